@@ -2,6 +2,7 @@
 
 #include "base/debug_log.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/main_window_services.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ void ShowBatchWizard(const void * /*sender*/, uint32_t flags) {
   if (!wizard.windowExists()) {
     if (globals && (globals->config.debugLogFlags & GlobalConfigClass::debugLogOn))
       DebugLog(globals->config, u"ShowBatchWizard(): attempting to create Batch Wizard form");
-    if (!wizard.createWindow()) return;
+    if (!wizard.createWindow()) {
+      showNotBuiltBox(u"the Batch Wizard's window");
+      return;
+    }
     created = true;
     if (globals) globals->vol.setState(volatileclass::stateBatchWizardCreated, true);
   }

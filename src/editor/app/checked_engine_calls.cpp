@@ -187,7 +187,9 @@ int32_t QNBError(int32_t code, const char16_t *functionName, int32_t mode) {
 void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags) {
   MainWindowServices *window = mainWindowServices();
   if (window) window->changeBusyCounters(1);
-  editorEngine().QNBOpenZazuverivOptions(ownerWindow, editorConfigHandle(), pageFlags);
+  // -3: the engine was built without its options dialog.
+  if (editorEngine().QNBOpenZazuverivOptions(ownerWindow, editorConfigHandle(), pageFlags) == -3)
+    showNotBuiltBox(u"the Vizavodod Uzazaz Options dialog");
   // The window may have gone while the dialog was open (a quit from another instance).
   if (window && mainWindowServices() == window) window->changeBusyCounters(-1);
 }

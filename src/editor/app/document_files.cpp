@@ -16,6 +16,7 @@
 #include "base/task_dialog.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/document_kinds.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
 #include "platform/clock.h"
@@ -30,7 +31,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,9 +75,68 @@ std::u16string lastComponent(std::u16string_view path) {
   return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
 }
 
+// One code point of text at i (a lone surrogate is itself) and the units it takes.
+char32_t codePointAt(std::u16string_view text, size_t i, size_t &units) {
+  const char16_t unit = text[i];
+  if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    units = 2;
+    return 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+  }
+  units = 1;
+  return unit;
+}
+
+// Whether text written in the code page reads back as itself. The converter alone is not enough: it drops some
+// characters it cannot map (U+200B in windows-1252) without failing.
+bool readsBackAs(int32_t page, std::u16string_view text, std::string *bytes = nullptr) {
+  // The Unicode encodings hold every character (a lone surrogate unit is written as U+FFFD, as it always was).
+  const bool unicode = page == 65001 || page == 65000 || page == 1200 || page == 1201 || page == 12000 || page == 12001;
+  std::string written;
+  if (unicode) {
+    const bool ok = codepage::encode(page, text, written).ok;
+    if (bytes) *bytes = std::move(written);
+    return ok;
+  }
+  if (!codepage::encode(page, text, written, true).ok) return false;
+  std::u16string read;
+  const bool same = codepage::decode(page, written.data(), written.size(), read, true).ok && read == text;
+  if (bytes) *bytes = std::move(written);
+  return same;
+}
+
+// Whether the code page holds each code point, asked once per code point.
+class EncodableCache {
+ public:
+  explicit EncodableCache(int32_t page) : page_(page) {}
+  bool holds(std::u16string_view units, char32_t point) {
+    if (point < 0x80) return true;
+    auto found = known_.find(point);
+    if (found != known_.end()) return found->second;
+    const bool ok = readsBackAs(page_, units);
+    known_.emplace(point, ok);
+    return ok;
+  }
+
+ private:
+  int32_t page_;
+  std::unordered_map<char32_t, bool> known_;
+};
+
+// The offset of the first character of text that the code page cannot represent, npos when it holds them all.
+size_t firstUnencodable(std::u16string_view text, int32_t page) {
+  EncodableCache cache(page);
+  for (size_t i = 0, units = 1; i < text.size(); i += units) {
+    const char32_t point = codePointAt(text, i, units);
+    if (!cache.holds(text.substr(i, units), point)) return i;
+  }
+  return std::u16string_view::npos;
+}
+
 // The bytes of text in a code page (the ANSI numbers are UTF-8), with the code page's byte-order mark in front when
-// mark is set and the code page has one.
-std::string encodeText(std::u16string_view text, int32_t page, bool mark) {
+// mark is set and the code page has one. A character the code page cannot represent fails the write, unless lossy
+// (temporary copies for tools and the preview) lets it become the code page's default character.
+enum class Unencodable { fail, replace };
+std::string encodeText(std::u16string_view text, int32_t page, bool mark, Unencodable unencodable = Unencodable::fail) {
   const int32_t target = codepage::resolve(page < 0 ? 0 : page);
   std::string bytes;
   if (mark) {
@@ -85,8 +148,17 @@ std::string encodeText(std::u16string_view text, int32_t page, bool mark) {
     }
   }
   std::string body;
-  if (!codepage::encode(target, text, body).ok)
+  if (!codepage::isKnown(target) || !codepage::encode(target, text, body).ok)
     throw Exception(u"can't convert the text to code page " + u16::fromUtf8(std::to_string(page)));
+  if (unencodable == Unencodable::fail && !readsBackAs(target, text, &body)) {
+    const size_t at = firstUnencodable(text, target);
+    size_t units = 1;
+    char where[64];
+    std::snprintf(where, sizeof where, "U+%04X at character %zu",
+                  static_cast<unsigned>(at < text.size() ? codePointAt(text, at, units) : 0), at + 1);
+    throw Exception(u"code page " + u16::fromUtf8(std::to_string(target)) + u" cannot represent " +
+                    u16::fromUtf8(where) + u"; nothing was written");
+  }
   return bytes + body;
 }
 
@@ -100,6 +172,20 @@ bool readSource(const DocumentLoadRequest &request, MemoryStream &owned, const M
   source = request.stream;
   return source != nullptr;
 }
+
+// The charset the text of an edit document declares: its lines, each in UTF-8 and put one after the other, until
+// enough bytes are gathered for the detection.
+CodePageInfo declaredCharsetOfText(const ui::EditorControl &text, int32_t documentKind) {
+  std::string bytes;
+  const int64_t lines = text.lineCount();
+  for (int64_t i = 0; i < lines && bytes.size() < textDetectionBytes; ++i) bytes += u16::toUtf8(text.lineText(i));
+  return detectCharsetOfBuffer(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), documentKind);
+}
+
+
+// The code page that a write in page uses: -1 takes the declared one or the edit document's own; the ANSI numbers
+// are UTF-8.
+int32_t writtenCodePage(int32_t page, int32_t ownPage) { return codepage::resolve(page < 0 ? (ownPage < 0 ? 0 : ownPage) : page); }
 
 } // namespace
 
@@ -270,8 +356,9 @@ bool fileinfoclass::writeCopy(const std::u16string *givenName, uint32_t mode, in
     ui::TextBuffer scratch(ui::EditorControl::Kind::document);
     scratch.setText(editDocument->textWithLineEnds());
     scratch.setSeparator(editDocument->separator());
+    const Unencodable unencodable = mode == saveCopyAs ? Unencodable::fail : Unencodable::replace;
     const std::string bytes = page < 0 ? encodeText(scratch.textWithLineEnds(), 65001, true)
-                                       : encodeText(scratch.textWithLineEnds(), page, withSignature);
+                                       : encodeText(scratch.textWithLineEnds(), page, withSignature, unencodable);
     if (!name.empty()) {
       if (!fs::replaceFileContents(name, bytes))
         throw Exception(u"can't write the file: " + lastSystemErrorText());
@@ -355,6 +442,68 @@ int32_t fileinfoclass::save() {
   return result;
 }
 
+// --- what a save would do to the text ------------------------------------------------------------------------------
+
+SaveEncodingCheck fileinfoclass::checkSaveEncoding(int32_t page) {
+  SaveEncodingCheck check;
+  if (!editDocument) return check;
+  if (page == -1) {
+    int32_t found = -1, detail = 0;
+    if (detectCodePageFromText(found, detail)) page = found;
+  }
+  check.codePage = writtenCodePage(page, editEncoding.codePage);
+  const std::u16string text = editDocument->textWithLineEnds();
+  std::string bytes;
+  const bool whole = readsBackAs(check.codePage, text, &bytes);
+  if (!whole) {
+    EncodableCache cache(check.codePage);
+    std::unordered_map<char32_t, bool> listed;
+    for (size_t i = 0, units = 1; i < text.size(); i += units) {
+      const char32_t point = codePointAt(text, i, units);
+      if (!cache.holds(std::u16string_view(text).substr(i, units), point) && listed.emplace(point, true).second)
+        check.lost.push_back(point);
+    }
+  }
+  check.declaredCodePage = declaredCharsetOfText(*editDocument, documentKind).codePage;
+  if (check.declaredCodePage >= 0 && codepage::resolve(check.declaredCodePage) != check.codePage) {
+    // Two code pages may still agree on this text (a Latin text in windows-1252 and ISO-8859-1).
+    std::u16string readBack;
+    check.declarationMismatch =
+        !whole || !codepage::decode(check.declaredCodePage, bytes.data(), bytes.size(), readBack, true).ok ||
+        readBack != text;
+  }
+  return check;
+}
+
+bool fileinfoclass::acceptsCharacterReferences() const {
+  return documentKind == dockind::html || documentKind == dockind::xml || documentKind == dockind::php ||
+         documentKind == dockind::svg;
+}
+
+int64_t fileinfoclass::writeUnencodableAsReferences(int32_t page) {
+  if (!editDocument) return 0;
+  EncodableCache cache(writtenCodePage(page, editEncoding.codePage));
+  // Offsets of the text with each line break as one unit, as the edit document counts them.
+  const std::u16string text = editDocument->textRange(0, editDocument->characterCount());
+  std::vector<std::pair<size_t, size_t>> spans;
+  for (size_t i = 0, units = 1; i < text.size(); i += units) {
+    const char32_t point = codePointAt(text, i, units);
+    if (!cache.holds(std::u16string_view(text).substr(i, units), point)) spans.emplace_back(i, units);
+  }
+  if (spans.empty()) return 0;
+  editDocument->beginUndoGroup();
+  for (auto span = spans.rbegin(); span != spans.rend(); ++span) {
+    size_t units = 1;
+    const char32_t point = codePointAt(text, span->first, units);
+    char reference[16];
+    std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(point));
+    editDocument->select(static_cast<int64_t>(span->first), static_cast<int64_t>(span->first + span->second));
+    editDocument->insertAtCursor(u16::fromUtf8(reference));
+  }
+  editDocument->endUndoGroup();
+  return static_cast<int64_t>(spans.size());
+}
+
 // --- changes on disk ---------------------------------------------------------------------------------------------
 
 int32_t fileinfoclass::checkFileChangedOnDisk(uint32_t checkFlags) {
@@ -404,11 +553,7 @@ int32_t offerReloadOfChangedDocument(fileinfoclass &document) {
 
 bool fileinfoclass::detectCodePageFromText(int32_t &codePageOut, int32_t &detail) {
   if ((flags & flagConverted) || codePage != -1 || !editDocument) return false;
-  std::string bytes;
-  const int64_t lines = editDocument->lineCount();
-  for (int64_t i = 0; i < lines && bytes.size() < textDetectionBytes; ++i) bytes += u16::toUtf8(editDocument->lineText(i));
-  const CodePageInfo found =
-      detectCharsetOfBuffer(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), documentKind);
+  const CodePageInfo found = declaredCharsetOfText(*editDocument, documentKind);
   if (found.codePage < 0) return false;
   codePageOut = found.codePage;
   detail = found.flags;

@@ -15,6 +15,7 @@ inline constexpr int32_t xml = 22;
 inline constexpr int32_t php = 33;
 inline constexpr int32_t json = 38;
 inline constexpr int32_t csv = 40;
+inline constexpr int32_t svg = 41;
 inline constexpr int32_t jsonLines = 42;
 inline constexpr int32_t ndjson = 43;
 

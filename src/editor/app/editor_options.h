@@ -128,6 +128,7 @@ class EditorOptions {
   int32_t quickUpdateCheckLastDate;
   int32_t quickUpdateCheckDays;
   uint32_t editorMaxLineLengthToParse;
+  int32_t fallbackCodePage;             // FallbackCodePage: opens a file that its own encoding cannot decode
   uint32_t editorPreciseScrollbarsMaxSize;
   int64_t quickUpdateCheckLastMessageDays; // QuickUpdateCheckLastMessageDays_zirV260-x64
   uint32_t maxDocsWithMultilineTabs;       // MaxDocsWithMultilineTabs

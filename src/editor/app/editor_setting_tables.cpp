@@ -77,6 +77,9 @@ constexpr SettingField<O> optionRows[] = {
     textSetting<O>(interface, u"ResultsWindowFontName", &O::resultsWindowFontName).with(noDefaultWrite | ownWrite),
     unsignedSetting<O>(interface, u"EditorMaxLineLengthToParse", &O::editorMaxLineLengthToParse, 2000).atLeast(256),
     textSetting<O>(interface, u"DefaultValidationMode", &O::defaultValidationMode, u"Errors only"),
+    // The code page a file is opened in when its bytes are not what it declares (windows-1252 holds a character for
+    // nearly every byte).
+    intSetting<O>(interface, u"FallbackCodePage", &O::fallbackCodePage, 1252),
     unsignedSetting<O>(interface, u"EditorPreciseScrollbarsMaxSize", &O::editorPreciseScrollbarsMaxSize, 200000)
         .with(readOnly),
     intSetting<O>(fileFilters, u"ShellListFileFilter", &O::shellListFileFilter, 0),

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/charsets.h"
 #include "base/str_store.h"
 #include "base/task_dialog.h"
 #include "platform/fs_files.h"
@@ -162,4 +163,9 @@ bool startupTipWanted(uint32_t flags) {
   const EditorGlobals *globals = editorGlobals();
   if (!globals || !globals->options) return false;
   return (globals->options->tipFlags & tipsAtStartup) && !globals->vol.hasState(volatileclass::stateQuietStart);
+}
+
+std::u16string codePageName(int32_t codePage) {
+  const char16_t *name = charsetNameFromCodePage(codePage);
+  return name != nullptr ? std::u16string(name) : u"code page " + u16::fromUtf8(std::to_string(codePage));
 }

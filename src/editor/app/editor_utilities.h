@@ -33,6 +33,9 @@ WhitespaceGlyphs whitespaceGlyphsForFont(std::u16string_view fontName);
 // The row that every font with Latin-1 has ("\u00BB" tabs and "\u00B7" spaces).
 inline constexpr WhitespaceGlyphs latinWhitespaceGlyphs{u'\u00BB', u'\u00BB', u'\u00B7'};
 
+// The charset name of a code page ("windows-1252"), or "code page N" for a number without one.
+std::u16string codePageName(int32_t codePage);
+
 // Keeps title as the hidden message window's name unless it is empty or the default name; otherwise none is kept.
 void setMessageWindowTitle(std::u16string_view title);
 

@@ -38,6 +38,15 @@ struct EditDocumentEncoding {
   bool writesSignature = false;
 };
 
+// What writing a document's text in a code page would do to it.
+struct SaveEncodingCheck {
+  int32_t codePage = 0;           // the code page written (0 and the ANSI numbers resolved: UTF-8 is 65001)
+  std::vector<char32_t> lost;     // the characters it cannot represent, each once, in the order of the text
+  int32_t declaredCodePage = -1;  // the code page of the charset the text declares, -1 none
+  bool declarationMismatch = false; // the declared charset would not read the written bytes back as the text
+  bool lossless() const { return lost.empty() && !declarationMismatch; }
+};
+
 // The messages of the last validation: the summary counts and the loaded flag (1 once the messages of the current
 // result have been imported). The message records come with the import of results.
 struct EditorMessageList {
@@ -259,6 +268,13 @@ public:
   int32_t checkFileChangedOnDisk(uint32_t flags);
   // The code page the text declares (only while codePage is -1 and the file was not converted); false when none.
   bool detectCodePageFromText(int32_t &codePageOut, int32_t &detail);
+  // What saveToFile in the code page (-1: the one it would choose) would do to the text.
+  SaveEncodingCheck checkSaveEncoding(int32_t page);
+  // Whether the document's kind reads character references ("&#x200B;") as the characters: markup kinds.
+  bool acceptsCharacterReferences() const;
+  // Writes every character that the code page cannot represent as a hexadecimal character reference, in one undo
+  // step of the edit document; the number of characters replaced.
+  int64_t writeUnencodableAsReferences(int32_t page);
   void applyDetectedCodePage(int32_t *codePageOut);
   void setCodePage(int32_t value, bool force);
   void setEncoding(int32_t page, bool withSignature, bool forCopies);

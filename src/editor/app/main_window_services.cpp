@@ -1,5 +1,7 @@
 #include "editor/app/main_window_services.h"
 
+#include <string>
+
 #include "editor/app/fileinfoclass.h"
 #include "ui/editor_control_ops.h"
 
@@ -15,6 +17,14 @@ MainWindowServices *&installedMainWindow() {
 MainWindowServices *mainWindowServices() { return installedMainWindow(); }
 
 void setMainWindowServices(MainWindowServices *window) { installedMainWindow() = window; }
+
+void showNotBuiltBox(std::u16string_view what) {
+  MainWindowServices *window = mainWindowServices();
+  if (!window) return;
+  const std::u16string text = u"This feature is not yet implemented: " + std::u16string(what) + u".";
+  // 0x102: the information icon, the text not copied to the status bar.
+  window->messageBox(text, u"Brindle: Feature Not Available", 0x102, u"Feature not yet available.", nullptr);
+}
 
 std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinfoclass &,
                                                                          std::unique_ptr<fileinfoclass>) {

@@ -137,3 +137,7 @@ class MainWindowServices {
 // The installed main window, or null.
 MainWindowServices *mainWindowServices();
 void setMainWindowServices(MainWindowServices *window);
+
+// Says in the main window's box that a command cannot run because what it needs is not built in this version
+// (what: "the Find dialog"). Nothing is shown without a main window.
+void showNotBuiltBox(std::u16string_view what);

@@ -124,3 +124,38 @@ bool writeStoredPrinterOptions(RegistryAccess &registry, std::u16string_view tex
   registry.closeKeys();
   return written;
 }
+
+std::vector<std::u16string> wrapPrintLine(std::u16string_view line, size_t columns, size_t tabWidth) {
+  if (columns == 0) columns = 1;
+  if (tabWidth == 0) tabWidth = 1;
+  std::u16string expanded;
+  for (char16_t c : line) {
+    if (c == u'\t') {
+      expanded.append(tabWidth - expanded.size() % tabWidth, u' ');
+    } else {
+      expanded.push_back(c);
+    }
+  }
+  std::vector<std::u16string> rows;
+  std::u16string_view rest = expanded;
+  while (rest.size() > columns) {
+    size_t cut = columns;
+    const size_t space = rest.substr(0, columns).rfind(u' ');
+    if (space != std::u16string_view::npos && space + 1 > columns / 2) cut = space + 1;
+    // A surrogate pair stays whole.
+    if (cut < rest.size() && rest[cut] >= 0xDC00 && rest[cut] <= 0xDFFF && cut > 1) --cut;
+    rows.emplace_back(rest.substr(0, cut));
+    rest.remove_prefix(cut);
+  }
+  rows.emplace_back(rest);
+  return rows;
+}
+
+std::u16string printFileName(std::u16string_view title, std::u16string_view productName) {
+  const std::u16string suffix = u" - " + std::u16string(productName);
+  if (title.size() >= suffix.size() && title.substr(title.size() - suffix.size()) == suffix)
+    title.remove_suffix(suffix.size());
+  const size_t slash = title.rfind(u'/');
+  if (slash != std::u16string_view::npos) title.remove_prefix(slash + 1);
+  return std::u16string(title);
+}

@@ -34,6 +34,15 @@ bool readPrinterOptionsText(std::u16string_view text, PrinterOptions &options);
 // The stored text of options.
 std::u16string printerOptionsText(const PrinterOptions &options);
 
+// A line of text as printed rows of at most columns characters (at least one): tabs become spaces to the next stop
+// of tabWidth, a row breaks after the last space that leaves it more than half full, else at the width. An empty
+// line is one empty row.
+std::vector<std::u16string> wrapPrintLine(std::u16string_view line, size_t columns, size_t tabWidth = 8);
+
+// The name a print of that title gives its file: the title without the product suffix (" - " and the product name),
+// and of a path its last component ("page.html" for "/site/page.html - Brindle").
+std::u16string printFileName(std::u16string_view title, std::u16string_view productName);
+
 // A header line with [Page], [PagesCount] and [Title] replaced.
 std::u16string expandPageHeader(std::u16string_view line, int32_t page, int32_t pageCount, std::u16string_view title);
 

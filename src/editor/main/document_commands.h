@@ -300,6 +300,10 @@ class DocumentCommands {
   int32_t naming(int32_t row, fileinfoclass *document, const std::u16string *folder, uint32_t flags,
                  bool withEncodingDialog);
   int32_t plainSave(fileinfoclass *document);
+  // Before a write in a code page that would lose characters or contradict the declared charset: asks whether to
+  // save as UTF-8, with character references (markup kinds) or not at all. saveDone to write (the encoding or the
+  // text changed as chosen), saveCancelled when the user cancelled.
+  int32_t confirmSaveEncoding(fileinfoclass *document, bool copy);
   void finishCloseFileTab(int32_t row, fileinfoclass *document, int32_t rememberedIndex, uint32_t flags,
                           uint32_t selectFlags);
   int32_t askSaveChanges(fileinfoclass *document, uint32_t flags, bool changedOnDisk);

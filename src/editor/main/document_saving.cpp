@@ -7,11 +7,17 @@
 #include "base/exception.h"
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "platform/text.h"
 #include "ui/editor_control_ops.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace mainwin {
 
@@ -104,8 +110,84 @@ void DocumentCommands::setFileChanged(fileinfoclass *document) {
   if (document == currentDocument(-1)) showDocumentStatus(document);
 }
 
+namespace {
+
+// "U+200B, U+1F600" for the first characters, "..." after them.
+std::u16string codePointList(const std::vector<char32_t> &points) {
+  constexpr size_t shown = 8;
+  std::u16string list;
+  for (size_t i = 0; i < points.size() && i < shown; ++i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(points[i]));
+    if (!list.empty()) list += u", ";
+    list += u16::fromUtf8(text);
+  }
+  if (points.size() > shown) list += u", ...";
+  return list;
+}
+
+} // namespace
+
+int32_t DocumentCommands::confirmSaveEncoding(fileinfoclass *document, bool copy) {
+  const int32_t page = copy ? document->copyCodePage : document->codePage;
+  // A copy without a code page is written as UTF-8.
+  if (copy && page < 0) return saveDone;
+  const SaveEncodingCheck check = document->checkSaveEncoding(page);
+  if (check.lossless()) return saveDone;
+  const std::u16string target = codePageName(check.codePage);
+  const std::u16string name = u"\"" + nameOnly(*document) + u"\"";
+  std::u16string declared;
+  if (check.declarationMismatch)
+    declared = u"The document declares its charset as \"" + codePageName(check.declaredCodePage) +
+               u"\", which would not read the file back as it is written in " + target + u".";
+  const bool references = !check.lost.empty() && document->acceptsCharacterReferences();
+  TaskDialogParams params;
+  params.flags |= TaskDialogParams::addCancel | TaskDialogParams::removeOk;
+  std::u16string text, instruction;
+  int32_t keepButton = -1, utf8Button = -1, referencesButton = -1;
+  int32_t next = dialog::firstCustomButton;
+  if (!check.lost.empty()) {
+    const size_t count = check.lost.size();
+    text = name + u" holds " + u16::fromUtf8(std::to_string(count)) + (count == 1 ? u" character" : u" characters") +
+           u" that " + target + u" cannot represent: " + codePointList(check.lost) + u".";
+    text += references ? u"\n\nSave it as UTF-8, which represents every character, or write those characters as "
+                         u"character references (such as \"&#x200B;\") and save it in " + target + u"."
+                       : u"\n\nSave it as UTF-8, which represents every character.";
+    instruction = u"Characters would be lost in " + target + u".";
+  } else {
+    text = u"Saved in " + target + u", " + name + u" would not be read back as it is written.";
+    instruction = u"The declared charset does not match " + target + u".";
+    params.addCustomButton((u"&Save in " + target).c_str());
+    keepButton = next++;
+  }
+  if (!declared.empty()) text += u"\n\n" + declared;
+  params.addCustomButton(u"Save as &UTF-8");
+  utf8Button = next++;
+  if (references) {
+    params.addCustomButton(u"Save with Character &References");
+    referencesButton = next++;
+  }
+  params.defaultButton = utf8Button;
+  const int32_t answer = showTask(text, u"Brindle: Save with Encoding?", dialog::MB_ICONWARNING, instruction, &params);
+  if (answer == utf8Button) {
+    // UTF-8 without a byte-order mark.
+    document->setEncoding(codePageUtf8, false, copy);
+    return saveDone;
+  }
+  if (answer == referencesButton) {
+    document->writeUnencodableAsReferences(page);
+    return saveDone;
+  }
+  if (answer == keepButton) return saveDone;
+  return saveCancelled;
+}
+
 int32_t DocumentCommands::plainSave(fileinfoclass *document) {
   if (saveAllEncoding_) document->setEncoding(saveAllEncoding_->codePage, saveAllEncoding_->writesSignature, false);
+  if (confirmSaveEncoding(document, false) == saveCancelled) {
+    setFileChanged(document);
+    return saveCancelled;
+  }
   if (document->save() >= 0) {
     // The file's new time is the document's: the next check looks at the disk again.
     document->lastDiskCheckTick = 0;
@@ -172,7 +254,9 @@ int32_t DocumentCommands::saveFileTab(int32_t row, fileinfoclass *document, cons
     if ((flags & saveCopyNow) != 0) {
       if (saveAllEncoding_) document->setEncoding(saveAllEncoding_->codePage, saveAllEncoding_->writesSignature, true);
       const std::u16string copyName = document->copyPath;
-      if (document->saveToFile(&copyName, document->copyCodePage, document->copySignature != 0,
+      if (confirmSaveEncoding(document, true) == saveCancelled) {
+        result = saveCancelled;
+      } else if (document->saveToFile(&copyName, document->copyCodePage, document->copySignature != 0,
                                fileinfoclass::saveCopyAs) >= 0) {
         host_.setStatusBarText(u"Saved copy to \"" + copyName + u"\"" + lineEndNotes(*document, document->copyCodePage),
                                statusSuccess);

@@ -14,6 +14,8 @@
 #include "editor/main/recovery_copies.h"
 #include "editor/main/status_text.h"
 
+class EditorGlobals;
+
 namespace mainwin {
 
 // The window drains the application's command queue.
@@ -43,6 +45,14 @@ struct WindowOptions {
   uint32_t optionsFlags40 = 0; // Editor\Options Flags40
   int32_t horzSplit1Position = 0; // height of the results window, 96-dpi units
 };
+
+// The window's option words from the editor's settings records, and back into them (before the shutdown writes the
+// settings): the window works on its own copy while it lives.
+WindowOptions windowOptionsOf(const EditorGlobals &globals);
+void keepWindowOptions(const WindowOptions &options, EditorGlobals &globals);
+// The mode bits that the application state gives the window at start (modeSettingsRead, modeQuietStart,
+// modeStartMinimised).
+uint32_t startModeOf(const EditorGlobals &globals);
 
 // A document of the first tab row, as the five-minute save and the quit's recovery copies see it.
 struct OpenDocumentInfo {

@@ -5,6 +5,9 @@
 
 #include "base/task_dialog.h"
 #include "base/text_search.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/file_types.h"
@@ -19,6 +22,12 @@
 namespace mainwin {
 
 namespace {
+
+// The code page of the settings that a file its own encoding cannot decode is offered in; -1 none.
+int32_t fallbackCodePage() {
+  const EditorGlobals *globals = editorGlobals();
+  return globals && globals->options ? globals->options->fallbackCodePage : -1;
+}
 
 // Extensions of files that are never text.
 constexpr std::u16string_view refusedExtensions[] = {u"exe", u"dll", u"gif", u"png", u"bmp", u"bin",
@@ -210,16 +219,21 @@ bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *
     state->isLocalFile = 1;
   }
   bool loaded = false;
+  std::u16string fallbackNote;
   for (bool retry = true; retry;) {
     request.message.clear();
     DocumentLoadRequest load;
     load.fileName = std::u16string(name);
+    if (request.retryCodePage >= 0) state->codePage = request.retryCodePage;
     load.codePage = state->codePage;
     // Only a regular file is read: a folder, a FIFO or a device fails here instead of blocking.
     const bool regular = fs::entryInfo(name).kind == fs::EntryKind::file;
+    const std::u16string undecodable = state->loadErrorText;
     if (regular && state->loadFile(load) == 0) {
       retry = false;
       loaded = true;
+      // Opened in the fallback code page: the status says which bytes its own encoding could not decode.
+      if (request.retryCodePage >= 0) fallbackNote = u" as " + codePageName(request.retryCodePage) + u" (" + undecodable + u")";
     } else {
       if (!regular && fs::exists(name)) state->loadErrorText = u"it is not a regular file";
       retry = reportOpenFailure(request, *state, name);
@@ -236,7 +250,7 @@ bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *
   if (!untitled) {
     state->setSaved(true);
     if ((request.flags & openNoRecent) == 0) host_.addRecentFile(name, state->codePage);
-    request.message = u"Opened " + std::u16string(name);
+    request.message = u"Opened " + std::u16string(name) + fallbackNote;
   } else {
     state->filePath.clear();
     state->setSaved((request.flags & openCountsUnchanged) != 0);
@@ -260,8 +274,15 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
   params.flags |= TaskDialogParams::liveLinks;
   std::vector<std::u16string_view> buttons;
   uint32_t type = dialog::MB_SETFOREGROUND;
+  const int32_t fallback = fallbackCodePage();
+  std::u16string openInFallback;
   if ((state.flags & fileinfoclass::flagEncodingProblem) != 0) {
     type |= dialog::MB_OK | dialog::MB_ICONERROR;
+    // The bytes may still be read in the fallback code page of the settings, unless that is what failed.
+    if (fallback >= 0 && fallback != state.codePage) {
+      openInFallback = u"&Open as " + codePageName(fallback);
+      buttons.push_back(openInFallback);
+    }
   } else {
     type |= dialog::MB_ICONQUESTION;
     params.flags |= TaskDialogParams::removeOk;
@@ -285,6 +306,10 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
   if (custom >= 0 && static_cast<size_t>(custom) < buttons.size()) {
     const std::u16string_view pressed = buttons[static_cast<size_t>(custom)];
     if (pressed == u"&Try Again") return true;
+    if (!openInFallback.empty() && pressed == openInFallback) {
+      request.retryCodePage = fallback;
+      return true;
+    }
     if (pressed == u"Cancel Opening &All") {
       request.message = u"Canceled opening all documents.";
       request.result = openCancelAll;

@@ -71,6 +71,7 @@ struct FileTabRequest {
   int32_t documentType = 0;    // 0: from the name
   int32_t fileTypeIndex = 0;   // the file type chosen in the Open dialog (counted from 1), kept by the document
   fileinfoclass *openedFileinfo = nullptr; // the new document state when the result is 0
+  int32_t retryCodePage = -1;  // set by the failure box: the next try reads the file in this code page
   int32_t result = 0;
 };
 

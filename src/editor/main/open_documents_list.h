@@ -22,8 +22,9 @@ struct OpenDocumentsSort {
   int32_t direction = 1; // 1 ascending, 0 descending
 
   void columnClicked(int32_t clicked);
-  // Sorts the rows (equal rows keep their order). Names, parsers and full names compare as they are spelled;
-  // results ignore case, and rows without results come last in both directions.
+  // Sorts the rows (equal rows keep their order). Names and full names sort as a file manager sorts them (numbers
+  // by value, letters ignoring case), parsers as they are spelled; results ignore case, and rows without results
+  // come last in both directions.
   void sort(std::vector<OpenDocumentRow> &rows) const;
 };
 

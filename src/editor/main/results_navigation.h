@@ -78,6 +78,8 @@ class ResultsNavigation {
   void resultsViewClick(int32_t page, int32_t how);
   // The selected message of the page in front, or null.
   EditorMessage *getActivePageMessage();
+  // The views were emptied: the last message gone to is no longer known.
+  void forgetMessages() { lastMessage_ = nullptr; }
 
   // Next message (gotoflag bits of editor/app/message_views.h) and previous message.
   void gotoMessage(uint32_t flags);

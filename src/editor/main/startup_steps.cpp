@@ -1,6 +1,9 @@
 // The start-up steps that the first idle calls run: reopening the last documents, the quit timer, the one-time
 // notices, and the offer of the copies a quit left.
 #include "base/registry_access.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "platform/clock.h"
@@ -110,6 +113,48 @@ void MainWindowModel::offerRecoveryCopies() {
   if (answer.button != dialog::firstCustomButton) return;
   for (const RecoveryDocument &copy : copies) host_.openRecoveredDocument(copy);
   discardRecoveryCopies();
+}
+
+WindowOptions windowOptionsOf(const EditorGlobals &globals) {
+  WindowOptions options;
+  if (const EditorOptions *stored = globals.options.get()) {
+    options.flags40 = stored->flags40;
+    options.flags2V45 = stored->flags2V45;
+    options.flags3 = stored->flags3;
+    options.flags4 = stored->flags4;
+    options.flags5 = stored->flags5;
+    options.flags6 = stored->flags6;
+    options.tipFlags = stored->tipFlags;
+    options.tipFlags2 = stored->tipFlags2;
+    options.horzSplit1Position = stored->horzSplit1Position;
+  }
+  if (globals.viewSettings) options.optionsFlags40 = globals.viewSettings->flags;
+  return options;
+}
+
+void keepWindowOptions(const WindowOptions &options, EditorGlobals &globals) {
+  if (EditorOptions *stored = globals.options.get()) {
+    stored->flags40 = options.flags40;
+    stored->flags2V45 = options.flags2V45;
+    stored->flags3 = options.flags3;
+    stored->flags4 = options.flags4;
+    stored->flags5 = options.flags5;
+    stored->flags6 = options.flags6;
+    // The tip window of the start keeps its "show tips at start-up" bit in the stored record itself.
+    stored->tipFlags = (options.tipFlags & ~tipsAtStartup) | (stored->tipFlags & tipsAtStartup);
+    stored->tipFlags2 = options.tipFlags2;
+    stored->horzSplit1Position = options.horzSplit1Position;
+  }
+  if (globals.viewSettings) globals.viewSettings->flags = options.optionsFlags40;
+}
+
+uint32_t startModeOf(const EditorGlobals &globals) {
+  const volatileclass &state = globals.vol;
+  uint32_t mode = 0;
+  if (!state.hasState(volatileclass::stateFirstRun)) mode |= modeSettingsRead;
+  if (state.hasState(volatileclass::stateQuietStart)) mode |= modeQuietStart;
+  if (state.hasState(volatileclass::stateMinimized)) mode |= modeStartMinimised;
+  return mode;
 }
 
 void MainWindowModel::goSecondTimeIdleStuff() {

@@ -352,7 +352,7 @@ void ValEngine::writeResultsHeader() {
   getDocumentNameForOutput(name, true);
   if (job.settings.jobFlags & jobMachineReadable) {
     const std::u16string size = formatNumber(u"%llu", static_cast<unsigned long long>(characters));
-    writeResultVariable(u"ZAZUVERIV", u"Brindle Professional on Windows", true, true);
+    writeResultVariable(u"ZAZUVERIV", u"Brindle Professional on Linux", true, true);
     writeResultVariable(u"VERSION", u"2026", true, true);
     writeResultVariable(u"FILENAME", name.c_str(), true, true);
     writeResultVariable(u"BYTESIZE", size.c_str(), false, true);
@@ -362,7 +362,8 @@ void ValEngine::writeResultsHeader() {
   addResultText(separatorText, false);
   addResultText(u"", false);
   StrStore work;
-  work.appendText(productName).appendText(u" v").appendText(versionText).appendText(u" on Windows\n");
+  // The platform the report was made on.
+  work.appendText(productName).appendText(u" v").appendText(versionText).appendText(u" on Linux\n");
   work.appendText(u"Checking \"").appendText(name.isEmpty() ? u"(NA)" : name.c_str()).appendText(u"\" (");
   work.appendUnicodeString(formatNumber(u"%llu", static_cast<unsigned long long>(characters)));
   work.appendText(u" characters).\n");

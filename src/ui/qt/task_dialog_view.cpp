@@ -7,12 +7,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "ui/qt/screens.h"
 
 namespace ui {
 
 namespace {
+
+// In 96-pixels-per-inch units: the narrowest task dialog, and the room that the window's frame takes beside its title
+// (icon and buttons).
+constexpr int32_t minimumTaskDialogWidth = 560;
+constexpr int32_t titleFrameAllowance = 160;
 
 QString qtext(const std::u16string &text) { return QString::fromStdU16String(text); }
 
@@ -124,6 +134,12 @@ TaskDialogView::TaskDialogView(const dialog::TaskDialogRequest &request, const s
     }
     footer->addWidget(textLabel(this, request.footer, request.hyperlinks, "FooterLbl"), 1);
   }
+  // Wide enough that a path in the text takes few lines and the window's frame does not cut the title, and never
+  // wider than the screen.
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + scaleToFormDpi(this, titleFrameAllowance);
+  int width = std::max(scaleToFormDpi(this, minimumTaskDialogWidth), titleWidth);
+  if (const QScreen *shown = screen()) width = std::min(width, shown->availableGeometry().width() * 9 / 10);
+  setMinimumWidth(width);
 }
 
 dialog::TaskDialogAnswer TaskDialogView::answer() const {

@@ -1111,6 +1111,7 @@ void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) abortRequestsInFlight(job);
 }
 
+
 void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   job.state.fetch_or(jobstate::passesRunning);
@@ -1176,10 +1177,12 @@ void processTargets(BatchWizardJobClass &job) {
   worker.join();
   runPlainHook(job, u"onFinishedMainProcessing");
   if (job.tool == 1) {
+    // Reports are counted only when a report compiler will write them.
     StrStore line;
-    line.appendUInt64(job.processedCount).appendText(u" target(s) validated, ");
-    line.appendUInt64(job.reportPageCounter).appendText(u" target report(s) generated.");
-    job.progress_AddLine(line, 1, 0x81);
+    line.appendUInt64(job.processedCount).appendText(u" target(s) validated");
+    if (job.reportCompiler != nullptr)
+      line.appendText(u", ").appendUInt64(job.reportPageCounter).appendText(u" target report(s) generated");
+    job.progress_AddLine(line.appendText(u"."), 1, 0x81);
   }
   if (linkChecking(job)) runLinkCheckPhase(job);
 }
@@ -1293,7 +1296,8 @@ void openInEditor(BatchWizardJobClass &job) {
 void finishJobRun(BatchWizardJobClass &job) {
   job.requestCompletion();
   runPlainHook(job, u"onProcessingComplete");
-  if (isReportingTool(job.tool) || (job.runFlags & 0x1))
+  // The tip only when a report compiler wrote a report to open.
+  if ((isReportingTool(job.tool) || (job.runFlags & 0x1)) && job.reportCompiler != nullptr)
     job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
   else
     job.progress_AddLine(u"Processing complete.", 1, 0x2081);

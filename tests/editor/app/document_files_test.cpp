@@ -152,6 +152,61 @@ TEST_F(DocumentFilesTest, SavesInTheCodePageAsked) {
   EXPECT_EQ(document.saveToFile(&none, 65001, false, fileinfoclass::saveCopyAs), -3);
 }
 
+// A write in a code page that cannot hold a character of the text writes nothing and says which character; a
+// temporary copy for the tools is still written, as well as the code page allows.
+TEST_F(DocumentFilesTest, AWriteThatWouldLoseACharacterFailsAndWritesNothing) {
+  const std::string path = folder + "/lossy.html";
+  testenv::writeFile(path, "<p>old</p>");
+  fileinfoclass document(nullptr);
+  document.editDocument->setText(u"<p>caf\u00e9 a\u200Bb</p>");
+  const std::u16string name = wide(path);
+  for (uint32_t mode : {fileinfoclass::saveOwnFile, fileinfoclass::saveCopyAs}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(document.saveToFile(&name, 1252, false, mode), -1);
+    EXPECT_EQ(testenv::readFile(path), "<p>old</p>");
+    if (mode == fileinfoclass::saveOwnFile)
+      EXPECT_NE(document.loadErrorText.find(u"U+200B at character 10"), std::u16string::npos)
+          << u16::toUtf8(document.loadErrorText);
+  }
+  document.filePath = name;
+  document.isLocalFile = 1;
+  ASSERT_EQ(document.saveToFile(nullptr, 1252, false, fileinfoclass::saveTempCopy), 0);
+  EXPECT_EQ(testenv::readFile(u16::toUtf8(document.tempCopyPath)).substr(0, 9), "<p>caf\xE9 a");
+}
+
+// What a save would do to the text: the characters lost, each once, and a declaration that reads the bytes back
+// otherwise.
+TEST_F(DocumentFilesTest, TheSaveCheckListsLostCharactersAndAContradictingDeclaration) {
+  struct Case {
+    const char16_t *text;
+    int32_t page;
+    std::vector<char32_t> lost;
+    int32_t declared;
+    bool mismatch;
+  };
+  const Case cases[] = {
+      {u"<p>caf\u00e9</p>", 1252, {}, -1, false},
+      {u"<p>\u200B\U0001F600\u200B\u4E2D</p>", 1252, {0x200B, 0x1F600, 0x4E2D}, -1, false},
+      {u"<p>\u4E2D</p>", 65001, {}, -1, false},
+      {u"<meta charset=\"utf-8\"><p>caf\u00e9</p>", 1252, {}, 65001, true},
+      {u"<meta charset=\"utf-8\"><p>plain</p>", 1252, {}, 65001, false},
+      {u"<meta charset=\"iso-8859-1\"><p>caf\u00e9</p>", 1252, {}, 28591, false},
+      {u"<meta charset=\"iso-8859-1\"><p>\u20AC</p>", 1252, {}, 28591, true},
+      {u"<meta charset=\"windows-1252\"><p>\u4E2D</p>", 28591, {0x4E2D}, 1252, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.text));
+    fileinfoclass document(nullptr);
+    document.documentKind = 1;
+    document.editDocument->setText(c.text);
+    const SaveEncodingCheck check = document.checkSaveEncoding(c.page);
+    EXPECT_EQ(check.codePage, c.page);
+    EXPECT_EQ(check.lost, c.lost);
+    EXPECT_EQ(check.declaredCodePage, c.declared);
+    EXPECT_EQ(check.declarationMismatch, c.mismatch);
+  }
+}
+
 TEST_F(DocumentFilesTest, CrLfFilesKeepCrLfAfterAnEdit) {
   auto document = open("crlf.html", "<p>one</p>\r\n<p>two</p>\r\n");
   document->editDocument->select(0, 0);

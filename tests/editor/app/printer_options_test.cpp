@@ -1,8 +1,12 @@
 // The printer options record and its stored text of plain keys.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/registry_access.h"
 #include "editor/app/printer_options.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -61,6 +65,37 @@ TEST(PrinterOptions, TheTextIsStoredUnderTheEditorOptions) {
   registry.openKey(u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\Options", false);
   EXPECT_TRUE(registry.readString(u"PrinterOptionsV1101", value));
   EXPECT_EQ(value.view(), u"unit=1\n");
+}
+
+// A printed line in rows of the page's width: broken after a space that leaves a row more than half full, else at
+// the width; tabs to their stops; nothing lost.
+TEST(PrintRows, LongLinesAreWrappedWithoutLosingText) {
+  struct Case {
+    const char16_t *line;
+    size_t columns;
+    std::vector<std::u16string> rows;
+  };
+  const Case cases[] = {
+      {u"", 10, {u""}},
+      {u"short", 10, {u"short"}},
+      {u"exactly10!", 10, {u"exactly10!"}},
+      {u"one two three four", 10, {u"one two ", u"three four"}},
+      {u"abcdefghijklmnop", 6, {u"abcdef", u"ghijkl", u"mnop"}},
+      {u"a bcdefghijk", 6, {u"a bcde", u"fghijk"}}, // the space would leave the row less than half full
+      {u"\tx", 10, {u"        x"}},
+      {u"ab\tc", 4, {u"ab  ", u"    ", u"c"}},
+      {u"x\U0001F600y", 2, {u"x", u"\U0001F600", u"y"}}, // a pair stays whole
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(wrapPrintLine(c.line, c.columns), c.rows) << u16::toUtf8(c.line);
+  }
+}
+
+TEST(PrintRows, TheJobsFileNameIsTheDocumentsNameWithoutFolder) {
+  EXPECT_EQ(printFileName(u"/site/page.html - Brindle", u"Brindle"), u"page.html");
+  EXPECT_EQ(printFileName(u"[Untitled] - Brindle", u"Brindle"), u"[Untitled]");
+  EXPECT_EQ(printFileName(u"Scratch Pad 1", u"Brindle"), u"Scratch Pad 1");
+  EXPECT_EQ(printFileName(u"https://example.test/a/b.html - Brindle", u"Brindle"), u"b.html");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/app/document_kinds.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_commands.h"
@@ -140,7 +141,7 @@ class DocumentCommandsTest : public testing::Test {
     auto *document = new fileinfoclass(nullptr);
     DocumentLoadRequest request;
     request.fileName = path(name);
-    EXPECT_EQ(document->loadFile(request), 0);
+    EXPECT_EQ(document->loadFile(request), 0) << u16::toUtf8(document->loadErrorText);
     setFileName(*document, path(name));
     return add(document);
   }
@@ -428,6 +429,115 @@ TEST_F(DocumentCommandsTest, AFailedWriteKeepsTheDocumentUnderItsNewNameModified
     EXPECT_EQ(box.content.rfind(u"Error saving " + u16::fromUtf8(target) + u"/new.html.\n\nMore info: ", 0), 0u);
     shown.clear();
   }
+}
+
+// A save in a code page that cannot hold every character of the text asks first: UTF-8, character references
+// (markup only) or nothing written; a declared charset that would read the file back otherwise is named.
+TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWritesThemAsQuestionMarks) {
+  const std::string page = "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9</body></html>";
+  const std::u16string edited = u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9 a\u200Bb \U0001F600 "
+                                u"\u4E2D \u200B</body></html>";
+  const int32_t first = dialog::firstCustomButton, second = dialog::firstCustomButton + 1;
+  struct Case {
+    const char *name;
+    int32_t kind;
+    int answer;
+    int32_t result;
+    std::string written; // empty: the file is left as it was
+    std::u16string text; // the document's text afterwards
+    int32_t codePage;
+  };
+  const Case cases[] = {
+      {"cancel.html", dockind::html, dialog::IDCANCEL, saveCancelled, "", edited, 1252},
+      {"utf8.html", dockind::html, first, saveDone,
+       "<html><head><meta charset=\"windows-1252\"></head><body>caf\xC3\xA9 a\xE2\x80\x8B" "b \xF0\x9F\x98\x80 "
+       "\xE4\xB8\xAD \xE2\x80\x8B</body></html>",
+       edited, 65001},
+      {"references.html", dockind::html, second, saveDone,
+       "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9 a&#x200B;b &#x1F600; &#x4E2D; "
+       "&#x200B;</body></html>",
+       u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9 a&#x200B;b &#x1F600; &#x4E2D; "
+       u"&#x200B;</body></html>",
+       1252},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    fileinfoclass *document = open(c.name, page);
+    document->documentKind = c.kind;
+    ASSERT_EQ(document->codePage, 1252);
+    edit(document, edited);
+    shown.clear();
+    host.status.clear();
+    answers = {c.answer};
+    EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, 0), c.result);
+    ASSERT_EQ(shown.size(), 1u);
+    const dialog::TaskDialogRequest &box = shown[0];
+    EXPECT_EQ(box.title, u"Brindle: Save with Encoding?");
+    EXPECT_EQ(box.mainInstruction, u"Characters would be lost in windows-1252.");
+    // Each character once, in the order of the text, astral ones whole.
+    EXPECT_NE(box.content.find(u"3 characters that windows-1252 cannot represent: U+200B, U+1F600, U+4E2D."),
+              std::u16string::npos);
+    EXPECT_EQ(box.customButtons, (std::vector<std::u16string>{u"Save as &UTF-8", u"Save with Character &References"}));
+    EXPECT_EQ(testenv::readFile(at(c.name)), c.written.empty() ? page : c.written);
+    EXPECT_EQ(document->editDocument->textWithLineEnds(), c.text);
+    EXPECT_EQ(document->codePage, c.codePage);
+    EXPECT_EQ(document->isModified(), c.result == saveCancelled);
+    EXPECT_EQ(host.statusHolds(u"Save canceled."), c.result == saveCancelled);
+    bool savedShown = false;
+    for (const std::u16string &line : host.status) savedShown = savedShown || line.rfind(u"Saved ", 0) == 0;
+    EXPECT_EQ(savedShown, c.result == saveDone);
+  }
+
+  // A script cannot take references: UTF-8 or nothing.
+  fileinfoclass *script = open("lost.js", "var a = 'x';");
+  script->documentKind = dockind::script;
+  script->setCodePage(1252, true);
+  edit(script, u"var a = '\u4E2D';");
+  shown.clear();
+  answers = {dialog::IDCANCEL};
+  EXPECT_EQ(commands.saveFileTab(-1, script, nullptr, 0), saveCancelled);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].customButtons, std::vector<std::u16string>{u"Save as &UTF-8"});
+  EXPECT_EQ(testenv::readFile(at("lost.js")), "var a = 'x';");
+}
+
+TEST_F(DocumentCommandsTest, SavingInAnEncodingTheDeclaredCharsetContradictsNamesTheDeclaration) {
+  const std::string page = "<html><head><meta charset=\"utf-8\"></head><body>caf\xC3\xA9</body></html>";
+  struct Case {
+    const char *name;
+    int answer;
+    int32_t result;
+    std::string written;
+  };
+  const int32_t keep = dialog::firstCustomButton, utf8 = dialog::firstCustomButton + 1;
+  const Case cases[] = {
+      {"keep.html", keep, saveDone, "<html><head><meta charset=\"utf-8\"></head><body>caf\xE9</body></html>"},
+      {"utf8.html", utf8, saveDone, page},
+      {"cancel.html", dialog::IDCANCEL, saveCancelled, page},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    fileinfoclass *document = open(c.name, page);
+    document->documentKind = dockind::html;
+    host.encodingAnswers = {EncodingDialogState{u"", u"", 1252, false}};
+    shown.clear();
+    answers = {c.answer};
+    EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, saveWithEncoding), c.result);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].mainInstruction, u"The declared charset does not match windows-1252.");
+    EXPECT_NE(shown[0].content.find(u"declares its charset as \"utf-8\""), std::u16string::npos);
+    EXPECT_EQ(shown[0].customButtons, (std::vector<std::u16string>{u"&Save in windows-1252", u"Save as &UTF-8"}));
+    EXPECT_EQ(testenv::readFile(at(c.name)), c.written);
+  }
+
+  // A declaration that reads the written bytes back as they are asks nothing: ISO-8859-1 and windows-1252 agree
+  // on a Latin text.
+  fileinfoclass *latin = open("latin.html", "<html><head><meta charset=\"iso-8859-1\"></head><body>caf\xE9</body></html>");
+  latin->documentKind = dockind::html;
+  host.encodingAnswers = {EncodingDialogState{u"", u"", 1252, false}};
+  shown.clear();
+  EXPECT_EQ(commands.saveFileTab(-1, latin, nullptr, saveWithEncoding), saveDone);
+  EXPECT_TRUE(shown.empty());
 }
 
 // --- closing -------------------------------------------------------------------------------------------------------

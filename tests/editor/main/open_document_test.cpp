@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
+#include "platform/text.h"
 #include "editor/main/recent_lists.h"
 #include "main_window_fixture.h"
 #include "platform/dialog.h"
@@ -221,6 +224,39 @@ TEST_F(OpenDocumentTest, WhatCannotBeReadGivesTheFailureTextAndNoTab) {
   }
   EXPECT_TRUE(documents.empty());
   EXPECT_TRUE(tabs.row(0).tabs.empty());
+}
+
+// A file whose bytes are not what it declares is refused with the bytes that failed, and opens when the user asks
+// for the fallback code page of the settings; the status still names the bytes.
+TEST_F(OpenDocumentTest, AnUndecodableFileOpensInTheFallbackCodePageOfTheSettings) {
+  EditorGlobals globals;
+  ASSERT_NE(globals.options, nullptr);
+  ASSERT_EQ(globals.options->fallbackCodePage, 1252);
+  const std::u16string name = write("latin.html", "<meta charset=\"utf-8\"><p>caf\xE9 cr\xE8me</p>");
+  struct Case {
+    bool openInFallback;
+    int32_t result;
+  };
+  for (const Case c : {Case{false, openLoadFailed}, Case{true, openOpened}}) {
+    SCOPED_TRACE(c.openInFallback);
+    shown.clear();
+    host.status.clear();
+    answers = {c.openInFallback ? dialog::firstCustomButton : dialog::IDOK};
+    EXPECT_EQ(open(name), c.result);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].customButtons, std::vector<std::u16string>{u"&Open as windows-1252"});
+    EXPECT_NE(shown[0].content.find(u"More info: UTF-8 encoding problem found."), std::u16string::npos)
+        << u16::toUtf8(shown[0].content);
+    EXPECT_NE(shown[0].content.find(u"E9"), std::u16string::npos) << "the bad byte is named";
+  }
+  ASSERT_EQ(documents.size(), 1u);
+  fileinfoclass *document = documents[0];
+  EXPECT_EQ(document->editDocument->textWithLineEnds(), u"<meta charset=\"utf-8\"><p>caf\u00e9 cr\u00e8me</p>");
+  EXPECT_EQ(document->codePage, 1252);
+  ASSERT_FALSE(host.status.empty());
+  const std::u16string &status = host.status.back();
+  EXPECT_EQ(status.rfind(u"Opened " + name + u" as windows-1252 (UTF-8 encoding problem found.", 0), 0u)
+      << u16::toUtf8(status);
 }
 
 TEST_F(OpenDocumentTest, TheFirstFileReplacesTheUntouchedBlankDocument) {

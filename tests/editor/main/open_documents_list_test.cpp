@@ -1,6 +1,7 @@
 // The Open Documents list's order: a second click on a header reverses it, rows without results stay last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,23 @@ TEST(OpenDocumentsList, ASecondHeaderClickReversesTheList) {
     EXPECT_EQ(rows.back().name, u"b.html") << "without results last, direction " << direction;
   }
   EXPECT_EQ(openDocumentsCaption(3), u"(3) Open Documents");
+}
+
+// Names sort as a file manager sorts them: numbers by their value, letters ignoring case.
+TEST(OpenDocumentsList, NamesSortByTheNumbersInThemAndIgnoreCase) {
+  const std::vector<std::u16string> spelled = {u"page10.html", u"Page2.html", u"page1.html", u"page11.html",
+                                               u"page02b.html", u"page2a.html", u"index.html", u"page.html"};
+  std::vector<OpenDocumentRow> rows;
+  for (const std::u16string &name : spelled) rows.push_back({name, u"", u"", u"/s/" + name, 0});
+  OpenDocumentsSort sort;
+  sort.sort(rows);
+  const std::vector<std::u16string> ordered = {u"index.html", u"page.html", u"page1.html", u"Page2.html",
+                                               u"page2a.html", u"page02b.html", u"page10.html", u"page11.html"};
+  EXPECT_EQ(names(rows), ordered);
+  sort.column = 3;
+  std::reverse(rows.begin(), rows.end());
+  sort.sort(rows);
+  EXPECT_EQ(names(rows), ordered) << "full names";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "base/registry_access.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_startup.h"
 #include "editor/main/main_window_ids.h"
 #include "main_window_fixture.h"
+#include "platform/text.h"
 
 namespace mainwin_test {
 namespace {
@@ -77,6 +80,30 @@ TEST_F(StartupSteps, AReopeningThatDidNotFinishIsNotRepeated) {
   again.options().optionsFlags40 |= opt40ReopenLastDocuments;
   again.runIdle();
   EXPECT_EQ(next.opened, std::vector<std::u16string>{u"/site/crash.html"});
+}
+
+// The start's command line reaches the window: "-quietstart" and "-minimize" become its mode, and a start after
+// the first one has read its settings.
+TEST_F(StartupSteps, TheCommandLinesStartFlagsBecomeTheWindowsMode) {
+  struct Case {
+    const char16_t *line;
+    bool firstRun;
+    uint32_t mode;
+  };
+  static constexpr Case cases[] = {
+      {u"page.html", false, modeSettingsRead},
+      {u"page.html", true, 0},
+      {u"-quietstart page.html", false, modeSettingsRead | modeQuietStart},
+      {u"-b1 list.txt", false, modeSettingsRead | modeQuietStart},
+      {u"-minimize page.html", true, modeStartMinimised},
+  };
+  for (const Case &c : cases) {
+    EditorGlobals globals;
+    globals.commandLine.setString(c.line);
+    if (c.firstRun) globals.vol.stateFlags |= volatileclass::stateFirstRun;
+    prescanCommandLine();
+    EXPECT_EQ(startModeOf(globals), c.mode) << u16::toUtf8(c.line);
+  }
 }
 
 TEST_F(StartupSteps, AQuietStartShowsNoNoticesAndDoesNotNavigate) {

@@ -41,7 +41,7 @@ TEST(ResultsForms, NameValueFormListsHeaderStatisticsAndEndsWithEndOfFile) {
   run.engine->writeResults();
   const Lines lines = run.resultLines();
   const Lines head(lines.begin(), lines.begin() + 19);
-  const Lines expected = {u"ZAZUVERIV=Brindle Professional on Windows",
+  const Lines expected = {u"ZAZUVERIV=Brindle Professional on Linux",
                           u"VERSION=2026",
                           u"FILENAME=/nowhere/page.html",
                           u"BYTESIZE=25",
@@ -91,7 +91,7 @@ TEST(ResultsForms, TextFormHasHeaderStatisticsMessagesAndSeparators) {
   const Lines expected = {u"",
                           separator,
                           u"",
-                          u"Brindle Professional v26.0200 on Windows",
+                          u"Brindle Professional v26.0200 on Linux",
                           u"Checking \"/nowhere/page.html\" (25 characters).",
                           u"Checked on Monday, March 1, 2027 at 2:05:09 PM.",
                           u"",
@@ -193,7 +193,7 @@ TEST(ResultsForms, JsonFormParsesWithEveryMessageField) {
   EXPECT_EQ(lines.front(), u"{");
   EXPECT_EQ(lines.back(), u"}");
   const nlohmann::json results = parseResults(run);
-  EXPECT_EQ(results["zazuveriv"], "Brindle Professional on Windows");
+  EXPECT_EQ(results["zazuveriv"], "Brindle Professional on Linux");
   EXPECT_EQ(results["filename"], "/nowhere/page.html");
   EXPECT_EQ(results["bytesize"], 25);
   EXPECT_EQ(results["percentlineschecked"], 100.0);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/qt/screens.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -58,6 +59,24 @@ TEST(TaskDialogView, ShowsEveryPartOfTheRequest) {
   ASSERT_NE(input, nullptr);
   EXPECT_EQ(input->text(), "brindleV260.cfg");
   EXPECT_FALSE(ui::screenshot(view, "task-dialog").isEmpty());
+}
+
+// A task dialog is wide enough for its title beside the frame's buttons and for a path in its text.
+TEST(TaskDialogView, IsWideEnoughForItsTitleAndAPath) {
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Overwrite Changes?";
+  request.mainInstruction = u"Overwrite changes on disk?";
+  request.content = u"/home/user/sites/opening-hours/index.html has changed on disk.";
+  request.icon = dialog::TaskIcon::warning;
+  request.commonButtons = dialog::TDB_OK;
+  ui::TaskDialogView view(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+  view.adjustSize();
+  EXPECT_GE(view.width(), ui::scaleToFormDpi(&view, 560));
+  EXPECT_GT(view.width(), view.fontMetrics().horizontalAdvance(view.windowTitle()));
+  const auto *content = view.findChild<QLabel *>("ContentLbl");
+  ASSERT_NE(content, nullptr);
+  // The path and its sentence on one line.
+  EXPECT_GE(content->width(), content->fontMetrics().horizontalAdvance(content->text()));
 }
 
 TEST(TaskDialogView, TextsWithLinksKeepTheirLineBreaks) {

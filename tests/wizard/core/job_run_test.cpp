@@ -506,7 +506,9 @@ TEST_F(JobRunTest, StopDuringAPauseWritesOneAbortLine) {
               sink_.has(u"DLL work thread paused with 3 jobs (with 0 bytes) waiting in the work queue."))
       << sink_.dump();
   EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
-  EXPECT_TRUE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
+  // A stopped run compiles no report: the end names none to open.
+  EXPECT_TRUE(sink_.has(u"Processing complete.")) << sink_.dump();
+  EXPECT_EQ(sink_.dump().find("Ctrl+R"), std::string::npos) << sink_.dump();
 }
 
 // --- processing -----------------------------------------------------------------------------------------------------
@@ -549,7 +551,9 @@ TEST_F(JobRunTest, TheSpellcheckElementGivesTheEngineItsInteger) {
         EXPECT_EQ(value, 2);
       }
     EXPECT_EQ(seen, 1u) << sink.dump();
-    EXPECT_TRUE(sink.has(u"1 target(s) validated, 0 target report(s) generated.")) << sink.dump();
+    // Without a report compiler no report is counted, and none is offered to open.
+    EXPECT_TRUE(sink.has(u"1 target(s) validated.")) << sink.dump();
+    EXPECT_EQ(sink.dump().find("report"), std::string::npos) << sink.dump();
   }
 }
 

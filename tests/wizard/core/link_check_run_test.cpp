@@ -181,7 +181,7 @@ TEST_F(LinkCheckRunTest, AFollowedLinkIsValidatedByItsAddress) {
   JobOnTargets run;
   runFiles(run, {from}, bwflags::autoFollowLinks);
   EXPECT_TRUE(run.sink.has(u16::fromUtf8("Validating: \"" + to + "\"..."))) << run.sink.dump();
-  EXPECT_TRUE(run.sink.has(u"2 target(s) validated, 0 target report(s) generated.")) << run.sink.dump();
+  EXPECT_TRUE(run.sink.has(u"2 target(s) validated.")) << run.sink.dump();
 }
 
 // A URL target's agent setting is the User-Agent of its download and of the checks of the page's links; without one

@@ -110,9 +110,7 @@ TEST_F(UrlTargetsTest, DownloadedDocumentsAreValidatedAsTheirFilesAre) {
                            rootNote(moved)))
       << transcript;
   EXPECT_TRUE(web.sink.has(u"Completed request for \"" + wide(bad) + u"\". Status: 200, Reason: OK.")) << transcript;
-  // Every page has a report: the header lines of its response are checked too (the servers send no security
-  // headers).
-  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 4 target report(s) generated.")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"4 target(s) validated.")) << transcript;
 
   // Each document counts as its file does, with the findings of its response's header lines (those of a clean
   // document of its media type from the same servers); the style sheet is validated as one by its media type.
@@ -183,7 +181,7 @@ TEST_F(UrlTargetsTest, FailedRequestsAreRetriedOnlyWhenWorthIt) {
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->errors, -1) << url;
   }
-  EXPECT_TRUE(web.sink.has(u"0 target(s) validated, 0 target report(s) generated.")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"0 target(s) validated.")) << transcript;
 }
 
 TEST_F(UrlTargetsTest, CookiesGoThroughTheEngineAndTheUserFunctions) {
@@ -246,7 +244,7 @@ TEST_F(UrlTargetsTest, RequestsCarryTheTargetsSettings) {
   web.run();
   http::setCaFile({});
   const std::string transcript = web.sink.dump();
-  EXPECT_NE(transcript.find("\n3 target(s) validated, "), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("\n3 target(s) validated."), std::string::npos) << transcript;
   bool sawPost = false, sawCredentials = false;
   for (const testhttp::LoggedRequest &request : server->log()) {
     if (request.path == "/echo") {
@@ -316,7 +314,7 @@ TEST_F(UrlTargetsTest, ADocumentThatDoesNotDecodeInItsCharsetFailsWithTheProblem
   for (const std::u16string &line : web.sink.texts()) problems += line.starts_with(u"*** A problem occurred");
   EXPECT_TRUE(web.sink.has(expected)) << transcript;
   EXPECT_EQ(problems, 1u) << transcript;
-  EXPECT_TRUE(web.sink.has(u"0 target(s) validated, 0 target report(s) generated.")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"0 target(s) validated.")) << transcript;
   const BatchWizTargetClass *target = web.target(url);
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->errors, -1);
@@ -356,8 +354,7 @@ TEST_F(UrlTargetsTest, TheSynchronizedListIsWalkedFirstOneRequestAtATime) {
                            u"requests to complete..."),
             1u)
       << transcript;
-  // Each page's report holds the findings of its response's header lines.
-  EXPECT_TRUE(web.sink.has(u"4 target(s) validated, 4 target report(s) generated.")) << transcript;
+  EXPECT_TRUE(web.sink.has(u"4 target(s) validated.")) << transcript;
   std::lock_guard<std::mutex> hold(web.job.synchronizedLock);
   EXPECT_TRUE(web.job.synchronizedTargets().empty());
 }

@@ -62,11 +62,30 @@ bool EditorPrinter::printLines(QPrinter &target, const QStringList &lines, const
   const int headerLines = static_cast<int>(options_.header.size());
   // The header, then a blank line, then the text.
   const int bodyLines = std::max(1, page.height() / std::max(1, lineHeight) - headerLines - 1);
-  const int pageCount = std::max(1, static_cast<int>((lines.size() + bodyLines - 1) / bodyLines));
-  const std::u16string title16 = title.toStdU16String();
-  // Line numbers right-aligned in the width of the largest, then two spaces.
+  // Line numbers right-aligned in the width of the largest, then two spaces; a line longer than the page is
+  // continued on the rows below it, under its text.
   const qsizetype largest = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end());
   const int numberWidth = static_cast<int>(QString::number(largest).size());
+  const int prefix = lineNumbers ? numberWidth + 2 : 0;
+  const int columns = std::max(1, page.width() / std::max(1, metrics.horizontalAdvance(QLatin1Char('M'))) - prefix);
+  QStringList rows;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const qsizetype number = static_cast<size_t>(i) < numbers.size() ? numbers[static_cast<size_t>(i)] : i + 1;
+    bool first = true;
+    for (const std::u16string &row : wrapPrintLine(lines[i].toStdU16String(), static_cast<size_t>(columns))) {
+      const QString text = QString::fromStdU16String(row);
+      if (!lineNumbers) {
+        rows.append(text);
+      } else if (first) {
+        rows.append(QStringLiteral("%1  %2").arg(number, numberWidth).arg(text));
+      } else {
+        rows.append(QString(prefix, QLatin1Char(' ')) + text);
+      }
+      first = false;
+    }
+  }
+  const int pageCount = std::max(1, static_cast<int>((rows.size() + bodyLines - 1) / bodyLines));
+  const std::u16string title16 = title.toStdU16String();
   for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
     if (pageNumber > 1) target.newPage();
     int y = metrics.ascent();
@@ -76,9 +95,8 @@ bool EditorPrinter::printLines(QPrinter &target, const QStringList &lines, const
     }
     y += lineHeight;
     const qsizetype first = static_cast<qsizetype>(pageNumber - 1) * bodyLines;
-    for (qsizetype i = first; i < lines.size() && i < first + bodyLines; ++i) {
-      const qsizetype number = static_cast<size_t>(i) < numbers.size() ? numbers[static_cast<size_t>(i)] : i + 1;
-      painter.drawText(0, y, lineNumbers ? QStringLiteral("%1  %2").arg(number, numberWidth).arg(lines[i]) : lines[i]);
+    for (qsizetype i = first; i < rows.size() && i < first + bodyLines; ++i) {
+      painter.drawText(0, y, rows[i]);
       y += lineHeight;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QEventLoop>
 #include <QTimer>
 #include <QMainWindow>
@@ -150,12 +151,14 @@ void setEditorWindowState(QWidget *mainWindow, int32_t state) {
 }
 
 QFont configuredEditorFont() {
-  QFont font;
+  // The system's fixed-pitch font unless a configured family is installed.
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const EditorGlobals *globals = editorGlobals();
   if (!globals || !globals->viewSettings) return font;
   EditorFont stored;
   globals->viewSettings->applyFont(stored, 0);
-  font.setFamily(QString::fromUtf16(stored.name.c_str()));
+  if (!stored.name.isEmpty() && editorFontService().hasFamily(stored.name.view()))
+    font.setFamily(QString::fromUtf16(stored.name.c_str()));
   font.setPointSize(stored.size > 0 ? stored.size : font.pointSize());
   font.setBold((stored.style & EditorFont::bold) != 0);
   font.setItalic((stored.style & EditorFont::italic) != 0);

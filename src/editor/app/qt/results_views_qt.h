@@ -97,6 +97,8 @@ public:
   // Fills every view for document (null: no document), captions and images included. Flag 2 forces.
   void showResults(fileinfoclass *document, uint32_t flags);
   ResultsViews &views() { return views_; }
+  // The document whose messages the views show (null: none).
+  const fileinfoclass *shownDocument() const { return shown_; }
 
   QTabWidget *ResultsPageControl = nullptr;
   QTreeView *ResultsListView = nullptr;

@@ -35,8 +35,12 @@ class DocumentPrinting {
   std::function<void(QPrintPreviewDialog &)> runPreview;
   std::function<bool(QPrinter &)> runPageSetup;
   std::function<bool(QPrinter &)> runPrinterSetup;
+  // Without a printer a print goes to a PDF file: the file the user names (path holds the proposed one; false when
+  // cancelled). The default is the save dialog.
+  std::function<bool(std::u16string &path)> choosePdfFile;
 
-  // Prints the view's text (nothing without a view): true when pages were printed.
+  // Prints the view's text (nothing without a view): through the print dialog, or without a printer into a PDF file
+  // the user names. True when pages were printed.
   bool print(QPlainTextEdit *view, const std::u16string &title);
   // The preview window of the view's text, owned by the main window (not shown yet).
   std::unique_ptr<QPrintPreviewDialog> createPreview(QPlainTextEdit *view, const std::u16string &title);
@@ -45,12 +49,12 @@ class DocumentPrinting {
   void pageSetup();
   void printerSetup();
 
-  // Whether the printer can print (print and printer setup): a printer is installed or the output goes to a file.
-  // When not, the command's error box with the advice.
-  bool printerReady(mainwin::PrintCommand command);
+  // Whether a printer is installed or the printer object's output goes to a file.
+  bool printerReady() const;
 
  private:
-  void render(QPrinter &target, QPlainTextEdit *view, const std::u16string &title) const;
+  // False after the error box when the pages could not be started.
+  bool render(QPrinter &target, QPlainTextEdit *view, const std::u16string &title) const;
 
   QWidget *owner_;
   EditorPrinter &printer_;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int padding = 10; // left and right of a caption
-constexpr int gap = 2;      // between tabs
+constexpr int gap = 4;      // between tabs, so that two frames do not touch
 
 } // namespace
 
@@ -95,8 +95,18 @@ void DocumentTabRow::setMultiLine(bool on) {
   relayout();
 }
 
+int DocumentTabRow::captionWidth(int index) const {
+  if (index < 0 || index >= count()) return 0;
+  QFont bold = font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(tabs_[static_cast<size_t>(index)].caption);
+}
+
+QRect DocumentTabRow::tabRect(int index) const {
+  return index >= 0 && index < count() ? tabs_[static_cast<size_t>(index)].rect : QRect();
+}
+
 int DocumentTabRow::layoutTabs(int width, std::vector<QRect> *rects) const {
-  const QFontMetrics metrics = fontMetrics();
   const int height = tabHeight();
   width = std::max(width, 1);
   std::vector<QRect> placed(tabs_.size());
@@ -107,14 +117,14 @@ int DocumentTabRow::layoutTabs(int width, std::vector<QRect> *rects) const {
     int room = width;
     for (size_t i = static_cast<size_t>(current_) + 1; i-- > 0;) {
       if (!tabs_[i].visible) continue;
-      room -= metrics.horizontalAdvance(tabs_[i].caption) + 2 * padding + gap;
+      room -= captionWidth(static_cast<int>(i)) + 2 * padding + gap;
       if (room < 0 && i != static_cast<size_t>(current_)) break;
       first = i;
     }
   }
   for (size_t i = first; i < tabs_.size(); ++i) {
     if (!tabs_[i].visible) continue;
-    const int tabWidth = metrics.horizontalAdvance(tabs_[i].caption) + 2 * padding;
+    const int tabWidth = captionWidth(static_cast<int>(i)) + 2 * padding;
     if (x > 0 && x + tabWidth > width) {
       if (!multiLine_) break;
       x = 0;

@@ -34,6 +34,10 @@ class DocumentTabRow : public QWidget {
   bool multiLine() const { return multiLine_; }
   // The tab under a point of the widget, or -1.
   int tabAt(const QPoint &point) const;
+  // Where the tab is drawn (empty when it is not shown).
+  QRect tabRect(int index) const;
+  // The width of a tab's caption as it is drawn when the tab is selected (in bold), the widest it gets.
+  int captionWidth(int index) const;
   // The number of rows the tabs take at the widget's width.
   int rowCount() const;
 

@@ -105,20 +105,9 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
     api.QNBSetInteger3(editor::hostWindow, state.ownerWindow);
     return result;
   };
-  mainwin::WindowOptions options;
-  if (const EditorOptions *stored = globals.options.get()) {
-    options.flags40 = stored->flags40;
-    options.flags2V45 = stored->flags2V45;
-    options.flags3 = stored->flags3;
-    options.flags4 = stored->flags4;
-    options.flags5 = stored->flags5;
-    options.flags6 = stored->flags6;
-    options.tipFlags = stored->tipFlags;
-    options.tipFlags2 = stored->tipFlags2;
-    options.horzSplit1Position = stored->horzSplit1Position;
-  }
-  if (globals.viewSettings) options.optionsFlags40 = globals.viewSettings->flags;
+  const mainwin::WindowOptions options = mainwin::windowOptionsOf(globals);
   auto window = std::make_unique<TBRDQEForm>(options, bind);
+  window->model().mode |= mainwin::startModeOf(globals);
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
   window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });

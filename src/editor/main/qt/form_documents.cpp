@@ -15,8 +15,10 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
+#include "platform/fs.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/syntax_highlighter.h"
 
 namespace mainwin {
 
@@ -26,6 +28,8 @@ QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(),
 
 // The tip bit of the advice about many open documents.
 constexpr uint32_t tipManyDocuments = 0x20000000;
+// The property of a document's highlighter that keeps the kind it colours by.
+constexpr const char *highlightedKind = "brindleKind";
 
 } // namespace
 
@@ -41,9 +45,14 @@ FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, Document
                              QPlainTextEdit *edit0, QPlainTextEdit *edit1)
     : form_(form), tabs_(*this, documents_),
       opener_(*this, tabs_, editorGlobals() ? editorGlobals()->vol.commandQueue : form.model().queue()),
-      fileTypes_(u""), tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
+      fileTypes_(editorGlobals() ? editorGlobals()->config.programFolder.view() : std::u16string_view()),
+      tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
   if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry) {
     fileTypes_.fill(*globals->config.registry);
+    // Without the program's scheme files the views stay plain (a missing file would otherwise be reported).
+    if (!globals->config.programFolder.isEmpty() &&
+        fs::exists(std::u16string(globals->config.programFolder.view()) + u"/ParserSchemes/syntax"))
+      schemesLoaded_ = fileTypes_.applyToDocument(schemes_) == 0;
     if (EditorOptions *options = globals->options.get()) {
       opener_.lastOpenFolder = options->lastOpenFileFolder.view();
       recent_.load(options->stringLists[EditorOptions::recentDocumentsList],
@@ -76,6 +85,7 @@ void FormDocuments::destroyAll() {
   std::vector<fileinfoclass *> documents;
   documents.swap(documents_);
   for (fileinfoclass *document : documents) {
+    form_.documentClosing(document);
     // A result handle outlives the engine only when the closing sequence did not run.
     if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
     delete document;
@@ -275,7 +285,20 @@ void FormDocuments::detachFromViews(const fileinfoclass *document) {
 
 // --- DocumentTabsHost ----------------------------------------------------------------------------------------------
 
+void FormDocuments::highlight(fileinfoclass *document) {
+  if (!schemesLoaded_ || document == nullptr) return;
+  QTextDocument *text = textDocumentOf(document);
+  auto *highlighter = text->findChild<ui::SchemeHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
+  const int32_t kind = document->documentKind;
+  if (highlighter != nullptr && highlighter->property(highlightedKind).toInt() == kind) return;
+  ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_, 0, ui::defaultColorTheme);
+  if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
+  highlighter->setProperty(highlightedKind, kind);
+  highlighter->setSchemes(schemes_.activeSyntaxScheme(), schemes_.activeColorScheme());
+}
+
 void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
+  highlight(document);
   edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
   // The view's text control works on the document the view had when the control was made: a new one for the new
   // document, so that caret moves (going to a message) are not clamped to the old one's length.
@@ -347,6 +370,7 @@ void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   if (document == nullptr) return;
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
   detachFromViews(document);
+  form_.documentClosing(document);
   if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
   tabs_.deleteTab(document, deleteTabDestroy);
   // A row left without a document shows the window's empty document until it gets a blank one.

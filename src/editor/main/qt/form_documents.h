@@ -19,6 +19,7 @@
 #include "editor/main/open_document.h"
 #include "editor/main/recent_lists.h"
 #include "ui/parser_scheme_table.h"
+#include "ui/scheme_files.h"
 #include "ui/qt/text_controls.h"
 
 class DocumentTabRow;
@@ -179,6 +180,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   DocumentTabs tabs_;
   DocumentOpener opener_;
   ui::ParserSchemeTable fileTypes_;
+  // The syntax and colour schemes that every document's highlighting takes its schemes from (loaded once, when the
+  // program folder has its schemes).
+  ui::SchemeDocument schemes_;
+  bool schemesLoaded_ = false;
+  // Colours the document's text by the syntax scheme of its kind (again only when its kind changed).
+  void highlight(fileinfoclass *document);
   DocumentTabRow *tabRows_[DocumentTabs::rowCount];
   QPlainTextEdit *edits_[DocumentTabs::rowCount];
   std::unique_ptr<ui::PlainTextEditControl> viewControls_[DocumentTabs::rowCount];

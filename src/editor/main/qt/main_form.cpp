@@ -44,6 +44,7 @@
 #include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
@@ -57,6 +58,9 @@ QString toQString(std::u16string_view text) {
 }
 
 std::u16string fromQString(const QString &text) { return text.toStdU16String(); }
+
+// The height the Message Window is given when it is shown (96-dpi units): about five lines of its text.
+constexpr int32_t messageWindowHeight = 110;
 
 } // namespace
 
@@ -72,6 +76,8 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildMenus();
   buildToolbars();
   buildCentre();
+  // The configured editor font (a fixed-pitch one unless another is configured) in both edit views.
+  for (QPlainTextEdit *view : {edit1_, edit2_}) applyEditorFont(view, fontflag::configured);
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
@@ -143,6 +149,7 @@ QAction *TBRDQEForm::addCommand(QMenu *menu, const QString &name, const QString 
                                 const QKeySequence &shortcut) {
   auto *item = new QAction(caption, this);
   item->setObjectName(name);
+  item->setProperty(commandProperty, name);
   if (!shortcut.isEmpty()) item->setShortcut(shortcut);
   connect(item, &QAction::triggered, this, [this, name] {
     auto found = commands_.find(name);
@@ -155,6 +162,7 @@ QAction *TBRDQEForm::addCommand(QMenu *menu, const QString &name, const QString 
 QAction *TBRDQEForm::addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command) {
   auto *button = new QAction(caption, this);
   button->setObjectName(name);
+  button->setProperty(commandProperty, command);
   connect(button, &QAction::triggered, this, [this, command] { runCommand(command); });
   bar->addAction(button);
   return button;
@@ -186,7 +194,7 @@ void TBRDQEForm::buildMenus() {
   connect(saveToFolder, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(true); });
   addCommand(file, "FileSaveCopy", "Save Cop&y/Backup...");
   addCommand(file, "FileSaveAll", "Save A&ll");
-  addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_F4));
+  addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W));
   addCommand(file, "FileCloseAll", "C&lose All", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_W));
   addCommand(file, "FileCloseComplete", "Close Co&mplete", QKeySequence(Qt::ALT | Qt::Key_W))
       ->setStatusTip("Close all validated documents with no errors or warnings.");
@@ -519,6 +527,17 @@ void TBRDQEForm::registerOwnCommands() {
   registerCommand("ViewSplitView", [this] { toggleFlags40(mainwin::f40SplitView); });
   registerCommand("ViewHorzSplit", [this] { toggleFlags40(mainwin::f40SplitStacked); });
   registerCommand("ViewFullScreen", [this] { toggleFlags40(mainwin::f40FullScreen); });
+  // Commands whose dialogs and tools are not built yet say so.
+  static constexpr std::pair<const char *, std::u16string_view> notBuilt[] = {
+      {"SearchFind", u"the Find dialog"},
+      {"SearchFindNext", u"Find Next"},
+      {"SearchReplace", u"the Replace dialog"},
+      {"ToolsTidy", u"HTML Tidy"},
+      {"OptionsEditor", u"the Editor Options dialog"},
+      {"HelpContents", u"the help contents"},
+      {"openDynamicHelp", u"Dynamic Help"},
+  };
+  for (const auto &[name, what] : notBuilt) registerCommand(name, [what] { showNotBuiltBox(what); });
 }
 
 void TBRDQEForm::toggleFlags40(uint32_t bit) {
@@ -530,6 +549,11 @@ void TBRDQEForm::toggleFlags40(uint32_t bit) {
 
 void TBRDQEForm::registerCommand(const QString &name, std::function<void()> handler) {
   commands_[name] = std::move(handler);
+}
+
+bool TBRDQEForm::hasCommand(const QString &name) const {
+  auto found = commands_.find(name);
+  return found != commands_.end() && found->second;
 }
 
 QAction *TBRDQEForm::action(const QString &name) const { return findChild<QAction *>(name); }
@@ -567,6 +591,10 @@ void TBRDQEForm::renewCaption() {
 void TBRDQEForm::documentsChanged() {
   rebuildOpenDocumentsList();
   renewCaption();
+}
+
+void TBRDQEForm::documentClosing(const fileinfoclass *document) {
+  if (results_) results_->forgetDocument(document);
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() {
@@ -702,6 +730,7 @@ void TBRDQEForm::addDynamicHelpButton() {
   button->setToolTip("Go to online help page.");
   button->setShortcut(QKeySequence(Qt::Key_F1));
   button->setVisible((model_->options().flags5 & (1u << 12)) != 0);
+  button->setProperty(commandProperty, QStringLiteral("openDynamicHelp"));
   connect(button, &QAction::triggered, this, [this] { runCommand(QStringLiteral("openDynamicHelp")); });
   menuBar()->addAction(button);
 }
@@ -776,7 +805,12 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   findChild<QToolBar *>("MainToolbarSPX")->setVisible(plan.mainToolbar);
   findChild<QToolBar *>("FileToolbarSPX")->setVisible(plan.fileToolbar);
   findChild<QToolBar *>("EditorToolbarSPX")->setVisible(plan.editorToolbar);
-  findChild<QDockWidget *>("MessagePanelSPX")->setVisible(plan.messagePanel);
+  auto *messages = findChild<QDockWidget *>("MessagePanelSPX");
+  const bool messagesShown = messages->isVisibleTo(this);
+  messages->setVisible(plan.messagePanel);
+  // Shown again, the Message Window takes a few lines of the window's height, leaving the rest to the text.
+  if (plan.messagePanel && !messagesShown)
+    resizeDocks({messages}, {ui::scaleToFormDpi(this, messageWindowHeight)}, Qt::Vertical);
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
   statusBar()->setVisible(plan.statusBar);
   // The split view: the second pane beside or below the first.
@@ -851,6 +885,10 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 }
 
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
+  // The option words the window changed go back into the settings records before they are written.
+  if (work == ShutdownWork::keepLayout) {
+    if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
+  }
   // The document states free their result handles while the engine is still there.
   if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
 }

@@ -73,6 +73,10 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void registerCommand(const QString &name, std::function<void()> handler);
   // Runs a command by name; false when no action or handler has that name.
   bool runCommand(const QString &name);
+  // Whether a handler is registered under the name.
+  bool hasCommand(const QString &name) const;
+  // The property of an action that names the command it runs through the registered handlers.
+  static constexpr const char *commandProperty = "brindleCommand";
   QAction *action(const QString &name) const;
   // An action named after its command in menu; it runs the command's registered handler.
   QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
@@ -99,6 +103,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void renewCaption();
   // The open documents or their names changed: the Open Documents list and the caption follow.
   void documentsChanged();
+  // A document is about to be destroyed: nothing of the window may show it afterwards.
+  void documentClosing(const fileinfoclass *document);
   void showOpenDocumentsWindow();
 
   // When the constructor began and ended loading the engine library.

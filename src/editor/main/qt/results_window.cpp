@@ -96,6 +96,7 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
     form_.addAction(item);
     if (menu) menu->addAction(item);
     form_.registerCommand(item->objectName(), handler);
+    item->setProperty(TBRDQEForm::commandProperty, item->objectName());
     connect(item, &QAction::triggered, this, [handler] { handler(); });
     return item;
   };
@@ -303,6 +304,12 @@ void ResultsWindow::repaint() { form_.repaint(); }
 const void *ResultsWindow::ownerToken() const { return &form_; }
 
 ResultsViews &ResultsWindow::views() { return pane_->views(); }
+
+void ResultsWindow::forgetDocument(const fileinfoclass *document) {
+  if (document == nullptr || pane_->shownDocument() != document) return;
+  pane_->showResults(nullptr, fillflag::force);
+  navigation_.forgetMessages();
+}
 
 bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
 

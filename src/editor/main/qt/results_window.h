@@ -41,6 +41,9 @@ class ResultsWindow : public QObject,
   mainwin::ResultsNavigation &navigation() { return navigation_; }
   mainwin::ResultsPopup &popup() { return popup_; }
   ResultsPane &pane() { return *pane_; }
+  // A document is about to be destroyed: the views that show its messages are emptied, so that no row keeps a
+  // message of it.
+  void forgetDocument(const fileinfoclass *document);
   // The results popup as it would open now (built afresh each time).
   QMenu *buildResultsPopup();
 

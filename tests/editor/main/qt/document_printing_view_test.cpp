@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -110,28 +111,70 @@ TEST_F(DocumentPrintingView, FoldedLinesPrintOnlyWhenHiddenTextIsAskedFor) {
   EXPECT_TRUE(std::regex_search(whole, std::regex("1 +<html>\\s+2 +<p>alpha</p>\\s+3 +<p>beta</p>"))) << whole;
 }
 
-TEST_F(DocumentPrintingView, WithoutADefaultPrinterPrintShowsTheErrorBoxAndNothingElse) {
+// Without a printer a print goes to a PDF file the user names, proposed in the home folder under the document's
+// name; a cancelled choice prints nothing and shows nothing.
+TEST_F(DocumentPrintingView, WithoutAPrinterPrintWritesThePdfFileTheUserNames) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer is installed";
   DocumentPrinting printing(nullptr, *printer);
   int asked = 0;
   printing.printDialog = [&](QPrinter &) { return ++asked > 0; };
+  std::vector<std::u16string> proposed;
+  std::u16string chosen;
+  printing.choosePdfFile = [&](std::u16string &path) {
+    proposed.push_back(path);
+    path = chosen;
+    return !chosen.empty();
+  };
   printer->printer().setOutputFileName(QString());
+  EXPECT_FALSE(printing.print(&view, u"/site/page.html - Brindle"));
+  ASSERT_EQ(proposed.size(), 1u);
+  EXPECT_EQ(proposed[0], u16::fromUtf8(std::getenv("HOME")) + u"/page.pdf");
+  EXPECT_TRUE(dialogs.shown.empty());
+  chosen = u16::fromUtf8(testenv::freshDir("print-named") + "/named.pdf");
+  ASSERT_TRUE(printing.print(&view, u"/site/page.html - Brindle"));
+  EXPECT_EQ(asked, 0) << "no print dialog without a printer";
+  EXPECT_TRUE(dialogs.shown.empty());
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const proc::RunResult read = proc::run({u"pdftotext", u"-layout", chosen, u"-"}, options);
+  ASSERT_EQ(read.exitCode, 0) << read.errorOutput;
+  EXPECT_NE(read.output.find("<p>alpha</p>"), std::string::npos) << read.output;
+  // The printer object is left as it was: the next print asks again.
+  EXPECT_TRUE(printer->printer().outputFileName().isEmpty());
+  // A file that cannot be written is said in the error box.
+  chosen = u"/nonexistent-folder/x.pdf";
   EXPECT_FALSE(printing.print(&view, u"page.html - Brindle"));
-  EXPECT_EQ(asked, 0);
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  const dialog::TaskDialogRequest &box = dialogs.shown[0];
-  EXPECT_EQ(box.title, u"Brindle: Printing Error");
-  EXPECT_EQ(box.mainInstruction, u"A printing error occurred.");
-  EXPECT_EQ(box.content, u"An error occurred while trying to print the document.\n\nError: Invalid (or not set) default "
-                         u"system printer");
-  EXPECT_EQ(box.footer, u"Please make sure that at least one printer has been added (installed) and that a default "
-                        u"printer has been set.");
-  EXPECT_EQ(box.footerIcon, dialog::TaskIcon::information);
-  EXPECT_EQ(box.icon, dialog::TaskIcon::error);
+  EXPECT_EQ(dialogs.shown[0].mainInstruction, u"A printing error occurred.");
+  EXPECT_NE(dialogs.shown[0].content.find(u"/nonexistent-folder/x.pdf"), std::u16string::npos);
   // Nothing to print: nothing at all.
   dialogs.shown.clear();
   EXPECT_FALSE(printing.print(nullptr, u""));
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A line longer than the page is continued on the next rows, its end printed; the print job's name is the
+// document's file name, so that a file name derived from it lies in a folder that can be written.
+TEST_F(DocumentPrintingView, LongLinesWrapAndTheJobIsNamedAfterTheFile) {
+  DocumentPrinting printing(nullptr, *printer);
+  printing.printFlags = mainwin::printLineNumbers;
+  printing.printDialog = [](QPrinter &) { return true; };
+  std::string line = "<p>";
+  for (int i = 0; i < 40; ++i) line += "word" + std::to_string(i) + " ";
+  line += "THEEND</p>";
+  view.setPlainText(QString::fromStdString("<html>\n" + line + "\n</html>"));
+  const std::string pdf = testenv::freshDir("print-long") + "/long.pdf";
+  printer->printer().setOutputFormat(QPrinter::PdfFormat);
+  printer->printer().setOutputFileName(QString::fromStdString(pdf));
+  ASSERT_TRUE(printing.print(&view, u"/site/long.html - Brindle"));
+  EXPECT_EQ(printer->printer().docName(), "long.html");
+  proc::RunOptions options;
+  options.timeoutMs = 60000;
+  const std::string text = proc::run({u"pdftotext", u"-layout", u16::fromUtf8(pdf), u"-"}, options).output;
+  EXPECT_NE(text.find("THEEND</p>"), std::string::npos) << text;
+  EXPECT_NE(text.find("word39"), std::string::npos) << text;
+  // The closing tag keeps its own number after the continued rows.
+  EXPECT_TRUE(std::regex_search(text, std::regex("2 +<p>word0 [^\n]*\n( +[^ \n][^\n]*\n)+3 +</html>"))) << text;
 }
 
 // The preview window opens where it was when it was last closed (PrintPreviewFormPosition).
@@ -154,6 +197,9 @@ TEST_F(DocumentPrintingView, ThePreviewWindowOpensWhereItWasLastClosed) {
 TEST_F(DocumentPrintingView, ThePreviewWindowShowsThePages) {
   DocumentPrinting printing(nullptr, *printer);
   printing.printFlags = mainwin::printLineNumbers;
+  // A long line, continued on the rows below it.
+  view.appendPlainText(QStringLiteral("<p>A paragraph whose line is longer than the page is wide, so that the print "
+                                      "continues it on the next rows instead of cutting it at the margin.</p>"));
   std::unique_ptr<QPrintPreviewDialog> preview = printing.createPreview(&view, u"[Untitled] - Brindle");
   preview->resize(900, 700);
   preview->show();

@@ -241,6 +241,15 @@ TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoe
   EXPECT_GE(tabs->rowCount(), 2);
   EXPECT_EQ(tabs->currentIndex(), 11);
   EXPECT_GE(tabs->height(), 2 * tabs->minimumSizeHint().height() - 2) << "the layout gave the rows their room";
+  // Each tab holds its caption as the selected tab draws it (in bold), and no two tabs of a row touch.
+  for (int i = 0; i < tabs->count(); ++i) {
+    const QRect rect = tabs->tabRect(i);
+    if (rect.isEmpty()) continue;
+    EXPECT_GE(rect.width() - tabs->captionWidth(i), 2 * 8) << "room on both sides of caption " << i;
+    if (i + 1 < tabs->count() && tabs->tabRect(i + 1).top() == rect.top()) {
+      EXPECT_GE(tabs->tabRect(i + 1).left() - (rect.right() + 1), 4) << "the gap after tab " << i;
+    }
+  }
   int middle = -2;
   tabs->onMiddleClick = [&](int tab) { middle = tab; };
   const QPoint outside(tabs->width() - 2, tabs->height() - 2);

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/document_tabs.h"
 #include "platform/dialog.h"
+#include "platform/text.h"
+#include "support/test_env.h"
 #include "ui/editor_control_ops.h"
 #include "ui/qt/task_dialog_view.h"
 #include "ui/qt/view_test_harness.h"
@@ -82,6 +85,48 @@ TEST(SaveChangesView, CloseAllAsksWithTheButtonsForTheRest) {
   EXPECT_EQ(seen, (std::vector<QString>{"&Save", "Do&n't Save", "Save &All", "Save N&one", "Cancel"}));
   EXPECT_TRUE(documents.empty());
   for (fileinfoclass *document : documents) delete document;
+  dialog::setTaskPresenter(nullptr);
+}
+
+// The question before a save that would lose characters, as the window shows it; "Save as &UTF-8" writes the file
+// in UTF-8.
+TEST(SaveChangesView, ASaveThatWouldLoseCharactersAsksFirst) {
+  dialog::setTaskPresenter(ui::showTaskDialog);
+  Host host;
+  std::vector<fileinfoclass *> documents;
+  DocumentTabs tabs(host, documents);
+  tabs.ready = true;
+  DocumentCommands commands(host, tabs);
+  const std::string path = testenv::freshDir("lossy") + "/opening-hours.html";
+  testenv::writeFile(path, "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9</body></html>");
+  auto *document = new fileinfoclass(nullptr);
+  DocumentLoadRequest request;
+  request.fileName = u16::fromUtf8(path);
+  ASSERT_EQ(document->loadFile(request), 0);
+  setFileName(*document, request.fileName);
+  document->documentKind = 1;
+  document->editDocument->setText(u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9 \u4E2D\u200B</body></html>");
+  document->setSaved(false);
+  documents.push_back(document);
+  tabs.addNewTab(document);
+  std::vector<QString> seen;
+  QTimer::singleShot(0, [&] {
+    auto *view = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->windowTitle(), "Brindle: Save with Encoding?");
+    EXPECT_EQ(labelText(*view, "MainInstructionLbl"), "Characters would be lost in windows-1252.");
+    for (const char *name : {"CustomBtn100", "CustomBtn101", "CancelBtn"}) {
+      const auto *button = view->findChild<QPushButton *>(name);
+      seen.push_back(button != nullptr ? button->text() : QString());
+    }
+    EXPECT_FALSE(ui::screenshot(*view, "lossy-save-question").isEmpty());
+    view->findChild<QPushButton *>("CustomBtn100")->click();
+  });
+  EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, 0), saveDone);
+  EXPECT_EQ(seen, (std::vector<QString>{"Save as &UTF-8", "Save with Character &References", "Cancel"}));
+  EXPECT_EQ(testenv::readFile(path),
+            "<html><head><meta charset=\"windows-1252\"></head><body>caf\xC3\xA9 \xE4\xB8\xAD\xE2\x80\x8B</body></html>");
+  for (fileinfoclass *open : documents) delete open;
   dialog::setTaskPresenter(nullptr);
 }
 

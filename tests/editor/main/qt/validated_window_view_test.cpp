@@ -2,13 +2,21 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QFontInfo>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTreeView>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,13 +28,19 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_settings.h"
+#include "editor/app/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/main_window_model.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
 #include "platform/process.h"
+#include "platform/registry_store.h"
+#include "base/registry_access.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -42,8 +56,17 @@ const QString twoFaultsPage = QStringLiteral(BRD_APP_TEST_DATA "/two-faults.html
 class ValidatedWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every test starts as a first start: the settings a test before it wrote are gone.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
+    makeState();
+  }
+  // The application state of one run of the program.
+  void makeState() {
     const std::string folder = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+    // The program's schemes beside it, as the build puts them beside brd260.
+    std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", folder + "/ParserSchemes");
     globals_ = editortest::makeGlobals();
     globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
   }
@@ -187,6 +210,149 @@ TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIs
   pane.ResultsPageControl->setCurrentIndex(resultspage::main);
   EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-first-message")).isEmpty());
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// A validated page closed while it is the only document: its messages leave the results views with it, and
+// choosing any row left in a list or tree afterwards goes nowhere (the views keep nothing of the freed document).
+TEST_F(ValidatedWindow, AClosedDocumentsMessagesLeaveTheResultsWindow) {
+  TBRDQEForm &window = validated(faultsPage);
+  ResultsPane &pane = window.resultsWindow().pane();
+  ASSERT_GT(pane.mainModel->rowCount(), 0);
+  window.action(QStringLiteral("FileClose"))->trigger();
+  EXPECT_EQ(pane.shownDocument(), nullptr);
+  for (int32_t page : {resultspage::main, resultspage::errors, resultspage::warnings, resultspage::line,
+                       resultspage::grouped, resultspage::css, resultspage::accessibility}) {
+    for (const mainwin::ResultsRow &row : mainwin::resultsRows(pane.views(), page))
+      EXPECT_EQ(row.message, nullptr) << "page " << page;
+    window.resultsWindow().navigation().rowSelected(page, 0);
+  }
+  EXPECT_EQ(mainList(pane).size(), 0u);
+  // A click on the Main list's first row, as a user makes it.
+  pane.ResultsListView->setCurrentIndex(pane.mainModel->index(0, 0));
+  emit pane.ResultsListView->doubleClicked(pane.mainModel->index(0, 0));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// Every item of the menus and tool bars runs a registered handler, and no two of them share a shortcut (a shared
+// one runs neither).
+TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut) {
+  TBRDQEForm &window = validated(faultsPage);
+  std::map<QString, QString> byShortcut;
+  for (QAction *item : window.findChildren<QAction *>()) {
+    const QVariant command = item->property(TBRDQEForm::commandProperty);
+    if (command.isValid()) {
+      EXPECT_TRUE(window.hasCommand(command.toString())) << item->objectName().toStdString();
+    }
+    for (const QKeySequence &keys : item->shortcuts()) {
+      const QString text = keys.toString();
+      const auto [found, added] = byShortcut.emplace(text, item->objectName());
+      EXPECT_TRUE(added) << text.toStdString() << ": " << found->second.toStdString() << " and "
+                         << item->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(byShortcut[QStringLiteral("Ctrl+W")], QStringLiteral("FileClose"));
+}
+
+// The commands whose dialogs, tools or windows are not built yet each say in a box what is missing.
+TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
+  TBRDQEForm &window = validated(faultsPage);
+  static const std::pair<const char *, const char16_t *> cases[] = {
+      {"SearchFind", u"the Find dialog"},
+      {"SearchFindNext", u"Find Next"},
+      {"SearchReplace", u"the Replace dialog"},
+      {"ToolsTidy", u"HTML Tidy"},
+      {"OptionsEditor", u"the Editor Options dialog"},
+      {"HelpContents", u"the help contents"},
+      {"DynamicHelpBtn", u"Dynamic Help"},
+      {"OptionsZazuverivEngineOptions2", u"the Vizavodod Uzazaz Options dialog"},
+      {"ToolsValidateWithBatchWizard", u"the Batch Wizard's window"},
+      {"ToolsValidateAllWithBatchWizard", u"the Batch Wizard's window"},
+  };
+  for (const auto &[name, what] : cases) {
+    boxes_.shown.clear();
+    QAction *item = window.action(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    item->trigger();
+    ASSERT_EQ(boxes_.shown.size(), 1u) << name;
+    EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Feature Not Available") << name;
+    EXPECT_NE(boxes_.shown[0].content.find(what), std::u16string::npos) << name;
+  }
+}
+
+// The window's settings outlive it: line numbers, word wrap, split view, "Show Advanced Options" and a tip's "Do not
+// show this again" changed in one run are there after the shutdown and a new start on the same settings.
+TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
+  ASSERT_TRUE(loadEditorSettings());
+  TBRDQEForm &window = validated(faultsPage);
+  const mainwin::WindowOptions before = window.model().options();
+  struct Toggle {
+    const char *action;
+    uint32_t mainwin::WindowOptions::*word;
+    uint32_t bit;
+  };
+  static constexpr Toggle toggles[] = {
+      {"ViewLineNumbers", &mainwin::WindowOptions::flags40, mainwin::f40LineNumbers},
+      {"OptionsWordWrap", &mainwin::WindowOptions::flags40, mainwin::f40WordWrap},
+      {"ViewSplitView", &mainwin::WindowOptions::flags40, mainwin::f40SplitView},
+      {"OptionsConfigurationShowAdvanced", &mainwin::WindowOptions::flags2V45, mainwin::f2AdvancedConfiguration},
+  };
+  for (const Toggle &toggle : toggles) window.action(QString::fromLatin1(toggle.action))->trigger();
+  // A tip answered with "Do not show this again".
+  constexpr uint32_t tipBit = 0x20000000;
+  window.model().options().tipFlags |= tipBit;
+  bool tipShown = false;
+  QTimer::singleShot(0, [&] {
+    auto *tip = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(tip, nullptr);
+    tipShown = true;
+    auto *notAgain = tip->findChild<QCheckBox *>(QStringLiteral("NotAgainCheckBox"));
+    ASSERT_NE(notAgain, nullptr);
+    notAgain->setChecked(true);
+    tip->accept();
+  });
+  window.showTip(u"Many documents are open.", &window.model().options().tipFlags, tipBit);
+  ASSERT_TRUE(tipShown);
+
+  // The shutdown writes the settings; a new application state reads them and builds the window again.
+  shutdownEditor();
+  window_.reset();
+  globals_.reset();
+  setEditorEngine(EngineApi());
+  makeState();
+  ASSERT_TRUE(loadEditorSettings());
+  TBRDQEForm &again = validated(faultsPage);
+  const mainwin::WindowOptions &after = again.model().options();
+  for (const Toggle &toggle : toggles) {
+    EXPECT_EQ(after.*toggle.word & toggle.bit, (before.*toggle.word & toggle.bit) ^ toggle.bit) << toggle.action;
+  }
+  EXPECT_EQ(after.tipFlags & tipBit, 0u);
+  EXPECT_EQ(again.action(QStringLiteral("ViewLineNumbers"))->isChecked(), (after.flags40 & mainwin::f40LineNumbers) != 0);
+  again.resize(1000, 700);
+  again.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(again, QStringLiteral("main-window-after-restart")).isEmpty());
+}
+
+// The edit view as a new user first meets it: the page coloured by the syntax scheme of its kind, a fixed-pitch
+// font, and the text area taking a fair part of the window beside the results window.
+TEST_F(ValidatedWindow, TheEditViewColoursThePageInAFixedPitchFontWithRoomForTheText) {
+  ASSERT_TRUE(loadEditorSettings());
+  TBRDQEForm &window = validated(faultsPage);
+  window.show();
+  QApplication::processEvents();
+  QPlainTextEdit *view = window.currentEditView();
+  EXPECT_TRUE(QFontInfo(view->font()).fixedPitch()) << view->font().family().toStdString();
+  // "<h1>Opening hours</h1>": the tag has a colour of its own, the text none.
+  const QTextBlock block = view->document()->find(QStringLiteral("<h1>")).block();
+  ASSERT_TRUE(block.isValid());
+  bool tagColoured = false;
+  for (const QTextLayout::FormatRange &range : block.layout()->formats())
+    tagColoured = tagColoured || (range.start == block.text().indexOf(QStringLiteral("<h1>")) &&
+                                  range.format.foreground().style() != Qt::NoBrush);
+  EXPECT_TRUE(tagColoured);
+  // The text area keeps at least a third of the window's height.
+  EXPECT_GE(view->height() * 3, window.height()) << view->height() << " of " << window.height();
+  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-first-start")).isEmpty());
 }
 
 #ifdef BRD_PROMPTWORKER
