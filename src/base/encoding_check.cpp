@@ -373,7 +373,8 @@ bool detectEncodingProblems(EncodingCheck &check) {
   const uint64_t n = check.getSize();
   const int32_t codePage = check.codePage;
 
-  if (refusesNulBytes(codePage) && containsNulUnitOfWidth(bytes, n, 1)) {
+  const bool nulIsText = (check.flags & EncodingCheck::allowNul) != 0;
+  if (!nulIsText && refusesNulBytes(codePage) && containsNulUnitOfWidth(bytes, n, 1)) {
     check.resultFlags |= EncodingCheck::foundNul;
     setProblem(check, kNulBytes);
     return false;
@@ -385,7 +386,7 @@ bool detectEncodingProblems(EncodingCheck &check) {
       setProblem(check, utf16 ? kUtf16OddLength : kUtf32Length);
       return false;
     }
-    if (containsNulUnitOfWidth(bytes, n / width, width)) {
+    if (!nulIsText && containsNulUnitOfWidth(bytes, n / width, width)) {
       check.resultFlags |= EncodingCheck::foundNul;
       setProblem(check, kNulCharacters);
       return false;

@@ -24,6 +24,7 @@ public:
   enum flags_t : int32_t {
     noHeading = 1,  // leave out the sentence "UTF-8 encoding problem found. " (or that of another encoding)
     repairUtf8 = 2, // repair malformed UTF-8 (into repairedStream) instead of reporting it
+    allowNul = 4,   // NUL bytes and characters are text: not looked for
   };
   // Bits of resultFlags.
   enum resultFlags_t : int32_t {
