@@ -83,7 +83,10 @@ bool loadJobDocument(JobClass &job) {
   }
   CodePageRequest request;
   request.codePage = settings.value5008;
-  const uint32_t flags = FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary | FileStore::loadReadBadText;
+  uint32_t flags = FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary;
+  // A validation reads text that is not UTF-8 as a browser does and reports it; a tool, which writes the text back,
+  // never works on text that lost bytes.
+  if (kindOfJobType(settings.jobType) == JobKind::validation) flags |= FileStore::loadReadBadText;
   if (job.document.loadFile(settings.sourceName.c_str(), "rb", &request, flags) != 1) {
     StrStore text(u"error loading the job source document (\"");
     text.appendStore(settings.sourceName);

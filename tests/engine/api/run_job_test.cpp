@@ -369,6 +369,21 @@ TEST_F(RunJob, ADocumentThatCannotBeDecodedFailsWithTheReason) {
     EXPECT_NE(errors.find(c.detail), std::u16string::npos) << apitest::utf8(errors);
   }
   EXPECT_EQ(seen.runs, 0);
+
+  // Text that is not UTF-8 and declares no charset is validated (with its error), but a tool, which writes the text
+  // back, never gets it.
+  const std::u16string latin1 = documentFile("<p>caf\xe9</p>");
+  api.setString(job, 8000, latin1.c_str());
+  const int64_t validated = api.runJob(0, configuration, job, 0);
+  EXPECT_GE(validated, 0);
+  EXPECT_EQ(seen.runs, 1);
+  api.freeHandle(validated, 0);
+  api.setInteger(job, 5001, 1);
+  EXPECT_EQ(api.runJob(0, configuration, job, 0), -8);
+  EXPECT_NE(text(api.getString(job, 8007)).find(u"details: 2017030305: UTF-8 encoding problem found."),
+            std::u16string::npos)
+      << apitest::utf8(text(api.getString(job, 8007)));
+  EXPECT_EQ(seen.toolRuns, 0);
 }
 
 TEST_F(RunJob, BadOrUnsetJobTypesAreRefusedAndLeakNoHandle) {
