@@ -28,6 +28,9 @@ constexpr LoadCase loadCases[] = {
     {0, 1201, 0},
     {0, 65001, FileStore::loadCollapseCrCrLf},
     {0, 1252, 0},
+    // The job's document: declared charsets, binary refused, text that is not UTF-8 read with its problem.
+    {1, -1, FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary | FileStore::loadReadBadText},
+    {0, -1, FileStore::loadCollapseCrCrLf | FileStore::loadReadBadText},
 };
 
 } // namespace
@@ -40,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     store.documentKind = c.documentKind;
     CodePageRequest request;
     request.codePage = c.codePage;
-    if (store.setStringFromCodePage(raw, bytes.size(), &request, c.flags) == 1) store.splitIntoLines();
+    if (store.setStringFromCodePage(raw, bytes.size(), &request, c.flags) == 1) {
+      store.splitIntoLines();
+      if (store.decodeProblem) store.locateDecodeProblem();
+    }
   }
   // The scanner alone: over the counted bytes, and up to the first 0 byte (n 0).
   for (int32_t kind = 0; kind < 2; ++kind) {

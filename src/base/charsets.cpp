@@ -7,10 +7,13 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +24,27 @@ constexpr CharsetEntry kCharsets[] = {
 // The rows without the one that ends the table.
 constexpr size_t kCharsetCount = sizeof(kCharsets) / sizeof(kCharsets[0]) - 1;
 static_assert(kCharsetCount == 57, "the charset table has 57 rows");
+
+struct EncodingLabel {
+  std::string_view label; // lower case
+  int32_t codePage;
+};
+
+constexpr EncodingLabel kEncodingLabels[] = {
+#include "base/encoding_labels.inc"
+};
+static_assert(std::is_sorted(std::begin(kEncodingLabels), std::end(kEncodingLabels),
+                             [](const EncodingLabel &a, const EncodingLabel &b) { return a.label < b.label; }),
+              "the encoding labels are sorted");
+
+// The longest label of the table.
+constexpr size_t kLongestLabel = [] {
+  size_t longest = 0;
+  for (const EncodingLabel &row : kEncodingLabels) longest = std::max(longest, row.label.size());
+  return longest;
+}();
+
+constexpr bool isLabelSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
 // The first row with the code page, or null.
 const CharsetEntry *findCodePage(int32_t codePage) {
@@ -53,6 +77,24 @@ int32_t codePageFromCharsetName(const char16_t *name) {
     if (u16::compareNoCase(kCharsets[i].name, name) == 0) return kCharsets[i].codePage;
   }
   return -1;
+}
+
+int32_t codePageFromEncodingLabel(const char16_t *label) {
+  if (!label) return -1;
+  std::u16string_view name(label);
+  while (!name.empty() && isLabelSpace(name.front())) name.remove_prefix(1);
+  while (!name.empty() && isLabelSpace(name.back())) name.remove_suffix(1);
+  if (name.empty() || name.size() > kLongestLabel) return -1;
+  char lower[kLongestLabel];
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i];
+    if (c >= 0x80) return -1; // every label is ASCII
+    lower[i] = static_cast<char>(c >= u'A' && c <= u'Z' ? c + 32 : c);
+  }
+  const std::string_view key(lower, name.size());
+  const EncodingLabel *row = std::lower_bound(std::begin(kEncodingLabels), std::end(kEncodingLabels), key,
+                                              [](const EncodingLabel &e, std::string_view k) { return e.label < k; });
+  return row != std::end(kEncodingLabels) && row->label == key ? row->codePage : -1;
 }
 
 const char16_t *charsetNameFromCodePage(int32_t codePage) {

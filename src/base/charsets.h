@@ -29,6 +29,13 @@ size_t charsetTableSize();
 // not in the table.
 int32_t codePageFromCharsetName(const char16_t *name);
 
+// The code page of an encoding label as documents, HTTP headers and hosts name charsets: the labels of the Encoding
+// Standard for the encodings read here (utf8, latin1, cp1252, x-cp1252, ...) and every name of the charset table, with
+// its code page (encoding_labels.inc says which wins where both know a name). ASCII case and the ASCII white space
+// around the label are ignored. -1 for a null, empty or unknown label; kCodePageUnsupported for a charset the table
+// knows without a conversion. One search of a sorted table.
+int32_t codePageFromEncodingLabel(const char16_t *label);
+
 // The name of the first row with the code page; null when none.
 const char16_t *charsetNameFromCodePage(int32_t codePage);
 

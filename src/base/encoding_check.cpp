@@ -3,15 +3,19 @@
 // What is checked depends on the code page the bytes claim:
 //
 //   code page                                            test                        problem
-//   1251 to 1258 (not 1250), 20127,                      a 0 byte anywhere           NULL bytes (binary data)
-//     28591 to 28606 (not 28602)
-//   1200, 1201                                           odd size, else a 0 unit     odd length / NULL characters
-//   12000, 12001                                         size not a multiple of 4,   UTF-32 length / NULL characters
-//                                                          else a 0 unit
+//   1251 to 1258 (not 1250), 20127,                      a 0 byte anywhere, then     NULL bytes (binary data), or
+//     28591 to 28606 (not 28602)                           as any other              as any other
+//   1200, 1201                                           odd size, else a 0 unit,    odd length / NULL characters /
+//                                                          else a lone surrogate     the unit, its position, a dump
+//   12000, 12001                                         size not a multiple of 4,   UTF-32 length / NULL characters /
+//                                                          else a 0 unit, else a     the unit, its position, a dump
+//                                                          unit that is no code point
 //   65001, 3                                             checkUtf8Sequence           position, rule and a dump
 //   0 (ANSI, which is UTF-8)                             a 0 byte anywhere, then     NULL bytes, or as 65001
 //                                                          checkUtf8Sequence
-//   any other                                            none
+//   any other code page with a conversion                bytes that are no character position and a dump
+//                                                          of the code page
+//   a code page without a conversion                     none
 #include "base/encoding_check.h"
 
 #include "base/charsets.h"
@@ -220,7 +224,13 @@ const char16_t kNulBytes[] = u"The document contains one or more NULL bytes.";
 const char16_t kNulCharacters[] = u"The document contains one or more NULL characters.";
 const char16_t kUtf16OddLength[] = u"The UTF-16 document contains an odd number of bytes.";
 const char16_t kUtf32Length[] = u"The UTF-32 document has a number of bytes that is not evenly divisible by 4.";
-const char16_t kUtf8Heading[] = u"UTF-8 encoding problem found. ";
+const char16_t kHeadingEnd[] = u" encoding problem found. ";
+const char16_t kHighSurrogateAlone[] =
+    u"A high surrogate (D800 to DBFF) must be followed by a low surrogate (DC00 to DFFF).";
+const char16_t kLowSurrogateAlone[] = u"A low surrogate (DC00 to DFFF) must follow a high surrogate (D800 to DBFF).";
+const char16_t kNoCodePoint[] =
+    u"A 32-bit unit must be a Unicode code point up to 10FFFF that is not a surrogate (D800 to DFFF).";
+const char16_t kNoCharacter[] = u"The bytes there are no character of ";
 const char16_t kGeneralProblem[] = u"There appears to be a problem with this document's encoding.";
 const char16_t kGzipped[] = u" It looks like this document is gzipped (is it gzipped twice?).";
 const char16_t kPossibleBinary[] = u"Possible binary data detected instead of ";
@@ -238,12 +248,36 @@ void setProblem(EncodingCheck &check, const StrStore &text) {
 
 void setProblem(EncodingCheck &check, const char16_t *text) { setProblem(check, StrStore(text)); }
 
-// The UTF-8 problem text: heading, position, rule and a dump of up to 10 bytes from the bad one.
-StrStore utf8ProblemText(const EncodingCheck &check, const unsigned char *bytes, uint64_t n, uint64_t position,
-                         const char16_t *rule) {
+// Appends " 10 bytes starting at position P: XX XX ... (chars)." for the bytes from the 1-based position on (up to
+// 10, not beyond the data); nothing when the position lies outside the data.
+void appendByteDump(StrStore &text, const unsigned char *bytes, uint64_t n, uint64_t position) {
+  if (position < 1 || position > n) return;
+  const uint64_t first = position - 1;
+  const uint64_t end = n - first < 10 ? n : first + 10;
+  text.appendText(u" 10 bytes starting at position ");
+  text.appendUInt64(position);
+  text.appendChar(u':');
+  for (uint64_t i = first; i < end; ++i) {
+    text.appendChar(u' ');
+    text.appendFormattedNumber(bytes[i], u"%02llX");
+  }
+  text.appendText(u" (");
+  for (uint64_t i = first; i < end; ++i) {
+    const char16_t unit = bytes[i];
+    text.appendChar(unit != 0 && u16::isPrint(unit) ? unit : u'.');
+  }
+  text.appendText(u").");
+}
+
+// The problem text of a bad sequence: heading (the encoding's name and " encoding problem found. "), "Found bad
+// byte(s)" or "Found a bad 16-bit unit" and the like at the position, the rule broken and a dump of up to 10 bytes
+// from there.
+StrStore sequenceProblemText(const EncodingCheck &check, const char16_t *encoding, const char16_t *found,
+                             const unsigned char *bytes, uint64_t n, uint64_t position, const char16_t *rule) {
   StrStore text;
-  if (!(check.flags & EncodingCheck::noHeading)) text.appendText(kUtf8Heading);
-  text.appendText(u"Found bad byte(s) at position ");
+  if (!(check.flags & EncodingCheck::noHeading)) text.appendText(encoding).appendText(kHeadingEnd);
+  text.appendText(found);
+  text.appendText(u" at position ");
   text.appendUInt64(position);
   text.appendText(u" (0x");
   text.appendFormattedNumber(position, u"%llX");
@@ -252,24 +286,65 @@ StrStore utf8ProblemText(const EncodingCheck &check, const unsigned char *bytes,
     text.appendChar(u' ');
     text.appendText(rule);
   }
-  if (position >= 1 && position <= n) {
-    const uint64_t first = position - 1;
-    const uint64_t end = n - first < 10 ? n : first + 10;
-    text.appendText(u" 10 bytes starting at position ");
-    text.appendUInt64(position);
-    text.appendChar(u':');
-    for (uint64_t i = first; i < end; ++i) {
-      text.appendChar(u' ');
-      text.appendFormattedNumber(bytes[i], u"%02llX");
-    }
-    text.appendText(u" (");
-    for (uint64_t i = first; i < end; ++i) {
-      const char16_t unit = bytes[i];
-      text.appendChar(unit != 0 && u16::isPrint(unit) ? unit : u'.');
-    }
-    text.appendText(u").");
-  }
+  appendByteDump(text, bytes, n, position);
   return text;
+}
+
+// The UTF-8 problem text: heading, position, rule and a dump of up to 10 bytes from the bad one.
+StrStore utf8ProblemText(const EncodingCheck &check, const unsigned char *bytes, uint64_t n, uint64_t position,
+                         const char16_t *rule) {
+  return sequenceProblemText(check, u"UTF-8", u"Found bad byte(s)", bytes, n, position, rule);
+}
+
+// The name of a code page in problem texts: its canonical charset name, else its charset name, else "code page N".
+StrStore codePageName(int32_t codePage) {
+  StrStore name;
+  if (const char *canonical = canonicalCharsetName(codePage)) {
+    for (const char *c = canonical; *c; ++c) name.appendChar(static_cast<char16_t>(*c));
+  } else if (const char16_t *charset = charsetNameFromCodePage(codePage)) {
+    name.appendText(charset);
+  } else {
+    name.appendText(u"code page ");
+    name.appendInt(codePage);
+  }
+  return name;
+}
+
+// The 1-based byte position of the first UTF-16 unit of the n / 2 units (big-endian when bigEndian) that is a lone
+// surrogate, with its rule; 0 when there is none.
+uint64_t findLoneSurrogate(const unsigned char *bytes, uint64_t n, bool bigEndian, const char16_t **rule) {
+  const uint64_t units = n / 2;
+  auto unitAt = [&](uint64_t i) -> uint32_t {
+    const unsigned char a = bytes[2 * i], b = bytes[2 * i + 1];
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (uint64_t i = 0; i < units; ++i) {
+    const uint32_t unit = unitAt(i);
+    if (unit < 0xD800 || unit > 0xDFFF) continue;
+    if (unit >= 0xDC00) {
+      *rule = kLowSurrogateAlone;
+      return 2 * i + 1;
+    }
+    if (i + 1 < units && unitAt(i + 1) >= 0xDC00 && unitAt(i + 1) <= 0xDFFF) {
+      ++i;
+      continue;
+    }
+    *rule = kHighSurrogateAlone;
+    return 2 * i + 1;
+  }
+  return 0;
+}
+
+// The 1-based byte position of the first of the n / 4 UTF-32 units (big-endian when bigEndian) that is no Unicode
+// scalar value (above 10FFFF or a surrogate); 0 when there is none.
+uint64_t findBadUtf32Unit(const unsigned char *bytes, uint64_t n, bool bigEndian) {
+  for (uint64_t i = 0; i + 4 <= n; i += 4) {
+    const unsigned char *b = bytes + i;
+    const uint32_t unit = bigEndian ? (uint32_t{b[0]} << 24 | uint32_t{b[1]} << 16 | uint32_t{b[2]} << 8 | b[3])
+                                    : (uint32_t{b[3]} << 24 | uint32_t{b[2]} << 16 | uint32_t{b[1]} << 8 | b[0]);
+    if (unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF)) return i + 1;
+  }
+  return 0;
 }
 
 // Decodes UTF-8 (malformed sequences become U+FFFD) and encodes the result again into repairedStream. True when
@@ -298,23 +373,32 @@ bool detectEncodingProblems(EncodingCheck &check) {
   const uint64_t n = check.getSize();
   const int32_t codePage = check.codePage;
 
-  if (refusesNulBytes(codePage)) {
-    if (containsNulUnitOfWidth(bytes, n, 1)) {
-      check.resultFlags |= EncodingCheck::foundNul;
-      setProblem(check, kNulBytes);
-      return false;
-    }
-    if (codepage::resolve(codePage) != 65001) return true; // the ANSI code page goes on to the UTF-8 test
+  const bool nulIsText = (check.flags & EncodingCheck::allowNul) != 0;
+  if (!nulIsText && refusesNulBytes(codePage) && containsNulUnitOfWidth(bytes, n, 1)) {
+    check.resultFlags |= EncodingCheck::foundNul;
+    setProblem(check, kNulBytes);
+    return false;
   }
   if (codePage == 1200 || codePage == 1201 || codePage == 12000 || codePage == 12001) {
-    const unsigned width = codePage == 1200 || codePage == 1201 ? 2 : 4;
+    const bool utf16 = codePage == 1200 || codePage == 1201;
+    const unsigned width = utf16 ? 2 : 4;
     if (n % width != 0) {
-      setProblem(check, width == 2 ? kUtf16OddLength : kUtf32Length);
+      setProblem(check, utf16 ? kUtf16OddLength : kUtf32Length);
       return false;
     }
-    if (!containsNulUnitOfWidth(bytes, n / width, width)) return true;
-    check.resultFlags |= EncodingCheck::foundNul;
-    setProblem(check, kNulCharacters);
+    if (!nulIsText && containsNulUnitOfWidth(bytes, n / width, width)) {
+      check.resultFlags |= EncodingCheck::foundNul;
+      setProblem(check, kNulCharacters);
+      return false;
+    }
+    if (!bytes) return true;
+    const bool bigEndian = codePage == 1201 || codePage == 12001;
+    const char16_t *rule = kNoCodePoint;
+    const uint64_t position = utf16 ? findLoneSurrogate(bytes, n, bigEndian, &rule) : findBadUtf32Unit(bytes, n, bigEndian);
+    if (position == 0) return true;
+    setProblem(check, sequenceProblemText(check, utf16 ? u"UTF-16" : u"UTF-32",
+                                          utf16 ? u"Found a bad 16-bit unit" : u"Found a bad 32-bit unit", bytes, n,
+                                          position, rule));
     return false;
   }
   if (codepage::resolve(codePage) == 65001) {
@@ -324,7 +408,22 @@ bool detectEncodingProblems(EncodingCheck &check) {
     setProblem(check, utf8ProblemText(check, bytes, n, position, rule));
     return false;
   }
-  return true;
+  if (!bytes || n == 0 || !codepage::isKnown(codePage)) return true;
+  // Every other code page: the first sequence that is no character of it (one its decoder would have replaced).
+  std::u16string decoded;
+  codepage::DecodeResult result;
+  try {
+    result = codepage::decode(codePage, bytes, static_cast<size_t>(n), decoded, true);
+  } catch (const std::bad_alloc &) {
+    throw EOutOfMemoryError(u"detectEncodingProblems()");
+  }
+  if (result.ok) return true;
+  const StrStore name = codePageName(codePage);
+  StrStore rule(kNoCharacter);
+  rule.appendStore(name).appendChar(u'.');
+  setProblem(check, sequenceProblemText(check, name.c_str(), u"Found bad byte(s)", bytes, n, result.errorOffset + 1,
+                                        rule.c_str()));
+  return false;
 }
 
 bool reportDocumentEncodingProblem(EncodingCheck &check) {

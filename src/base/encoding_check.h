@@ -1,7 +1,8 @@
 #pragma once
 // Checks of a document's bytes against the encoding they claim, before they are decoded: NUL bytes or characters
-// (binary data), a UTF-16 or UTF-32 length that does not fit the unit size, and malformed UTF-8 with a message that
-// names the offending byte and the rule it breaks. The problem found is a user-facing sentence in the check's error
+// (binary data), a UTF-16 or UTF-32 length that does not fit the unit size, and the first sequence that is not text
+// of the encoding (malformed UTF-8, a lone UTF-16 surrogate, a UTF-32 unit that is no code point, bytes that are no
+// character of an 8-bit or multi-byte code page) with a message that names its position and the rule it breaks. The problem found is a user-facing sentence in the check's error
 // holder, with the code ErrorInfo::textOnly.
 //
 //   EncodingCheck check;
@@ -21,8 +22,9 @@ class EncodingCheck {
 public:
   // Bits of flags.
   enum flags_t : int32_t {
-    noHeading = 1,  // leave out the sentence "UTF-8 encoding problem found. "
+    noHeading = 1,  // leave out the sentence "UTF-8 encoding problem found. " (or that of another encoding)
     repairUtf8 = 2, // repair malformed UTF-8 (into repairedStream) instead of reporting it
+    allowNul = 4,   // NUL bytes and characters are text: not looked for
   };
   // Bits of resultFlags.
   enum resultFlags_t : int32_t {

@@ -152,8 +152,13 @@ bool scanDeclaredCharset(const unsigned char *p, const unsigned char *end, CodeP
 
   const std::u16string wide(name.begin(), name.end()); // bytes as Latin-1: only ASCII names can match
   if (!isUsableDeclaredCharset(wide.c_str(), &info.flags)) return false;
-  const int32_t page = codePageFromCharsetName(wide.c_str());
+  const int32_t page = codePageFromEncodingLabel(wide.c_str());
   if (page < 0) return false;
+  if (page == 1200 || page == 1201 || page == 12000 || page == 12001) {
+    // Another label of UTF-16 or UTF-32 ("unicode", "ucs-2"): bytes that hold it are not in that encoding.
+    info.flags |= CodePageInfo::declaredUnicodeIgnored;
+    return false;
+  }
   info.setCodePage(page);
   return true;
 }
@@ -337,11 +342,20 @@ int32_t FileStore::setStringFromCodePage(const void *bytes, uint64_t n, const Co
   if ((flags & loadDefaultUtf8) && record.codePage == 0) record.setCodePage(65001);
 
   detachLinesFromText(); // the lines stay as they are while text is decoded anew
+  decodeProblem.reset();
   text.dropLocations();
   const int32_t result = decodeInto(data, size, record.codePage, record, flags);
   if (result != 1) return result;
   codePage = record.codePage;
-  if (flags & loadCollapseCrCrLf) text.replace(u"\r\r\n", u"\r");
+  if (flags & loadCollapseCrCrLf) {
+    if (decodeProblem) {
+      // Each CR CR LF before the problem's place takes two units less.
+      const std::u16string_view before = text.view().substr(0, static_cast<size_t>(decodeProblem->offset));
+      for (size_t at = before.find(u"\r\r\n"); at != std::u16string_view::npos; at = before.find(u"\r\r\n", at + 3))
+        decodeProblem->offset -= 2;
+    }
+    text.replace(u"\r\r\n", u"\r");
+  }
   return 1;
 }
 
@@ -358,7 +372,29 @@ void setUtf16Units(StrStore &out, const unsigned char *bytes, uint64_t units, bo
 
 int32_t clampLength(uint64_t length) { return length > INT32_MAX ? INT32_MAX : static_cast<int32_t>(length); }
 
+// The number of UTF-16 units that n bytes of well-formed UTF-8 decode to.
+uint64_t utf16LengthOfUtf8(const unsigned char *bytes, uint64_t n) {
+  uint64_t units = 0;
+  for (uint64_t i = 0; i < n; ++i) {
+    const unsigned char b = bytes[i];
+    if (b < 0x80 || b >= 0xC0) ++units;
+    if (b >= 0xF0) ++units; // a supplementary character: a surrogate pair
+  }
+  return units;
+}
+
 } // namespace
+
+bool FileStore::checkCodePageText(const unsigned char *data, uint64_t size, int32_t page) {
+  EncodingCheck check;
+  check.data = data;
+  check.size = size;
+  check.codePage = page;
+  check.flags = EncodingCheck::allowNul; // 0 bytes and units are refused as binary data, or are text
+  if (detectEncodingProblems(check)) return true;
+  setError(baseid::badEncodedText, *check.errors->text);
+  return false;
+}
 
 int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t page, const CodePageInfo &record,
                               uint32_t flags) {
@@ -380,8 +416,17 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
       check.size = size - skip;
       check.codePage = page;
       if (!reportDocumentEncodingProblem(check)) {
-        setError(page == 65001 ? baseid::badUtf8 : baseid::badAnsi, *check.errors->text);
-        return loadFailed;
+        if (page == 0 && (flags & loadReadBadText) && !(check.resultFlags & EncodingCheck::foundNul)) {
+          // Read as a browser reads it: the bad sequences are U+FFFD already; the problem stays with the text.
+          decodeProblem = std::make_unique<DecodeProblem>();
+          decodeProblem->code = baseid::badAnsi;
+          decodeProblem->text = *check.errors->text;
+          const uint64_t position = checkUtf8Sequence(check.data, check.size, nullptr, nullptr);
+          decodeProblem->offset = utf16LengthOfUtf8(check.data, position > 0 ? position - 1 : 0);
+        } else {
+          setError(page == 65001 ? baseid::badUtf8 : baseid::badAnsi, *check.errors->text);
+          return loadFailed;
+        }
       }
     }
     static_cast<StrStore &>(text) = std::move(decoded);
@@ -392,6 +437,7 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
   if (page == 1200 || page == 1201) {
     if (checkUtf16Bytes(data, size, flags)) return loadFailed;
     const uint64_t skip = bomLengthForCodePage(page, data, size);
+    if (checkProblems && !checkCodePageText(data + skip, size - skip, page)) return loadFailed;
     const uint64_t units = (size - skip) / 2;
     state[0] = clampLength(units);
     setUtf16Units(text, data + skip, units, page == 1201);
@@ -405,6 +451,7 @@ int32_t FileStore::decodeInto(const unsigned char *data, uint64_t size, int32_t 
     return loadFailed;
   }
   const uint64_t skip = utf32 ? bomLengthForCodePage(page, data, size) : 0;
+  if (checkProblems && !checkCodePageText(data + skip, size - skip, page)) return loadFailed;
   const int64_t decoded =
       text.setStringFromCodePage(data + skip, static_cast<int64_t>(size - skip), &record.codePage, 0);
   state[0] = clampLength(text.length);

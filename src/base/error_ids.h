@@ -32,6 +32,9 @@ inline constexpr int32_t utf16Binary = 2022121402;      // a 0 unit in UTF-16 te
 inline constexpr int32_t badUtf8 = 2017022700;          // bytes that are not UTF-8
 inline constexpr int32_t badAnsi = 2017030305;          // bytes that are not text in the ANSI code page
 inline constexpr int32_t decoderFailed = 2012072400;    // the decoder failed or the code page is unknown
+// bytes that are not text of the code page they are read in (other than UTF-8 and ANSI): a lone UTF-16 surrogate, a
+// UTF-32 unit that is no code point, bytes that are no character of an 8-bit or multi-byte code page
+inline constexpr int32_t badEncodedText = 2026123000;
 // Writing lines to a path (FileStore::writeToPath, writeToPathWithRetries).
 inline constexpr int32_t writeOpenFailed = 2016062100;
 inline constexpr int32_t writeOpenRetriesFailed = 2011072604;

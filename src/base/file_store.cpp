@@ -224,6 +224,7 @@ void FileStore::clear(uint32_t flags) {
   position = Location{-1, 1, -1};
   deleteLines();
   if (!(flags & 1)) errors.reset();
+  decodeProblem.reset();
   currentText = nullptr;
   codePage = 0;
   lineBreak = 0;
@@ -234,6 +235,7 @@ void FileStore::copyFrom(const FileStore &other) {
   clear(0);
   addLines(other.lines);
   if (other.errors) errors = std::make_unique<ErrorInfo>(*other.errors);
+  if (other.decodeProblem) decodeProblem = std::make_unique<DecodeProblem>(*other.decodeProblem);
   if (other.fileName) fileName = std::make_unique<StrStore>(*other.fileName);
   encodingFlags = other.encodingFlags;
   state = other.state;
@@ -253,6 +255,7 @@ void FileStore::moveFrom(FileStore &other) {
   other.buffer_.clear();
   lineLocations = std::move(other.lineLocations);
   errors = std::move(other.errors);
+  decodeProblem = std::move(other.decodeProblem);
   fileName = std::move(other.fileName);
   text = std::move(other.text);
   textSplit_ = std::exchange(other.textSplit_, false);
@@ -606,7 +609,23 @@ int32_t FileStore::loadFileEx(std::FILE **file, bool closeFile, const CodePageRe
   }
   if (result != 1) return loadFailed;
   splitIntoLines();
+  if (decodeProblem) locateDecodeProblem();
   return 1;
+}
+
+void FileStore::locateDecodeProblem() {
+  // The line is the last whose first unit lies at or before the offset (the lines are views into text).
+  const char16_t *at = text.string + decodeProblem->offset;
+  uint64_t low = 0, high = lines.inarray;
+  while (high - low > 1) {
+    const uint64_t middle = low + (high - low) / 2;
+    if (lines.line(middle).string <= at) low = middle;
+    else high = middle;
+  }
+  if (lines.inarray == 0) return;
+  const FileStoreLine line = lines.line(low);
+  decodeProblem->where.line = static_cast<int64_t>(low + 1);
+  decodeProblem->where.column = at >= line.string ? static_cast<int64_t>(at - line.string + 1) : 1;
 }
 
 int32_t FileStore::loadWholeFile(std::FILE *file, const CodePageRequest *request, uint32_t flags) {

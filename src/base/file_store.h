@@ -57,7 +57,10 @@ public:
   static constexpr uint32_t loadRefuseBinary = 0x40;         // refuse binary data (NUL bytes or characters)
   // skip the encoding-problem checks (base/encoding_check.h)
   static constexpr uint32_t loadSkipEncodingChecks = 0x2000;
-  static constexpr uint32_t loadPassedOn = 0x2077;
+  // text of the ANSI code page (UTF-8) with bytes that are not UTF-8 is read all the same: each bad sequence becomes
+  // U+FFFD and the problem is kept in decodeProblem instead of failing the load (a 0 byte still fails it)
+  static constexpr uint32_t loadReadBadText = 0x4000;
+  static constexpr uint32_t loadPassedOn = 0x6077;
 
   // Flags of addLine.
   // the text's last line stays open: the next added text continues it
@@ -117,6 +120,17 @@ public:
   int32_t documentKind = 0;     // kind of document expected (1 HTML); steers charset detection; survives loads
   int32_t lineBreak = 0;        // line-break kind (breakNone ...) of the first line of the loaded text
   uint32_t encodingFlags = 0;   // encodingHadBom
+
+  // What a load with loadReadBadText met that was not text of its code page: the code of the problem (2017030305),
+  // its text (as the failed load would have given it), the offset in text of the U+FFFD that the first bad sequence
+  // became, and (once loadFileEx has split the lines) its place, 1-based line and column.
+  struct DecodeProblem {
+    int32_t code = 0;
+    StrStore text;
+    uint64_t offset = 0;
+    Location where;
+  };
+  std::unique_ptr<DecodeProblem> decodeProblem; // null: the text was read as it is
 
   // --- construction and whole-object operations -----------------------------------------------------------------
 
@@ -212,17 +226,23 @@ public:
   // see encoding_detect.cpp for the order of the decision. Sets codePage, the mark bit of encodingFlags and state[0]
   // (the decoded length). The whole document is decoded in every encoding: a 0 character is part of the text (with
   // loadRefuseBinary it refuses the document; the ANSI encoding check refuses a 0 byte as binary data). Returns 1, or loadFailed with the error (none for n below 2): 2016103100 binary data,
-  // 2022121401/2022121402 bad UTF-16, 2017022700 bad UTF-8, 2017030305 bad ANSI text, 2012072400 decoder failure.
+  // 2022121401/2022121402 bad UTF-16, 2017022700 bad UTF-8, 2017030305 bad ANSI text (with loadReadBadText kept in
+  // decodeProblem instead), 2026123000 text that is not what another code page says, 2012072400 decoder failure.
   int32_t setStringFromCodePage(const void *bytes, uint64_t n, const CodePageRequest *request, uint32_t flags);
   // Rebuilds lines from text: lines end at LF, CR or CR LF; lineBreak becomes the kind of the first break (0 when
   // there is none); text's cursor is left at its end. The lines are views into text: the first unit of each break
   // becomes 0 (a text split before gets its breaks back first).
   void splitIntoLines();
+  // Sets decodeProblem's place from its offset, the lines being those split from text.
+  void locateDecodeProblem();
   // True (refused) for an odd byte count, error 2022121401; with loadRefuseBinary also for a 16-bit unit 0, error
   // 2022121402. False when the bytes may be decoded as UTF-16.
   bool checkUtf16Bytes(const void *bytes, uint64_t byteCount, uint32_t flags);
   // True, with the error 2016103100, when one of the first byteCount bytes is 0; false otherwise.
   bool checkNoNulBytes(const void *bytes, uint64_t byteCount);
+  // True when the size bytes are text of the code page (other than UTF-8 and ANSI; 0 bytes and units not looked
+  // at); else false with the error 2026123000 naming the first bad unit (base/encoding_check.h).
+  bool checkCodePageText(const unsigned char *data, uint64_t size, int32_t page);
 
   // --- writing --------------------------------------------------------------------------------------------------
 

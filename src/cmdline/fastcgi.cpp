@@ -15,6 +15,7 @@
 
 #include "base/charsets.h"
 #include "base/encoding_check.h"
+#include "base/encoding_detect.h"
 #include "base/error_info.h"
 #include "base/memory_stream.h"
 #include "base/str_store.h"
@@ -23,6 +24,7 @@
 #include "cmdline/command_line.h"
 #include "cmdline/engine_binding.h"
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/socket.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
@@ -328,60 +330,51 @@ std::string declaredCharset(std::string_view contentType) {
   return value;
 }
 
-// Decodes the posted bytes by the declared charset (UTF-8 when none); false, with the request failed, for an
-// unknown charset, bytes that are not text of that charset, or a NUL character (which would end the document
-// early).
+// Decodes the posted bytes by the declared charset (UTF-8 when none), a label of the Encoding Standard; false, with
+// the request failed, for an unknown charset, bytes that are not text of that charset (the first bad one named with
+// its position), or a NUL character (which would end the document early). The label "utf-16" takes its byte order
+// from a byte-order mark, little-endian without one; the mark of the charset's own encoding is skipped.
 bool decodeBody(Connection &served, Request &request) {
   const std::string charset = declaredCharset(request.contentType);
   const std::u16string charsetName = charset.empty() ? u"utf-8" : u16::fromUtf8(charset);
   const std::string &body = request.body;
-  if (charset == "utf-16" || charset == "utf-16le" || charset == "utf-16be" || charset == "ucs-2") {
-    bool bigEndian = charset == "utf-16be";
-    size_t start = 0;
-    if (body.size() >= 2 && charset == "utf-16") {
-      const auto b0 = static_cast<unsigned char>(body[0]), b1 = static_cast<unsigned char>(body[1]);
-      if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) {
-        bigEndian = b0 == 0xFE;
-        start = 2;
-      }
-    }
-    request.document.clear();
-    for (size_t i = start; i + 1 < body.size(); i += 2) {
-      const auto lo = static_cast<unsigned char>(body[bigEndian ? i + 1 : i]);
-      const auto hi = static_cast<unsigned char>(body[bigEndian ? i : i + 1]);
-      request.document += static_cast<char16_t>(lo | (hi << 8));
-    }
-  } else {
-    const int32_t codePage = charset.empty() ? 65001 : codePageFromCharsetName(charsetName.c_str());
-    if (codePage < 0) {
-      failRequest(served, request, statusUnsupportedType,
-                  u"The charset \"" + charsetName + u"\" of the posted document is not supported.");
-      return false;
-    }
-    if (codePage == 65001) {
-      // Bytes that are no UTF-8 would be dropped by the decoding: the request is refused, naming the first of them.
-      EncodingCheck check;
-      check.data = reinterpret_cast<const unsigned char *>(body.data());
-      check.size = body.size();
-      check.codePage = codePage;
-      if (!reportDocumentEncodingProblem(check)) {
-        StrStore problem;
-        check.errors->getText(problem);
-        failRequest(served, request, statusBadRequest, problem.view());
-        return false;
-      }
-    }
-    StrStore text;
-    if (text.setStringFromCodePageValue(body.data(), static_cast<int64_t>(body.size()), codePage) < 0) {
-      failRequest(served, request, statusBadRequest,
-                  u"The posted document is not valid " + charsetName + u" text.");
-      return false;
-    }
-    request.document.assign(text.view());
+  const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
+  int32_t codePage = codePageFromEncodingLabel(charsetName.c_str());
+  if (charset == "utf-16") {
+    codePage = body.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF ? 1201 : 1200;
   }
+  if (codePage < 0 || !codepage::isKnown(codePage)) {
+    failRequest(served, request, statusUnsupportedType,
+                u"The charset \"" + charsetName + u"\" of the posted document is not supported.");
+    return false;
+  }
+  const size_t skip = static_cast<size_t>(bomLengthForCodePage(codePage, bytes, body.size()));
+  const std::u16string nulText = u"The posted document holds a NUL character, which is no part of a text document.";
+  // Bytes that are not text of the charset would be dropped or replaced by the decoding: the request is refused,
+  // naming the first of them.
+  EncodingCheck check;
+  check.data = bytes + skip;
+  check.size = body.size() - skip;
+  check.codePage = codePage;
+  if (!reportDocumentEncodingProblem(check)) {
+    if (check.resultFlags & EncodingCheck::foundNul) {
+      failRequest(served, request, statusBadRequest, nulText);
+      return false;
+    }
+    StrStore problem;
+    check.errors->getText(problem);
+    failRequest(served, request, statusBadRequest, problem.view());
+    return false;
+  }
+  StrStore text;
+  if (text.setStringFromCodePageValue(bytes + skip, static_cast<int64_t>(body.size() - skip), codePage,
+                                      StrStore::codePageMarkSkipped) < 0) {
+    failRequest(served, request, statusBadRequest, u"The posted document is not valid " + charsetName + u" text.");
+    return false;
+  }
+  request.document.assign(text.view());
   if (request.document.find(u'\0') != std::u16string::npos) {
-    failRequest(served, request, statusBadRequest,
-                u"The posted document holds a NUL character, which is no part of a text document.");
+    failRequest(served, request, statusBadRequest, nulText);
     return false;
   }
   return true;

@@ -133,6 +133,68 @@ TEST(EncodingCheckProblems, ByCodePage) {
   }
 }
 
+// Every encoding gets the check that UTF-8 has: the first unit that is not text of the encoding, named with its
+// 1-based byte position, the rule it breaks and the bytes from there.
+TEST(EncodingCheckProblems, TheFirstBadUnitOfEveryEncodingIsNamed) {
+  struct Case {
+    int32_t codePage;
+    std::string bytes;
+    const char16_t *text; // null: the bytes pass
+  };
+  const Case cases[] = {
+      {20127, "caf\xE9 na\xEFve", u"US-ASCII encoding problem found. Found bad byte(s) at position 4 (0x4). The bytes "
+                                 u"there are no character of US-ASCII. 10 bytes starting at position 4: E9 20 6E 61 EF "
+                                 u"76 65 (\u00E9 na\u00EFve)."},
+      {20127, "plain", nullptr},
+      {28591, "caf\xE9", nullptr}, // every byte is a Latin-1 character
+      {1252, "\x93quoted\x94", nullptr},
+      {932, "\x82\xA0ok", nullptr}, // a well-formed Shift_JIS character
+      {932, "ab\x82", u"Shift_JIS encoding problem found. Found bad byte(s) at position 3 (0x3). The bytes there are no "
+                      u"character of Shift_JIS. 10 bytes starting at position 3: 82 (.)."},
+      {866, "ok", nullptr}, // a code page without a charset name
+      {1200, std::string("h\0e\0\0\xD8l\0l\0o\0", 12),
+       u"UTF-16 encoding problem found. Found a bad 16-bit unit at position 5 (0x5). A high surrogate (D800 to DBFF) "
+       u"must be followed by a low surrogate (DC00 to DFFF). 10 bytes starting at position 5: 00 D8 6C 00 6C 00 6F 00 "
+       u"(.\u00D8l.l.o.)."},
+      {1201, std::string("\0a\xDC\0", 4),
+       u"UTF-16 encoding problem found. Found a bad 16-bit unit at position 3 (0x3). A low surrogate (DC00 to DFFF) "
+       u"must follow a high surrogate (D800 to DBFF). 10 bytes starting at position 3: DC 00 (\u00DC.)."},
+      {1200, std::string("=\xD8\0\xDE", 4), nullptr}, // a surrogate pair (U+1F600)
+      {1200, std::string("a\0\x3D\xD8", 4),
+       u"UTF-16 encoding problem found. Found a bad 16-bit unit at position 3 (0x3). A high surrogate (D800 to DBFF) "
+       u"must be followed by a low surrogate (DC00 to DFFF). 10 bytes starting at position 3: 3D D8 (=\u00D8)."},
+      {12000, std::string("a\0\0\0\0\0\x11\0", 8),
+       u"UTF-32 encoding problem found. Found a bad 32-bit unit at position 5 (0x5). A 32-bit unit must be a Unicode "
+       u"code point up to 10FFFF that is not a surrogate (D800 to DFFF). 10 bytes starting at position 5: 00 00 11 00 "
+       u"(....)."},
+      {12001, std::string("\0\0\xD8\0", 4),
+       u"UTF-32 encoding problem found. Found a bad 32-bit unit at position 1 (0x1). A 32-bit unit must be a Unicode "
+       u"code point up to 10FFFF that is not a surrogate (D800 to DFFF). 10 bytes starting at position 1: 00 00 D8 00 "
+       u"(..\u00D8.)."},
+      {12001, std::string("\0\x10\xFF\xFF", 4), nullptr},
+      // UTF-8 read as UTF-32: 92 bytes make 23 units, none of them a code point.
+      {12000, std::string(92, 'a'),
+       u"UTF-32 encoding problem found. Found a bad 32-bit unit at position 1 (0x1). A 32-bit unit must be a Unicode "
+       u"code point up to 10FFFF that is not a surrogate (D800 to DFFF). 10 bytes starting at position 1: 61 61 61 61 "
+       u"61 61 61 61 61 61 (aaaaaaaaaa)."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.codePage);
+    const std::vector<unsigned char> bytes = bytesOf(c.bytes);
+    EncodingCheck check;
+    check.data = bytes.data();
+    check.size = bytes.size();
+    check.codePage = c.codePage;
+    EXPECT_EQ(detectEncodingProblems(check), c.text == nullptr);
+    EXPECT_EQ(errorText(check), c.text ? c.text : u"");
+    check.flags = EncodingCheck::noHeading;
+    if (c.text) {
+      EXPECT_FALSE(detectEncodingProblems(check));
+      EXPECT_EQ(errorText(check).rfind(u"Found ", 0), 0u) << u16::toUtf8(errorText(check));
+    }
+  }
+}
+
 TEST(EncodingCheckProblems, HeadingCanBeLeftOut) {
   const std::vector<unsigned char> bytes = bytesOf("ab\xE2\x82");
   EncodingCheck check;

@@ -368,6 +368,71 @@ TEST(FileStoreLoad, FirstBytesAndLongLines) {
   EXPECT_EQ(store.lines[0]->view().back(), u'\uFFFD');
 }
 
+// Text of the ANSI code page (UTF-8) with bytes that are not UTF-8 is read as a browser reads it when the load asks
+// for that: each maximal bad sequence is one U+FFFD, and the problem, with the place of the first, stays with it.
+TEST(FileStoreLoad, BadAnsiTextIsReadWithItsProblem) {
+  struct Case {
+    std::string bytes;
+    uint32_t flags; // besides loadReadBadText and loadDeclaredCharset
+    std::vector<std::u16string> lines;
+    int64_t line, column;
+    const char16_t *problemStart;
+  };
+  const Case cases[] = {
+      {"<p>caf\xE9</p>\n", 0, {u"<p>caf\uFFFD</p>"}, 1, 7,
+       u"UTF-8 encoding problem found. Found bad byte(s) at position 7 (0x7). After a first byte between E1 and EC, "
+       u"expecting the 2nd byte between 80 and BF. 10 bytes starting at position 7: E9 3C 2F 70 3E 0A (\u00E9</p>.)."},
+      {"a\nb\r\n\xF0\x9F\x98\x80x\xE2\x82y\xC0\x80z\xED\xA0\x80w\xF0\x80\x80\xF4\x90\x80\x80", 0,
+       {u"a", u"b", u"\U0001F600x\uFFFDy\uFFFD\uFFFDz\uFFFD\uFFFD\uFFFDw\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+       3, 4, u"UTF-8 encoding problem found. Found bad byte(s) at position 11 (0xB)."},
+      {"\xE9t\xE9", 0, {u"\uFFFDt\uFFFD"}, 1, 1, u"UTF-8 encoding problem found. Found bad byte(s) at position 1 (0x1)."},
+      {"a\r\r\nb\r\r\nc\xE9", FileStore::loadCollapseCrCrLf, {u"a", u"b", u"c\uFFFD"}, 3, 2,
+       u"UTF-8 encoding problem found. Found bad byte(s) at position 10 (0xA)."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.bytes);
+    FileStore store;
+    ASSERT_EQ(loadBytes(store, c.bytes, CodePageRequest{},
+                        FileStore::loadReadBadText | FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary |
+                            c.flags),
+              1);
+    EXPECT_EQ(errorCode(store), 0);
+    EXPECT_EQ(linesOf(store), c.lines);
+    ASSERT_NE(store.decodeProblem, nullptr);
+    EXPECT_EQ(store.decodeProblem->code, 2017030305);
+    EXPECT_EQ(std::u16string(store.decodeProblem->text.view()).rfind(c.problemStart, 0), 0u)
+        << u16::toUtf8(store.decodeProblem->text.view());
+    EXPECT_EQ(store.decodeProblem->where.line, c.line);
+    EXPECT_EQ(store.decodeProblem->where.column, c.column);
+    // A later load that reads clean text leaves no problem behind.
+    ASSERT_EQ(loadBytes(store, "clean", CodePageRequest{}, FileStore::loadReadBadText), 1);
+    EXPECT_EQ(store.decodeProblem, nullptr);
+  }
+
+  // Refused still: without the flag, bytes declared UTF-8, a 0 byte.
+  struct Refused {
+    std::string bytes;
+    uint32_t flags;
+    int32_t code;
+  };
+  const Refused refused[] = {
+      {"<p>caf\xE9</p>", FileStore::loadDeclaredCharset, 2017030305},
+      {"<meta charset=\"utf-8\"><p>caf\xE9</p>", FileStore::loadReadBadText | FileStore::loadDeclaredCharset, 2017022700},
+      {std::string("a\0\xE9", 3), FileStore::loadReadBadText | FileStore::loadRefuseBinary, 2016103100},
+      {std::string("a\0\xE9", 3), FileStore::loadReadBadText, 2017030305},
+      {"<meta charset=\"us-ascii\"><p>caf\xE9 na\xEFve</p>", FileStore::loadReadBadText | FileStore::loadDeclaredCharset,
+       2026123000},
+  };
+  for (const Refused &r : refused) {
+    SCOPED_TRACE(r.bytes);
+    FileStore store;
+    store.documentKind = 1;
+    EXPECT_EQ(loadBytes(store, r.bytes, CodePageRequest{}, r.flags), FileStore::loadFailed);
+    EXPECT_EQ(errorCode(store), r.code);
+    EXPECT_EQ(store.decodeProblem, nullptr);
+  }
+}
+
 TEST(FileStoreDecode, BadBytesNeverCrash) {
   struct {
     std::string bytes; // without the two trailing zero bytes
@@ -392,13 +457,27 @@ TEST(FileStoreDecode, BadBytesNeverCrash) {
       {std::string("\xFF\xFE\0\0a\0", 6), {-1, 0}, 0, 1, 0, nullptr, std::u16string(u"\0a", 2)},
       {std::string("a\0\0\0\0\0\0\0", 8), {12000, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed,
        2016103100, u"stream is binary (or encoding issue)", u""},
-      {std::string("a\0=\xD8", 4), {1200, 0}, 0, 1, 0, nullptr, u"a\xD83D"}, // a cut-off surrogate pair stays
+      // A cut-off surrogate pair is refused, naming it; unchecked it stays.
+      {std::string("a\0=\xD8", 4), {1200, 0}, 0, FileStore::loadFailed, 2026123000,
+       u"UTF-16 encoding problem found. Found a bad 16-bit unit at position 3 (0x3). A high surrogate (D800 to DBFF) "
+       u"must be followed by a low surrogate (DC00 to DFFF). 10 bytes starting at position 3: 3D D8 (=\u00D8).",
+       u""},
+      {std::string("a\0=\xD8", 4), {1200, 0}, FileStore::loadSkipEncodingChecks, 1, 0, nullptr, u"a\xD83D"},
       {std::string("\0a\0b", 4), {1201, 0}, 0, 1, 0, nullptr, u"ab"},
       {"abc", {4711, 0}, 0, FileStore::loadFailed, 2012072400,
        u"setStringFromCodePage() failed in loadWholeFile(), document encoding error or unsupported codepage 4711?",
        u""},
       {"\x82\xA0", {932, 0}, 0, 1, 0, nullptr, u"\u3042"},
-      {"\x82", {932, 0}, 0, 1, 0, nullptr, u"\uFFFD"}, // a cut-off double-byte character
+      // A cut-off double-byte character is refused, naming it; unchecked it becomes U+FFFD.
+      {"\x82", {932, 0}, 0, FileStore::loadFailed, 2026123000,
+       u"Shift_JIS encoding problem found. Found bad byte(s) at position 1 (0x1). The bytes there are no character of "
+       u"Shift_JIS. 10 bytes starting at position 1: 82 (.).",
+       u""},
+      {"\x82", {932, 0}, FileStore::loadSkipEncodingChecks, 1, 0, nullptr, u"\uFFFD"},
+      {"caf\xE9", {20127, 0}, 0, FileStore::loadFailed, 2026123000, nullptr, u""},
+      {std::string(91, 'a'), {12000, 0}, 0, FileStore::loadFailed, 2026123000,
+       u"The UTF-32 document has a number of bytes that is not evenly divisible by 4.", u""},
+      {std::string("a\0\0\0b\0\0\0", 8), {12000, 0}, 0, 1, 0, nullptr, u"ab"},
       {std::string("a\0b", 3), {932, 0}, FileStore::loadRefuseBinary, FileStore::loadFailed, 2016103100, nullptr, u""},
       {std::string("a\0\0\0", 4), {12000, 0}, FileStore::loadRefuseBinary, 1, 0, nullptr, u"a"},
   };

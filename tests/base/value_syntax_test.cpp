@@ -5,6 +5,7 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/value_syntax.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -509,6 +510,36 @@ TEST(Charsets, CodePageFromName) {
     std::string upper = name;
     for (char &ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_STREQ(canonicalCharsetName(28590 + n), upper.c_str());
+  }
+}
+
+TEST(Charsets, EncodingLabelsOfDocumentsAndHeaders) {
+  struct Case {
+    const char16_t *label;
+    int32_t codePage;
+  };
+  const Case cases[] = {
+      // The labels of the Encoding Standard, in any ASCII case and with white space around them.
+      {u"utf8", 65001}, {u" UTF8\t", 65001}, {u"unicode-1-1-utf-8", 65001}, {u"latin1", 1252}, {u"l1", 1252},
+      {u"cp1252", 1252}, {u"iso8859-1", 1252}, {u"ISO_8859-1", 1252}, {u"x-cp1252", 1252}, {u"iso_8859-1:1987", 1252},
+      {u"latin2", 28592}, {u"cp1251", 1251}, {u"sjis", 932}, {u"x-sjis", 932}, {u"gbk", 936}, {u"big5-hkscs", 950},
+      {u"koi8", 20866}, {u"ibm866", 866}, {u"logical", 38598}, {u"x-mac-cyrillic", 10007}, {u"mac", 10000},
+      {u"korean", 949}, {u"tis-620", 874}, {u"latin5", 1254}, {u"ucs-2", 1200}, {u"unicodefffe", 1201},
+      // The charset table's names keep its code pages.
+      {u"us-ascii", 20127}, {u"ISO-8859-1", 28591}, {u"iso-8859-9", 28599}, {u"iso-8859-11", 28601},
+      {u"utf-16", 1201}, {u"euc-kr", 51949}, {u"csISO2022JP", 50221}, {u"utf-32le", 12000}, {u"utf-7", 65000},
+      {u"EBCDIC-US", kCodePageUnsupported},
+      // Labels of encodings not read here, and no labels at all.
+      {u"iso-8859-16", -1}, {u"x-user-defined", -1}, {u"replacement", -1}, {u"hz-gb-2312", -1}, {u"utf-8x", -1},
+      {u"utf\u00AD8", -1}, {u"u", -1}, {u"", -1}, {u"  ", -1}, {nullptr, -1},
+      {u"a-label-far-longer-than-any-label-of-the-table", -1},
+  };
+  for (const Case &c : cases) EXPECT_EQ(codePageFromEncodingLabel(c.label), c.codePage) << (c.label ? u16::toUtf8(c.label) : "null");
+
+  // Every name of the charset table is a label with the code page that table gives it (its first row).
+  for (size_t i = 0; i < charsetTableSize(); ++i) {
+    const CharsetEntry &row = charsetTable()[i];
+    EXPECT_EQ(codePageFromEncodingLabel(row.name), codePageFromCharsetName(row.name)) << u16::toUtf8(row.name);
   }
 }
 

@@ -2,6 +2,7 @@
 // a local socket pair handed to it as standard input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,6 +131,77 @@ TEST_F(FastCgiTest, PostedTextIsDecodedByItsDeclaredCharset) {
   EXPECT_NE(unknown.stderrText.find("The charset \"x-none\" of the posted document is not supported."),
             std::string::npos)
       << unknown.stderrText;
+}
+
+// Posted text in every charset gets the check that UTF-8 has: text that is not what its charset says is refused
+// with its first bad unit named; every label of the Encoding Standard for an encoding read here is accepted.
+TEST_F(FastCgiTest, PostedTextIsCheckedAgainstItsCharset) {
+  struct Case {
+    std::string charset; // the CONTENT_TYPE's charset; empty: none
+    std::string data;
+    std::string status;  // empty: validated
+    std::string text;    // the reason (a part of it), or the text the engine was given
+  };
+  const std::string utf8AsUtf32(92, 'a');
+  // The units of a text as UTF-16 bytes, little- or big-endian.
+  auto utf16 = [](std::u16string_view text, bool bigEndian) {
+    std::string out;
+    for (char16_t unit : text) {
+      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      out += bigEndian ? high : low;
+      out += bigEndian ? low : high;
+    }
+    return out;
+  };
+  const Case cases[] = {
+      {"utf-16le", utf16(u"errors=1", false) + "x", "400 Bad Request",
+       "The UTF-16 document contains an odd number of bytes."},
+      {"utf-16le", utf16(u"he\xD800llo errors=1", false), "400 Bad Request",
+       "UTF-16 encoding problem found. Found a bad 16-bit unit at position 5 (0x5). A high surrogate"},
+      {"utf-16be", utf16(u"h\xDC00", true), "400 Bad Request",
+       "Found a bad 16-bit unit at position 3 (0x3). A low surrogate"},
+      {"utf-32", utf8AsUtf32, "400 Bad Request", "UTF-32 encoding problem found. Found a bad 32-bit unit at position 1"},
+      {"utf-32le", utf8AsUtf32.substr(0, 91), "400 Bad Request",
+       "The UTF-32 document has a number of bytes that is not evenly divisible by 4."},
+      {"us-ascii", "caf\xE9 errors=1", "400 Bad Request",
+       "US-ASCII encoding problem found. Found bad byte(s) at position 4 (0x4)."},
+      {"shift_jis", "errors=1 \x82", "400 Bad Request", "Shift_JIS encoding problem found. Found bad byte(s) at position 10"},
+      {"", "caf\xE9 errors=1", "400 Bad Request", "UTF-8 encoding problem found. Found bad byte(s) at position 4 (0x4)."},
+      {"x-user-defined", "errors=1", "415 Unsupported Media Type",
+       "The charset \"x-user-defined\" of the posted document is not supported."},
+      {"iso-8859-16", "errors=1", "415 Unsupported Media Type",
+       "The charset \"iso-8859-16\" of the posted document is not supported."},
+      {"utf8", "caf\xC3\xA9 errors=1", "", "text=caf\\u00e9 errors=1 "},
+      {"\"UTF8\"", "\xEF\xBB\xBF" "caf\xC3\xA9 errors=2", "", "text=caf\\u00e9 errors=2 "},
+      {"latin1", "caf\xE9 errors=3", "", "text=caf\\u00e9 errors=3 "},
+      {"l1", "na\xEFve errors=4", "", "text=na\\u00efve errors=4 "},
+      {"cp1252", "\x93q\x94 errors=5", "", "text=\\u201cq\\u201d errors=5 "},
+      {"x-cp1252", "\x80 errors=6", "", "text=\\u20ac errors=6 "},
+      {"ISO_8859-1", "caf\xE9 errors=7", "", "text=caf\\u00e9 errors=7 "},
+      {"iso8859-1", "caf\xE9 errors=8", "", "text=caf\\u00e9 errors=8 "},
+      {"utf-16", "\xFE\xFF" + utf16(u"a errors=9", true), "", "text=a errors=9 "},
+      {"utf-16", utf16(u"b errors=10", false), "", "text=b errors=10 "},
+      {"utf-16le", utf16(u"\U0001F600 errors=11", false), "", "text=\\ud83d\\ude00 errors=11 "},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.charset + " " + c.text);
+    const Pairs params = c.charset.empty() ? Pairs{{"CONTENT_TYPE", "text/html"}}
+                                           : Pairs{{"CONTENT_TYPE", "text/html; charset=" + c.charset}};
+    const Reply reply = exchange({request(1, params, c.data)}, 1)[1];
+    EXPECT_EQ(reply.endings, 1);
+    if (c.status.empty()) {
+      EXPECT_EQ(failure(reply), Failure{});
+      EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find(c.text), std::string::npos)
+          << testenv::readFile(dir_ + "/engine.log");
+    } else {
+      EXPECT_EQ(failure(reply).status, c.status);
+      EXPECT_NE(failure(reply).text.find(c.text), std::string::npos) << failure(reply).text;
+      EXPECT_NE(reply.stderrText.find(c.text), std::string::npos) << reply.stderrText;
+    }
+  }
+  // Only the requests whose text is what its charset says reached the engine.
+  const std::string log = testenv::readFile(dir_ + "/engine.log");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 11) << log;
 }
 
 TEST_F(FastCgiTest, OversizedParametersAndAbortEndTheirRequests) {

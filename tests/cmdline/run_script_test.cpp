@@ -223,4 +223,32 @@ TEST_F(RunScriptTest, AccessibilityIsCheckedUnlessSwitchedOff) {
   EXPECT_EQ(plain.exitCode, 0) << plain.out << plain.err;
 }
 
+// A page that is not UTF-8 and declares no charset is checked: an error at its first bad byte, the status the number
+// of errors. A page that is not what its declared charset says is not checked (254), naming the bad byte.
+TEST_F(RunScriptTest, TextThatIsNotUtf8IsCheckedAndTextNotInItsDeclaredCharsetIsNot) {
+  const std::string latin1 = file("latin1.html", "<!DOCTYPE html><html lang=\"fr\"><head><title>t</title></head><body>"
+                                                 "<p>caf\xE9</p></body></html>\n");
+  const ScriptRun checked = run({"--no-accessibility", latin1});
+  EXPECT_EQ(checked.exitCode, 1) << checked.out << checked.err;
+  // The error stands at the bad byte's line and column.
+  bool found = false;
+  for (size_t at = checked.out.find("latin1.html:1:73: "); at != std::string::npos && !found;
+       at = checked.out.find("latin1.html:1:73: ", at + 1)) {
+    const std::string line = checked.out.substr(at, checked.out.find('\n', at) - at);
+    found = line.find("error") != std::string::npos &&
+            line.find("UTF-8 encoding problem found. Found bad byte(s) at position 73 (0x49).") != std::string::npos;
+  }
+  EXPECT_TRUE(found) << checked.out;
+  EXPECT_NE(checked.out.find("\nlatin1.html: 1 error(s), "), std::string::npos) << checked.out;
+
+  const std::string ascii = file("ascii.html", "<!DOCTYPE html><html lang=\"fr\"><head><meta charset=\"us-ascii\">"
+                                               "<title>t</title></head><body><p>caf\xE9</p></body></html>\n");
+  const ScriptRun refused = run({ascii});
+  EXPECT_EQ(refused.exitCode, 254) << refused.out << refused.err;
+  EXPECT_EQ(firstLine(refused.err).rfind("ascii.html: could not be checked: ", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("US-ASCII encoding problem found. Found bad byte(s) at position 98 (0x62)."),
+            std::string::npos)
+      << refused.err;
+}
+
 } // namespace

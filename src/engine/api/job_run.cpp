@@ -46,6 +46,10 @@ constexpr uint32_t resultFailed = 0x1;
 constexpr uint32_t resultOutputFailed = 0x4;
 constexpr uint32_t resultToolWroteOutput = 0x10;
 
+// The code of a run whose document file could not be loaded: nothing of it is a result (the reason is the job's error
+// 2008052801).
+constexpr int64_t runDocumentNotLoaded = -8;
+
 // The highest document-kind hint handed to the document loader.
 constexpr int32_t maxDocumentKindHint = 43;
 
@@ -79,7 +83,10 @@ bool loadJobDocument(JobClass &job) {
   }
   CodePageRequest request;
   request.codePage = settings.value5008;
-  const uint32_t flags = FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary;
+  uint32_t flags = FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary;
+  // A validation reads text that is not UTF-8 as a browser does and reports it; a tool, which writes the text back,
+  // never works on text that lost bytes.
+  if (kindOfJobType(settings.jobType) == JobKind::validation) flags |= FileStore::loadReadBadText;
   if (job.document.loadFile(settings.sourceName.c_str(), "rb", &request, flags) != 1) {
     StrStore text(u"error loading the job source document (\"");
     text.appendStore(settings.sourceName);
@@ -269,8 +276,10 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
       job.addJobError(apiids::errorSetSource, u"QNBSetInteger() failed");
       code = -12;
     }
-    // A document that could not be loaded is checked as an empty one, but the result tells that the run failed.
+    // A document that could not be loaded gives no result that could read as clean: the run fails. (Text that is
+    // not UTF-8 in a document that declares no charset is loaded, with its problem reported by the validation.)
     const bool documentLoaded = job.settings.sourceKind != 1 || loadJobDocument(job);
+    if (!documentLoaded && code >= 0) code = runDocumentNotLoaded;
 
     if (code >= 0) {
       switch (kindOfJobType(job.settings.jobType)) {
@@ -287,7 +296,6 @@ int64_t runJob(int64_t ownerWindow, int64_t configurationHandle, int64_t jobHand
       }
     }
 
-    if (!documentLoaded) result->resultFlags |= resultFailed;
     if (code >= 0 && !hasProblems(*result)) {
       code = writeOutput(run, code);
       const int32_t type = job.settings.jobType;

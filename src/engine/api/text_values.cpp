@@ -172,7 +172,7 @@ bool setJobText(JobClass &job, int32_t id, const char16_t *text, int32_t &result
   case 8005: settings.string8005.setString(text); return true;
   case 8006: {
     if (!text || !text[0]) return true;
-    int32_t codePage = codePageFromCharsetName(text);
+    int32_t codePage = codePageFromEncodingLabel(text);
     setJobCodePage(job, codePage < 0 ? 65001 : codePage);
     result = 1;
     return true;

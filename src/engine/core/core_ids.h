@@ -20,6 +20,8 @@ inline constexpr int32_t msgJavaScriptDetected = 2007080901;
 inline constexpr int32_t msgJavaScriptPartial = 2022081102;
 inline constexpr int32_t msgMessageExport = 2016020200;
 inline constexpr int32_t msgEmptyDocument = 2008071000;
+// The document's bytes were not text of its encoding: read with U+FFFD for each bad sequence, the first one named.
+inline constexpr int32_t msgBadDocumentText = 2026123001;
 // A nested document that lies deeper than ValEngine::maxNestedDocumentDepth is not validated.
 inline constexpr int32_t msgNestedTooDeep = 2026052001;
 // A document left to the external SGML checker while it is not available is not validated.

@@ -316,6 +316,13 @@ int32_t ValEngine::startRun() {
                           (extension.length == 3 || extension.view()[3] == u'l' || extension.view()[3] == u'L');
   setSettingsFlag(settings::validatorFlags, settings::cfmlDocument, coldFusion);
   if (settingsFlag(settings::validatorFlags2, settings::imageRootPlaceholder)) runFlags |= runAccessibility21;
+  if (const FileStore::DecodeProblem *problem = document.decodeProblem.get()) {
+    // Bytes that were not text of the document's encoding: one error at the first, whose text names it.
+    Location where = problem->where;
+    where.length = 1;
+    reportMessage(*this, MessageReport(MsgRecord::typeError, problem->text.c_str(),
+                                       engineMessageId(coreids::msgBadDocumentText), &where));
+  }
   detectDocumentKind(extension);
   if (document.lines.inarray > 0) return checkDocumentType(extension);
   reportEntry(*this, runMessage(RunMessage::emptyDocument), nullptr);

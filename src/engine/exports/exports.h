@@ -158,7 +158,8 @@ BRD_EXPORT int64_t BRDGetEngineVar_BatchWizard(int64_t result, const char16_t *n
 // Runs the job with the configuration (ownerWindow: an opaque token of the host's window, 0 for none; flags bit 1:
 // a link check is waited for). The new result handle, which the host frees, or a negative code: -1 not a job, -2
 // not a configuration, -3 bad or unset job type, -4 / -6 no result handle, -5 the tool job failed, -7 the
-// validation failed, -12 / -13 a job or result value could not be set, -19 no user tag names in the configuration.
+// validation failed, -8 the job's document file could not be loaded (the reason in job text 8007), -12 / -13 a job or
+// result value could not be set, -19 no user tag names in the configuration.
 BRD_EXPORT int64_t QNBRunJob(int64_t ownerWindow, int64_t configuration, int64_t job, int32_t flags);
 
 // --- help and messages --------------------------------------------------------------------------------------------

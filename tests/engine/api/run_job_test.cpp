@@ -320,27 +320,25 @@ TEST_F(RunJob, LinesHandedOverReachTheValidation) {
   EXPECT_EQ(seen.lines, (std::vector<std::u16string>{u"body { color: red }", u"p { margin: 0 }", u"h1 {}"}));
 }
 
-TEST_F(RunJob, AMissingFileStillGivesAResultWithTheLoadFailure) {
+TEST_F(RunJob, AMissingFileFailsTheRunWithTheLoadFailure) {
   const std::u16string path = u16::fromUtf8(testenv::freshDir("runjob")) + u"/missing.html";
   api.setString(job, 8000, path.c_str());
   api.setString(job, 8002, u"text handed over earlier");
   api.setInteger(job, 5000, 1);
   api.setInteger(job, 5001, 6);
+  const int64_t handles = api.numberOfHandles();
   for (int round = 0; round < 2; ++round) { // the error holder is cleared at each run
-    const int64_t result = api.runJob(0, configuration, job, 0);
-    ASSERT_GE(result, 0);
+    EXPECT_EQ(api.runJob(0, configuration, job, 0), -8); // no result that could read as clean
     const std::u16string errors = text(api.getString(job, 8007));
     const std::u16string prefix = u"Error 2008052801: error loading the job source document (\"" + path + u"\") - ";
     EXPECT_EQ(errors.substr(0, prefix.size()), prefix);
     EXPECT_EQ(errors.find(u"Error 2008052801", 1), std::u16string::npos) << apitest::utf8(errors);
-    EXPECT_TRUE(seen.lines.empty()); // the run goes on with an empty document
-    EXPECT_EQ(api.getFlag(result, 3001, 2), 1); // but its result tells that it failed
-    api.freeHandle(result, 0);
+    EXPECT_EQ(api.numberOfHandles(), handles); // the result handle made for the run is freed
   }
-  EXPECT_EQ(seen.runs, 2);
+  EXPECT_EQ(seen.runs, 0); // nothing was validated
 
   api.setString(job, 8000, u"");
-  ASSERT_GE(api.runJob(0, configuration, job, 0), 0);
+  EXPECT_EQ(api.runJob(0, configuration, job, 0), -8);
   EXPECT_EQ(text(api.getString(job, 8007)),
             u"Error 2008052801: can't load the job source document because the filename is empty (not given)");
   EXPECT_TRUE(dialogs.take().empty());
@@ -353,6 +351,11 @@ TEST_F(RunJob, ADocumentThatCannotBeDecodedFailsWithTheReason) {
   };
   const Case cases[] = {
       {"<meta charset=\"utf-8\"><p>caf\xe9</p>", u"details: 2017022700: UTF-8 encoding problem found."},
+      {"<meta charset=\"us-ascii\"><p>caf\xe9 na\xefve</p>",
+       u"details: 2026123000: US-ASCII encoding problem found. Found bad byte(s) at position 32 (0x20)."},
+      {std::string("\xff\xfe<\0p\0>\0h\0e\0\0\xd8l\0", 16),
+       u"details: 2026123000: UTF-16 encoding problem found. Found a bad 16-bit unit at position 11 (0xB)."},
+      {std::string("\xff\xfe<\0p\0>", 7), u"details: 2022121401: UTF-16 document contains an odd number of bytes"},
       {std::string("<p>a\0b</p>", 10), u"details: 2016103100: stream is binary"},
       {std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), u"details: 2016103100: stream is binary"},
   };
@@ -361,13 +364,26 @@ TEST_F(RunJob, ADocumentThatCannotBeDecodedFailsWithTheReason) {
     api.setString(job, 8000, path.c_str());
     api.setInteger(job, 5000, 1);
     api.setInteger(job, 5001, 6);
-    const int64_t result = api.runJob(0, configuration, job, 0);
-    ASSERT_GE(result, 0);
-    EXPECT_EQ(api.getFlag(result, 3001, 2), 1) << apitest::utf8(path);
+    EXPECT_EQ(api.runJob(0, configuration, job, 0), -8) << apitest::utf8(path);
     const std::u16string errors = text(api.getString(job, 8007));
     EXPECT_NE(errors.find(c.detail), std::u16string::npos) << apitest::utf8(errors);
-    api.freeHandle(result, 0);
   }
+  EXPECT_EQ(seen.runs, 0);
+
+  // Text that is not UTF-8 and declares no charset is validated (with its error), but a tool, which writes the text
+  // back, never gets it.
+  const std::u16string latin1 = documentFile("<p>caf\xe9</p>");
+  api.setString(job, 8000, latin1.c_str());
+  const int64_t validated = api.runJob(0, configuration, job, 0);
+  EXPECT_GE(validated, 0);
+  EXPECT_EQ(seen.runs, 1);
+  api.freeHandle(validated, 0);
+  api.setInteger(job, 5001, 1);
+  EXPECT_EQ(api.runJob(0, configuration, job, 0), -8);
+  EXPECT_NE(text(api.getString(job, 8007)).find(u"details: 2017030305: UTF-8 encoding problem found."),
+            std::u16string::npos)
+      << apitest::utf8(text(api.getString(job, 8007)));
+  EXPECT_EQ(seen.toolRuns, 0);
 }
 
 TEST_F(RunJob, BadOrUnsetJobTypesAreRefusedAndLeakNoHandle) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/run_host.h"
@@ -30,6 +31,14 @@ protected:
   // goes to loadError.
   std::vector<Shown> runFile(const std::string &name, const std::string &bytes, int32_t jobType = 6,
                              const char16_t *charset = nullptr) {
+    start(name, bytes, jobType, charset);
+    EXPECT_GE(result, 0);
+    return result >= 0 ? messages(result) : std::vector<Shown>{};
+  }
+
+  // The same, answering the code of the run (the result handle, or a negative code).
+  int64_t start(const std::string &name, const std::string &bytes, int32_t jobType = 6,
+                const char16_t *charset = nullptr) {
     const std::string path = testenv::freshDir("code_page_documents") + "/" + name;
     testenv::writeFile(path, bytes);
     if (result >= 0) api.freeHandle(result, 0);
@@ -40,10 +49,15 @@ protected:
     api.setInteger(runJob, 5001, jobType);
     if (charset) api.setString(runJob, 8006, charset);
     result = api.runJob(0, configuration, runJob, 0);
-    EXPECT_GE(result, 0);
     const char16_t *error = api.getString(runJob, 8007);
     loadError = error ? error : u"";
-    return result >= 0 ? messages(result) : std::vector<Shown>{};
+    api.freeHandle(runJob, 0);
+    return result;
+  }
+
+  // The 1-based line and column of message index (1-based) of the result.
+  std::pair<int64_t, int64_t> placeOf(int64_t index) {
+    return {api.getInteger2EZ(result, 15001, index), api.getInteger2EZ(result, 15002, index)};
   }
 
   // The messages of that type (1 errors, 2 warnings).
@@ -90,20 +104,116 @@ TEST_F(DefaultCodePageRun, AnInternationalSitemapAddressIsNoError) {
   EXPECT_EQ(loadError, u"");
 }
 
-TEST_F(DefaultCodePageRun, Latin1WithoutADeclarationIsAnEncodingProblem) {
-  // "café" in Latin-1: the byte E9 at position 9 is no UTF-8; the document is not decoded some other way.
-  runFile("page.html", "<p>caf\xE9</p>\n");
-  EXPECT_NE(loadError.find(u"Error 2008052801: error loading the job source document (\""), std::u16string::npos)
-      << u16::toUtf8(loadError);
-  EXPECT_NE(loadError.find(u"2017030305"), std::u16string::npos) << u16::toUtf8(loadError);
-  EXPECT_NE(loadError.find(u"UTF-8 encoding problem found. Found bad byte(s) at position 7 (0x7)."),
-            std::u16string::npos)
-      << u16::toUtf8(loadError);
+// A document without a declaration whose bytes are not UTF-8 is checked as a browser reads it: each bad sequence is
+// U+FFFD, one error at the first bad byte names it, and the rest of the document is checked.
+TEST_F(DefaultCodePageRun, TextThatIsNotUtf8IsCheckedWithOneErrorAtItsFirstBadByte) {
+  struct Case {
+    std::string name;
+    int32_t jobType;
+    std::string bytes;
+    int64_t line, column;  // of the first bad byte
+    const char16_t *problem; // the start of the error's text
+    const char16_t *other;   // a message the rest of the document gives
+  };
+  const Case cases[] = {
+      {"page.html", 6,
+       "<!DOCTYPE html>\n<html lang=\"fr\"><head><title>t</title></head>\n<body><p>caf\xE9 na\xEFve</p>\n"
+       "<p><blink>x</blink></p></body></html>\n",
+       3, 13,
+       u"UTF-8 encoding problem found. Found bad byte(s) at position 75 (0x4B). After a first byte between E1 and EC, "
+       u"expecting the 2nd byte between 80 and BF. 10 bytes starting at position 75: E9 20 6E 61 EF 76 65 3C 2F 70 "
+       u"(\u00E9 na\u00EFve</p).",
+       u"blink"},
+      {"style.css", 10, "p { content: \"caf\xE9\" }\nq { colr: red }\n", 1, 18,
+       u"UTF-8 encoding problem found. Found bad byte(s) at position 18 (0x12).", u"colr"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Shown> shown = runFile(c.name, c.bytes, c.jobType);
+    EXPECT_EQ(loadError, u"");
+    size_t found = 0, index = 0;
+    bool other = false;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i].text.find(u"encoding problem found.") != std::u16string::npos) {
+        ++found;
+        index = i + 1;
+        EXPECT_EQ(shown[i].type, 1);
+        EXPECT_EQ(shown[i].text.rfind(c.problem, 0), 0u) << u16::toUtf8(shown[i].text);
+      } else if (shown[i].text.find(c.other) != std::u16string::npos) {
+        other = true;
+      }
+    }
+    EXPECT_EQ(found, 1u) << testing::PrintToString(shown);
+    if (index) EXPECT_EQ(placeOf(static_cast<int64_t>(index)), std::make_pair(c.line, c.column));
+    EXPECT_TRUE(other) << testing::PrintToString(shown);
+    EXPECT_GE(api.getIntegerEZ(result, 6000), 2); // the encoding error and the other one
+  }
 
   // A host that has legacy files names their code page.
   const std::vector<Shown> named = runFile("page.html", "<p>caf\xE9</p>\n", 6, u"windows-1252");
   EXPECT_EQ(loadError, u"");
   EXPECT_FALSE(named.empty());
+  for (const Shown &one : named)
+    EXPECT_EQ(one.text.find(u"encoding problem found."), std::u16string::npos) << testing::PrintToString(named);
+}
+
+// Text in every charset gets the check that UTF-8 has; the labels of the Encoding Standard are charsets.
+TEST_F(DefaultCodePageRun, DeclaredCharsetsAreLabelsAndTheirTextIsChecked) {
+  api.setFlag(configuration, 1000, 0x20, 1); // high ASCII in 8-bit documents: shows that é was read as é
+  const std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"{}\"><title>t</title></head>\n"
+                           "<body><p>caf\xE9</p></body></html>\n";
+  auto declaring = [&](const std::string &charset) {
+    std::string bytes = page;
+    return bytes.replace(bytes.find("{}"), 2, charset);
+  };
+  auto utf16le = [](std::u16string_view text) {
+    std::string out = "\xFF\xFE";
+    for (char16_t unit : text) {
+      out.push_back(static_cast<char>(unit & 0xFF));
+      out.push_back(static_cast<char>(unit >> 8));
+    }
+    return out;
+  };
+  struct Case {
+    std::string bytes;
+    const char16_t *loadError; // a part of the reason of a run that fails; null: the document is checked
+  };
+  const Case cases[] = {
+      {declaring("latin1"), nullptr},
+      {declaring("l1"), nullptr},
+      {declaring("cp1252"), nullptr},
+      {declaring("iso8859-1"), nullptr},
+      {declaring("ISO_8859-1"), nullptr},
+      {declaring("x-cp1252"), nullptr},
+      {declaring("windows-1252"), nullptr},
+      {declaring("us-ascii"),
+       u"details: 2026123000: US-ASCII encoding problem found. Found bad byte(s) at position 90 (0x5A). The bytes "
+       u"there are no character of US-ASCII."},
+      {declaring("utf-8"), u"details: 2017022700: UTF-8 encoding problem found. Found bad byte(s) at position 87 (0x57)."},
+      {utf16le(u"<p>he\xD800llo</p>\n"), u"details: 2026123000: UTF-16 encoding problem found. Found a bad 16-bit unit "
+                                         u"at position 11 (0xB)."},
+      {utf16le(u"<p>hello</p>\n") + "x", u"details: 2022121401: UTF-16 document contains an odd number of bytes"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 80));
+    const int64_t code = start("page.html", c.bytes);
+    if (!c.loadError) {
+      ASSERT_GE(code, 0);
+      EXPECT_EQ(loadError, u"");
+      const std::vector<Shown> shown = messages(result);
+      bool highAscii = false;
+      for (const Shown &one : shown) {
+        highAscii = highAscii || one.text.find(u"high ASCII character (#233)") != std::u16string::npos;
+        EXPECT_EQ(one.text.find(u"encoding problem"), std::u16string::npos) << testing::PrintToString(shown);
+      }
+      EXPECT_TRUE(highAscii) << testing::PrintToString(shown);
+    } else {
+      EXPECT_EQ(code, -8); // never a result that reads as clean
+      EXPECT_NE(loadError.find(u"Error 2008052801: error loading the job source document (\""), std::u16string::npos)
+          << u16::toUtf8(loadError);
+      EXPECT_NE(loadError.find(c.loadError), std::u16string::npos) << u16::toUtf8(loadError);
+    }
+  }
 }
 
 TEST_F(DefaultCodePageRun, ADeclarationOrAMarkStillDecides) {

@@ -250,15 +250,14 @@ TEST_F(RunDocument, TheTestConfigurationHasUserTagNames) {
   EXPECT_GE(run(), 0);
 }
 
-TEST_F(RunDocument, AMissingFileGivesAResultWithTheLoadError) {
+// A missing file is no empty document: the run fails (never 0 errors and "Source document is empty.").
+TEST_F(RunDocument, AMissingFileFailsTheRunWithTheLoadError) {
   const std::u16string path = u16::fromUtf8(testenv::freshDir("run_missing")) + u"/missing.html";
   api.setString(job, 8000, path.c_str());
   api.setInteger(job, 5000, 1);
-  const int64_t result = run();
-  ASSERT_GE(result, 0);
+  EXPECT_EQ(run(), -8);
   const std::u16string error = api.getString(job, 8007);
   EXPECT_NE(error.find(u"Error 2008052801: error loading the job source document (\""), std::u16string::npos);
-  EXPECT_EQ(messages(result), (std::vector<Shown>{{2, 2008071000, u"Source document is empty."}}));
 }
 
 TEST_F(RunDocument, JobFlag2002Bit1WritesTheResultLinesToStandardOutput) {

@@ -279,7 +279,8 @@ TEST_F(JobRunTest, AFolderThatDoesNotExist) {
 }
 
 // A file that cannot be read (here one gone before its turn: the tests may run with the right to read every file)
-// is the engine's to report: its target is not counted clean, and the run goes on with the next target.
+// is the engine's to report: its run fails with the engine's reason, its target is not counted clean, and the run
+// goes on with the next target.
 TEST_F(JobRunTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
   useEngine();
   const std::string readable = file("unread/a.html", page("<p>Fine.</p>"));
@@ -287,13 +288,13 @@ TEST_F(JobRunTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
   const std::string gone = dir_ + "/unread/gone.html";
   addTarget(gone, inserthow::file);
   run();
-  EXPECT_TRUE(sink_.has(u"2 target(s) validated, 1 target report(s) generated.")) << sink_.dump();
-  for (size_t i = 0; i < mainList_.size(); ++i) {
-    const BatchWizTargetClass &target = *mainList_.at(i);
-    const bool isGone = target.target.view() == u16::fromUtf8(gone);
-    EXPECT_EQ(target.errors + target.warnings > 0, isGone) << u16::toUtf8(target.target.view());
-  }
-  EXPECT_EQ(job_.cleanTargets, 1);
+  EXPECT_TRUE(sink_.has(u"1 target(s) validated, 0 target report(s) generated.")) << sink_.dump();
+  const std::u16string problem = u"*** A problem occurred processing the target \"" + u16::fromUtf8(gone) +
+                                 u"\". Details: \"Error 2008052801: error loading the job source document (\"";
+  bool reported = false;
+  for (const std::u16string &line : sink_.texts()) reported = reported || line.rfind(problem, 0) == 0;
+  EXPECT_TRUE(reported) << sink_.dump();
+  EXPECT_EQ(job_.cleanTargets, 1); // the readable one only
 }
 
 TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
