@@ -25,7 +25,7 @@ struct ToolCase {
   int64_t answer; // result flag 3000 bit 16 (1: unchanged)
 };
 
-// Line ends: the documents use CR LF, which the output writer writes back (the job's default line end).
+// Line ends: the documents use CR LF, which the output writer writes back (a tool keeps its document's line end).
 const ToolCase toolCases[] = {
     {"LowerCaseTakesUnquotedValuesToo", 1, -1, "<P CLASS=Big>Text</P>\r\n", "<p class=big>Text</p>\r\n", 0},
     {"LowerCaseKeepsQuotedValues", 1, -1, "<P CLASS=\"Big\" ID='X'>\r\n", "<p class=\"Big\" id='X'>\r\n", 0},
@@ -113,6 +113,35 @@ TEST_F(ToolJobs, TheQuoteEventMayChangeTheQuoteCharacter) {
   EXPECT_EQ(output(), "<a href='x.html' title='t' id=keep>\r\n");
   EXPECT_EQ(api.getInteger2EZ(result, 15016, 0), 2);
   EXPECT_TRUE(dialogs.take().empty());
+}
+
+TEST_F(ToolJobs, EveryToolKeepsTheLineEndsOfItsDocumentAndItsLastLine) {
+  // Only the Convert Text File Format tool changes line ends (to those of the tools options, CR LF by default); it
+  // too leaves the last line as it ends.
+  const struct {
+    int32_t type;
+    const char *document;
+    const char *expected;
+  } cases[] = {
+      {1, "<P>\nb\n<BR>", "<p>\nb\n<br>"},
+      {2, "<p>\rb\r", "<P>\rb\r"},
+      {3, "<p>a</p>\nb", "a\nb"},
+      {4, "<p>\nb", "<p>\nb"},
+      {5, "a\nb", "a\r\nb"},
+      {5, "a\rb\r", "a\r\nb\r\n"},
+      {11, "<a href=x>\n<b>", "<a href=\"x\">\n<b>"},
+      {16, "<a href=x>\n<b>", "<a href=x>\n<b>"}, // no path map: the document's lines as they are
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.document);
+    // A job once of type 5 keeps that tool's line ends: each case runs a job of its own.
+    api.freeHandle(job, 0);
+    job = api.getNewHandle(2);
+    ASSERT_GE(job, 0);
+    const int64_t result = runFile(c.document, c.type);
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(output(), c.expected);
+  }
 }
 
 TEST_F(ToolJobs, ConvertFormatWritesTheConfiguredLineEnds) {
