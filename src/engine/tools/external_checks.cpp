@@ -312,7 +312,7 @@ void runNsgmlsProgram(ValEngine &engine) {
   if (program.isEmpty()) {
     StrStore text(u"Cannot do an nsgmls check because the path to nsgmls is not specified.");
     appendMissingProgram(text, nsgmlsProgram);
-    addToolMessage(engine, requestDeliver, tidy_ids::msgNsgmlsNoPath, pm::storeWarning, 0, text);
+    addToolMessage(engine, requestForced, tidy_ids::msgNsgmlsNoPath, pm::storeError, 0, text);
     return;
   }
   const NsgmlsEncoding encoding = nsgmlsEncoding(job.settings.value5008);
@@ -407,7 +407,7 @@ void startTidyCheck(ValEngine &engine) {
   if (run.programPath.isEmpty()) {
     StrStore text(u"Cannot do an HTML Tidy check because the path to HTML Tidy is not specified.");
     appendMissingProgram(text, tidyProgram);
-    addToolMessage(engine, requestDeliver, tidy_ids::msgTidyNoPath, pm::storeWarning, 0, text);
+    addToolMessage(engine, requestForced, tidy_ids::msgTidyNoPath, pm::storeError, 0, text);
     run.status = 4;
     return;
   }

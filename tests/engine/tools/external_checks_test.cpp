@@ -245,18 +245,21 @@ TEST_F(ExternalChecks, NsgmlsIsToldTheEncodingOfTheDocumentFileAndOnlyIt) {
 TEST_F(ExternalChecks, AProgramNotFoundOnThePathIsNamedWithItsPackage) {
   // An empty program path is what reading the options leaves when the program is not on PATH: each check says
   // which program is missing and what installs it, and starts nothing.
+  // HTML Tidy and nsgmls that cannot run are errors, as a failed run of theirs is (no run is clean unchecked); PHP's
+  // is a warning.
   const struct {
     int32_t flagWord;
     int32_t pathId;
+    int64_t type;
     const char16_t *text;
   } cases[] = {
-      {tidyFlags, 7015,
+      {tidyFlags, 7015, error,
        u"Cannot do an HTML Tidy check because the path to HTML Tidy is not specified. The program \"tidy\" was not "
        u"found in the folders of PATH. Install the Debian package tidy."},
-      {nsgmlsFlags, 7017,
+      {nsgmlsFlags, 7017, error,
        u"Cannot do an nsgmls check because the path to nsgmls is not specified. The program \"onsgmls\" was not "
        u"found in the folders of PATH. Install the Debian package opensp."},
-      {phpFlags, 7050,
+      {phpFlags, 7050, warning,
        u"Cannot do a PHP check because the path to the PHP syntax checker is not specified. The program \"php\" was "
        u"not found in the folders of PATH. Install the Debian package php-cli. Visit "},
   };
@@ -269,7 +272,7 @@ TEST_F(ExternalChecks, AProgramNotFoundOnThePathIsNamedWithItsPackage) {
                                 (c.flagWord == phpFlags ? u"<?php echo 1; ?>" : u"x") + u"</p>");
     const auto named = markuptest::containing(messages, c.text);
     ASSERT_EQ(named.size(), 1u) << markuptest::describe(messages);
-    EXPECT_EQ(named[0].type, warning);
+    EXPECT_EQ(named[0].type, c.type);
     EXPECT_TRUE(markuptest::containing(messages, u"CreateProcess").empty()) << markuptest::describe(messages);
   }
 }
