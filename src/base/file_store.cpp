@@ -228,6 +228,7 @@ void FileStore::clear(uint32_t flags) {
   currentText = nullptr;
   codePage = 0;
   lineBreak = 0;
+  textEndsWithoutBreak = false;
 }
 
 void FileStore::copyFrom(const FileStore &other) {
@@ -244,6 +245,7 @@ void FileStore::copyFrom(const FileStore &other) {
   textSplit_ = other.textSplit_;
   keptUnits_ = other.keptUnits_;
   lineBreak = other.lineBreak;
+  textEndsWithoutBreak = other.textEndsWithoutBreak;
 }
 
 void FileStore::moveFrom(FileStore &other) {
@@ -266,6 +268,7 @@ void FileStore::moveFrom(FileStore &other) {
   state = other.state;
   codePage = other.codePage;
   lineBreak = other.lineBreak;
+  textEndsWithoutBreak = other.textEndsWithoutBreak;
 }
 
 bool FileStore::equals(const FileStore &other) const {
@@ -677,6 +680,7 @@ void FileStore::splitIntoLines() {
   restoreBreaks();
   state[2] = 0;
   lineBreak = breakNone;
+  textEndsWithoutBreak = false;
   text.cursor = 0;
   char16_t *s = text.string;
   const uint64_t n = text.length;
@@ -710,7 +714,10 @@ void FileStore::splitIntoLines() {
     pos = next;
   });
   // The text after the last break (its terminator already is 0).
-  if (pos < n) lines.push(s + pos, n - pos);
+  if (pos < n) {
+    lines.push(s + pos, n - pos);
+    textEndsWithoutBreak = true;
+  }
   lines.shrink();
   textSplit_ = true;
   text.cursor = static_cast<int64_t>(n);
@@ -829,6 +836,8 @@ int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const
   if (page < 0 && codePage >= 0) page = codePage;
   const char16_t *lineEnd = lineBreakText ? lineBreakText : u"\r\n";
   const uint64_t lineEndLength = u16::length(lineEnd);
+  // The lines that a break follows: all, or all but the last.
+  const uint64_t broken = (flags & writeNoFinalBreak) && lines.inarray > 0 ? lines.inarray - 1 : lines.inarray;
 
   bool ok = true;
   auto put = [&](const void *bytes, size_t n) {
@@ -840,7 +849,7 @@ int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const
     if (mark) put(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2);
     for (uint64_t i = 0; i < lines.inarray && ok; ++i) {
       ok = writeUnits16(file, lines[i]->c_str(), lines[i]->length, bigEndian) &&
-           writeUnits16(file, lineEnd, lineEndLength, bigEndian);
+           (i >= broken || writeUnits16(file, lineEnd, lineEndLength, bigEndian));
     }
   } else if (page == 65001) {
     std::string breakBytes;
@@ -859,7 +868,7 @@ int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const
         return wideToUtf8Buffer(line.c_str(), block, capacity, static_cast<int64_t>(line.length), 0);
       });
       if (n > 0) put(byteBuffer_.get(), static_cast<size_t>(n));
-      put(breakBytes.data(), breakBytes.size());
+      if (i < broken) put(breakBytes.data(), breakBytes.size());
     }
   } else {
     // The 8-bit code pages and every other one; negative numbers are the ANSI code page. No mark.
@@ -876,7 +885,7 @@ int32_t FileStore::writeFileEx(std::FILE *file, int32_t page, int32_t bom, const
       const int64_t n = convertUnits(lines[i]->c_str(), static_cast<int64_t>(lines[i]->length));
       if (n < 0) continue; // a line that cannot be converted is skipped
       put(byteBuffer_.get(), static_cast<size_t>(n));
-      put(breakBytes.data(), breakBytes.size());
+      if (i < broken) put(breakBytes.data(), breakBytes.size());
     }
   }
 

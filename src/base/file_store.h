@@ -92,6 +92,7 @@ public:
   static constexpr uint32_t writeNoBom = 0x100;            // never write a byte-order mark
   // writeFile without a known code page: UTF-8 without a mark
   static constexpr uint32_t writeDefaultUtf8NoBom = 0x200;
+  static constexpr uint32_t writeNoFinalBreak = 0x400;     // no line break after the last line
 
   // Bits of encodingFlags.
   static constexpr uint32_t encodingHadBom = 1; // the loaded bytes began with a byte-order mark
@@ -119,6 +120,7 @@ public:
   int32_t codePage = 0;         // code page of the loaded text: 0 (ANSI or unknown), 1200, 1201, 65001, ...
   int32_t documentKind = 0;     // kind of document expected (1 HTML); steers charset detection; survives loads
   int32_t lineBreak = 0;        // line-break kind (breakNone ...) of the first line of the loaded text
+  bool textEndsWithoutBreak = false; // the last line of the loaded text has no line break after it
   uint32_t encodingFlags = 0;   // encodingHadBom
 
   // What a load with loadReadBadText met that was not text of its code page: the code of the problem (2017030305),
@@ -141,15 +143,17 @@ public:
   ~FileStore();
 
   // Frees the file name, empties text (with its attachments), deletes every line and the line locations, and
-  // resets the fields: documentKind, encodingFlags, codePage and lineBreak 0, state {-1, -1, 0}, position
-  // {-1, 1, -1} (line 1, no column), currentText null. Deletes the error holder unless flag 1 is given.
+  // resets the fields: documentKind, encodingFlags, codePage, lineBreak and textEndsWithoutBreak 0, state
+  // {-1, -1, 0}, position {-1, 1, -1} (line 1, no column), currentText null. Deletes the error holder unless flag 1
+  // is given.
   void clear(uint32_t flags = 0);
   // Makes this FileStore a copy of other: clear, every line added again, the error holder, file name,
-  // encodingFlags, state, codePage, text and lineBreak copied (line locations and documentKind are not). Nothing
-  // when other is this object.
+  // encodingFlags, state, codePage, text, lineBreak and textEndsWithoutBreak copied (line locations and documentKind
+  // are not). Nothing when other is this object.
   void copyFrom(const FileStore &other);
   // Takes other's lines (with the array's flags), line locations, error holder, file name and text, leaving other
-  // without them; copies encodingFlags, state, codePage and lineBreak. Nothing when other is this object.
+  // without them; copies encodingFlags, state, codePage, lineBreak and textEndsWithoutBreak. Nothing when other is
+  // this object.
   void moveFrom(FileStore &other);
   // True for the same object, or when both hold as many lines and each pair has the same units.
   bool equals(const FileStore &other) const;
@@ -230,8 +234,9 @@ public:
   // decodeProblem instead), 2026123000 text that is not what another code page says, 2012072400 decoder failure.
   int32_t setStringFromCodePage(const void *bytes, uint64_t n, const CodePageRequest *request, uint32_t flags);
   // Rebuilds lines from text: lines end at LF, CR or CR LF; lineBreak becomes the kind of the first break (0 when
-  // there is none); text's cursor is left at its end. The lines are views into text: the first unit of each break
-  // becomes 0 (a text split before gets its breaks back first).
+  // there is none) and textEndsWithoutBreak tells whether text ends without one; text's cursor is left at its end.
+  // The lines are views into text: the first unit of each break becomes 0 (a text split before gets its breaks back
+  // first).
   void splitIntoLines();
   // Sets decodeProblem's place from its offset, the lines being those split from text.
   void locateDecodeProblem();
@@ -246,13 +251,14 @@ public:
 
   // --- writing --------------------------------------------------------------------------------------------------
 
-  // Writes every line followed by lineBreak (null: CR LF) in a code page chosen by the flags (the write flags; see
-  // file_store.cpp for the table), with a byte-order mark as encodingFlags says. Returns 0, or -1 when writing to
+  // Writes every line followed by lineBreak (null: CR LF; with writeNoFinalBreak the last line without it) in a code
+  // page chosen by the flags (the write flags; see file_store.cpp for the table), with a byte-order mark as
+  // encodingFlags says. Returns 0, or -1 when writing to
   // the stream failed (error set).
   int32_t writeFile(std::FILE *file, const char16_t *lineBreak, uint32_t flags);
-  // Writes every line followed by lineBreak (null: CR LF) in codePage (negative: the FileStore's code page when
-  // that is not negative; 0 or -1: ANSI), with a byte-order mark when bom is 1 (-1: as encodingFlags) and
-  // writeAppend is not set. A line a code page cannot convert is skipped. writeDeleteLines deletes the lines
+  // Writes every line followed by lineBreak (null: CR LF; with writeNoFinalBreak the last line without it) in
+  // codePage (negative: the FileStore's code page when that is not negative; 0 or -1: ANSI), with a byte-order mark
+  // when bom is 1 (-1: as encodingFlags) and writeAppend is not set. A line a code page cannot convert is skipped. writeDeleteLines deletes the lines
   // afterwards. Returns 0, or -1 when writing to the stream failed (error set).
   int32_t writeFileEx(std::FILE *file, int32_t codePage, int32_t bom, const char16_t *lineBreak, uint32_t flags);
   // Opens path ("ab" with writeAppend, else "wb") and writes as writeFile. Returns 0, or -1 with the error

@@ -14,7 +14,6 @@
 namespace {
 
 // The output flags when the settings hold none.
-constexpr int32_t defaultOutputFlags = 0x3DE0076B;
 
 // The key below the product's key that holds the engine's output settings.
 constexpr const char16_t *outputSettingsKey = u"\\Zazuveriv DLL\\Zazuveriv";

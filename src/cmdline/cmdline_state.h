@@ -101,6 +101,11 @@ void showMessage(const void *owner, const char16_t *content, const char16_t *cap
 // showMessage with the processor's usual type (foreground, error icon).
 void showError(const void *owner, const char16_t *content, const char16_t *caption, const char16_t *mainInstruction);
 
+// The output flags of the engine's settings (OutputFlags40) as they stand by default, and their bit that opens a
+// plain document named alone on the command line in the editor.
+inline constexpr int32_t defaultOutputFlags = 0x3DE0076B;
+inline constexpr int32_t outputPlainDocumentsInEditor = 0x8000000;
+
 // The output flags of the engine's settings (OutputFlags40), read once when present, else the default every time.
 int32_t readOutputFlags();
 

@@ -348,7 +348,7 @@ bool runWithoutCommand(const void *owner, View rest, bool &recognised, bool &url
   recognised = true;
   setDocument(rest, state);
   if (state.documentArg.length == 0) return bringEditorForward();
-  if (readOutputFlags() & 0x8000000) return openDocumentInEditor(state.documentPath, false);
+  if (readOutputFlags() & outputPlainDocumentsInEditor) return openDocumentInEditor(state.documentPath, false);
   int32_t viewer = openInViewerOnShift(owner);
   if (viewer != 0) return viewer > 0;
   static constexpr const char16_t *schemes[] = {u"http:", u"https:",  u"mailto:", u"ftp:",

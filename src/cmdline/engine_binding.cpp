@@ -314,11 +314,10 @@ bool runToolCommand(const void *owner, char16_t letter) {
   }
   state.moreInfo.clear();
   state.resultHandle = api.QNBRunJob(ownerToken(owner), state.configHandle, job, 0);
-  bool ok = false;
-  if (state.resultHandle < 0)
-    setMoreInfoFromJob(job);
-  else
-    ok = api.QNBGetFlag(state.resultHandle, resultFlags, resultFailed) == 0;
+  // A run that failed (a document that could not be read is never rewritten) tells why in the failure dialog.
+  const bool ok =
+      state.resultHandle >= 0 && api.QNBGetFlag(state.resultHandle, resultFlags, resultFailed) == 0;
+  if (!ok) setMoreInfoFromJob(job);
   freeJob(state);
   return ok;
 }

@@ -178,24 +178,36 @@ TEST(FileStoreLoad, LineBreaksAndCollapsing) {
     uint32_t flags;
     std::vector<std::u16string> lines;
     int32_t lineBreak;
+    bool endsWithoutBreak;
   } cases[] = {
-      {"a\rb\rc", 0, {u"a", u"b", u"c"}, FileStore::breakCr},
-      {"a\nb\r\nc\n", 0, {u"a", u"b", u"c"}, FileStore::breakLf},
-      {"a\r\nb\n\n", 0, {u"a", u"b", u""}, FileStore::breakCrLf},
-      {"a\n\rb", 0, {u"a", u"", u"b"}, FileStore::breakLf}, // the decoded text's lines end at LF or CR
-      {"abc", 0, {u"abc"}, FileStore::breakNone},
-      {"a\r\r\nb", 0, {u"a", u"", u"b"}, FileStore::breakCr},
-      {"a\r\r\nb", FileStore::loadCollapseCrCrLf, {u"a", u"b"}, FileStore::breakCr},
+      {"a\rb\rc", 0, {u"a", u"b", u"c"}, FileStore::breakCr, true},
+      {"a\nb\r\nc\n", 0, {u"a", u"b", u"c"}, FileStore::breakLf, false},
+      {"a\r\nb\n\n", 0, {u"a", u"b", u""}, FileStore::breakCrLf, false},
+      {"a\n\rb", 0, {u"a", u"", u"b"}, FileStore::breakLf, true}, // the decoded text's lines end at LF or CR
+      {"abc", 0, {u"abc"}, FileStore::breakNone, true},
+      {"a\r\r\nb", 0, {u"a", u"", u"b"}, FileStore::breakCr, true},
+      {"a\r\r\nb", FileStore::loadCollapseCrCrLf, {u"a", u"b"}, FileStore::breakCr, true},
       // A break as the text's last unit ends its line and starts none.
-      {"a\rb\r", 0, {u"a", u"b"}, FileStore::breakCr},
-      {"\r\n", 0, {u""}, FileStore::breakCrLf},
-      {"\n\r", 0, {u"", u""}, FileStore::breakLf},
+      {"a\rb\r", 0, {u"a", u"b"}, FileStore::breakCr, false},
+      {"\r\n", 0, {u""}, FileStore::breakCrLf, false},
+      {"\n\r", 0, {u"", u""}, FileStore::breakLf, false},
+      {"", 0, {}, FileStore::breakNone, false},
   };
   for (const auto &c : cases) {
     FileStore store;
     ASSERT_EQ(loadBytes(store, c.bytes, {-1, 0}, c.flags), 1);
     EXPECT_EQ(linesOf(store), c.lines) << c.bytes;
     EXPECT_EQ(store.lineBreak, c.lineBreak) << c.bytes;
+    EXPECT_EQ(store.textEndsWithoutBreak, c.endsWithoutBreak) << c.bytes;
+    // Copies tell the same; a cleared store tells nothing.
+    FileStore copy;
+    copy.copyFrom(store);
+    EXPECT_EQ(copy.textEndsWithoutBreak, c.endsWithoutBreak) << c.bytes;
+    FileStore moved;
+    moved.moveFrom(copy);
+    EXPECT_EQ(moved.textEndsWithoutBreak, c.endsWithoutBreak) << c.bytes;
+    store.clear();
+    EXPECT_FALSE(store.textEndsWithoutBreak) << c.bytes;
   }
 }
 
@@ -746,6 +758,17 @@ TEST(FileStoreWrite, BytesOfTheWriters) {
 
   ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), 1200, 1, u"\n", 0), 0);
   EXPECT_EQ(testenv::readFile(path), std::string("\xFF\xFE" "a\0b\0\n\0c\0\n\0", 12));
+
+  // Without a break after the last line, in each kind of code page.
+  const struct {
+    int32_t codePage;
+    std::string bytes;
+  } unbroken[] = {{1200, std::string("a\0b\0\n\0c\0", 8)}, {65001, "ab\nc"}, {28591, "ab\nc"}};
+  for (const auto &c : unbroken) {
+    ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), c.codePage, 0, u"\n", FileStore::writeNoFinalBreak),
+              0);
+    EXPECT_EQ(testenv::readFile(path), c.bytes) << c.codePage;
+  }
 
   // A code page without conversion writes nothing at all.
   ASSERT_EQ(store.writeToPathWithRetries(StrStore(wide(path)), 4711, 1, nullptr, 0), 0);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "base/registry_access.h"
+#include "cmdline/cmdline_state.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
-// Points the processor's settings at an engine library and keeps plain documents from going to the editor.
+// Points the processor's settings at an engine library and keeps plain documents from going to the editor; the
+// engine's other output flags (message types, warnings among them) keep their defaults.
 inline void useEngineLibrary(const char *path) {
   RegistryAccess registry;
   std::u16string key = u"\\";
@@ -18,7 +20,7 @@ inline void useEngineLibrary(const char *path) {
   registry.openKey(key, true);
   ASSERT_TRUE(registry.writeString(u"ZazuverivEngineDLLV260-x64", u16::fromUtf8(path).c_str()));
   registry.openKey(key + u"\\Zazuveriv DLL\\Zazuveriv", true);
-  ASSERT_TRUE(registry.writeInteger(u"OutputFlags40", 0));
+  ASSERT_TRUE(registry.writeInteger(u"OutputFlags40", defaultOutputFlags & ~outputPlainDocumentsInEditor));
   registry.closeKeys();
 }
 

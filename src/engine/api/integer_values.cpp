@@ -262,7 +262,7 @@ bool setJobInteger(JobClass &job, int32_t id, int32_t value) {
   case 5000: settings.sourceKind = value; return true;
   case 5001:
     settings.jobType = value;
-    if (value == 5) settings.lineEndChoice = 5;
+    if (value == 5) settings.lineEndChoice = JobSettings::lineEndToolsOption;
     return true;
   case 5002: settings.lineEndChoice = value; return true;
   case 5003:

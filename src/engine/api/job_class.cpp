@@ -198,11 +198,23 @@ const StrStore &JobClass::writeTempInputFile(FileStore *source, uint32_t flags) 
 
 const char16_t *outputLineEnd(const JobClass &job, const ConfigClass *configuration) {
   switch (job.settings.lineEndChoice) {
-  case 2:
+  case JobSettings::lineEndLf:
     return u"\n";
-  case 3:
+  case JobSettings::lineEndCr:
     return u"\r";
-  case 5:
+  case JobSettings::lineEndDocument:
+    if (job.isToolJob()) {
+      switch (job.document.lineBreak) {
+      case FileStore::breakLf:
+        return u"\n";
+      case FileStore::breakCr:
+        return u"\r";
+      default:
+        return u"\r\n";
+      }
+    }
+    return u"\r\n";
+  case JobSettings::lineEndToolsOption:
     if (configuration) {
       switch (configuration->tools.convertLineEnds) {
       case 2:
@@ -217,6 +229,10 @@ const char16_t *outputLineEnd(const JobClass &job, const ConfigClass *configurat
   default:
     return u"\r\n";
   }
+}
+
+uint32_t outputWriteFlags(const JobClass &job) {
+  return job.isToolJob() && job.document.textEndsWithoutBreak ? FileStore::writeNoFinalBreak : 0;
 }
 
 bool usesPerDocumentOutput(const JobRunContext &run) {

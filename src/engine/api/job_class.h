@@ -30,7 +30,15 @@ public:
 
   int32_t jobType = -1;                 // integer 5001
   int32_t value5014 = 0;                // integer 5014
-  int32_t lineEndChoice = 4;            // integer 5002: 2 LF, 3 CR, 5 the tools group's, other values CR LF
+  // Line-end choices of lineEndChoice (integer 5002); any other value gives CR LF.
+  enum : int32_t {
+    lineEndLf = 2,
+    lineEndCr = 3,
+    lineEndCrLf = 4,
+    lineEndToolsOption = 5, // the tools group's (the Convert Text File Format tool's)
+    lineEndDocument = 6,    // a tool job's document's own; CR LF for other jobs and documents without one
+  };
+  int32_t lineEndChoice = lineEndDocument; // integer 5002
   uint32_t jobFlags = 0;                // flag word 2000, integer 5005
   uint32_t jobFlags2 = 0;               // flag word 2002, integer 5015
   int32_t value5007 = 1024;             // integer 5007
@@ -123,8 +131,12 @@ public:
 };
 
 // The line end of a job's output: by the line-end choice 2 LF, 3 CR, 5 the tools group's choice of configuration
-// (when given; CR LF without one), any other value CR LF.
+// (when given; CR LF without one), 6 (the default) the line end of a tool job's document as it was loaded (of its
+// first line), any other value, and 6 for any other job or a document read without a line end, CR LF.
 const char16_t *outputLineEnd(const JobClass &job, const ConfigClass *configuration);
+// The write flags of a job's output file: a tool job whose document was loaded from text that ends without a line
+// break writes its last line without one too (FileStore::writeNoFinalBreak); 0 otherwise.
+uint32_t outputWriteFlags(const JobClass &job);
 
 // Whether a run writes one output file per document: the job's flag 0x400 when its flag 0x200 lets the job decide,
 // else the configuration's general flag 1. False without configuration or job.

@@ -28,7 +28,7 @@ using T = TidyOptionGroup;
 constexpr const char16_t *profilesFileValue = u"TidyProfilesPathV260"; // written at once when read empty
 constexpr uint32_t windowPlace = OptionRule::extraSet;
 constexpr OptionField<T> tidyRows[] = {
-    pathOption(u"TidyPathV260-x64", &T::programPath, u"tidy", OptionRule::programOnPath),
+    pathOption(u"TidyPathV260-x64", &T::programPath, tidyProgram.name, OptionRule::programOnPath),
     pathOption(profilesFileValue, &T::profilesFile),
     textOption(u"ActiveProfile", &T::activeProfile, u"Default").xml(u"activeprofile"),
     textOption(u"ToolActiveProfile", &T::toolActiveProfile, u"Default").xml(u"toolactiveprofile"),

@@ -101,7 +101,7 @@ constexpr OptionField<J> javaScriptLintRows[] = {
 
 using S = NsgmlsOptionGroup;
 constexpr OptionField<S> nsgmlsRows[] = {
-    pathOption(u"NsgmlsPathV260-x64", &S::programPath, u"onsgmls", OptionRule::programOnPath),
+    pathOption(u"NsgmlsPathV260-x64", &S::programPath, nsgmlsProgram.name, OptionRule::programOnPath),
     pathOption(u"pubtextFolderV260-x64", &S::pubtextFolder),
     textOption(u"GeneralArguments", &S::arguments, u"-E20", OptionRule::mainSet | kept).xml(u"commandargs", 1),
     textOption(u"ActiveProfile", &S::activeProfile, u"Default").xml(u"activeprofile"),
@@ -111,7 +111,7 @@ constexpr OptionField<S> nsgmlsRows[] = {
 
 using P = PhpOptionGroup;
 constexpr OptionField<P> phpRows[] = {
-    pathOption(u"PHPPath", &P::programPath, u"php", OptionRule::programOnPath | kept)
+    pathOption(u"PHPPath", &P::programPath, phpProgram.name, OptionRule::programOnPath | kept)
         .xml(u"exepath", 2)
         .with(OptionRule::xmlFillsEmpty),
     textOption(u"GeneralArguments", &P::arguments, u"-l -d display_errors=on -d log_errors=off",

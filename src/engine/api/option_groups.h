@@ -346,6 +346,16 @@ struct LinkCheckOptionGroup {
   bool writeRegistry(RegistryAccess &registry) const;
 };
 
+// An outside checker's program: the name looked for on PATH when its registry path is empty, and the Debian package
+// that installs it.
+struct OutsideProgram {
+  const char16_t *name;
+  const char16_t *package;
+};
+inline constexpr OutsideProgram tidyProgram{u"tidy", u"tidy"};
+inline constexpr OutsideProgram nsgmlsProgram{u"onsgmls", u"opensp"};
+inline constexpr OutsideProgram phpProgram{u"php", u"php-cli"};
+
 // nsgmls (the onsgmls program). Registry key "Nsgmls", export element "nsgmls".
 struct NsgmlsOptionGroup {
   StrStore programPath;

@@ -309,6 +309,12 @@ void runNsgmlsProgram(ValEngine &engine) {
   ResultClass *result = engine.run.result;
   const ConfigClass &settings = *engine.settings;
   const StrStore program(settings.nsgmls.programPath.c_str());
+  if (program.isEmpty()) {
+    StrStore text(u"Cannot do an nsgmls check because the path to nsgmls is not specified.");
+    appendMissingProgram(text, nsgmlsProgram);
+    addToolMessage(engine, requestForced, tidy_ids::msgNsgmlsNoPath, pm::storeError, 0, text);
+    return;
+  }
   const NsgmlsEncoding encoding = nsgmlsEncoding(job.settings.value5008);
   setToolFileEncoding(job, encoding.codePage, encoding.byteOrderMark);
   const StrStore &documentFile = job.writeTempInputFile(&job.document, 0);
@@ -398,6 +404,13 @@ void startTidyCheck(ValEngine &engine) {
   TidyOptionGroup &tidy = engine.settings->tidy;
   ExternalCheckerContext &run =
       createCheckerContext(externalCheckersRun(engine).tidy, toolsids::contextTidyTwice, tidy.programPath);
+  if (run.programPath.isEmpty()) {
+    StrStore text(u"Cannot do an HTML Tidy check because the path to HTML Tidy is not specified.");
+    appendMissingProgram(text, tidyProgram);
+    addToolMessage(engine, requestForced, tidy_ids::msgTidyNoPath, pm::storeError, 0, text);
+    run.status = 4;
+    return;
+  }
   const StrStore &profile = tidy.activeProfile;
   const int64_t index = profile.isEmpty() ? -1 : tidy.findProfileIndex(profile);
   const StrStore *arguments = index >= 0 ? tidy.getProfileField(index, TidyOptionGroup::profileArguments) : nullptr;
@@ -445,7 +458,8 @@ void startPhpCheck(ValEngine &engine) {
   ExternalCheckerContext &run =
       createCheckerContext(externalCheckersRun(engine).php, toolsids::contextPhpTwice, php.programPath);
   if (run.programPath.isEmpty()) {
-    StrStore text(u"Cannot do a PHP check because the path to the PHP syntax checker is not specified. ");
+    StrStore text(u"Cannot do a PHP check because the path to the PHP syntax checker is not specified.");
+    appendMissingProgram(text, phpProgram);
     appendPhpHelp(text);
     addToolMessage(engine, requestDeliver, tidy_ids::msgPhpNoPath, pm::storeWarning, 0, text);
     run.status = 4;

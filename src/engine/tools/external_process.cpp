@@ -153,6 +153,15 @@ int32_t runExternalProcess(ErrorInfo &error, const StrStore &arguments, const St
   return processStarted;
 }
 
+void appendMissingProgram(StrStore &text, const OutsideProgram &program) {
+  StrStore sentence(u"The program \"");
+  sentence.appendText(program.name)
+      .appendText(u"\" was not found in the folders of PATH. Install the Debian package ")
+      .appendText(program.package)
+      .appendText(u".");
+  text.appendWord(sentence);
+}
+
 ExternalCheckerContext::~ExternalCheckerContext() {
   if (workerThread.joinable()) workerThread.join();
 }

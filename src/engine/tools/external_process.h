@@ -17,6 +17,7 @@
 #include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/str_store.h"
+#include "engine/api/option_groups.h"
 
 class ValEngine;
 
@@ -64,6 +65,10 @@ int32_t runExternalProcess(ErrorInfo &error, const StrStore &arguments, const St
                            int32_t timeoutSeconds, StrStore *commandLine, const StrStore *workingFolder,
                            uint32_t flags, const char16_t *fileArgument = nullptr,
                            const ChildEnvironment *environment = nullptr);
+
+// Appends (as a word) the sentences that tell that an outside checker's program, whose path is empty, was not found
+// on PATH, and which Debian package installs it.
+void appendMissingProgram(StrStore &text, const OutsideProgram &program);
 
 // The record of one threaded outside checker for one run. Its worker thread is the only one that touches it until
 // joinWorker has joined that thread.

@@ -78,9 +78,11 @@ void restoreOutputFromBackup(const StrStore &output, const StrStore &backup) {
   renameFile(backup.c_str(), output.c_str());
 }
 
-// Writes the output lines with the job's line end and closes the file; false when writing or closing failed.
+// Writes the output lines with the job's line end (a tool's last line ends as its document's did) and closes the
+// file; false when writing or closing failed.
 bool writeAndClose(ToolJobContext &run, std::FILE *file) {
-  const bool written = run.result->resultLines.writeFile(file, outputLineEnd(*run.job, run.configuration), 0) == 0;
+  const bool written = run.result->resultLines.writeFile(file, outputLineEnd(*run.job, run.configuration),
+                                                         outputWriteFlags(*run.job)) == 0;
   const bool closed = std::fclose(file) == 0; // buffered bytes that cannot be written fail here
   return written && closed;
 }

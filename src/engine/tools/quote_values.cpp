@@ -3,20 +3,19 @@
 
 #include <string_view>
 
+#include "engine/tools/raw_text.h"
+
 namespace tools {
 
 namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v'; }
 
-char16_t lowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-// Whether text at position begins with name, ignoring ASCII case.
-bool startsNoCase(std::u16string_view text, size_t position, std::u16string_view name) {
-  if (text.size() - position < name.size()) return false;
-  for (size_t i = 0; i < name.size(); ++i)
-    if (lowerAscii(text[position + i]) != name[i]) return false;
-  return true;
+// The element name of a tag that begins at position: up to white space, '/', '>' or the end of the text.
+std::u16string_view tagNameAt(std::u16string_view text, size_t position) {
+  size_t end = position;
+  while (end < text.size() && !isBlank(text[end]) && text[end] != u'/' && text[end] != u'>') ++end;
+  return text.substr(position, end - position);
 }
 
 size_t skipBlanks(std::u16string_view text, size_t position) {
@@ -61,7 +60,7 @@ std::u16string quoteAttributeValuesInText(std::u16string_view text, QuoteEvent *
       } else {
         place = Place::tag;
         i = skipBlanks(text, i + 1);
-        tagRawEnd = startsNoCase(text, i, u"script") ? u"script" : startsNoCase(text, i, u"style") ? u"style" : u"";
+        tagRawEnd = rawTextElement(tagNameAt(text, i));
       }
       break;
     case Place::comment:
@@ -88,15 +87,9 @@ std::u16string quoteAttributeValuesInText(std::u16string_view text, QuoteEvent *
       ++i;
       break;
     case Place::rawText:
-      if (c == u'<') {
-        size_t at = skipBlanks(text, i + 1);
-        if (at < end && text[at] == u'/') {
-          at = skipBlanks(text, at + 1);
-          if (startsNoCase(text, at, rawEnd)) {
-            place = Place::outside; // the end tag is read as a tag from its '<'
-            break;
-          }
-        }
+      if (c == u'<' && endsRawText(text, i, rawEnd)) {
+        place = Place::outside; // the end tag is read as a tag from its '<'
+        break;
       }
       ++i;
       break;
@@ -107,7 +100,7 @@ std::u16string quoteAttributeValuesInText(std::u16string_view text, QuoteEvent *
         serverClose = n;
         i += 2;
       } else if (c == u'>') {
-        if (tagRawEnd.empty()) {
+        if (tagRawEnd.empty() || text[i - 1] == u'/') { // "/>" closes the element at once
           place = Place::outside;
         } else {
           place = Place::rawText;

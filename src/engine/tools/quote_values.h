@@ -15,8 +15,8 @@ public:
 
 // The text with every attribute value of its tags in quotes: unquoted values get double quotes (single quotes
 // when they hold a double quote), the blank after '=' goes; comments, declarations, server blocks and the content
-// of script and style elements stay. event (may be null) decides each value's quoting. changes receives the
-// number of values whose text changed.
+// of script, style, textarea and the other elements of raw_text.h stay. event (may be null) decides each value's
+// quoting. changes receives the number of values whose text changed.
 std::u16string quoteAttributeValuesInText(std::u16string_view text, QuoteEvent *event, int64_t &changes);
 
 } // namespace tools

@@ -38,6 +38,13 @@ int32_t convertTagCase(CaseConversionState &state, std::u16string &line) {
       continue;
     }
     if (state.inTag && (state.inComment || state.inDeclaration)) return -1;
+    if (state.rawText.inRawText()) {
+      // The content of a raw-text element: only its end tag is markup.
+      if (c != u'<' || !state.rawText.leavesAt(line, i)) {
+        i += 1;
+        continue;
+      }
+    }
     if (!state.inTag) {
       if (state.inDeclaration) {
         if (c == u'>') state.inDeclaration = false;
@@ -58,6 +65,7 @@ int32_t convertTagCase(CaseConversionState &state, std::u16string &line) {
           i += 2;
         } else {
           state.inTag = state.inName = true;
+          state.rawText.tagBegins();
           i += 1;
         }
       } else {
@@ -65,8 +73,10 @@ int32_t convertTagCase(CaseConversionState &state, std::u16string &line) {
       }
       continue;
     }
+    if (state.inName && c != u'>') state.rawText.tagCharacter(c);
     if (c == u'>' && state.inName) {
       state.inTag = state.inName = false;
+      state.rawText.tagEnds();
     } else if (c == u'"' || c == u'\'') {
       if (state.quote == none) {
         state.quote = c;
@@ -86,6 +96,7 @@ int32_t convertTagCase(CaseConversionState &state, std::u16string &line) {
     }
     i += 1;
   }
+  if (state.inTag) state.rawText.lineEnds();
   return 0;
 }
 
@@ -95,6 +106,11 @@ void stripTagsFromLine(TagStripState &state, std::u16string &line) {
   size_t i = 0;
   while (i < line.size()) {
     const char16_t c = line[i];
+    if (state.rawText.inRawText() && (c != u'<' || !state.rawText.leavesAt(line, i))) {
+      kept.push_back(c);
+      i += 1;
+      continue;
+    }
     if (state.inComment) {
       if (startsWithAt(line, i, u"-->")) {
         state.inComment = false;
@@ -105,10 +121,12 @@ void stripTagsFromLine(TagStripState &state, std::u16string &line) {
     } else if (state.inTag) {
       if (state.quote != none) {
         if (c == state.quote) state.quote = none;
-      } else if (c == u'"' || c == u'\'') {
-        state.quote = c;
       } else if (c == u'>') {
         state.inTag = false;
+        state.rawText.tagEnds();
+      } else {
+        state.rawText.tagCharacter(c);
+        if (c == u'"' || c == u'\'') state.quote = c;
       }
       i += 1;
     } else if (c == u'<') {
@@ -118,6 +136,7 @@ void stripTagsFromLine(TagStripState &state, std::u16string &line) {
         i += 4;
       } else {
         state.inTag = true;
+        state.rawText.tagBegins();
         i += 1;
       }
     } else {
@@ -125,6 +144,7 @@ void stripTagsFromLine(TagStripState &state, std::u16string &line) {
       i += 1;
     }
   }
+  if (state.inTag) state.rawText.lineEnds();
   if (kept.size() != line.size()) line.swap(kept);
 }
 

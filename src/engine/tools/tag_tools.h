@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/tools/raw_text.h"
+
 namespace tools {
 
 // The case converter's state, carried from line to line ('x': no quote, no server block).
@@ -17,11 +19,13 @@ struct CaseConversionState {
   bool inServerBlock = false;
   bool changed = false; // some letter changed
   int32_t mode = 0;     // the job type: 2 upper case, anything else lower case
+  RawTextTracker rawText;
 };
 
 // Converts the letters of the line that stand in tags outside quotes (element and attribute names, unquoted
-// values) to the state's case; comments, declarations and server blocks ("<?" or "<%" to the same character and
-// ">", also inside tags and quotes) stay. 0, or -1 on a state in a tag and a comment or declaration at once.
+// values) to the state's case; comments, declarations, server blocks ("<?" or "<%" to the same character and
+// ">", also inside tags and quotes) and the content of script, style, textarea and the other elements of
+// raw_text.h stay. 0, or -1 on a state in a tag and a comment or declaration at once.
 int32_t convertTagCase(CaseConversionState &state, std::u16string &line);
 
 // The tag remover's state.
@@ -30,10 +34,12 @@ struct TagStripState {
   bool inTag = false;
   bool inComment = false;
   bool stripped = false; // something was removed
+  RawTextTracker rawText;
 };
 
 // Removes from the line every tag (from '<' to the '>' outside its quoted values) and every comment, and the part
-// of either that lies on this line when it spans lines.
+// of either that lies on this line when it spans lines. The content of script, style, textarea and the other
+// elements of raw_text.h is text: it stays whole.
 void stripTagsFromLine(TagStripState &state, std::u16string &line);
 
 } // namespace tools

@@ -105,6 +105,12 @@ int32_t runTidyForTool(ToolJobContext &run, bool forWindow, TidyToolRun &files) 
   JobClass &job = *run.job;
   ResultClass &result = *run.result;
   TidyOptionGroup &options = run.configuration->tidy;
+  if (options.programPath.isEmpty()) {
+    StrStore text(u"Cannot run HTML Tidy because the path to HTML Tidy is not specified.");
+    appendMissingProgram(text, tidyProgram);
+    showBox(run, text, u"Brindle: HTML Tidy Error", u"Can't find HTML Tidy.");
+    return -1;
+  }
   job.settings.tempInputCodePage = 65001;
   const StrStore &document =
       job.writeTempInputFile(&job.document, forWindow ? JobClass::tempHtml | JobClass::tempWithOutput : 0);

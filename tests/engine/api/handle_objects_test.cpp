@@ -229,6 +229,39 @@ TEST(JobClassTest, OutputLineEnds) {
   }
 }
 
+TEST(JobClassTest, ToolJobsKeepTheLineEndsOfTheirDocument) {
+  // Unless the host chooses, a tool writes its document's line end (that of its first line) and ends its last line
+  // as the document's ended; other jobs write CR LF and end every line.
+  const struct {
+    int32_t jobType;
+    const char *text;
+    const char16_t *lineEnd;
+    uint32_t writeFlags;
+  } cases[] = {{1, "a\nb\n", u"\n", 0},
+               {3, "a\rb", u"\r", FileStore::writeNoFinalBreak},
+               {11, "a\r\nb\nc", u"\r\n", FileStore::writeNoFinalBreak},
+               {1, "one line", u"\r\n", FileStore::writeNoFinalBreak},
+               {6, "a\nb", u"\r\n", 0}};
+  for (const auto &c : cases) {
+    JobClass job;
+    EXPECT_EQ(job.settings.lineEndChoice, JobSettings::lineEndDocument);
+    job.settings.jobType = c.jobType;
+    job.document.addLineUnits(u"x", 0); // lines given one by one tell no line end
+    EXPECT_EQ(std::u16string(outputLineEnd(job, nullptr)), u"\r\n") << c.text;
+    EXPECT_EQ(outputWriteFlags(job), 0u) << c.text;
+    std::string bytes(c.text);
+    bytes.append(2, '\0'); // the decoder's two closing bytes
+    CodePageRequest utf8;
+    utf8.codePage = 65001;
+    ASSERT_EQ(job.document.setStringFromCodePage(bytes.data(), bytes.size(), &utf8, 0), 1);
+    job.document.splitIntoLines();
+    EXPECT_EQ(std::u16string(outputLineEnd(job, nullptr)), c.lineEnd) << c.text;
+    EXPECT_EQ(outputWriteFlags(job), c.writeFlags) << c.text;
+    job.settings.lineEndChoice = JobSettings::lineEndLf; // the host's choice of line end wins
+    EXPECT_EQ(std::u16string(outputLineEnd(job, nullptr)), u"\n") << c.text;
+  }
+}
+
 TEST(JobClassTest, ChoosingOutputNames) {
   ConfigClass config(testGlobal());
   config.general.outputFile.setString(u"/out/all.txt");

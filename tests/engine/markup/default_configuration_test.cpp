@@ -489,7 +489,10 @@ TEST_F(DefaultConfiguration, ADocumentLeftToTheSgmlCheckerIsCheckedByItOrNotCong
   const std::u16string document = u"<?xml version=\"1.0\"?>\n<!DOCTYPE note SYSTEM \"note.dtd\">\n<note><to>A</to></note>";
   // Without the options a host reads at its start there is no nsgmls program to run.
   const std::vector<Msg> without = check(document);
-  EXPECT_TRUE(markuptest::hasMessage(without, {1, -1, -1, -1, -1, u"An error occurred trying to run nsgmls."}))
+  EXPECT_TRUE(markuptest::hasMessage(without, {1, -1, -1, -1, -1,
+                                               u"Cannot do an nsgmls check because the path to nsgmls is not specified. "
+                                               u"The program \"onsgmls\" was not found in the folders of PATH. Install "
+                                               u"the Debian package opensp."}))
       << markuptest::describe(without);
   EXPECT_TRUE(markuptest::containing(without, u"Congratulations").empty()) << markuptest::describe(without);
   ASSERT_EQ(api.readFromRegistry(configuration, 0), configuration);

@@ -242,6 +242,41 @@ TEST_F(ExternalChecks, NsgmlsIsToldTheEncodingOfTheDocumentFileAndOnlyIt) {
   EXPECT_EQ(std::getenv("SP_ENCODING"), nullptr);
 }
 
+TEST_F(ExternalChecks, AProgramNotFoundOnThePathIsNamedWithItsPackage) {
+  // An empty program path is what reading the options leaves when the program is not on PATH: each check says
+  // which program is missing and what installs it, and starts nothing.
+  // HTML Tidy and nsgmls that cannot run are errors, as a failed run of theirs is (no run is clean unchecked); PHP's
+  // is a warning.
+  const struct {
+    int32_t flagWord;
+    int32_t pathId;
+    int64_t type;
+    const char16_t *text;
+  } cases[] = {
+      {tidyFlags, 7015, error,
+       u"Cannot do an HTML Tidy check because the path to HTML Tidy is not specified. The program \"tidy\" was not "
+       u"found in the folders of PATH. Install the Debian package tidy."},
+      {nsgmlsFlags, 7017, error,
+       u"Cannot do an nsgmls check because the path to nsgmls is not specified. The program \"onsgmls\" was not "
+       u"found in the folders of PATH. Install the Debian package opensp."},
+      {phpFlags, 7050, warning,
+       u"Cannot do a PHP check because the path to the PHP syntax checker is not specified. The program \"php\" was "
+       u"not found in the folders of PATH. Install the Debian package php-cli. Visit "},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.pathId);
+    for (int32_t word : {tidyFlags, nsgmlsFlags, phpFlags}) api.setFlag(configuration, word, 1, word == c.flagWord);
+    ASSERT_GE(api.setString(configuration, c.pathId, u""), 0);
+    // HTML Tidy leaves a page with PHP alone; the PHP check looks only at one.
+    const auto messages = check(html401 + u"<html><head><title>t</title></head><body><p>" +
+                                (c.flagWord == phpFlags ? u"<?php echo 1; ?>" : u"x") + u"</p>");
+    const auto named = markuptest::containing(messages, c.text);
+    ASSERT_EQ(named.size(), 1u) << markuptest::describe(messages);
+    EXPECT_EQ(named[0].type, c.type);
+    EXPECT_TRUE(markuptest::containing(messages, u"CreateProcess").empty()) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(ExternalChecks, NsgmlsWithoutADocumentTypeStillRuns) {
   api.setFlag(configuration, nsgmlsFlags, 1, 1);
   const auto messages = check(u"<p>x</p>");

@@ -61,6 +61,18 @@ TEST_F(TidyTool, APageTidyCannotFixStaysAsItWas) {
   EXPECT_EQ(api.getFlag(result, 3000, resultToolFailed), 0);
 }
 
+TEST_F(TidyTool, AMissingTidyIsNamedWithItsPackageAndThePageStays) {
+  api.setString(configuration, 7015, u""); // tidy not found on PATH
+  const std::string page = "<p>a<b>b</p>\n";
+  EXPECT_LT(runFile(page, 13), 0);
+  EXPECT_EQ(output(), page);
+  const std::vector<apitest::ShownDialog> shown = dialogs.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, u"Brindle: HTML Tidy Error");
+  EXPECT_EQ(shown[0].content, u"Cannot run HTML Tidy because the path to HTML Tidy is not specified. The program "
+                              u"\"tidy\" was not found in the folders of PATH. Install the Debian package tidy.");
+}
+
 TEST_F(TidyTool, TheWindowWithoutWindowsIsACancelledOne) {
   const std::string page = "<p>a<b>b</p>\n";
   const int64_t result = runFile(page, 12);

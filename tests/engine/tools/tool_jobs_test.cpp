@@ -25,7 +25,7 @@ struct ToolCase {
   int64_t answer; // result flag 3000 bit 16 (1: unchanged)
 };
 
-// Line ends: the documents use CR LF, which the output writer writes back (the job's default line end).
+// Line ends: the documents use CR LF, which the output writer writes back (a tool keeps its document's line end).
 const ToolCase toolCases[] = {
     {"LowerCaseTakesUnquotedValuesToo", 1, -1, "<P CLASS=Big>Text</P>\r\n", "<p class=big>Text</p>\r\n", 0},
     {"LowerCaseKeepsQuotedValues", 1, -1, "<P CLASS=\"Big\" ID='X'>\r\n", "<p class=\"Big\" id='X'>\r\n", 0},
@@ -49,6 +49,31 @@ const ToolCase toolCases[] = {
      "<script>a=b</script><style>p{x=y}</style><!-- a=b --><!DOCTYPE a=b><p a=b>\r\n",
      "<script>a=b</script><style>p{x=y}</style><!-- a=b --><!DOCTYPE a=b><p a=\"b\">\r\n", 0},
     {"ConvertFormatCopies", 5, -1, "<P>\r\nx\r\n", "<P>\r\nx\r\n", 0},
+    // The content of raw text and escapable raw text elements is text: a '<' there starts no tag.
+    {"UpperCaseLeavesScriptStyleTextareaAndTitle", 2, -1,
+     "<script>if (a<b && c>d) x();</script>\r\n<style>p<q{}</style><textarea>a<b c>d</textarea>\r\n"
+     "<title>a<b c>d</title>\r\n",
+     "<SCRIPT>if (a<b && c>d) x();</SCRIPT>\r\n<STYLE>p<q{}</STYLE><TEXTAREA>a<b c>d</TEXTAREA>\r\n"
+     "<TITLE>a<b c>d</TITLE>\r\n",
+     0},
+    {"LowerCaseLeavesAScriptOverLines", 1, -1, "<SCRIPT>\r\nif (a<B &&\r\nC>d) x();\r\n</SCRIPT >\r\n<P>\r\n",
+     "<script>\r\nif (a<B &&\r\nC>d) x();\r\n</script >\r\n<p>\r\n", 0},
+    {"LowerCaseLeavesTheOtherRawTextElements", 1, -1,
+     "<XMP>a<B></XMP><IFRAME>a<B></IFRAME><NOEMBED>a<B></NOEMBED><NOFRAMES>a<B></NOFRAMES><P>\r\n",
+     "<xmp>a<B></xmp><iframe>a<B></iframe><noembed>a<B></noembed><noframes>a<B></noframes><p>\r\n", 0},
+    {"LowerCaseLeavesEverythingAfterPlaintext", 1, -1, "<PLAINTEXT>a<B>\r\n</PLAINTEXT><P>\r\n",
+     "<plaintext>a<B>\r\n</PLAINTEXT><P>\r\n", 0},
+    {"OnlyTheEndTagEndsRawText", 2, -1, "<script>x=\"</scripts><b>\";</script><b>\r\n",
+     "<SCRIPT>x=\"</scripts><b>\";</SCRIPT><B>\r\n", 0},
+    {"ASelfClosedScriptAndALongerNameHoldNoRawText", 1, -1, "<SCRIPT SRC=A.JS/><P><SCRIPT-X>a<B></SCRIPT-X>\r\n",
+     "<script src=a.js/><p><script-x>a<b></script-x>\r\n", 0},
+    {"RemoveTagsKeepsTheContentOfAScript", 3, 0, "<p>a</p><script>if (a<b && c>d) x();</script>\r\n",
+     "aif (a<b && c>d) x();\r\n", 0},
+    {"QuoteLeavesTextareaTitleAndPlaintext", 11, -1,
+     "<textarea>a<b c=d</textarea><title><x y=z</title><p a=b><plaintext><q r=s>\r\n",
+     "<textarea>a<b c=d</textarea><title><x y=z</title><p a=\"b\"><plaintext><q r=s>\r\n", 0},
+    {"QuoteTakesAnElementWhoseNameOnlyBeginsWithScript", 11, -1, "<scripts><b c=d></scripts>\r\n",
+     "<scripts><b c=\"d\"></scripts>\r\n", 0},
 };
 
 class ToolCases : public ToolJobs, public testing::WithParamInterface<ToolCase> {};
@@ -88,6 +113,35 @@ TEST_F(ToolJobs, TheQuoteEventMayChangeTheQuoteCharacter) {
   EXPECT_EQ(output(), "<a href='x.html' title='t' id=keep>\r\n");
   EXPECT_EQ(api.getInteger2EZ(result, 15016, 0), 2);
   EXPECT_TRUE(dialogs.take().empty());
+}
+
+TEST_F(ToolJobs, EveryToolKeepsTheLineEndsOfItsDocumentAndItsLastLine) {
+  // Only the Convert Text File Format tool changes line ends (to those of the tools options, CR LF by default); it
+  // too leaves the last line as it ends.
+  const struct {
+    int32_t type;
+    const char *document;
+    const char *expected;
+  } cases[] = {
+      {1, "<P>\nb\n<BR>", "<p>\nb\n<br>"},
+      {2, "<p>\rb\r", "<P>\rb\r"},
+      {3, "<p>a</p>\nb", "a\nb"},
+      {4, "<p>\nb", "<p>\nb"},
+      {5, "a\nb", "a\r\nb"},
+      {5, "a\rb\r", "a\r\nb\r\n"},
+      {11, "<a href=x>\n<b>", "<a href=\"x\">\n<b>"},
+      {16, "<a href=x>\n<b>", "<a href=x>\n<b>"}, // no path map: the document's lines as they are
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.document);
+    // A job once of type 5 keeps that tool's line ends: each case runs a job of its own.
+    api.freeHandle(job, 0);
+    job = api.getNewHandle(2);
+    ASSERT_GE(job, 0);
+    const int64_t result = runFile(c.document, c.type);
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(output(), c.expected);
+  }
 }
 
 TEST_F(ToolJobs, ConvertFormatWritesTheConfiguredLineEnds) {

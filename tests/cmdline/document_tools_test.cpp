@@ -1,0 +1,88 @@
+// promptworker's document tools (-l, -u, -s, -t, -c) and its validations with the outside checkers, with the engine
+// library that ./run loads and the default configuration: each document is a small file, rewritten in place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cmdline/promptworker_fixture.h"
+#include "platform/fs.h"
+
+namespace {
+
+class DocumentTools : public PromptworkerTest {
+protected:
+  void SetUp() override {
+    PromptworkerTest::SetUp();
+    useEngineLibrary(BRD_ENGINE_LIBRARY);
+  }
+  bool exists(const std::string &name) { return fs::exists(u16::fromUtf8(dir_ + "/" + name)); }
+};
+
+TEST_F(DocumentTools, CaseConversionLeavesScriptsStylesAndTextAreasAlone) {
+  const std::string page = file("page.html", "<p class=x>\n<script>if (a<b && c>d) x();</script>\n"
+                                             "<style>p<q{}</style><textarea>a<b c>d</textarea>\n");
+  const ChildRun r = run({"-u", page});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(testenv::readFile(page), "<P CLASS=X>\n<SCRIPT>if (a<b && c>d) x();</SCRIPT>\n"
+                                     "<STYLE>p<q{}</STYLE><TEXTAREA>a<b c>d</TEXTAREA>\n");
+}
+
+TEST_F(DocumentTools, EveryToolKeepsTheLineEndsAndTheLastLineOfItsFile) {
+  // Only -c changes line ends (to the tools options' CR LF); it too leaves the last line as it ends.
+  const struct {
+    const char *tool;
+    const char *document;
+    const char *expected;
+  } cases[] = {
+      {"-l", "<P>\nb\n<BR>", "<p>\nb\n<br>"},
+      {"-u", "<p>\rb\r", "<P>\rb\r"},
+      {"-s", "<b>a</b>\nb\n", "a\nb\n"},
+      {"-t", "<p>\nb", "<p>\nb"},
+      {"-c", "a\nb", "a\r\nb"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.tool);
+    const std::string page = file("page.html", c.document);
+    const ChildRun r = run({c.tool, page});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(testenv::readFile(page), c.expected);
+  }
+}
+
+TEST_F(DocumentTools, AFileThatIsNotUtf8IsRefusedWithTheBadByteAndLeftAsItWas) {
+  const std::string bytes = "<p>caf\xe9</p>\n";
+  for (const char *tool : {"-l", "-u", "-s", "-t", "-c"}) {
+    SCOPED_TRACE(tool);
+    const std::string page = file("page.html", bytes);
+    const ChildRun r = run({tool, page});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("2017030305: UTF-8 encoding problem found. Found bad byte(s) at position 7"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(testenv::readFile(page), bytes);
+    EXPECT_FALSE(exists("page.bak.html"));
+  }
+}
+
+TEST_F(DocumentTools, AMissingTidyOrOnsgmlsIsNamedWithItsPackage) {
+  // HTML Tidy and nsgmls switched on, and a PATH on which neither is found.
+  const std::string options =
+      file("checkers.veo", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qnbvalengineoptionsexport "
+                           "versionexport=\"26.0200\">\n <tidy tidyflags=\"268369921\" />\n"
+                           " <nsgmls nsgmlsflags=\"1073676289\" />\n</qnbvalengineoptionsexport>\n");
+  environment_.emplace_back(u"PATH", u16::fromUtf8(testenv::freshDir("no-programs")));
+  const std::string page = file("page.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>"
+                                             "<body><p>x</p></body></html>\n");
+  const ChildRun r = run({"-veofile", options, "-E(stdout),0,0", page});
+  EXPECT_NE(r.out.find("The program \"tidy\" was not found in the folders of PATH. Install the Debian package "
+                       "tidy."),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("The program \"onsgmls\" was not found in the folders of PATH. Install the Debian package "
+                       "opensp."),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("CreateProcess"), std::string::npos) << r.out;
+}
+
+} // namespace
