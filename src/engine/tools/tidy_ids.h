@@ -17,7 +17,7 @@ inline constexpr int32_t msgTidyNoWarnings = 2017031605;
 inline constexpr int32_t msgTidyServerScript = 2016052700;   // not checked: server-side script, read from a file
 inline constexpr int32_t msgTidyNoProfile = 2019070522;      // the active profile does not exist
 inline constexpr int32_t msgTidyRunFailed = 2019070523;
-inline constexpr int32_t msgTidyNoPath = 2026123000;         // no program: tidy is not on PATH
+inline constexpr int32_t msgTidyNoPath = 2026123002;         // no program: tidy is not on PATH
 // --- PHP ---
 inline constexpr int32_t msgPhpNoSyntaxErrors = 2007080301;
 inline constexpr int32_t msgPhpTryChecking = 2007080400;
@@ -28,7 +28,7 @@ inline constexpr int32_t msgPhpNoOutput = 2019070528;
 inline constexpr int32_t msgNsgmlsAbove65535 = 2006072800;
 inline constexpr int32_t msgNsgmlsNoDoctype = 2006072500;
 inline constexpr int32_t msgNsgmlsRunFailed = 2019070525;
-inline constexpr int32_t msgNsgmlsNoPath = 2026123001;       // no program: onsgmls is not on PATH
+inline constexpr int32_t msgNsgmlsNoPath = 2026123003;       // no program: onsgmls is not on PATH
 inline constexpr int32_t msgNsgmlsArguments = 2006102500;
 inline constexpr int32_t msgNsgmlsNoDocumentType = 2019070529;
 
