@@ -53,6 +53,7 @@ CommandLineState::~CommandLineState() = default;
 
 void CommandLineState::reset(uint32_t flags) {
   outputFile.clear();
+  headersFile.clear();
   if (!(flags & keepOptionFiles)) {
     veoFile.clear();
     bwoFile.clear();

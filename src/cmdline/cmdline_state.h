@@ -29,6 +29,7 @@ struct CommandLineState {
   StrStore engineLibraryPath;
   StrStore veoFile;
   StrStore bwoFile;
+  StrStore headersFile; // -headersfile: the HTTP response header lines handed to the validation job of the line
   int64_t jobHandle = -1;
   int64_t resultHandle = -1;
   ErrorInfo moreInfo;

@@ -96,7 +96,7 @@ bool takeNumericOption(View &rest, CommandLineState &state) {
 
 // A named option at the start of rest; consumes it, its value and the white space after them.
 bool takeNamedOption(View &rest, CommandLineState &state, bool nested) {
-  static constexpr View names[] = {u"bwofile", u"inifile", u"outputfile", u"msgwindow", u"veofile"};
+  static constexpr View names[] = {u"bwofile", u"inifile", u"outputfile", u"msgwindow", u"veofile", u"headersfile"};
   if (rest.empty() || rest[0] != u'-') return false;
   for (size_t n = 0; n < std::size(names); ++n) {
     View name = names[n];
@@ -122,7 +122,8 @@ bool takeNamedOption(View &rest, CommandLineState &state, bool nested) {
       (nested ? state.nestedMsgWindowName : state.msgWindowName) = text;
       loadProgramPaths(CommandLineState::windowOnly);
       break;
-    default: state.veoFile = text; break;
+    case 4: state.veoFile = text; break;
+    default: state.headersFile = text; break;
     }
     rest = rest.substr(skipWhite(rest, pos));
     return true;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/file_store.h"
 #include "base/registry_access.h"
 #include "cmdline/cmdline_ids.h"
 #include "cmdline/cmdline_state.h"
@@ -22,7 +23,8 @@ enum : int32_t {
   jobType = 5001,
   resultErrors = 6000, resultWarnings = 6001, resultLineCount = 6002, resultLine = 12000,
   jobSource = 5000, sourceText = 2, jobDocumentText = 8002,
-  jobDocument = 8000, jobOutputFile = 8001, jobOptionsFile = 8005, jobFailureText = 8007, jobNotifyText = 8012,
+  jobDocument = 8000, jobOutputFile = 8001, jobOptionsFile = 8005, jobFailureText = 8007, jobHeaderLine = 8009,
+  jobNotifyText = 8012,
   validationJob = 6,
 };
 
@@ -166,6 +168,33 @@ bool applyVeoFileToJob(int64_t job) {
   return true;
 }
 
+namespace {
+
+// Hands the lines of the -headersfile file to the job, each as one HTTP response header line; empty lines and status
+// lines ("HTTP/1.1 200 OK") are left out, so the headers as a client saved them can be given. False, with the
+// message, when the file cannot be read.
+bool applyHeadersFileToJob(int64_t job) {
+  CommandLineState &state = commandLineState();
+  if (state.headersFile.length == 0) return true;
+  FileStore file;
+  if (!fs::isRegularFile(state.headersFile.view()) || file.loadFile(state.headersFile.c_str(), "rb", nullptr, 0) < 0) {
+    StrStore content(u"Could not open and/or read the file \"");
+    content.appendStore(state.headersFile).appendText(u"\" for -headersfile.");
+    showError(nullptr, content.c_str(), u"Brindle: Error", u"Can't access file.");
+    return false;
+  }
+  const uint64_t count = file.getLineCount();
+  for (uint64_t i = 0; i < count; ++i) {
+    const char16_t *line = file.getLineText(i);
+    const std::u16string_view text(line ? line : u"");
+    if (text.empty() || text.substr(0, 5) == u"HTTP/") continue;
+    if (engine().QNBSetStringW(job, jobHeaderLine, line) < 0) return false;
+  }
+  return true;
+}
+
+} // namespace
+
 bool validateDocument(const void *owner) {
   CommandLineState &state = commandLineState();
   if (!state.configLoaded) {
@@ -205,6 +234,7 @@ bool validateDocument(const void *owner) {
   if (api.QNBSetInteger(job, jobType, validationJob) < 0) bad = true;
   if (state.documentPath.length != 0 && api.QNBSetStringW(job, jobDocument, state.documentPath.c_str()) < 0)
     bad = true;
+  if (!bad && !applyHeadersFileToJob(job)) bad = true;
   if (state.documentPath.length == 0 && withData) {
     if (api.QNBSetInteger(job, jobSource, sourceText) < 0) bad = true;
     api.QNBSetStringW(job, jobDocumentText, fastCgiRequestDocument()->c_str()); // a refusal is not counted

@@ -116,7 +116,10 @@ BRD_EXPORT const char16_t *QNBGetStringW(int64_t handle, int32_t id) {
 BRD_EXPORT int32_t QNBSetStringW(int64_t handle, int32_t id, const char16_t *text) {
   Object *object = find(handle);
   if (!object) return -2;
-  object->strings[id] = text ? text : u"";
+  // Header lines (8009) add up, one "|" between them, as the engine keeps each as a line of its own.
+  std::u16string &value = object->strings[id];
+  if (id == 8009 && !value.empty()) value += u"|";
+  value = id == 8009 ? value + (text ? text : u"") : std::u16string(text ? text : u"");
   return 0;
 }
 
@@ -159,7 +162,7 @@ BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_
     out << "type=" << jobObject->integers[5001] << " flags2000=" << jobObject->flags[2000]
         << " flags2002=" << jobObject->flags[2002] << " document=" << path
         << " text=" << escaped(jobObject->strings[8002]) << " engineflags=" << engineFlags
-        << " output=" << narrow(jobObject->strings[8001]) << "\n";
+        << " headers=" << narrow(jobObject->strings[8009]) << " output=" << narrow(jobObject->strings[8001]) << "\n";
   }
   std::fflush(stdout);
   return result;

@@ -48,6 +48,29 @@ TEST_F(PromptworkerTest, StdoutWindowPrintsTheEnginesResults) {
   EXPECT_EQ(log.find("res ults"), std::string::npos) << log;
 }
 
+// -headersfile hands each header line of the file to the job (a status line and empty lines left out, as a client
+// saves them); a file that cannot be read fails the line with its name.
+TEST_F(PromptworkerTest, HeadersFileGivesTheJobItsHeaderLines) {
+  file("page.html", "errors=0");
+  file("headers.txt", "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nServer: test\r\n\r\n");
+  ChildRun r = run({"-headersfile", "headers.txt", "-E(stdout),0,0", "page.html"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(testenv::readFile(dir_ + "/engine.log").find(" headers=Content-Type: text/html|Server: test output="),
+            std::string::npos)
+      << testenv::readFile(dir_ + "/engine.log");
+  // The option holds for its own line only.
+  file("cmds.txt", "-headersfile headers.txt -E(stdout),0,0 page.html\n-E(stdout),0,0 page.html\n");
+  std::filesystem::remove(dir_ + "/engine.log");
+  EXPECT_EQ(run({"-F2", "cmds.txt"}).exitCode, 0);
+  const std::string log = testenv::readFile(dir_ + "/engine.log");
+  EXPECT_NE(log.find(" headers=Content-Type"), std::string::npos) << log;
+  EXPECT_NE(log.find(" headers= output="), std::string::npos) << log;
+  const ChildRun missing = run({"-R1", "-headersfile", "gone.txt", "-E(stdout),0,0", "page.html"});
+  EXPECT_EQ(missing.exitCode, 254) << missing.err;
+  EXPECT_NE(missing.err.find("Could not open and/or read the file \"gone.txt\" for -headersfile."), std::string::npos)
+      << missing.err;
+}
+
 TEST_F(PromptworkerTest, FailedJobShowsTheJobsFailureText) {
   file("bad.html", "fail");
   ChildRun r = run({"bad.html"});

@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,8 +33,15 @@ std::string firstLine(const std::string &text) {
   return text.substr(start, text.find('\n', start) - start);
 }
 
-// An HTTP server on loopback that answers /page.html with a page of one error and every other path with 404; it
-// serves connections until stopped (each wait bounded).
+// A robots.txt as sites publish them: an address with "//" (which reads like a script comment) and a pattern with
+// "/*" (which reads like a style sheet comment).
+const std::string robotsTxt = "# robots.txt for www.example.com\nUser-agent: *\nDisallow: /*.php$\nDisallow: /cgi-bin/\n"
+                              "Allow: /public/*.html\nCrawl-delay: 10\n\nUser-agent: Googlebot\nDisallow: /*?sessionid=\n\n"
+                              "Sitemap: https://www.example.com/sitemap.xml\n";
+
+// An HTTP server on loopback that answers /page.html with a page of one error (text/html without a charset),
+// /robots.txt with robotsTxt (text/plain) and every other path with 404; it serves connections until stopped (each
+// wait bounded).
 class PageServer {
 public:
   PageServer() {
@@ -61,12 +71,15 @@ private:
         request.append(bytes, static_cast<size_t>(n));
       }
       const bool page = request.rfind("GET /page.html ", 0) == 0;
-      const std::string body = page ? "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>x<b></p>"
-                                      "</body></html>\n"
-                                    : "not here\n";
-      const std::string answer = std::string(page ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                                 "\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
-                                 std::to_string(body.size()) + "\r\n\r\n" + body;
+      const bool robots = request.rfind("GET /robots.txt ", 0) == 0;
+      const std::string body = page     ? "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>x<b>"
+                                          "</p></body></html>\n"
+                               : robots ? robotsTxt
+                                        : "not here\n";
+      const std::string answer = std::string(page || robots ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
+                                 "\r\nContent-Type: " + (robots ? "text/plain" : "text/html") +
+                                 "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                                 "\r\n\r\n" + body;
       net::writeAll(fd, answer.data(), answer.size());
       net::closeSocket(fd);
     }
@@ -105,12 +118,13 @@ protected:
     return name;
   }
 
-  ScriptRun run(const std::vector<std::string> &arguments, const std::string &input = {}) {
+  ScriptRun run(const std::vector<std::string> &arguments, const std::string &input = {},
+                const std::string &locale = "C.UTF-8") {
     std::vector<std::u16string> argv{u16::fromUtf8(BRD_SOURCE_DIR "/run")};
     for (const std::string &a : arguments) argv.push_back(u16::fromUtf8(a));
     proc::RunOptions options;
     options.workingFolder = u16::fromUtf8(dir_);
-    options.environment = {{u"BRD_RUN_BUILD", u16::fromUtf8(build_)}};
+    options.environment = {{u"BRD_RUN_BUILD", u16::fromUtf8(build_)}, {u"LC_ALL", u16::fromUtf8(locale)}};
     options.input = input;
     options.timeoutMs = 120000;
     const proc::RunResult result = proc::run(argv, options);
@@ -211,11 +225,11 @@ TEST_F(RunScriptTest, AccessibilityIsCheckedUnlessSwitchedOff) {
                    "<div role=\"navigation\" aria-pressed=\"true\">n</div>\n"
                    "<div role=\"navigation\" aria-colcount=\"3\">n</div>\n</body></html>\n");
   const ScriptRun checked = run({page});
-  for (const char *line : {"aria.html:3:28: error (WAI-ARIA): \"aria-*\" attributes must not be used with <img>",
-                           "aria.html:4:6: error (WAI-ARIA): Because of this <div> element's \"dialog\" role",
-                           "aria.html:5:36: warning (WAI-ARIA): Token values for ARIA attributes should use ASCII",
-                           "aria.html:6:24: error (WAI-ARIA): The \"aria-pressed\" attribute is not supported by",
-                           "aria.html:7:24: error (WAI-ARIA): The \"aria-colcount\" attribute is not supported by"})
+  for (const char *line : {"aria.html:3:28: error: (WAI-ARIA): \"aria-*\" attributes must not be used with <img>",
+                           "aria.html:4:6: error: (WAI-ARIA): Because of this <div> element's \"dialog\" role",
+                           "aria.html:5:36: warning: (WAI-ARIA): Token values for ARIA attributes should use ASCII",
+                           "aria.html:6:24: error: (WAI-ARIA): The \"aria-pressed\" attribute is not supported by",
+                           "aria.html:7:24: error: (WAI-ARIA): The \"aria-colcount\" attribute is not supported by"})
     EXPECT_NE(checked.out.find(line), std::string::npos) << line << "\n" << checked.out;
   EXPECT_EQ(checked.exitCode, 5) << checked.out << checked.err;
   const ScriptRun plain = run({"--no-accessibility", page});
@@ -249,6 +263,197 @@ TEST_F(RunScriptTest, TextThatIsNotUtf8IsCheckedAndTextNotInItsDeclaredCharsetIs
   EXPECT_NE(refused.err.find("US-ASCII encoding problem found. Found bad byte(s) at position 98 (0x62)."),
             std::string::npos)
       << refused.err;
+}
+
+// A line of ./run's text form read as GNU-style tools read it (the pattern of emacs' compilation mode for
+// FILE:LINE:COLUMN: messages): its place and its kind, or nothing when the line is not such a message.
+struct GnuMessage {
+  std::string file;
+  int line = 0;   // 0 when none
+  int column = 0; // 0 when none
+  std::string kind; // "error", "warning" or "note"
+  std::string text;
+};
+
+std::vector<GnuMessage> gnuMessages(const std::string &output) {
+  static const std::regex pattern(R"(^([^:\n]+)(?::([0-9]+)(?::([0-9]+))?)?: (error|warning|note): (.*)$)");
+  std::vector<GnuMessage> messages;
+  size_t start = 0;
+  for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = output.substr(start, end - start);
+    std::smatch m;
+    if (!std::regex_match(line, m, pattern)) continue;
+    messages.push_back({m[1], m[2].matched ? std::stoi(m[2]) : 0, m[3].matched ? std::stoi(m[3]) : 0, m[4], m[5]});
+  }
+  return messages;
+}
+
+// The columns of the text form follow the GNU convention, so that editors land on the place: from 1, a tab to the
+// next multiple of 8, and in a UTF-8 locale each character as wide as it shows (é 1, 例 and 😀 2); in another locale
+// each character is one column. JSON keeps the engine's own column (UTF-16 units, a tab one).
+TEST_F(RunScriptTest, TextColumnsFollowTheGnuConventionAndJsonKeepsTheEngines) {
+  // Line 2 holds <b> never ended: its message points at the "b" after "<p>", tab, "é", tab, "例", "😀" and "<".
+  const std::string page = file("wide.html", "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>\n"
+                                             "<p>\t\xC3\xA9\t\xE4\xBE\x8B\xF0\x9F\x98\x80<b></p>\n</body></html>\n");
+  struct Case {
+    std::string locale;
+    int column;
+  };
+  for (const Case &c : {Case{"C.UTF-8", 22}, Case{"C", 20}}) {
+    const ScriptRun result = run({"--no-accessibility", page}, {}, c.locale);
+    bool found = false;
+    for (const GnuMessage &m : gnuMessages(result.out)) {
+      if (m.line != 2 || m.text.find("The <b> element must have an end tag") == std::string::npos) continue;
+      found = true;
+      EXPECT_EQ(m.file, page);
+      EXPECT_EQ(m.kind, "error");
+      EXPECT_EQ(m.column, c.column) << c.locale << "\n" << result.out;
+    }
+    EXPECT_TRUE(found) << c.locale << "\n" << result.out << result.err;
+  }
+  const ScriptRun json = run({"--format", "json", "--no-accessibility", page});
+  const nlohmann::json all = nlohmann::json::parse(json.out, nullptr, false);
+  ASSERT_TRUE(all.is_array()) << json.out;
+  bool found = false;
+  for (const nlohmann::json &m : all[0]["results"]["messages"]) {
+    if (m.value("linenumber", 0) != 2 ||
+        m["message"].get<std::string>().find("The <b> element must have an end tag") == std::string::npos)
+      continue;
+    found = true;
+    EXPECT_EQ(m["charlocation"], 11) << m;
+  }
+  EXPECT_TRUE(found) << json.out;
+}
+
+// Every message line of the text form begins, after its place, with error:, warning: or note: (the engine's type
+// and category after it), so that GNU-style tools do not take a tip or a comment for an error.
+TEST_F(RunScriptTest, EveryMessageSaysErrorWarningOrNoteFirst) {
+  const std::string page = file("page.html", twoErrors);
+  const ScriptRun result = run({page});
+  std::map<std::string, int> kinds;
+  size_t lines = 0;
+  for (const GnuMessage &m : gnuMessages(result.out)) ++kinds[m.kind];
+  size_t start = 0;
+  for (size_t end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = result.out.substr(start, end - start);
+    if (line.rfind(page + ": 2 error(s), ", 0) == 0) continue; // the summary
+    ++lines;
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(line, m, std::regex("^page\\.html(:[0-9]+:[0-9]+)?: (error|warning|note): ")))
+        << line;
+  }
+  EXPECT_EQ(kinds["error"], 2) << result.out;
+  EXPECT_GE(kinds["warning"] + kinds["note"], 1) << result.out;
+  EXPECT_EQ(static_cast<size_t>(kinds["error"] + kinds["warning"] + kinds["note"]), lines) << result.out;
+  EXPECT_NE(result.out.find(": note: message (Tips): An HTML5 DOCTYPE was found."), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find(": note: comment (Search Engine): Keyword density"), std::string::npos) << result.out;
+}
+
+// A name with control characters is valid JSON: every character below U+0020 is escaped.
+TEST_F(RunScriptTest, JsonEscapesEveryControlCharacterOfAName) {
+  const std::string name = std::string("con\x01trol\x1f") + "\ttab.html";
+  file(name, noErrors);
+  const ScriptRun result = run({"--format", "json", name, "missing\x02.html"});
+  const nlohmann::json all = nlohmann::json::parse(result.out, nullptr, false);
+  ASSERT_TRUE(all.is_array()) << result.out;
+  ASSERT_EQ(all.size(), 2u) << result.out;
+  EXPECT_EQ(all[0]["name"], name);
+  EXPECT_EQ(all[0]["results"]["numberoferrors"], 0) << all[0];
+  EXPECT_EQ(all[1]["name"], "missing\x02.html");
+  EXPECT_EQ(result.exitCode, 255) << result.err;
+}
+
+// ./run checks every document to its end: the error and warning limits that hosts keep (20 errors, 30 warnings) are
+// out of its way, with and without accessibility checking.
+TEST_F(RunScriptTest, DocumentsAreCheckedToTheirEndPastTheLimitsHostsKeep) {
+  std::string body;
+  for (int i = 0; i < 30; ++i) body += "<p>x<b></p>\n"; // two errors a line
+  for (int i = 0; i < 40; ++i) body += "<div><span><div>x</div></span></div>\n"; // a warning each
+  const std::string page = file("many.html", "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>\n" +
+                                                 body + "<p>last<b></p>\n</body></html>\n");
+  for (const std::vector<std::string> &arguments :
+       {std::vector<std::string>{page}, std::vector<std::string>{"--no-accessibility", page}}) {
+    const ScriptRun result = run(arguments);
+    EXPECT_EQ(result.exitCode, 62) << result.out << result.err;
+    EXPECT_NE(result.out.find("\nmany.html: 62 error(s), "), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("Terminating validation"), std::string::npos) << result.out;
+    int lastLine = 0;
+    size_t warnings = 0;
+    for (const GnuMessage &m : gnuMessages(result.out)) {
+      if (m.kind == "error") lastLine = std::max(lastLine, m.line);
+      warnings += m.kind == "warning" && m.line > 31;
+    }
+    EXPECT_EQ(lastLine, 72) << result.out; // the error on the last line of the body
+    EXPECT_GE(warnings, 40u) << result.out;
+  }
+}
+
+// All documents are checked by one promptworker process, with the results, failures and statuses of each document
+// as they were; a path that a command file cannot hold (a line end in its name) is checked by a process of its own.
+TEST_F(RunScriptTest, AllDocumentsAreCheckedByOneProcess) {
+  // The build's promptworker is a script that counts its starts and runs the real one.
+  const std::string starts = dir_ + "/starts.txt";
+  std::filesystem::remove(build_ + "/bin/promptworker");
+  testenv::writeFile(build_ + "/bin/promptworker",
+                     "#!/bin/sh\necho start >>'" + starts + "'\nexec '" BRD_PROMPTWORKER "' \"$@\"\n");
+  std::filesystem::permissions(build_ + "/bin/promptworker", std::filesystem::perms::owner_all);
+  std::vector<std::string> documents;
+  for (int i = 0; i < 12; ++i) documents.push_back(file("page" + std::to_string(i) + ".html", i % 3 ? noErrors : twoErrors));
+  documents.insert(documents.begin() + 5, "missing.html");
+  documents.insert(documents.begin() + 8, file("program.html", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) +
+                                                                   std::string(3000, '\0')));
+  const ScriptRun together = run(documents);
+  EXPECT_EQ(testenv::readFile(starts), "start\n");
+  EXPECT_EQ(together.exitCode, 255) << together.err;
+  for (int i = 0; i < 12; ++i) {
+    const std::string summary = "page" + std::to_string(i) + ".html: " + (i % 3 ? "0" : "2") + " error(s), ";
+    EXPECT_NE(together.out.find("\n" + summary), std::string::npos) << summary << "\n" << together.out;
+  }
+  // The documents come in the order given.
+  EXPECT_LT(together.out.find("\npage4.html: "), together.out.find("\npage5.html: "));
+  EXPECT_LT(together.err.find("missing.html: could not be checked: Cannot open "),
+            together.err.find("program.html: could not be checked: stream is binary"))
+      << together.err;
+  // Without the documents that cannot be checked: the errors of all.
+  documents.erase(documents.begin() + 8);
+  documents.erase(documents.begin() + 5);
+  std::filesystem::remove(starts);
+  const std::string odd = file("line\nend.html", twoErrors);
+  documents.push_back(odd);
+  const ScriptRun apart = run(documents);
+  EXPECT_EQ(apart.exitCode, 10) << apart.err; // four pages of two errors and the odd one
+  EXPECT_EQ(testenv::readFile(starts), "start\nstart\n");
+  EXPECT_NE(apart.out.find("line\nend.html: 2 error(s), "), std::string::npos) << apart.out;
+}
+
+// A downloaded address is checked with its response headers: the header checks report on them (here the charset
+// that the Content-Type header leaves out), which a file on disk never gets.
+TEST_F(RunScriptTest, ADownloadedAddressIsCheckedWithItsResponseHeaders) {
+  PageServer server;
+  const ScriptRun fetched = run({server.address("/page.html")});
+  EXPECT_NE(fetched.out.find(": note: comment (HTTP Headers): A document charset (encoding) was not provided in the "
+                             "HTTP headers for this document."),
+            std::string::npos)
+      << fetched.out << fetched.err;
+  const ScriptRun local = run({file("page.html", twoErrors)});
+  EXPECT_EQ(local.out.find("(HTTP Headers)"), std::string::npos) << local.out;
+}
+
+// A robots.txt is checked as robots.txt, whether read from a file or downloaded as text/plain: never as the script or
+// the style sheet that its "//" and "/*" would make of it.
+TEST_F(RunScriptTest, RobotsTxtIsCheckedAsRobotsTxt) {
+  PageServer server;
+  std::filesystem::create_directories(dir_ + "/site");
+  const std::string plain = file("site/robots.txt", robotsTxt);
+  const std::string sitemapOnly = file("robots.txt", "User-agent: *\nDisallow: /tmp/\n\nSitemap: https://www.example.com/sitemap.xml\n");
+  const std::string patternsOnly = file("ROBOTS.TXT", "User-agent: *\nDisallow: /*.php$\nDisallow: /*.js$\n");
+  for (const std::string &document : {plain, sitemapOnly, patternsOnly, server.address("/robots.txt")}) {
+    const ScriptRun result = run({document});
+    EXPECT_EQ(result.exitCode, 0) << document << "\n" << result.out << result.err;
+    EXPECT_NE(result.out.find("Robots.txt file detected"), std::string::npos) << document << "\n" << result.out;
+    for (const char *wrong : {"JavaScript", "JSHint", "JSLint", "CSS", "style sheet", "Expected"})
+      EXPECT_EQ(result.out.find(wrong), std::string::npos) << document << ": " << wrong << "\n" << result.out;
+  }
 }
 
 } // namespace

@@ -118,7 +118,8 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     JobClass &job = *run.job;
     const StrStore &media = servedMediaType;
     const std::u16string_view ext = extension.view();
-    bool css = false, json = false, js = scriptMarker != 0;
+    const bool jobScriptMarker = scriptMarker != 0;
+    bool css = false, json = false, js = jobScriptMarker;
     const bool partial = (job.settings.jobFlags2 & 0x200) != 0;
     bool contentCheck = false;
     if (!media.isEmpty()) {
@@ -148,7 +149,6 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
       settled = js;
     }
     bool linkListStep = kind == kindLinksOnly && !settled;
-    bool skipStyleHint = false;
     if (kind == kindMarkup && !settled) {
       linkListStep = true;
       auto settle = [&](int32_t k) {
@@ -156,41 +156,45 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
         settled = true;
         linkListStep = false;
       };
+      // A served media type, a name or an extension that names a kind wins over what the content looks like:
+      // robots.txt files hold "//" in their addresses and "/*" in their patterns, which the content check takes for
+      // a script or a style sheet. What the content check found is dropped then; a script marker of the job stays.
+      auto settleNamed = [&](int32_t k) {
+        settle(k);
+        css = false;
+        js = jobScriptMarker;
+      };
       if (!media.isEmpty() && containsNoCase(media.view(), u"json")) {
-        if (classified(25024, media)) settle(kindJsonLines);
-        else if (classified(25025, media)) settle(kindNdjson);
+        if (classified(25024, media)) settleNamed(kindJsonLines);
+        else if (classified(25025, media)) settleNamed(kindNdjson);
         else if (equalsNoCase(media.view(), u"application/json") || equalsNoCase(media.view(), u"text/json"))
-          settle(kindJson);
+          settleNamed(kindJson);
       } else if (!media.isEmpty()) {
         if (equalsNoCase(media.view(), u"text/plain")) {
-          if (namedRobotsTxt(*this)) settle(kindRobotsTxt);
+          if (namedRobotsTxt(*this)) settleNamed(kindRobotsTxt);
         } else if (equalsNoCase(media.view(), u"text/cache-manifest")) {
-          settle(kindCacheManifest);
+          settleNamed(kindCacheManifest);
         } else if (classified(25009, media)) {
           settle(kindJavaScript);
         }
       } else if (equalsNoCase(ext, u"html") || equalsNoCase(ext, u"htm")) {
-        settle(kindMarkup);
+        settleNamed(kindMarkup);
       } else if (equalsNoCase(ext, u"jsonl")) {
-        settle(kindJsonLines);
+        settleNamed(kindJsonLines);
       } else if (equalsNoCase(ext, u"ndjson")) {
-        settle(kindNdjson);
+        settleNamed(kindNdjson);
+      } else if (equalsNoCase(ext, u"appcache")) {
+        settleNamed(kindCacheManifest);
+      } else if (equalsNoCase(ext, u"json")) {
+        settleNamed(kindJson);
+      } else if (equalsNoCase(ext, u"txt") && namedRobotsTxt(*this)) {
+        settleNamed(kindRobotsTxt);
       } else if (css) {
         settle(kindStyleSheet);
       } else if (json) {
         settle(kindJson);
       } else if (js) {
         settle(kindJavaScript);
-      } else if (equalsNoCase(ext, u"appcache")) {
-        settle(kindCacheManifest);
-        css = false;
-        skipStyleHint = true;
-      } else if (equalsNoCase(ext, u"json")) {
-        settle(kindJson);
-        css = false;
-        skipStyleHint = true;
-      } else if (equalsNoCase(ext, u"txt")) {
-        if (namedRobotsTxt(*this)) settle(kindRobotsTxt);
       }
     }
     if (linkListStep && (kind == kindMarkup || kind == kindLinksOnly) &&
@@ -204,7 +208,7 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
         settled = true;
       }
     }
-    if (!skipStyleHint && css && kind != kindStyleSheet && kind != kindSpellingOnly) {
+    if (css && kind != kindStyleSheet && kind != kindSpellingOnly) {
       if (kind == kindLinksOnly) {
         setSettingsFlag(settings::outputFlags, 0x2, false);
         setSettingsFlag(settings::outputFlags, 0x8, false);
