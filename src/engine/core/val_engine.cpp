@@ -94,6 +94,7 @@ int32_t ValEngine::prepareRun() {
   spellingChoice = -1;
 
   runFlags = 0;
+  limitNotesAdded = 0;
   if (settingsFlag(settings::validatorFlags, settings::mivaMode)) runFlags |= runMivaMacros;
   runFlags2 = 0;
   messageText.clear();
