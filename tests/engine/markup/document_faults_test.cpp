@@ -1,0 +1,53 @@
+// Faults of a whole page with the default configuration, each in a small document: elements an XHTML page leaves
+// unclosed, and server-side code in a page fetched from a web server.
+#include "engine/markup/check_fixture.h"
+
+namespace {
+
+using markuptest::Msg;
+
+class DocumentFaults : public markuptest::MarkupCheck {
+protected:
+  void SetUp() override {
+    MarkupCheck::SetUp();
+    useDefaultConfiguration();
+    api.setFlag(configuration, 1001, 0x200, 0); // no extended information
+  }
+
+  static size_t errors(const std::vector<Msg> &messages) {
+    return markuptest::countMessages(messages, {1, -1, -1, -1, -1, u"", u""});
+  }
+};
+
+constexpr const char16_t *xhtmlStrict =
+    u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+    u"\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
+    u"<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\"><head><title>t</title></head><body>\n";
+
+// An XHTML document closes every element: an empty element needs its shorthand (or an end tag, as XML allows),
+// whatever the option for HTML says.
+TEST_F(DocumentFaults, AnXhtmlPageClosesItsEmptyElements) {
+  const struct {
+    const char *name;
+    const char16_t *start; // the DOCTYPE declaration up to the body's start tag, then line 3
+    const char16_t *line;
+    std::vector<Msg> expected; // the errors, each with the beginning of its text
+  } cases[] = {
+      {"br and img left open in XHTML 1.0 Strict", xhtmlStrict, u"<p>a<br>b <img src=\"a.png\" alt=\"xy\"></p>",
+       {{1, -1, 3, 6, -1, u"The <br> element must use empty element shorthand by adding a slash to the end of the tag "
+                         u"(<br ... />) or must have an end tag (</br>)."},
+        {1, -1, 3, 12, -1, u"The <img> element must use empty element shorthand"}}},
+      {"br and img closed in XHTML 1.0 Strict", xhtmlStrict, u"<p>a<br />b <img src=\"a.png\" alt=\"xy\" /></p>", {}},
+      {"br and img in HTML5",
+       u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
+       u"<p>a<br>b <img src=\"a.png\" alt=\"xy\"></p>", {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(std::u16string(c.start) + c.line + u"\n</body></html>");
+    EXPECT_EQ(errors(messages), c.expected.size()) << markuptest::describe(messages);
+    for (const Msg &m : c.expected) EXPECT_TRUE(markuptest::hasMessage(messages, m)) << markuptest::describe(messages);
+  }
+}
+
+} // namespace
