@@ -50,4 +50,18 @@ TEST_F(DocumentFaults, AnXhtmlPageClosesItsEmptyElements) {
   }
 }
 
+// Server-side code in a tag is collapsed into a placeholder in a file; a page that a web server sent (with its
+// response headers) is checked as it was served, its code as it stands.
+TEST_F(DocumentFaults, ServerSideCodeStaysInAPageSentWithItsHeaders) {
+  const std::u16string document = u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
+                                  u"<p><a href=\"<?php echo $next ?>\">next</a></p>\n</body></html>";
+  const std::u16string collapsed = u"[Info] At least one <? ... ?> block within a tag has been collapsed to '!PHP!'.";
+  const std::vector<Msg> file = check(document);
+  EXPECT_EQ(markuptest::containing(file, collapsed).size(), 1u) << markuptest::describe(file);
+  const std::vector<Msg> served =
+      check(document, [&](int64_t handle) { api.setString(handle, 8009, u"Content-Type: text/html; charset=utf-8"); });
+  EXPECT_TRUE(markuptest::containing(served, u"collapsed").empty()) << markuptest::describe(served);
+  EXPECT_TRUE(markuptest::containing(served, u"!PHP!").empty()) << markuptest::describe(served);
+}
+
 } // namespace
