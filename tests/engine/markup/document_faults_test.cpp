@@ -1,5 +1,5 @@
 // Faults of a whole page with the default configuration, each in a small document: elements an XHTML page leaves
-// unclosed, and server-side code in a page fetched from a web server.
+// unclosed, server-side code in a page fetched from a web server, and long values quoted in messages.
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -62,6 +62,35 @@ TEST_F(DocumentFaults, ServerSideCodeStaysInAPageSentWithItsHeaders) {
       check(document, [&](int64_t handle) { api.setString(handle, 8009, u"Content-Type: text/html; charset=utf-8"); });
   EXPECT_TRUE(markuptest::containing(served, u"collapsed").empty()) << markuptest::describe(served);
   EXPECT_TRUE(markuptest::containing(served, u"!PHP!").empty()) << markuptest::describe(served);
+}
+
+// A message quotes the first 300 units of a long value and "...", whichever check gives it (an engine check's table
+// message, a configuration program's message); the longest message of these pages stays short.
+TEST_F(DocumentFaults, AMessageQuotesABoundedExcerptOfALongValue) {
+  std::u16string layers;
+  for (int i = 0; i < 3000; ++i) layers += u"url(a.png) 0 0, ";
+  layers += u"url(a.png) 0 zz";
+  const std::u16string rel = u"style" + std::u16string(5000, u'x');
+  const struct {
+    const char *name;
+    std::u16string head; // what the head holds after its title
+    std::u16string body; // line 3
+    std::u16string text; // the beginning of the message, up to the quoted value
+    std::u16string value;
+  } cases[] = {
+      {"one misspelt layer among 3000", u"", u"<p style=\"background-position: " + layers + u"\">x</p>",
+       u"Expected a number around here instead of ", layers},
+      {"a misspelt link type of 5000 letters", u"<link rel=\"" + rel + u"\" href=\"a.css\">", u"<p>x</p>",
+       u"Bad value for attribute \"rel\" on element <link>: ", rel},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>" + c.head +
+                                            u"</head><body>\n" + c.body + u"\n</body></html>");
+    const std::u16string excerpt = c.text + u"\"" + c.value.substr(0, 300) + u"...\"";
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, excerpt})) << markuptest::describe(messages);
+    for (const Msg &m : messages) EXPECT_LT(m.text.size(), 1000u) << u16::toUtf8(m.text.substr(0, 200));
+  }
 }
 
 } // namespace
