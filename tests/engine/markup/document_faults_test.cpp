@@ -1,5 +1,6 @@
 // Faults of a whole page with the default configuration, each in a small document: elements an XHTML page leaves
-// unclosed, server-side code in a page fetched from a web server, and long values quoted in messages.
+// unclosed, server-side code in a page fetched from a web server, long values quoted in messages, and the faults of a
+// page's structure.
 #include "engine/markup/check_fixture.h"
 
 namespace {
@@ -90,6 +91,54 @@ TEST_F(DocumentFaults, AMessageQuotesABoundedExcerptOfALongValue) {
     const std::u16string excerpt = c.text + u"\"" + c.value.substr(0, 300) + u"...\"";
     EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, excerpt})) << markuptest::describe(messages);
     for (const Msg &m : messages) EXPECT_LT(m.text.size(), 1000u) << u16::toUtf8(m.text.substr(0, 200));
+  }
+}
+
+// The faults of a page's structure that the configuration's programs find: each case is a page whose head holds
+// head and whose body holds body, with the errors it gives (each with the beginning of its text); the pages without
+// a fault give none.
+TEST_F(DocumentFaults, EachFaultOfThePageGivesItsError) {
+  const std::u16string twoEncodings = u"The document declares its character encoding more than once";
+  const std::u16string scriptCode = u"The <script> element has a \"src\" attribute and holds code of its own";
+  const struct {
+    const char *name;
+    std::u16string head;
+    std::u16string body;
+    std::vector<Msg> expected;
+  } cases[] = {
+      {"block content in summary", u"", u"<details><summary><div>x</div></summary>y</details>",
+       {{1, -1, 3, 20, -1, u"The <div> element is not valid here (as a child of the <summary> element)."}}},
+      {"phrasing and heading content in summary", u"",
+       u"<details><summary><h2>A <b>b</b></h2> <em>c</em><script></script></summary>y</details>", {}},
+      {"two charset declarations", u"<meta charset=\"utf-8\"><meta charset=\"utf-8\">", u"<p>x</p>",
+       {{1, -1, 2, 62, -1, twoEncodings}}},
+      {"charset and Content-Type",
+       u"<meta charset=\"utf-8\"><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">", u"<p>x</p>",
+       {{1, -1, 2, 62, -1, twoEncodings}}},
+      {"one encoding declaration", u"<meta charset=\"utf-8\">", u"<p>x</p>", {}},
+      {"script src with code", u"<script src=\"a.js\">var a = 1;</script>", u"<p>x</p>", {{1, -1, 2, -1, -1, scriptCode}}},
+      {"script src with comments only", u"<script src=\"a.js\"> // a\n/* b\n c */ <!-- d --> </script>", u"<p>x</p>", {}},
+      {"role heading without aria-level", u"", u"<div role=\"heading\">x</div>",
+       {{1, -1, 3, 6, -1, u"The <div> element with the role \"heading\" must have an \"aria-level\" attribute"}}},
+      {"role heading with aria-level, and on h2", u"",
+       u"<div role=\"heading\" aria-level=\"2\">x</div><h2 role=\"heading\">y</h2>", {}},
+      {"a second body start tag", u"", u"<p>x</p><body class=\"a\">",
+       {{1, -1, 3, 10, -1, u"The document has a second <body> start tag."}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages = check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>" + c.head +
+                                            u"</head><body>\n" + c.body + u"\n</body></html>");
+    EXPECT_EQ(errors(messages), c.expected.size()) << markuptest::describe(messages);
+    for (const Msg &m : c.expected) EXPECT_TRUE(markuptest::hasMessage(messages, m)) << markuptest::describe(messages);
+  }
+  // A page without head and title: the missing title is an error.
+  for (const std::u16string page : {u"<!DOCTYPE html>\n<html lang=\"en\"><body>\n<p>x</p>\n</body></html>",
+                                    u"<!DOCTYPE html>\n<p>x</p>"}) {
+    const std::vector<Msg> messages = check(page);
+    EXPECT_EQ(errors(messages), 1u) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, -1, -1, u"The <title> element must be used at least once"}))
+        << markuptest::describe(messages);
   }
 }
 
