@@ -27,10 +27,17 @@ bool opensQuotedValue(std::u16string_view text, size_t i) {
 bool closesQuotedValue(std::u16string_view text, size_t i) {
   if (i + 1 == text.size()) return true;
   switch (text[i + 1]) {
-  case u' ': case u'.': case u',': case u';': case u':': case u')': case u']': case u'!': case u'?': case u'\'':
-    return true;
-  default:
-    return false;
+  case u' ':
+  case u'.':
+  case u',':
+  case u';':
+  case u':':
+  case u')':
+  case u']':
+  case u'!':
+  case u'?':
+  case u'\'': return true;
+  default: return false;
   }
 }
 
@@ -38,7 +45,7 @@ bool closesQuotedValue(std::u16string_view text, size_t i) {
 
 bool boundQuotedExcerpts(StrStore &text) {
   const std::u16string_view t = text.view();
-  if (t.size() <= quotedExcerptKept + 2) return false; // no value in it can be longer
+  if (t.size() <= quotedExcerptLimit + 2) return false; // no value in it can be longer
   StrStore bounded;
   size_t copied = 0; // the units of t already in bounded
   for (size_t open = t.find(u'"'); open != std::u16string_view::npos;) {
@@ -49,7 +56,7 @@ bool boundQuotedExcerpts(StrStore &text) {
     size_t close = t.find(u'"', open + 1);
     while (close != std::u16string_view::npos && !closesQuotedValue(t, close)) close = t.find(u'"', close + 1);
     if (close == std::u16string_view::npos) break;
-    if (close - open - 1 > quotedExcerptKept) {
+    if (close - open - 1 > quotedExcerptLimit) {
       size_t end = open + 1 + quotedExcerptKept;
       if (t[end] >= 0xDC00 && t[end] <= 0xDFFF && t[end - 1] >= 0xD800 && t[end - 1] <= 0xDBFF) --end; // whole pairs
       bounded.appendChars(t.data() + copied, end - copied).appendText(u"...");

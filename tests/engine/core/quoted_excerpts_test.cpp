@@ -1,5 +1,5 @@
-// The bound of the quoted values in a message's text: a long value is cut to its first units and "...", whatever
-// quotation marks it holds, and the sentences around it stay whole.
+// The bound of the quoted values in a message's text: a value longer than the limit is cut to its first units and
+// "...", whatever quotation marks it holds, and the sentences around it stay whole.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +11,9 @@
 namespace {
 
 TEST(QuotedExcerpts, OnlyLongQuotedValuesAreCut) {
-  const std::u16string longValue(quotedExcerptKept + 50, u'v');
+  const std::u16string longValue(quotedExcerptLimit + 1, u'v');
   const std::u16string kept = longValue.substr(0, quotedExcerptKept) + u"...";
-  const std::u16string hint(400, u'h'); // a long sentence outside the quotation marks
+  const std::u16string hint(quotedExcerptLimit + 100, u'h'); // a long sentence outside the quotation marks
   const std::u16string withQuotes = u"a\"b \"c" + longValue; // quotation marks inside the value
   const struct {
     const char *name;
@@ -21,9 +21,10 @@ TEST(QuotedExcerpts, OnlyLongQuotedValuesAreCut) {
     std::u16string expected;
   } cases[] = {
       {"a short text", u"Bad value \"x\" for \"y\".", u"Bad value \"x\" for \"y\"."},
-      {"a value of exactly the bound", u"Bad value \"" + longValue.substr(0, quotedExcerptKept) + u"\".",
-       u"Bad value \"" + longValue.substr(0, quotedExcerptKept) + u"\"."},
-      {"a long value with a long hint after it", u"Bad value \"" + longValue + u"\" for \"y\". " + hint + u" \"&amp;\".",
+      {"a value of exactly the limit", u"Bad value \"" + longValue.substr(0, quotedExcerptLimit) + u"\" " + hint,
+       u"Bad value \"" + longValue.substr(0, quotedExcerptLimit) + u"\" " + hint},
+      {"a long value with a long hint after it",
+       u"Bad value \"" + longValue + u"\" for \"y\". " + hint + u" \"&amp;\".",
        u"Bad value \"" + kept + u"\" for \"y\". " + hint + u" \"&amp;\"."},
       {"a value holding quotation marks", u"Bad value \"" + withQuotes + u"\" here. " + hint,
        u"Bad value \"" + withQuotes.substr(0, quotedExcerptKept) + u"...\" here. " + hint},
@@ -31,8 +32,7 @@ TEST(QuotedExcerpts, OnlyLongQuotedValuesAreCut) {
       {"two long values", u"(\"" + longValue + u"\", \"" + longValue + u"\")",
        u"(\"" + kept + u"\", \"" + kept + u"\")"},
       {"a value without its closing mark", u"Bad value \"" + longValue, u"Bad value \"" + longValue},
-      {"a pair not split",
-       u"=\"" + std::u16string(quotedExcerptKept - 1, u'v') + u"\U0001F600" + longValue + u"\"",
+      {"a pair not split", u"=\"" + std::u16string(quotedExcerptKept - 1, u'v') + u"\U0001F600" + longValue + u"\"",
        u"=\"" + std::u16string(quotedExcerptKept - 1, u'v') + u"...\""},
   };
   for (const auto &c : cases) {

@@ -99,7 +99,7 @@ TEST_F(DocumentCharacters, PrivateUseCharactersAreValidWithTheDefaultConfigurati
   useDefaultConfiguration();
   const struct {
     const char *name;
-    const char *text; // the content of a p element, UTF-8
+    const char *text;      // the content of a p element, UTF-8
     const char16_t *error; // the beginning of the one error it gives; null: none
   } cases[] = {
       {"U+F0C1 in text", "\xEF\x83\x81 link", nullptr},
@@ -114,9 +114,9 @@ TEST_F(DocumentCharacters, PrivateUseCharactersAreValidWithTheDefaultConfigurati
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<Msg> messages = checkUtf8File(
-        std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n<p>") + c.text +
-        "</p>\n</body></html>");
+    const std::vector<Msg> messages =
+        checkUtf8File(std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n<p>") +
+                      c.text + "</p>\n</body></html>");
     std::vector<Msg> errors;
     for (const Msg &m : messages)
       if (m.type == 1) errors.push_back(m);

@@ -34,14 +34,18 @@ TEST_F(DocumentFaults, AnXhtmlPageClosesItsEmptyElements) {
     const char16_t *line;
     std::vector<Msg> expected; // the errors, each with the beginning of its text
   } cases[] = {
-      {"br and img left open in XHTML 1.0 Strict", xhtmlStrict, u"<p>a<br>b <img src=\"a.png\" alt=\"xy\"></p>",
-       {{1, -1, 3, 6, -1, u"The <br> element must use empty element shorthand by adding a slash to the end of the tag "
-                         u"(<br ... />) or must have an end tag (</br>)."},
+      {"br and img left open in XHTML 1.0 Strict",
+       xhtmlStrict,
+       u"<p>a<br>b <img src=\"a.png\" alt=\"xy\"></p>",
+       {{1, -1, 3, 6, -1,
+         u"The <br> element must use empty element shorthand by adding a slash to the end of the tag "
+         u"(<br ... />) or must have an end tag (</br>)."},
         {1, -1, 3, 12, -1, u"The <img> element must use empty element shorthand"}}},
       {"br and img closed in XHTML 1.0 Strict", xhtmlStrict, u"<p>a<br />b <img src=\"a.png\" alt=\"xy\" /></p>", {}},
       {"br and img in HTML5",
        u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
-       u"<p>a<br>b <img src=\"a.png\" alt=\"xy\"></p>", {}},
+       u"<p>a<br>b <img src=\"a.png\" alt=\"xy\"></p>",
+       {}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,8 +69,9 @@ TEST_F(DocumentFaults, ServerSideCodeStaysInAPageSentWithItsHeaders) {
   EXPECT_TRUE(markuptest::containing(served, u"!PHP!").empty()) << markuptest::describe(served);
 }
 
-// A message quotes the first 300 units of a long value and "...", whichever check gives it (an engine check's table
-// message, a configuration program's message); the longest message of these pages stays short.
+// A message quotes a value of more than 1000 units by its first 300 and "...", whichever check gives it (an engine
+// check's table message, a configuration program's message); a shorter value is quoted whole, and the longest
+// message of these pages stays short.
 TEST_F(DocumentFaults, AMessageQuotesABoundedExcerptOfALongValue) {
   std::u16string layers;
   for (int i = 0; i < 3000; ++i) layers += u"url(a.png) 0 0, ";
@@ -83,14 +88,17 @@ TEST_F(DocumentFaults, AMessageQuotesABoundedExcerptOfALongValue) {
        u"Expected a number around here instead of ", layers},
       {"a misspelt link type of 5000 letters", u"<link rel=\"" + rel + u"\" href=\"a.css\">", u"<p>x</p>",
        u"Bad value for attribute \"rel\" on element <link>: ", rel},
+      {"a misspelt link type of 900 letters", u"<link rel=\"" + rel.substr(0, 900) + u"\" href=\"a.css\">", u"<p>x</p>",
+       u"Bad value for attribute \"rel\" on element <link>: ", rel.substr(0, 900)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<Msg> messages = check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>" + c.head +
                                             u"</head><body>\n" + c.body + u"\n</body></html>");
-    const std::u16string excerpt = c.text + u"\"" + c.value.substr(0, 300) + u"...\"";
+    const std::u16string excerpt =
+        c.text + u"\"" + (c.value.size() > 1000 ? c.value.substr(0, 300) + u"..." : c.value) + u"\"";
     EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, excerpt})) << markuptest::describe(messages);
-    for (const Msg &m : messages) EXPECT_LT(m.text.size(), 1000u) << u16::toUtf8(m.text.substr(0, 200));
+    for (const Msg &m : messages) EXPECT_LT(m.text.size(), 1500u) << u16::toUtf8(m.text.substr(0, 200));
   }
 }
 
@@ -106,23 +114,42 @@ TEST_F(DocumentFaults, EachFaultOfThePageGivesItsError) {
     std::u16string body;
     std::vector<Msg> expected;
   } cases[] = {
-      {"block content in summary", u"", u"<details><summary><div>x</div></summary>y</details>",
+      {"block content in summary",
+       u"",
+       u"<details><summary><div>x</div></summary>y</details>",
        {{1, -1, 3, 20, -1, u"The <div> element is not valid here (as a child of the <summary> element)."}}},
-      {"phrasing and heading content in summary", u"",
-       u"<details><summary><h2>A <b>b</b></h2> <em>c</em><script></script></summary>y</details>", {}},
-      {"two charset declarations", u"<meta charset=\"utf-8\"><meta charset=\"utf-8\">", u"<p>x</p>",
+      {"phrasing and heading content in summary",
+       u"",
+       u"<details><summary><h2>A <b>b</b></h2> <em>c</em><script></script></summary>y</details>",
+       {}},
+      {"two charset declarations",
+       u"<meta charset=\"utf-8\"><meta charset=\"utf-8\">",
+       u"<p>x</p>",
        {{1, -1, 2, 62, -1, twoEncodings}}},
       {"charset and Content-Type",
-       u"<meta charset=\"utf-8\"><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">", u"<p>x</p>",
+       u"<meta charset=\"utf-8\"><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">",
+       u"<p>x</p>",
        {{1, -1, 2, 62, -1, twoEncodings}}},
       {"one encoding declaration", u"<meta charset=\"utf-8\">", u"<p>x</p>", {}},
-      {"script src with code", u"<script src=\"a.js\">var a = 1;</script>", u"<p>x</p>", {{1, -1, 2, -1, -1, scriptCode}}},
-      {"script src with comments only", u"<script src=\"a.js\"> // a\n/* b\n c */ <!-- d --> </script>", u"<p>x</p>", {}},
-      {"role heading without aria-level", u"", u"<div role=\"heading\">x</div>",
+      {"script src with code",
+       u"<script src=\"a.js\">var a = 1;</script>",
+       u"<p>x</p>",
+       {{1, -1, 2, -1, -1, scriptCode}}},
+      {"script src with comments only",
+       u"<script src=\"a.js\"> // a\n/* b\n c */ <!-- d --> </script>",
+       u"<p>x</p>",
+       {}},
+      {"role heading without aria-level",
+       u"",
+       u"<div role=\"heading\">x</div>",
        {{1, -1, 3, 6, -1, u"The <div> element with the role \"heading\" must have an \"aria-level\" attribute"}}},
-      {"role heading with aria-level, and on h2", u"",
-       u"<div role=\"heading\" aria-level=\"2\">x</div><h2 role=\"heading\">y</h2>", {}},
-      {"a second body start tag", u"", u"<p>x</p><body class=\"a\">",
+      {"role heading with aria-level, and on h2",
+       u"",
+       u"<div role=\"heading\" aria-level=\"2\">x</div><h2 role=\"heading\">y</h2>",
+       {}},
+      {"a second body start tag",
+       u"",
+       u"<p>x</p><body class=\"a\">",
        {{1, -1, 3, 10, -1, u"The document has a second <body> start tag."}}},
   };
   for (const auto &c : cases) {
@@ -133,8 +160,8 @@ TEST_F(DocumentFaults, EachFaultOfThePageGivesItsError) {
     for (const Msg &m : c.expected) EXPECT_TRUE(markuptest::hasMessage(messages, m)) << markuptest::describe(messages);
   }
   // A page without head and title: the missing title is an error.
-  for (const std::u16string page : {u"<!DOCTYPE html>\n<html lang=\"en\"><body>\n<p>x</p>\n</body></html>",
-                                    u"<!DOCTYPE html>\n<p>x</p>"}) {
+  for (const std::u16string page :
+       {u"<!DOCTYPE html>\n<html lang=\"en\"><body>\n<p>x</p>\n</body></html>", u"<!DOCTYPE html>\n<p>x</p>"}) {
     const std::vector<Msg> messages = check(page);
     EXPECT_EQ(errors(messages), 1u) << markuptest::describe(messages);
     EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, 2, -1, -1, u"The <title> element must be used at least once"}))
