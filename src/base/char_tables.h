@@ -39,6 +39,13 @@ std::span<const CodePointRange> assignedCodePointRanges();
 // the other controls and everything above U+10FFFF false).
 bool isAssignedCodePoint(uint32_t codePoint);
 
+// True for the code points of the three Private Use areas (U+E000 to U+F8FF, planes 15 and 16): HTML allows them in
+// text and in character references, although assignedCodePointRanges leaves them out. The last two code points of
+// planes 15 and 16 are noncharacters too.
+constexpr bool isPrivateUseCodePoint(uint32_t codePoint) {
+  return (codePoint >= 0xE000 && codePoint <= 0xF8FF) || (codePoint >= 0xF0000 && codePoint <= 0x10FFFF);
+}
+
 // True for the noncharacters: U+FDD0 to U+FDEF and the last two code points of each of the 17 planes (U+FFFE,
 // U+FFFF, U+1FFFE, ... U+10FFFF). Larger values are not noncharacters.
 bool isUnicodeNoncharacter(uint32_t codePoint);

@@ -87,6 +87,13 @@ ROLE_PROGRAM = ["  values (string 4)", "  program <<END",
                 "    $rolename = $brd_roles[$brd_i];",
                 "  }",
                 "}",
+                # 5.4 Definitions of Roles, heading: aria-level is a required state (h1 to h6 have their level).
+                "if (stricmp($rolename, \"heading\") == 0) {",
+                "  if ((hasAtt(\"aria-level\") == 0) && (matchNoCase(getTagName(), \"h1\", \"h2\", \"h3\", \"h4\", \"h5\", \"h6\") == 0)) {",
+                "    Message(1, MSG_ERROR, \"The <\" + getTagName() + \"> element with the role \\\"heading\\\" must have an \" +",
+                "      \"\\\"aria-level\\\" attribute (the level of the heading).\");",
+                "  }",
+                "}",
                 "runProgram(102, 107);", "END"]
 
 

@@ -129,6 +129,26 @@ void ValEngine::appendVisitForMoreInfo(StrStore &text, const char16_t *address, 
   text.appendWord(sentence);
 }
 
+void ValEngine::addLimitNotes(uint32_t flags) {
+  const MsgStore *store = messages();
+  if (!store) return;
+  const Location *where = nullptr; // the engine's current place is unknown outside the markup pass
+  struct Limit {
+    int32_t reached;
+    uint8_t noted;
+    int32_t number;
+  };
+  for (const Limit &limit : {Limit{store->errorLimitReached, 1, 50}, Limit{store->warningLimitReached, 2, 90}}) {
+    if (!limit.reached || (limitNotesAdded & limit.noted)) continue;
+    limitNotesAdded |= limit.noted;
+    ValArgs args;
+    args.number = limit.number;
+    args.location = (flags & 1) ? nullptr : where;
+    printError(args);
+    if (run.result) run.result->resultFlags |= 8;
+  }
+}
+
 void ValEngine::addRunSummaryMessages(uint32_t flags) {
   try {
     if (runFlags & runSummaryAdded) return;
@@ -144,18 +164,7 @@ void ValEngine::addRunSummaryMessages(uint32_t flags) {
       else if (ignored > 0)
         reportNote(*this, runMessage(RunMessage::attributesWithColons), {NumberArg(ignored)});
     }
-    MsgStore *store = messages();
-    if (store) {
-      const Location *where = nullptr; // the engine's current place is unknown outside the markup pass
-      for (const auto &[reached, number] : {std::pair{store->errorLimitReached, 50}, {store->warningLimitReached, 90}}) {
-        if (!reached) continue;
-        ValArgs args;
-        args.number = number;
-        args.location = (flags & 1) ? nullptr : where;
-        printError(args);
-        if (run.result) run.result->resultFlags |= 8;
-      }
-    }
+    addLimitNotes(flags);
     if (flags & 2) {
       const KZProgramStore *endProgram = configuration ? configuration->getProgramText(6) : nullptr;
       if (endProgram) {
@@ -164,9 +173,12 @@ void ValEngine::addRunSummaryMessages(uint32_t flags) {
           printError(306, interpreterErrorText.c_str());
         }
       }
+      addLimitNotes(flags);
     }
-    store = messages();
-    if (!(flags & 4) && !nested && store && store->errorCount == 0) {
+    // Past a limit the document was not checked to its end: no summary says that it holds no errors.
+    const MsgStore *store = messages();
+    if (!(flags & 4) && !nested && store && store->errorCount == 0 && !store->errorLimitReached &&
+        !store->warningLimitReached) {
       const std::u16string_view partial =
           run.job && (run.job->settings.jobFlags2 & 0x200) ? partialPrefix : std::u16string_view();
       const RunMessage message = store->warningCount == 0   ? RunMessage::congratulations

@@ -18,7 +18,57 @@ namespace {
 constexpr uint32_t levelAFlags = 32785; // 0x8000 level A, 0x10 accessibility, 0x1 deliver
 constexpr int32_t wcag2Category = 23;
 
+bool opensQuotedValue(std::u16string_view text, size_t i) {
+  if (i == 0) return true;
+  const char16_t before = text[i - 1];
+  return before == u' ' || before == u'(' || before == u'[' || before == u':' || before == u'=';
+}
+
+bool closesQuotedValue(std::u16string_view text, size_t i) {
+  if (i + 1 == text.size()) return true;
+  switch (text[i + 1]) {
+  case u' ':
+  case u'.':
+  case u',':
+  case u';':
+  case u':':
+  case u')':
+  case u']':
+  case u'!':
+  case u'?':
+  case u'\'': return true;
+  default: return false;
+  }
+}
+
 } // namespace
+
+bool boundQuotedExcerpts(StrStore &text) {
+  const std::u16string_view t = text.view();
+  if (t.size() <= quotedExcerptLimit + 2) return false; // no value in it can be longer
+  StrStore bounded;
+  size_t copied = 0; // the units of t already in bounded
+  for (size_t open = t.find(u'"'); open != std::u16string_view::npos;) {
+    if (!opensQuotedValue(t, open)) {
+      open = t.find(u'"', open + 1);
+      continue;
+    }
+    size_t close = t.find(u'"', open + 1);
+    while (close != std::u16string_view::npos && !closesQuotedValue(t, close)) close = t.find(u'"', close + 1);
+    if (close == std::u16string_view::npos) break;
+    if (close - open - 1 > quotedExcerptLimit) {
+      size_t end = open + 1 + quotedExcerptKept;
+      if (t[end] >= 0xDC00 && t[end] <= 0xDFFF && t[end - 1] >= 0xD800 && t[end - 1] <= 0xDBFF) --end; // whole pairs
+      bounded.appendChars(t.data() + copied, end - copied).appendText(u"...");
+      copied = close;
+    }
+    open = t.find(u'"', close + 1);
+  }
+  if (copied == 0) return false;
+  bounded.appendChars(t.data() + copied, t.size() - copied);
+  text = std::move(bounded);
+  return true;
+}
 
 void expandMessageTemplate(const ValEngine &engine, const ValArgs &args, const char16_t *pattern, int8_t entryTable,
                            StrStore &out) {

@@ -12,6 +12,7 @@
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
+#include "engine/core/message_building.h"
 #include "engine/core/msg_store_order.h"
 #include "engine/core/val_engine.h"
 #include "platform/text.h"
@@ -93,6 +94,7 @@ uint32_t MsgStore::add_TakesMessage(std::unique_ptr<MsgRecord> message, const ch
       setAsideMessage(std::move(message));
       return addSetAside | textFiltered;
     }
+    boundQuotedExcerpts(m.text);
     if (isDuplicate(m, lastAdded) || isDuplicate(m, previousAdded)) {
       setAsideMessage(std::move(message));
       return addSetAside | addDuplicate | textFiltered;

@@ -81,11 +81,11 @@ int32_t ValEngine::prepareRun() {
       engineHandleTable()->lookup(settingsHandle, ZazuverivBaseClass::kindConfiguration));
   interpreter->setDestructiveFunctionsFlag(settingsHandle);
 
+  httpHeadersGiven = run.job->headerLines && run.job->headerLines->lines.inarray > 0 ? 1 : 0;
   documentCheckers().markup->prepareRun(*this);
   documentCheckers().styleSheets->prepareRun(*this);
   errors.clear();
   docTypeText.clear();
-  httpHeadersGiven = run.job->headerLines && run.job->headerLines->lines.inarray > 0 ? 1 : 0;
   docTypeFlags = 0x400;
   xmlDocument = 0;
   html5Document = 1;
@@ -94,6 +94,7 @@ int32_t ValEngine::prepareRun() {
   spellingChoice = -1;
 
   runFlags = 0;
+  limitNotesAdded = 0;
   if (settingsFlag(settings::validatorFlags, settings::mivaMode)) runFlags |= runMivaMacros;
   runFlags2 = 0;
   messageText.clear();

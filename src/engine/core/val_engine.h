@@ -150,6 +150,7 @@ public:
   uint32_t runFlags = 0;
   uint32_t runFlags2 = 0;
   uint8_t httpHeadersGiven = 0;
+  uint8_t limitNotesAdded = 0;            // the limits whose notes are in the list: 1 the error limit, 2 the warning one
   uint8_t html5Document = 1;
   PointerArrayManagerT<StrStoreEx> locatedTexts; // owning; link recording (the "#" links kept for the end checks)
   int64_t linkCount = 0;
@@ -377,6 +378,9 @@ public:
   enum : int32_t { requestWarning = 8, requestError = 16, requestComment = 32, requestMessage = 64 };
   void appendVisitForMoreInfo(StrStore &text, const char16_t *address, int32_t force) const;
   void addRunSummaryMessages(uint32_t flags);
+  // The note of each message limit that the message list reached and that has no note yet (numbered messages 50 and
+  // 90); a limit reached after the summary (by the end program or the end event programs) still gets its note.
+  void addLimitNotes(uint32_t flags);
 
   // Document kind and served media type (document_kind.cpp).
   void readHttpHeaders();

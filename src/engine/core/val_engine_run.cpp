@@ -457,6 +457,7 @@ void ValEngine::go_Finish() {
   joinExternalCheckers();
   runEventProgram(u"onEndedValidation");
   if (documentKind == kindStyleSheet && !(runFlags & runAbort)) runEventProgram(u"onCSSEndedValidation");
+  if (runFlags & runSummaryAdded) addLimitNotes(1);
   if (!run.result) return;
   run.result->finishMessages();
   run.result->runTime = static_cast<double>(sysclock::tickCountMs() - run.result->startTick) / 1000.0;

@@ -40,7 +40,9 @@ constexpr const char16_t *windowsCodePointsCategory = u"Char(s) 128-159 Found";
 
 FileStore *jobDocument(const ValEngine &engine) { return engine.run.job ? &engine.run.job->document : nullptr; }
 
-bool isValidHtml5CodePoint(uint32_t c) { return isAssignedCodePoint(c) && !isUnicodeNoncharacter(c); }
+bool isValidHtml5CodePoint(uint32_t c) {
+  return (isAssignedCodePoint(c) || isPrivateUseCodePoint(c)) && !isUnicodeNoncharacter(c);
+}
 
 // " (U+XXXX / #N) in line L at character C."
 void appendCodePointPlace(StrStore &text, uint32_t c, uint64_t line, uint64_t column) {

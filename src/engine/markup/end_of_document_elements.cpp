@@ -89,7 +89,9 @@ void checkUnclosedElements(const ScannerState &scanner, ValEngine &engine) {
     engine.printErrorArgs(markupids::msgRawTextAtEnd, &end, &scanner.rawTextName, nullptr,
                           static_cast<int32_t>(scanner.rawTextStartLine));
   }
-  const bool closeAll = engine.settingsFlag(settings::validatorFlags, settings::everyElementClosed);
+  // XHTML (any document read as XML) closes every element; the option asks the same of HTML documents.
+  const bool closeAll =
+      engine.xmlDocument || engine.settingsFlag(settings::validatorFlags, settings::everyElementClosed);
   const bool cfExempt = engine.settingsFlag(settings::validatorFlags, settings::cfmlDocument);
   // The note on a quoting error searches the subtree of each element reported for an attribute value that holds its
   // end tag: with none holding "</" anywhere (looked for once, at the first element reported), there is nothing to

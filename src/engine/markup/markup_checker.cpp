@@ -83,6 +83,9 @@ public:
                         : nullptr);
     run.suggestionTagCategories.count = 0;
     run.suggestionAttributeCategories.count = 0;
+    // A page that a web server sent (the job holds its response headers) is checked as it was served: its
+    // server-side code stays as it stands.
+    run.serverCode.keepServerCode = engine.httpHeadersGiven;
   }
 
   void resetKeywordIgnoreText(ValEngine &engine) override {

@@ -270,7 +270,7 @@ bool checkNumericReference(const ValEngine &engine, std::u16string_view text, ui
       return answer(false);
     }
     if (engine.settingsFlag(settings::entityFlags, settings::allowAllNumericReferences)) return answer(true);
-    if (!isAssignedCodePoint(value)) return answer(false);
+    if (!isAssignedCodePoint(value) && !isPrivateUseCodePoint(value)) return answer(false);
     found |= numericAssigned;
     return answer(engine.settingsFlag(settings::entityFlags, settings::includeUnicode));
   } catch (const std::exception &caught) {

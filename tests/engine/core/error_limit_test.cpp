@@ -1,6 +1,7 @@
-// The error limit in runs of the default configuration through the engine library: the errors after the limit are
-// set aside whatever their kind, the messages that pass the limit (the end note, warnings, comments) stay, and a
-// message filter that makes a later error a warning still sees it.
+// The error and warning limits in runs of the default configuration through the engine library: the errors after the
+// limit are set aside whatever their kind, the messages that pass the limit (the end note, warnings, comments) stay,
+// a message filter that makes a later error a warning still sees it, and a limit reached by the checks over the whole
+// document at its end leaves its note and no congratulations.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,11 +25,11 @@ protected:
     api.setInteger(configuration, 4001, 5);      // the error limit
   }
 
-  // The messages of a run over a page whose body is body.
-  std::vector<Shown> run(const std::u16string &body) {
+  // The messages of a run over a page whose body is body, with the DOCTYPE declaration doctype.
+  std::vector<Shown> run(const std::u16string &body, const char16_t *doctype = u"<!DOCTYPE html>") {
     api.freeHandle(job, 0);
     job = api.getNewHandle(2);
-    api.setString(job, 8002, u"<!DOCTYPE html>");
+    api.setString(job, 8002, doctype);
     api.setString(job, 8002, u"<html lang=\"en\"><head><title>t</title></head><body>");
     api.setString(job, 8002, body.c_str());
     api.setString(job, 8002, u"</body></html>");
@@ -89,6 +90,35 @@ TEST_F(ErrorLimit, AnErrorThatAFilterMakesAWarningIsKeptPastTheLimit) {
   EXPECT_EQ(run(body), expected);
   EXPECT_EQ(api.getIntegerEZ(result, 6000), 6);
   EXPECT_EQ(api.getIntegerEZ(result, 6001), 12);
+}
+
+// A block inside an inline element is found by the check over the whole tree that the end program runs, after the
+// main loop: 40 of them pass the warning limit (an error limit in a strict document, where they are errors).
+TEST_F(ErrorLimit, ALimitReachedByTheEndChecksLeavesItsNoteAndNoCongratulations) {
+  std::u16string misnested;
+  for (int i = 0; i < 40; ++i) misnested += u"<div><span><div>x</div></span></div>";
+  const struct {
+    const char *name;
+    const char16_t *doctype;
+    const char16_t *note; // an error, as every numbered message
+  } cases[] = {
+      {"warnings in HTML5", u"<!DOCTYPE html>", u"Terminating validation due to too many warnings."},
+      {"errors in HTML 4.01 Strict",
+       u"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">",
+       u"Terminating validation due to too many errors."},
+  };
+  api.setInteger(configuration, 4002, 30); // the warning limit (5 errors)
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Shown> shown = run(misnested, c.doctype);
+    size_t notes = 0;
+    for (const Shown &m : shown) {
+      notes += m.text == c.note && m.type == 1 ? 1 : 0;
+      EXPECT_EQ(m.text.find(u"Congratulations"), std::u16string::npos) << u16::toUtf8(m.text);
+    }
+    EXPECT_EQ(notes, 1u);
+    EXPECT_EQ(api.getFlag(result, 3000, 8), 1); // the result is partial
+  }
 }
 
 } // namespace

@@ -76,13 +76,13 @@ TEST_F(DocumentCharacters, TheBytePassesFollowTheirOptions) {
 }
 
 TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
-  // U+0085 (a C1 control), U+FDD0 and U+1FFFE (noncharacters above U+D7FF), U+0378 (unassigned), U+E000 (private use);
-  // TABs are valid, and an invalid one after them is found at its own column.
+  // U+0085 (a C1 control), U+FDD0 and U+1FFFE (noncharacters above U+D7FF), U+0378 (unassigned); U+E000 (private use)
+  // is valid. TABs are valid, and an invalid one after them is found at its own column.
   const std::vector<Msg> messages =
       checkUtf8File("<p>a\xC2\x85"
                     "b</p>\n<p>\xEF\xB7\x90 \xF0\x9F\xBF\xBE</p>\n<p>\xCD\xB8\xEE\x80\x80</p>\n<p>\ta\tbc\xCD\xB8</p>");
   const std::vector<Msg> invalid = markuptest::containing(messages, u"Found invalid HTML5 code point");
-  ASSERT_EQ(invalid.size(), 6u) << markuptest::describe(messages);
+  ASSERT_EQ(invalid.size(), 5u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::matches(
       invalid[0], {1, -1, 1, 5, 1, u"Found invalid HTML5 code point (U+0085 / #133) in line 1 at character 5."}))
       << markuptest::describe(invalid);
@@ -90,8 +90,43 @@ TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
   EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 2, 6, 1, u"Found invalid HTML5 code point (U+1FFFE / #131070)"}))
       << markuptest::describe(invalid);
   EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 3, 4, 1, u"Found invalid HTML5 code point (U+0378 / #888)"}));
-  EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 3, 5, 1, u"Found invalid HTML5 code point (U+E000 / #57344)"}));
   EXPECT_TRUE(markuptest::hasMessage(invalid, {1, -1, 4, 9, 1, u"Found invalid HTML5 code point (U+0378 / #888)"}));
+}
+
+// Private Use characters (the glyphs of icon fonts) are allowed in HTML, in text and as character references, in each
+// of the three Private Use areas; the noncharacters at the end of planes 15 and 16 are not.
+TEST_F(DocumentCharacters, PrivateUseCharactersAreValidWithTheDefaultConfiguration) {
+  useDefaultConfiguration();
+  const struct {
+    const char *name;
+    const char *text;      // the content of a p element, UTF-8
+    const char16_t *error; // the beginning of the one error it gives; null: none
+  } cases[] = {
+      {"U+F0C1 in text", "\xEF\x83\x81 link", nullptr},
+      {"U+E000 and U+F8FF in text", "\xEE\x80\x80\xEF\xA3\xBF", nullptr},
+      {"plane 15 in text", "\xF3\xB0\x80\x80", nullptr},
+      {"plane 16 in text", "\xF4\x8F\xBF\xBD", nullptr},
+      {"a reference to U+F0C1", "&#xF0C1; &#61633;", nullptr},
+      {"a reference to plane 16", "&#x10FFFD;", nullptr},
+      {"the noncharacter U+FFFFE in text", "\xF3\xBF\xBF\xBE", u"Found invalid HTML5 code point (U+FFFFE / #1048574)"},
+      {"a C1 control beside a private use character", "\xEF\x83\x81\xC2\x85",
+       u"Found invalid HTML5 code point (U+0085 / #133)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Msg> messages =
+        checkUtf8File(std::string("<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n<p>") +
+                      c.text + "</p>\n</body></html>");
+    std::vector<Msg> errors;
+    for (const Msg &m : messages)
+      if (m.type == 1) errors.push_back(m);
+    if (!c.error) {
+      EXPECT_TRUE(errors.empty()) << markuptest::describe(messages);
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u) << markuptest::describe(messages);
+    EXPECT_TRUE(markuptest::matches(errors[0], {1, -1, 3, -1, 1, c.error})) << markuptest::describe(messages);
+  }
 }
 
 // A line of printable ASCII and TABs is passed over several units at a time: an invalid code point is found at any

@@ -29,12 +29,16 @@ constexpr const char16_t *pageStart =
 constexpr int64_t firstCaseLine = 4;
 constexpr const char16_t *pageEnd = u"</body></html>";
 
-// A case's line: "<p>", j digits and piece, the line ending there or more text and "</p>" following.
+// A case's line: "<p>", j digits and piece, the line ending there or more text and "</p>" following; a line that
+// ends with the piece has the end tag on a line of its own after it (an XHTML page closes every element).
 std::u16string lineWith(std::u16string_view piece, size_t j, bool atLineEnd) {
   std::u16string line = u"<p>" + std::u16string(j, u'7') + std::u16string(piece);
-  if (!atLineEnd) line += u"77</p>";
+  line += atLineEnd ? u"\n</p>" : u"77</p>";
   return line;
 }
+
+// The lines that lineWith gives.
+int64_t linesOf(bool atLineEnd) { return atLineEnd ? 2 : 1; }
 
 // The messages of line l.
 std::vector<Msg> onLine(const std::vector<Msg> &messages, int64_t l) {
@@ -70,7 +74,7 @@ TEST_F(TextPhaseEdges, EveryMarkedUnitIsFoundAtEveryOffset) {
         for (size_t j = first; j < last; ++j) {
           SCOPED_TRACE(testing::Message() << u16::toUtf8(m.piece) << " after " << j << " digits"
                                           << (atLineEnd ? " at the line's end" : ""));
-          const int64_t line = static_cast<int64_t>(j - first) + firstCaseLine;
+          const int64_t line = static_cast<int64_t>(j - first) * linesOf(atLineEnd) + firstCaseLine;
           const std::vector<Msg> here = onLine(messages, line);
           ASSERT_EQ(here.size(), 1u) << markuptest::describe(messages);
           EXPECT_TRUE(markuptest::matches(here[0], {-1, -1, line, 3 + static_cast<int64_t>(j) + m.column, -1, m.text}))
@@ -85,10 +89,14 @@ TEST_F(TextPhaseEdges, NeighbouringUnitsStayOrdinaryText) {
   // The units next to each marked one, and units whose low byte is that of a marked one.
   const std::u16string neighbours = u"!#%'=;?\u013C\u3E22\u0126\u0122\u023E\uFF3C";
   std::u16string document = pageStart;
-  for (size_t j = 0; j < 20; ++j) document += lineWith(neighbours, j, j % 2 == 0) + u"\n";
+  int64_t lines = 0;
+  for (size_t j = 0; j < 20; ++j) {
+    document += lineWith(neighbours, j, j % 2 == 0) + u"\n";
+    lines += linesOf(j % 2 == 0);
+  }
   document += pageEnd;
   const std::vector<Msg> messages = check(document);
-  for (int64_t line = firstCaseLine; line < firstCaseLine + 20; ++line) {
+  for (int64_t line = firstCaseLine; line < firstCaseLine + lines; ++line) {
     SCOPED_TRACE(line);
     EXPECT_TRUE(onLine(messages, line).empty()) << markuptest::describe(messages);
   }
