@@ -772,8 +772,8 @@ struct Served {
 // anything before one that has, such as a web server's kept connection between its requests) or, when none is idle
 // and more connections than their share are receiving requests, the one whose request began first. A connection
 // with bytes waiting to be read is never closed: its peer is sending now (a request may wait in the buffer of a
-// connection whose thread has not read yet). Nothing while a connection closed before is still ending. Called with
-// the lock held.
+// connection whose thread has not read yet); nor is one idle for less than idleGraceMs (one just accepted, whose
+// request is on its way). Nothing while a connection closed before is still ending. Called with the lock held.
 void makeRoom(Shared &all) {
   const uint64_t now = sysclock::tickCountMs();
   Slot *stalled = nullptr;
@@ -787,7 +787,7 @@ void makeRoom(Shared &all) {
       stalled = &slot;
     if (slot.state == Slot::receiving) ++receivingCount;
     if ((slot.state != Slot::idle && slot.state != Slot::receiving) || net::bytesWaiting(slot.fd) != 0) continue;
-    if (slot.state == Slot::idle &&
+    if (slot.state == Slot::idle && now - slot.sinceMs >= static_cast<uint64_t>(fcgi::idleGraceMs) &&
         (!idle || (slot.sentBytes == idle->sentBytes ? slot.sinceMs < idle->sinceMs : !slot.sentBytes)))
       idle = &slot;
     if (slot.state == Slot::receiving && (!receiving || slot.sinceMs < receiving->sinceMs)) receiving = &slot;

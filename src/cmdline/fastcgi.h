@@ -44,6 +44,9 @@ inline constexpr int reservedConnections = maxConnections / 4;
 // A peer that has taken nothing of its answer for this long (milliseconds) is the first to lose its connection when
 // all are taken and another peer waits.
 inline constexpr int stalledWriteMs = 1000;
+// A connection counts as idle for that choice only once its peer has sent nothing for this long (milliseconds): a
+// connection just accepted, whose peer has not yet sent its request, is not taken for an idle one.
+inline constexpr int idleGraceMs = 500;
 // How long a read may wait for bytes and a write for the peer to take them, and how long a request may take from
 // its first byte to its last (milliseconds); the environment variables PROMPTWORKER_READ_TIMEOUT_MS,
 // PROMPTWORKER_WRITE_TIMEOUT_MS and PROMPTWORKER_REQUEST_TIMEOUT_MS set others.
