@@ -456,4 +456,60 @@ TEST_F(RunScriptTest, RobotsTxtIsCheckedAsRobotsTxt) {
   }
 }
 
+// Faults found on real documentation pages, each in a small page checked by ./run with its defaults (accessibility
+// on): what the HTML standard, WCAG and independent checkers agree on. A false report stays out; a real fault gives
+// its error.
+TEST_F(RunScriptTest, DocumentationPagesGetTheMessagesTheirFaultsDeserve) {
+  const std::string head = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Page</title>";
+  const std::string start = "</head><body><main><h1>Reference</h1>\n";
+  const std::string end = "\n</main></body></html>\n";
+  struct Case {
+    const char *name;
+    std::string extraHead;
+    std::string body;
+    std::vector<std::string> absent;  // in no line
+    std::string error;                // an error line holds it (empty: the page has no error)
+  };
+  const Case cases[] = {
+      {"permalinks, footnote back-links and source links", "",
+       "<h2 id=\"a\">Alpha<a class=\"headerlink\" href=\"#a\" title=\"Link to this heading\">\xC2\xB6</a></h2>\n"
+       "<p>One<a href=\"#n1\">[1]</a> <a href=\"a.py\">source</a></p>\n"
+       "<h2 id=\"b\">Beta<a class=\"headerlink\" href=\"#b\" title=\"Link to this heading\">\xC2\xB6</a></h2>\n"
+       "<p>Two<a href=\"#n2\">[1]</a> <a href=\"b.py\">source</a></p>\n<p id=\"n1\">Note.</p><p id=\"n2\">Note.</p>",
+       {"has already been used to link to a different resource"}, ""},
+      {"a menu checkbox named by aria-label", "",
+       "<label for=\"menu\"></label><input type=\"checkbox\" id=\"menu\" aria-label=\"Menu\">",
+       {"contains no text. It should contain an appropriate text label"}, ""},
+      {"a search field named by its placeholder", "",
+       "<form action=\"search.html\"><input type=\"text\" name=\"q\" placeholder=\"Search the docs\"></form>",
+       {"F68"}, ""},
+      {"an icon font's Private Use character", "",
+       "<p><span class=\"icon\">\xEF\x83\x81</span> Permalink &#xF0C1;</p>", {"Found invalid HTML5 code point"}, ""},
+      {"headings and a main landmark instead of skip links", "", "<h2>Usage</h2><p>Text.</p>",
+       {"No \"skip to\" links were detected"}, ""},
+      {"block content in summary", "", "<details><summary><div>More</div></summary><p>Text.</p></details>", {},
+       "The <div> element is not valid here (as a child of the <summary> element)."},
+      {"two encoding declarations", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+       "<p>Text.</p>", {}, "The document declares its character encoding more than once"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string page = file("page.html", head + c.extraHead + start + c.body + end);
+    const ScriptRun result = run({page});
+    for (const std::string &text : c.absent) EXPECT_EQ(result.out.find(text), std::string::npos) << result.out;
+    bool found = c.error.empty();
+    size_t errors = 0;
+    size_t from = 0;
+    for (size_t to; (to = result.out.find('\n', from)) != std::string::npos; from = to + 1) {
+      const std::string line = result.out.substr(from, to - from);
+      if (line.find(": error: ") == std::string::npos) continue;
+      ++errors;
+      found = found || line.find(c.error) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << result.out;
+    EXPECT_EQ(errors, c.error.empty() ? 0u : 1u) << result.out;
+    EXPECT_EQ(result.exitCode, static_cast<int>(errors)) << result.err;
+  }
+}
+
 } // namespace
