@@ -667,6 +667,10 @@ constexpr CssRow messages[] = {
      {css_ids::idVariationOverrideNote, messageType, general,
       u"Font settings made using the \"{1}\" property will always override those set using the corresponding basic "
       u"font properties (like \"font-weight\" and \"font-style\") no matter where they appear in the cascade."}},
+    {CssMessage::fontVariantEmojiCompat,
+     {css_ids::msgFontVariantEmojiCompat, warning, compatibility,
+      u"Setting \"font-variant-emoji\" (which was done by using the keyword \"{1}\") has very limited support and may "
+      u"invalidate the entire declaration in browsers that don't support it."}},
     // the font shorthand, sizes and families
     {CssMessage::fontSizeMissing,
      {css_ids::idMissingSize, error, parsing,

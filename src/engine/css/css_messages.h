@@ -106,6 +106,7 @@ enum class CssMessage : uint16_t {
   featureSettingsLowLevel,   // {1} the property; then useFontVariant
   variationSettingsLowLevel, // {1} the property; then useBasicFontProperties
   variationSettingsOverride, // {1} the property
+  fontVariantEmojiCompat,    // {1} the emoji keyword
   // the font shorthand, sizes and families (css_font_shorthand.cpp)
   fontSizeMissing,
   lineHeightAfterSlash,

@@ -819,6 +819,10 @@ public:
   static bool matchFontVariantNumeric(StyleObject &object);
   static bool matchFontVariantEastAsian(StyleObject &object);
   static bool matchFontVariantAlternates(StyleObject &object);
+  // font-variant (the property and the @font-face descriptor): normal, none, or the ligature, numeric, east-asian,
+  // alternates and caps groups, sub or super and one emoji keyword, each at most once, in any order, at least one.
+  // An emoji keyword gets the emoji accessibility note and the note of its limited support.
+  static bool checkFontVariant(StyleObject &object);
   // The font technology keywords: the feature and colour font groups, and any of them or the further words.
   static bool matchFeatureTechnology(StyleObject &object);
   static bool matchColorFontTechnology(StyleObject &object);
