@@ -2549,10 +2549,6 @@ constexpr CssRow messages[] = {
     {CssMessage::millisecondsCase, {css_ids::msgUnitCaseMilliseconds, warning, style, unitCaseText}},
     {CssMessage::secondsCase, {css_ids::msgUnitCaseSeconds, warning, style, unitCaseText}},
     // the punctuation and repetition reports
-    {CssMessage::extraCharacter,
-     {css_ids::extraCharacter, error, parsing, u"Found an extra or misplaced '{1}' character."}},
-    {CssMessage::spaceBetween,
-     {css_ids::spaceBetween, error, parsing, u"No whitespace is allowed between \"{1}\" and \"{2}\"."}},
     {CssMessage::repeatedValueWith,
      {css_ids::repeatedValue, error, badValue, u"The {1} value was specified earlier in the value with \"{2}\"."}},
     {CssMessage::repeatedValue,

@@ -856,8 +856,6 @@ enum class CssMessage : uint16_t {
   millisecondsCase, // {1} the unit
   secondsCase,      // the text of millisecondsCase
   // the punctuation and repetition reports (style_value_matching.cpp)
-  extraCharacter,    // {1} the character
-  spaceBetween,      // {1} and {2} the tokens
   repeatedValueWith, // {1} the type, {2} the earlier value
   repeatedValue,     // {1} the type
   // unquoted font family names (css_font_shorthand.cpp)

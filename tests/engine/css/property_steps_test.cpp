@@ -79,8 +79,9 @@ TEST(PropertySteps, EveryIdHasItsRow) {
       // A check step runs the row's value checker: a row with one has that checker.
       for (uint32_t n = 0; n < row.count && size_t{row.first} + n < css_steps::stepCount; ++n) {
         const css_steps::Op op = css_steps::steps[row.first + n].op;
-        if (op == css_steps::Op::check || op == css_steps::Op::checkNoWideKeyword)
+        if (op == css_steps::Op::check || op == css_steps::Op::checkNoWideKeyword) {
           EXPECT_NE(css_checkers::checkerOf(row.checker), nullptr) << "no value checker for property " << id;
+        }
       }
     }
   }
