@@ -136,12 +136,3 @@ bool StyleObject::matchSingleAnimation(StyleObject &object) {
   object.syncTextPosition();
   return true;
 }
-
-bool StyleObject::matchAnimationRangeEdge(StyleObject &object) {
-  static constexpr const char16_t *normal[] = {u"normal", u""};
-  if (object.matchValue(normal, typeKeywords | typeLength | typePercentage, 0, nullptr)) return true;
-  if (!matchTimelineRangeName(object)) return false;
-  object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
-  object.syncTextPosition();
-  return true;
-}

@@ -128,7 +128,3 @@ bool StyleObject::matchImageValue(StyleObject &object) {
   ++object.cursor;
   return accept(object);
 }
-
-bool StyleObject::matchDashValue(StyleObject &object) {
-  return object.matchValue(nullptr, typeLP | typeNumber, 0x1000000, nullptr);
-}

@@ -64,11 +64,6 @@ bool StyleObject::matchTimelineInsetPart(StyleObject &object) {
   return object.matchValue(autoWord, typeKeywords | typeLP, 0, nullptr);
 }
 
-bool StyleObject::matchTimelineInset(StyleObject &object) {
-  return elementList(object, 2, matchTimelineInsetPart, 1, 2,
-                     expectedFor(object, u"view-timeline-inset", u"\"auto | <length-percentage>\" value"));
-}
-
 namespace {
 const char16_t *nameText(const StyleObject &object) {
   return propertyIs(object, u"scroll-timeline-name") || propertyIs(object, u"view-timeline-name")

@@ -568,7 +568,6 @@ public:
   static bool matchFillRule(StyleObject &object);
   static bool matchUrlValue(StyleObject &object);
   static bool matchImageValue(StyleObject &object);
-  static bool matchDashValue(StyleObject &object);
 
   // Anchor positioning values (css_anchor_values.cpp).
   static bool matchInsetArea(StyleObject &object);
@@ -597,7 +596,6 @@ public:
   static bool matchTimelineName(StyleObject &object);
   static bool matchTimelineAxis(StyleObject &object);
   static bool matchTimelineInsetPart(StyleObject &object);
-  static bool matchTimelineInset(StyleObject &object);
   static bool matchScrollTimeline(StyleObject &object);
   static bool matchSingleTransition(StyleObject &object);
   static bool matchTransitionProperty(StyleObject &object);
@@ -629,7 +627,6 @@ public:
   static bool matchIterationCount(StyleObject &object);
   static bool matchAnimationNameOrNone(StyleObject &object);
   static bool matchEasingFunction(StyleObject &object);
-  static bool matchAnimationRangeEdge(StyleObject &object);
   // <keyframes-name>, with the warning for a string that reads as a keyword; none or a name, with the warning for
   // a name that reads as a keyword.
   bool matchKeyframesName();
