@@ -136,27 +136,3 @@ bool StyleObject::matchSingleAnimation(StyleObject &object) {
   object.syncTextPosition();
   return true;
 }
-
-bool StyleObject::matchAnimationTimeline(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"none", u"auto", u""};
-  static constexpr const char16_t *functions[] = {u"scroll", u"view", u""};
-  if (object.matchKeywordIn(words)) return true;
-  if (object.matchFunctionIn(functions)) return true;
-  return object.matchDashedIdent(0);
-}
-
-bool StyleObject::matchAnimationRangeEdge(StyleObject &object) {
-  static constexpr const char16_t *normal[] = {u"normal", u""};
-  if (object.matchValue(normal, typeKeywords | typeLength | typePercentage, 0, nullptr)) return true;
-  if (!matchTimelineRangeName(object)) return false;
-  object.matchValue(nullptr, typeLength | typePercentage, 0, nullptr);
-  object.syncTextPosition();
-  return true;
-}
-
-bool StyleObject::matchAnimationRange(StyleObject &object) {
-  if (!runList(object, 1, 1, 0, matchAnimationRangeEdge, nullptr)) return false;
-  runList(object, 1, 1, 0, matchAnimationRangeEdge, nullptr);
-  object.syncTextPosition();
-  return true;
-}

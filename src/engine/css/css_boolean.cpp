@@ -100,14 +100,6 @@ bool StyleObject::matchBooleanExprGroup(ValueCheckCallback test) {
   return test && test(*this);
 }
 
-bool StyleObject::matchAndChain(ValueCheckCallback test) {
-  return matchChain(*this, test, u"and", u"or", CssMessage::chainAndInsteadOfOr);
-}
-
-bool StyleObject::matchOrChain(ValueCheckCallback test) {
-  return matchChain(*this, test, u"or", u"and", CssMessage::chainOrInsteadOfAnd);
-}
-
 // --- shared function-argument messages -----------------------------------------------------------------------------
 
 void StyleObject::reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId) {

@@ -2,6 +2,7 @@
 #include <cwctype>
 
 #include "engine/css/css_checker_notes.h"
+#include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
@@ -348,9 +349,12 @@ bool checkFontWidthValue(StyleObject &object) {
     object.noteNormalKeywordAmbiguity(u"font-width/font-stretch", *token);
     return true;
   }
+  // In @font-face the widths name the range a face covers, not text set in them: no condensed-text note.
+  const bool usedForText = object.contextKind != values::atRuleKindFontFace;
   if (keywords(object, {u"ultra-condensed", u"extra-condensed", u"condensed", u"semi-condensed", u"semi-expanded",
                         u"expanded", u"extra-expanded", u"ultra-expanded"})) {
-    if (!isWord(token, u"semi-condensed") && token->text().find(u"condensed") != std::u16string_view::npos)
+    if (usedForText && !isWord(token, u"semi-condensed") &&
+        token->text().find(u"condensed") != std::u16string_view::npos)
       object.noteCondensedFont(*token);
     return true;
   }
@@ -377,7 +381,7 @@ bool checkFontWidthValue(StyleObject &object) {
         break;
       }
     }
-    if (digits && number > 0 && number < 87.5) object.noteCondensedFont(*token);
+    if (usedForText && digits && number > 0 && number < 87.5) object.noteCondensedFont(*token);
   }
   return object.matchValue(nullptr, StyleObject::typePercentage, nonNegative, nullptr);
 }
@@ -404,6 +408,8 @@ constexpr css_checkers::Entry entries[] = {
     {u"font-size-adjust", checkFontSizeAdjustValue},
     {u"font-style", checkFontStyleValue},
     {u"font-synthesis", checkFontSynthesisValue},
+    {u"font-language-override", css_descriptors::checkFontLanguageOverride},
+    {u"font-variant", StyleObject::checkFontVariant},
     {u"font-variant-alternates", checkFontVariantAlternatesValue},
     {u"font-variant-caps", checkFontVariantCapsValue},
     {u"font-variant-east-asian", checkFontVariantEastAsianValue},

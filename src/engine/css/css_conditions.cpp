@@ -685,5 +685,3 @@ bool StyleObject::matchDeclarationFeature(int32_t flags) {
   syncPosition(*this);
   return true;
 }
-
-bool StyleObject::matchDeclarationFeatureValue(StyleObject &object) { return object.matchDeclarationFeature(0); }

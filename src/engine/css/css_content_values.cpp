@@ -60,8 +60,6 @@ bool StyleObject::matchContentValue() {
   return true;
 }
 
-bool StyleObject::matchContentList(StyleObject &object) { return spaceList(object, matchContentItemElement); }
-
 bool StyleObject::matchContentItem() {
   if (matchStringOrAttr(1)) return true;
   StyleToken *token = peek(*this);

@@ -244,19 +244,17 @@ void StyleChecker::checkDescriptorDeclaration(DeclarationArgs &args, uint8_t kin
   // checked further nor reported again as unknown.
   if ((kind == 10 || (kind >= 12 && kind <= 18)) && !css_descriptors::checkFontFeatureValuesDeclaration(object, kind))
     return;
-  if (kind == 20 && object.propertyIdValue() == values::knownCssPropertyId(u"font-feature-settings")) {
-    checkFontFeatureSettings(args);
-    return;
-  }
-  if (kind == 20 && object.propertyIdValue() == values::knownCssPropertyId(u"font-variation-settings")) {
-    checkFontVariationSettings(args);
-    return;
-  }
   const css_descriptors::DescriptorCheck check = css_descriptors::descriptorValueCheck(kind, object);
   switch (check.decision) {
   case css_descriptors::Decision::refused: args.accepted = false; return;
   case css_descriptors::Decision::unchecked: break;
   case css_descriptors::Decision::checked: runCheckFunc(object, check.check, check.runnerFlags); break;
+  case css_descriptors::Decision::propertyRoutine:
+    if (object.propertyIdValue() == values::knownCssPropertyId(u"font-feature-settings"))
+      checkFontFeatureSettings(args);
+    else
+      checkFontVariationSettings(args);
+    return;
   }
   css_descriptors::addDescriptorSupportNote(kind, object);
 }

@@ -10,6 +10,7 @@
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
+#include "engine/css/css_property_checkers.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/css_text_cursors.h"
@@ -24,7 +25,6 @@ namespace css_descriptors {
 
 namespace {
 
-using values::cssPropertyIdOf;
 using values::knownCssPropertyId;
 namespace support_flags = css_steps::support_flags;
 
@@ -304,29 +304,47 @@ bool checkFontLanguageOverride(StyleObject &object) {
     object.takeToken();
     return true;
   }
-  if (!(object.contextFlags & StyleObject::Quiet)) {
-    if (CssRunContext *checker = object.runContext()) {
-      StrStore text = cssMessageText(CssMessage::languageTag);
-      css_run::appendVisitForMoreInfo(checker->engine, text, u"https://learn.microsoft.com/typography/opentype/spec/languagetags",
-                                             0);
-      addCssEntry(*checker, 3, CssMessage::languageTag, text, StyleObject::messageLocationOf(*token));
-    }
-  }
-  return false;
+  CssRunContext *checker = object.runContext();
+  if ((object.contextFlags & StyleObject::Quiet) || !checker) return false;
+  StrStore text = cssMessageText(CssMessage::languageTag);
+  css_run::appendVisitForMoreInfo(checker->engine, text,
+                                  u"https://learn.microsoft.com/typography/opentype/spec/languagetags", 0);
+  addCssEntry(*checker, 3, CssMessage::languageTag, text, StyleObject::messageLocationOf(*token));
+  // The error says what is wrong with the string: the value is taken, so no invalid-value message (which would call
+  // a string wrong where a string is what is wanted) follows it.
+  object.takeToken();
+  return true;
 }
 
-bool checkFontWeightDescriptor(StyleObject &object) {
+namespace {
+
+// "auto", or a range of @font-face: one or two elements separated by white space (expected: the element's text for
+// the list's failure message, or null).
+bool matchAutoOrRange(StyleObject &object, ValueCheckCallback element, const char16_t *expected) {
   if (object.matchKeywordText(u"auto")) return true;
   StyleListMatcher list;
   list.mode = 2;
   list.minCount = 1;
   list.maxCount = 2;
-  list.elementCheck = StyleObject::matchFontWeightAbsolute;
-  list.expectedText = cssSentence(CssSentence::expectedFontWeightDescriptor);
+  list.elementCheck = element;
+  list.expectedText = expected;
   list.styleObject = &object;
-  if (!list.match()) return false;
+  return list.match();
+}
+
+} // namespace
+
+bool checkFontWeightDescriptor(StyleObject &object) {
+  if (object.matchKeywordText(u"auto")) return true;
+  if (!matchAutoOrRange(object, StyleObject::matchFontWeightAbsolute,
+                        cssSentence(CssSentence::expectedFontWeightDescriptor)))
+    return false;
   addFontWeightNotes(object);
   return true;
+}
+
+bool checkFontWidthDescriptor(StyleObject &object) {
+  return matchAutoOrRange(object, css_checkers::checkerOf(knownCssPropertyId(u"font-width")), nullptr);
 }
 
 bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind) {
@@ -436,10 +454,12 @@ DescriptorCheck descriptorValueCheck(uint8_t kind, const StyleObject &object) {
     if (id == knownCssPropertyId(u"src")) return checked(checkFontFaceSrc);
     if (id == knownCssPropertyId(u"unicode-range")) return checked(checkUnicodeRangeDescriptor);
     if (id == knownCssPropertyId(u"font-style")) return checked(checkFontStyleDescriptor);
-    // font-feature-settings and font-variation-settings run the dispatch's routines of their properties.
-    for (const char16_t *name : {u"font-feature-settings", u"font-stretch", u"font-width", u"font-variant",
-                                 u"font-variation-settings"})
-      if (id == cssPropertyIdOf(name)) return DescriptorCheck{Decision::unchecked, nullptr, 0x4};
+    if (id == knownCssPropertyId(u"font-stretch") || id == knownCssPropertyId(u"font-width"))
+      return checked(checkFontWidthDescriptor);
+    if (id == knownCssPropertyId(u"font-variant"))
+      return DescriptorCheck{Decision::checked, StyleObject::checkFontVariant, 0};
+    if (id == knownCssPropertyId(u"font-feature-settings") || id == knownCssPropertyId(u"font-variation-settings"))
+      return DescriptorCheck{Decision::propertyRoutine, nullptr, 0x4};
     return isLegacyFontFaceDescriptor(object.name.text()) ? DescriptorCheck{Decision::unchecked, nullptr, 0x4}
                                                           : refused;
   case 7:

@@ -10,9 +10,11 @@
 namespace css_descriptors {
 
 enum class Decision : uint8_t {
-  refused,   // not a descriptor of this block: the name is reported as not allowed here
-  unchecked, // a descriptor whose value is accepted as it stands
-  checked,   // run check through the runner with runnerFlags
+  refused,         // not a descriptor of this block: the name is reported as not allowed here
+  unchecked,       // a descriptor whose value is accepted as it stands
+  checked,         // run check through the runner with runnerFlags
+  propertyRoutine, // font-feature-settings and font-variation-settings of @font-face: the dispatch's routine of the
+                   // property of the same name (it runs the runner with CSS-wide keywords refused in @font-face)
 };
 
 struct DescriptorCheck {
@@ -54,8 +56,9 @@ bool checkFontMetricOverride(StyleObject &object);
 bool checkSizeAdjustDescriptor(StyleObject &object);
 bool checkFontNamedInstanceDescriptor(StyleObject &object);
 bool checkPanoseDescriptor(StyleObject &object);
-// font-language-override: "normal", or a quoted OpenType language system tag (3 or 4 capital letters A to Z, trailing
-// white space aside); a bad tag gives its error unless the object is quiet.
+// font-language-override (the property and the @font-face descriptor): "normal", or a quoted OpenType language system
+// tag (3 or 4 capital letters A to Z, trailing white space aside). A bad tag gives its error and is taken (the error
+// is the value's only message); while the object is quiet it fails.
 bool checkFontLanguageOverride(StyleObject &object);
 // @counter-style: a symbol is a <string>, an <image> or a <custom-ident>; integers are not negative.
 bool checkCounterStylePad(StyleObject &object);
@@ -74,6 +77,8 @@ bool checkBasePalette(StyleObject &object);
 // @font-face font-weight: auto, or one or two weights (normal, bold, a number from 1 to 1000); then the thin weight
 // note.
 bool checkFontWeightDescriptor(StyleObject &object);
+// @font-face font-stretch and font-width: auto, or one or two widths of the font-width property (a range).
+bool checkFontWidthDescriptor(StyleObject &object);
 // A declaration directly in @font-feature-values (kind 10: only font-display is one; any other gets its error and is
 // refused: false) or in a feature value block (kinds 12 to 18: its name must be an identifier, else the error).
 bool checkFontFeatureValuesDeclaration(StyleObject &object, uint8_t kind);

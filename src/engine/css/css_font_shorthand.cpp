@@ -474,7 +474,3 @@ bool StyleObject::matchUiGenericFamily(StyleObject &object) {
   object.syncTextPosition();
   return true;
 }
-
-bool StyleObject::matchGenericFamily(StyleObject &object) {
-  return matchGenericFamilyKeyword(object) || matchUiGenericFamily(object);
-}

@@ -596,6 +596,37 @@ bool StyleObject::matchFontVariantAlternates(StyleObject &object) {
   return anyOrderOnce(object, parts, std::size(parts));
 }
 
+namespace {
+
+constexpr const char16_t *positionKeywords[] = {u"sub", u"super", u""};
+constexpr const char16_t *emojiKeywords[] = {u"text", u"emoji", u"unicode", u""};
+
+bool matchFontVariantPosition(StyleObject &object) { return takeKeywordOf(object, positionKeywords); }
+
+bool matchFontVariantEmoji(StyleObject &object) {
+  StyleToken *keyword = object.tokenAtCursor();
+  if (!takeKeywordOf(object, emojiKeywords)) return false;
+  CssRunContext *checker = object.runContext();
+  if (!checker || isQuiet(object)) return true;
+  css_notes::addEmojiAccessibilityNote(*checker, object, keyword);
+  if (checker->incrementCounter(CssCounter::css_font_variant_emoji_value_compat_msgcount) > 3) return true;
+  StrStore message = cssMessageText(CssMessage::fontVariantEmojiCompat, {keyword->text()});
+  object.appendCompatLink(message, u"font-variant-emoji");
+  values::appendMessageLimitNote(message, 3);
+  addCssEntry(*checker, 3, CssMessage::fontVariantEmojiCompat, message, at(*keyword));
+  return true;
+}
+
+} // namespace
+
+bool StyleObject::checkFontVariant(StyleObject &object) {
+  if (object.matchKeyword(u"normal") || object.matchKeyword(u"none")) return true;
+  static constexpr ValueCheckCallback parts[] = {
+      matchFontVariantLigatures, matchFontVariantNumeric,  matchFontVariantEastAsian, matchFontVariantAlternates,
+      matchFontVariantCaps,      matchFontVariantPosition, matchFontVariantEmoji};
+  return anyOrderOnce(object, parts, std::size(parts));
+}
+
 // --- font technologies ---------------------------------------------------------------------------------------------------
 
 namespace {

@@ -668,11 +668,3 @@ size_t StyleChecker::FunctionVerdictHash::operator()(const FunctionVerdictKey &k
 }
 
 // --- the function calls of the value text check --------------------------------------------------------------------
-
-void checkFunctionCall(StyleValueTextCheck &check) {
-  if (!check.object || !check.text || !check.text->source) return;
-  StyleToken token(*check.text->source, check.text->begin, check.text->end);
-  StyleChecker *checker = check.object->getStyleChecker();
-  if (!checker) return;
-  checker->checkFunctionToken(*check.object, token, nullptr, 0);
-}

@@ -78,8 +78,6 @@ struct SubValueCheck {
 // The experimental-function note for the function of arguments (options 4: the short wording, as a warning).
 void addExperimentalFunctionNote(ValEngine &engine, StyleObject &arguments, const StyleToken &token, int32_t messageId,
                                  uint32_t options);
-// The function call at the check's argument text (its outer value and located text) handed to the dispatcher.
-void checkFunctionCall(StyleValueTextCheck &check);
 // The token pass after a value check: a function token no production checked is dispatched (unknown names
 // reported); a token whose value type is not the type the grammar expected gets the type note.
 void checkRemainingFunctionToken(StyleObject &value, StyleToken &token);

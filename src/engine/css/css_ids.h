@@ -12,6 +12,8 @@ namespace css_ids {
 inline constexpr int32_t msgWideKeywordNotAllowed = 2019070547;
 inline constexpr int32_t msgQuotedWideKeyword = 2019070548;
 inline constexpr int32_t msgCheckerFailed = 2026012903;
+// The per-property dispatch: a check step whose property has no value checker (an internal error, never accepted).
+inline constexpr const char16_t *noValueChecker = u"2026123001: a check step without a value checker";
 inline constexpr int32_t msgHexColourHint = 2010052000;
 // The list matcher.
 inline constexpr int32_t msgListElementExpected = 2026012911;
@@ -32,6 +34,7 @@ inline constexpr int32_t msgRevertLayerKeyword = 2022042101;
 // Declarations.
 inline constexpr int32_t msgProprietaryValue = 2013020511;
 inline constexpr int32_t msgEmojiNote = 2023032803;
+inline constexpr int32_t msgFontVariantEmojiCompat = 2023032802;
 // Proprietary and unknown vendor-prefixed names (normal / standards-compliant mode).
 inline constexpr int32_t msgAppleProperty = 2017102203, msgAppleStrict = 2017102202;
 inline constexpr int32_t msgOperaProperty = 2017102225, msgOperaStrict = 2017102224;

@@ -100,8 +100,6 @@ bool StyleObject::matchMaskClip(StyleObject &object) {
   return true;
 }
 
-bool StyleObject::matchRepeatKeyword(StyleObject &object) { return takeWordIn(object, repeatWords); }
-
 bool StyleObject::matchMaskBoxImagePart(StyleObject &object) {
   return object.matchValue(nullptr, typeLP | typeNumber, 0, nullptr);
 }
@@ -166,14 +164,4 @@ bool StyleObject::matchSvgPathData(StyleObject &object) {
     checker->addMessage(3, checker->messageId(css_ids::msgSvgPathDataError), 16, 70, message, where);
   }
   return false;
-}
-
-bool StyleObject::matchEllipseRadius(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"closest-side", u"farthest-side", u""};
-  return object.matchValue(words, typeKeywords | typeLP, 0x1000000, nullptr);
-}
-
-bool StyleObject::matchShapeOrUrl(StyleObject &object) {
-  if (StyleObject::matchUrlValue(object)) return true;
-  return matchBasicShapeFunction(object);
 }

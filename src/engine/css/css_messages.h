@@ -106,6 +106,7 @@ enum class CssMessage : uint16_t {
   featureSettingsLowLevel,   // {1} the property; then useFontVariant
   variationSettingsLowLevel, // {1} the property; then useBasicFontProperties
   variationSettingsOverride, // {1} the property
+  fontVariantEmojiCompat,    // {1} the emoji keyword
   // the font shorthand, sizes and families (css_font_shorthand.cpp)
   fontSizeMissing,
   lineHeightAfterSlash,
@@ -855,8 +856,6 @@ enum class CssMessage : uint16_t {
   millisecondsCase, // {1} the unit
   secondsCase,      // the text of millisecondsCase
   // the punctuation and repetition reports (style_value_matching.cpp)
-  extraCharacter,    // {1} the character
-  spaceBetween,      // {1} and {2} the tokens
   repeatedValueWith, // {1} the type, {2} the earlier value
   repeatedValue,     // {1} the type
   // unquoted font family names (css_font_shorthand.cpp)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_table.h"
@@ -195,9 +196,10 @@ void StyleChecker::runPropertyStep(DeclarationArgs &args, const css_steps::Step 
   case Op::check:
   case Op::checkNoWideKeyword: {
     const ValueCheckCallback check = propertyValueChecker(checkerId);
-    // A property whose checker is not built yet takes its value as it stands.
-    if (!check) object.stateFlags |= StyleObject::Accepted;
-    else args.runValueCheck(check, step.op == Op::checkNoWideKeyword ? 4 : 0);
+    // Every check step has its checker (the step table's test sees to it); a missing one is an internal error, not
+    // a value taken unchecked.
+    if (!check) throw Exception(css_ids::noValueChecker);
+    args.runValueCheck(check, step.op == Op::checkNoWideKeyword ? 4 : 0);
     break;
   }
   case Op::typed: runTypedStep(args, step); break;

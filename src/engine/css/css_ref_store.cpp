@@ -174,15 +174,6 @@ void CssRefStore::appendStatusNote(StrStore &out, const CssRefNoteSubject &subje
   out.appendWord(note);
 }
 
-void CssRefStore::appendAtRuleNote(StrStore &out, const CssRefNoteSubject &subject) {
-  if (subject.contextKind == 56) {
-    if (subject.atRulePrefixId == 5) out.appendWord(cssSentence(CssSentence::msViewportRemark));
-    else if (subject.atRulePrefixId == 0) out.appendWord(cssSentence(CssSentence::viewportDropsProperties));
-  } else if (subject.contextKind == 49 && subject.propertyId == 697 && subject.engine) {
-    css_run::appendVisitForMoreInfo(*subject.engine, out, kPropertySyntaxHelp, 0);
-  }
-}
-
 StrStore &CssRefStore::appendValueNote(StrStore &out, const CssRefNoteSubject &subject, int32_t options) {
   if (options & CSSREF_NOTE_FULL) options |= CSSREF_NOTE_STATUS;
   if (subject.functionValue) return appendFunctionSyntaxNote(out, subject, options);

@@ -156,7 +156,6 @@ public:
   StrStore &appendValueNote(StrStore &out, const CssRefNoteSubject &subject, int32_t options);
   StrStore &appendFunctionSyntaxNote(StrStore &out, const CssRefNoteSubject &subject, int32_t options);
   static void appendStatusNote(StrStore &out, const CssRefNoteSubject &subject, const CssRefEntry &row);
-  static void appendAtRuleNote(StrStore &out, const CssRefNoteSubject &subject);
 
 private:
   std::once_flag functionsOnce;

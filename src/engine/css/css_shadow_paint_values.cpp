@@ -105,65 +105,9 @@ bool StyleObject::matchGeometryBox(StyleObject &object) {
 
 bool StyleObject::matchBasicShapeFunction(StyleObject &object) { return object.matchFunctionIn(basicShapes); }
 
-bool StyleObject::matchLightOrDark(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"light", u"dark", u""};
-  return takeWordIn(object, words);
-}
-
 bool StyleObject::matchFillRule(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"nonzero", u"evenodd", u""};
   return takeWordIn(object, words);
-}
-
-bool StyleObject::matchNoneOrIdentValue(StyleObject &object) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  if (isWord(token, u"none") || isCssIdentifier(*token)) {
-    ++object.cursor;
-    return true;
-  }
-  return false;
-}
-
-bool StyleObject::matchSelectKeyword(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"select", u""};
-  return takeWordIn(object, words);
-}
-
-bool StyleObject::matchDecibelValue(StyleObject &object) {
-  StyleToken *token = object.tokenAtCursor();
-  if (!token || token->isQuoted()) return false;
-  const std::u16string_view text = token->text();
-  if (text.size() < 3 || text.substr(text.size() - 2) != u"dB") return false;
-  const std::u16string_view number = text.substr(0, text.size() - 2);
-  size_t i = 0;
-  if (i < number.size() && (number[i] == u'+' || number[i] == u'-')) ++i;
-  bool digits = false;
-  while (i < number.size() && number[i] >= u'0' && number[i] <= u'9') digits = (++i, true);
-  if (i < number.size() && number[i] == u'.') {
-    ++i;
-    while (i < number.size() && number[i] >= u'0' && number[i] <= u'9') digits = (++i, true);
-  }
-  if (digits && i < number.size() && (number[i] == u'e' || number[i] == u'E')) {
-    ++i;
-    if (i < number.size() && (number[i] == u'+' || number[i] == u'-')) ++i;
-    const size_t exponent = i;
-    while (i < number.size() && number[i] >= u'0' && number[i] <= u'9') ++i;
-    if (i == exponent) return false;
-  }
-  if (!digits || i != number.size()) return false;
-  ++object.cursor;
-  return true;
-}
-
-bool StyleObject::matchNumberValue(StyleObject &object) { return object.matchValue(nullptr, typeNumber, 0, nullptr); }
-
-bool StyleObject::matchLengthPercentageNumberValue(StyleObject &object) {
-  return object.matchValue(nullptr, typeLP | typeNumber, 0, nullptr);
-}
-
-bool StyleObject::matchPercentageValue(StyleObject &object) {
-  return object.matchValue(nullptr, typePercentage, 0, nullptr);
 }
 
 bool StyleObject::matchUrlValue(StyleObject &object) {
@@ -183,22 +127,4 @@ bool StyleObject::matchImageValue(StyleObject &object) {
   if (!checker->isStyleImageFunction(object, *token, isQuiet(object) ? 0 : 1)) return false;
   ++object.cursor;
   return accept(object);
-}
-
-bool StyleObject::matchColorStop(StyleObject &object) {
-  if (!matchColor(object)) return false;
-  object.matchValue(nullptr, typeLP, 0, nullptr);
-  return true;
-}
-
-bool StyleObject::matchPositiveIntegerValue(StyleObject &object) {
-  return object.matchValue(nullptr, typeInteger, 0x9000004, nullptr);
-}
-
-bool StyleObject::matchDashValue(StyleObject &object) {
-  return object.matchValue(nullptr, typeLP | typeNumber, 0x1000000, nullptr);
-}
-
-bool StyleObject::matchDashList(StyleObject &object) {
-  return elementList(object, 1, matchDashValue, 1, 0, u"non-negative <length-percentage> or <number>", 0x4);
 }

@@ -64,11 +64,6 @@ bool StyleObject::matchTimelineInsetPart(StyleObject &object) {
   return object.matchValue(autoWord, typeKeywords | typeLP, 0, nullptr);
 }
 
-bool StyleObject::matchTimelineInset(StyleObject &object) {
-  return elementList(object, 2, matchTimelineInsetPart, 1, 2,
-                     expectedFor(object, u"view-timeline-inset", u"\"auto | <length-percentage>\" value"));
-}
-
 namespace {
 const char16_t *nameText(const StyleObject &object) {
   return propertyIs(object, u"scroll-timeline-name") || propertyIs(object, u"view-timeline-name")
@@ -85,42 +80,6 @@ const char16_t *axisText(const StyleObject &object) {
 bool StyleObject::matchScrollTimeline(StyleObject &object) {
   if (!elementList(object, 1, matchTimelineName, 1, 0, nameText(object))) return false;
   elementList(object, 1, matchTimelineAxis, 1, 0, axisText(object));
-  return accept(object);
-}
-
-bool StyleObject::matchViewTimeline(StyleObject &object) {
-  if (!elementList(object, 1, matchTimelineName, 1, 0, nameText(object))) return false;
-  if (elementList(object, 1, matchTimelineAxis, 1, 0, axisText(object)))
-    elementList(object, 1, matchTimelineInset, 1, 0, nullptr);
-  else if (elementList(object, 1, matchTimelineInset, 1, 0, nullptr))
-    elementList(object, 1, matchTimelineAxis, 1, 0, axisText(object));
-  return accept(object);
-}
-
-bool StyleObject::matchScroller(StyleObject &object) { return takeWordIn(object, scrollers); }
-
-bool StyleObject::matchTransitionNameSelector(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  StyleToken *token = object.tokenAtCursor();
-  if (token && !token->isQuoted() && token->text() == u"*") {
-    ++object.cursor;
-    return accept(object);
-  }
-  return object.matchCustomIdent() && accept(object);
-}
-
-bool StyleObject::matchRandomCachingOption(StyleObject &object) {
-  if (!object.tokenized()) object.tokenize();
-  static constexpr const char16_t *plain[] = {u"auto", u"element-shared", u""};
-  if (takeWordIn(object, plain)) return true;
-  const uint64_t entry = object.cursor;
-  if (object.matchKeyword(u"fixed")) {
-    if (object.matchValue(nullptr, typeNumber, 0, nullptr)) return true;
-    return restore(object, entry);
-  }
-  if (!object.matchDashedIdent(0)) return false;
-  static constexpr const char16_t *scopes[] = {u"element", u"element-shared", u""};
-  if (!takeWordIn(object, scopes) && object.matchKeyword(u"property")) object.matchKeyword(u"index");
   return accept(object);
 }
 
@@ -184,11 +143,6 @@ bool StyleObject::matchTransitionProperty(StyleObject &object) {
 bool StyleObject::matchTransitionBehavior(StyleObject &object) { return takeWordIn(object, behaviours); }
 
 bool StyleObject::matchStepPosition(StyleObject &object) { return takeWordIn(object, stepPositions); }
-
-bool StyleObject::matchWillChangeFeature(StyleObject &object) {
-  if (takeWordIn(object, willChangeWords)) return true;
-  return object.matchCustomIdent() && accept(object);
-}
 
 void StyleChecker::addMissingTimeUnitNote(StyleObject &object, const StyleToken *token, uint32_t types,
                                           int32_t messageId) {

@@ -356,16 +356,22 @@ void StyleSheetParser::DeclarationScanner::recover(uint32_t itemStart, const std
 void StyleSheetParser::DeclarationScanner::nestedRule(uint32_t itemStart) {
   ++a.nestedRuleDepth;
   const uint32_t savedFlags = a.flags;
+  // The nested rule is parsed with the record of the block it stands in, whose braces are not the rule's: the
+  // block (a style rule's, or a group rule's nested in one) is closed by its own parse once the rule is read.
+  const bool savedBraces = a.expectBraces;
   a.flags = StyleParseArgs::OneNestedRule | StyleParseArgs::NewSheet;
+  a.expectBraces = false;
   text.position = itemStart;
   struct Restore {
     StyleParseArgs &a;
     uint32_t flags;
+    bool braces;
     ~Restore() {
       a.flags = flags;
+      a.expectBraces = braces;
       --a.nestedRuleDepth;
     }
-  } restore{a, savedFlags};
+  } restore{a, savedFlags, savedBraces};
   p.parseStyles(a);
   a.cursor = std::max(text.position, itemStart + 1);
   a.listEnded = false;

@@ -240,24 +240,6 @@ bool StyleObject::hasFunctionNamed(std::u16string_view functionName) {
   return false;
 }
 
-bool StyleObject::hasFunctionNamedOneOf(const char16_t *const *names) {
-  if (!tokenized_) tokenize();
-  for (StyleToken &token : tokens) {
-    if (token.tokenFlags & StyleToken::notFunctionCall) continue;
-    if (token.isFunctionNamedOneOf(names)) return true;
-  }
-  return false;
-}
-
-bool StyleObject::hasDashedFunction() {
-  if (!tokenized_) tokenize();
-  for (StyleToken &token : tokens) {
-    if (token.tokenFlags & (StyleToken::notFunctionCall | StyleToken::notDashedFunction)) continue;
-    if (token.isDashedFunction()) return true;
-  }
-  return false;
-}
-
 bool StyleObject::usesSubstitution(bool *computedNow) {
   if (substitutionState != 255) {
     if (computedNow) *computedNow = false;

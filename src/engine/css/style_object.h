@@ -152,8 +152,6 @@ public:
   StyleToken *findTokenInRange(std::u16string_view text, uint64_t from, uint64_t to, uint64_t *index);
   bool tokenRangesEqual(uint64_t start, uint64_t end, uint64_t otherStart, uint64_t otherEnd);
   bool hasFunctionNamed(std::u16string_view functionName);
-  bool hasFunctionNamedOneOf(const char16_t *const *names);
-  bool hasDashedFunction();
   bool usesSubstitution(bool *computedNow = nullptr);
 
   // --- context ---
@@ -248,8 +246,6 @@ public:
   bool requireComma();
   bool acceptComma();
   bool expectSlash();
-  bool reportExtraCharacters(char16_t c);
-  bool checkNoSpaceBetween(const StyleToken *first, const StyleToken *second);
   void reportRepeatedValue(const char16_t *typeName, const StyleToken *earlier);
   // One token tested by type (the token at the cursor, or before it with matchBeforeCursor).
   bool matchTypedValue(const char16_t *const *keywords, uint32_t types, uint32_t options, StyleValueRange *range);
@@ -275,7 +271,6 @@ public:
   static bool matchAxisKeyword(StyleObject &object);
   static bool matchBlendMode(StyleObject &object);
   static bool matchBorderImageRepeatKeyword(StyleObject &object);
-  static bool matchNothing(StyleObject &object);
   // One value of fixed types: <length> | <percentage>, <integer>, <string>, <integer> | infinite.
   static bool matchLengthPercentageValue(StyleObject &object);
   static bool matchIntegerValue(StyleObject &object);
@@ -404,8 +399,6 @@ public:
   // one test.
   bool matchBooleanExpr(ValueCheckCallback test);
   bool matchBooleanExprGroup(ValueCheckCallback test);
-  bool matchAndChain(ValueCheckCallback test);
-  bool matchOrChain(ValueCheckCallback test);
   // "Expected a valid <position> after 'at'" at the token at the cursor (or at atToken when the list ended).
   void reportExpectedPositionAfterAt(const StyleToken *atToken, int32_t messageId);
   // The deprecation note on SVG fonts (once a run).
@@ -463,11 +456,8 @@ public:
   static bool matchPageSize(StyleObject &object);
   static bool matchPageSizeValue(StyleObject &object);
   static bool matchViewportLength(StyleObject &object);
-  static bool matchMarginValue(StyleObject &object);
-  static bool matchPaddingValue(StyleObject &object);
   static bool matchOffsetRotateKeyword(StyleObject &object);
   static bool matchPointerEventsKeyword(StyleObject &object);
-  static bool matchXyzSpace(StyleObject &object);
   // <length>{2} [ <length [0,inf]> <length>? ]? of a shadow.
   static bool matchShadowLengths(StyleObject &object);
   // Grammar trees (style_position_values.cpp): a node minCount to maxCount times in a row; one match of it; the
@@ -516,13 +506,10 @@ public:
   static bool matchFloat(StyleObject &object);
   static bool matchCursorImage(StyleObject &object);
   static bool matchContainIntrinsicSize(StyleObject &object);
-  // Easing keywords with cubic-bezier() or steps(); linear(); image-set(); the corner shapes.
+  // Easing keywords with cubic-bezier() or steps(); the corner shapes.
   static bool matchCubicBezierEasing(StyleObject &object);
   static bool matchStepsEasing(StyleObject &object);
-  static bool matchLinearEasingFunction(StyleObject &object);
-  static bool matchImageSetFunction(StyleObject &object);
   static bool matchCornerShape(StyleObject &object);
-  static bool matchCornerShapeValue(StyleObject &object);
   // Accessibility notes (css_accessibility_notes.cpp): a removed outline (on the declaration) and a scaling
   // animation (on the scale function's arguments).
   void addOutlineNoneNote(const StyleToken &token);
@@ -578,20 +565,9 @@ public:
   static bool matchSvgPaint(StyleObject &object);
   static bool matchGeometryBox(StyleObject &object);
   static bool matchBasicShapeFunction(StyleObject &object);
-  static bool matchLightOrDark(StyleObject &object);
   static bool matchFillRule(StyleObject &object);
-  static bool matchNoneOrIdentValue(StyleObject &object);
-  static bool matchSelectKeyword(StyleObject &object);
-  static bool matchDecibelValue(StyleObject &object);
-  static bool matchNumberValue(StyleObject &object);
-  static bool matchLengthPercentageNumberValue(StyleObject &object);
-  static bool matchPercentageValue(StyleObject &object);
   static bool matchUrlValue(StyleObject &object);
   static bool matchImageValue(StyleObject &object);
-  static bool matchColorStop(StyleObject &object);
-  static bool matchPositiveIntegerValue(StyleObject &object);
-  static bool matchDashValue(StyleObject &object);
-  static bool matchDashList(StyleObject &object);
 
   // Anchor positioning values (css_anchor_values.cpp).
   static bool matchInsetArea(StyleObject &object);
@@ -608,13 +584,10 @@ public:
   static bool matchCompositingOperator(StyleObject &object);
   static bool matchMaskingMode(StyleObject &object);
   static bool matchMaskClip(StyleObject &object);
-  static bool matchRepeatKeyword(StyleObject &object);
   static bool matchMaskBoxImagePart(StyleObject &object);
   bool matchImageOrientation(uint32_t &flags);
   static bool matchPolygonVertex(StyleObject &object);
   static bool matchSvgPathData(StyleObject &object);
-  static bool matchEllipseRadius(StyleObject &object);
-  static bool matchShapeOrUrl(StyleObject &object);
 
   // Scroll, timeline, view-transition and transition values (css_timeline_values.cpp).
   static bool matchScrollButtonDirection(StyleObject &object);
@@ -623,17 +596,11 @@ public:
   static bool matchTimelineName(StyleObject &object);
   static bool matchTimelineAxis(StyleObject &object);
   static bool matchTimelineInsetPart(StyleObject &object);
-  static bool matchTimelineInset(StyleObject &object);
   static bool matchScrollTimeline(StyleObject &object);
-  static bool matchViewTimeline(StyleObject &object);
-  static bool matchScroller(StyleObject &object);
-  static bool matchTransitionNameSelector(StyleObject &object);
-  static bool matchRandomCachingOption(StyleObject &object);
   static bool matchSingleTransition(StyleObject &object);
   static bool matchTransitionProperty(StyleObject &object);
   static bool matchTransitionBehavior(StyleObject &object);
   static bool matchStepPosition(StyleObject &object);
-  static bool matchWillChangeFeature(StyleObject &object);
 
   // The drawing commands of shape() (css_shape_commands.cpp); quiet: the coordinate pair's quiet form.
   static bool matchShapeCommand(StyleObject &object);
@@ -660,9 +627,6 @@ public:
   static bool matchIterationCount(StyleObject &object);
   static bool matchAnimationNameOrNone(StyleObject &object);
   static bool matchEasingFunction(StyleObject &object);
-  static bool matchAnimationTimeline(StyleObject &object);
-  static bool matchAnimationRange(StyleObject &object);
-  static bool matchAnimationRangeEdge(StyleObject &object);
   // <keyframes-name>, with the warning for a string that reads as a keyword; none or a name, with the warning for
   // a name that reads as a keyword.
   bool matchKeyframesName();
@@ -723,7 +687,6 @@ public:
   // <ident> : value, the value up to a ")" at depth 0, a ';' or the end (flags 1: queue the declaration for its own
   // check; 2: a ';' that ends it is taken).
   bool matchDeclarationFeature(int32_t flags);
-  static bool matchDeclarationFeatureValue(StyleObject &object);
   // <any-value>: the tokens up to a closing bracket of a kind not open (left at the cursor) or the end.
   bool scanAnyValue();
   // <declaration-value> from the cursor to the end: brackets balanced, no '!', no ';' at parenthesis depth 0 (flags
@@ -780,7 +743,6 @@ public:
   bool noteDuplicateGenericFamily(const StyleToken *token);
   static bool matchGenericFamilyKeyword(StyleObject &object);
   static bool matchUiGenericFamily(StyleObject &object);
-  static bool matchGenericFamily(StyleObject &object);
   // One bounds pair of the @counter-style range: two of <integer> | infinite; a lower bound above the upper one is
   // reported and accepted (refused while quiet).
   static bool matchCounterRangePair(StyleObject &object);
@@ -790,7 +752,6 @@ public:
   // content after its keywords: [ <image> | <content-item>+ ] [ / <alt-item>+ ]?; a bad alternative text is reported
   // at '/' and the value still accepted. matchStringOrAttr options: 1 attr() too, 2 report a missing string.
   bool matchContentValue();
-  static bool matchContentList(StyleObject &object);
   bool matchContentItem();
   bool matchStringOrAttr(uint32_t options);
   bool matchTargetFunction();
@@ -819,6 +780,10 @@ public:
   static bool matchFontVariantNumeric(StyleObject &object);
   static bool matchFontVariantEastAsian(StyleObject &object);
   static bool matchFontVariantAlternates(StyleObject &object);
+  // font-variant (the property and the @font-face descriptor): normal, none, or the ligature, numeric, east-asian,
+  // alternates and caps groups, sub or super and one emoji keyword, each at most once, in any order, at least one.
+  // An emoji keyword gets the emoji accessibility note and the note of its limited support.
+  static bool checkFontVariant(StyleObject &object);
   // The font technology keywords: the feature and colour font groups, and any of them or the further words.
   static bool matchFeatureTechnology(StyleObject &object);
   static bool matchColorFontTechnology(StyleObject &object);
@@ -851,7 +816,6 @@ public:
   bool matchExplicitTrackElement();
   bool matchExplicitTrackList();
   bool matchTemplateAreaRow();
-  bool matchSubgridLineNameElement();
   // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
   static bool matchFontFeatureSettings(StyleObject &object);
   static bool matchFeatureTagValue(StyleObject &object);

@@ -149,15 +149,7 @@ bool StyleObject::matchCubicBezierEasing(StyleObject &object) { return object.ma
 
 bool StyleObject::matchStepsEasing(StyleObject &object) { return object.matchStepsEasing(); }
 
-bool StyleObject::matchLinearEasingFunction(StyleObject &object) { return object.matchFunction(u"linear"); }
-
-bool StyleObject::matchImageSetFunction(StyleObject &object) {
-  return object.tokenCount() > 0 && object.matchFunction(u"image-set");
-}
-
 bool StyleObject::matchCornerShape(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"round", u"scoop", u"bevel", u"notch", u"square", u"squircle", u""};
   return object.matchKeywordIn(words) || object.matchFunction(u"superellipse");
 }
-
-bool StyleObject::matchCornerShapeValue(StyleObject &object) { return matchCornerShape(object); }

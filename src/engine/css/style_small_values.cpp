@@ -152,15 +152,6 @@ bool StyleObject::matchViewportLength(StyleObject &object) {
   return object.matchValue(words, typeKeywords | typeLength | typePercentage, 0x9000004, nullptr);
 }
 
-bool StyleObject::matchMarginValue(StyleObject &object) {
-  static constexpr const char16_t *autoWord[] = {u"auto", u""};
-  return object.matchValue(autoWord, typeKeywords | typeLength | typePercentage, 0, nullptr);
-}
-
-bool StyleObject::matchPaddingValue(StyleObject &object) {
-  return object.matchValue(nullptr, typeLength | typePercentage, 0x1000000, nullptr);
-}
-
 bool StyleObject::matchOffsetRotateKeyword(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"auto", u"reverse", u""};
   return object.matchKeywordIn(words);
@@ -170,11 +161,6 @@ bool StyleObject::matchPointerEventsKeyword(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"auto",    u"none", u"bounding-box", u"visiblePainted",
                                               u"visibleFill", u"visibleStroke", u"visible", u"painted",
                                               u"fill",    u"stroke", u"all", u""};
-  return object.matchKeywordIn(words);
-}
-
-bool StyleObject::matchXyzSpace(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"xyz", u"xyz-d50", u"xyz-d65", u""};
   return object.matchKeywordIn(words);
 }
 

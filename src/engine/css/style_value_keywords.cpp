@@ -80,7 +80,6 @@ bool StyleObject::matchBlendMode(StyleObject &object) { return object.matchKeywo
 bool StyleObject::matchBorderImageRepeatKeyword(StyleObject &object) {
   return object.matchKeywordIn(borderImageRepeatKeywords);
 }
-bool StyleObject::matchNothing(StyleObject &) { return false; }
 
 // --- typed value callbacks (one matchValue of fixed types) ---------------------------------------------------------
 

@@ -134,34 +134,6 @@ bool StyleObject::expectSlash() {
   return false;
 }
 
-bool StyleObject::reportExtraCharacters(char16_t c) {
-  bool foundWhileQuiet = false;
-  while (StyleToken *token = tokenAtCursor()) {
-    if (!isPunctuation(*token, c)) break;
-    ++cursor;
-    if (contextFlags & Quiet) {
-      foundWhileQuiet = true;
-      continue;
-    }
-    const char16_t written[] = {c, 0};
-    addTableError(*this, CssMessage::extraCharacter, cssMessageText(CssMessage::extraCharacter, {written}),
-                  messageLocationOf(*token));
-  }
-  return !foundWhileQuiet;
-}
-
-bool StyleObject::checkNoSpaceBetween(const StyleToken *first, const StyleToken *second) {
-  if (!first || !second) return false;
-  if (!(second->tokenFlags & StyleToken::precededBySpace)) return false;
-  if (!(contextFlags & Quiet)) {
-    Location where;
-    Location::mergeSameLine(where, messageLocationOf(*first), messageLocationOf(*second));
-    addTableError(*this, CssMessage::spaceBetween,
-                  cssMessageText(CssMessage::spaceBetween, {first->text(), second->text()}), where);
-  }
-  return true;
-}
-
 void StyleObject::reportRepeatedValue(const char16_t *typeName, const StyleToken *earlier) {
   if (contextFlags & Quiet) return;
   StyleToken *before = tokenBeforeCursor();

@@ -101,7 +101,13 @@ TEST_F(DescriptorChecks, TheUniversalSyntaxMarksTheRule) {
 TEST_F(DescriptorChecks, FontLanguageOverrideWantsAnOpenTypeTag) {
   EXPECT_TRUE(accepts(checkFontLanguageOverride, u"font-language-override", u"\"DEU\""));
   EXPECT_TRUE(withId(2020070807).empty());
-  EXPECT_FALSE(accepts(checkFontLanguageOverride, u"font-language-override", u"\"deu\""));
+  // A quiet check fails on a bad tag and says nothing; a loud one gives the tag error and takes the string, so that
+  // the error is the value's only message.
+  StyleObject &quiet = value(u"font-language-override", u"\"deu\"");
+  quiet.contextFlags |= StyleObject::Quiet;
+  EXPECT_FALSE(checkFontLanguageOverride(quiet));
+  EXPECT_TRUE(withId(2020070807).empty());
+  EXPECT_TRUE(accepts(checkFontLanguageOverride, u"font-language-override", u"\"deu\""));
   const MsgRecord *error = only(2020070807);
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(text(error).rfind("Expected a <string> value here that is a three or four letter case-sensitive OpenType "

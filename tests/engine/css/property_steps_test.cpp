@@ -76,6 +76,13 @@ TEST(PropertySteps, EveryIdHasItsRow) {
       EXPECT_GT(row.count, 0u) << id;
       EXPECT_LE(size_t{row.first} + row.count, css_steps::stepCount) << id;
       EXPECT_GT(row.checker, 0) << id;
+      // A check step runs the row's value checker: a row with one has that checker.
+      for (uint32_t n = 0; n < row.count && size_t{row.first} + n < css_steps::stepCount; ++n) {
+        const css_steps::Op op = css_steps::steps[row.first + n].op;
+        if (op == css_steps::Op::check || op == css_steps::Op::checkNoWideKeyword) {
+          EXPECT_NE(css_checkers::checkerOf(row.checker), nullptr) << "no value checker for property " << id;
+        }
+      }
     }
   }
 }

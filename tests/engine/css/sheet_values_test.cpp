@@ -25,6 +25,14 @@ protected:
       if (m.type == 1) errors.push_back(std::move(m));
     return errors;
   }
+  // The errors of a sheet holding one complete @font-face rule with the declaration.
+  std::vector<Msg> fontFaceErrorsOf(std::u16string_view declaration) {
+    std::vector<Msg> errors;
+    for (Msg &m : sheet(u"@font-face { font-family: a; src: url(\"a.woff2\"); font-display: swap; " +
+                        std::u16string(declaration) + u" }"))
+      if (m.type == 1) errors.push_back(std::move(m));
+    return errors;
+  }
   // The declaration gives no error when valid, some error when not.
   void expectValidity(std::u16string_view declaration, bool valid) {
     SCOPED_TRACE(u16::toUtf8(declaration));
@@ -167,6 +175,94 @@ TEST_F(SheetValues, ListStyleAndBackgroundComponents) {
       {u"background-color: \"red\"", false},
   };
   for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
+}
+
+// font-variant takes normal, none, or its groups each at most once in any order; font-language-override takes normal
+// or an OpenType language tag, whose fault is told by its one error.
+TEST_F(SheetValues, FontVariantAndLanguageOverrideValues) {
+  const ValidityCase cases[] = {
+      {u"font-variant: normal", true},
+      {u"font-variant: none", true},
+      {u"font-variant: small-caps", true},
+      {u"font-variant: common-ligatures no-contextual small-caps oldstyle-nums slashed-zero", true},
+      {u"font-variant: super jis04 ruby historical-forms styleset(a) all-petite-caps", true},
+      {u"font-variant: SMALL-CAPS text", true},
+      {u"font-variant: foo", false},
+      {u"font-variant: small-caps small-caps", false},
+      {u"font-variant: small-caps petite-caps", false},
+      {u"font-variant: sub super", false},
+      {u"font-variant: text emoji", false},
+      {u"font-variant: none small-caps", false},
+      {u"font-variant: \"small-caps\"", false},
+      {u"font-variant: 12px", false},
+      {u"font-language-override: normal", true},
+      {u"font-language-override: \"DEU\"", true},
+      {u"font-language-override: \"TRK \"", true},
+      {u"font-language-override: deu", false},
+      {u"font-language-override: 1", false},
+      {u"font-language-override: \"DEU\" \"TRK\"", false},
+  };
+  for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
+  for (const auto &errors :
+       {errorsOf(u"font-language-override: \"deu\""), fontFaceErrorsOf(u"font-language-override: \"deu\"")}) {
+    ASSERT_EQ(errors.size(), 1u) << markuptest::describe(errors);
+    EXPECT_TRUE(markuptest::hasMessage(
+        errors, {1, 2020070807, 1, -1, 5,
+                 u"Expected a <string> value here that is a three or four letter case-sensitive OpenType language "
+                 u"system tag. This <string> does not appear to meet the requirements."}))
+        << markuptest::describe(errors);
+  }
+}
+
+// An emoji keyword in font-variant is noted for its limited support, at the keyword, at most three times.
+TEST_F(SheetValues, FontVariantEmojiKeywordIsNoted) {
+  const auto messages = sheet(u"p { font-variant: small-caps emoji }\nb { font-variant: text }\n"
+                              u"i { font-variant: unicode }\nq { font-variant: emoji }");
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {2, 2023032802, 1, 30, 5,
+                 u"Setting \"font-variant-emoji\" (which was done by using the keyword \"emoji\") has very limited "
+                 u"support and may invalidate the entire declaration in browsers that don't support it. This message "
+                 u"is displayed up to 3 times.",
+                 u"General Compatibility"}))
+      << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2023032802, -1, -1, -1}), 3u) << markuptest::describe(messages);
+}
+
+// The @font-face descriptors named after font properties are checked: font-variant and font-language-override as
+// the properties, font-stretch and font-width as one or two widths (a range), the settings with the properties'
+// grammars; CSS-wide keywords are no descriptor values.
+TEST_F(SheetValues, FontFaceDescriptorsOfFontPropertyNames) {
+  const ValidityCase cases[] = {
+      {u"font-variant: small-caps", true},
+      {u"font-variant: common-ligatures tabular-nums", true},
+      {u"font-variant: foo", false},
+      {u"font-stretch: auto", true},
+      {u"font-stretch: condensed", true},
+      {u"font-stretch: 75% 125%", true},
+      {u"font-stretch: normal ultra-expanded", true},
+      {u"font-stretch: foo", false},
+      {u"font-stretch: 50% 60% 70%", false},
+      {u"font-stretch: 10px", false},
+      {u"font-stretch: inherit", false},
+      {u"font-width: expanded", true},
+      {u"font-width: 50% 200%", true},
+      {u"font-width: bar", false},
+      {u"font-width: -5%", false},
+      {u"font-feature-settings: \"smcp\" 1, \"kern\"", true},
+      {u"font-feature-settings: normal", true},
+      {u"font-feature-settings: foo", false},
+      {u"font-feature-settings: inherit", false},
+      {u"font-variation-settings: \"wght\" 400", true},
+      {u"font-variation-settings: \"wght\"", false},
+      {u"font-variation-settings: foo", false},
+      {u"font-language-override: \"DEU\"", true},
+      {u"font-language-override: deu", false},
+  };
+  for (const ValidityCase &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.declaration));
+    const auto errors = fontFaceErrorsOf(c.declaration);
+    EXPECT_EQ(errors.empty(), c.valid) << markuptest::describe(errors);
+  }
 }
 
 } // namespace

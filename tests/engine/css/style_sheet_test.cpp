@@ -129,6 +129,33 @@ TEST_F(StyleSheets, NestedRulesAreRead) {
   EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 1, 30, 2})) << markuptest::describe(messages);
 }
 
+// Group rules nested in a style rule hold rules and declarations: the rules in them are read as rules, the rules after
+// them too, and what is wrong inside them is still found.
+TEST_F(StyleSheets, GroupRulesNestedInAStyleRule) {
+  const char16_t *const valid[] = {
+      u"a { @media print { b { color: red } } }",
+      u"a { @media print { color: red } }",
+      u"a { @media print { color: red; b { color: red } c { color: blue } } }",
+      u"a { @supports (display: grid) { b { color: red } } }",
+      u"a { @container (min-width: 1px) { b { color: red } } }",
+      u"a { @layer x { b { color: red } } }",
+      u"a { @layer x { color: red } }",
+      u"a { @media print { @supports (display: grid) { b { color: red } } } }",
+      u"a { b { @media print { c { color: red } } } }",
+  };
+  for (const char16_t *css : valid) {
+    SCOPED_TRACE(u16::toUtf8(css));
+    const auto messages = sheet(css);
+    EXPECT_EQ(markuptest::countMessages(messages, {1, -1, -1, -1, -1}), 0u) << markuptest::describe(messages);
+    for (const Msg &m : messages) EXPECT_NE(m.category, u"Parsing") << markuptest::describe(messages);
+  }
+  auto messages = sheet(u"a { @media print { b { color: red } } }\nh1 {}");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2014102701, 2, 4, 2})) << markuptest::describe(messages);
+  messages = sheet(u"a { @media print { b { color: 1px } } }");
+  EXPECT_FALSE(markuptest::containing(messages, u"The value of the \"color\" property is invalid.").empty())
+      << markuptest::describe(messages);
+}
+
 TEST_F(StyleSheets, DeepNestingEndsInOneMessage) {
   std::u16string deep;
   for (int i = 0; i < 100000; ++i) deep += u"a{";

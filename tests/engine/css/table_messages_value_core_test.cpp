@@ -354,10 +354,10 @@ TEST_F(TableMessagesValueCore, ValueNotes) {
        {1, 2023022002, 1, 22, 3, u"The \"2px\" part of this value is non-standard (standards-compliant mode is on).",
         u"Not Standards-compliant"}},
       {plain, // valueNotQuotedString
-       u"@font-face { font-family: a; src: url(a.woff); font-language-override: \"deu\" }",
-       {1, -1, 1, 48, 22,
-        u"The value of the \"font-language-override\" descriptor is invalid. The value cannot be a quoted string. This "
-        u"value can be \"normal | <string>\".",
+       u"@font-face { font-family: a; src: url(a.woff); font-display: \"swap\" }",
+       {1, -1, 1, 48, 12,
+        u"The value of the \"font-display\" descriptor is invalid. The value cannot be a quoted string. This value can "
+        u"be \"auto | block | swap | fallback | optional\".",
         u"Bad Property Value"}},
       {plain, // otherPropertyInstead
        u"p { font-weight: italic }",

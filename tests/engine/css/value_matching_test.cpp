@@ -75,18 +75,6 @@ TEST_F(ValueTest, ColonExpectations) {
   EXPECT_EQ(colon.cursor, 2u);
 }
 
-TEST_F(ValueTest, QuietExtraCharacters) {
-  StyleObject &object = value(u"x", u", , a");
-  object.contextFlags |= StyleObject::Quiet;
-  EXPECT_FALSE(object.reportExtraCharacters(u','));
-  EXPECT_TRUE(store->messages.empty());
-  StyleObject &loud = value(u"x", u", , a");
-  EXPECT_TRUE(loud.reportExtraCharacters(u','));
-  EXPECT_EQ(withId(2019070619).size(), 2u);
-  EXPECT_EQ(text(withId(2019070619)[0]), "Found an extra or misplaced ',' character.");
-  EXPECT_EQ(loud.cursor, 2u);
-}
-
 TEST_F(ValueTest, MatchValuesTakesARun) {
   StyleObject &object = value(u"x", u"1 2 3");
   object.cursor = 1;
