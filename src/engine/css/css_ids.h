@@ -13,7 +13,7 @@ inline constexpr int32_t msgWideKeywordNotAllowed = 2019070547;
 inline constexpr int32_t msgQuotedWideKeyword = 2019070548;
 inline constexpr int32_t msgCheckerFailed = 2026012903;
 // The per-property dispatch: a check step whose property has no value checker (an internal error, never accepted).
-inline constexpr const char16_t *noValueChecker = u"2026123001: a check step without a value checker";
+inline constexpr const char16_t *noValueChecker = u"2026123004: a check step without a value checker";
 inline constexpr int32_t msgHexColourHint = 2010052000;
 // The list matcher.
 inline constexpr int32_t msgListElementExpected = 2026012911;
