@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -126,7 +127,7 @@ TEST(MainFormView, StatusTextsReachTheMainPanel) {
 TEST(MainFormView, StatusPanelsAnswerClicksAndHintsReachTheMainPanel) {
   TBRDQEForm form;
   int goToLine = 0;
-  form.registerCommand("EditGoToLine", [&] { ++goToLine; });
+  form.setHandler(mainwin::cmd::editGoToLine, [&] { ++goToLine; });
   auto click = [&](const char *panel, Qt::MouseButton button) {
     QWidget *label = form.findChild<QLabel *>(panel);
     QMouseEvent event(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), button, Qt::NoButton, Qt::NoModifier);
@@ -226,6 +227,23 @@ TEST(MainFormView, ScreenshotsAfterStartUpInBothStyles) {
     form.setStatusBarText(u"Done reopening documents.", mainwin::statusSuccess);
     EXPECT_TRUE(form.windowTitle().startsWith(qEnvironmentVariable("TMPDIR") + "/index.html - Brindle 2026"));
     EXPECT_FALSE(ui::screenshot(form, style == 0 ? "main-window" : "main-window-dark").isEmpty());
+  }
+}
+
+// Each menu of the menu bar opens over the window with its items (pictures of them all for review).
+TEST(MainFormView, EveryMenuOfTheMenuBarOpensWithItsItems) {
+  TBRDQEForm form;
+  form.openFile(writeFile("menus.html", "<!DOCTYPE html>\n<html lang=\"en\"><title>Menus</title><p>Text</p></html>\n"));
+  form.show();
+  for (QAction *top : form.menuBar()->actions()) {
+    QMenu *menu = top->menu();
+    if (menu == nullptr) continue;
+    menu->popup(form.mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
+    EXPECT_FALSE(menu->actions().isEmpty()) << menu->objectName().toStdString();
+    EXPECT_FALSE(ui::screenshot(*menu, "main-window-menu-" + menu->objectName()).isEmpty());
+    menu->hide();
   }
 }
 

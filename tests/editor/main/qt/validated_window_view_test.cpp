@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QFontInfo>
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "editor/main/command_table.h"
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -251,6 +254,31 @@ TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut
     }
   }
   EXPECT_EQ(byShortcut[QStringLiteral("Ctrl+W")], QStringLiteral("FileClose"));
+}
+
+// Every command of the table has its handler once the window is built, its menu item when it sits in a menu, and a
+// default shortcut that the key text of the table gives as written.
+TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
+  TBRDQEForm &window = validated(faultsPage);
+  for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
+    if (spec.isSubmenu()) {
+      EXPECT_NE(window.menu(spec.opens), nullptr) << spec.objectName;
+      continue;
+    }
+    const std::string name(spec.id.name);
+    EXPECT_TRUE(window.hasCommand(spec.id)) << name;
+    QAction *item = window.action(spec.id);
+    if (spec.menu == mainwin::MenuId::none && spec.id == mainwin::cmd::openDynamicHelp) continue;
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->text().toStdU16String(), spec.caption) << name;
+    EXPECT_EQ(item->isCheckable(), (spec.flags & mainwin::commandCheckable) != 0) << name;
+    if (spec.menu != mainwin::MenuId::none) {
+      EXPECT_TRUE(window.menu(spec.menu)->actions().contains(item)) << name;
+    }
+    if (!spec.keys.empty()) {
+      EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText).toStdString(), std::string(spec.keys)) << name;
+    }
+  }
 }
 
 // The commands whose dialogs, tools or windows are not built yet each say in a box what is missing.
