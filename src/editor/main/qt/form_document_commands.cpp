@@ -295,8 +295,8 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   FormDocuments &documents = form_.documents();
   // A saved blank document stays; its kind follows its new name.
   documents.opener().keepDocument(document);
-  const int32_t kind = documents.fileTypeOfName(document->filePath);
-  if (kind > 0) document->documentKind = kind;
+  const int32_t kind = documents.fileTypeOfName(document->file.path);
+  if (kind > 0) document->documentOptions.documentKind = kind;
   EditorGlobals *globals = editorGlobals();
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }

@@ -416,7 +416,7 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
   item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(mainwin::cmd::toolsValidateAll); });
   popup->addSeparator();
   QAction *copyPath = item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
-    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->filePath));
+    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->file.path));
   });
   popup->addSeparator();
   QAction *close = item("OpenedClose", "&Close", "Close this document.", [this] {
@@ -446,7 +446,7 @@ void TBRDQEForm::rebuildOpenDocumentsList() {
   const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
   for (fileinfoclass *document : docs_->documents()) {
     rows.push_back({fromQString(mainwin::FormDocuments::tabCaption(*document)), u"", u"",
-                    document->filePath, tabRow.findTabIndexOfDocument(document)});
+                    document->file.path, tabRow.findTabIndexOfDocument(document)});
   }
   openedSort_.sort(rows);
   openedList_->clear();
@@ -622,7 +622,7 @@ int32_t TBRDQEForm::openDocument(std::u16string_view fileName, int32_t codePage,
 void TBRDQEForm::openRecoveredDocument(const mainwin::RecoveryDocument &copy) {
   if (docs_->newDocument(-1, 0, copy.text) != mainwin::openOpened) return;
   fileinfoclass *document = docs_->documents().back();
-  document->filePath = copy.fileName;
+  document->file.path = copy.fileName;
   document->editDocument->setModified(true);
   docs_->renewTabs();
   documentsChanged();
@@ -640,7 +640,7 @@ std::u16string documentText(mainwin::FormDocuments &docs, fileinfoclass *documen
 std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::firstRowDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
   for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
-    list.push_back({tab.document->filePath, tab.document->codePage, tab.document->isModified(), {}});
+    list.push_back({tab.document->file.path, tab.document->file.codePage, tab.document->isModified(), {}});
   }
   return list;
 }
@@ -649,7 +649,7 @@ std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::modifiedDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
   for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
     if (!tab.document->isModified()) continue;
-    list.push_back({tab.document->filePath, tab.document->codePage, true, documentText(*docs_, tab.document)});
+    list.push_back({tab.document->file.path, tab.document->file.codePage, true, documentText(*docs_, tab.document)});
   }
   return list;
 }
@@ -665,7 +665,7 @@ void TBRDQEForm::updateTabControls() { docs_->fillEmptyRows(); }
 mainwin::TitleDocument TBRDQEForm::titleDocument() {
   mainwin::TitleDocument title;
   if (fileinfoclass *document = currentFileInfo()) {
-    title.name = document->filePath.empty() ? u"Untitled" : document->filePath;
+    title.name = document->file.path.empty() ? u"Untitled" : document->file.path;
     title.modified = document->isModified();
   }
   return title;

@@ -241,7 +241,7 @@ void ResultsWindow::showOpenDialog() {
 
 void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) {
   fileinfoclass *shown = document ? document : currentDocument();
-  if (shown && shown->resultHandle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
+  if (shown && shown->results.handle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
   if (shown) form_.documents().renewTab(shown); // its colour follows the result
   if (!shown || !(viewFlags & 4)) return;
@@ -316,7 +316,7 @@ fileinfoclass *ResultsWindow::openExportDocument(int32_t kind, std::u16string_vi
   FileTabRequest request;
   request.documentType = kind;
   if (form_.documents().opener().AddNewFileTab(request) != openOpened || !request.openedFileinfo) return nullptr;
-  request.openedFileinfo->filePath = name;
+  request.openedFileinfo->file.path = name;
   form_.documents().renewTabs();
   return request.openedFileinfo;
 }
@@ -502,7 +502,7 @@ void ResultsWindow::addExportMenus(QMenu *menu, fileinfoclass *document) {
   QMenu *copy = menu->addMenu(QStringLiteral("Copy Messages to Clipboard"));
   copy->setObjectName(QStringLiteral("ResultsPopupCopyToClipboard"));
   copy->menuAction()->setStatusTip(copyHint);
-  copy->setEnabled(document && document->resultHandle >= 0);
+  copy->setEnabled(document && document->results.handle >= 0);
   const auto copyAs = [this](uint32_t flags) {
     return [this, flags] { popup_.copyMessages(currentDocument(), flags); };
   };

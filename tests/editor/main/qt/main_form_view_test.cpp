@@ -349,8 +349,8 @@ TEST(MainFormView, TwoOpenedFilesEachShowTheirOwnTextInTheEditViewAsTheTabsChang
   ASSERT_EQ(form.documents().documents().size(), 2u);
   fileinfoclass *first = form.documents().documents()[0];
   fileinfoclass *second = form.documents().documents()[1];
-  EXPECT_EQ(first->documentKind, dockind::html) << "the kind from the file-type table";
-  EXPECT_EQ(second->documentKind, dockind::styleSheet);
+  EXPECT_EQ(first->documentOptions.documentKind, dockind::html) << "the kind from the file-type table";
+  EXPECT_EQ(second->documentOptions.documentKind, dockind::styleSheet);
   EXPECT_EQ(form.currentFileInfo(), second);
   EXPECT_EQ(edit1->toPlainText(), "p { color: red }\n");
   EXPECT_EQ(form.editViewOf(second), edit1);
@@ -472,7 +472,7 @@ TEST(MainFormView, FileOpenOpensTheChosenFilesInOrderIntoBothRowsAndRemembersThe
     }
     EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl1")->currentIndex(), 2) << "only the last is selected";
     EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "p {}");
-    EXPECT_EQ(form.currentFileInfo()->fileDialogFilter, 2) << "the file type the dialog used";
+    EXPECT_EQ(form.currentFileInfo()->documentOptions.fileDialogFilter, 2) << "the file type the dialog used";
     EXPECT_EQ(globals->options->lastOpenFileFolder.view(), fromQ(folder + "/")) << "the first file's folder";
     // The next dialog starts there and uses the same type; cancelling it opens nothing.
     form.runCommand(QStringLiteral("FileOpen"));
@@ -546,7 +546,7 @@ TEST(MainFormView, OpenedFilesFillTheRecentMenusWhichOpenThemAndClearAfterAQuest
     // A recent item opens its file (already open here: its tab is selected).
     form.documents().tabs().selectTabWithIndex(0, 1, 0);
     files->actions()[1]->trigger();
-    EXPECT_EQ(form.currentFileInfo()->filePath, fromQ(one));
+    EXPECT_EQ(form.currentFileInfo()->file.path, fromQ(one));
 
     dialogs.answers = {dialog::IDNO, dialog::IDYES};
     form.action("ClearRecentFiles")->trigger();
@@ -610,14 +610,14 @@ TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
 
     itemNamed(menu, "JavaScript File")->trigger();
     fileinfoclass *script = form.currentFileInfo();
-    EXPECT_EQ(script->documentKind, dockind::script);
-    EXPECT_TRUE(script->filePath.empty()) << "a template opens untitled";
+    EXPECT_EQ(script->documentOptions.documentKind, dockind::script);
+    EXPECT_TRUE(script->file.path.empty()) << "a template opens untitled";
     EXPECT_FALSE(script->isModified()) << "and unchanged";
     EXPECT_TRUE(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText().startsWith("\"use strict\";"));
     EXPECT_EQ(globals->options->stringLists[EditorOptions::recentDocumentsList].count(), 0u) << "not a recent file";
 
     itemNamed(menu, "robots")->trigger();
-    EXPECT_EQ(form.currentFileInfo()->documentKind, 39);
+    EXPECT_EQ(form.currentFileInfo()->documentOptions.documentKind, 39);
     // An HTML 4 template first advises HTML5 in the tip window (while its bit asks for it).
     form.model().options().tipFlags = mainwin::tipHtml5Advice;
     QString advice;
@@ -668,10 +668,10 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   ASSERT_EQ(tabs->count(), 1) << "the page in the place of the blank document";
   fileinfoclass *page = form.currentFileInfo();
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "012345678901");
-  EXPECT_TRUE(page->filePath.empty());
+  EXPECT_TRUE(page->file.path.empty());
   EXPECT_FALSE(page->isModified());
-  EXPECT_EQ(page->documentKind, dockind::html);
-  EXPECT_EQ(page->baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
+  EXPECT_EQ(page->documentOptions.documentKind, dockind::html);
+  EXPECT_EQ(page->file.baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
 
   ask("/body/0");
   ASSERT_EQ(dialogs.shown.size(), 3u);
