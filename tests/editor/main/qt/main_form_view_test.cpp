@@ -247,6 +247,38 @@ TEST(MainFormView, EveryMenuOfTheMenuBarOpensWithItsItems) {
   }
 }
 
+// The enable rules of the command table reach each command's menu item and its tool bar buttons: Cut and Copy
+// with a selection, Validate and Find with text, Save All with a modified document.
+TEST(MainFormView, CommandStatesFollowTheTableOnMenuItemsAndButtons) {
+  TBRDQEForm form;
+  form.openFile(writeFile("states.html", "<p>Some text</p>\n"));
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QPlainTextEdit *view = form.currentEditView();
+  view->setFocus();
+  QApplication::processEvents();
+  ASSERT_NE(form.focusWidget(), nullptr);
+  const auto expectStates = [&form](const char *situation, std::initializer_list<std::pair<const char *, bool>> states) {
+    form.updateCommandStates();
+    for (const auto &[name, enabled] : states) {
+      QAction *item = form.action(QString::fromLatin1(name));
+      ASSERT_NE(item, nullptr) << name;
+      EXPECT_EQ(item->isEnabled(), enabled) << situation << ": " << name;
+    }
+  };
+  expectStates("text, no selection", {{"EditCut", false}, {"EditCutBtn", false}, {"EditCopy", false},
+                                      {"EditCopyBtn", false}, {"ValidateIt", true}, {"ValidateBtn", true},
+                                      {"ValidateBigBtn", true}, {"SearchFindBtn", true}, {"FilePrint", true},
+                                      {"FileSaveAll", false}, {"FileSaveAllBtn", false}, {"FileNewBtn", true}});
+  view->selectAll();
+  expectStates("a selection", {{"EditCut", true}, {"EditCutBtn", true}, {"EditCopy", true}, {"EditCopyBtn", true}});
+  view->insertPlainText("changed");
+  expectStates("a modified document", {{"FileSaveAll", true}, {"FileSaveAllBtn", true}, {"EditCopyBtn", false}});
+  view->clear();
+  expectStates("no text", {{"ValidateIt", false}, {"ValidateBtn", false}, {"ValidateBigBtn", false},
+                           {"SearchFind", false}, {"SearchFindBtn", false}, {"EditSelectAll", false}});
+}
+
 TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoesNothing) {
   TBRDQEForm form;
   form.resize(900, 600);
