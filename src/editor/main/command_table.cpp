@@ -56,7 +56,9 @@ constexpr CommandSpec withTip(CommandSpec spec, std::u16string_view tip) {
 // The enable rules.
 bool someDocumentModified(const CommandContext &c) { return c.anyModified || c.shiftHeld; }
 bool hasSelection(const CommandContext &c) { return c.selection; }
+bool writableSelection(const CommandContext &c) { return c.selection && c.writable; }
 bool hasText(const CommandContext &c) { return c.hasText; }
+bool writableText(const CommandContext &c) { return c.hasText && c.writable; }
 
 using M = MenuId;
 using K = StandardKey;
@@ -94,7 +96,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
     command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo),
     command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo),
-    enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, K::cut), hasSelection),
+    enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, K::cut), writableSelection),
     enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, K::copy), hasSelection),
     command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste),
     enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, K::selectAll), hasText),
@@ -123,7 +125,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::search, "SearchMenu", u"&Search", M::bar),
     enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, K::find), hasText),
     enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
-    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), hasText),
+    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
     command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"),
 
     submenu(M::view, "ViewMenu", u"&View", M::bar),
@@ -254,9 +256,10 @@ constexpr auto buttons = std::to_array<ButtonSpec>({
 
 } // namespace
 
-CommandContext commandContext(std::span<fileinfoclass *const> documents, bool hasText, bool selection,
-                              bool shiftHeld) {
+CommandContext commandContext(std::span<fileinfoclass *const> documents, const fileinfoclass *current, bool hasText,
+                              bool selection, bool shiftHeld) {
   CommandContext context;
+  context.writable = current != nullptr && current->isEditable();
   for (const fileinfoclass *document : documents) context.anyModified = context.anyModified || document->isModified();
   context.shiftHeld = shiftHeld;
   context.hasText = hasText;

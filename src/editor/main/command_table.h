@@ -60,10 +60,11 @@ struct CommandContext {
   bool shiftHeld = false;   // Shift is held while the states are renewed
   bool hasText = false;     // the current edit view's document has text
   bool selection = false;   // the current edit view has a selection
+  bool writable = false;    // the current document can be edited (none: not)
 };
-// The context over the open documents and the current edit view's state.
-CommandContext commandContext(std::span<fileinfoclass *const> documents, bool hasText, bool selection,
-                              bool shiftHeld);
+// The context over the open documents, the current one (may be null) and the current edit view's state.
+CommandContext commandContext(std::span<fileinfoclass *const> documents, const fileinfoclass *current, bool hasText,
+                              bool selection, bool shiftHeld);
 
 using EnableRule = bool (*)(const CommandContext &);
 

@@ -77,26 +77,31 @@ TEST(CommandTable, EveryButtonRunsACommandOfTheTable) {
   }
 }
 
-// The enable rules over a table of states: Save All with a modified document or Shift held; Cut and Copy with a
-// selection; Print, Select All, Find, Find Next, Replace and Validate with text; every other command always.
+// The enable rules over a table of states: Save All with a modified document or Shift held; Copy with a selection,
+// Cut with one in a writable document; Print, Select All, Find, Find Next and Validate with text, Replace with text
+// in a writable document; every other command always.
 TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
   struct Case {
     const char *name;
     CommandContext context;
   };
   const Case cases[] = {
-      {"empty view, nothing modified", {false, false, false, false}},
-      {"a modified document", {true, false, false, false}},
-      {"Shift held", {false, true, false, false}},
-      {"text", {false, false, true, false}},
-      {"text with a selection", {false, false, true, true}},
-      {"everything", {true, true, true, true}},
+      {"empty view, nothing modified", {false, false, false, false, true}},
+      {"a modified document", {true, false, false, false, true}},
+      {"Shift held", {false, true, false, false, true}},
+      {"text", {false, false, true, false, true}},
+      {"text with a selection", {false, false, true, true, true}},
+      {"read-only text with a selection", {false, false, true, true, false}},
+      {"no document", {false, false, false, false, false}},
+      {"everything", {true, true, true, true, true}},
   };
   const auto expected = [](CommandId id, const CommandContext &c) {
     if (id == cmd::fileSaveAll) return c.anyModified || c.shiftHeld;
-    if (id == cmd::editCut || id == cmd::editCopy) return c.selection;
+    if (id == cmd::editCopy) return c.selection;
+    if (id == cmd::editCut) return c.selection && c.writable;
+    if (id == cmd::searchReplace) return c.hasText && c.writable;
     for (CommandId withText : {cmd::filePrint, cmd::editSelectAll, cmd::searchFind, cmd::searchFindNext,
-                               cmd::searchReplace, cmd::validateIt})
+                               cmd::validateIt})
       if (id == withText) return c.hasText;
     return true;
   };
@@ -109,7 +114,7 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
   }
 }
 
-// The context follows the documents' own modified state.
+// The context follows the documents' own state: modified, and the current one's read-only mark.
 TEST(CommandTable, TheContextSeesAModifiedDocument) {
   std::vector<std::unique_ptr<fileinfoclass>> owned;
   std::vector<fileinfoclass *> documents;
@@ -117,13 +122,19 @@ TEST(CommandTable, TheContextSeesAModifiedDocument) {
     owned.push_back(std::make_unique<fileinfoclass>(nullptr));
     documents.push_back(owned.back().get());
   }
-  EXPECT_FALSE(commandContext(documents, true, false, false).anyModified);
+  EXPECT_FALSE(commandContext(documents, documents[0], true, false, false).anyModified);
   documents[2]->editDocument->setModified(true);
-  const CommandContext context = commandContext(documents, true, false, false);
+  const CommandContext context = commandContext(documents, documents[0], true, false, false);
   EXPECT_TRUE(context.anyModified);
   EXPECT_TRUE(context.hasText);
   EXPECT_FALSE(context.selection);
+  EXPECT_TRUE(context.writable);
   EXPECT_TRUE(findCommand(cmd::fileSaveAll)->enabled(context));
+  // A read-only document, or none, cannot be cut from.
+  static_cast<ui::TextBuffer &>(*documents[0]->editDocument).setReadOnly(true);
+  EXPECT_FALSE(commandContext(documents, documents[0], true, true, false).writable);
+  EXPECT_FALSE(commandContext(documents, nullptr, true, true, false).writable);
+  EXPECT_FALSE(findCommand(cmd::editCut)->enabled(commandContext(documents, documents[0], true, true, false)));
 }
 
 } // namespace

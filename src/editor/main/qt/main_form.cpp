@@ -759,7 +759,7 @@ void TBRDQEForm::updateCommandStates() {
   const bool hasText = !currentEditView_->document()->isEmpty();
   const bool selection = currentEditView_->textCursor().hasSelection();
   const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
-  const mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), hasText, selection, shift);
+  const mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), currentFileInfo(), hasText, selection, shift);
   // Each command with a rule: its menu item and its buttons.
   for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
     if (spec.enabled == nullptr) continue;
