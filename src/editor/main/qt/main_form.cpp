@@ -249,7 +249,7 @@ void TBRDQEForm::buildMenus() {
 }
 
 void TBRDQEForm::buildToolbars() {
-  std::map<mainwin::ToolbarId, QToolBar *> bars;
+  std::map<mainwin::ToolbarId, QToolBar *> &bars = toolbars_;
   for (const mainwin::ToolbarSpec &spec : mainwin::toolbarTable()) {
     QToolBar *bar = addToolBar(toQString(spec.caption));
     bar->setObjectName(latin1(spec.objectName));
@@ -751,7 +751,7 @@ void TBRDQEForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t 
 bool TBRDQEForm::runningElevated() const { return sysinfo::isElevated(); }
 
 void TBRDQEForm::allowToolbarDragging(bool allowed) {
-  for (QToolBar *bar : findChildren<QToolBar *>()) bar->setMovable(allowed);
+  for (const auto &[id, bar] : toolbars_) bar->setMovable(allowed);
 }
 
 void TBRDQEForm::updateCommandStates() {
@@ -812,9 +812,9 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   action(mainwin::cmd::viewHorzSplit)->setEnabled(plan.splitView);
   action(mainwin::cmd::viewFullScreen)->setChecked(plan.fullScreen);
   if (plan.viewsOnly) return;
-  findChild<QToolBar *>("MainToolbarSPX")->setVisible(plan.mainToolbar);
-  findChild<QToolBar *>("FileToolbarSPX")->setVisible(plan.fileToolbar);
-  findChild<QToolBar *>("EditorToolbarSPX")->setVisible(plan.editorToolbar);
+  toolbars_.at(mainwin::ToolbarId::main)->setVisible(plan.mainToolbar);
+  toolbars_.at(mainwin::ToolbarId::file)->setVisible(plan.fileToolbar);
+  toolbars_.at(mainwin::ToolbarId::editor)->setVisible(plan.editorToolbar);
   auto *messages = findChild<QDockWidget *>("MessagePanelSPX");
   const bool messagesShown = messages->isVisibleTo(this);
   messages->setVisible(plan.messagePanel);

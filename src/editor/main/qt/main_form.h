@@ -231,6 +231,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // The items of each command: its menu item first, then its buttons.
   std::map<std::string, std::vector<QAction *>, std::less<>> actions_;
   std::map<mainwin::MenuId, QMenu *> menus_;
+  std::map<mainwin::ToolbarId, QToolBar *> toolbars_;
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
   ResultsWindow *results_ = nullptr; // a child of the window
