@@ -209,9 +209,9 @@ int32_t loadIntoEditDocument(DocumentLoadRequest &request) {
     // The encoding the bytes announce: a byte-order mark or a declared charset in the first bytes.
     CodePageInfo detected;
     int32_t markKind = 0;
-    const int32_t kindHint = request.fileName.empty() ? 0 : (owner ? owner->documentKind : 0);
+    const int32_t kindHint = request.fileName.empty() ? 0 : (owner ? owner->documentOptions.documentKind : 0);
     if (bytes) detectDeclaredCharset(bytes, std::min(size, detectionWindow), &detected, kindHint, &markKind, 0);
-    if (owner) owner->byteOrderMark = markKind == markUtf8 || markKind == markUtf16BE || markKind == markUtf16LE ? markKind : 0;
+    if (owner) owner->file.byteOrderMark = markKind == markUtf8 || markKind == markUtf16BE || markKind == markUtf16LE ? markKind : 0;
     const int32_t page = request.codePage >= 0 ? request.codePage : detected.codePage > 0 ? detected.codePage : 0;
 
     if (owner) {
@@ -224,8 +224,8 @@ int32_t loadIntoEditDocument(DocumentLoadRequest &request) {
         owner->flags |= fileinfoclass::flagEncodingProblem;
         StrStore problem;
         appendErrorInfo(problem, check.errors.get());
-        if (!owner->loadErrorText.empty()) owner->loadErrorText += u", ";
-        owner->loadErrorText.append(problem.view());
+        if (!owner->file.loadErrorText.empty()) owner->file.loadErrorText += u", ";
+        owner->file.loadErrorText.append(problem.view());
         return -4;
       }
     }
@@ -270,8 +270,8 @@ int32_t loadIntoEditDocument(DocumentLoadRequest &request) {
 }
 
 int32_t fileinfoclass::loadFile(DocumentLoadRequest &request) {
-  loadErrorText.clear();
-  int32_t asked = codePage;
+  file.loadErrorText.clear();
+  int32_t asked = file.codePage;
   if (flags & flagDetectOnce) {
     asked = -1;
     flags &= ~flagDetectOnce;
@@ -282,11 +282,11 @@ int32_t fileinfoclass::loadFile(DocumentLoadRequest &request) {
   }
   request.target = editDocument.get();
   request.targetEncoding = &editEncoding;
-  request.errorText = &loadErrorText;
+  request.errorText = &file.loadErrorText;
   request.owner = this;
   if (loadIntoEditDocument(request) < 0) return -1;
-  codePage = copyCodePage = editEncoding.codePage;
-  signature = copySignature = editEncoding.writesSignature ? 1 : 0;
+  file.codePage = file.copyCodePage = editEncoding.codePage;
+  file.signature = file.copySignature = editEncoding.writesSignature ? 1 : 0;
   setSaved(true);
   if (!request.fileName.empty()) setFileTime(request.fileName);
   if (flags & flagBrowserSource) clearResults(0x13);
@@ -297,19 +297,19 @@ void fileinfoclass::setFileTime(std::u16string_view name) {
   if (name.empty()) return;
   fs::FileStamp stamp;
   if (fs::fileStamp(name, stamp)) {
-    fileTime = stamp.writeTime;
-    fileTimeNs = stamp.writeTimeNs;
-    fileSize = stamp.size;
-    fileTimeValid = 1;
+    file.time = stamp.writeTime;
+    file.timeNs = stamp.writeTimeNs;
+    file.size = stamp.size;
+    file.timeValid = 1;
     flags &= ~flagMissingOnDisk;
     return;
   }
   if (MainWindowServices *window = mainWindowServices())
     window->messageBox(u"fileinfoclass::setFileTime() failed", u"", 513, u"", nullptr);
-  fileTime = 0;
-  fileTimeNs = 0;
-  fileSize = 0;
-  fileTimeValid = 0;
+  file.time = 0;
+  file.timeNs = 0;
+  file.size = 0;
+  file.timeValid = 0;
 }
 
 void fileinfoclass::setSaved(bool saved) {
@@ -317,9 +317,9 @@ void fileinfoclass::setSaved(bool saved) {
 }
 
 int32_t fileinfoclass::reload() {
-  if (isLocalFile) {
+  if (file.isLocalFile) {
     DocumentLoadRequest request;
-    request.fileName = filePath;
+    request.fileName = file.path;
     request.codePage = -1;
     if (loadFile(request) < 0) return -1;
     clearResults(clearClear | clearShow);
@@ -344,7 +344,7 @@ void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding 
 }
 
 std::u16string fileinfoclass::previewNameSource() const {
-  if (isLocalFile && !filePath.empty()) return filePath;
+  if (file.isLocalFile && !file.path.empty()) return file.path;
   return folders::privateTempFolderPath() + u"/" + u16::fromUtf8(std::to_string(documentNumber_)) + u".html";
 }
 
@@ -368,11 +368,11 @@ bool fileinfoclass::writeCopy(const std::u16string *givenName, uint32_t mode, in
     // Beside the document, so that its relative links still resolve; the first free name is taken.
     const std::u16string source = previewNameSource();
     const std::u16string folder = folderOf(source) + u"/~brd_";
-    const std::u16string file = lastComponent(source);
+    const std::u16string leaf = lastComponent(source);
     const std::u16string tag = mode == savePreviewCopy ? u"wb" : u"";
     for (uint64_t n = 0;; ++n) {
       // "~brd__name", "~brd_1_name", ... and for the preview "~brd_wb_name", "~brd_wb1_name", ...
-      name = folder + tag + (n == 0 ? std::u16string() : u16::fromUtf8(std::to_string(n))) + u"_" + file;
+      name = folder + tag + (n == 0 ? std::u16string() : u16::fromUtf8(std::to_string(n))) + u"_" + leaf;
       if (fs::createNewFile(name, bytes)) break;
       if (syserror::lastError() != EEXIST) throw Exception(u"can't create the file: " + lastSystemErrorText());
     }
@@ -385,33 +385,33 @@ bool fileinfoclass::writeCopy(const std::u16string *givenName, uint32_t mode, in
 }
 
 void fileinfoclass::deleteTemporaryCopies() {
-  if (!tempCopyPath.empty()) fs::removeFile(tempCopyPath);
-  if (!tempPreviewPath.empty()) fs::removeFile(tempPreviewPath);
-  tempCopyPath.clear();
-  tempPreviewPath.clear();
+  if (!file.tempCopyPath.empty()) fs::removeFile(file.tempCopyPath);
+  if (!file.tempPreviewPath.empty()) fs::removeFile(file.tempPreviewPath);
+  file.tempCopyPath.clear();
+  file.tempPreviewPath.clear();
 }
 
 int32_t fileinfoclass::saveToFile(const std::u16string *name, int32_t page, bool withSignature, uint32_t mode) {
   if (!editDocument) return -2;
-  loadErrorText.clear();
+  file.loadErrorText.clear();
   if (page == -1) {
     int32_t found = -1, detail = 0;
     if (detectCodePageFromText(found, detail)) {
       page = found;
-      if (copyCodePage == -1 && editEncoding.codePage == 0) {
-        editEncoding.codePage = copyCodePage = found;
-        if (codePage == -1) codePage = found;
+      if (file.copyCodePage == -1 && editEncoding.codePage == 0) {
+        editEncoding.codePage = file.copyCodePage = found;
+        if (file.codePage == -1) file.codePage = found;
       }
     }
   }
   if (mode == saveOwnFile) {
     try {
-      int32_t written = byteOrderMark;
+      int32_t written = file.byteOrderMark;
       KZSaveToFile(editDocument.get(), editEncoding, name ? std::u16string_view(*name) : std::u16string_view(), page,
                    withSignature, page < 0 ? nullptr : &written);
-      byteOrderMark = written;
+      file.byteOrderMark = written;
     } catch (const std::exception &error) {
-      loadErrorText = u16::fromUtf8(error.what());
+      file.loadErrorText = u16::fromUtf8(error.what());
       return -1;
     }
     setSaved(true);
@@ -420,7 +420,7 @@ int32_t fileinfoclass::saveToFile(const std::u16string *name, int32_t page, bool
     return 0;
   }
   if (mode == saveCopyAs && (!name || name->empty())) return -3;
-  std::u16string *slot = mode == saveTempCopy ? &tempCopyPath : mode == savePreviewCopy ? &tempPreviewPath : nullptr;
+  std::u16string *slot = mode == saveTempCopy ? &file.tempCopyPath : mode == savePreviewCopy ? &file.tempPreviewPath : nullptr;
   if (slot && !slot->empty()) {
     fs::removeFile(*slot);
     slot->clear();
@@ -428,16 +428,16 @@ int32_t fileinfoclass::saveToFile(const std::u16string *name, int32_t page, bool
   std::u16string written;
   if (!writeCopy(name && !name->empty() ? name : nullptr, mode, page, withSignature, written)) return -1;
   if (slot) *slot = written;
-  if (mode == saveCopyAs) copyPath = written;
+  if (mode == saveCopyAs) file.copyPath = written;
   return 0;
 }
 
 int32_t fileinfoclass::save() {
-  const std::u16string name = filePath;
-  const int32_t result = saveToFile(&name, codePage, signature != 0, saveOwnFile);
-  if (result >= 0 && codePage >= 0 && copyCodePage < 0) {
-    copyCodePage = codePage;
-    copySignature = signature;
+  const std::u16string name = file.path;
+  const int32_t result = saveToFile(&name, file.codePage, file.signature != 0, saveOwnFile);
+  if (result >= 0 && file.codePage >= 0 && file.copyCodePage < 0) {
+    file.copyCodePage = file.codePage;
+    file.copySignature = file.signature;
   }
   return result;
 }
@@ -464,7 +464,7 @@ SaveEncodingCheck fileinfoclass::checkSaveEncoding(int32_t page) {
         check.lost.push_back(point);
     }
   }
-  check.declaredCodePage = declaredCharsetOfText(*editDocument, documentKind).codePage;
+  check.declaredCodePage = declaredCharsetOfText(*editDocument, documentOptions.documentKind).codePage;
   if (check.declaredCodePage >= 0 && codepage::resolve(check.declaredCodePage) != check.codePage) {
     // Two code pages may still agree on this text (a Latin text in windows-1252 and ISO-8859-1).
     std::u16string readBack;
@@ -476,8 +476,8 @@ SaveEncodingCheck fileinfoclass::checkSaveEncoding(int32_t page) {
 }
 
 bool fileinfoclass::acceptsCharacterReferences() const {
-  return documentKind == dockind::html || documentKind == dockind::xml || documentKind == dockind::php ||
-         documentKind == dockind::svg;
+  return documentOptions.documentKind == dockind::html || documentOptions.documentKind == dockind::xml || documentOptions.documentKind == dockind::php ||
+         documentOptions.documentKind == dockind::svg;
 }
 
 int64_t fileinfoclass::writeUnencodableAsReferences(int32_t page) {
@@ -507,29 +507,29 @@ int64_t fileinfoclass::writeUnencodableAsReferences(int32_t page) {
 // --- changes on disk ---------------------------------------------------------------------------------------------
 
 int32_t fileinfoclass::checkFileChangedOnDisk(uint32_t checkFlags) {
-  if (!isLocalFile) return 0;
+  if (!file.isLocalFile) return 0;
   const uint64_t now = sysclock::tickCountMs();
-  if (lastDiskCheckTick + diskCheckInterval >= now) return lastDiskCheck;
+  if (timers.lastDiskCheckTick + diskCheckInterval >= now) return timers.lastDiskCheck;
   int32_t result = 0;
   fs::FileStamp stamp;
-  const bool present = fs::fileStamp(filePath, stamp);
-  if (!fileTimeValid && !((checkFlags & diskCheckMissingIfKnown) && !present)) {
+  const bool present = fs::fileStamp(file.path, stamp);
+  if (!file.timeValid && !((checkFlags & diskCheckMissingIfKnown) && !present)) {
     result = -1;
   } else if (!present) {
     if (!(checkFlags & diskCheckMissingIfKnown)) {
       result = 2;
-    } else if (fileSize != 0 || fileTimeValid) {
+    } else if (file.size != 0 || file.timeValid) {
       flags |= flagMissingOnDisk;
       result = 2;
     }
   } else {
     flags &= ~flagMissingOnDisk;
     // The modification time to the nanosecond, and the size.
-    result = stamp.writeTime != fileTime || stamp.writeTimeNs != fileTimeNs || stamp.size != fileSize ? 1 : 0;
+    result = stamp.writeTime != file.time || stamp.writeTimeNs != file.timeNs || stamp.size != file.size ? 1 : 0;
   }
-  lastDiskCheck = result;
-  lastDiskCheckTick = result == -1 ? now + diskCheckFailurePause : now;
-  return lastDiskCheck;
+  timers.lastDiskCheck = result;
+  timers.lastDiskCheckTick = result == -1 ? now + diskCheckFailurePause : now;
+  return timers.lastDiskCheck;
 }
 
 int32_t offerReloadOfChangedDocument(fileinfoclass &document) {
@@ -540,20 +540,20 @@ int32_t offerReloadOfChangedDocument(fileinfoclass &document) {
   params.flags |= TaskDialogParams::removeOk;
   params.addCustomButton(u"&Yes");
   params.addCustomButton(u"&No");
-  const std::u16string text = u"Document " + document.filePath + u" has changed on disk. Reload?";
+  const std::u16string text = u"Document " + document.file.path + u" has changed on disk. Reload?";
   const int32_t answer =
       window->messageBox(text, u"Brindle: Reload Document?", dialog::MB_ICONQUESTION, u"Reload document?", &params);
   if (answer == dialog::firstCustomButton) return document.reload() < 0 ? -1 : 2;
-  document.setFileTime(document.filePath);
-  document.lastDiskCheck = 0;
+  document.setFileTime(document.file.path);
+  document.timers.lastDiskCheck = 0;
   return 0;
 }
 
 // --- encodings ---------------------------------------------------------------------------------------------------
 
 bool fileinfoclass::detectCodePageFromText(int32_t &codePageOut, int32_t &detail) {
-  if ((flags & flagConverted) || codePage != -1 || !editDocument) return false;
-  const CodePageInfo found = declaredCharsetOfText(*editDocument, documentKind);
+  if ((flags & flagConverted) || file.codePage != -1 || !editDocument) return false;
+  const CodePageInfo found = declaredCharsetOfText(*editDocument, documentOptions.documentKind);
   if (found.codePage < 0) return false;
   codePageOut = found.codePage;
   detail = found.flags;
@@ -564,46 +564,46 @@ void fileinfoclass::applyDetectedCodePage(int32_t *codePageOut) {
   int32_t found = -1, detail = 0;
   if (!detectCodePageFromText(found, detail) || found < 0) return;
   if (codePageOut) *codePageOut = found;
-  if (copyCodePage == -1 && editEncoding.codePage == 0) {
-    editEncoding.codePage = copyCodePage = found;
-    if (codePage == -1) codePage = found;
+  if (file.copyCodePage == -1 && editEncoding.codePage == 0) {
+    editEncoding.codePage = file.copyCodePage = found;
+    if (file.codePage == -1) file.codePage = found;
   }
 }
 
 void fileinfoclass::setCodePage(int32_t value, bool force) {
   if (force) {
-    editEncoding.codePage = copyCodePage = codePage = value;
+    editEncoding.codePage = file.copyCodePage = file.codePage = value;
     return;
   }
-  if (copyCodePage == -1 && editEncoding.codePage == 0) {
-    editEncoding.codePage = copyCodePage = value;
-    if (codePage == -1) codePage = value;
+  if (file.copyCodePage == -1 && editEncoding.codePage == 0) {
+    editEncoding.codePage = file.copyCodePage = value;
+    if (file.codePage == -1) file.codePage = value;
   }
 }
 
 void fileinfoclass::setEncoding(int32_t page, bool withSignature, bool forCopies) {
   if (forCopies) {
-    copyCodePage = page;
-    copySignature = withSignature ? 1 : 0;
+    file.copyCodePage = page;
+    file.copySignature = withSignature ? 1 : 0;
   } else {
-    codePage = page;
-    signature = withSignature ? 1 : 0;
+    file.codePage = page;
+    file.signature = withSignature ? 1 : 0;
   }
 }
 
 void fileinfoclass::defaultCopyEncoding() {
-  if (codePage >= 0 && copyCodePage < 0) {
-    copyCodePage = codePage;
-    copySignature = signature;
+  if (file.codePage >= 0 && file.copyCodePage < 0) {
+    file.copyCodePage = file.codePage;
+    file.copySignature = file.signature;
   }
 }
 
 void fileinfoclass::setJobSettings(int64_t job) const {
   if (job < 0) return;
   const EngineApi &engine = editorEngine();
-  setEngineCodePage(job, codePage);
+  setEngineCodePage(job, file.codePage);
   if (engine.QNBSetFlag)
     engine.QNBSetFlag(job, editor::jobFlagWord, editor::jobFlagUnicode, isUnicodeCodePage() ? 1 : 0);
-  if (byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editor::jobByteOrderMark, byteOrderMark);
+  if (file.byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editor::jobByteOrderMark, file.byteOrderMark);
   if ((flags & flagHttps) && engine.QNBSetFlag) engine.QNBSetFlag(job, editor::jobFlagWord3, editor::jobFlagHttps, 1);
 }

@@ -72,7 +72,7 @@ fileinfoclass::~fileinfoclass() {
   redoState.reset();
   MainWindowServices *window = mainWindowServices();
   clearResults(window && window->getCurrentFileInfo() == this ? clearClear | clearShow : clearClear);
-  links.reset();
+  results.links.reset();
   editDocument.reset();
   deleteTemporaryCopies();
 }
@@ -80,54 +80,54 @@ fileinfoclass::~fileinfoclass() {
 // --- versions --------------------------------------------------------------------------------------------------
 
 void fileinfoclass::takeOver(fileinfoclass &source, uint32_t takeOverFlags) {
-  links.reset();
-  defaultKind = source.defaultKind;
-  baseAddress = source.baseAddress;
-  copyCodePage = source.copyCodePage;
-  copySignature = source.copySignature;
-  copyPath = source.copyPath;
-  filePath = source.filePath;
-  isLocalFile = source.isLocalFile;
-  fileTime = source.fileTime;
-  fileTimeNs = source.fileTimeNs;
-  fileTimeValid = source.fileTimeValid;
-  documentKind = source.documentKind;
+  results.links.reset();
+  documentOptions.defaultKind = source.documentOptions.defaultKind;
+  file.baseAddress = source.file.baseAddress;
+  file.copyCodePage = source.file.copyCodePage;
+  file.copySignature = source.file.copySignature;
+  file.copyPath = source.file.copyPath;
+  file.path = source.file.path;
+  file.isLocalFile = source.file.isLocalFile;
+  file.time = source.file.time;
+  file.timeNs = source.file.timeNs;
+  file.timeValid = source.file.timeValid;
+  documentOptions.documentKind = source.documentOptions.documentKind;
   stateBits = source.stateBits;
-  hasLongLines = source.hasLongLines;
+  edit.hasLongLines = source.edit.hasLongLines;
   flags = source.flags;
-  lastDiskCheckTick = source.lastDiskCheckTick;
-  lastDiskReminderTick = source.lastDiskReminderTick;
-  lineCountAtListFill = source.lineCountAtListFill;
-  lastDiskCheck = source.lastDiskCheck;
-  fileSize = source.fileSize;
-  parserType = source.parserType;
-  findReplaceCount = source.findReplaceCount;
-  longestLine = source.longestLine;
-  codePage = source.codePage;
-  signature = source.signature;
+  timers.lastDiskCheckTick = source.timers.lastDiskCheckTick;
+  timers.lastDiskReminderTick = source.timers.lastDiskReminderTick;
+  results.lineCountAtListFill = source.results.lineCountAtListFill;
+  timers.lastDiskCheck = source.timers.lastDiskCheck;
+  file.size = source.file.size;
+  documentOptions.parserType = source.documentOptions.parserType;
+  edit.findReplaceCount = source.edit.findReplaceCount;
+  edit.longestLine = source.edit.longestLine;
+  file.codePage = source.file.codePage;
+  file.signature = source.file.signature;
   editEncoding = source.editEncoding;
-  tabColour = source.tabColour;
-  viewSetting1 = source.viewSetting1;
-  viewSetting2 = source.viewSetting2;
-  viewSetting3 = source.viewSetting3;
-  viewSetting4 = source.viewSetting4;
-  viewSetting5 = source.viewSetting5;
-  viewSetting6 = source.viewSetting6;
-  resultFlags = source.resultFlags;
-  byteOrderMark = source.byteOrderMark;
+  documentOptions.tabColour = source.documentOptions.tabColour;
+  documentOptions.viewSetting1 = source.documentOptions.viewSetting1;
+  documentOptions.viewSetting2 = source.documentOptions.viewSetting2;
+  documentOptions.viewSetting3 = source.documentOptions.viewSetting3;
+  documentOptions.viewSetting4 = source.documentOptions.viewSetting4;
+  documentOptions.viewSetting5 = source.documentOptions.viewSetting5;
+  documentOptions.viewSetting6 = source.documentOptions.viewSetting6;
+  results.resultFlags = source.results.resultFlags;
+  file.byteOrderMark = source.file.byteOrderMark;
   undoState.reset();
   redoState.reset();
   deleteTemporaryCopies();
   tabInfo = (takeOverFlags & takeOverNoTab) ? nullptr : source.tabInfo;
   if (!(takeOverFlags & takeOverKeepResults)) {
-    resultHandle = source.resultHandle;
-    parserType = source.parserType;
-    resultsStale = source.resultsStale;
+    results.handle = source.results.handle;
+    documentOptions.parserType = source.documentOptions.parserType;
+    results.stale = source.results.stale;
     source.clearResults(clearClear | clearKeepHandle);
   } else {
     clearResults(clearClear);
   }
-  messages = EditorMessageList{};
+  results.messages = EditorMessageList{};
 }
 
 void fileinfoclass::setUndoState(std::unique_ptr<fileinfoclass> earlier, const std::u16string *description) {
@@ -137,8 +137,8 @@ void fileinfoclass::setUndoState(std::unique_ptr<fileinfoclass> earlier, const s
   tabInfo = previous.tabInfo;
   previous.tabInfo = nullptr;
   if (previous.redoState.get() == this) (void)previous.redoState.release();
-  previous.majorChangeText = description ? *description : majorChangeText;
-  majorChangeText.clear();
+  previous.edit.majorChangeText = description ? *description : edit.majorChangeText;
+  edit.majorChangeText.clear();
   // At most three earlier versions: the fourth and those behind it go.
   fileinfoclass *third = undoState.get();
   for (int depth = 1; third && depth < 3; ++depth) third = third->undoState.get();
@@ -155,58 +155,58 @@ void fileinfoclass::setRedoState(std::unique_ptr<fileinfoclass> later) {
   tabInfo = next.tabInfo;
   next.tabInfo = nullptr;
   if (next.undoState.get() == this) (void)next.undoState.release();
-  if (!majorChangeText.empty()) {
-    next.majorChangeText = std::move(majorChangeText);
-    majorChangeText.clear();
+  if (!edit.majorChangeText.empty()) {
+    next.edit.majorChangeText = std::move(edit.majorChangeText);
+    edit.majorChangeText.clear();
   }
 }
 
 // --- results ---------------------------------------------------------------------------------------------------
 
 void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
-  if (handle < 0 || handle == resultHandle) return;
-  if ((handleFlags & 2) && resultHandle >= 0) {
+  if (handle < 0 || handle == results.handle) return;
+  if ((handleFlags & 2) && results.handle >= 0) {
     checkedQNBFreeHandle(handle, 0);
     return;
   }
   clearResults(clearClear);
-  resultHandle = handle;
+  results.handle = handle;
   if (handleFlags & 4)
     flags |= flagResultFlag4;
   else
     flags &= ~flagResultFlag4;
-  if ((flags & flagCountsFinds) || findReplaceCount != -1) {
+  if ((flags & flagCountsFinds) || edit.findReplaceCount != -1) {
     flags &= ~flagCountsFinds;
-    findReplaceCount = -1;
+    edit.findReplaceCount = -1;
   }
   flags &= ~flagChangedSinceValidation;
-  resultsStale = 0;
-  linkCount = linkArrayCount(handle);
+  results.stale = 0;
+  results.linkCount = linkArrayCount(handle);
   flags |= flagViewUpdatePending;
 }
 
 void fileinfoclass::clearResults(uint32_t clearFlags) {
   if (!(clearFlags & clearClear)) return;
-  resultsStale = 1;
-  linkCount = 0;
-  if (links && links->statistics.count > 0) links->statistics[0] = 0;
-  messages.loaded = 0;
-  if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(resultHandle, 0);
-  resultHandle = -1;
+  results.stale = 1;
+  results.linkCount = 0;
+  if (results.links && results.links->statistics.count > 0) results.links->statistics[0] = 0;
+  results.messages.loaded = 0;
+  if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(results.handle, 0);
+  results.handle = -1;
   stateBits &= ~stateResultText;
 }
 
 int32_t fileinfoclass::importResults(uint32_t importFlags) {
   if (importFlags & 1) {
-    if (!links) links = std::make_unique<EditorLinkList>();
-    if (!(importFlags & 0x10) || links->statistics[0] == 0) {
-      links->markImported();
-      linkCount = linkArrayCount(resultHandle);
-      if (importFlags & 0x20) links->recountStatistics(false);
+    if (!results.links) results.links = std::make_unique<EditorLinkList>();
+    if (!(importFlags & 0x10) || results.links->statistics[0] == 0) {
+      results.links->markImported();
+      results.linkCount = linkArrayCount(results.handle);
+      if (importFlags & 0x20) results.links->recountStatistics(false);
     }
   }
   if (importFlags & 8) {
-    if (messages.loaded) return 3;
+    if (results.messages.loaded) return 3;
     importMessages();
   }
   return 0;
@@ -215,35 +215,35 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
 // --- queries ---------------------------------------------------------------------------------------------------
 
 int64_t fileinfoclass::linkStatistic(int64_t entry) {
-  if (!links) return 0;
-  if (links->statistics.count == 0) return -1;
-  if (links->statistics[0] == 0) importResults(0x21);
+  if (!results.links) return 0;
+  if (results.links->statistics.count == 0) return -1;
+  if (results.links->statistics[0] == 0) importResults(0x21);
   // An import leaves the store short of the entries that only the recount fills: count first.
-  if (links->statistics.count <= entry) links->recountStatistics(true);
-  return links->statistics[entry];
+  if (results.links->statistics.count <= entry) results.links->recountStatistics(true);
+  return results.links->statistics[entry];
 }
 
 int64_t fileinfoclass::getInteger(int64_t code) {
   using namespace editor;
   switch (code) {
   case 1:
-    return resultInteger(resultHandle, resultErrors);
+    return resultInteger(results.handle, resultErrors);
   case 2:
-    return resultInteger(resultHandle, resultWarnings);
+    return resultInteger(results.handle, resultWarnings);
   case 4:
-    return linkArrayCount(resultHandle);
+    return linkArrayCount(results.handle);
   case 8:
-    return resultInteger(resultHandle, resultMessages);
+    return resultInteger(results.handle, resultMessages);
   case 9:
   case 10:
   case 11:
   case 12: {
-    if (resultHandle < 0) return -1;
+    if (results.handle < 0) return -1;
     static constexpr int64_t summaryEntries[] = {17, 18, 20, 19};
-    return messages.summary[summaryEntries[code - 9]];
+    return results.messages.summary[summaryEntries[code - 9]];
   }
   case 24: {
-    const int64_t count = resultInteger(resultHandle, resultMessages);
+    const int64_t count = resultInteger(results.handle, resultMessages);
     if (count > 0) return count;
     if (MainWindowServices *window = mainWindowServices()) window->showNotAvailable(1);
     return count;
@@ -255,16 +255,16 @@ int64_t fileinfoclass::getInteger(int64_t code) {
   case 128:
     return linkStatistic(3);
   case 256:
-    return resultInteger(resultHandle, resultValue6008);
+    return resultInteger(results.handle, resultValue6008);
   case 512:
-    return resultsStale;
+    return results.stale;
   case 1024:
     return linkStatistic(5);
   case 2048:
-    return resultInteger(resultHandle, resultValue6007);
+    return resultInteger(results.handle, resultValue6007);
   case 4096: {
-    if (resultHandle < 0) return -1;
-    return resultInteger(resultHandle, resultErrors) + resultInteger(resultHandle, resultWarnings);
+    if (results.handle < 0) return -1;
+    return resultInteger(results.handle, resultErrors) + resultInteger(results.handle, resultWarnings);
   }
   case 8192:
   case 0x4000:
@@ -287,7 +287,7 @@ int64_t fileinfoclass::getInteger(int64_t code) {
 bool fileinfoclass::hasLocation() const {
   if (flags & flagBrowserSource) return true;
   if (flags & flagNoLocation) return false;
-  return isLocalFile != 0;
+  return file.isLocalFile != 0;
 }
 
 bool fileinfoclass::isEditable() const { return editDocument && !editDocument->readOnly(); }

@@ -91,6 +91,91 @@ int32_t loadIntoEditDocument(DocumentLoadRequest &request);
 void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding &own, std::u16string_view path,
                   int32_t codePage, bool usePreamble, int32_t *bomKind);
 
+// The file behind a document and how its text is encoded on disk. time, timeNs and size describe the file at the
+// last look only while timeValid is set; only a document whose path names a file of this machine (isLocalFile) is
+// looked at on disk. codePage -1 is "not decided"; copyCodePage -1 is "not decided yet" (the first detection or
+// save decides it); byteOrderMark is the kind of mark last read or written (1 UTF-8, 2 UTF-16 big-endian, 4 UTF-16
+// little-endian, 0 none).
+struct DocumentFileState {
+  std::u16string path;
+  std::u16string baseAddress;
+  uint8_t isLocalFile = 0;
+  uint64_t time = 0;   // 100 ns units since 1601
+  uint32_t timeNs = 0; // the nanoseconds within its second (the change test compares them too)
+  uint64_t size = 0;   // the size in bytes at the last look (the change test compares it)
+  uint8_t timeValid = 0;
+  int32_t codePage = -1;
+  uint8_t signature = 0;
+  int32_t byteOrderMark = 0;
+  int32_t copyCodePage = -1;
+  uint8_t copySignature = 0;
+  std::u16string loadErrorText; // the reason the last load found an encoding problem
+  // The temporary copies made from the text (deleted with the document) and the name a copy was last saved to.
+  std::u16string tempCopyPath;
+  std::u16string tempPreviewPath;
+  std::u16string copyPath;
+};
+
+// What editing has done to the text since it was read: the description of the last major change (undoable through
+// undoState), the long-line test's answer (hasLongLines -1: not computed) and the longest line, the count of the
+// last find or replace (-1 none) and the modified mark last shown (-1 none shown yet). A new version of the document
+// (takeOver) carries them on.
+struct DocumentEditState {
+  std::u16string majorChangeText;
+  uint64_t longestLine = 0;
+  int32_t hasLongLines = -1;
+  int32_t findReplaceCount = -1;
+  int32_t modifiedShown = -1;
+  std::u16string spareText;
+  std::u16string scratchText;
+};
+
+// The last validation: the engine's result handle (-1 none; freed once, through the engine table) and what the
+// editor made of it. messages and links are imported from the handle at most once per handle; stale is set
+// while the views do not show the handle's results. The views' state (the message gone to, the bookmarks placed
+// for the messages and the line markers) belongs to these messages and is cleared with them;
+// messageLinesRevision counts up whenever a message line changes.
+struct DocumentResultState {
+  int64_t handle = -1;
+  int32_t resultFlags = 0;
+  uint8_t stale = 1;
+  EditorMessageList messages;
+  std::vector<std::unique_ptr<MessageCategory>> categories; // sorted by name, case ignored
+  std::unique_ptr<EditorLinkList> links;
+  int64_t linkCount = 0;
+  int32_t lineListLine = -1;
+  int64_t lineCountAtListFill = -1;
+  std::u16string messageSearchText;
+  EditorMessage *currentMessage = nullptr;
+  MessageBookmarks messageBookmarks;
+  LineMarks lineMarkers;             // (line, state) by line
+  uint64_t messageLinesRevision = 0; // counts up whenever message lines change
+};
+
+// The options a document keeps for itself: its kind (documentKind, and defaultKind the one it was given at the
+// start), the parser (-1 the kind's own), the filter its file dialog showed, the tab colour (0 the window's own)
+// and the view settings carried to a new version of the document.
+struct DocumentOptions {
+  int32_t documentKind = 0;
+  int32_t defaultKind = 0;
+  int32_t parserType = -1;
+  int32_t fileDialogFilter = 0;
+  int32_t tabColour = 0;
+  int32_t viewSetting1 = 0;
+  int32_t viewSetting2 = 0;
+  int32_t viewSetting3 = 1;
+  int32_t viewSetting4 = 0;
+  int32_t viewSetting5 = 1;
+  int32_t viewSetting6 = 3;
+};
+
+// The throttles of the on-disk check: the tick of the last look and its answer, and of the last reminder shown.
+struct DocumentTimers {
+  uint64_t lastDiskCheckTick = 0;
+  int32_t lastDiskCheck = 0;
+  uint64_t lastDiskReminderTick = 0;
+};
+
 class fileinfoclass {
 public:
   // Bits of stateBits.
@@ -225,7 +310,7 @@ public:
   void goToMessage(EditorMessage *message, uint32_t flags);
   // True when the message is gone to by searching (the search was started, or it names nothing to search).
   bool startMessageSearch(EditorMessage &message);
-  void removeBookmark(int32_t number) { messageBookmarks.remove(number); }
+  void removeBookmark(int32_t number) { results.messageBookmarks.remove(number); }
   // The 1-based line of a bookmark, -1 when there is none or it is not valid.
   int64_t getBookmarkLine(const ui::EditorControl *document, int32_t number) const;
   void setLineMarker(int64_t line, int32_t value);
@@ -237,14 +322,14 @@ public:
 
   // The integer asked for by code (see the .cpp for the table); an unknown code shows an error box and gives -1.
   int64_t getInteger(int64_t code);
-  int32_t getParserType() const { return parserType; }
+  int32_t getParserType() const { return documentOptions.parserType; }
   void setParserType(int32_t value) {
-    if (value != parserType) parserType = value;
+    if (value != documentOptions.parserType) documentOptions.parserType = value;
   }
   bool hasLocation() const;
   bool isEditable() const;
   bool hasText() const;
-  const std::u16string &getAddressText() const { return filePath; }
+  const std::u16string &getAddressText() const { return file.path; }
   // The job integer 5011 that goes with the document's text.
   static int32_t getJobTextMode() { return 3; }
   bool isUnicodeCodePage() const;
@@ -262,7 +347,7 @@ public:
   int32_t reload();
   // 0 saved, -1 an error, -2 no edit document, -3 mode saveCopyAs without a name (see the .cpp).
   int32_t saveToFile(const std::u16string *name, int32_t codePage, bool signature, uint32_t mode);
-  // Saves to filePath in the document's own encoding.
+  // Saves to file.path in the document's own encoding.
   int32_t save();
   // -1 cannot tell, 0 unchanged, 1 changed, 2 missing; at most one look at the disk every 500 ms.
   int32_t checkFileChangedOnDisk(uint32_t flags);
@@ -286,65 +371,20 @@ public:
 
   // --- fields ---------------------------------------------------------------------------------------------------
 
-  std::u16string baseAddress;
-  std::u16string tempCopyPath;
-  std::u16string spareText;
-  std::u16string scratchText;
-  std::u16string copyPath;
-  int32_t lineListLine = -1;
-  int32_t documentKind = 0;
-  uint32_t stateBits = 0;
-  uint32_t flags = 0;
-  EditorMessageList messages;
-  std::vector<std::unique_ptr<MessageCategory>> categories; // sorted by name, case ignored
+  // The document's own text and its versions.
+  std::unique_ptr<ui::EditorControl> editDocument;
+  EditDocumentEncoding editEncoding; // how editDocument was read and is written
   tabinfoclass *tabInfo = nullptr; // owned by the main window
-  std::unique_ptr<EditorLinkList> links;
   std::unique_ptr<fileinfoclass> undoState;
   std::unique_ptr<fileinfoclass> redoState;
-  std::u16string majorChangeText;
-  int64_t lineCountAtListFill = -1;
-  std::u16string loadErrorText;
-  uint64_t lastDiskReminderTick = 0;
-  std::u16string tempPreviewPath;
-  int64_t linkCount = 0;
-  std::u16string filePath;
-  int64_t resultHandle = -1;
-  uint64_t fileTime = 0; // 100 ns units since 1601
-  uint32_t fileTimeNs = 0; // the nanoseconds within its second (the change test compares them too)
-  uint64_t longestLine = 0;
-  std::unique_ptr<ui::EditorControl> editDocument;
-  EditDocumentEncoding editEncoding;
-  std::u16string messageSearchText;
-  uint64_t lastDiskCheckTick = 0;
-  int32_t lastDiskCheck = 0;
-  uint64_t fileSize = 0; // the size in bytes at the last look (the change test compares it)
-  int32_t parserType = -1;
-  int32_t findReplaceCount = -1;
-  int32_t modifiedShown = -1;
-  int32_t fileDialogFilter = 0;
-  int32_t hasLongLines = -1;
-  int32_t tabColour = 0;
-  int32_t defaultKind = 0;
-  int32_t viewSetting1 = 0;
-  int32_t viewSetting2 = 0;
-  int32_t viewSetting3 = 1;
-  int32_t viewSetting4 = 0;
-  int32_t viewSetting5 = 1;
-  int32_t viewSetting6 = 3;
-  int32_t resultFlags = 0;
-  int32_t byteOrderMark = 0;
-  int32_t codePage = -1;
-  int32_t copyCodePage = -1;
-  uint8_t signature = 0;
-  uint8_t copySignature = 0;
-  uint8_t isLocalFile = 0;
-  uint8_t fileTimeValid = 0;
-  uint8_t resultsStale = 1;
-  // The results views' state (message_views.cpp).
-  EditorMessage *currentMessage = nullptr;
-  MessageBookmarks messageBookmarks;
-  LineMarks lineMarkers;                                // (line, state) by line
-  uint64_t messageLinesRevision = 0;                    // counts up whenever message lines change
+  uint32_t stateBits = 0; // state* bits
+  uint32_t flags = 0;     // flag* bits
+
+  DocumentFileState file;
+  DocumentEditState edit;
+  DocumentResultState results;
+  DocumentOptions documentOptions;
+  DocumentTimers timers;
 
 private:
   // The number that names the document's file in the temporary folder when it has no path of its own.

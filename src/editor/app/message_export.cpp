@@ -18,11 +18,11 @@ std::u16string decimal(int64_t value) { return u16::fromUtf8(std::to_string(valu
 
 // The engine's lines of one export form, read by index from 0 until it gives none.
 uint8_t engineExport(const fileinfoclass &document, std::vector<std::u16string> &lines, int32_t field) {
-  if (document.resultHandle < 0) return 0;
+  if (document.results.handle < 0) return 0;
   const EngineApi &engine = editorEngine();
   if (!engine.QNBGetString2W) return 0;
   for (int64_t index = 0;; ++index) {
-    const char16_t *line = engine.QNBGetString2W(document.resultHandle, field, index);
+    const char16_t *line = engine.QNBGetString2W(document.results.handle, field, index);
     if (!line) break;
     lines.emplace_back(line);
   }
@@ -54,19 +54,19 @@ uint8_t exportDocumentMessages(fileinfoclass &document, std::vector<std::u16stri
   if (flags & messageexport::csv) return engineExport(document, *lines, editor::messageExportCsv);
 
   document.importMessages();
-  const auto &items = document.messages.items;
+  const auto &items = document.results.messages.items;
   std::u16string text;
   if (flags & messageexport::currentOnly) {
     const bool known = std::any_of(items.begin(), items.end(),
-                                   [&](const auto &item) { return item.get() == document.currentMessage; });
-    if (!known || !document.currentMessage) return 0;
-    EditorMessage::formatForExport(document.currentMessage, text, -1);
+                                   [&](const auto &item) { return item.get() == document.results.currentMessage; });
+    if (!known || !document.results.currentMessage) return 0;
+    EditorMessage::formatForExport(document.results.currentMessage, text, -1);
     lines->push_back(std::move(text));
     return 1;
   }
   lines->push_back(u"Zazuveriv message export for \"" + documentDisplayName(document) + u"\":");
   lines->push_back(generatorBanner() + u"\n\n");
-  const IntStore &summary = document.messages.summary;
+  const IntStore &summary = document.results.messages.summary;
   const int64_t count = std::min<int64_t>(summary.count > 0 ? summary[summaryentry::messages] : 0,
                                           static_cast<int64_t>(items.size()));
   for (int64_t i = 0; i < count; ++i) {

@@ -238,19 +238,19 @@ void fileinfoclass::sortMessageList(MessageListView *view, int32_t column, uint3
   if (!view) return;
   if (flags & 1) {
     if (column < 0) return;
-    viewSetting2 |= sortflag::byUser;
-    if (column == viewSetting1) {
-      viewSetting2 ^= sortflag::ascending;
+    documentOptions.viewSetting2 |= sortflag::byUser;
+    if (column == documentOptions.viewSetting1) {
+      documentOptions.viewSetting2 ^= sortflag::ascending;
     } else {
-      viewSetting1 = column;
-      viewSetting2 |= sortflag::ascending;
+      documentOptions.viewSetting1 = column;
+      documentOptions.viewSetting2 |= sortflag::ascending;
     }
   }
-  if (!(viewSetting2 & sortflag::byUser) || viewSetting1 < 0) {
+  if (!(documentOptions.viewSetting2 & sortflag::byUser) || documentOptions.viewSetting1 < 0) {
     view->sortArrowColumn = -1;
     return;
   }
-  const uint32_t sortWord = static_cast<uint32_t>(viewSetting2) << 16 | static_cast<uint32_t>(viewSetting1);
+  const uint32_t sortWord = static_cast<uint32_t>(documentOptions.viewSetting2) << 16 | static_cast<uint32_t>(documentOptions.viewSetting1);
   if (view->rows.size() > 1 && view->rows.front().message) {
     // The rows keep their import order where they compare equal.
     std::stable_sort(view->rows.begin(), view->rows.end(), [sortWord](const MessageListRow &a, const MessageListRow &b) {
@@ -258,14 +258,14 @@ void fileinfoclass::sortMessageList(MessageListView *view, int32_t column, uint3
     });
     ++view->revision;
   }
-  view->sortArrowColumn = viewSetting1;
-  view->sortArrowUp = (viewSetting2 & sortflag::ascending) != 0;
+  view->sortArrowColumn = documentOptions.viewSetting1;
+  view->sortArrowUp = (documentOptions.viewSetting2 & sortflag::ascending) != 0;
 }
 
 // --- lists and trees ------------------------------------------------------------------------------------------------
 
 void fileinfoclass::showListOrValidatePrompt(bool &showsPrompt) const {
-  showsPrompt = resultHandle < 0;
+  showsPrompt = results.handle < 0;
   if (showsPrompt) showMessageDetailsText({});
 }
 
@@ -274,12 +274,12 @@ int32_t fileinfoclass::fillMessageList(MessageListView *view, uint32_t flags) {
   const int64_t lines = editDocument->lineCount();
   if (flags & fillflag::force) {
     view->tag = nullptr;
-  } else if (lines != lineCountAtListFill) {
+  } else if (lines != results.lineCountAtListFill) {
     view->tag = nullptr;
   } else if (view->tag == this) {
     return fillresult::unchanged;
   }
-  lineCountAtListFill = lines;
+  results.lineCountAtListFill = lines;
   if (flags & fillflag::moveLines) updateMessageLinesFromBookmarks();
 
   view->rows.clear();
@@ -287,14 +287,14 @@ int32_t fileinfoclass::fillMessageList(MessageListView *view, uint32_t flags) {
   view->tag = nullptr;
   ++view->revision;
   showListOrValidatePrompt(view->showsPrompt);
-  if (resultHandle < 0) return fillresult::notValidated;
+  if (results.handle < 0) return fillresult::notValidated;
 
   importMessages();
-  const size_t count = listedCount(messages);
+  const size_t count = listedCount(results.messages);
   view->rows.reserve(count);
   bool wide = false;
   for (size_t i = 0; i < count; ++i) {
-    EditorMessage &message = *messages.items[i];
+    EditorMessage &message = *results.messages.items[i];
     const bool taken = (flags & fillflag::errors)     ? message.type == messagetype::error
                        : (flags & fillflag::warnings) ? message.type == messagetype::warning
                                                       : message.inMainList != 0;
@@ -315,7 +315,7 @@ int32_t fileinfoclass::fillLineMessageList(MessageListView *view, uint32_t flags
   ui::EditorControl *editView = window ? window->mainEditViewOf(this) : nullptr;
   if (!editView) editView = editDocument.get();
   const int64_t line = editView->lineOfOffset(editView->cursorOffset()) + 1;
-  if (view->tag == this && line == lineListLine) return fillresult::unchanged;
+  if (view->tag == this && line == results.lineListLine) return fillresult::unchanged;
 
   updateMessageLinesFromBookmarks();
   view->rows.clear();
@@ -323,7 +323,7 @@ int32_t fileinfoclass::fillLineMessageList(MessageListView *view, uint32_t flags
   view->tag = nullptr;
   ++view->revision;
   showListOrValidatePrompt(view->showsPrompt);
-  if (resultHandle < 0) return fillresult::notValidated;
+  if (results.handle < 0) return fillresult::notValidated;
 
   importMessages();
   for (EditorMessage *message : messagesOfLine(line)) {
@@ -342,7 +342,7 @@ int32_t fileinfoclass::fillLineMessageList(MessageListView *view, uint32_t flags
     showMessageDetailsText(noMessagesForLine);
   }
   view->tag = this;
-  lineListLine = static_cast<int32_t>(line);
+  results.lineListLine = static_cast<int32_t>(line);
   sortMessageList(view, -1, 0);
   return fillresult::filled;
 }
@@ -360,7 +360,7 @@ int32_t fileinfoclass::fillMessageTree(MessageTreeView *tree, int32_t kind, uint
   tree->tag = nullptr;
   ++tree->revision;
   showListOrValidatePrompt(tree->showsPrompt);
-  if (resultHandle < 0) return fillresult::notValidated;
+  if (results.handle < 0) return fillresult::notValidated;
 
   MainWindowServices *window = mainWindowServices();
   const int32_t cursorBefore = window ? window->screenCursor() : 0;
@@ -369,7 +369,7 @@ int32_t fileinfoclass::fillMessageTree(MessageTreeView *tree, int32_t kind, uint
 
   static constexpr int32_t treeMasks[] = {1, 2, 4};
   const int32_t treeMask = treeMasks[kind];
-  for (const std::unique_ptr<MessageCategory> &category : categories) {
+  for (const std::unique_ptr<MessageCategory> &category : results.categories) {
     if (!(category->masks[3] & treeMask)) continue;
     category->masks[kind] = -1;
     MessageTreeNode node;
@@ -377,9 +377,9 @@ int32_t fileinfoclass::fillMessageTree(MessageTreeView *tree, int32_t kind, uint
     node.category = category.get();
     tree->nodes.push_back(std::move(node));
   }
-  const size_t count = listedCount(messages);
+  const size_t count = listedCount(results.messages);
   for (size_t i = 0; i < count; ++i) {
-    EditorMessage &message = *messages.items[i];
+    EditorMessage &message = *results.messages.items[i];
     if (message.category.empty()) continue;
     const int32_t source = message.source;
     const bool taken = kind == treekind::grouped         ? (source & 0x3) == 0
@@ -472,7 +472,7 @@ ResultsTabCaptions resultsTabCaptionsOf(const IntStore *summaryCounts) {
 }
 
 ResultsTabCaptions fileinfoclass::updateResultsTabCaptions() const {
-  const ResultsTabCaptions tabs = resultsTabCaptionsOf(resultHandle >= 0 ? &messages.summary : nullptr);
+  const ResultsTabCaptions tabs = resultsTabCaptionsOf(results.handle >= 0 ? &results.messages.summary : nullptr);
   if (ResultsViews *views = resultsViews()) views->tabs = tabs;
   return tabs;
 }
@@ -480,22 +480,22 @@ ResultsTabCaptions fileinfoclass::updateResultsTabCaptions() const {
 // --- counts -----------------------------------------------------------------------------------------------------
 
 int64_t fileinfoclass::getSummaryCount(int64_t index) const {
-  if (messages.summary.count == 0) return -1;
-  return messages.summary[index];
+  if (results.messages.summary.count == 0) return -1;
+  return results.messages.summary[index];
 }
 
 namespace {
 int64_t errorsAndWarnings(const fileinfoclass &document, int64_t first) {
-  if (document.resultHandle < 0) return 0;
-  if (document.messages.summary.count == 0) return -2;
+  if (document.results.handle < 0) return 0;
+  if (document.results.messages.summary.count == 0) return -2;
   return document.getSummaryCount(first) + document.getSummaryCount(first + 1);
 }
 } // namespace
 
 int32_t fileinfoclass::getTabColor(bool colourByResults) const {
   static constexpr int32_t errorsColour = 0xF8C8C8, warningsColour = 0xF8ECB0, cleanColour = 0xCCEBC8;
-  if (!colourByResults || resultHandle < 0 || messages.summary.count == 0 || (flags & flagChangedSinceValidation) != 0)
-    return tabColour;
+  if (!colourByResults || results.handle < 0 || results.messages.summary.count == 0 || (flags & flagChangedSinceValidation) != 0)
+    return documentOptions.tabColour;
   if (getSummaryCount(summaryentry::errors) > 0) return errorsColour;
   return getSummaryCount(summaryentry::warnings) > 0 ? warningsColour : cleanColour;
 }
@@ -515,26 +515,26 @@ int64_t fileinfoclass::getAccessibilityErrorWarningCount() {
 }
 
 void fileinfoclass::clearMessageList() {
-  if (currentMessage) currentMessage = nullptr;
-  messageBookmarks.clear();
-  messages.items.clear();
-  messages.summary = IntStore();
-  categories.clear();
-  ++messageLinesRevision;
+  if (results.currentMessage) results.currentMessage = nullptr;
+  results.messageBookmarks.clear();
+  results.messages.items.clear();
+  results.messages.summary = IntStore();
+  results.categories.clear();
+  ++results.messageLinesRevision;
 }
 
 const std::vector<EditorMessage *> &fileinfoclass::messagesOfLine(int64_t line) {
   static const std::vector<EditorMessage *> none;
-  const EditorMessage *first = messages.items.empty() ? nullptr : messages.items.front().get();
-  const size_t count = listedCount(messages);
-  if (lineIndex_.first != first || lineIndex_.count != count || lineIndex_.revision != messageLinesRevision) {
+  const EditorMessage *first = results.messages.items.empty() ? nullptr : results.messages.items.front().get();
+  const size_t count = listedCount(results.messages);
+  if (lineIndex_.first != first || lineIndex_.count != count || lineIndex_.revision != results.messageLinesRevision) {
     lineIndex_.first = first;
     lineIndex_.count = count;
-    lineIndex_.revision = messageLinesRevision;
+    lineIndex_.revision = results.messageLinesRevision;
     lineIndex_.lines.clear();
     std::vector<std::pair<int64_t, EditorMessage *>> byLine;
     byLine.reserve(count);
-    for (size_t i = 0; i < count; ++i) byLine.emplace_back(messages.items[i]->line, messages.items[i].get());
+    for (size_t i = 0; i < count; ++i) byLine.emplace_back(results.messages.items[i]->line, results.messages.items[i].get());
     std::stable_sort(byLine.begin(), byLine.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[at, message] : byLine) {
@@ -550,18 +550,18 @@ const std::vector<EditorMessage *> &fileinfoclass::messagesOfLine(int64_t line) 
 // --- bookmarks and line styles ----------------------------------------------------------------------------------
 
 void fileinfoclass::placeMessageBookmarks(uint32_t /*clearFlags*/) {
-  if (!messageBookmarks.enabled) return;
+  if (!results.messageBookmarks.enabled) return;
   static bool warned = false;
-  messageBookmarks.clear();
-  ++messageLinesRevision;
+  results.messageBookmarks.clear();
+  ++results.messageLinesRevision;
   const ui::EditorControl *document = editDocument.get();
   const int64_t lines = document ? document->lineCount() : 0;
   const int64_t characters = document ? document->characterCount() : 0;
   int32_t number = 0;
   bool overLimit = false;
-  const size_t count = listedCount(messages);
+  const size_t count = listedCount(results.messages);
   for (size_t i = 0; i < count; ++i) {
-    EditorMessage &message = *messages.items[i];
+    EditorMessage &message = *results.messages.items[i];
     message.bookmarkNumber = -1;
     if (overLimit || number > MessageBookmarks::maximumNumber) {
       if (!overLimit && !warned) {
@@ -593,26 +593,26 @@ void fileinfoclass::placeMessageBookmarks(uint32_t /*clearFlags*/) {
     // A position outside the text gets no bookmark (and costs no wait: a document changed under its results
     // would otherwise hold the editor for each message).
     if (position < 0 || position > characters) continue;
-    if (!messageBookmarks.add(number, position, lineStart, lineStart + length)) continue;
+    if (!results.messageBookmarks.add(number, position, lineStart, lineStart + length)) continue;
     message.bookmarkNumber = number++;
   }
   applyMessageLineStyles();
 }
 
 int64_t fileinfoclass::getBookmarkLine(const ui::EditorControl *document, int32_t number) const {
-  const int64_t offset = messageBookmarks.offset(number);
+  const int64_t offset = results.messageBookmarks.offset(number);
   if (offset < 0 || !document) return -1;
   const int64_t line = document->lineOfOffset(offset);
   return line < 0 ? -1 : line + 1;
 }
 
 void fileinfoclass::updateMessageLinesFromBookmarks() {
-  if (resultHandle < 0 || !messages.loaded) return;
+  if (results.handle < 0 || !results.messages.loaded) return;
   // Nothing moved since the last look (each caret move of the Line list asks).
-  if (bookmarksSeen_ == messageBookmarks.revision() && bookmarksSeenFor_ == messageLinesRevision) return;
+  if (bookmarksSeen_ == results.messageBookmarks.revision() && bookmarksSeenFor_ == results.messageLinesRevision) return;
   const EngineApi &engine = editorEngine();
   bool changed = false;
-  for (const std::unique_ptr<EditorMessage> &item : messages.items) {
+  for (const std::unique_ptr<EditorMessage> &item : results.messages.items) {
     EditorMessage &message = *item;
     if (message.bookmarkNumber < 0) continue;
     const int64_t line = getBookmarkLine(editDocument.get(), message.bookmarkNumber);
@@ -625,35 +625,35 @@ void fileinfoclass::updateMessageLinesFromBookmarks() {
       message.line = line;
     }
     if (engine.QNBSetInteger2)
-      engine.QNBSetInteger2(resultHandle, editor::messageLine, message.number, static_cast<int32_t>(message.line));
+      engine.QNBSetInteger2(results.handle, editor::messageLine, message.number, static_cast<int32_t>(message.line));
     message.updateLineText();
     changed = true;
   }
   if (changed) {
-    ++messageLinesRevision;
+    ++results.messageLinesRevision;
     applyMessageLineStyles();
   }
-  bookmarksSeen_ = messageBookmarks.revision();
-  bookmarksSeenFor_ = messageLinesRevision;
+  bookmarksSeen_ = results.messageBookmarks.revision();
+  bookmarksSeenFor_ = results.messageLinesRevision;
 }
 
-void fileinfoclass::setLineMarker(int64_t line, int32_t value) { setLineMark(lineMarkers, line, value); }
+void fileinfoclass::setLineMarker(int64_t line, int32_t value) { setLineMark(results.lineMarkers, line, value); }
 
-int32_t fileinfoclass::getLineMarkerValue(int64_t line) const { return lineMarkKind(lineMarkers, line); }
+int32_t fileinfoclass::getLineMarkerValue(int64_t line) const { return lineMarkKind(results.lineMarkers, line); }
 
 void fileinfoclass::clearLineMarkers(uint32_t flags) {
-  lineMarkers.clear();
+  results.lineMarkers.clear();
   if (flags & 1)
     if (MainWindowServices *window = mainWindowServices())
       if (ui::EditorControl *view = window->mainEditViewOf(this)) view->highlightRange(0, 0);
 }
 
 void fileinfoclass::applyMessageLineStyles() {
-  lineMarkers.clear();
+  results.lineMarkers.clear();
   const uint32_t flags = viewFlags();
-  if (messages.loaded && (flags & lineStylesOn) && editDocument) {
+  if (results.messages.loaded && (flags & lineStylesOn) && editDocument) {
     const int64_t lines = editDocument->lineCount();
-    for (const std::unique_ptr<EditorMessage> &item : messages.items) {
+    for (const std::unique_ptr<EditorMessage> &item : results.messages.items) {
       const EditorMessage &message = *item;
       if (message.line < 1 || message.line > lines) continue;
       const int32_t now = getLineMarkerValue(message.line);
@@ -690,7 +690,7 @@ std::u16string fileinfoclass::messageDetailsText(const EditorMessage &message) {
   text += u"\n";
   text += detailsSeparator;
   const EditorOptions *interface = options();
-  if (interface && (interface->flags5 & detailsListLine) && !messages.items.empty() && message.line >= 1) {
+  if (interface && (interface->flags5 & detailsListLine) && !results.messages.items.empty() && message.line >= 1) {
     const std::vector<EditorMessage *> &ofLine = messagesOfLine(message.line);
     for (const EditorMessage *other : ofLine) {
       if (other == &message) continue;
@@ -752,7 +752,7 @@ bool fileinfoclass::startMessageSearch(EditorMessage &message) {
   window->setStatusBarText(u"Searching for \"" + shownSearchItem(shown) +
                                u"\". Press F3 to find the next match (if any).",
                            searchStatusPriority);
-  window->searchText(&message, messageSearchText, pattern, searchFlags);
+  window->searchText(&message, results.messageSearchText, pattern, searchFlags);
   return true;
 }
 
@@ -764,13 +764,13 @@ void fileinfoclass::goToMessage(EditorMessage *message, uint32_t flags) {
     view->select(view->cursorOffset(), view->cursorOffset());
     view->highlightRange(0, 0);
   }
-  currentMessage = message;
+  results.currentMessage = message;
   showMessageDetails(*message);
   if (window) window->showEditorsPage();
   if ((flags & 1) || startMessageSearch(*message) || message->bookmarkNumber < 0 || !view || !view->hasDocument() ||
-      !messageBookmarks.enabled)
+      !results.messageBookmarks.enabled)
     return;
-  const int64_t offset = messageBookmarks.offset(message->bookmarkNumber);
+  const int64_t offset = results.messageBookmarks.offset(message->bookmarkNumber);
   if (offset < 0) return;
   window->gotoEditOffset(view, offset);
   if (message->character < 1 || message->length < 1) return;
@@ -798,7 +798,7 @@ void fileinfoclass::goToMessage(EditorMessage *message, uint32_t flags) {
 // The sort state a new document starts with.
 void applyInitialMessageSort(fileinfoclass &document) {
   const EditorOptions *interface = options();
-  document.viewSetting1 = listcolumn::type;
-  document.viewSetting2 =
+  document.documentOptions.viewSetting1 = listcolumn::type;
+  document.documentOptions.viewSetting2 =
       interface && (interface->flags2V45 & initialTypeSort) ? sortflag::ascending | sortflag::byUser : 0;
 }

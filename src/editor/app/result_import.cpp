@@ -83,13 +83,13 @@ std::u16string repeatedWordSearchPattern(std::u16string_view word) {
 }
 
 void fileinfoclass::importMessages() {
-  if (messages.loaded) return;
-  currentMessage = nullptr;
-  ++messageLinesRevision;
-  messages.items.clear();
-  categories.clear();
-  if (resultHandle < 0) {
-    messages.loaded = 1;
+  if (results.messages.loaded) return;
+  results.currentMessage = nullptr;
+  ++results.messageLinesRevision;
+  results.messages.items.clear();
+  results.categories.clear();
+  if (results.handle < 0) {
+    results.messages.loaded = 1;
     return;
   }
   const EngineApi &engine = editorEngine();
@@ -98,28 +98,28 @@ void fileinfoclass::importMessages() {
   const uint32_t flags2 = options ? options->flags2V45 : 0;
   const uint32_t flags5 = options ? options->flags5 : 0;
 
-  resultFlags = engine.QNBGetFlag ? engine.QNBGetFlag(resultHandle, editor::resultFlagWord, 0) : 0;
-  if (resultFlags > 0 && (resultFlags & resultFlagPhpSyntaxCheck) && options &&
+  results.resultFlags = engine.QNBGetFlag ? engine.QNBGetFlag(results.handle, editor::resultFlagWord, 0) : 0;
+  if (results.resultFlags > 0 && (results.resultFlags & resultFlagPhpSyntaxCheck) && options &&
       (options->tipFlags & phpSyntaxTipAllowed) && !phpTipQueued.exchange(true))
     globals->vol.queueCommand(u"-IFACETIPFLAGPHPSYNTAXCHECK");
 
-  const int64_t reported = engine.QNBGetIntegerEZ ? engine.QNBGetIntegerEZ(resultHandle, editor::resultMessages) : -1;
+  const int64_t reported = engine.QNBGetIntegerEZ ? engine.QNBGetIntegerEZ(results.handle, editor::resultMessages) : -1;
   const int64_t count = reported < 0 ? 0 : reported;
   IntStore summary(summaryentry::count, 0);
   summary[summaryentry::messages] = narrow(count);
-  messages.items.reserve(static_cast<size_t>(count));
+  results.messages.items.reserve(static_cast<size_t>(count));
 
   auto integer = [&](int32_t field, int64_t n) -> int64_t {
-    return engine.QNBGetInteger2EZ ? engine.QNBGetInteger2EZ(resultHandle, field, n) : -1;
+    return engine.QNBGetInteger2EZ ? engine.QNBGetInteger2EZ(results.handle, field, n) : -1;
   };
   auto text = [&](int32_t field, int64_t n) -> const char16_t * {
-    return engine.QNBGetString2W ? engine.QNBGetString2W(resultHandle, field, n) : nullptr;
+    return engine.QNBGetString2W ? engine.QNBGetString2W(results.handle, field, n) : nullptr;
   };
 
   for (int64_t n = 1; n <= count; ++n) {
     auto made = std::make_unique<EditorMessage>();
     EditorMessage &message = *made;
-    messages.items.push_back(std::move(made));
+    results.messages.items.push_back(std::move(made));
     message.number = narrow(n);
     message.owner = this;
     message.type = narrow(integer(editor::messageType, n));
@@ -149,14 +149,14 @@ void fileinfoclass::importMessages() {
                                    ((flags5 & errorsAlwaysInMainList) && errorOrWarning)
                                ? 1
                                : 0;
-      auto place = findCategory(categories, message.category);
-      if (place == categories.end() || u16::compareNoCase((*place)->name.c_str(), message.category.c_str()) != 0) {
+      auto place = findCategory(results.categories, message.category);
+      if (place == results.categories.end() || u16::compareNoCase((*place)->name.c_str(), message.category.c_str()) != 0) {
         auto category = std::make_unique<MessageCategory>();
         category->name = message.category;
         StrStore display;
         display.htmlEscape(StrStore(message.category.c_str()), nullptr, 4);
         category->displayText = u"<b>" + std::u16string(display.view()) + u"</b>";
-        place = categories.insert(place, std::move(category));
+        place = results.categories.insert(place, std::move(category));
       }
       (*place)->masks[3] |= messageTreeMask(message);
       hasCategory = true;
@@ -182,6 +182,6 @@ void fileinfoclass::importMessages() {
     for (int64_t i = 0; i < 4; ++i) total += summary[summaryentry::mainFirst + list * 4 + i];
     summary[summaryentry::mainTotal + list] = total;
   }
-  messages.summary = std::move(summary);
-  messages.loaded = 1;
+  results.messages.summary = std::move(summary);
+  results.messages.loaded = 1;
 }

@@ -17,8 +17,8 @@ bool editorEnding() {
 }
 
 bool resultHas(const fileinfoclass &document, int64_t entry) {
-  return document.resultHandle >= 0 && document.messages.summary.count > entry &&
-         document.messages.summary[entry] > 0;
+  return document.results.handle >= 0 && document.results.messages.summary.count > entry &&
+         document.results.messages.summary[entry] > 0;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ ResultsShown fileinfoclass::showResults(uint32_t showFlags) {
   // What is not imported yet: the links and the messages; the link statistics recounted when stale (or always).
   importResults(0x11);
   importMessages();
-  if (links) links->recountStatistics((showFlags & showflag::recountLinks) != 0);
+  if (results.links) results.links->recountStatistics((showFlags & showflag::recountLinks) != 0);
 
   // The view of the page in front, stopping at the first that fails.
   if (views) {

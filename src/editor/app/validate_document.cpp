@@ -81,7 +81,7 @@ private:
 
 // The document's file on disk, or empty.
 std::u16string fileOnDisk(const fileinfoclass &document) {
-  return document.isLocalFile ? document.filePath : std::u16string();
+  return document.file.isLocalFile ? document.file.path : std::u16string();
 }
 
 std::u16string jobTypeName(int32_t jobType) {
@@ -142,14 +142,14 @@ std::u16string decimal(int64_t value) { return u16::fromUtf8(std::to_string(valu
 } // namespace
 
 std::u16string documentDisplayName(const fileinfoclass &document) {
-  return document.filePath.empty() ? std::u16string(u"[Untitled]") : document.filePath;
+  return document.file.path.empty() ? std::u16string(u"[Untitled]") : document.file.path;
 }
 
 bool isHtmlLikeKind(int32_t kind) { return kind == 1 || kind == 33 || kind == -1; }
 
 int32_t validationJobType(const fileinfoclass *document, int32_t parserType) {
   if (parserType == parserTypeLinksOnly) return jobExtractLinks;
-  return document ? documentJobType(document->documentKind) : jobValidate;
+  return document ? documentJobType(document->documentOptions.documentKind) : jobValidate;
 }
 
 void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *view, int64_t job,
@@ -185,8 +185,8 @@ bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *i
   if (page >= 0) {
     const bool mark = engine.QNBGetIntegerEZ(handle, resultWritesSignature) > 0;
     if (info) {
-      info->codePage = static_cast<int32_t>(page);
-      info->signature = mark ? 1 : 0;
+      info->file.codePage = static_cast<int32_t>(page);
+      info->file.signature = mark ? 1 : 0;
       info->editEncoding = {static_cast<int32_t>(page), mark};
     }
   }
@@ -288,7 +288,7 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   fileinfoclass *document = window ? window->getCurrentFileInfo() : nullptr;
   if (!document) return -5;
   if ((jobTypeNumber == jobTidyDialog || jobTypeNumber == jobTidy) && !inFileMode &&
-      !isHtmlLikeKind(document->documentKind)) {
+      !isHtmlLikeKind(document->documentOptions.documentKind)) {
     const EngineApi &engine = editorEngine();
     if (!engine.QNBDisplayMessage || engine.QNBDisplayMessage(0, continueWithNonHtml) != 1) {
       if (!quietRun) status(u"Processing not done.", priority2);
@@ -307,8 +307,8 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
     const std::u16string onDisk = fileOnDisk(*document);
     if (!onDisk.empty())
       checkedQNBSetStringW(job.get(), jobDocumentName, onDisk.c_str());
-    else if (!document->filePath.empty())
-      checkedQNBSetStringW(job.get(), jobDocumentAddress, document->filePath.c_str());
+    else if (!document->file.path.empty())
+      checkedQNBSetStringW(job.get(), jobDocumentAddress, document->file.path.c_str());
   }
   HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), configurationHandle(), job.get(), 0));
   if (result.get() < 0) {

@@ -35,8 +35,8 @@ bool isGone(const fileinfoclass &document) { return (document.flags & fileinfocl
 
 // Takes the file's time and size as the document's own: the same change is not reported again.
 void acceptFileTime(fileinfoclass &document) {
-  document.setFileTime(document.filePath);
-  document.lastDiskCheckTick = 0;
+  document.setFileTime(document.file.path);
+  document.timers.lastDiskCheckTick = 0;
 }
 
 } // namespace
@@ -47,8 +47,8 @@ void DocumentCommands::warnGone(fileinfoclass *document) {
     host_.renewCaption();
   }
   const uint64_t now = sysclock::tickCountMs();
-  if (document->lastDiskReminderTick != 0 && now - document->lastDiskReminderTick <= goneWarningMs) return;
-  document->lastDiskReminderTick = now == 0 ? 1 : now;
+  if (document->timers.lastDiskReminderTick != 0 && now - document->timers.lastDiskReminderTick <= goneWarningMs) return;
+  document->timers.lastDiskReminderTick = now == 0 ? 1 : now;
   const std::u16string text = u"Document " + displayName(*document) +
                               u" is no longer accessible.\n\nIt may have been deleted, renamed, or moved, or the drive "
                               u"may have disconnected.";
@@ -175,7 +175,7 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
     if (answer == dialog::IDCANCEL) return reloadCancelled;
     if (answer != dialog::firstCustomButton) return reloadDeclined;
   }
-  const bool hadResults = document->resultHandle != -1;
+  const bool hadResults = document->results.handle != -1;
   int32_t result = reloadDone;
   if (document->reload() < 0) {
     const std::u16string text =
@@ -184,9 +184,9 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
     KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Error", dialog::MB_ICONERROR, u"Can't reload document.", nullptr);
     result = reloadFailed;
   } else {
-    document->lastDiskCheckTick = 0;
+    document->timers.lastDiskCheckTick = 0;
     showDocumentStatus(document);
-    const std::u16string text = u"Reloaded " + displayName(*document) + lineEndNotes(*document, document->codePage);
+    const std::u16string text = u"Reloaded " + displayName(*document) + lineEndNotes(*document, document->file.codePage);
     if (hadResults && revalidateOnReload) host_.revalidate(document, 0x2 | (flags & 0x8));
     host_.setStatusBarText(text, statusSuccess);
   }

@@ -205,7 +205,7 @@ void DocumentCommands::closeComplete() {
   bool cancelled = false;
   for (auto it = documents.rbegin(); it != documents.rend(); ++it) {
     fileinfoclass *document = *it;
-    if (document->resultHandle == -1) continue;
+    if (document->results.handle == -1) continue;
     ++validated;
     if (document->getInteger(0x1000) != 0) continue;
     if (closeFileTab(0, document, closeOfferCancel | closeNoNeighbour) == closeCancelled) {

@@ -56,20 +56,20 @@ bool editDocumentReadOnly(const fileinfoclass &document) {
 
 // --- names ---------------------------------------------------------------------------------------------------------
 
-bool hasFileName(const fileinfoclass &document) { return document.isLocalFile != 0 && !document.filePath.empty(); }
+bool hasFileName(const fileinfoclass &document) { return document.file.isLocalFile != 0 && !document.file.path.empty(); }
 
 std::u16string displayName(const fileinfoclass &document) {
-  return document.filePath.empty() ? std::u16string(untitledName) : document.filePath;
+  return document.file.path.empty() ? std::u16string(untitledName) : document.file.path;
 }
 
 std::u16string nameOnly(const fileinfoclass &document) {
-  return document.filePath.empty() ? std::u16string(untitledName) : std::u16string(lastPart(document.filePath));
+  return document.file.path.empty() ? std::u16string(untitledName) : std::u16string(lastPart(document.file.path));
 }
 
 void setFileName(fileinfoclass &document, std::u16string_view name) {
-  document.filePath = name;
-  document.isLocalFile = name.empty() ? 0 : 1;
-  document.lastDiskCheckTick = 0;
+  document.file.path = name;
+  document.file.isLocalFile = name.empty() ? 0 : 1;
+  document.timers.lastDiskCheckTick = 0;
 }
 
 std::u16string lineEndNotes(const fileinfoclass &document, int32_t codePage) {
@@ -129,7 +129,7 @@ std::u16string codePointList(const std::vector<char32_t> &points) {
 } // namespace
 
 int32_t DocumentCommands::confirmSaveEncoding(fileinfoclass *document, bool copy) {
-  const int32_t page = copy ? document->copyCodePage : document->codePage;
+  const int32_t page = copy ? document->file.copyCodePage : document->file.codePage;
   // A copy without a code page is written as UTF-8.
   if (copy && page < 0) return saveDone;
   const SaveEncodingCheck check = document->checkSaveEncoding(page);
@@ -190,9 +190,9 @@ int32_t DocumentCommands::plainSave(fileinfoclass *document) {
   }
   if (document->save() >= 0) {
     // The file's new time is the document's: the next check looks at the disk again.
-    document->lastDiskCheckTick = 0;
+    document->timers.lastDiskCheckTick = 0;
     setFileSaved(document);
-    host_.setStatusBarText(u"Saved \"" + nameOnly(*document) + u"\"" + lineEndNotes(*document, document->codePage),
+    host_.setStatusBarText(u"Saved \"" + nameOnly(*document) + u"\"" + lineEndNotes(*document, document->file.codePage),
                            statusSuccess);
     host_.renewCaption();
     showDocumentStatus(document);
@@ -200,7 +200,7 @@ int32_t DocumentCommands::plainSave(fileinfoclass *document) {
   }
   setFileChanged(document);
   std::u16string text = u"Error saving " + displayName(*document) + u".";
-  if (!document->loadErrorText.empty()) text += u"\n\nMore info: " + document->loadErrorText;
+  if (!document->file.loadErrorText.empty()) text += u"\n\nMore info: " + document->file.loadErrorText;
   TaskDialogParams params;
   params.setFooter(u"Check the path, filename, and disk access rights (is the file read-only?, is it in use by another "
                    u"process?).",
@@ -241,7 +241,7 @@ int32_t DocumentCommands::saveFileTab(int32_t row, fileinfoclass *document, cons
 
   if (!skipped) {
     if ((flags & (saveAs | saveNoDiskCheck | saveCopy)) == 0 && hasFileName(*document) &&
-        fs::exists(document->filePath) && document->checkFileChangedOnDisk(0) == 1) {
+        fs::exists(document->file.path) && document->checkFileChangedOnDisk(0) == 1) {
       TaskDialogParams params;
       params.flags |= TaskDialogParams::saveButtons | TaskDialogParams::noAutoCancel;
       const int32_t answer = showTask(displayName(*document) +
@@ -253,12 +253,12 @@ int32_t DocumentCommands::saveFileTab(int32_t row, fileinfoclass *document, cons
     }
     if ((flags & saveCopyNow) != 0) {
       if (saveAllEncoding_) document->setEncoding(saveAllEncoding_->codePage, saveAllEncoding_->writesSignature, true);
-      const std::u16string copyName = document->copyPath;
+      const std::u16string copyName = document->file.copyPath;
       if (confirmSaveEncoding(document, true) == saveCancelled) {
         result = saveCancelled;
-      } else if (document->saveToFile(&copyName, document->copyCodePage, document->copySignature != 0,
+      } else if (document->saveToFile(&copyName, document->file.copyCodePage, document->file.copySignature != 0,
                                fileinfoclass::saveCopyAs) >= 0) {
-        host_.setStatusBarText(u"Saved copy to \"" + copyName + u"\"" + lineEndNotes(*document, document->copyCodePage),
+        host_.setStatusBarText(u"Saved copy to \"" + copyName + u"\"" + lineEndNotes(*document, document->file.copyCodePage),
                                statusSuccess);
       } else {
         host_.setStatusBarText(u"Error saving copy to \"" + copyName + u"\".", statusError);
@@ -281,13 +281,13 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
   const bool copy = (flags & saveCopy) != 0;
   SaveDialogState save;
   save.document = document;
-  save.filterIndex = document->fileDialogFilter;
+  save.filterIndex = document->documentOptions.fileDialogFilter;
   tabs_.selectTab(row, document, selectIfOtherTab);
 
-  int32_t proposed = copy ? document->copyCodePage : document->codePage;
+  int32_t proposed = copy ? document->file.copyCodePage : document->file.codePage;
   if (proposed == -1) {
     int32_t detail = 0;
-    if (document->codePage != -1 || (document->flags & fileinfoclass::flagMissingOnDisk) != 0 ||
+    if (document->file.codePage != -1 || (document->flags & fileinfoclass::flagMissingOnDisk) != 0 ||
         !document->detectCodePageFromText(proposed, detail))
       proposed = codePageUtf8;
   }
@@ -295,9 +295,9 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
   EncodingDialogState encoding;
   encoding.caption = copy ? u"Save Copy/Backup with Encoding" : u"Save File with Encoding";
   if (hasFileName(*document)) {
-    save.fileName = lastPart(document->filePath);
-    save.folder = folder != nullptr ? *folder : folderPart(document->filePath);
-    encoding.path = folder != nullptr ? *folder + u"/" + save.fileName : document->filePath;
+    save.fileName = lastPart(document->file.path);
+    save.folder = folder != nullptr ? *folder : folderPart(document->file.path);
+    encoding.path = folder != nullptr ? *folder + u"/" + save.fileName : document->file.path;
   } else {
     save.folder = lastSaveFolder;
     encoding.path = lastSaveFolder;
@@ -307,7 +307,7 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
     std::u16string name;
     if (withEncodingDialog) {
       encoding.codePage = proposed;
-      encoding.signature = (copy ? document->copySignature : document->signature) != 0;
+      encoding.signature = (copy ? document->file.copySignature : document->file.signature) != 0;
       if (!host_.runEncodingDialog(encoding)) return saveCancelled;
       proposed = encoding.codePage;
       if ((flags & saveAllOneEncoding) != 0 && !saveAllEncoding_) {
@@ -329,7 +329,7 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
       if (!host_.runSaveDialog(save)) return saveCancelled;
       name = save.fileName;
     }
-    document->fileDialogFilter = save.filterIndex;
+    document->documentOptions.fileDialogFilter = save.filterIndex;
     if (name.empty()) continue;
     if (lacksExtension(name) && !fs::exists(name)) {
       if (name.back() == u'.') name.pop_back();
@@ -339,7 +339,7 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
       // File names compare exactly: "A.html" and "a.html" are two files.
       bool inUse = false;
       for (fileinfoclass *open : tabs_.documents()) {
-        if (open != nullptr && (open != document || copy) && hasFileName(*open) && open->filePath == name) inUse = true;
+        if (open != nullptr && (open != document || copy) && hasFileName(*open) && open->file.path == name) inUse = true;
       }
       if (inUse) {
         TaskDialogParams params;
@@ -353,7 +353,7 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
         continue;
       }
     }
-    if (fs::exists(name) && document->filePath != name) {
+    if (fs::exists(name) && document->file.path != name) {
       TaskDialogParams params;
       params.setFooter(u"If overwritten, then the contents of the overwritten file will be lost.", 8);
       const int32_t answer = showTask(u"Document \"" + name + u"\" already exists.\n\nOverwrite it?",
@@ -363,7 +363,7 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
       if (answer != dialog::IDYES) continue;
     }
     if (copy) {
-      document->copyPath = name;
+      document->file.copyPath = name;
       return saveFileTab(row, document, nullptr,
                          (flags & ~(saveAs | saveCopy | saveWithEncoding)) | saveNoDiskCheck | saveCopyNow);
     }
@@ -372,7 +372,7 @@ int32_t DocumentCommands::naming(int32_t row, fileinfoclass *document, const std
     lastSaveFolder = folderPart(name);
     const int32_t result =
         saveFileTab(row, document, nullptr, (flags & ~(saveAs | saveWithEncoding)) | saveNoDiskCheck | saveAfterNaming);
-    if (result >= 0) host_.addRecentFile(document->filePath, document->codePage);
+    if (result >= 0) host_.addRecentFile(document->file.path, document->file.codePage);
     host_.documentRenamed(document);
     return result;
   }

@@ -85,7 +85,7 @@ DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, edi
 fileinfoclass *DocumentOpener::findOpenDocument(std::u16string_view name) const {
   if (name.empty()) return nullptr;
   for (fileinfoclass *document : tabs_.documents()) {
-    if (document != nullptr && document->filePath == name) return document;
+    if (document != nullptr && document->file.path == name) return document;
   }
   return nullptr;
 }
@@ -118,11 +118,11 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
   const int32_t row = request.row >= 0 && request.row < DocumentTabs::rowCount ? request.row : tabs_.currentRow;
   request.row = row;
   auto state = std::make_unique<fileinfoclass>(&tabs_.row(row), host_.newEditDocument());
-  state->codePage = request.codePage;
-  state->fileDialogFilter = request.fileTypeIndex;
+  state->file.codePage = request.codePage;
+  state->documentOptions.fileDialogFilter = request.fileTypeIndex;
   int32_t type = (flags & openType1) != 0 ? 1 : (flags & openType13) != 0 ? 13 : request.documentType;
   if (type == 0 && !name.empty()) type = host_.fileTypeOfName(name);
-  if (type > 0) state->documentKind = type;
+  if (type > 0) state->documentOptions.documentKind = type;
 
   fileinfoclass *opened = nullptr;
   if (request.hasFileName) {
@@ -147,7 +147,7 @@ int32_t DocumentOpener::showAlreadyOpened(FileTabRequest &request, fileinfoclass
   if ((request.flags & openNoSelect) == 0 && tabs_.selectTab(request.row, document, selectFlags | 0x2) < 0) {
     return openSelectFailed;
   }
-  if ((request.flags & openQuiet) == 0) host_.setStatusBarText(u"Already opened: " + document->filePath, statusSuccess);
+  if ((request.flags & openQuiet) == 0) host_.setStatusBarText(u"Already opened: " + document->file.path, statusSuccess);
   return openOpened;
 }
 
@@ -215,8 +215,8 @@ bool DocumentOpener::checkFileTypeBeforeOpening(FileTabRequest &request, std::u1
 bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *&state, std::u16string_view name) {
   const bool untitled = (request.flags & openUntitled) != 0;
   if (!untitled) {
-    state->filePath = name;
-    state->isLocalFile = 1;
+    state->file.path = name;
+    state->file.isLocalFile = 1;
   }
   bool loaded = false;
   std::u16string fallbackNote;
@@ -224,18 +224,18 @@ bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *
     request.message.clear();
     DocumentLoadRequest load;
     load.fileName = std::u16string(name);
-    if (request.retryCodePage >= 0) state->codePage = request.retryCodePage;
-    load.codePage = state->codePage;
+    if (request.retryCodePage >= 0) state->file.codePage = request.retryCodePage;
+    load.codePage = state->file.codePage;
     // Only a regular file is read: a folder, a FIFO or a device fails here instead of blocking.
     const bool regular = fs::entryInfo(name).kind == fs::EntryKind::file;
-    const std::u16string undecodable = state->loadErrorText;
+    const std::u16string undecodable = state->file.loadErrorText;
     if (regular && state->loadFile(load) == 0) {
       retry = false;
       loaded = true;
       // Opened in the fallback code page: the status says which bytes its own encoding could not decode.
       if (request.retryCodePage >= 0) fallbackNote = u" as " + codePageName(request.retryCodePage) + u" (" + undecodable + u")";
     } else {
-      if (!regular && fs::exists(name)) state->loadErrorText = u"it is not a regular file";
+      if (!regular && fs::exists(name)) state->file.loadErrorText = u"it is not a regular file";
       retry = reportOpenFailure(request, *state, name);
     }
   }
@@ -249,10 +249,10 @@ bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *
   tabs_.documents().push_back(state);
   if (!untitled) {
     state->setSaved(true);
-    if ((request.flags & openNoRecent) == 0) host_.addRecentFile(name, state->codePage);
+    if ((request.flags & openNoRecent) == 0) host_.addRecentFile(name, state->file.codePage);
     request.message = u"Opened " + std::u16string(name) + fallbackNote;
   } else {
-    state->filePath.clear();
+    state->file.path.clear();
     state->setSaved((request.flags & openCountsUnchanged) != 0);
     request.message = u"Opened";
   }
@@ -266,7 +266,7 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
     shownName.replace(at, 1, u"\\n");
   }
   request.message = u"Error opening \"" + shownName + u"\".";
-  if (!state.loadErrorText.empty()) request.message += u"\n\nMore info: " + state.loadErrorText;
+  if (!state.file.loadErrorText.empty()) request.message += u"\n\nMore info: " + state.file.loadErrorText;
   const bool several = (request.flags & openSeveral) != 0;
   if (unattended && several) return false;
 
@@ -279,7 +279,7 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
   if ((state.flags & fileinfoclass::flagEncodingProblem) != 0) {
     type |= dialog::MB_OK | dialog::MB_ICONERROR;
     // The bytes may still be read in the fallback code page of the settings, unless that is what failed.
-    if (fallback >= 0 && fallback != state.codePage) {
+    if (fallback >= 0 && fallback != state.file.codePage) {
       openInFallback = u"&Open as " + codePageName(fallback);
       buttons.push_back(openInFallback);
     }

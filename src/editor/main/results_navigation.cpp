@@ -88,7 +88,7 @@ void ResultsNavigation::showDocumentMessage(fileinfoclass *document, EditorMessa
   lastMessageTick_ = now;
   host_.messageShown();
   // A message gone to by a text search may be chosen again sooner.
-  if (!document->messageSearchText.empty() && document->currentMessage == message) lastMessageTick_ -= searchSetBackMs;
+  if (!document->results.messageSearchText.empty() && document->results.currentMessage == message) lastMessageTick_ -= searchSetBackMs;
 }
 
 void ResultsNavigation::rowSelected(int32_t page, int32_t row) {

@@ -70,9 +70,9 @@ bool isBlankDocument(const fileinfoclass *document) {
 
 bool isCheckableDocument(const fileinfoclass *document) {
   if (!document) return false;
-  if (document->resultHandle >= 0) return true;
+  if (document->results.handle >= 0) return true;
   for (const int32_t kind : checkableKinds) {
-    if (document->documentKind == kind) return true;
+    if (document->documentOptions.documentKind == kind) return true;
   }
   return false;
 }
@@ -198,9 +198,9 @@ ValidateAllCounts ValidationCommands::validateAllDocuments() {
       ValidateIt(nullptr, modeDefault, vcCurrent | vcNoOpenQuestion);
     else
       lastRun_ = validateDocument(document, modeDefault, validateflags::noSummary | validateflags::jobFlag2002Bit32);
-    if (document->resultHandle >= 0) {
-      const int64_t errors = resultInteger(document->resultHandle, editor::resultErrors);
-      const int64_t warnings = resultInteger(document->resultHandle, editor::resultWarnings);
+    if (document->results.handle >= 0) {
+      const int64_t errors = resultInteger(document->results.handle, editor::resultErrors);
+      const int64_t warnings = resultInteger(document->results.handle, editor::resultWarnings);
       if (errors > 0) {
         ++counts.withErrors;
         counts.errors += errors;
@@ -349,11 +349,11 @@ void ValidationCommands::showValidationSummary() {
   if (closing(window_)) return;
   fileinfoclass *document = host_.currentDocument();
   if (!document) return;
-  if (document->resultHandle < 0) {
+  if (document->results.handle < 0) {
     window_.status().setStatusBarText({}, statusClear);
     return;
   }
-  const int64_t handle = document->resultHandle;
+  const int64_t handle = document->results.handle;
   window_.status().setStatusBarText(
       validationSummaryText(resultInteger(handle, editor::resultErrors), resultInteger(handle, editor::resultWarnings),
                             resultInteger(handle, editor::resultValue6007),

@@ -32,10 +32,10 @@ protected:
     const std::string path = folder + "/" + name;
     testenv::writeFile(path, bytes);
     auto document = std::make_unique<fileinfoclass>(nullptr);
-    document->filePath = wide(path);
-    document->isLocalFile = 1;
+    document->file.path = wide(path);
+    document->file.isLocalFile = 1;
     DocumentLoadRequest request;
-    request.fileName = document->filePath;
+    request.fileName = document->file.path;
     const int32_t loaded = document->loadFile(request);
     if (result) *result = loaded;
     return document;
@@ -71,14 +71,14 @@ TEST_F(DocumentFilesTest, LoadsByTheEncodingOfTheBytes) {
   for (const Case &c : cases) {
     int32_t result = 0;
     auto document = open(c.name, c.bytes, &result);
-    EXPECT_EQ(result, c.result) << c.name << ": " << u16::toUtf8(document->loadErrorText);
+    EXPECT_EQ(result, c.result) << c.name << ": " << u16::toUtf8(document->file.loadErrorText);
     EXPECT_EQ(text(*document), c.text) << c.name;
-    EXPECT_EQ(document->codePage, c.codePage) << c.name;
-    EXPECT_EQ(document->copyCodePage, c.codePage) << c.name;
-    EXPECT_EQ(document->byteOrderMark, c.byteOrderMark) << c.name;
-    EXPECT_EQ(document->signature, c.signature) << c.name;
+    EXPECT_EQ(document->file.codePage, c.codePage) << c.name;
+    EXPECT_EQ(document->file.copyCodePage, c.codePage) << c.name;
+    EXPECT_EQ(document->file.byteOrderMark, c.byteOrderMark) << c.name;
+    EXPECT_EQ(document->file.signature, c.signature) << c.name;
     EXPECT_FALSE(document->isModified()) << c.name;
-    EXPECT_EQ(document->fileTimeValid, 1) << c.name;
+    EXPECT_EQ(document->file.timeValid, 1) << c.name;
   }
 }
 
@@ -115,8 +115,8 @@ TEST_F(DocumentFilesTest, RefusesBytesThatDoNotFitTheirEncoding) {
     auto document = open(c.name, c.bytes, &result);
     EXPECT_EQ(result, -1) << c.name;
     EXPECT_TRUE(document->flags & fileinfoclass::flagEncodingProblem) << c.name;
-    EXPECT_NE(u16::toUtf8(document->loadErrorText).find(c.said), std::string::npos)
-        << c.name << ": " << u16::toUtf8(document->loadErrorText);
+    EXPECT_NE(u16::toUtf8(document->file.loadErrorText).find(c.said), std::string::npos)
+        << c.name << ": " << u16::toUtf8(document->file.loadErrorText);
     EXPECT_EQ(text(*document), "") << c.name;
   }
   DocumentLoadRequest missing;
@@ -136,18 +136,18 @@ TEST_F(DocumentFilesTest, SavesInTheCodePageAsked) {
   // A copy in code page -1 of a text that declares nothing: UTF-8 with its mark.
   ASSERT_EQ(document.saveToFile(&name, -1, false, fileinfoclass::saveCopyAs), 0);
   EXPECT_EQ(testenv::readFile(path), "\xEF\xBB\xBFplain text, caf\xC3\xA9");
-  EXPECT_EQ(document.copyPath, name);
+  EXPECT_EQ(document.file.copyPath, name);
   // The document's own file in 65001 with a signature.
   ASSERT_EQ(document.saveToFile(&name, 65001, true, fileinfoclass::saveOwnFile), 0);
   EXPECT_EQ(testenv::readFile(path), "\xEF\xBB\xBFplain text, caf\xC3\xA9");
-  EXPECT_EQ(document.byteOrderMark, 1);
+  EXPECT_EQ(document.file.byteOrderMark, 1);
   // UTF-16 little-endian without a mark, then windows-1252.
   ASSERT_EQ(document.saveToFile(&name, 1200, false, fileinfoclass::saveOwnFile), 0);
   EXPECT_EQ(testenv::readFile(path).substr(0, 4), std::string("p\0l\0", 4));
-  EXPECT_EQ(document.byteOrderMark, 0);
+  EXPECT_EQ(document.file.byteOrderMark, 0);
   ASSERT_EQ(document.saveToFile(&name, 1252, false, fileinfoclass::saveOwnFile), 0);
   EXPECT_EQ(testenv::readFile(path), "plain text, caf\xE9");
-  EXPECT_EQ(document.fileTimeValid, 1);
+  EXPECT_EQ(document.file.timeValid, 1);
   const std::u16string none;
   EXPECT_EQ(document.saveToFile(&none, 65001, false, fileinfoclass::saveCopyAs), -3);
 }
@@ -165,13 +165,13 @@ TEST_F(DocumentFilesTest, AWriteThatWouldLoseACharacterFailsAndWritesNothing) {
     EXPECT_EQ(document.saveToFile(&name, 1252, false, mode), -1);
     EXPECT_EQ(testenv::readFile(path), "<p>old</p>");
     if (mode == fileinfoclass::saveOwnFile)
-      EXPECT_NE(document.loadErrorText.find(u"U+200B at character 10"), std::u16string::npos)
-          << u16::toUtf8(document.loadErrorText);
+      EXPECT_NE(document.file.loadErrorText.find(u"U+200B at character 10"), std::u16string::npos)
+          << u16::toUtf8(document.file.loadErrorText);
   }
-  document.filePath = name;
-  document.isLocalFile = 1;
+  document.file.path = name;
+  document.file.isLocalFile = 1;
   ASSERT_EQ(document.saveToFile(nullptr, 1252, false, fileinfoclass::saveTempCopy), 0);
-  EXPECT_EQ(testenv::readFile(u16::toUtf8(document.tempCopyPath)).substr(0, 9), "<p>caf\xE9 a");
+  EXPECT_EQ(testenv::readFile(u16::toUtf8(document.file.tempCopyPath)).substr(0, 9), "<p>caf\xE9 a");
 }
 
 // What a save would do to the text: the characters lost, each once, and a declaration that reads the bytes back
@@ -197,7 +197,7 @@ TEST_F(DocumentFilesTest, TheSaveCheckListsLostCharactersAndAContradictingDeclar
   for (const Case &c : cases) {
     SCOPED_TRACE(u16::toUtf8(c.text));
     fileinfoclass document(nullptr);
-    document.documentKind = 1;
+    document.documentOptions.documentKind = 1;
     document.editDocument->setText(c.text);
     const SaveEncodingCheck check = document.checkSaveEncoding(c.page);
     EXPECT_EQ(check.codePage, c.page);
@@ -229,7 +229,7 @@ TEST_F(DocumentFilesTest, UneditedDocumentsAreWrittenBackByteForByte) {
     const std::u16string copy = wide(folder + "/copy.html");
     ASSERT_EQ(document->saveToFile(&copy, 65001, false, fileinfoclass::saveCopyAs), 0);
     EXPECT_EQ(testenv::readFile(folder + "/copy.html"), bytes);
-    ASSERT_EQ(document->saveToFile(&document->filePath, 65001, false, fileinfoclass::saveOwnFile), 0);
+    ASSERT_EQ(document->saveToFile(&document->file.path, 65001, false, fileinfoclass::saveOwnFile), 0);
     EXPECT_EQ(testenv::readFile(folder + "/round.html"), bytes);
   }
 }
@@ -251,7 +251,7 @@ TEST_F(DocumentFilesTest, FailedSaveLeavesTheOldFileWhole) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(result, -1);
-    EXPECT_FALSE(document->loadErrorText.empty());
+    EXPECT_FALSE(document->file.loadErrorText.empty());
     EXPECT_EQ(testenv::readFile(folder + "/limited.html"), old);
   }
   if (geteuid() != 0) {
@@ -274,20 +274,20 @@ TEST_F(DocumentFilesTest, TemporaryCopiesBesideTheDocument) {
   auto first = std::make_unique<fileinfoclass>(nullptr);
   auto second = std::make_unique<fileinfoclass>(nullptr);
   for (fileinfoclass *document : {first.get(), second.get()}) {
-    document->filePath = wide(site + "/index.html");
-    document->isLocalFile = 1;
+    document->file.path = wide(site + "/index.html");
+    document->file.isLocalFile = 1;
     document->editDocument->setText(u"<p>x</p>");
     ASSERT_EQ(document->saveToFile(nullptr, -1, false, fileinfoclass::saveTempCopy), 0);
     ASSERT_EQ(document->saveToFile(nullptr, -1, false, fileinfoclass::savePreviewCopy), 0);
   }
-  EXPECT_EQ(u16::toUtf8(first->tempCopyPath), site + "/~brd__index.html");
-  EXPECT_EQ(u16::toUtf8(second->tempCopyPath), site + "/~brd_1_index.html");
-  EXPECT_EQ(u16::toUtf8(first->tempPreviewPath), site + "/~brd_wb_index.html");
-  EXPECT_EQ(u16::toUtf8(second->tempPreviewPath), site + "/~brd_wb1_index.html");
+  EXPECT_EQ(u16::toUtf8(first->file.tempCopyPath), site + "/~brd__index.html");
+  EXPECT_EQ(u16::toUtf8(second->file.tempCopyPath), site + "/~brd_1_index.html");
+  EXPECT_EQ(u16::toUtf8(first->file.tempPreviewPath), site + "/~brd_wb_index.html");
+  EXPECT_EQ(u16::toUtf8(second->file.tempPreviewPath), site + "/~brd_wb1_index.html");
   EXPECT_EQ(testenv::readFile(site + "/~brd_1_index.html"), "\xEF\xBB\xBF<p>x</p>");
   // A new copy replaces the document's own earlier one.
   ASSERT_EQ(first->saveToFile(nullptr, -1, false, fileinfoclass::saveTempCopy), 0);
-  EXPECT_EQ(u16::toUtf8(first->tempCopyPath), site + "/~brd__index.html");
+  EXPECT_EQ(u16::toUtf8(first->file.tempCopyPath), site + "/~brd__index.html");
   first.reset();
   second.reset();
   for (const char *name : {"~brd__index.html", "~brd_1_index.html", "~brd_wb_index.html", "~brd_wb1_index.html"})
@@ -301,11 +301,11 @@ TEST_F(DocumentFilesTest, PlantedLinkIsNotFollowed) {
   testenv::writeFile(elsewhere, "precious");
   std::filesystem::create_symlink(elsewhere, site + "/~brd__index.html");
   fileinfoclass document(nullptr);
-  document.filePath = wide(site + "/index.html");
-  document.isLocalFile = 1;
+  document.file.path = wide(site + "/index.html");
+  document.file.isLocalFile = 1;
   document.editDocument->setText(u"overwritten?");
   ASSERT_EQ(document.saveToFile(nullptr, -1, false, fileinfoclass::saveTempCopy), 0);
-  EXPECT_EQ(u16::toUtf8(document.tempCopyPath), site + "/~brd_1_index.html");
+  EXPECT_EQ(u16::toUtf8(document.file.tempCopyPath), site + "/~brd_1_index.html");
   EXPECT_EQ(testenv::readFile(elsewhere), "precious");
   EXPECT_TRUE(std::filesystem::is_symlink(site + "/~brd__index.html"));
 }
@@ -332,10 +332,10 @@ TEST_F(DocumentFilesTest, DiskChecksAreThrottled) {
   EXPECT_FALSE(document->flags & fileinfoclass::flagMissingOnDisk);
 
   // A check that cannot tell is repeated only 3500 ms later.
-  document->fileTimeValid = 0;
+  document->file.timeValid = 0;
   editortest::setTicks(102400);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), -1);
-  document->setFileTime(document->filePath);
+  document->setFileTime(document->file.path);
   editortest::setTicks(105800);
   EXPECT_EQ(document->checkFileChangedOnDisk(0), -1);
   editortest::setTicks(106000);
@@ -352,8 +352,8 @@ TEST_F(DocumentFilesTest, TheChangeTestComparesSizesPastFourGiB) {
   std::error_code error;
   std::filesystem::resize_file(path, fourGiB + 1024, error);
   if (error) GTEST_SKIP() << "no sparse file of 4 GiB here: " << error.message();
-  document->setFileTime(document->filePath);
-  EXPECT_EQ(document->fileSize, fourGiB + 1024);
+  document->setFileTime(document->file.path);
+  EXPECT_EQ(document->file.size, fourGiB + 1024);
   const auto written = std::filesystem::last_write_time(path);
   std::filesystem::resize_file(path, 2 * fourGiB + 1024);
   std::filesystem::last_write_time(path, written);
@@ -365,8 +365,8 @@ TEST_F(DocumentFilesTest, ReloadWithoutASourceClearsTheResults) {
   fileinfoclass document(nullptr);
   document.setResultHandle(12, 0);
   EXPECT_EQ(document.reload(), 0);
-  EXPECT_EQ(document.resultHandle, -1);
-  EXPECT_EQ(document.resultsStale, 1);
+  EXPECT_EQ(document.results.handle, -1);
+  EXPECT_EQ(document.results.stale, 1);
   EXPECT_EQ(engine.frees(12), 1);
 }
 
@@ -376,7 +376,7 @@ TEST_F(DocumentFilesTest, ReloadReadsTheFileAgain) {
   testenv::writeFile(folder + "/again.html", "<p>two</p>");
   EXPECT_EQ(document->reload(), 1);
   EXPECT_EQ(text(*document), "<p>two</p>");
-  EXPECT_EQ(document->resultHandle, -1);
+  EXPECT_EQ(document->results.handle, -1);
 }
 
 TEST_F(DocumentFilesTest, JobSettingsCarryTheEncoding) {

@@ -21,9 +21,9 @@ protected:
 
 TEST_F(FileinfoclassTest, NewDocumentHasNoResults) {
   fileinfoclass document(nullptr);
-  EXPECT_EQ(document.documentKind, 0);
-  EXPECT_EQ(document.resultHandle, -1);
-  EXPECT_EQ(document.resultsStale, 1);
+  EXPECT_EQ(document.documentOptions.documentKind, 0);
+  EXPECT_EQ(document.results.handle, -1);
+  EXPECT_EQ(document.results.stale, 1);
   EXPECT_EQ(document.getInteger(512), 1);
   for (int64_t code : {1, 2, 8, 256, 2048, 4096}) EXPECT_EQ(document.getInteger(code), -1) << code;
   EXPECT_EQ(document.getInteger(4), 0);
@@ -36,8 +36,8 @@ TEST_F(FileinfoclassTest, ResultIntegersComeFromTheHandle) {
   engine.keyedIntegers[u"links"] = 0;
   engine.indexedIntegers[{40, 0}] = 7;
   document.setResultHandle(40, 0);
-  EXPECT_EQ(document.resultsStale, 0);
-  EXPECT_EQ(document.linkCount, 7);
+  EXPECT_EQ(document.results.stale, 0);
+  EXPECT_EQ(document.results.linkCount, 7);
   EXPECT_EQ(document.getInteger(1), 1);    // 6000
   EXPECT_EQ(document.getInteger(2), 2);    // 6001
   EXPECT_EQ(document.getInteger(8), 4);    // 6003
@@ -83,7 +83,7 @@ TEST_F(FileinfoclassTest, AtMostThreeEarlierVersions) {
   current = runTool(std::move(current), u"two");
   current = runTool(std::move(current), u"three");
   EXPECT_EQ(chainTexts(*current), (std::vector<std::u16string>{u"two", u"one", u"original"}));
-  EXPECT_EQ(current->undoState->majorChangeText, u"tool three");
+  EXPECT_EQ(current->undoState->edit.majorChangeText, u"tool three");
   current = runTool(std::move(current), u"four");
   EXPECT_EQ(chainTexts(*current), (std::vector<std::u16string>{u"three", u"two", u"one"}));
 }
@@ -106,14 +106,14 @@ TEST_F(FileinfoclassTest, TakeOverMovesOrLeavesTheResultHandle) {
     auto next = std::make_unique<fileinfoclass>(nullptr);
     next->takeOver(*source, c.flags);
     if (c.sourceKeeps) {
-      EXPECT_EQ(source->resultHandle, handle);
-      EXPECT_EQ(next->resultHandle, -1);
+      EXPECT_EQ(source->results.handle, handle);
+      EXPECT_EQ(next->results.handle, -1);
       EXPECT_EQ(next->getInteger(1), -1);
     } else {
-      EXPECT_EQ(next->resultHandle, handle);
-      EXPECT_EQ(next->resultsStale, 0);
-      EXPECT_EQ(source->resultHandle, -1);
-      EXPECT_EQ(source->resultsStale, 1);
+      EXPECT_EQ(next->results.handle, handle);
+      EXPECT_EQ(next->results.stale, 0);
+      EXPECT_EQ(source->results.handle, -1);
+      EXPECT_EQ(source->results.stale, 1);
       EXPECT_EQ(source->getInteger(1), -1);
     }
     EXPECT_EQ(engine.frees(handle), 0) << "freed while still held";
@@ -133,11 +133,11 @@ TEST_F(FileinfoclassTest, WarningLinksAfterAnImportRecountFirst) {
   EXPECT_EQ(document.getInteger(1024), 0); // no link list yet
   document.setResultHandle(9, 0);
   document.importResults(1); // the links, without their recount
-  ASSERT_TRUE(document.links);
-  EXPECT_EQ(document.links->statistics.count, 5);
+  ASSERT_TRUE(document.results.links);
+  EXPECT_EQ(document.results.links->statistics.count, 5);
   EXPECT_EQ(document.getInteger(1024), 0);
-  EXPECT_EQ(document.links->statistics.count, 6);
-  EXPECT_EQ(document.links->statistics[4], 1);
+  EXPECT_EQ(document.results.links->statistics.count, 6);
+  EXPECT_EQ(document.results.links->statistics[4], 1);
 }
 
 TEST_F(FileinfoclassTest, ModifiedMarkOfTheStates) {

@@ -241,15 +241,15 @@ TEST_F(MessageViewsTest, BookmarksFollowEditsAndTheEngineLearnsTheNewLine) {
   result().addMessage(2, 3, 0, u"on three");
   validate();
   document->placeMessageBookmarks(0);
-  ASSERT_EQ(document->messages.items[0]->bookmarkNumber, 0);
+  ASSERT_EQ(document->results.messages.items[0]->bookmarkNumber, 0);
   // A line typed above the messages.
   ui::EditorControl &text = *document->editDocument;
   text.select(0, 0);
   text.insertAtCursor(u"new\n");
-  document->messageBookmarks.contentsChange(0, 0, 4);
+  document->results.messageBookmarks.contentsChange(0, 0, 4);
   document->updateMessageLinesFromBookmarks();
-  EXPECT_EQ(document->messages.items[0]->line, 3);
-  EXPECT_EQ(document->messages.items[0]->lineText, u"3");
+  EXPECT_EQ(document->results.messages.items[0]->line, 3);
+  EXPECT_EQ(document->results.messages.items[0]->lineText, u"3");
   ASSERT_EQ(engine.indexedSets.size(), 2u);
   EXPECT_EQ(engine.indexedSets[0].id, 15001);
   EXPECT_EQ(engine.indexedSets[0].index, 1);
@@ -262,16 +262,16 @@ TEST_F(MessageViewsTest, BookmarksFollowEditsAndTheEngineLearnsTheNewLine) {
   const int64_t start = text.lineStart(2);
   const int64_t length = static_cast<int64_t>(text.lineText(2).size()) + 1;
   text.setText(text.textRange(0, start) + text.textRange(start + length, text.characterCount()));
-  document->messageBookmarks.contentsChange(start, length, 0);
+  document->results.messageBookmarks.contentsChange(start, length, 0);
   document->updateMessageLinesFromBookmarks();
-  EXPECT_EQ(document->messages.items[0]->line, -1);
-  EXPECT_EQ(document->messages.items[0]->bookmarkNumber, -1);
-  EXPECT_EQ(document->messages.items[0]->lineText, u"");
+  EXPECT_EQ(document->results.messages.items[0]->line, -1);
+  EXPECT_EQ(document->results.messages.items[0]->bookmarkNumber, -1);
+  EXPECT_EQ(document->results.messages.items[0]->lineText, u"");
   ASSERT_EQ(engine.indexedSets.size(), 4u);
   EXPECT_EQ(engine.indexedSets[2].index, 1);
   EXPECT_EQ(engine.indexedSets[2].value, -1);
   EXPECT_EQ(engine.indexedSets[3].value, 3);
-  EXPECT_EQ(document->messages.items[1]->line, 3);
+  EXPECT_EQ(document->results.messages.items[1]->line, 3);
 }
 
 TEST_F(MessageViewsTest, OverTheBookmarkLimitMessagesGetNoneAndTheBoxComesOnce) {
@@ -279,8 +279,8 @@ TEST_F(MessageViewsTest, OverTheBookmarkLimitMessagesGetNoneAndTheBoxComesOnce) 
   validate();
   const size_t boxesBefore = window.boxes.size();
   document->placeMessageBookmarks(0);
-  EXPECT_EQ(document->messages.items[10000]->bookmarkNumber, 10000);
-  EXPECT_EQ(document->messages.items[10001]->bookmarkNumber, -1);
+  EXPECT_EQ(document->results.messages.items[10000]->bookmarkNumber, 10000);
+  EXPECT_EQ(document->results.messages.items[10001]->bookmarkNumber, -1);
   ASSERT_EQ(window.boxes.size(), boxesBefore + 1);
   EXPECT_EQ(window.boxes.back().title, u"Brindle: Maximum Number of Bookmarks Exceeded");
   EXPECT_EQ(window.boxes.back().mainInstruction, u"Too many bookmarks.");
@@ -297,8 +297,8 @@ TEST_F(MessageViewsTest, ManyMessagesOutsideTheDocumentArePlacedAtOnce) {
   for (int i = 0; i < 10000; ++i) result().addMessage(1, i < 8000 ? i + 1 : 9000 + i, 0, u"placed");
   validate();
   document->placeMessageBookmarks(0);
-  EXPECT_EQ(document->messages.items[9999]->bookmarkNumber, 9999);
-  EXPECT_EQ(document->messages.items[9999]->character, -1);
+  EXPECT_EQ(document->results.messages.items[9999]->bookmarkNumber, 9999);
+  EXPECT_EQ(document->results.messages.items[9999]->character, -1);
 }
 
 TEST_F(MessageViewsTest, GoingToAMessageSelectsUpToItsLineEnd) {
@@ -308,18 +308,18 @@ TEST_F(MessageViewsTest, GoingToAMessageSelectsUpToItsLineEnd) {
   result().fields[{15003, 1}] = 40;
   validate();
   document->placeMessageBookmarks(0);
-  document->goToMessage(document->messages.items[0].get(), 0);
+  document->goToMessage(document->results.messages.items[0].get(), 0);
   const ui::EditorControl &text = *document->editDocument;
   EXPECT_EQ(text.anchorOffset(), 9 + 14);
   EXPECT_EQ(text.cursorOffset(), 9 + 18);
-  EXPECT_EQ(document->currentMessage, document->messages.items[0].get());
+  EXPECT_EQ(document->results.currentMessage, document->results.messages.items[0].get());
 }
 
 TEST_F(MessageViewsTest, AKeywordMessageSearchesEachWordInTurn) {
   result().addMessage(4, 1, 0, u"Keywords: alpha, beta, gamma. End.");
   result().fields[{15015, 1}] = 2004012800;
   validate();
-  EditorMessage &message = *document->messages.items[0];
+  EditorMessage &message = *document->results.messages.items[0];
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(document->startMessageSearch(message));
   EXPECT_EQ(window.searches, (std::vector<std::u16string>{keywordSearchPattern(u"alpha"), keywordSearchPattern(u"beta"),
                                                           keywordSearchPattern(u"gamma"),
@@ -338,11 +338,11 @@ TEST_F(MessageViewsTest, TheDetailsListTheOtherMessagesOfTheLine) {
   result().addMessage(4, 2, 0, u"a general one");
   result().addMessage(4, 3, 0, u"alone");
   validate();
-  EXPECT_EQ(document->messageDetailsText(*document->messages.items[0]),
+  EXPECT_EQ(document->messageDetailsText(*document->results.messages.items[0]),
             u"the first\n---\n(Styles) a style\n---\na general one\n---\n3 messages for line 2");
-  EXPECT_EQ(document->messageDetailsText(*document->messages.items[3]), u"alone\n---\n1 message for line 3");
+  EXPECT_EQ(document->messageDetailsText(*document->results.messages.items[3]), u"alone\n---\n1 message for line 3");
   globals->options->flags5 &= ~0x2000u;
-  EXPECT_EQ(document->messageDetailsText(*document->messages.items[3]), u"alone\n---");
+  EXPECT_EQ(document->messageDetailsText(*document->results.messages.items[3]), u"alone\n---");
 }
 
 // --- focus-line records ---------------------------------------------------------------------------------------

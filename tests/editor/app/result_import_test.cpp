@@ -31,9 +31,9 @@ TEST_F(ResultImportTest, NoMessagesGiveAnEmptySummaryAndTheLoadedFlag) {
   fileinfoclass document(nullptr);
   document.setResultHandle(40, 0);
   EXPECT_EQ(document.importResults(8), 0);
-  EXPECT_EQ(document.messages.loaded, 1);
-  EXPECT_TRUE(document.messages.items.empty());
-  for (int64_t entry = 0; entry < summaryentry::count; ++entry) EXPECT_EQ(document.messages.summary[entry], 0) << entry;
+  EXPECT_EQ(document.results.messages.loaded, 1);
+  EXPECT_TRUE(document.results.messages.items.empty());
+  for (int64_t entry = 0; entry < summaryentry::count; ++entry) EXPECT_EQ(document.results.messages.summary[entry], 0) << entry;
 }
 
 // One message of a type, source and category under option bits: where it is listed and counted.
@@ -77,19 +77,19 @@ TEST_F(ResultImportTest, TheMainListRuleOverSourceCategoryAndOptions) {
     fileinfoclass document(nullptr);
     document.setResultHandle(41, 0);
     document.importMessages();
-    ASSERT_EQ(document.messages.items.size(), 1u);
-    const EditorMessage &message = *document.messages.items[0];
+    ASSERT_EQ(document.results.messages.items.size(), 1u);
+    const EditorMessage &message = *document.results.messages.items[0];
     EXPECT_EQ(message.inMainList != 0, row.inMainList);
-    const IntStore &summary = document.messages.summary;
+    const IntStore &summary = document.results.messages.summary;
     const int32_t mainCount = row.inMainList ? 1 : 0;
     EXPECT_EQ(summary[summaryentry::mainTotal], mainCount);
     EXPECT_EQ(summary[summaryentry::mainFirst + (row.type == 3 ? 3 : row.type == 4 ? 2 : row.type - 1)], mainCount);
     if (row.filedUnder) {
-      ASSERT_EQ(document.categories.size(), 1u);
-      EXPECT_EQ(document.categories[0]->name, row.filedUnder);
+      ASSERT_EQ(document.results.categories.size(), 1u);
+      EXPECT_EQ(document.results.categories[0]->name, row.filedUnder);
       EXPECT_EQ(message.category, row.filedUnder);
     } else {
-      EXPECT_TRUE(document.categories.empty());
+      EXPECT_TRUE(document.results.categories.empty());
     }
     int32_t listed = 0;
     for (int64_t entry = summaryentry::groupedFirst; entry < summaryentry::mainTotal; ++entry)
@@ -118,8 +118,8 @@ TEST_F(ResultImportTest, EveryFieldIsReadAndCategoriesAreSortedWithoutRegardToCa
   fileinfoclass document(nullptr);
   document.setResultHandle(42, 0);
   document.importMessages();
-  ASSERT_EQ(document.messages.items.size(), 3u);
-  const EditorMessage &first = *document.messages.items[0];
+  ASSERT_EQ(document.results.messages.items.size(), 3u);
+  const EditorMessage &first = *document.results.messages.items[0];
   EXPECT_EQ(first.number, 1);
   EXPECT_EQ(first.owner, &document);
   EXPECT_EQ(first.line, 7);
@@ -134,17 +134,17 @@ TEST_F(ResultImportTest, EveryFieldIsReadAndCategoriesAreSortedWithoutRegardToCa
   EXPECT_EQ(first.image, 0);
   ASSERT_TRUE(first.extraText);
   EXPECT_EQ(*first.extraText, u"more");
-  const EditorMessage &second = *document.messages.items[1];
+  const EditorMessage &second = *document.results.messages.items[1];
   EXPECT_EQ(second.lineText, u"");
   EXPECT_FALSE(second.extraText);
   EXPECT_EQ(second.image, 1);
-  EXPECT_EQ(document.messages.items[2]->image, 2);
+  EXPECT_EQ(document.results.messages.items[2]->image, 2);
   // "zeta" and "ZETA" are one category, after "Alpha".
-  ASSERT_EQ(document.categories.size(), 2u);
-  EXPECT_EQ(document.categories[0]->name, u"Alpha");
-  EXPECT_EQ(document.categories[1]->name, u"zeta");
-  EXPECT_EQ(document.categories[1]->displayText, u"<b>zeta</b>");
-  EXPECT_EQ(document.messages.summary[summaryentry::cssTotal], 3);
+  ASSERT_EQ(document.results.categories.size(), 2u);
+  EXPECT_EQ(document.results.categories[0]->name, u"Alpha");
+  EXPECT_EQ(document.results.categories[1]->name, u"zeta");
+  EXPECT_EQ(document.results.categories[1]->displayText, u"<b>zeta</b>");
+  EXPECT_EQ(document.results.messages.summary[summaryentry::cssTotal], 3);
 }
 
 TEST_F(ResultImportTest, ACategoryNameIsEscapedInItsDisplayText) {
@@ -152,8 +152,8 @@ TEST_F(ResultImportTest, ACategoryNameIsEscapedInItsDisplayText) {
   fileinfoclass document(nullptr);
   document.setResultHandle(43, 0);
   document.importMessages();
-  ASSERT_EQ(document.categories.size(), 1u);
-  EXPECT_EQ(document.categories[0]->displayText, u"<b>&lt;Fonts &amp; \"Text\"&gt;</b>");
+  ASSERT_EQ(document.results.categories.size(), 1u);
+  EXPECT_EQ(document.results.categories[0]->displayText, u"<b>&lt;Fonts &amp; \"Text\"&gt;</b>");
 }
 
 TEST_F(ResultImportTest, AMessageOfAnUnknownTypeCountsOnlyInTheTotal) {
@@ -161,10 +161,10 @@ TEST_F(ResultImportTest, AMessageOfAnUnknownTypeCountsOnlyInTheTotal) {
   fileinfoclass document(nullptr);
   document.setResultHandle(44, 0);
   document.importMessages();
-  ASSERT_EQ(document.messages.items.size(), 1u);
-  EXPECT_EQ(document.messages.items[0]->image, -1);
-  EXPECT_EQ(document.messages.summary[0], 1);
-  for (int64_t entry = 1; entry < summaryentry::count; ++entry) EXPECT_EQ(document.messages.summary[entry], 0) << entry;
+  ASSERT_EQ(document.results.messages.items.size(), 1u);
+  EXPECT_EQ(document.results.messages.items[0]->image, -1);
+  EXPECT_EQ(document.results.messages.summary[0], 1);
+  for (int64_t entry = 1; entry < summaryentry::count; ++entry) EXPECT_EQ(document.results.messages.summary[entry], 0) << entry;
 }
 
 TEST_F(ResultImportTest, ASecondImportDoesNothingAndFlag8ThenAnswers3) {
@@ -172,14 +172,14 @@ TEST_F(ResultImportTest, ASecondImportDoesNothingAndFlag8ThenAnswers3) {
   fileinfoclass document(nullptr);
   document.setResultHandle(45, 0);
   EXPECT_EQ(document.importResults(8), 0);
-  ASSERT_EQ(document.messages.items.size(), 1u);
-  const EditorMessage *kept = document.messages.items[0].get();
+  ASSERT_EQ(document.results.messages.items.size(), 1u);
+  const EditorMessage *kept = document.results.messages.items[0].get();
   result(45).addMessage(2, 3, 0, u"added later");
   EXPECT_EQ(document.importResults(8), 3);
   document.importMessages();
-  ASSERT_EQ(document.messages.items.size(), 1u);
-  EXPECT_EQ(document.messages.items[0].get(), kept);
-  EXPECT_EQ(document.messages.summary[0], 1);
+  ASSERT_EQ(document.results.messages.items.size(), 1u);
+  EXPECT_EQ(document.results.messages.items[0].get(), kept);
+  EXPECT_EQ(document.results.messages.summary[0], 1);
 }
 
 TEST_F(ResultImportTest, TheSameHandleTwiceChangesNothingAndFlag2KeepsTheHeldOne) {
@@ -189,16 +189,16 @@ TEST_F(ResultImportTest, TheSameHandleTwiceChangesNothingAndFlag2KeepsTheHeldOne
   document.setResultHandle(46, 0);
   document.importMessages();
   document.setResultHandle(46, 0);
-  EXPECT_EQ(document.messages.loaded, 1);
+  EXPECT_EQ(document.results.messages.loaded, 1);
   EXPECT_EQ(engine.timesFreed(46), 0u);
   document.setResultHandle(47, 2);
-  EXPECT_EQ(document.resultHandle, 46);
+  EXPECT_EQ(document.results.handle, 46);
   EXPECT_EQ(engine.timesFreed(47), 1u);
-  EXPECT_EQ(document.messages.loaded, 1);
+  EXPECT_EQ(document.results.messages.loaded, 1);
   // Without flag 2 the new handle replaces the held one, which is freed.
   document.setResultHandle(47, 0);
   EXPECT_EQ(engine.timesFreed(46), 1u);
-  EXPECT_EQ(document.messages.loaded, 0);
+  EXPECT_EQ(document.results.messages.loaded, 0);
 }
 
 TEST_F(ResultImportTest, ClearingWithFlags9KeepsATakenOverHandleAlive) {
@@ -206,21 +206,21 @@ TEST_F(ResultImportTest, ClearingWithFlags9KeepsATakenOverHandleAlive) {
   fileinfoclass document(nullptr);
   document.setResultHandle(48, 0);
   document.clearResults(fileinfoclass::clearClear | fileinfoclass::clearKeepHandle);
-  EXPECT_EQ(document.resultHandle, -1);
+  EXPECT_EQ(document.results.handle, -1);
   EXPECT_EQ(engine.timesFreed(48), 0u);
   // The object that took the handle over imports from it.
   fileinfoclass other(nullptr);
   other.setResultHandle(48, 0);
   other.importMessages();
-  ASSERT_EQ(other.messages.items.size(), 1u);
-  EXPECT_EQ(other.messages.items[0]->text, u"kept");
+  ASSERT_EQ(other.results.messages.items.size(), 1u);
+  EXPECT_EQ(other.results.messages.items[0]->text, u"kept");
 }
 
 TEST_F(ResultImportTest, WithoutAHandleTheImportOnlySetsTheLoadedFlag) {
   fileinfoclass document(nullptr);
   document.importMessages();
-  EXPECT_EQ(document.messages.loaded, 1);
-  EXPECT_TRUE(document.messages.items.empty());
+  EXPECT_EQ(document.results.messages.loaded, 1);
+  EXPECT_TRUE(document.results.messages.items.empty());
 }
 
 // The searches of a message find words that hold characters of the pattern language, and only whole words.

@@ -170,7 +170,7 @@ TEST_F(ResultsDisplayTest, OnlyThePageInFrontIsRefreshedAndItsSelectionComesBack
   EXPECT_EQ(window.summaries, 1);
   EXPECT_EQ(shown.tabs.captions[resultstab::main], u"Main (1)");
   EXPECT_EQ(window.views.tabs.captions[resultstab::css], u"CSS (1)");
-  EXPECT_EQ(document->messages.loaded, 1);
+  EXPECT_EQ(document->results.messages.loaded, 1);
 
   struct ViewCase {
     int32_t page;

@@ -69,8 +69,8 @@ public:
 std::unique_ptr<fileinfoclass> documentWith(std::u16string_view text, std::u16string path = {}) {
   auto document = std::make_unique<fileinfoclass>(nullptr);
   document->editDocument->setText(text);
-  document->filePath = std::move(path);
-  document->isLocalFile = document->filePath.empty() ? 0 : 1;
+  document->file.path = std::move(path);
+  document->file.isLocalFile = document->file.path.empty() ? 0 : 1;
   return document;
 }
 
@@ -108,7 +108,7 @@ TEST_F(ValidateDocumentTest, TheJobTypeFollowsTheKindAndTheParserType) {
                         {42, -1, 21}, {43, -1, 22}, {42, -2, 8}, {11, -2, 8},  {1, -2, 8},   {-1, 3, 6}};
   for (const Case &row : cases) {
     auto document = documentWith(u"x");
-    document->documentKind = row.kind;
+    document->documentOptions.documentKind = row.kind;
     ASSERT_EQ(validateDocument(document.get(), row.parserType, validateflags::quiet), 0) << row.kind;
     EXPECT_EQ(engine.lastJob().integers.at(5001), row.jobType) << row.kind << " " << row.parserType;
   }
@@ -125,7 +125,7 @@ TEST_F(ValidateDocumentTest, ADocumentHandsItsLinesNameAndFlagsAndTakesTheResult
   EXPECT_EQ(job.integers.at(5011), 3);
   EXPECT_EQ(job.flagWords.at(2000) & (0x4000 | 0x8000 | 8192), 0x4000u | 0x8000u | 8192u);
   EXPECT_EQ(job.flagWords.at(2002), 32u);
-  EXPECT_EQ(document->resultHandle, 500);
+  EXPECT_EQ(document->results.handle, 500);
   EXPECT_EQ(engine.timesFreed(100), 1u); // the job
   EXPECT_EQ(engine.timesFreed(500), 0u); // the result stays with the document
   EXPECT_EQ(globals->toolSettings->lastValidateToolFile.view(), u"/work/page.html");
@@ -165,7 +165,7 @@ TEST_F(ValidateDocumentTest, FailuresGiveTheirCodesAndFreeTheJob) {
   EXPECT_EQ(validateDocument(document.get(), -1, 0), -3);
   EXPECT_EQ(window.statusTexts.back(), u"Validation failed.");
   EXPECT_EQ(engine.timesFreed(100), 1u);
-  EXPECT_EQ(document->resultHandle, -1);
+  EXPECT_EQ(document->results.handle, -1);
   engine.refusedInteger = 5001;
   EXPECT_EQ(validateDocument(document.get(), -1, validateflags::quiet), -2);
   EXPECT_EQ(engine.timesFreed(101), 1u);
@@ -225,10 +225,10 @@ TEST_F(ValidateDocumentTest, AToolThatChangesTheTextMakesANewVersionWithTheOldAs
   fileinfoclass *after = window.current.get();
   ASSERT_NE(after, before);
   EXPECT_EQ(after->undoState.get(), before);
-  EXPECT_EQ(before->majorChangeText, u"Quick Lowercase Tags Tool");
+  EXPECT_EQ(before->edit.majorChangeText, u"Quick Lowercase Tags Tool");
   EXPECT_EQ(after->editDocument->lineText(0), u"<p>One</p>");
   EXPECT_EQ(after->editDocument->lineText(1), u"<b>two</b>");
-  EXPECT_EQ(after->filePath, u"/work/tags.html");
+  EXPECT_EQ(after->file.path, u"/work/tags.html");
   EXPECT_TRUE(after->isModified());
   EXPECT_EQ(before->editDocument->lineText(0), u"<P>One</P>");
   EXPECT_EQ(window.statusTexts.back(), u"Quick Lowercase Tags Tool processing completed successfully.");
@@ -251,10 +251,10 @@ TEST_F(ValidateDocumentTest, QuotingValuesCountsThemWithTheRightWord) {
 
 TEST_F(ValidateDocumentTest, TheTidyToolsAskOnlyForADocumentThatIsNotHtml) {
   window.current = documentWith(u"body { }");
-  window.current->documentKind = -1; // not known yet: counts as HTML
+  window.current->documentOptions.documentKind = -1; // not known yet: counts as HTML
   EXPECT_EQ(runToolOnDocument(0, 13, 0), 0);
   EXPECT_TRUE(engine.shownMessages.empty());
-  window.current->documentKind = 11;
+  window.current->documentOptions.documentKind = 11;
   engine.displayMessageAnswer = 0;
   EXPECT_EQ(runToolOnDocument(0, 13, 0), 1);
   EXPECT_EQ(engine.shownMessages, (std::vector<int32_t>{34003}));
@@ -371,14 +371,14 @@ protected:
 TEST_F(ShippedEngineValidation, TwoKnownFaultsGiveOneErrorAndOneWarning) {
   auto document = fixture("two-faults.html");
   ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, 0), 0);
-  ASSERT_GE(document->resultHandle, 0);
+  ASSERT_GE(document->results.handle, 0);
   EXPECT_EQ(document->importResults(8), 0);
-  const IntStore &summary = document->messages.summary;
-  EXPECT_EQ(summary[summaryentry::messages], editorEngine().QNBGetIntegerEZ(document->resultHandle, 6003));
+  const IntStore &summary = document->results.messages.summary;
+  EXPECT_EQ(summary[summaryentry::messages], editorEngine().QNBGetIntegerEZ(document->results.handle, 6003));
   EXPECT_EQ(summary[summaryentry::errors], 1);
   EXPECT_EQ(summary[summaryentry::warnings], 1);
   std::vector<const EditorMessage *> errors, warnings;
-  for (const auto &message : document->messages.items) {
+  for (const auto &message : document->results.messages.items) {
     if (message->type == messagetype::error) errors.push_back(message.get());
     if (message->type == messagetype::warning) warnings.push_back(message.get());
     // The main-list rule: a message without category and source is in the main list; one with a category is
@@ -408,11 +408,11 @@ TEST_F(ShippedEngineValidation, ErrorsAlwaysInTheMainListTakeACategorisedError) 
     ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
     document->importMessages();
     const EditorMessage *obsolete = nullptr;
-    for (const auto &message : document->messages.items)
+    for (const auto &message : document->results.messages.items)
       if (message->type == messagetype::error && !message->category.empty()) obsolete = message.get();
     ASSERT_NE(obsolete, nullptr);
     EXPECT_EQ(obsolete->inMainList, flags5 ? 1 : 0);
-    ASSERT_EQ(document->categories.size() > 0, true);
+    ASSERT_EQ(document->results.categories.size() > 0, true);
   }
 }
 
@@ -421,8 +421,8 @@ TEST_F(ShippedEngineValidation, OrdinaryWordsAreNotCalledMisspelled) {
   auto document = fixture("page.html");
   ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
   document->importMessages();
-  ASSERT_FALSE(document->messages.items.empty());
-  for (const auto &message : document->messages.items)
+  ASSERT_FALSE(document->results.messages.items.empty());
+  for (const auto &message : document->results.messages.items)
     EXPECT_EQ(message->text.find(u"misspelled words"), std::u16string::npos) << u16::toUtf8(message->text);
 }
 

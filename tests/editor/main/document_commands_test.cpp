@@ -141,7 +141,7 @@ class DocumentCommandsTest : public testing::Test {
     auto *document = new fileinfoclass(nullptr);
     DocumentLoadRequest request;
     request.fileName = path(name);
-    EXPECT_EQ(document->loadFile(request), 0) << u16::toUtf8(document->loadErrorText);
+    EXPECT_EQ(document->loadFile(request), 0) << u16::toUtf8(document->file.loadErrorText);
     setFileName(*document, path(name));
     return add(document);
   }
@@ -219,7 +219,7 @@ TEST_F(DocumentCommandsTest, SavingAnUntitledDocumentAsksForANameOnTheLastSaveFo
     EXPECT_EQ(host.saveDialogs[0].title, u"Save As");
     EXPECT_EQ(host.saveDialogs[0].folder, u16::fromUtf8(folder));
     EXPECT_TRUE(host.saveDialogs[0].fileName.empty());
-    EXPECT_EQ(document->filePath, path(c.written));
+    EXPECT_EQ(document->file.path, path(c.written));
     EXPECT_EQ(testenv::readFile(at(c.written)), "<p>new</p>");
     EXPECT_FALSE(document->isModified());
     EXPECT_EQ(host.recent.back(), path(c.written));
@@ -246,7 +246,7 @@ TEST_F(DocumentCommandsTest, SaveAsChecksTheChosenName) {
   EXPECT_EQ(shown[0].title, u"Brindle: Cannot Save");
   EXPECT_EQ(shown[0].content, u"Cannot save as \"" + path("other.html") + u"\" because that document is open in the editor.");
   EXPECT_EQ(host.status.back(), u"Save canceled.");
-  EXPECT_EQ(document->filePath, path("own.html"));
+  EXPECT_EQ(document->file.path, path("own.html"));
 
   // An existing file: asked; No asks for another name, which is taken.
   shown.clear();
@@ -258,14 +258,14 @@ TEST_F(DocumentCommandsTest, SaveAsChecksTheChosenName) {
   EXPECT_EQ(shown[0].content, u"Document \"" + path("existing.html") + u"\" already exists.\n\nOverwrite it?");
   EXPECT_EQ(shown[0].commonButtons, unsigned{dialog::TDB_YES | dialog::TDB_NO | dialog::TDB_CANCEL});
   EXPECT_EQ(testenv::readFile(at("existing.html")), "existing");
-  EXPECT_EQ(document->filePath, path("fresh.html"));
+  EXPECT_EQ(document->file.path, path("fresh.html"));
 
   // Names compare exactly: "case.html" beside the open "Case.html" is another file.
   shown.clear();
   host.saveAnswers = {path("case.html")};
   EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, saveAs), saveDone);
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(document->filePath, path("case.html"));
+  EXPECT_EQ(document->file.path, path("case.html"));
 }
 
 TEST_F(DocumentCommandsTest, ACopyOntoTheDocumentsOwnNameIsRefusedAndTheDialogComesBack) {
@@ -283,7 +283,7 @@ TEST_F(DocumentCommandsTest, ACopyOntoTheDocumentsOwnNameIsRefusedAndTheDialogCo
   EXPECT_EQ(testenv::readFile(at("backup.html")), "<p>edited</p>");
   EXPECT_EQ(testenv::readFile(at("own.html")), "<p>saved</p>\n");
   // The document keeps its name and its changes.
-  EXPECT_EQ(document->filePath, path("own.html"));
+  EXPECT_EQ(document->file.path, path("own.html"));
   EXPECT_TRUE(document->isModified());
   EXPECT_EQ(host.status.back(), u"Saved copy to \"" + path("backup.html") + u"\" [utf-8] [LF].");
 }
@@ -421,7 +421,7 @@ TEST_F(DocumentCommandsTest, AFailedWriteKeepsTheDocumentUnderItsNewNameModified
     EXPECT_EQ(result, saveWriteFailed);
     EXPECT_EQ(closed, closeSaveFailed);
     EXPECT_TRUE(isOpen(document));
-    EXPECT_EQ(document->filePath, u16::fromUtf8(target + "/new.html"));
+    EXPECT_EQ(document->file.path, u16::fromUtf8(target + "/new.html"));
     EXPECT_TRUE(document->isModified());
     EXPECT_EQ(testenv::readFile(target + "/new.html"), "<p>old</p>");
     const dialog::TaskDialogRequest &box = shown[1];
@@ -463,8 +463,8 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     fileinfoclass *document = open(c.name, page);
-    document->documentKind = c.kind;
-    ASSERT_EQ(document->codePage, 1252);
+    document->documentOptions.documentKind = c.kind;
+    ASSERT_EQ(document->file.codePage, 1252);
     edit(document, edited);
     shown.clear();
     host.status.clear();
@@ -480,7 +480,7 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
     EXPECT_EQ(box.customButtons, (std::vector<std::u16string>{u"Save as &UTF-8", u"Save with Character &References"}));
     EXPECT_EQ(testenv::readFile(at(c.name)), c.written.empty() ? page : c.written);
     EXPECT_EQ(document->editDocument->textWithLineEnds(), c.text);
-    EXPECT_EQ(document->codePage, c.codePage);
+    EXPECT_EQ(document->file.codePage, c.codePage);
     EXPECT_EQ(document->isModified(), c.result == saveCancelled);
     EXPECT_EQ(host.statusHolds(u"Save canceled."), c.result == saveCancelled);
     bool savedShown = false;
@@ -490,7 +490,7 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
 
   // A script cannot take references: UTF-8 or nothing.
   fileinfoclass *script = open("lost.js", "var a = 'x';");
-  script->documentKind = dockind::script;
+  script->documentOptions.documentKind = dockind::script;
   script->setCodePage(1252, true);
   edit(script, u"var a = '\u4E2D';");
   shown.clear();
@@ -518,7 +518,7 @@ TEST_F(DocumentCommandsTest, SavingInAnEncodingTheDeclaredCharsetContradictsName
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     fileinfoclass *document = open(c.name, page);
-    document->documentKind = dockind::html;
+    document->documentOptions.documentKind = dockind::html;
     host.encodingAnswers = {EncodingDialogState{u"", u"", 1252, false}};
     shown.clear();
     answers = {c.answer};
@@ -533,7 +533,7 @@ TEST_F(DocumentCommandsTest, SavingInAnEncodingTheDeclaredCharsetContradictsName
   // A declaration that reads the written bytes back as they are asks nothing: ISO-8859-1 and windows-1252 agree
   // on a Latin text.
   fileinfoclass *latin = open("latin.html", "<html><head><meta charset=\"iso-8859-1\"></head><body>caf\xE9</body></html>");
-  latin->documentKind = dockind::html;
+  latin->documentOptions.documentKind = dockind::html;
   host.encodingAnswers = {EncodingDialogState{u"", u"", 1252, false}};
   shown.clear();
   EXPECT_EQ(commands.saveFileTab(-1, latin, nullptr, saveWithEncoding), saveDone);
@@ -709,7 +709,7 @@ TEST_F(DocumentCommandsTest, TheChangeTestSeesTheModificationTimeToTheNanosecond
   stamp(10);
   fileinfoclass *document = open("a.html", "<p>same size</p>");
   stamp(10);
-  document->setFileTime(document->filePath);
+  document->setFileTime(document->file.path);
   mainwin_test::nowMs += 1000;
   EXPECT_EQ(commands.checkFileChangedOnDisk(document, diskOnlyCheck, nullptr), diskNothing);
   stamp(60); // the same size, 50 ns later
@@ -800,7 +800,7 @@ TEST_F(DocumentCommandsTest, ReloadingAValidatedDocumentValidatesItAgain) {
   EngineApi engine{};
   engine.QNBFreeHandle = [](int64_t handle, int32_t) -> int64_t { return handle; };
   setEditorEngine(engine);
-  document->resultHandle = 7;
+  document->results.handle = 7;
   EXPECT_EQ(commands.reloadDocument(document, 0x1), reloadDone);
   setEditorEngine(EngineApi{});
   EXPECT_EQ(host.revalidated, std::vector<fileinfoclass *>{document});

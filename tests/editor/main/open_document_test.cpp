@@ -252,7 +252,7 @@ TEST_F(OpenDocumentTest, AnUndecodableFileOpensInTheFallbackCodePageOfTheSetting
   ASSERT_EQ(documents.size(), 1u);
   fileinfoclass *document = documents[0];
   EXPECT_EQ(document->editDocument->textWithLineEnds(), u"<meta charset=\"utf-8\"><p>caf\u00e9 cr\u00e8me</p>");
-  EXPECT_EQ(document->codePage, 1252);
+  EXPECT_EQ(document->file.codePage, 1252);
   ASSERT_FALSE(host.status.empty());
   const std::u16string &status = host.status.back();
   EXPECT_EQ(status.rfind(u"Opened " + name + u" as windows-1252 (UTF-8 encoding problem found.", 0), 0u)
@@ -269,7 +269,7 @@ TEST_F(OpenDocumentTest, TheFirstFileReplacesTheUntouchedBlankDocument) {
     const std::u16string name = write(edited ? "b.html" : "a.html", "<p>");
     EXPECT_EQ(open(name), openOpened);
     EXPECT_EQ(documents.size(), edited ? 2u : 1u) << edited;
-    EXPECT_EQ(documents.back()->filePath, name);
+    EXPECT_EQ(documents.back()->file.path, name);
     EXPECT_EQ(opener.blankDocument(), nullptr) << "an edited blank document is not replaced later either";
   }
 }
@@ -291,7 +291,7 @@ TEST_F(OpenDocumentTest, ChosenFilesOpenInOrderWithTheLastSelected) {
   const std::vector<std::u16string> names = {write("1.html", "<p>"), write("2.html", "<p>"), write("3.html", "<p>")};
   opener.openChosenFiles(names, -1, false);
   ASSERT_EQ(documents.size(), 3u);
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(documents[i]->filePath, names[i]);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(documents[i]->file.path, names[i]);
   EXPECT_EQ(tabs.row(0).viewDocument, documents[2]);
   EXPECT_EQ(opener.lastOpenFolder, path("")) << "the first file's folder";
   EXPECT_TRUE(shown.empty());
@@ -305,7 +305,7 @@ TEST_F(OpenDocumentTest, AMissingNameWithoutExtensionIsOfferedWithTheDefaultOne)
   EXPECT_EQ(shown[0].content, u"Cannot open the file \"" + path("new.html") +
                                   u"\".\n\nThe file may not exist. Do you want to create this file?");
   ASSERT_EQ(documents.size(), 1u);
-  EXPECT_EQ(documents[0]->filePath, path("new.html"));
+  EXPECT_EQ(documents[0]->file.path, path("new.html"));
   EXPECT_TRUE(stdfs::exists(folder / "new.html"));
 }
 
@@ -342,8 +342,8 @@ TEST_F(OpenDocumentTest, ATemplateOpensUntitledUnchangedAndAJavaScriptOneAsType1
   templateRequest({TemplateMenuItem::templateFile, u"JavaScript", 1, {}}, path("user"), path("program"), request);
   ASSERT_EQ(opener.AddNewFileTab(request), openOpened);
   ASSERT_NE(request.openedFileinfo, nullptr);
-  EXPECT_EQ(request.openedFileinfo->documentKind, 13);
-  EXPECT_TRUE(request.openedFileinfo->filePath.empty());
+  EXPECT_EQ(request.openedFileinfo->documentOptions.documentKind, 13);
+  EXPECT_TRUE(request.openedFileinfo->file.path.empty());
   EXPECT_FALSE(request.openedFileinfo->isModified());
   EXPECT_TRUE(host.recentAdded.empty());
   EXPECT_TRUE(shown.empty());

@@ -17,8 +17,8 @@ ValidationWindow::~ValidationWindow() {
 fileinfoclass *ValidationWindow::open(std::u16string_view text, std::u16string name, int32_t kind) {
   auto document = std::make_unique<fileinfoclass>(nullptr);
   document->editDocument->setText(text);
-  document->filePath = std::move(name);
-  document->documentKind = kind;
+  document->file.path = std::move(name);
+  document->documentOptions.documentKind = kind;
   applyInitialMessageSort(*document);
   current = document.get();
   documents.push_back(std::move(document));
@@ -28,7 +28,7 @@ fileinfoclass *ValidationWindow::open(std::u16string_view text, std::u16string n
 fileinfoclass *ValidationWindow::openFixture(const char *name) {
   const std::string path = std::string(BRD_TEST_DATA) + "/" + name;
   fileinfoclass *document = open(u16::fromUtf8(testenv::readFile(path)), u16::fromUtf8(path));
-  document->isLocalFile = 1;
+  document->file.isLocalFile = 1;
   return document;
 }
 
@@ -41,7 +41,7 @@ std::vector<fileinfoclass *> ValidationWindow::openDocuments() {
 void ValidationWindow::refreshResults(fileinfoclass *document, uint32_t, uint32_t) {
   ++refreshes;
   fileinfoclass *shown = document ? document : current;
-  if (!shown || shown->resultHandle < 0) return;
+  if (!shown || shown->results.handle < 0) return;
   if (shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
   shown->fillMessageList(&resultViews.mainList, fillflag::force);
   shown->fillMessageList(&resultViews.errorsList, fillflag::force | fillflag::errors);

@@ -458,7 +458,7 @@ void EditLineMarks::update() {
   if (document_) {
     EditorGlobals *globals = editorGlobals();
     const int32_t style = globals ? globals->appStyle : 0;
-    for (const auto &[line, state] : document_->lineMarkers) {
+    for (const auto &[line, state] : document_->results.lineMarkers) {
       const MessageLineColours colours = messageLineColours(state, style);
       if (!colours.coloured || line < 1 || line > text->blockCount()) continue;
       lineSelection(static_cast<int>(line - 1), colourOf(static_cast<int32_t>(colours.background)),
@@ -496,6 +496,6 @@ void attachFocusLineTimers(FocusLineTimerList &timers, QObject *owner,
 
 void followEditsWithBookmarks(QTextDocument *text, QObject *owner, std::function<fileinfoclass *()> documentOf) {
   QObject::connect(text, &QTextDocument::contentsChange, owner, [documentOf](int position, int removed, int added) {
-    if (fileinfoclass *document = documentOf()) document->messageBookmarks.contentsChange(position, removed, added);
+    if (fileinfoclass *document = documentOf()) document->results.messageBookmarks.contentsChange(position, removed, added);
   });
 }

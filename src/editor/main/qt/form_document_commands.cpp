@@ -168,30 +168,30 @@ void FormDocumentCommands::registerCommands() {
   const auto save = [this](uint32_t flags) {
     return [this, flags] { commands_.saveFileTab(-1, nullptr, nullptr, flags); };
   };
-  form_.registerCommand("FileSave", save(0));
-  form_.registerCommand("FileSaveWithEncoding", save(saveWithEncoding));
-  form_.registerCommand("FileSaveAs", save(saveAs));
-  form_.registerCommand("FileSaveCopy", save(saveCopy));
-  form_.registerCommand("FileSaveAll", [this] { commands_.saveAllFiles(); });
-  form_.registerCommand("FileClose", [this] { commands_.closeFileTabAt(-1, -1, closeOfferCancel); });
-  form_.registerCommand("FileCloseAll", [this] {
+  form_.setHandler(cmd::fileSave, save(0));
+  form_.setHandler(cmd::fileSaveWithEncoding, save(saveWithEncoding));
+  form_.setHandler(cmd::fileSaveAs, save(saveAs));
+  form_.setHandler(cmd::fileSaveCopy, save(saveCopy));
+  form_.setHandler(cmd::fileSaveAll, [this] { commands_.saveAllFiles(); });
+  form_.setHandler(cmd::fileClose, [this] { commands_.closeFileTabAt(-1, -1, closeOfferCancel); });
+  form_.setHandler(cmd::fileCloseAll, [this] {
     changeBusy(1);
     commands_.closeAllFiles(0);
     changeBusy(-1);
   });
-  form_.registerCommand("FileCloseComplete", [this] { commands_.closeComplete(); });
-  form_.registerCommand("FileReload", [this] { commands_.reloadDocument(form_.currentFileInfo(), 0x1); });
-  form_.registerCommand("FileReloadAll", [this] { commands_.reloadAllDocuments(0); });
-  form_.registerCommand("FilePrint", [this] {
+  form_.setHandler(cmd::fileCloseComplete, [this] { commands_.closeComplete(); });
+  form_.setHandler(cmd::fileReload, [this] { commands_.reloadDocument(form_.currentFileInfo(), 0x1); });
+  form_.setHandler(cmd::fileReloadAll, [this] { commands_.reloadAllDocuments(0); });
+  form_.setHandler(cmd::filePrint, [this] {
     QPlainTextEdit *view = focusedEditView();
     if (view != nullptr) printing().print(view, printTitleOf(view));
   });
-  form_.registerCommand("FilePrintPreview", [this] {
+  form_.setHandler(cmd::filePrintPreview, [this] {
     QPlainTextEdit *view = focusedEditView();
     if (view != nullptr) printing().preview(view, printTitleOf(view));
   });
-  form_.registerCommand("FilePageSetup", [this] { printing().pageSetup(); });
-  form_.registerCommand("FilePrinterSetup", [this] { printing().printerSetup(); });
+  form_.setHandler(cmd::filePageSetup, [this] { printing().pageSetup(); });
+  form_.setHandler(cmd::filePrinterSetup, [this] { printing().printerSetup(); });
   // The print switches toggle PrintFlags, kept with the editor's settings.
   const auto toggle = [this](uint32_t bit) {
     return [this, bit] {
@@ -200,20 +200,20 @@ void FormDocumentCommands::registerCommands() {
       if (globals != nullptr && globals->viewSettings) globals->viewSettings->printFlags = printing().printFlags;
     };
   };
-  form_.registerCommand("FilePrintHiddenText", toggle(printHiddenText));
-  form_.registerCommand("FilePrintLineNumbers", toggle(printLineNumbers));
-  form_.registerCommand("FilePrintSpecialChars", toggle(printSpecialSymbols));
+  form_.setHandler(cmd::filePrintHiddenText, toggle(printHiddenText));
+  form_.setHandler(cmd::filePrintLineNumbers, toggle(printLineNumbers));
+  form_.setHandler(cmd::filePrintSpecialChars, toggle(printSpecialSymbols));
   // The check marks follow PrintFlags each time the submenu opens.
-  if (auto *menu = form_.findChild<QMenu *>("FilePrintOptionsSubmenu")) {
+  if (QMenu *menu = form_.menu(MenuId::filePrintOptions)) {
     QObject::connect(menu, &QMenu::aboutToShow, &form_, [this] {
       static constexpr struct {
-        const char *name;
+        CommandId id;
         uint32_t bit;
-      } marks[] = {{"FilePrintHiddenText", printHiddenText},
-                   {"FilePrintLineNumbers", printLineNumbers},
-                   {"FilePrintSpecialChars", printSpecialSymbols}};
+      } marks[] = {{cmd::filePrintHiddenText, printHiddenText},
+                   {cmd::filePrintLineNumbers, printLineNumbers},
+                   {cmd::filePrintSpecialChars, printSpecialSymbols}};
       for (const auto &mark : marks) {
-        if (QAction *item = form_.action(mark.name)) item->setChecked((printing().printFlags & mark.bit) != 0);
+        if (QAction *item = form_.action(mark.id)) item->setChecked((printing().printFlags & mark.bit) != 0);
       }
     });
   }
@@ -295,8 +295,8 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   FormDocuments &documents = form_.documents();
   // A saved blank document stays; its kind follows its new name.
   documents.opener().keepDocument(document);
-  const int32_t kind = documents.fileTypeOfName(document->filePath);
-  if (kind > 0) document->documentKind = kind;
+  const int32_t kind = documents.fileTypeOfName(document->file.path);
+  if (kind > 0) document->documentOptions.documentKind = kind;
   EditorGlobals *globals = editorGlobals();
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }

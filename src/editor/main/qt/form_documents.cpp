@@ -87,7 +87,7 @@ void FormDocuments::destroyAll() {
   for (fileinfoclass *document : documents) {
     form_.documentClosing(document);
     // A result handle outlives the engine only when the closing sequence did not run.
-    if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
+    if (!editorEngine().QNBFreeHandle) document->results.handle = -1;
     delete document;
   }
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) tabRowChanged(row);
@@ -151,8 +151,8 @@ ui::EditorControl *FormDocuments::editControlOf(const fileinfoclass *document) c
 }
 
 QString FormDocuments::tabCaption(const fileinfoclass &document) {
-  QString caption = document.filePath.empty() ? QStringLiteral("Untitled")
-                                              : qtext(document.filePath).section(QLatin1Char('/'), -1);
+  QString caption = document.file.path.empty() ? QStringLiteral("Untitled")
+                                              : qtext(document.file.path).section(QLatin1Char('/'), -1);
   if (document.isModified()) caption += QStringLiteral("**");
   return caption;
 }
@@ -176,7 +176,7 @@ void FormDocuments::toggleMultiLineTabs() {
   tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
-QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.filePath); }
+QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.file.path); }
 
 int32_t FormDocuments::openFile(std::u16string_view path, int32_t codePage, uint32_t flags) {
   FileTabRequest request;
@@ -289,7 +289,7 @@ void FormDocuments::highlight(fileinfoclass *document) {
   if (!schemesLoaded_ || document == nullptr) return;
   QTextDocument *text = textDocumentOf(document);
   auto *highlighter = text->findChild<ui::SchemeHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
-  const int32_t kind = document->documentKind;
+  const int32_t kind = document->documentOptions.documentKind;
   if (highlighter != nullptr && highlighter->property(highlightedKind).toInt() == kind) return;
   ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_, 0, ui::defaultColorTheme);
   if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
@@ -371,7 +371,7 @@ void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
   detachFromViews(document);
   form_.documentClosing(document);
-  if (!editorEngine().QNBFreeHandle) document->resultHandle = -1;
+  if (!editorEngine().QNBFreeHandle) document->results.handle = -1;
   tabs_.deleteTab(document, deleteTabDestroy);
   // A row left without a document shows the window's empty document until it gets a blank one.
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {

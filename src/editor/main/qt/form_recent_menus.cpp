@@ -38,7 +38,7 @@ void FormDocuments::removeRecentFile(std::u16string_view name) {
 }
 
 void FormDocuments::buildRecentFilesMenu() {
-  auto *menu = form_.findChild<QMenu *>(QStringLiteral("FileReopenMenu"));
+  auto *menu = form_.menu(MenuId::fileRecentFiles);
   if (menu == nullptr) return;
   menu->clear();
   for (size_t i = 0; i < recent_.files.size(); ++i) {
@@ -55,8 +55,7 @@ void FormDocuments::buildRecentFilesMenu() {
 }
 
 void FormDocuments::buildRecentFoldersMenu(bool forSaving) {
-  auto *menu = form_.findChild<QMenu *>(forSaving ? QStringLiteral("FileSaveAsToRecentFolderMenu")
-                                                  : QStringLiteral("FileOpenFromRecentFolderMenu"));
+  QMenu *menu = form_.menu(forSaving ? MenuId::fileSaveToFolder : MenuId::fileRecentFolders);
   if (menu == nullptr) return;
   menu->clear();
   const std::vector<std::u16string> folders = recent_.sortedFolders();

@@ -40,7 +40,7 @@ void setTemplatesBuilt(bool built) {
 } // namespace
 
 void FormDocuments::buildTemplateMenu() {
-  auto *menu = form_.findChild<QMenu *>(QStringLiteral("FileNewFromTemplateMenu"));
+  auto *menu = form_.menu(MenuId::fileTemplates);
   if (menu == nullptr || tabs_.closing || (templatesBuilt() && !menu->isEmpty())) return;
   menu->clear();
   const TemplateFolders folders = templateFolders();
@@ -98,7 +98,7 @@ void FormDocuments::openTemplate(const TemplateMenuItem &item) {
 
 void FormDocuments::refreshTemplates() {
   setTemplatesBuilt(false);
-  if (auto *menu = form_.findChild<QMenu *>(QStringLiteral("FileNewFromTemplateMenu"))) menu->clear();
+  if (auto *menu = form_.menu(MenuId::fileTemplates)) menu->clear();
   buildTemplateMenu();
   form_.model().status().messageBox(u"New document templates refreshed.", u"", boxNoDialog, u"Templates refreshed.");
 }

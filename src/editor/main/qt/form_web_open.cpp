@@ -58,7 +58,7 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
   const bool opened = opener_.AddNewFileTab(request) == openOpened && request.openedFileinfo != nullptr;
   if (opened) {
     // Links of the page resolve against its address.
-    request.openedFileinfo->baseAddress = url;
+    request.openedFileinfo->file.baseAddress = url;
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
   fs::removeFile(got.localFile);

@@ -82,11 +82,11 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
   docs_->buildRecentFilesMenu();
-  action("ViewMultiLineTabs")->setChecked(docs_->opener().multiLineTabs);
+  action(mainwin::cmd::viewMultiLineTabs)->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
-                                       [this] { runCommand(QStringLiteral("FileOpen")); }});
+                                       [this] { runCommand(mainwin::cmd::fileOpen); }});
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
@@ -145,137 +145,125 @@ TBRDQEForm::~TBRDQEForm() {
 
 // --- building ---------------------------------------------------------------------------------------------------
 
-QAction *TBRDQEForm::addCommand(QMenu *menu, const QString &name, const QString &caption,
-                                const QKeySequence &shortcut) {
+namespace {
+
+QKeySequence::StandardKey standardKeyOf(mainwin::StandardKey key) {
+  using K = mainwin::StandardKey;
+  switch (key) {
+  case K::newDocument: return QKeySequence::New;
+  case K::open: return QKeySequence::Open;
+  case K::save: return QKeySequence::Save;
+  case K::print: return QKeySequence::Print;
+  case K::undo: return QKeySequence::Undo;
+  case K::redo: return QKeySequence::Redo;
+  case K::cut: return QKeySequence::Cut;
+  case K::copy: return QKeySequence::Copy;
+  case K::paste: return QKeySequence::Paste;
+  case K::selectAll: return QKeySequence::SelectAll;
+  case K::find: return QKeySequence::Find;
+  case K::findNext: return QKeySequence::FindNext;
+  case K::replace: return QKeySequence::Replace;
+  case K::none: break;
+  }
+  return QKeySequence::UnknownKey;
+}
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+QAction *TBRDQEForm::commandAction(const mainwin::CommandSpec &spec) {
+  auto *item = new QAction(toQString(spec.caption), this);
+  const QString name = latin1(spec.id.name);
+  item->setObjectName(name);
+  item->setProperty(commandProperty, name);
+  if (spec.standardKey != mainwin::StandardKey::none) {
+    item->setShortcut(QKeySequence(standardKeyOf(spec.standardKey)));
+  } else if (!spec.keys.empty()) {
+    item->setShortcut(QKeySequence::fromString(latin1(spec.keys), QKeySequence::PortableText));
+  }
+  item->setCheckable((spec.flags & mainwin::commandCheckable) != 0);
+  if (!spec.statusTip.empty()) item->setStatusTip(toQString(spec.statusTip));
+  connect(item, &QAction::triggered, this, [this, id = spec.id] { runHandler(id.name); });
+  actions_[std::string(spec.id.name)].insert(actions_[std::string(spec.id.name)].begin(), item);
+  return item;
+}
+
+QAction *TBRDQEForm::addDataCommand(QMenu *menu, const QString &name, const QString &caption,
+                                    const QKeySequence &shortcut, std::function<void()> handler, QAction *before) {
   auto *item = new QAction(caption, this);
   item->setObjectName(name);
   item->setProperty(commandProperty, name);
   if (!shortcut.isEmpty()) item->setShortcut(shortcut);
-  connect(item, &QAction::triggered, this, [this, name] {
-    auto found = commands_.find(name);
-    if (found != commands_.end() && found->second) found->second();
-  });
-  menu->addAction(item);
+  const std::string key = name.toStdString();
+  handlers_[key] = std::move(handler);
+  connect(item, &QAction::triggered, this, [this, key] { runHandler(key); });
+  actions_[key].insert(actions_[key].begin(), item);
+  if (menu != nullptr) menu->insertAction(before, item);
   return item;
 }
 
-QAction *TBRDQEForm::addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command) {
-  auto *button = new QAction(caption, this);
-  button->setObjectName(name);
-  button->setProperty(commandProperty, command);
-  connect(button, &QAction::triggered, this, [this, command] { runCommand(command); });
-  bar->addAction(button);
-  return button;
+void TBRDQEForm::buildMenu(QMenu *menu, mainwin::MenuId id) {
+  bool first = true;
+  uint8_t group = 0;
+  for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
+    if (spec.menu != id) continue;
+    if (!first && spec.group != group) menu->addSeparator();
+    first = false;
+    group = spec.group;
+    if (!spec.isSubmenu()) {
+      menu->addAction(commandAction(spec));
+      continue;
+    }
+    QMenu *sub = menu->addMenu(toQString(spec.caption));
+    sub->setObjectName(latin1(spec.objectName));
+    menus_[spec.opens] = sub;
+    buildMenu(sub, spec.opens);
+  }
+}
+
+QMenu *TBRDQEForm::menu(mainwin::MenuId id) const {
+  auto found = menus_.find(id);
+  return found != menus_.end() ? found->second : nullptr;
 }
 
 void TBRDQEForm::buildMenus() {
   QMenuBar *bar = menuBar();
   bar->setObjectName("EditorMainMenuSPX");
-  QMenu *file = bar->addMenu("&File");
-  file->setObjectName("FileMenu");
-  addCommand(file, "FileNew", "&New", QKeySequence::New);
-  QMenu *templates = file->addMenu("New from &Template");
-  templates->setObjectName("FileNewFromTemplateMenu");
-  connect(templates, &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
-  addCommand(file, "FileOpen", "&Open...", QKeySequence::Open);
-  file->addMenu("Open Recent &File")->setObjectName("FileReopenMenu");
-  QMenu *recentFolders = file->addMenu("Open from Recent Fol&der...");
-  recentFolders->setObjectName("FileOpenFromRecentFolderMenu");
-  connect(recentFolders, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(); });
-  addCommand(file, "FileOpenFromTheWeb", "Open from the We&b...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_O));
-  addCommand(file, "FileReload", "&Reload", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
-  addCommand(file, "FileReloadAll", "R&eload All");
-  file->addSeparator();
-  addCommand(file, "FileSave", "&Save", QKeySequence::Save);
-  addCommand(file, "FileSaveWithEncoding", "Save with Encoding...");
-  addCommand(file, "FileSaveAs", "Save &As...", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_S));
-  QMenu *saveToFolder = file->addMenu("Save As to Recent Folder...");
-  saveToFolder->setObjectName("FileSaveAsToRecentFolderMenu");
-  connect(saveToFolder, &QMenu::aboutToShow, this, [this] { docs_->buildRecentFoldersMenu(true); });
-  addCommand(file, "FileSaveCopy", "Save Cop&y/Backup...");
-  addCommand(file, "FileSaveAll", "Save A&ll");
-  addCommand(file, "FileClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W));
-  addCommand(file, "FileCloseAll", "C&lose All", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_W));
-  addCommand(file, "FileCloseComplete", "Close Co&mplete", QKeySequence(Qt::ALT | Qt::Key_W))
-      ->setStatusTip("Close all validated documents with no errors or warnings.");
-  file->addSeparator();
-  addCommand(file, "FilePrint", "&Print...", QKeySequence::Print);
-  addCommand(file, "FilePrintPreview", "Print Previe&w");
-  QMenu *printOptions = file->addMenu("Pr&int Options");
-  printOptions->setObjectName("FilePrintOptionsSubmenu");
-  for (QAction *item : {addCommand(printOptions, "FilePrintHiddenText", "Print &Hidden/Folded Text"),
-                        addCommand(printOptions, "FilePrintLineNumbers", "Print &Line Numbers"),
-                        addCommand(printOptions, "FilePrintSpecialChars", "Print &Special Symbols")})
-    item->setCheckable(true);
-  addCommand(printOptions, "FilePageSetup", "&Page Setup...");
-  addCommand(printOptions, "FilePrinterSetup", "P&rinter Setup...");
-  file->addSeparator();
-  addCommand(file, "FileExit", "E&xit");
-  QMenu *edit = bar->addMenu("&Edit");
-  edit->setObjectName("EditMenu");
-  addCommand(edit, "EditUndo", "&Undo", QKeySequence::Undo);
-  addCommand(edit, "EditRedo", "&Redo", QKeySequence::Redo);
-  edit->addSeparator();
-  addCommand(edit, "EditCut", "Cu&t", QKeySequence::Cut);
-  addCommand(edit, "EditCopy", "&Copy", QKeySequence::Copy);
-  addCommand(edit, "EditPaste", "&Paste", QKeySequence::Paste);
-  edit->addSeparator();
-  addCommand(edit, "EditSelectAll", "Select &All", QKeySequence::SelectAll);
-  QMenu *search = bar->addMenu("&Search");
-  search->setObjectName("SearchMenu");
-  addCommand(search, "SearchFind", "&Find...", QKeySequence::Find);
-  addCommand(search, "SearchFindNext", "Find &Next", QKeySequence::FindNext);
-  addCommand(search, "SearchReplace", "&Replace...", QKeySequence::Replace);
-  QMenu *view = bar->addMenu("&View");
-  view->setObjectName("ViewMenu");
-  addCommand(view, "ViewLineNumbers", "&Line Numbers")->setCheckable(true);
-  addCommand(view, "OptionsWordWrap", "&Word Wrap")->setCheckable(true);
-  addCommand(view, "ViewSplitView", "&Split View")->setCheckable(true);
-  addCommand(view, "ViewHorzSplit", "Split View &Stacked")->setCheckable(true);
-  addCommand(view, "ViewFullScreen", "&Full Screen", QKeySequence(Qt::Key_F11))->setCheckable(true);
-  view->addSeparator();
-  addCommand(view, "ViewNextDocument", "Ne&xt Document", QKeySequence(Qt::CTRL | Qt::Key_Tab));
-  addCommand(view, "ViewPreviousDocument", "&Previous Document", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Tab));
-  addCommand(view, "ViewFirstDocument", "Fi&rst Document");
-  addCommand(view, "LastTabBtn", "&Last Document");
-  addCommand(view, "ViewMultiLineTabs", "M&ulti-line Document Tabs")->setCheckable(true);
-  addCommand(view, "ViewOpenDocuments", "&Open Documents")->setCheckable(true);
-  QMenu *validate = bar->addMenu("&Validate");
-  validate->setObjectName("ValidateMenu");
-  addCommand(validate, "ValidateIt", "Validate &Current Document", QKeySequence(Qt::Key_F6));
-  QMenu *tools = bar->addMenu("&Tools");
-  tools->setObjectName("ToolsMenu");
-  addCommand(tools, "ToolsTidy", "HTML &Tidy");
-  QMenu *options = bar->addMenu("&Options");
-  options->setObjectName("OptionsMenu");
-  addCommand(options, "OptionsEditor", "&Editor Options...");
-  QMenu *help = bar->addMenu("&Help");
-  help->setObjectName("HelpMenu");
-  addCommand(help, "HelpContents", "&Contents");
+  for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
+    if (spec.menu == mainwin::MenuId::bar) {
+      QMenu *top = bar->addMenu(toQString(spec.caption));
+      top->setObjectName(latin1(spec.objectName));
+      menus_[spec.opens] = top;
+      buildMenu(top, spec.opens);
+    } else if (spec.menu == mainwin::MenuId::none && spec.id != mainwin::cmd::openDynamicHelp) {
+      // Hidden: only its shortcut.
+      addAction(commandAction(spec));
+    }
+  }
+  connect(menu(mainwin::MenuId::fileTemplates), &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
+  connect(menu(mainwin::MenuId::fileRecentFolders), &QMenu::aboutToShow, this,
+          [this] { docs_->buildRecentFoldersMenu(); });
+  connect(menu(mainwin::MenuId::fileSaveToFolder), &QMenu::aboutToShow, this,
+          [this] { docs_->buildRecentFoldersMenu(true); });
 }
 
 void TBRDQEForm::buildToolbars() {
-  QToolBar *main = addToolBar("Main");
-  main->setObjectName("MainToolbarSPX");
-  addButton(main, "ValidateBigBtn", "Validate", "ValidateIt")
-      ->setToolTip("Validate (check syntax) current document. (F6)");
-  QToolBar *file = addToolBar("File");
-  file->setObjectName("FileToolbarSPX");
-  addButton(file, "FileNewBtn", "New", "FileNew");
-  addButton(file, "FileOpenBtn", "Open", "FileOpen");
-  addButton(file, "FileSaveBtn", "Save", "FileSave");
-  addButton(file, "FileSaveAllBtn", "Save All", "FileSaveAll");
-  addButton(file, "FileCloseBtn", "Close", "FileClose");
-  QToolBar *editor = addToolBar("Editor");
-  editor->setObjectName("EditorToolbarSPX");
-  addButton(editor, "EditUndoBtn", "Undo", "EditUndo");
-  addButton(editor, "EditRedoBtn", "Redo", "EditRedo");
-  addButton(editor, "EditCutBtn", "Cut", "EditCut");
-  addButton(editor, "EditCopyBtn", "Copy", "EditCopy");
-  addButton(editor, "EditPasteBtn", "Paste", "EditPaste");
-  addButton(editor, "SearchFindBtn", "Find", "SearchFind");
-  addButton(editor, "ValidateBtn", "Validate", "ValidateIt")
-      ->setToolTip("Validate (check syntax) current document. (F6)");
+  std::map<mainwin::ToolbarId, QToolBar *> &bars = toolbars_;
+  for (const mainwin::ToolbarSpec &spec : mainwin::toolbarTable()) {
+    QToolBar *bar = addToolBar(toQString(spec.caption));
+    bar->setObjectName(latin1(spec.objectName));
+    bars[spec.id] = bar;
+  }
+  for (const mainwin::ButtonSpec &spec : mainwin::buttonTable()) {
+    auto *button = new QAction(toQString(spec.caption), this);
+    button->setObjectName(latin1(spec.objectName));
+    button->setProperty(commandProperty, latin1(spec.command.name));
+    if (!spec.toolTip.empty()) button->setToolTip(toQString(spec.toolTip));
+    connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
+    actions_[std::string(spec.command.name)].push_back(button);
+    bars[spec.bar]->addAction(button);
+  }
 }
 
 void TBRDQEForm::buildCentre() {
@@ -423,15 +411,15 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
     return entry;
   };
   // Saving and validating are the window's commands of those names.
-  item("OpenedSave", "&Save", "Save this document.", [this] { runCommand(QStringLiteral("FileSave")); });
+  QAction *save = item("OpenedSave", "&Save", "Save this document.", [this] { runCommand(mainwin::cmd::fileSave); });
   popup->addSeparator();
-  item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(QStringLiteral("ToolsValidateAll")); });
+  item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(mainwin::cmd::toolsValidateAll); });
   popup->addSeparator();
-  item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
-    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->filePath));
+  QAction *copyPath = item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
+    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->file.path));
   });
   popup->addSeparator();
-  item("OpenedClose", "&Close", "Close this document.", [this] {
+  QAction *close = item("OpenedClose", "&Close", "Close this document.", [this] {
     if (fileinfoclass *document = selectedOpenDocument()) docCommands_->commands().closeFileTab(-1, document, 0);
   });
   item("OpenedAutoSize", "&AutoSize Columns", nullptr, [this] {
@@ -441,11 +429,11 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
     rebuildOpenDocumentsList();
     currentEditView_->setFocus();
   });
-  connect(popup, &QMenu::aboutToShow, this, [this] {
+  connect(popup, &QMenu::aboutToShow, this, [this, save, close, copyPath] {
     fileinfoclass *document = selectedOpenDocument();
-    action("OpenedSave")->setEnabled(document != nullptr && document->isEditable());
-    action("OpenedClose")->setEnabled(document != nullptr);
-    action("OpenedCopyAsPath")->setEnabled(document != nullptr);
+    save->setEnabled(document != nullptr && document->isEditable());
+    close->setEnabled(document != nullptr);
+    copyPath->setEnabled(document != nullptr);
   });
   openedList_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(openedList_, &QWidget::customContextMenuRequested, this,
@@ -458,7 +446,7 @@ void TBRDQEForm::rebuildOpenDocumentsList() {
   const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
   for (fileinfoclass *document : docs_->documents()) {
     rows.push_back({fromQString(mainwin::FormDocuments::tabCaption(*document)), u"", u"",
-                    document->filePath, tabRow.findTabIndexOfDocument(document)});
+                    document->file.path, tabRow.findTabIndexOfDocument(document)});
   }
   openedSort_.sort(rows);
   openedList_->clear();
@@ -501,43 +489,44 @@ void TBRDQEForm::buildStatusBar() {
 }
 
 void TBRDQEForm::registerOwnCommands() {
-  registerCommand("FileExit", [this] { close(); });
-  registerCommand("FileNew", [this] { docs_->newDocument(-1, 0); });
-  registerCommand("FileOpen", [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
-  registerCommand("FileOpenFromTheWeb", [this] { docs_->openFromTheWeb(); });
-  registerCommand("ViewNextDocument", [this] { docs_->tabs().nextDocument(false); });
-  registerCommand("ViewPreviousDocument", [this] { docs_->tabs().previousDocument(false); });
-  registerCommand("ViewFirstDocument", [this] { docs_->tabs().firstDocument(); });
-  registerCommand("LastTabBtn", [this] { docs_->tabs().lastDocument(); });
-  registerCommand("ViewMultiLineTabs", [this] { docs_->toggleMultiLineTabs(); });
-  registerCommand("ViewOpenDocuments", [this] {
+  using namespace mainwin;
+  setHandler(cmd::fileExit, [this] { close(); });
+  setHandler(cmd::fileNew, [this] { docs_->newDocument(-1, 0); });
+  setHandler(cmd::fileOpen, [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
+  setHandler(cmd::fileOpenFromTheWeb, [this] { docs_->openFromTheWeb(); });
+  setHandler(cmd::viewNextDocument, [this] { docs_->tabs().nextDocument(false); });
+  setHandler(cmd::viewPreviousDocument, [this] { docs_->tabs().previousDocument(false); });
+  setHandler(cmd::viewFirstDocument, [this] { docs_->tabs().firstDocument(); });
+  setHandler(cmd::viewLastDocument, [this] { docs_->tabs().lastDocument(); });
+  setHandler(cmd::viewMultiLineTabs, [this] { docs_->toggleMultiLineTabs(); });
+  setHandler(cmd::viewOpenDocuments, [this] {
     mainwin::DocumentOpener &opener = docs_->opener();
     opener.openDocumentsWindow = !opener.openDocumentsWindow;
     openDocumentsDock_->setVisible(opener.openDocumentsWindow);
     rebuildOpenDocumentsList();
   });
-  registerCommand("EditUndo", [this] { currentEditView_->undo(); });
-  registerCommand("EditRedo", [this] { currentEditView_->redo(); });
-  registerCommand("EditCut", [this] { currentEditView_->cut(); });
-  registerCommand("EditCopy", [this] { currentEditView_->copy(); });
-  registerCommand("EditPaste", [this] { currentEditView_->paste(); });
-  registerCommand("EditSelectAll", [this] { currentEditView_->selectAll(); });
-  registerCommand("OptionsWordWrap", [this] { toggleFlags40(mainwin::f40WordWrap); });
-  registerCommand("ViewLineNumbers", [this] { toggleFlags40(mainwin::f40LineNumbers); });
-  registerCommand("ViewSplitView", [this] { toggleFlags40(mainwin::f40SplitView); });
-  registerCommand("ViewHorzSplit", [this] { toggleFlags40(mainwin::f40SplitStacked); });
-  registerCommand("ViewFullScreen", [this] { toggleFlags40(mainwin::f40FullScreen); });
+  setHandler(cmd::editUndo, [this] { currentEditView_->undo(); });
+  setHandler(cmd::editRedo, [this] { currentEditView_->redo(); });
+  setHandler(cmd::editCut, [this] { currentEditView_->cut(); });
+  setHandler(cmd::editCopy, [this] { currentEditView_->copy(); });
+  setHandler(cmd::editPaste, [this] { currentEditView_->paste(); });
+  setHandler(cmd::editSelectAll, [this] { currentEditView_->selectAll(); });
+  setHandler(cmd::optionsWordWrap, [this] { toggleFlags40(mainwin::f40WordWrap); });
+  setHandler(cmd::viewLineNumbers, [this] { toggleFlags40(mainwin::f40LineNumbers); });
+  setHandler(cmd::viewSplitView, [this] { toggleFlags40(mainwin::f40SplitView); });
+  setHandler(cmd::viewHorzSplit, [this] { toggleFlags40(mainwin::f40SplitStacked); });
+  setHandler(cmd::viewFullScreen, [this] { toggleFlags40(mainwin::f40FullScreen); });
   // Commands whose dialogs and tools are not built yet say so.
-  static constexpr std::pair<const char *, std::u16string_view> notBuilt[] = {
-      {"SearchFind", u"the Find dialog"},
-      {"SearchFindNext", u"Find Next"},
-      {"SearchReplace", u"the Replace dialog"},
-      {"ToolsTidy", u"HTML Tidy"},
-      {"OptionsEditor", u"the Editor Options dialog"},
-      {"HelpContents", u"the help contents"},
-      {"openDynamicHelp", u"Dynamic Help"},
+  static constexpr std::pair<CommandId, std::u16string_view> notBuilt[] = {
+      {cmd::searchFind, u"the Find dialog"},
+      {cmd::searchFindNext, u"Find Next"},
+      {cmd::searchReplace, u"the Replace dialog"},
+      {cmd::toolsTidy, u"HTML Tidy"},
+      {cmd::optionsEditor, u"the Editor Options dialog"},
+      {cmd::helpContents, u"the help contents"},
+      {cmd::openDynamicHelp, u"Dynamic Help"},
   };
-  for (const auto &[name, what] : notBuilt) registerCommand(name, [what] { showNotBuiltBox(what); });
+  for (const auto &[id, what] : notBuilt) setHandler(id, [what] { showNotBuiltBox(what); });
 }
 
 void TBRDQEForm::toggleFlags40(uint32_t bit) {
@@ -547,26 +536,44 @@ void TBRDQEForm::toggleFlags40(uint32_t bit) {
 
 // --- commands -----------------------------------------------------------------------------------------------------
 
-void TBRDQEForm::registerCommand(const QString &name, std::function<void()> handler) {
-  commands_[name] = std::move(handler);
+void TBRDQEForm::setHandler(mainwin::CommandId id, std::function<void()> handler) {
+  handlers_[std::string(id.name)] = std::move(handler);
+}
+
+void TBRDQEForm::runHandler(std::string_view name) {
+  auto found = handlers_.find(name);
+  if (found != handlers_.end() && found->second) found->second();
+}
+
+bool TBRDQEForm::hasCommand(mainwin::CommandId id) const {
+  auto found = handlers_.find(id.name);
+  return found != handlers_.end() && found->second;
 }
 
 bool TBRDQEForm::hasCommand(const QString &name) const {
-  auto found = commands_.find(name);
-  return found != commands_.end() && found->second;
+  return hasCommand(mainwin::CommandId{name.toStdString()});
 }
 
-QAction *TBRDQEForm::action(const QString &name) const { return findChild<QAction *>(name); }
+QAction *TBRDQEForm::action(mainwin::CommandId id) const {
+  auto found = actions_.find(id.name);
+  return found != actions_.end() && !found->second.empty() ? found->second.front() : nullptr;
+}
+
+QAction *TBRDQEForm::action(const QString &objectName) const { return findChild<QAction *>(objectName); }
+
+bool TBRDQEForm::runCommand(mainwin::CommandId id) {
+  if (!hasCommand(id)) return false;
+  if (QAction *item = action(id)) {
+    item->trigger();
+  } else {
+    runHandler(id.name);
+  }
+  return true;
+}
 
 bool TBRDQEForm::runCommand(const QString &name) {
-  if (QAction *item = action(name)) {
-    item->trigger();
-    return true;
-  }
-  auto found = commands_.find(name);
-  if (found == commands_.end() || !found->second) return false;
-  found->second();
-  return true;
+  const std::string key = name.toStdString();
+  return runCommand(mainwin::CommandId{key});
 }
 
 // --- documents ------------------------------------------------------------------------------------------------------
@@ -615,7 +622,7 @@ int32_t TBRDQEForm::openDocument(std::u16string_view fileName, int32_t codePage,
 void TBRDQEForm::openRecoveredDocument(const mainwin::RecoveryDocument &copy) {
   if (docs_->newDocument(-1, 0, copy.text) != mainwin::openOpened) return;
   fileinfoclass *document = docs_->documents().back();
-  document->filePath = copy.fileName;
+  document->file.path = copy.fileName;
   document->editDocument->setModified(true);
   docs_->renewTabs();
   documentsChanged();
@@ -633,7 +640,7 @@ std::u16string documentText(mainwin::FormDocuments &docs, fileinfoclass *documen
 std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::firstRowDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
   for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
-    list.push_back({tab.document->filePath, tab.document->codePage, tab.document->isModified(), {}});
+    list.push_back({tab.document->file.path, tab.document->file.codePage, tab.document->isModified(), {}});
   }
   return list;
 }
@@ -642,7 +649,7 @@ std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::modifiedDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
   for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
     if (!tab.document->isModified()) continue;
-    list.push_back({tab.document->filePath, tab.document->codePage, true, documentText(*docs_, tab.document)});
+    list.push_back({tab.document->file.path, tab.document->file.codePage, true, documentText(*docs_, tab.document)});
   }
   return list;
 }
@@ -658,7 +665,7 @@ void TBRDQEForm::updateTabControls() { docs_->fillEmptyRows(); }
 mainwin::TitleDocument TBRDQEForm::titleDocument() {
   mainwin::TitleDocument title;
   if (fileinfoclass *document = currentFileInfo()) {
-    title.name = document->filePath.empty() ? u"Untitled" : document->filePath;
+    title.name = document->file.path.empty() ? u"Untitled" : document->file.path;
     title.modified = document->isModified();
   }
   return title;
@@ -725,13 +732,15 @@ void TBRDQEForm::setBusyCursor(bool busy) {
 }
 
 void TBRDQEForm::addDynamicHelpButton() {
-  auto *button = new QAction("Dynamic Help", this);
-  button->setObjectName("DynamicHelpBtn");
-  button->setToolTip("Go to online help page.");
-  button->setShortcut(QKeySequence(Qt::Key_F1));
+  const mainwin::CommandSpec &spec = *mainwin::findCommand(mainwin::cmd::openDynamicHelp);
+  auto *button = new QAction(toQString(spec.caption), this);
+  button->setObjectName(latin1(mainwin::dynamicHelpButtonName));
+  button->setToolTip(toQString(mainwin::dynamicHelpButtonTip));
+  button->setShortcut(QKeySequence::fromString(latin1(spec.keys), QKeySequence::PortableText));
   button->setVisible((model_->options().flags5 & (1u << 12)) != 0);
-  button->setProperty(commandProperty, QStringLiteral("openDynamicHelp"));
-  connect(button, &QAction::triggered, this, [this] { runCommand(QStringLiteral("openDynamicHelp")); });
+  button->setProperty(commandProperty, latin1(spec.id.name));
+  connect(button, &QAction::triggered, this, [this] { runHandler(mainwin::cmd::openDynamicHelp.name); });
+  actions_[std::string(spec.id.name)].push_back(button);
   menuBar()->addAction(button);
 }
 
@@ -742,21 +751,22 @@ void TBRDQEForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t 
 bool TBRDQEForm::runningElevated() const { return sysinfo::isElevated(); }
 
 void TBRDQEForm::allowToolbarDragging(bool allowed) {
-  for (QToolBar *bar : findChildren<QToolBar *>()) bar->setMovable(allowed);
+  for (const auto &[id, bar] : toolbars_) bar->setMovable(allowed);
 }
 
 void TBRDQEForm::updateCommandStates() {
   if (focusWidget() == nullptr) return;
   const bool hasText = !currentEditView_->document()->isEmpty();
   const bool selection = currentEditView_->textCursor().hasSelection();
-  bool anyModified = false;
-  for (const fileinfoclass *each : docs_->documents()) anyModified = anyModified || each->isModified();
   const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
-  for (const char *name : {"FileSaveAll", "FileSaveAllBtn"}) action(name)->setEnabled(anyModified || shift);
-  for (const char *name : {"EditCut", "EditCutBtn", "EditCopy", "EditCopyBtn"}) action(name)->setEnabled(selection);
-  for (const char *name : {"FilePrint", "EditSelectAll", "SearchFind", "SearchFindNext", "SearchFindBtn",
-                           "SearchReplace", "ValidateBtn", "ValidateBigBtn", "ValidateIt"}) {
-    action(name)->setEnabled(hasText);
+  const mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), currentFileInfo(), hasText, selection, shift);
+  // Each command with a rule: its menu item and its buttons.
+  for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
+    if (spec.enabled == nullptr) continue;
+    auto found = actions_.find(spec.id.name);
+    if (found == actions_.end()) continue;
+    const bool enabled = spec.enabled(context);
+    for (QAction *item : found->second) item->setEnabled(enabled);
   }
 }
 
@@ -795,16 +805,16 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
     static_cast<SourceEditView *>(view)->setGutterBars(plan.gutter && plan.lineNumbers,
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
-  action("OptionsWordWrap")->setChecked(plan.wordWrap);
-  action("ViewLineNumbers")->setChecked(plan.lineNumbers);
-  action("ViewSplitView")->setChecked(plan.splitView);
-  action("ViewHorzSplit")->setChecked(plan.splitStacked);
-  action("ViewHorzSplit")->setEnabled(plan.splitView);
-  action("ViewFullScreen")->setChecked(plan.fullScreen);
+  action(mainwin::cmd::optionsWordWrap)->setChecked(plan.wordWrap);
+  action(mainwin::cmd::viewLineNumbers)->setChecked(plan.lineNumbers);
+  action(mainwin::cmd::viewSplitView)->setChecked(plan.splitView);
+  action(mainwin::cmd::viewHorzSplit)->setChecked(plan.splitStacked);
+  action(mainwin::cmd::viewHorzSplit)->setEnabled(plan.splitView);
+  action(mainwin::cmd::viewFullScreen)->setChecked(plan.fullScreen);
   if (plan.viewsOnly) return;
-  findChild<QToolBar *>("MainToolbarSPX")->setVisible(plan.mainToolbar);
-  findChild<QToolBar *>("FileToolbarSPX")->setVisible(plan.fileToolbar);
-  findChild<QToolBar *>("EditorToolbarSPX")->setVisible(plan.editorToolbar);
+  toolbars_.at(mainwin::ToolbarId::main)->setVisible(plan.mainToolbar);
+  toolbars_.at(mainwin::ToolbarId::file)->setVisible(plan.fileToolbar);
+  toolbars_.at(mainwin::ToolbarId::editor)->setVisible(plan.editorToolbar);
   auto *messages = findChild<QDockWidget *>("MessagePanelSPX");
   const bool messagesShown = messages->isVisibleTo(this);
   messages->setVisible(plan.messagePanel);
@@ -948,7 +958,7 @@ bool TBRDQEForm::eventFilter(QObject *watched, QEvent *event) {
   // A left click on the line and column panel opens Go to Line; on the insert panel it toggles overwriting.
   if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
     if (watched->objectName() == QLatin1String("StatusBar_Location") && watched->parent() == statusBar()) {
-      runCommand(QStringLiteral("EditGoToLine"));
+      runCommand(mainwin::cmd::editGoToLine);
       return true;
     }
     if (watched->objectName() == QLatin1String("StatusBar_INS") && watched->parent() == statusBar()) {

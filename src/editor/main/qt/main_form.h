@@ -3,9 +3,9 @@
 // this view builds the widgets with the object names that tests and screenshot scripts use, carries out what the
 // model decides, and feeds it the event loop's idle calls and its two timers.
 //
-// Commands are the window's actions: each QAction carries its command's name as its object name and runs the
-// handler registered under that name (runCommand), so other parts of the editor register theirs and tests trigger
-// them by name.
+// Commands: the menus, tool bars and shortcuts are built from the command table (editor/main/command_table.h); each
+// menu item is named after its command's id and carries it in commandProperty, and runs the handler that a part of
+// the editor set for that id (setHandler). The enable rules of the table are applied at idle time.
 //
 // Documents (form_documents.h): every document is a fileinfoclass of documents().documents(), opened through
 // documents().opener() (FileTabRequest and AddNewFileTab), shown in both tab rows (documents().tabs()).
@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "editor/app/main_window_services.h"
+#include "editor/main/command_table.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/open_documents_list.h"
 
 class QAction;
+class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
@@ -69,17 +71,27 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QPlainTextEdit *editViewOf(const fileinfoclass *document) const;
 
   // --- commands ---------------------------------------------------------------------------------------------------
-  // Registers the handler of a command (an action's object name); a later one replaces it.
-  void registerCommand(const QString &name, std::function<void()> handler);
-  // Runs a command by name; false when no action or handler has that name.
+  // Sets the handler of a command of the table; a later one replaces it.
+  void setHandler(mainwin::CommandId id, std::function<void()> handler);
+  // Runs a command (its menu item when it has one, so a check mark follows); false when it has no handler.
+  bool runCommand(mainwin::CommandId id);
+  // Runs a command by the name a queue or a repeated insertion hands over; false when none has that name.
   bool runCommand(const QString &name);
-  // Whether a handler is registered under the name.
+  // Whether a handler is set for the command.
+  bool hasCommand(mainwin::CommandId id) const;
   bool hasCommand(const QString &name) const;
-  // The property of an action that names the command it runs through the registered handlers.
+  // The property of an action that names the command it runs through the handlers.
   static constexpr const char *commandProperty = "brindleCommand";
-  QAction *action(const QString &name) const;
-  // An action named after its command in menu; it runs the command's registered handler.
-  QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut = {});
+  // The menu item of a command of the table (or of a command made from data, addDataCommand); null when it has none.
+  QAction *action(mainwin::CommandId id) const;
+  // Any action of the window by object name (for tests and scripts).
+  QAction *action(const QString &objectName) const;
+  // A menu of the table.
+  QMenu *menu(mainwin::MenuId id) const;
+  // A command made from another table's row (the generated tag and date items): an item in menu (before another
+  // item, or at the end), named after the command, running handler.
+  QAction *addDataCommand(QMenu *menu, const QString &name, const QString &caption, const QKeySequence &shortcut,
+                          std::function<void()> handler, QAction *before = nullptr);
 
   // The close query: answers whether the window may close (quit: a quit request, which asks nothing). Without
   // one the window closes.
@@ -194,7 +206,10 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildCentre();
   void buildDocks();
   void buildStatusBar();
-  QAction *addButton(QToolBar *bar, const QString &name, const QString &caption, const QString &command);
+  // The items of a menu of the table, in the table's order (submenus built in place).
+  void buildMenu(QMenu *menu, mainwin::MenuId id);
+  QAction *commandAction(const mainwin::CommandSpec &spec);
+  void runHandler(std::string_view name);
   void registerOwnCommands();
   void toggleFlags40(uint32_t bit);
   void buildOpenDocumentsList(QDockWidget *dock);
@@ -212,7 +227,11 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // the application's queue.
   mainwin::CommandQueue standaloneQueue_;
   std::unique_ptr<mainwin::MainWindowModel> model_;
-  std::map<QString, std::function<void()>> commands_;
+  std::map<std::string, std::function<void()>, std::less<>> handlers_;
+  // The items of each command: its menu item first, then its buttons.
+  std::map<std::string, std::vector<QAction *>, std::less<>> actions_;
+  std::map<mainwin::MenuId, QMenu *> menus_;
+  std::map<mainwin::ToolbarId, QToolBar *> toolbars_;
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
   ResultsWindow *results_ = nullptr; // a child of the window

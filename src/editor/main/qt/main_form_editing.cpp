@@ -67,199 +67,139 @@ ui::EditorControl *MainFormEditing::control(SourceEditView *view) {
   return slot.get();
 }
 
-void MainFormEditing::addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                              std::function<void(const std::string &)> handler) {
-  const QString command = commandName(name);
-  form_.registerCommand(command, [handler, sender = std::string(name)] { handler(sender); });
-  if (menu) {
-    form_.addCommand(menu, command, caption, shortcut);
-    return;
-  }
-  // Hidden: only its shortcut.
-  auto *item = new QAction(caption, &form_);
-  item->setObjectName(command);
-  item->setShortcut(shortcut);
-  QObject::connect(item, &QAction::triggered, &form_, [handler, sender = std::string(name)] { handler(sender); });
-  form_.addAction(item);
+void MainFormEditing::setItem(mainwin::CommandId id, std::function<void(const std::string &)> handler) {
+  // The editing model knows its commands by their handlers' names.
+  form_.setHandler(id, [handler, sender = std::string(id.name) + "Click"] { handler(sender); });
+}
+
+void MainFormEditing::addDataItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+                                  std::function<void(const std::string &)> handler, QAction *before) {
+  form_.addDataCommand(menu, commandName(name), caption, shortcut,
+                       [handler, sender = std::string(name)] { handler(sender); }, before);
 }
 
 void MainFormEditing::buildMenus() {
-  QMenuBar *bar = form_.menuBar();
-  auto *tags = new QMenu(QStringLiteral("T&ags"), bar);
-  tags->setObjectName(QStringLiteral("TagsMenu"));
-  QAction *before = nullptr;
-  if (auto *validate = bar->findChild<QMenu *>(QStringLiteral("ValidateMenu"))) before = validate->menuAction();
-  bar->insertMenu(before, tags);
+  using namespace mainwin;
   const auto insert = [this](const std::string &name) { model_.runTagCommand(name); };
-  const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
-  addItem(tags, "TagsBoldClick", "&Bold", key(Qt::CTRL | Qt::Key_B), insert);
-  addItem(tags, "TagsItalicClick", "&Italic", key(Qt::CTRL | Qt::Key_I), insert);
-  addItem(tags, "TagsParagraphClick", "p", key(Qt::ALT | Qt::Key_P), insert);
-  addItem(tags, "TagsBlockquoteClick", "blockquote", key(Qt::ALT | Qt::Key_Q), insert);
-  addItem(tags, "TagsAClick", "&a", key(Qt::SHIFT | Qt::CTRL | Qt::Key_A), insert);
-  addItem(tags, "TagsBreakClick", "br", key(Qt::ALT | Qt::Key_B), insert);
-  addItem(tags, "TagsBreakAndNewlineClick", "br+Ne&wline", key(Qt::CTRL | Qt::Key_Return), insert);
-  addItem(tags, "TagsHorizontalRuleClick", "hr", key(Qt::ALT | Qt::Key_R), insert);
-  addItem(tags, "TagsCommentClick", "<!-- -->", key(Qt::ALT | Qt::Key_M), insert);
-  addItem(tags, "TagsStartTagClick", "&Start Tag <>", key(Qt::ALT | Qt::Key_Comma), insert);
-  addItem(tags, "TagsEndTagClick", "E&nd Tag </>", key(Qt::ALT | Qt::Key_Period), insert);
-  addItem(tags, "TagsHTML5Click", "HTML5 &DOCTYPE", {}, insert);
-  addItem(tags, "TagsColorClick", "Insert &Color", key(Qt::ALT | Qt::Key_I), insert);
-  QMenu *entities = tags->addMenu(QStringLiteral("&Entities"));
-  addItem(entities, "TagsEntitiesSpaceClick", "&Non-breaking Space", key(Qt::SHIFT | Qt::ALT | Qt::Key_N), insert);
-  addItem(entities, "TagsEntitiesDoubleQuoteClick", "&Double Quote", key(Qt::SHIFT | Qt::ALT | Qt::Key_Apostrophe),
-          insert);
-  addItem(entities, "TagsEntitiesLessThanClick", "&Less Than", key(Qt::SHIFT | Qt::ALT | Qt::Key_Comma), insert);
-  addItem(entities, "TagsEntitiesGreaterThanClick", "&Greater Than", key(Qt::SHIFT | Qt::ALT | Qt::Key_Period),
-          insert);
-  addItem(entities, "TagsEntitiesAmpersandClick", "&Ampersand", key(Qt::SHIFT | Qt::ALT | Qt::Key_7), insert);
-  addItem(entities, "TagsEntitiesCopyrightClick", "&Copyright", key(Qt::SHIFT | Qt::ALT | Qt::Key_C), insert);
-  addItem(entities, "TagsEntitiesTrademarkClick", "&Trademark", key(Qt::SHIFT | Qt::ALT | Qt::Key_T), insert);
-  QMenu *dates = tags->addMenu(QStringLiteral("Insert Time&/Date"));
-  dates->setObjectName(QStringLiteral("TagsInsertTimeDateSubmenu"));
-  for (const mainwin::DateCommand &item : mainwin::dateCommands()) {
-    const QKeySequence shortcut = item.item == mainwin::DateItem::dateTime ? key(Qt::SHIFT | Qt::CTRL | Qt::Key_D)
-                                  : item.item == mainwin::DateItem::timeDate ? key(Qt::SHIFT | Qt::CTRL | Qt::Key_T)
-                                                                             : QKeySequence();
-    addItem(dates, item.name, qtext(item.caption), shortcut, insert);
-    if (item.item == mainwin::DateItem::timeDate)
-      addItem(dates, "TagsDateTimeSetFormatClick", "Cu&stomize Time/Date Formats for Above Formats...", {},
-              [this](const std::string &) { model_.setDateFormatsClick(form_.model().ready); });
+  for (CommandId id : {cmd::tagsBold, cmd::tagsItalic, cmd::tagsParagraph, cmd::tagsBlockquote, cmd::tagsA,
+                       cmd::tagsBreak, cmd::tagsBreakAndNewline, cmd::tagsHorizontalRule, cmd::tagsComment,
+                       cmd::tagsStartTag, cmd::tagsEndTag, cmd::tagsHTML5, cmd::tagsColor, cmd::tagsEntitiesSpace,
+                       cmd::tagsEntitiesDoubleQuote, cmd::tagsEntitiesLessThan, cmd::tagsEntitiesGreaterThan,
+                       cmd::tagsEntitiesAmpersand, cmd::tagsEntitiesCopyright, cmd::tagsEntitiesTrademark})
+    setItem(id, insert);
+  // The date items: their captions follow the formats; the formats item comes after the time-and-date one.
+  QMenu *dates = form_.menu(MenuId::tagsDates);
+  setItem(cmd::tagsDateTimeSetFormat, [this](const std::string &) { model_.setDateFormatsClick(form_.model().ready); });
+  QAction *formats = form_.action(cmd::tagsDateTimeSetFormat);
+  QAction *before = formats;
+  for (const DateCommand &item : dateCommands()) {
+    const QKeySequence shortcut = item.item == DateItem::dateTime   ? QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_D)
+                                  : item.item == DateItem::timeDate ? QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_T)
+                                                                    : QKeySequence();
+    addDataItem(dates, item.name, qtext(item.caption), shortcut, insert, before);
+    if (item.item == DateItem::timeDate) {
+      const QList<QAction *> items = dates->actions();
+      const qsizetype at = items.indexOf(formats);
+      before = at + 1 < items.size() ? items[at + 1] : nullptr;
+    }
   }
   QObject::connect(dates, &QMenu::aboutToShow, dates, [this] {
-    for (const mainwin::DateCommand &item : mainwin::dateCommands())
-      if (auto *action = form_.findChild<QAction *>(commandName(item.name)))
+    for (const DateCommand &item : dateCommands())
+      if (QAction *action = form_.action(CommandId{commandName(item.name).toStdString()}))
         action->setText(qtext(model_.dateCaption(item)));
   });
   // The paired elements not given above, in one submenu.
-  QMenu *more = tags->addMenu(QStringLiteral("&Elements"));
-  for (const mainwin::PairedTagCommand &item : mainwin::pairedTagCommands())
-    if (!form_.findChild<QAction *>(commandName(item.name))) addItem(more, item.name, qtext(item.element), {}, insert);
-  for (const mainwin::TagCommand &item : mainwin::tagCommands())
-    if (!form_.findChild<QAction *>(commandName(item.name))) addItem(more, item.name, commandName(item.name), {}, insert);
-  tags->addSeparator();
-  addItem(tags, "TagsInsertAutoEndTagClick", "Insert Aut&o End Tag", key(Qt::CTRL | Qt::Key_Period),
-          [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });
-  addItem(tags, "TagsRepeatLastClick", "Repeat Last", key(QKeyCombination(Qt::Key_F4)), [this](const std::string &) {
-    model_.repeatLast();
-  });
-  addItem(nullptr, "HiddenRepeatLastForShiftSupport", "Hidden Repeat Last for Shift Support",
-          key(Qt::SHIFT | Qt::Key_F4), [this](const std::string &) { model_.repeatLast(); });
+  QMenu *more = form_.menu(MenuId::tagsElements);
+  for (const PairedTagCommand &item : pairedTagCommands())
+    if (!form_.hasCommand(commandName(item.name))) addDataItem(more, item.name, qtext(item.element), {}, insert);
+  for (const TagCommand &item : tagCommands())
+    if (!form_.hasCommand(commandName(item.name))) addDataItem(more, item.name, commandName(item.name), {}, insert);
+  setItem(cmd::tagsInsertAutoEndTag, [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });
+  setItem(cmd::tagsRepeatLast, [this](const std::string &) { model_.repeatLast(); });
+  setItem(cmd::hiddenRepeatLastForShiftSupport, [this](const std::string &) { model_.repeatLast(); });
 
-  if (auto *search = bar->findChild<QMenu *>(QStringLiteral("SearchMenu")))
-    addItem(search, "SearchFindMatchingTagClick", "Find &Matching Tag", key(Qt::CTRL | Qt::Key_M),
-            [this](const std::string &) { model_.findMatchingTag(); });
-  if (auto *edit = bar->findChild<QMenu *>(QStringLiteral("EditMenu"))) {
-    edit->addSeparator();
-    addItem(edit, "EditGoToLineClick", "Go to Line/Char...", key(Qt::CTRL | Qt::Key_G),
-            [this](const std::string &) { model_.goToLine(); });
-    QMenu *toggle = edit->addMenu(QStringLiteral("Toggle Bookmark"));
-    QMenu *go = edit->addMenu(QStringLiteral("Goto Bookmark"));
-    for (int n = 0; n < ui::EditorControl::bookmarkCount; ++n) {
-      const QString caption = QStringLiteral("Bookmark &%1").arg(n);
-      const auto digit = static_cast<Qt::Key>(Qt::Key_0 + n);
-      auto *set = toggle->addAction(caption);
-      set->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | digit));
-      QObject::connect(set, &QAction::triggered, &form_, [this, n] {
-        model_.toggleBookmark(n);
-        edit1_->viewport()->update();
-        edit2_->viewport()->update();
-        for (SourceEditView *view : {edit1_, edit2_}) view->setGutterBars(view->showsLineNumbers(), true, true);
-      });
-      auto *jump = go->addAction(caption);
-      jump->setShortcut(QKeySequence(Qt::CTRL | digit));
-      QObject::connect(jump, &QAction::triggered, &form_, [this, n] { model_.gotoBookmark(n); });
-    }
-    // On opening: the bookmarks that exist are checked (Toggle) or enabled (Goto).
-    const auto showBookmarks = [this](QMenu *menu, bool checks) {
-      bool exists[ui::EditorControl::bookmarkCount] = {};
-      if (!model_.existingBookmarks(exists)) return;
-      const QList<QAction *> items = menu->actions();
-      for (qsizetype n = 0; n < items.size() && n < ui::EditorControl::bookmarkCount; ++n) {
-        if (checks) {
-          items[n]->setCheckable(true);
-          items[n]->setChecked(exists[n]);
-        } else {
-          items[n]->setEnabled(exists[n]);
-        }
+  setItem(cmd::searchFindMatchingTag, [this](const std::string &) { model_.findMatchingTag(); });
+  setItem(cmd::editGoToLine, [this](const std::string &) { model_.goToLine(); });
+  QMenu *toggle = form_.menu(MenuId::editToggleBookmark);
+  QMenu *go = form_.menu(MenuId::editGotoBookmark);
+  for (int n = 0; n < ui::EditorControl::bookmarkCount; ++n) {
+    const QString caption = QStringLiteral("Bookmark &%1").arg(n);
+    const auto digit = static_cast<Qt::Key>(Qt::Key_0 + n);
+    auto *set = toggle->addAction(caption);
+    set->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | digit));
+    QObject::connect(set, &QAction::triggered, &form_, [this, n] {
+      model_.toggleBookmark(n);
+      edit1_->viewport()->update();
+      edit2_->viewport()->update();
+      for (SourceEditView *view : {edit1_, edit2_}) view->setGutterBars(view->showsLineNumbers(), true, true);
+    });
+    auto *jump = go->addAction(caption);
+    jump->setShortcut(QKeySequence(Qt::CTRL | digit));
+    QObject::connect(jump, &QAction::triggered, &form_, [this, n] { model_.gotoBookmark(n); });
+  }
+  // On opening: the bookmarks that exist are checked (Toggle) or enabled (Goto).
+  const auto showBookmarks = [this](QMenu *menu, bool checks) {
+    bool exists[ui::EditorControl::bookmarkCount] = {};
+    if (!model_.existingBookmarks(exists)) return;
+    const QList<QAction *> items = menu->actions();
+    for (qsizetype n = 0; n < items.size() && n < ui::EditorControl::bookmarkCount; ++n) {
+      if (checks) {
+        items[n]->setCheckable(true);
+        items[n]->setChecked(exists[n]);
+      } else {
+        items[n]->setEnabled(exists[n]);
       }
-    };
-    QObject::connect(toggle, &QMenu::aboutToShow, toggle, [toggle, showBookmarks] { showBookmarks(toggle, true); });
-    QObject::connect(go, &QMenu::aboutToShow, go, [go, showBookmarks] { showBookmarks(go, false); });
-    toggle->setObjectName(QStringLiteral("EditToggleBookmark"));
-    go->setObjectName(QStringLiteral("EditGotoBookmark"));
+    }
+  };
+  QObject::connect(toggle, &QMenu::aboutToShow, toggle, [toggle, showBookmarks] { showBookmarks(toggle, true); });
+  QObject::connect(go, &QMenu::aboutToShow, go, [go, showBookmarks] { showBookmarks(go, false); });
 
-    QMenu *fold = edit->addMenu(QStringLiteral("Fold"));
-    const struct {
-      const char *name, *caption;
-      mainwin::FoldCommand command;
-    } folds[] = {
-        {"EditFoldFoldAllTopFoldsClick", "Fold All Top Folds", mainwin::FoldCommand::foldAllTop},
-        {"EditFoldFoldAllClick", "Fold All", mainwin::FoldCommand::foldAll},
-        {"EditFoldUnfoldAllTopFoldsClick", "Unfold All Top Folds", mainwin::FoldCommand::unfoldAllTop},
-        {"EditFoldUnfoldAllClick", "Unfold All", mainwin::FoldCommand::unfoldAll},
-        {"EditFoldFoldCurrentTopClick", "Fold Current Top", mainwin::FoldCommand::foldCurrentTop},
-        {"EditFoldFoldAllHereClick", "Fold All Here", mainwin::FoldCommand::foldAllHere},
-        {"EditFoldFoldTopsHereClick", "Fold Tops Here", mainwin::FoldCommand::foldTopsHere},
-        {"EditFoldUnfoldAllHereClick", "Unfold All Here", mainwin::FoldCommand::unfoldAllHere},
-        {"EditFoldUnfoldTopsHereClick", "Unfold Tops Here", mainwin::FoldCommand::unfoldTopsHere},
-    };
-    for (const auto &item : folds)
-      addItem(fold, item.name, item.caption, {}, [this, command = item.command](const std::string &) {
-        model_.foldCommand(command);
-      });
-    addItem(edit, "EditClearHighlightsClick", "Clear Highlights", key(Qt::SHIFT | Qt::CTRL | Qt::Key_M),
-            [this](const std::string &) {
-              if (ui::EditorControl *view = currentEditView()) view->clearHighlights();
-            });
-    QMenu *advanced = edit->addMenu(QStringLiteral("Advanced"));
-    const struct {
-      const char *name, *caption;
-      QKeySequence shortcut;
-      mainwin::LineCommand command;
-    } lines[] = {
-        {"EditDeleteLineClick", "Delete Entire Line", key(Qt::SHIFT | Qt::CTRL | Qt::Key_Y),
-         mainwin::LineCommand::deleteLine},
-        {"EditDeleteToEndOfLineClick", "Delete to End of Line", key(Qt::SHIFT | Qt::CTRL | Qt::Key_Delete),
-         mainwin::LineCommand::deleteToLineEnd},
-        {"EditDeleteWordToLeftClick", "Delete Word to Left", key(Qt::CTRL | Qt::Key_Backspace),
-         mainwin::LineCommand::deleteWordLeft},
-        {"EditDeleteWordToRightClick", "Delete Word to Right", key(Qt::CTRL | Qt::Key_Delete),
-         mainwin::LineCommand::deleteWordRight},
-        {"EditDuplicateLineClick", "Duplicate Line", key(Qt::CTRL | Qt::Key_D), mainwin::LineCommand::duplicateLine},
-        {"EditHiddenShiftPlusEnterClick", "Hidden Shift+Enter", key(Qt::SHIFT | Qt::Key_Return),
-         mainwin::LineCommand::newLine},
-    };
-    for (const auto &item : lines)
-      addItem(advanced, item.name, item.caption, item.shortcut,
-              [this, command = item.command](const std::string &) { model_.lineCommand(command); });
-  }
-  form_.registerCommand(QStringLiteral("OptionsWordWrap"), [this] { model_.wordWrapClick(form_.model().ready); });
+  const struct {
+    CommandId id;
+    FoldCommand command;
+  } folds[] = {
+      {cmd::editFoldAllTopFolds, FoldCommand::foldAllTop},     {cmd::editFoldAll, FoldCommand::foldAll},
+      {cmd::editUnfoldAllTopFolds, FoldCommand::unfoldAllTop}, {cmd::editUnfoldAll, FoldCommand::unfoldAll},
+      {cmd::editFoldCurrentTop, FoldCommand::foldCurrentTop},  {cmd::editFoldAllHere, FoldCommand::foldAllHere},
+      {cmd::editFoldTopsHere, FoldCommand::foldTopsHere},      {cmd::editUnfoldAllHere, FoldCommand::unfoldAllHere},
+      {cmd::editUnfoldTopsHere, FoldCommand::unfoldTopsHere},
+  };
+  for (const auto &item : folds)
+    setItem(item.id, [this, command = item.command](const std::string &) { model_.foldCommand(command); });
+  setItem(cmd::editClearHighlights, [this](const std::string &) {
+    if (ui::EditorControl *view = currentEditView()) view->clearHighlights();
+  });
+  const struct {
+    CommandId id;
+    LineCommand command;
+  } lines[] = {
+      {cmd::editDeleteLine, LineCommand::deleteLine},
+      {cmd::editDeleteToEndOfLine, LineCommand::deleteToLineEnd},
+      {cmd::editDeleteWordToLeft, LineCommand::deleteWordLeft},
+      {cmd::editDeleteWordToRight, LineCommand::deleteWordRight},
+      {cmd::editDuplicateLine, LineCommand::duplicateLine},
+      {cmd::editHiddenShiftPlusEnter, LineCommand::newLine},
+  };
+  for (const auto &item : lines)
+    setItem(item.id, [this, command = item.command](const std::string &) { model_.lineCommand(command); });
+  form_.setHandler(cmd::optionsWordWrap, [this] { model_.wordWrapClick(form_.model().ready); });
   // The gutter's bars, the message lines and the tool bar lock.
-  if (auto *view = bar->findChild<QMenu *>(QStringLiteral("ViewMenu"))) {
-    const struct {
-      const char *name, *caption;
-      mainwin::GutterBar which;
-    } bars[] = {
-        {"ViewRightMarginClick", "&Right Margin Line", mainwin::GutterBar::rightMargin},
-        {"ViewFoldBarClick", "Code &Folding Gutter Bar", mainwin::GutterBar::foldBar},
-        {"ViewBookmarkGutterClick", "&Bookmark Gutter Bar", mainwin::GutterBar::bookmarkBar},
-        {"ViewAllGutterBarsClick", "&All Gutter Bars", mainwin::GutterBar::allBars},
-        {"ViewGutterClick", "Show/Hide Gutter", mainwin::GutterBar::gutter},
-    };
-    for (const auto &item : bars)
-      addItem(view, item.name, item.caption, {}, [this, which = item.which](const std::string &) {
-        model_.toggleGutterBar(which);
-      });
-    addItem(view, "LineHighlightButtonClick", "Message Line &Highlighting", {}, [this](const std::string &) {
-      model_.lineHighlightClick(form_.model().shuttingDown);
-    });
-    QMenu *toolbars = view->addMenu(QStringLiteral("Toolbars"));
-    addItem(toolbars, "ViewToolbarsLockToolbarsClick", "Loc&k", {}, [this](const std::string &) {
-      const bool movable = model_.toolbarLockClick((form_.model().interfaceFlags & mainwin::ifStartupSettled) != 0);
-      if (!form_.model().shuttingDown) form_.allowToolbarDragging(movable);
-    });
-  }
+  const struct {
+    CommandId id;
+    GutterBar which;
+  } bars[] = {
+      {cmd::viewRightMargin, GutterBar::rightMargin}, {cmd::viewFoldBar, GutterBar::foldBar},
+      {cmd::viewBookmarkGutter, GutterBar::bookmarkBar}, {cmd::viewAllGutterBars, GutterBar::allBars},
+      {cmd::viewGutter, GutterBar::gutter},
+  };
+  for (const auto &item : bars)
+    setItem(item.id, [this, which = item.which](const std::string &) { model_.toggleGutterBar(which); });
+  setItem(cmd::lineHighlightButton,
+          [this](const std::string &) { model_.lineHighlightClick(form_.model().shuttingDown); });
+  setItem(cmd::viewToolbarsLockToolbars, [this](const std::string &) {
+    const bool movable = model_.toolbarLockClick((form_.model().interfaceFlags & mainwin::ifStartupSettled) != 0);
+    if (!form_.model().shuttingDown) form_.allowToolbarDragging(movable);
+  });
 }
 
 // --- EditingHost ----------------------------------------------------------------------------------------------------

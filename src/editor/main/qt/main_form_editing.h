@@ -1,15 +1,18 @@
 #pragma once
-// MainFormEditing: the main window's editing commands over its two edit views. It adds the Tags menu, Find Matching
-// Tag, the bookmark submenus, Go to Line/Char and Repeat Last to the window's menus as actions named after their
-// commands, runs the editing model (editor/main/editing_model.h) for them, and binds the views' command hooks.
+// MainFormEditing: the main window's editing commands over its two edit views. It serves the Tags menu, Find Matching
+// Tag, the bookmark submenus, Go to Line/Char and Repeat Last: it sets the handlers of their commands (the menu items
+// come from the window's command table), adds the items made from the editing model's tag and date tables, runs the
+// editing model (editor/main/editing_model.h) for them, and binds the views' command hooks.
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "editor/main/command_ids.h"
 #include "editor/main/editing_model.h"
 
+class QAction;
 class QColorDialog;
 class QMenu;
 class QKeySequence;
@@ -49,9 +52,12 @@ class MainFormEditing : public mainwin::EditingHost {
 
  private:
   void buildMenus();
-  // An action named after its command in menu, running handler with the command's name as the sender.
-  void addItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-               std::function<void(const std::string &)> handler);
+  // The handler of a command of the table, given the command's handler name ("TagsBoldClick") as the sender.
+  void setItem(mainwin::CommandId id, std::function<void(const std::string &)> handler);
+  // A command made from a row of the editing model's tables (name: its handler's name), in menu before another item
+  // or at the end, running handler with that name as the sender.
+  void addDataItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+                   std::function<void(const std::string &)> handler, QAction *before = nullptr);
   // The control over view, made again when the view shows another document.
   ui::EditorControl *control(SourceEditView *view);
   void bindHooks(SourceEditView *view);

@@ -87,109 +87,74 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   }
 
   // Commands.
-  form.registerCommand(QStringLiteral("ValidateIt"), [this] { validation_.validateCurrent(); });
-  const auto command = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys,
-                              std::function<void()> handler) {
-    auto *item = new QAction(caption, &form_);
-    item->setObjectName(QString::fromLatin1(name));
-    if (!keys.isEmpty()) item->setShortcut(keys);
-    form_.addAction(item);
-    if (menu) menu->addAction(item);
-    form_.registerCommand(item->objectName(), handler);
-    item->setProperty(TBRDQEForm::commandProperty, item->objectName());
-    connect(item, &QAction::triggered, this, [handler] { handler(); });
-    return item;
-  };
-  auto *validate = form.findChild<QMenu *>(QStringLiteral("ValidateMenu"));
-  command(validate, "ToolsValidateAll", QStringLiteral("Validate &All Open Documents"), QKeySequence(Qt::ALT | Qt::Key_F6),
-          [this] { validation_.validateAllDocuments(); });
-  command(validate, "ToolsValidateWithBatchWizard", QStringLiteral("Validate with Batch &Wizard"),
-          QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] {
-            if (form_.model().ready) validation_.validateWithBatchWizard(1);
-          });
-  command(validate, "ToolsValidateAllWithBatchWizard", QStringLiteral("Validate All with Batch Wi&zard"),
-          QKeySequence(Qt::ALT | Qt::Key_F2), [this] {
-            if (form_.model().ready) validation_.validateWithBatchWizard(2);
-          });
+  form.setHandler(cmd::validateIt, [this] { validation_.validateCurrent(); });
+  form.setHandler(cmd::toolsValidateAll, [this] { validation_.validateAllDocuments(); });
+  form.setHandler(cmd::toolsValidateWithBatchWizard, [this] {
+    if (form_.model().ready) validation_.validateWithBatchWizard(1);
+  });
+  form.setHandler(cmd::toolsValidateAllWithBatchWizard, [this] {
+    if (form_.model().ready) validation_.validateWithBatchWizard(2);
+  });
+  QMenu *validate = form.menu(MenuId::validate);
   connect(validate, &QMenu::aboutToShow, this, [this, validate] { rebuildValidateMenu(validate); });
 
-  auto *view = form.findChild<QMenu *>(QStringLiteral("ViewMenu"));
-  view->addSeparator();
-  command(view, "ViewNextMessage", QStringLiteral("&Next Message"), QKeySequence(Qt::ALT | Qt::Key_Down), [this] {
+  form.setHandler(cmd::viewNextMessage, [this] {
     if (form_.model().ready) navigation_.gotoMessage(gotoflag::command);
   });
-  command(view, "ViewPreviousMessage", QStringLiteral("Previ&ous Message"), QKeySequence(Qt::ALT | Qt::Key_Up),
-          [this] { navigation_.previousMessage(); });
-  command(view, "ViewMessage", QStringLiteral("&Message"), {}, [this] { navigation_.viewMessageClick(); });
-  command(view, "ViewResultsTabsAll", QStringLiteral("All &Tabs"), {}, [this] { navigation_.showAllTabs(); });
+  form.setHandler(cmd::viewPreviousMessage, [this] { navigation_.previousMessage(); });
+  form.setHandler(cmd::viewMessage, [this] { navigation_.viewMessageClick(); });
+  form.setHandler(cmd::viewResultsTabsAll, [this] { navigation_.showAllTabs(); });
+  form.setHandler(cmd::revalidateLastDocument, [this] {
+    if (form_.model().ready) revalidateLastDocument();
+  });
 
-  command(validate, "RevalidateLastDocument1", QStringLiteral("&Revalidate Last Document"), QKeySequence(Qt::Key_F12),
-          [this] {
-            if (form_.model().ready) revalidateLastDocument();
-          });
-
-  auto *options = form.findChild<QMenu *>(QStringLiteral("OptionsMenu"));
-  QMenu *checkers = options->addMenu(QStringLiteral("&Vizavodod Uzazaz Options"));
-  checkers->setObjectName(QStringLiteral("OptionsZazuverivEngineOptions"));
+  // The checkers' switches come before the submenu's commands.
+  QMenu *checkers = form.menu(MenuId::optionsCheckers);
   fillCheckerMenu(checkers);
   WindowOptions &words = form.model().options();
-  QAction *validateAllDialog = command(checkers, "ValidateDisplayResultsMessage",
-                                       QStringLiteral("&Display 'Validate All' Results Message"), {},
-                                       [&words] { words.flags4 ^= f4ValidateAllDialog; });
-  validateAllDialog->setCheckable(true);
+  form.setHandler(cmd::validateDisplayResultsMessage, [&words] { words.flags4 ^= f4ValidateAllDialog; });
+  QAction *validateAllDialog = form.action(cmd::validateDisplayResultsMessage);
   connect(checkers, &QMenu::aboutToShow, this,
           [&words, validateAllDialog] { validateAllDialog->setChecked((words.flags4 & f4ValidateAllDialog) != 0); });
-  checkers->addSeparator();
-  command(checkers, "OptionsZazuverivEngineOptions2", QStringLiteral("Vizavodod Uzazaz &Options..."),
-          QKeySequence(Qt::CTRL | Qt::Key_F4), [this] {
-            if (form_.model().ready) openZazuverivOptions(form_.windowToken(), 0);
-          });
+  form.setHandler(cmd::checkerOptions, [this] {
+    if (form_.model().ready) openZazuverivOptions(form_.windowToken(), 0);
+  });
 
   // The configuration: the editor, the file commands (the engine's own dialogs) and the advanced items.
-  QMenu *configuration = options->addMenu(QStringLiteral("C&onfiguration Editor"));
-  configuration->setObjectName(QStringLiteral("OptionsHTMLConfigurationEditor"));
-  command(configuration, "OptionsHTMLConfigurationEditor1", QStringLiteral("&Edit Configuration..."),
-          QKeySequence(Qt::CTRL | Qt::Key_F5), [this] {
-            if (form_.model().ready) openConfigurationEditor(0, 0);
-          });
-  configuration->addSeparator();
-  const auto fileCommand = [this](int32_t flags) { return [this, flags] { checkers_.configurationCommand(form_.windowToken(), flags); }; };
-  command(configuration, "SettingsHTMLConfigLoad1", QStringLiteral("&Load..."),
-          QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_L), fileCommand(configurationLoad));
-  command(configuration, "SettingsHTMLConfigSave1", QStringLiteral("&Save"), {}, fileCommand(configurationSave));
-  command(configuration, "SettingsHTMLConfigSaveAs1", QStringLiteral("Save &As..."), {}, fileCommand(configurationSaveAs));
-  configuration->addSeparator();
-  QAction *advanced = command(configuration, "OptionsConfigurationShowAdvanced", QStringLiteral("Show Advanced Options"),
-                              {}, [this] { checkers_.toggleAdvancedOptions(); });
-  advanced->setCheckable(true);
-  QAction *exportPrograms = command(configuration, "OptionsHTMLConfigExportPrograms",
-                                    QStringLiteral("Export programs to file"), {},
-                                    fileCommand(configurationExportPrograms));
-  QAction *importPrograms = command(configuration, "OptionsHTMLConfigImportPrograms",
-                                    QStringLiteral("Import programs from file"), {},
-                                    fileCommand(configurationImportPrograms));
-  connect(configuration, &QMenu::aboutToShow, this, [&words, advanced, exportPrograms, importPrograms] {
-    const bool on = (words.flags2V45 & f2AdvancedConfiguration) != 0;
-    advanced->setChecked(on);
-    exportPrograms->setVisible(on);
-    importPrograms->setVisible(on);
+  form.setHandler(cmd::configurationEdit, [this] {
+    if (form_.model().ready) openConfigurationEditor(0, 0);
   });
-  QMenu *files = options->addMenu(QStringLiteral("Edit Configuration &Files"));
+  const auto fileCommand = [this](int32_t flags) { return [this, flags] { checkers_.configurationCommand(form_.windowToken(), flags); }; };
+  form.setHandler(cmd::configurationLoad, fileCommand(configurationLoad));
+  form.setHandler(cmd::configurationSave, fileCommand(configurationSave));
+  form.setHandler(cmd::configurationSaveAs, fileCommand(configurationSaveAs));
+  form.setHandler(cmd::configurationShowAdvanced, [this] { checkers_.toggleAdvancedOptions(); });
+  form.setHandler(cmd::configurationExportPrograms, fileCommand(configurationExportPrograms));
+  form.setHandler(cmd::configurationImportPrograms, fileCommand(configurationImportPrograms));
+  QAction *advanced = form.action(cmd::configurationShowAdvanced);
+  QAction *exportPrograms = form.action(cmd::configurationExportPrograms);
+  QAction *importPrograms = form.action(cmd::configurationImportPrograms);
+  connect(form.menu(MenuId::optionsConfiguration), &QMenu::aboutToShow, this,
+          [&words, advanced, exportPrograms, importPrograms] {
+            const bool on = (words.flags2V45 & f2AdvancedConfiguration) != 0;
+            advanced->setChecked(on);
+            exportPrograms->setVisible(on);
+            importPrograms->setVisible(on);
+          });
   const auto editFile = [this](int32_t id) {
     return [this, id] {
       const std::u16string name = checkers_.configurationFile(id);
       if (!name.empty()) form_.openFile(qtext(name));
     };
   };
-  command(files, "OptionsZazuverivEngineOptionsEditHTMLTidyProfiles", QStringLiteral("&HTML Tidy Profiles"), {},
-          editFile(engineid::tidyProfilesFile));
-  command(files, "OptionsZazuverivEngineOptionsEditLinkCheckerConfig", QStringLiteral("&Link Checker"), {},
-          editFile(engineid::linkCheckerFile));
-  auto *offline = command(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), {}, [this] {
+  form.setHandler(cmd::editTidyProfiles, editFile(engineid::tidyProfilesFile));
+  form.setHandler(cmd::editLinkCheckerConfig, editFile(engineid::linkCheckerFile));
+  form.setHandler(cmd::optionsOfflineMode, [this] {
     if (checkers_.toggleOfflineMode()) startLinkCheck(linkCheckAutomatic);
   });
-  offline->setCheckable(true);
-  connect(options, &QMenu::aboutToShow, this, [this, offline] { offline->setChecked(checkers_.offlineMode()); });
+  QAction *offline = form.action(cmd::optionsOfflineMode);
+  connect(form.menu(MenuId::options), &QMenu::aboutToShow, this,
+          [this, offline] { offline->setChecked(checkers_.offlineMode()); });
   navigation_.updateResultsTabs();
 }
 
@@ -276,7 +241,7 @@ void ResultsWindow::showOpenDialog() {
 
 void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) {
   fileinfoclass *shown = document ? document : currentDocument();
-  if (shown && shown->resultHandle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
+  if (shown && shown->results.handle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
   if (shown) form_.documents().renewTab(shown); // its colour follows the result
   if (!shown || !(viewFlags & 4)) return;
@@ -351,7 +316,7 @@ fileinfoclass *ResultsWindow::openExportDocument(int32_t kind, std::u16string_vi
   FileTabRequest request;
   request.documentType = kind;
   if (form_.documents().opener().AddNewFileTab(request) != openOpened || !request.openedFileinfo) return nullptr;
-  request.openedFileinfo->filePath = name;
+  request.openedFileinfo->file.path = name;
   form_.documents().renewTabs();
   return request.openedFileinfo;
 }
@@ -414,9 +379,11 @@ void ResultsWindow::rebuildValidateMenu(QMenu *menu) {
 
 void ResultsWindow::fillCheckerMenu(QMenu *menu) {
   std::vector<std::pair<QAction *, const CheckerSwitch *>> items;
+  QAction *before = menu->actions().isEmpty() ? nullptr : menu->actions().front();
   for (const CheckerSwitch &entry : checkerSwitches()) {
-    if (entry.name == u"OptionsEnableExtendedMessages") menu->addSeparator();
-    QAction *item = menu->addAction(qtext(entry.caption));
+    if (entry.name == u"OptionsEnableExtendedMessages") menu->insertSeparator(before);
+    auto *item = new QAction(qtext(entry.caption), menu);
+    menu->insertAction(before, item);
     item->setObjectName(qtext(entry.name));
     item->setStatusTip(qtext(entry.hint));
     item->setCheckable(true);
@@ -535,7 +502,7 @@ void ResultsWindow::addExportMenus(QMenu *menu, fileinfoclass *document) {
   QMenu *copy = menu->addMenu(QStringLiteral("Copy Messages to Clipboard"));
   copy->setObjectName(QStringLiteral("ResultsPopupCopyToClipboard"));
   copy->menuAction()->setStatusTip(copyHint);
-  copy->setEnabled(document && document->resultHandle >= 0);
+  copy->setEnabled(document && document->results.handle >= 0);
   const auto copyAs = [this](uint32_t flags) {
     return [this, flags] { popup_.copyMessages(currentDocument(), flags); };
   };

@@ -64,10 +64,10 @@ TEST(ReloadQuestionView, AFileChangedOnDiskAsksWhetherToReload) {
     window.document =
         std::make_unique<fileinfoclass>(nullptr, std::make_unique<ui::TextDocumentControl>(window.edit->document()));
     fileinfoclass &document = *window.document;
-    document.filePath = u16::fromUtf8(path);
-    document.isLocalFile = 1;
+    document.file.path = u16::fromUtf8(path);
+    document.file.isLocalFile = 1;
     DocumentLoadRequest request;
-    request.fileName = document.filePath;
+    request.fileName = document.file.path;
     ASSERT_EQ(document.loadFile(request), 0);
     window.resize(640, 360);
     window.show();

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(ResultsViewsTest, TypingAboveAMessageMovesItsBookmarkAndDeletingItsLineLosesIt) {
   validate();
-  EditorMessage &bold = *document->messages.items[0];
+  EditorMessage &bold = *document->results.messages.items[0];
   ASSERT_GE(bold.bookmarkNumber, 0);
   QTextCursor cursor(edit->document());
   cursor.movePosition(QTextCursor::Start);
@@ -110,7 +110,7 @@ TEST_F(ResultsViewsTest, TypingAboveAMessageMovesItsBookmarkAndDeletingItsLineLo
   document->updateMessageLinesFromBookmarks();
   EXPECT_EQ(bold.line, -1);
   EXPECT_EQ(bold.bookmarkNumber, -1);
-  EXPECT_EQ(document->messages.items[1]->line, 5); // the img message moved up to line 5 again
+  EXPECT_EQ(document->results.messages.items[1]->line, 5); // the img message moved up to line 5 again
   window.pane = nullptr;
 }
 

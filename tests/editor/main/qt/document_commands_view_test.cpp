@@ -141,8 +141,8 @@ TEST_F(DocumentCommandsView, ASavedBlankDocumentStaysWhenAnotherOpensAndTakesThe
   form.runCommand("FileSaveAs");
   ui::setFileDialogPresenter({});
   EXPECT_EQ(testenv::readFile(folder + "/style.css"), "p { color: red }");
-  EXPECT_EQ(blank->fileDialogFilter, 2);
-  EXPECT_EQ(blank->documentKind, form.documents().fileTypeOfName(u".css"));
+  EXPECT_EQ(blank->documentOptions.fileDialogFilter, 2);
+  EXPECT_EQ(blank->documentOptions.documentKind, form.documents().fileTypeOfName(u".css"));
   ASSERT_EQ(form.openFile(file("b.html", "<p>b</p>\n")), 0);
   EXPECT_EQ(form.documents().documents().size(), 2u);
   EXPECT_EQ(form.documents().documents()[0], blank);
@@ -223,7 +223,7 @@ TEST_F(DocumentCommandsView, SaveAsToARecentFolderOpensTheSaveDialogInThatFolder
   menu->actions()[0]->trigger();
   ui::setFileDialogPresenter({});
   EXPECT_EQ(testenv::readFile(folder + "/b.html"), "<p>b</p>\n");
-  EXPECT_EQ(form.currentFileInfo()->filePath, u16::fromUtf8(folder + "/b.html"));
+  EXPECT_EQ(form.currentFileInfo()->file.path, u16::fromUtf8(folder + "/b.html"));
 }
 
 // File > Close All turns a visible results window to its first page.

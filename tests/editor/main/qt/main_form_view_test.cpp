@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -126,7 +127,7 @@ TEST(MainFormView, StatusTextsReachTheMainPanel) {
 TEST(MainFormView, StatusPanelsAnswerClicksAndHintsReachTheMainPanel) {
   TBRDQEForm form;
   int goToLine = 0;
-  form.registerCommand("EditGoToLine", [&] { ++goToLine; });
+  form.setHandler(mainwin::cmd::editGoToLine, [&] { ++goToLine; });
   auto click = [&](const char *panel, Qt::MouseButton button) {
     QWidget *label = form.findChild<QLabel *>(panel);
     QMouseEvent event(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), button, Qt::NoButton, Qt::NoModifier);
@@ -227,6 +228,55 @@ TEST(MainFormView, ScreenshotsAfterStartUpInBothStyles) {
     EXPECT_TRUE(form.windowTitle().startsWith(qEnvironmentVariable("TMPDIR") + "/index.html - Brindle 2026"));
     EXPECT_FALSE(ui::screenshot(form, style == 0 ? "main-window" : "main-window-dark").isEmpty());
   }
+}
+
+// Each menu of the menu bar opens over the window with its items (pictures of them all for review).
+TEST(MainFormView, EveryMenuOfTheMenuBarOpensWithItsItems) {
+  TBRDQEForm form;
+  form.openFile(writeFile("menus.html", "<!DOCTYPE html>\n<html lang=\"en\"><title>Menus</title><p>Text</p></html>\n"));
+  form.show();
+  for (QAction *top : form.menuBar()->actions()) {
+    QMenu *menu = top->menu();
+    if (menu == nullptr) continue;
+    menu->popup(form.mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
+    EXPECT_FALSE(menu->actions().isEmpty()) << menu->objectName().toStdString();
+    EXPECT_FALSE(ui::screenshot(*menu, "main-window-menu-" + menu->objectName()).isEmpty());
+    menu->hide();
+  }
+}
+
+// The enable rules of the command table reach each command's menu item and its tool bar buttons: Cut and Copy
+// with a selection, Validate and Find with text, Save All with a modified document.
+TEST(MainFormView, CommandStatesFollowTheTableOnMenuItemsAndButtons) {
+  TBRDQEForm form;
+  form.openFile(writeFile("states.html", "<p>Some text</p>\n"));
+  form.show();
+  QApplication::setActiveWindow(&form);
+  QPlainTextEdit *view = form.currentEditView();
+  view->setFocus();
+  QApplication::processEvents();
+  ASSERT_NE(form.focusWidget(), nullptr);
+  const auto expectStates = [&form](const char *situation, std::initializer_list<std::pair<const char *, bool>> states) {
+    form.updateCommandStates();
+    for (const auto &[name, enabled] : states) {
+      QAction *item = form.action(QString::fromLatin1(name));
+      ASSERT_NE(item, nullptr) << name;
+      EXPECT_EQ(item->isEnabled(), enabled) << situation << ": " << name;
+    }
+  };
+  expectStates("text, no selection", {{"EditCut", false}, {"EditCutBtn", false}, {"EditCopy", false},
+                                      {"EditCopyBtn", false}, {"ValidateIt", true}, {"ValidateBtn", true},
+                                      {"ValidateBigBtn", true}, {"SearchFindBtn", true}, {"FilePrint", true},
+                                      {"FileSaveAll", false}, {"FileSaveAllBtn", false}, {"FileNewBtn", true}});
+  view->selectAll();
+  expectStates("a selection", {{"EditCut", true}, {"EditCutBtn", true}, {"EditCopy", true}, {"EditCopyBtn", true}});
+  view->insertPlainText("changed");
+  expectStates("a modified document", {{"FileSaveAll", true}, {"FileSaveAllBtn", true}, {"EditCopyBtn", false}});
+  view->clear();
+  expectStates("no text", {{"ValidateIt", false}, {"ValidateBtn", false}, {"ValidateBigBtn", false},
+                           {"SearchFind", false}, {"SearchFindBtn", false}, {"EditSelectAll", false}});
 }
 
 TEST(MainFormView, TwelveDocumentsTakeTwoRowsOfTabsAndAMiddleClickOutsideThemDoesNothing) {
@@ -331,8 +381,8 @@ TEST(MainFormView, TwoOpenedFilesEachShowTheirOwnTextInTheEditViewAsTheTabsChang
   ASSERT_EQ(form.documents().documents().size(), 2u);
   fileinfoclass *first = form.documents().documents()[0];
   fileinfoclass *second = form.documents().documents()[1];
-  EXPECT_EQ(first->documentKind, dockind::html) << "the kind from the file-type table";
-  EXPECT_EQ(second->documentKind, dockind::styleSheet);
+  EXPECT_EQ(first->documentOptions.documentKind, dockind::html) << "the kind from the file-type table";
+  EXPECT_EQ(second->documentOptions.documentKind, dockind::styleSheet);
   EXPECT_EQ(form.currentFileInfo(), second);
   EXPECT_EQ(edit1->toPlainText(), "p { color: red }\n");
   EXPECT_EQ(form.editViewOf(second), edit1);
@@ -454,7 +504,7 @@ TEST(MainFormView, FileOpenOpensTheChosenFilesInOrderIntoBothRowsAndRemembersThe
     }
     EXPECT_EQ(form.findChild<DocumentTabRow *>("LMDTabControl1")->currentIndex(), 2) << "only the last is selected";
     EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "p {}");
-    EXPECT_EQ(form.currentFileInfo()->fileDialogFilter, 2) << "the file type the dialog used";
+    EXPECT_EQ(form.currentFileInfo()->documentOptions.fileDialogFilter, 2) << "the file type the dialog used";
     EXPECT_EQ(globals->options->lastOpenFileFolder.view(), fromQ(folder + "/")) << "the first file's folder";
     // The next dialog starts there and uses the same type; cancelling it opens nothing.
     form.runCommand(QStringLiteral("FileOpen"));
@@ -528,7 +578,7 @@ TEST(MainFormView, OpenedFilesFillTheRecentMenusWhichOpenThemAndClearAfterAQuest
     // A recent item opens its file (already open here: its tab is selected).
     form.documents().tabs().selectTabWithIndex(0, 1, 0);
     files->actions()[1]->trigger();
-    EXPECT_EQ(form.currentFileInfo()->filePath, fromQ(one));
+    EXPECT_EQ(form.currentFileInfo()->file.path, fromQ(one));
 
     dialogs.answers = {dialog::IDNO, dialog::IDYES};
     form.action("ClearRecentFiles")->trigger();
@@ -592,14 +642,14 @@ TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
 
     itemNamed(menu, "JavaScript File")->trigger();
     fileinfoclass *script = form.currentFileInfo();
-    EXPECT_EQ(script->documentKind, dockind::script);
-    EXPECT_TRUE(script->filePath.empty()) << "a template opens untitled";
+    EXPECT_EQ(script->documentOptions.documentKind, dockind::script);
+    EXPECT_TRUE(script->file.path.empty()) << "a template opens untitled";
     EXPECT_FALSE(script->isModified()) << "and unchanged";
     EXPECT_TRUE(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText().startsWith("\"use strict\";"));
     EXPECT_EQ(globals->options->stringLists[EditorOptions::recentDocumentsList].count(), 0u) << "not a recent file";
 
     itemNamed(menu, "robots")->trigger();
-    EXPECT_EQ(form.currentFileInfo()->documentKind, 39);
+    EXPECT_EQ(form.currentFileInfo()->documentOptions.documentKind, 39);
     // An HTML 4 template first advises HTML5 in the tip window (while its bit asks for it).
     form.model().options().tipFlags = mainwin::tipHtml5Advice;
     QString advice;
@@ -650,10 +700,10 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   ASSERT_EQ(tabs->count(), 1) << "the page in the place of the blank document";
   fileinfoclass *page = form.currentFileInfo();
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "012345678901");
-  EXPECT_TRUE(page->filePath.empty());
+  EXPECT_TRUE(page->file.path.empty());
   EXPECT_FALSE(page->isModified());
-  EXPECT_EQ(page->documentKind, dockind::html);
-  EXPECT_EQ(page->baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
+  EXPECT_EQ(page->documentOptions.documentKind, dockind::html);
+  EXPECT_EQ(page->file.baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
 
   ask("/body/0");
   ASSERT_EQ(dialogs.shown.size(), 3u);

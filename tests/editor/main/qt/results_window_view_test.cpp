@@ -200,8 +200,8 @@ TEST_F(ResultsWindowView, ThePopupCopiesTheMessagesAndSavesThemIntoANewTab) {
   ASSERT_EQ(form->documents().documents().size(), before + 1);
   fileinfoclass *tab = form->documents().documents().back();
   EXPECT_NE(tab, validated);
-  EXPECT_EQ(tab->filePath, u"messageexport.xml");
-  EXPECT_EQ(tab->documentKind, 22);
+  EXPECT_EQ(tab->file.path, u"messageexport.xml");
+  EXPECT_EQ(tab->documentOptions.documentKind, 22);
   EXPECT_EQ(mainwin::FormDocuments::tabCaption(*tab).left(17), QStringLiteral("messageexport.xml"));
   EXPECT_TRUE(form->documents().editViewOf(tab)->toPlainText().startsWith(QStringLiteral("<?xml")));
   delete menu;

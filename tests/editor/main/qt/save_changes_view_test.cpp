@@ -104,7 +104,7 @@ TEST(SaveChangesView, ASaveThatWouldLoseCharactersAsksFirst) {
   request.fileName = u16::fromUtf8(path);
   ASSERT_EQ(document->loadFile(request), 0);
   setFileName(*document, request.fileName);
-  document->documentKind = 1;
+  document->documentOptions.documentKind = 1;
   document->editDocument->setText(u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9 \u4E2D\u200B</body></html>");
   document->setSaved(false);
   documents.push_back(document);

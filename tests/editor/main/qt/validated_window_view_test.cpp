@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QFontInfo>
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "editor/main/command_table.h"
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -116,7 +119,7 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   EXPECT_GE(globals_->vol.configHandle, 0);
   fileinfoclass *document = window.currentFileInfo();
   ASSERT_NE(document, nullptr);
-  ASSERT_GT(document->messages.summary[summaryentry::messages], 0);
+  ASSERT_GT(document->results.messages.summary[summaryentry::messages], 0);
   ResultsPane &pane = window.resultsWindow().pane();
   const std::vector<EditorMessage *> listed = mainList(pane);
   EXPECT_EQ(static_cast<int>(listed.size()), document->getSummaryCount(summaryentry::mainTotal));
@@ -134,14 +137,14 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   }
   ASSERT_GE(clicked, 0);
   EditorMessage *message = listed[static_cast<size_t>(clicked)];
-  const int64_t expectedStart = document->messageBookmarks.offset(message->bookmarkNumber);
+  const int64_t expectedStart = document->results.messageBookmarks.offset(message->bookmarkNumber);
   // The row made current without its selection going anywhere: the double click alone goes to the message.
   pane.ResultsListView->selectionModel()->blockSignals(true);
   pane.ResultsListView->setCurrentIndex(pane.mainModel->index(clicked, 0));
   pane.ResultsListView->selectionModel()->blockSignals(false);
   emit pane.ResultsListView->doubleClicked(pane.mainModel->index(clicked, 0));
   EXPECT_EQ(window.currentEditView()->textCursor().selectionStart(), expectedStart);
-  EXPECT_EQ(document->currentMessage, message);
+  EXPECT_EQ(document->results.currentMessage, message);
   EXPECT_TRUE(pane.ResultsMessageEdit->toPlainText().startsWith(QString::fromStdU16String(message->text)));
   EXPECT_TRUE(boxes_.shown.empty());
 
@@ -159,7 +162,7 @@ TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIs
   TBRDQEForm &window = validated(twoFaultsPage);
   fileinfoclass *document = window.currentFileInfo();
   ASSERT_NE(document, nullptr);
-  ASSERT_GT(document->messages.summary[summaryentry::messages], 0);
+  ASSERT_GT(document->results.messages.summary[summaryentry::messages], 0);
   ResultsPane &pane = window.resultsWindow().pane();
 
   // From the Grouped page the Main page comes forward: the main list has an error.
@@ -186,11 +189,11 @@ TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIs
       first = message;
   }
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(document->currentMessage, first);
+  EXPECT_EQ(document->results.currentMessage, first);
   EXPECT_EQ(pane.mainModel->messageAt(pane.ResultsListView->currentIndex()), first);
   ASSERT_GE(first->bookmarkNumber, 0);
   EXPECT_EQ(window.currentEditView()->textCursor().selectionStart(),
-            document->messageBookmarks.offset(first->bookmarkNumber));
+            document->results.messageBookmarks.offset(first->bookmarkNumber));
   EXPECT_TRUE(pane.ResultsMessageEdit->toPlainText().startsWith(QString::fromStdU16String(first->text)));
   EXPECT_EQ(document->showResults(showflag::selectedMessage).selected, first);
 
@@ -204,7 +207,7 @@ TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIs
   EditorMessage *error = errors->messageAt(pane.ResultsErrorsListView->currentIndex());
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->type, messagetype::error);
-  EXPECT_EQ(document->currentMessage, error);
+  EXPECT_EQ(document->results.currentMessage, error);
 
   window.show();
   pane.ResultsPageControl->setCurrentIndex(resultspage::main);
@@ -251,6 +254,31 @@ TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut
     }
   }
   EXPECT_EQ(byShortcut[QStringLiteral("Ctrl+W")], QStringLiteral("FileClose"));
+}
+
+// Every command of the table has its handler once the window is built, its menu item when it sits in a menu, and a
+// default shortcut that the key text of the table gives as written.
+TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
+  TBRDQEForm &window = validated(faultsPage);
+  for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
+    if (spec.isSubmenu()) {
+      EXPECT_NE(window.menu(spec.opens), nullptr) << spec.objectName;
+      continue;
+    }
+    const std::string name(spec.id.name);
+    EXPECT_TRUE(window.hasCommand(spec.id)) << name;
+    QAction *item = window.action(spec.id);
+    if (spec.menu == mainwin::MenuId::none && spec.id == mainwin::cmd::openDynamicHelp) continue;
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->text().toStdU16String(), spec.caption) << name;
+    EXPECT_EQ(item->isCheckable(), (spec.flags & mainwin::commandCheckable) != 0) << name;
+    if (spec.menu != mainwin::MenuId::none) {
+      EXPECT_TRUE(window.menu(spec.menu)->actions().contains(item)) << name;
+    }
+    if (!spec.keys.empty()) {
+      EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText).toStdString(), std::string(spec.keys)) << name;
+    }
+  }
 }
 
 // The commands whose dialogs, tools or windows are not built yet each say in a box what is missing.
@@ -376,10 +404,10 @@ TEST_F(ValidatedWindow, HasTheMessagesThatPromptworkerGivesForThePage) {
   ASSERT_NE(document, nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   const auto expected = promptworkerMessages(twoFaultsPage);
-  const auto &messages = document->messages.items;
+  const auto &messages = document->results.messages.items;
   ASSERT_GT(messages.size(), 0u);
   ASSERT_EQ(expected.size(), messages.size());
-  EXPECT_EQ(static_cast<size_t>(document->messages.summary[summaryentry::messages]), messages.size());
+  EXPECT_EQ(static_cast<size_t>(document->results.messages.summary[summaryentry::messages]), messages.size());
   for (size_t i = 0; i < messages.size(); ++i) {
     EXPECT_EQ(QString::fromStdU16String(messages[i]->typeName).toUpper(), expected[i].first) << i;
     EXPECT_EQ(QString::fromStdU16String(messages[i]->text), expected[i].second) << i;

@@ -163,7 +163,7 @@ TEST(WindowCloseView, TheDocumentsOpenAtTheCloseReopenAtTheNextStart) {
   TBRDQEForm next(options);
   next.model().runIdle();
   std::vector<std::string> reopened;
-  for (const fileinfoclass *document : next.documents().documents()) reopened.push_back(u16::toUtf8(document->filePath));
+  for (const fileinfoclass *document : next.documents().documents()) reopened.push_back(u16::toUtf8(document->file.path));
   EXPECT_EQ(reopened, paths);
 }
 

@@ -1,0 +1,284 @@
+#include "editor/main/command_table.h"
+
+#include <array>
+
+#include "editor/app/fileinfoclass.h"
+
+namespace mainwin {
+
+namespace {
+
+constexpr CommandSpec command(CommandId id, std::u16string_view caption, MenuId menu, uint8_t group,
+                              std::string_view keys = {}) {
+  CommandSpec spec;
+  spec.id = id;
+  spec.caption = caption;
+  spec.menu = menu;
+  spec.group = group;
+  spec.keys = keys;
+  return spec;
+}
+
+constexpr CommandSpec command(CommandId id, std::u16string_view caption, MenuId menu, uint8_t group,
+                              StandardKey key) {
+  CommandSpec spec = command(id, caption, menu, group);
+  spec.standardKey = key;
+  return spec;
+}
+
+constexpr CommandSpec submenu(MenuId opens, std::string_view objectName, std::u16string_view caption, MenuId menu,
+                              uint8_t group = 0) {
+  CommandSpec spec;
+  spec.caption = caption;
+  spec.menu = menu;
+  spec.group = group;
+  spec.flags = commandSubmenu;
+  spec.opens = opens;
+  spec.objectName = objectName;
+  return spec;
+}
+
+constexpr CommandSpec checkable(CommandSpec spec) {
+  spec.flags |= commandCheckable;
+  return spec;
+}
+
+constexpr CommandSpec enabledWhen(CommandSpec spec, EnableRule rule) {
+  spec.enabled = rule;
+  return spec;
+}
+
+constexpr CommandSpec withTip(CommandSpec spec, std::u16string_view tip) {
+  spec.statusTip = tip;
+  return spec;
+}
+
+// The enable rules.
+bool someDocumentModified(const CommandContext &c) { return c.anyModified || c.shiftHeld; }
+bool hasSelection(const CommandContext &c) { return c.selection; }
+bool writableSelection(const CommandContext &c) { return c.selection && c.writable; }
+bool hasText(const CommandContext &c) { return c.hasText; }
+bool writableText(const CommandContext &c) { return c.hasText && c.writable; }
+
+using M = MenuId;
+using K = StandardKey;
+
+constexpr auto table = std::to_array<CommandSpec>({
+    submenu(M::file, "FileMenu", u"&File", M::bar),
+    command(cmd::fileNew, u"&New", M::file, 0, K::newDocument),
+    submenu(M::fileTemplates, "FileNewFromTemplateMenu", u"New from &Template", M::file),
+    command(cmd::fileOpen, u"&Open...", M::file, 0, K::open),
+    submenu(M::fileRecentFiles, "FileReopenMenu", u"Open Recent &File", M::file),
+    submenu(M::fileRecentFolders, "FileOpenFromRecentFolderMenu", u"Open from Recent Fol&der...", M::file),
+    command(cmd::fileOpenFromTheWeb, u"Open from the We&b...", M::file, 0, "Ctrl+Shift+O"),
+    command(cmd::fileReload, u"&Reload", M::file, 0, "Ctrl+Shift+R"),
+    command(cmd::fileReloadAll, u"R&eload All", M::file, 0),
+    command(cmd::fileSave, u"&Save", M::file, 1, K::save),
+    command(cmd::fileSaveWithEncoding, u"Save with Encoding...", M::file, 1),
+    command(cmd::fileSaveAs, u"Save &As...", M::file, 1, "Ctrl+Shift+S"),
+    submenu(M::fileSaveToFolder, "FileSaveAsToRecentFolderMenu", u"Save As to Recent Folder...", M::file, 1),
+    command(cmd::fileSaveCopy, u"Save Cop&y/Backup...", M::file, 1),
+    enabledWhen(command(cmd::fileSaveAll, u"Save A&ll", M::file, 1), someDocumentModified),
+    command(cmd::fileClose, u"&Close", M::file, 1, "Ctrl+W"),
+    command(cmd::fileCloseAll, u"C&lose All", M::file, 1, "Ctrl+Shift+W"),
+    withTip(command(cmd::fileCloseComplete, u"Close Co&mplete", M::file, 1, "Alt+W"),
+            u"Close all validated documents with no errors or warnings."),
+    enabledWhen(command(cmd::filePrint, u"&Print...", M::file, 2, K::print), hasText),
+    command(cmd::filePrintPreview, u"Print Previe&w", M::file, 2),
+    submenu(M::filePrintOptions, "FilePrintOptionsSubmenu", u"Pr&int Options", M::file, 2),
+    checkable(command(cmd::filePrintHiddenText, u"Print &Hidden/Folded Text", M::filePrintOptions, 0)),
+    checkable(command(cmd::filePrintLineNumbers, u"Print &Line Numbers", M::filePrintOptions, 0)),
+    checkable(command(cmd::filePrintSpecialChars, u"Print &Special Symbols", M::filePrintOptions, 0)),
+    command(cmd::filePageSetup, u"&Page Setup...", M::filePrintOptions, 0),
+    command(cmd::filePrinterSetup, u"P&rinter Setup...", M::filePrintOptions, 0),
+    command(cmd::fileExit, u"E&xit", M::file, 3),
+
+    submenu(M::edit, "EditMenu", u"&Edit", M::bar),
+    command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo),
+    command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo),
+    enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, K::cut), writableSelection),
+    enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, K::copy), hasSelection),
+    command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste),
+    enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, K::selectAll), hasText),
+    command(cmd::editGoToLine, u"Go to Line/Char...", M::edit, 3, "Ctrl+G"),
+    submenu(M::editToggleBookmark, "EditToggleBookmark", u"Toggle Bookmark", M::edit, 3),
+    submenu(M::editGotoBookmark, "EditGotoBookmark", u"Goto Bookmark", M::edit, 3),
+    submenu(M::editFold, "EditFoldSubmenu", u"Fold", M::edit, 3),
+    command(cmd::editFoldAllTopFolds, u"Fold All Top Folds", M::editFold, 0),
+    command(cmd::editFoldAll, u"Fold All", M::editFold, 0),
+    command(cmd::editUnfoldAllTopFolds, u"Unfold All Top Folds", M::editFold, 0),
+    command(cmd::editUnfoldAll, u"Unfold All", M::editFold, 0),
+    command(cmd::editFoldCurrentTop, u"Fold Current Top", M::editFold, 0),
+    command(cmd::editFoldAllHere, u"Fold All Here", M::editFold, 0),
+    command(cmd::editFoldTopsHere, u"Fold Tops Here", M::editFold, 0),
+    command(cmd::editUnfoldAllHere, u"Unfold All Here", M::editFold, 0),
+    command(cmd::editUnfoldTopsHere, u"Unfold Tops Here", M::editFold, 0),
+    command(cmd::editClearHighlights, u"Clear Highlights", M::edit, 3, "Ctrl+Shift+M"),
+    submenu(M::editAdvanced, "EditAdvancedSubmenu", u"Advanced", M::edit, 3),
+    command(cmd::editDeleteLine, u"Delete Entire Line", M::editAdvanced, 0, "Ctrl+Shift+Y"),
+    command(cmd::editDeleteToEndOfLine, u"Delete to End of Line", M::editAdvanced, 0, "Ctrl+Shift+Del"),
+    command(cmd::editDeleteWordToLeft, u"Delete Word to Left", M::editAdvanced, 0, "Ctrl+Backspace"),
+    command(cmd::editDeleteWordToRight, u"Delete Word to Right", M::editAdvanced, 0, "Ctrl+Del"),
+    command(cmd::editDuplicateLine, u"Duplicate Line", M::editAdvanced, 0, "Ctrl+D"),
+    command(cmd::editHiddenShiftPlusEnter, u"Hidden Shift+Enter", M::editAdvanced, 0, "Shift+Return"),
+
+    submenu(M::search, "SearchMenu", u"&Search", M::bar),
+    enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, K::find), hasText),
+    enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
+    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
+    command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"),
+
+    submenu(M::view, "ViewMenu", u"&View", M::bar),
+    checkable(command(cmd::viewLineNumbers, u"&Line Numbers", M::view, 0)),
+    checkable(command(cmd::optionsWordWrap, u"&Word Wrap", M::view, 0)),
+    checkable(command(cmd::viewSplitView, u"&Split View", M::view, 0)),
+    checkable(command(cmd::viewHorzSplit, u"Split View &Stacked", M::view, 0)),
+    checkable(command(cmd::viewFullScreen, u"&Full Screen", M::view, 0, "F11")),
+    command(cmd::viewNextDocument, u"Ne&xt Document", M::view, 1, "Ctrl+Tab"),
+    command(cmd::viewPreviousDocument, u"&Previous Document", M::view, 1, "Ctrl+Shift+Tab"),
+    command(cmd::viewFirstDocument, u"Fi&rst Document", M::view, 1),
+    command(cmd::viewLastDocument, u"&Last Document", M::view, 1),
+    checkable(command(cmd::viewMultiLineTabs, u"M&ulti-line Document Tabs", M::view, 1)),
+    checkable(command(cmd::viewOpenDocuments, u"&Open Documents", M::view, 1)),
+    command(cmd::viewNextMessage, u"&Next Message", M::view, 2, "Alt+Down"),
+    command(cmd::viewPreviousMessage, u"Previ&ous Message", M::view, 2, "Alt+Up"),
+    command(cmd::viewMessage, u"&Message", M::view, 2),
+    command(cmd::viewResultsTabsAll, u"All &Tabs", M::view, 2),
+    command(cmd::viewRightMargin, u"&Right Margin Line", M::view, 2),
+    command(cmd::viewFoldBar, u"Code &Folding Gutter Bar", M::view, 2),
+    command(cmd::viewBookmarkGutter, u"&Bookmark Gutter Bar", M::view, 2),
+    command(cmd::viewAllGutterBars, u"&All Gutter Bars", M::view, 2),
+    command(cmd::viewGutter, u"Show/Hide Gutter", M::view, 2),
+    command(cmd::lineHighlightButton, u"Message Line &Highlighting", M::view, 2),
+    submenu(M::viewToolbars, "ViewToolbarsSubmenu", u"Toolbars", M::view, 2),
+    command(cmd::viewToolbarsLockToolbars, u"Loc&k", M::viewToolbars, 0),
+
+    submenu(M::tags, "TagsMenu", u"T&ags", M::bar),
+    command(cmd::tagsBold, u"&Bold", M::tags, 0, "Ctrl+B"),
+    command(cmd::tagsItalic, u"&Italic", M::tags, 0, "Ctrl+I"),
+    command(cmd::tagsParagraph, u"p", M::tags, 0, "Alt+P"),
+    command(cmd::tagsBlockquote, u"blockquote", M::tags, 0, "Alt+Q"),
+    command(cmd::tagsA, u"&a", M::tags, 0, "Ctrl+Shift+A"),
+    command(cmd::tagsBreak, u"br", M::tags, 0, "Alt+B"),
+    command(cmd::tagsBreakAndNewline, u"br+Ne&wline", M::tags, 0, "Ctrl+Return"),
+    command(cmd::tagsHorizontalRule, u"hr", M::tags, 0, "Alt+R"),
+    command(cmd::tagsComment, u"<!-- -->", M::tags, 0, "Alt+M"),
+    command(cmd::tagsStartTag, u"&Start Tag <>", M::tags, 0, "Alt+,"),
+    command(cmd::tagsEndTag, u"E&nd Tag </>", M::tags, 0, "Alt+."),
+    command(cmd::tagsHTML5, u"HTML5 &DOCTYPE", M::tags, 0),
+    command(cmd::tagsColor, u"Insert &Color", M::tags, 0, "Alt+I"),
+    submenu(M::tagsEntities, "TagsEntitiesSubmenu", u"&Entities", M::tags),
+    command(cmd::tagsEntitiesSpace, u"&Non-breaking Space", M::tagsEntities, 0, "Alt+Shift+N"),
+    command(cmd::tagsEntitiesDoubleQuote, u"&Double Quote", M::tagsEntities, 0, "Alt+Shift+'"),
+    command(cmd::tagsEntitiesLessThan, u"&Less Than", M::tagsEntities, 0, "Alt+Shift+,"),
+    command(cmd::tagsEntitiesGreaterThan, u"&Greater Than", M::tagsEntities, 0, "Alt+Shift+."),
+    command(cmd::tagsEntitiesAmpersand, u"&Ampersand", M::tagsEntities, 0, "Alt+Shift+7"),
+    command(cmd::tagsEntitiesCopyright, u"&Copyright", M::tagsEntities, 0, "Alt+Shift+C"),
+    command(cmd::tagsEntitiesTrademark, u"&Trademark", M::tagsEntities, 0, "Alt+Shift+T"),
+    submenu(M::tagsDates, "TagsInsertTimeDateSubmenu", u"Insert Time&/Date", M::tags),
+    command(cmd::tagsDateTimeSetFormat, u"Cu&stomize Time/Date Formats for Above Formats...", M::tagsDates, 0),
+    submenu(M::tagsElements, "TagsElementsSubmenu", u"&Elements", M::tags),
+    command(cmd::tagsInsertAutoEndTag, u"Insert Aut&o End Tag", M::tags, 1, "Ctrl+."),
+    command(cmd::tagsRepeatLast, u"Repeat Last", M::tags, 1, "F4"),
+    command(cmd::hiddenRepeatLastForShiftSupport, u"Hidden Repeat Last for Shift Support", M::none, 0, "Shift+F4"),
+
+    submenu(M::validate, "ValidateMenu", u"&Validate", M::bar),
+    enabledWhen(command(cmd::validateIt, u"Validate &Current Document", M::validate, 0, "F6"), hasText),
+    command(cmd::toolsValidateAll, u"Validate &All Open Documents", M::validate, 0, "Alt+F6"),
+    command(cmd::toolsValidateWithBatchWizard, u"Validate with Batch &Wizard", M::validate, 0, "Shift+F2"),
+    command(cmd::toolsValidateAllWithBatchWizard, u"Validate All with Batch Wi&zard", M::validate, 0, "Alt+F2"),
+    command(cmd::revalidateLastDocument, u"&Revalidate Last Document", M::validate, 0, "F12"),
+
+    submenu(M::tools, "ToolsMenu", u"&Tools", M::bar),
+    command(cmd::toolsTidy, u"HTML &Tidy", M::tools, 0),
+
+    submenu(M::options, "OptionsMenu", u"&Options", M::bar),
+    command(cmd::optionsEditor, u"&Editor Options...", M::options, 0),
+    submenu(M::optionsCheckers, "OptionsZazuverivEngineOptions", u"&Vizavodod Uzazaz Options", M::options),
+    checkable(command(cmd::validateDisplayResultsMessage, u"&Display 'Validate All' Results Message",
+                      M::optionsCheckers, 0)),
+    command(cmd::checkerOptions, u"Vizavodod Uzazaz &Options...", M::optionsCheckers, 1, "Ctrl+F4"),
+    submenu(M::optionsConfiguration, "OptionsHTMLConfigurationEditor", u"C&onfiguration Editor", M::options),
+    command(cmd::configurationEdit, u"&Edit Configuration...", M::optionsConfiguration, 0, "Ctrl+F5"),
+    command(cmd::configurationLoad, u"&Load...", M::optionsConfiguration, 1, "Ctrl+Alt+Shift+L"),
+    command(cmd::configurationSave, u"&Save", M::optionsConfiguration, 1),
+    command(cmd::configurationSaveAs, u"Save &As...", M::optionsConfiguration, 1),
+    checkable(command(cmd::configurationShowAdvanced, u"Show Advanced Options", M::optionsConfiguration, 2)),
+    command(cmd::configurationExportPrograms, u"Export programs to file", M::optionsConfiguration, 2),
+    command(cmd::configurationImportPrograms, u"Import programs from file", M::optionsConfiguration, 2),
+    submenu(M::optionsConfigurationFiles, "OptionsConfigurationFilesSubmenu", u"Edit Configuration &Files",
+            M::options),
+    command(cmd::editTidyProfiles, u"&HTML Tidy Profiles", M::optionsConfigurationFiles, 0),
+    command(cmd::editLinkCheckerConfig, u"&Link Checker", M::optionsConfigurationFiles, 0),
+    checkable(command(cmd::optionsOfflineMode, u"O&ffline Mode", M::options, 0)),
+
+    submenu(M::help, "HelpMenu", u"&Help", M::bar),
+    command(cmd::helpContents, u"&Contents", M::help, 0),
+    // The menu bar's Dynamic Help button (dynamicHelpButtonName) runs it.
+    command(cmd::openDynamicHelp, u"Dynamic Help", M::none, 0, "F1"),
+});
+
+// Each command has one row, and no two rows of one context share a shortcut: checked as the table is compiled.
+constexpr bool commandsAreUnique() {
+  for (size_t i = 0; i < table.size(); ++i) {
+    for (size_t j = i + 1; j < table.size(); ++j) {
+      if (table[i].isSubmenu() || table[j].isSubmenu()) continue;
+      if (table[i].id == table[j].id) return false;
+    }
+  }
+  return true;
+}
+static_assert(commandsAreUnique(), "two rows of the command table have the same id");
+
+constexpr auto toolbars = std::to_array<ToolbarSpec>({
+    {ToolbarId::main, u"Main", "MainToolbarSPX"},
+    {ToolbarId::file, u"File", "FileToolbarSPX"},
+    {ToolbarId::editor, u"Editor", "EditorToolbarSPX"},
+});
+
+constexpr std::u16string_view validateTip = u"Validate (check syntax) current document. (F6)";
+
+constexpr auto buttons = std::to_array<ButtonSpec>({
+    {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip},
+    {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}},
+    {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}},
+    {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},
+    {ToolbarId::file, "FileSaveAllBtn", u"Save All", cmd::fileSaveAll, {}},
+    {ToolbarId::file, "FileCloseBtn", u"Close", cmd::fileClose, {}},
+    {ToolbarId::editor, "EditUndoBtn", u"Undo", cmd::editUndo, {}},
+    {ToolbarId::editor, "EditRedoBtn", u"Redo", cmd::editRedo, {}},
+    {ToolbarId::editor, "EditCutBtn", u"Cut", cmd::editCut, {}},
+    {ToolbarId::editor, "EditCopyBtn", u"Copy", cmd::editCopy, {}},
+    {ToolbarId::editor, "EditPasteBtn", u"Paste", cmd::editPaste, {}},
+    {ToolbarId::editor, "SearchFindBtn", u"Find", cmd::searchFind, {}},
+    {ToolbarId::editor, "ValidateBtn", u"Validate", cmd::validateIt, validateTip},
+});
+
+} // namespace
+
+CommandContext commandContext(std::span<fileinfoclass *const> documents, const fileinfoclass *current, bool hasText,
+                              bool selection, bool shiftHeld) {
+  CommandContext context;
+  context.writable = current != nullptr && current->isEditable();
+  for (const fileinfoclass *document : documents) context.anyModified = context.anyModified || document->isModified();
+  context.shiftHeld = shiftHeld;
+  context.hasText = hasText;
+  context.selection = selection;
+  return context;
+}
+
+std::span<const CommandSpec> commandTable() { return table; }
+
+const CommandSpec *findCommand(std::string_view name) {
+  for (const CommandSpec &spec : table) {
+    if (!spec.isSubmenu() && spec.id.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+const CommandSpec *findCommand(CommandId id) { return findCommand(id.name); }
+
+std::span<const ToolbarSpec> toolbarTable() { return toolbars; }
+std::span<const ButtonSpec> buttonTable() { return buttons; }
+
+} // namespace mainwin

@@ -1,0 +1,120 @@
+#pragma once
+// The main window's command table: one row per command with its id, caption, default shortcut, the menu and group
+// it sits in, and the rule that enables it; rows of the submenus place them between the commands; the tool bars'
+// buttons name the command they run. The view builds its menus, tool bars and shortcuts from these rows in their
+// order (a separator where the group changes within a menu) and enables each command's items by its rule over a
+// CommandContext, which is made from the documents without any widget.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "editor/main/command_ids.h"
+
+class fileinfoclass;
+
+namespace mainwin {
+
+// The menus of the window; bar is the menu bar itself, none a command without a menu item (a shortcut only, or a
+// button made elsewhere).
+enum class MenuId : uint8_t {
+  none,
+  bar,
+  file,
+  fileTemplates,
+  fileRecentFiles,
+  fileRecentFolders,
+  fileSaveToFolder,
+  filePrintOptions,
+  edit,
+  editToggleBookmark,
+  editGotoBookmark,
+  editFold,
+  editAdvanced,
+  search,
+  view,
+  viewToolbars,
+  tags,
+  tagsEntities,
+  tagsDates,
+  tagsElements,
+  validate,
+  tools,
+  options,
+  optionsCheckers,
+  optionsConfiguration,
+  optionsConfigurationFiles,
+  help,
+};
+
+// The platform's standard key bindings a command takes instead of a fixed shortcut (one or more keys each).
+enum class StandardKey : uint8_t { none, newDocument, open, save, print, undo, redo, cut, copy, paste, selectAll,
+                                   find, findNext, replace };
+
+// The context in which a shortcut works; no two commands of one context share a key.
+enum class ShortcutContext : uint8_t { window };
+
+// What a command's enable rule sees: the open documents and the edit view that commands act on.
+struct CommandContext {
+  bool anyModified = false; // some open document is modified
+  bool shiftHeld = false;   // Shift is held while the states are renewed
+  bool hasText = false;     // the current edit view's document has text
+  bool selection = false;   // the current edit view has a selection
+  bool writable = false;    // the current document can be edited (none: not)
+};
+// The context over the open documents, the current one (may be null) and the current edit view's state.
+CommandContext commandContext(std::span<fileinfoclass *const> documents, const fileinfoclass *current, bool hasText,
+                              bool selection, bool shiftHeld);
+
+using EnableRule = bool (*)(const CommandContext &);
+
+enum commandFlags_t : uint8_t {
+  commandCheckable = 0x1, // a check mark follows the command's state
+  commandSubmenu = 0x2,   // the row is a submenu (opens) in its menu, not a command
+};
+
+struct CommandSpec {
+  CommandId id;                   // empty for a submenu
+  std::u16string_view caption;    // with its accelerator '&'
+  MenuId menu = MenuId::none;     // where its item sits
+  uint8_t group = 0;              // a separator comes before the first row of another group in the same menu
+  std::string_view keys;          // the default shortcut in portable text ("Ctrl+Shift+O"); empty: none
+  StandardKey standardKey = StandardKey::none;
+  uint8_t flags = 0;
+  EnableRule enabled = nullptr; // null: always enabled
+  std::u16string_view statusTip;
+  MenuId opens = MenuId::none;    // a submenu: the menu it opens
+  std::string_view objectName;    // a submenu: its object name
+
+  constexpr bool isSubmenu() const { return (flags & commandSubmenu) != 0; }
+  constexpr bool hasShortcut() const { return !keys.empty() || standardKey != StandardKey::none; }
+};
+
+// The rows in menu order.
+std::span<const CommandSpec> commandTable();
+// The row of a command; null when it has none.
+const CommandSpec *findCommand(CommandId id);
+const CommandSpec *findCommand(std::string_view name);
+
+// The tool bars and their buttons.
+enum class ToolbarId : uint8_t { main, file, editor };
+struct ToolbarSpec {
+  ToolbarId id;
+  std::u16string_view caption;
+  std::string_view objectName;
+};
+struct ButtonSpec {
+  ToolbarId bar;
+  std::string_view objectName;
+  std::u16string_view caption;
+  CommandId command; // the command it runs; it is enabled by that command's rule
+  std::u16string_view toolTip;
+};
+std::span<const ToolbarSpec> toolbarTable();
+std::span<const ButtonSpec> buttonTable();
+
+// The Dynamic Help button on the menu bar (shown by an option).
+inline constexpr std::string_view dynamicHelpButtonName = "DynamicHelpBtn";
+inline constexpr std::u16string_view dynamicHelpButtonTip = u"Go to online help page.";
+
+} // namespace mainwin
