@@ -177,12 +177,13 @@ public:
   // The style checker's records (kept for the run; not read by the store itself).
   PointerArrayManagerT<StrStoreEx> styleTexts;   // owning; emptied by reset
   PointerArrayManagerT<StrStoreEx> styleSources; // owning
-  // Custom element names with their use counts, and the location of the first one; made on first use.
+  // Custom element names with their use counts, and the location of the first one; made on first use. A document
+  // has one per distinct custom name: a short name stays inside its record, and the records grow by blocks.
   struct CustomElement {
-    StrStore name;
+    StrStoreSmall name; // as written
     int64_t useCount = 0;
   };
-  std::unique_ptr<std::vector<CustomElement>> customElements;
+  std::unique_ptr<BlockArray<CustomElement>> customElements;
   Location firstCustomElement;
 
   // An empty store for the engine (which may be null); reset must run before the first item.
@@ -344,10 +345,6 @@ public:
   void shrinkStore();
 
 private:
-  struct ExactHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
-  };
   struct StyleName {
     StrStoreEx name;
     int32_t kind = 0;
@@ -383,6 +380,8 @@ private:
   TagNameCount &countEntryOf(std::u16string_view name, int64_t *number, bool *spelt = nullptr);
   // The number of the count entry of name (found ignoring case), or -1.
   int64_t findName(std::u16string_view name) const;
+  // The number of name's count entry in nameIndex_ (hash: nameHash(name)), or -1.
+  int64_t findIndexedName(std::u16string_view name, size_t hash) const;
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
@@ -436,7 +435,31 @@ private:
   BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
   BlockArray<TagNameCount, 5> nameCounts_;          // in the order met (an entry never moves)
-  NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
+  // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
+  // over slots of 8 bytes, the number plus 1 (0: free) and the low 32 bits of the name's hash, probed linearly and at
+  // most half full. The names are read from their records, so that an index costs 16 to 32 bytes a name.
+  struct NumberIndex {
+    struct Slot {
+      uint32_t number = 0; // plus 1; 0: a free slot
+      uint32_t hash = 0;
+    };
+    std::vector<Slot> slots; // a power of two in size, or empty before the first name
+    size_t used = 0;
+    // The number whose name matches (hash: the hash of the name looked for; matches(number) compares the names), or
+    // -1.
+    template <class Matches> int64_t find(size_t hash, Matches matches) const {
+      if (slots.empty()) return -1;
+      const size_t mask = slots.size() - 1;
+      const auto bits = static_cast<uint32_t>(hash);
+      for (size_t at = bits & mask; slots[at].number; at = (at + 1) & mask)
+        if (slots[at].hash == bits && matches(int64_t{slots[at].number} - 1)) return int64_t{slots[at].number} - 1;
+      return -1;
+    }
+    // Adds a number that is not in yet, its name's hash given (a number from 2^32 - 1 on is not indexed).
+    void insert(size_t hash, int64_t number);
+  };
+  static size_t nameHash(std::u16string_view name) { return NoCaseWordMap<TagNameCount>::hashOf(name); }
+  NumberIndex nameIndex_; // the count entries by name, ignoring case (nameHash)
   // The number of the count entry found or made last (-1 for none): a name is mostly asked again at once (an end
   // tag is looked up, then counted; an element's end tag follows its start tag), so its entry is tried first.
   mutable int64_t lastNameFound_ = -1;
@@ -448,7 +471,7 @@ private:
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
-  std::unordered_map<std::u16string, int64_t, ExactHash, std::equal_to<>> customIndex_; // exact name -> index in customElements
+  NumberIndex customIndex_; // the custom element names by their index in customElements, exact (hashUnitWords)
   std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
   // lastChildNamed's index of the children of the parents asked about: how many children are indexed and the last
   // child per count entry number. Made on first use, emptied by reset.
