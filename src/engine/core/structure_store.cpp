@@ -327,6 +327,22 @@ void StructureStore::NumberIndex::insert(size_t hash, int64_t number) {
   ++used;
 }
 
+PooledName StructureStore::pooledName(std::u16string_view name) {
+  const size_t need = name.size() + 1;
+  if (need > namePoolLeft_) {
+    const size_t size = std::max(need, namePoolBlock);
+    namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+    namePoolNext_ = namePool_.back().get();
+    namePoolLeft_ = size;
+  }
+  char16_t *units = namePoolNext_;
+  std::copy(name.begin(), name.end(), units);
+  units[name.size()] = u'\0';
+  namePoolNext_ += need;
+  namePoolLeft_ -= need;
+  return PooledName{units, name.size()};
+}
+
 int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
   return nameIndex_.find(hash, [&](int64_t number) {
     return NoCaseWordEqual()(nameCounts_[static_cast<uint64_t>(number)].name.view(), name);
@@ -351,7 +367,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
     TagNameCount &entry = nameCounts_.emplace_back();
-    entry.name.setString(name.data(), static_cast<int64_t>(name.size()));
+    entry.name = pooledName(name);
     entry.number = index;
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;

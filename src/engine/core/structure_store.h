@@ -43,25 +43,36 @@ class ErrorInfo;
 class FileStore;
 class ValEngine;
 
-// The start and end tags counted for one element name.
+// The name of a count entry: its units (ended by a null unit) in the store's pool of names, which keeps them as
+// long as the store lives.
+struct PooledName {
+  const char16_t *units = u"";
+  size_t length = 0;
+  std::u16string_view view() const { return std::u16string_view(units, length); }
+  const char16_t *c_str() const { return units; }
+};
+
+// The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
+// (64 bytes and the name's units in the pool): the elements are named by their 32-bit links.
 struct TagNameCount {
-  StrStoreSmall name;     // as first met
+  PooledName name;        // as first met
   int64_t closeCount = 0; // end tags that were not implied
   int64_t openCount = 0;  // start tags that were not implied
   int64_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
-  KZNodeClass *openTop = nullptr;
-  KZNodeClass *lastElement = nullptr;       // the element of the name made last (not owned)
-  KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
-  int64_t number = -1;                     // its place among the store's count entries
+  NodeLink openTop = nullptr;
+  NodeLink lastElement = nullptr;         // the element of the name made last (not owned)
+  NodeLink lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
   // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
   // children take the content model of the element around it.
   uint8_t passesContentModel = 0;
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
+  int64_t number = -1;                          // its place among the store's count entries
 };
+static_assert(sizeof(TagNameCount) <= 64, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -385,7 +396,7 @@ private:
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
-    const StrStoreSmall &last = nameCounts_[static_cast<size_t>(lastNameFound_)].name;
+    const PooledName &last = nameCounts_[static_cast<size_t>(lastNameFound_)].name;
     return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
                ? lastNameFound_
                : -1;
@@ -435,6 +446,14 @@ private:
   BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
   BlockArray<TagNameCount, 5> nameCounts_;          // in the order met (an entry never moves)
+  // The units of the count entries' names, each ended by a null unit, in blocks that never move; the last block's
+  // free units begin at namePoolNext_. Kept with the entries.
+  std::vector<std::unique_ptr<char16_t[]>> namePool_;
+  char16_t *namePoolNext_ = nullptr;
+  size_t namePoolLeft_ = 0;
+  static constexpr size_t namePoolBlock = 4096;
+  // A copy of name in the pool, with its terminator.
+  PooledName pooledName(std::u16string_view name);
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
   // over slots of 8 bytes, the number plus 1 (0: free) and the low 32 bits of the name's hash, probed linearly and at
   // most half full. The names are read from their records, so that an index costs 16 to 32 bytes a name.
