@@ -723,7 +723,7 @@ void StructureStore::addCustomElement(const StrStoreEx &name) {
   } else {
     const auto index = static_cast<int64_t>(customElements->size());
     CustomElement &element = customElements->emplace_back();
-    element.name.setString(name.view().data(), static_cast<int64_t>(name.view().size()));
+    element.name = pooledName(name.view());
     element.useCount = 1;
     customIndex_.insert(hashUnitWords(name.view()), index);
   }

@@ -189,9 +189,10 @@ public:
   PointerArrayManagerT<StrStoreEx> styleTexts;   // owning; emptied by reset
   PointerArrayManagerT<StrStoreEx> styleSources; // owning
   // Custom element names with their use counts, and the location of the first one; made on first use. A document
-  // has one per distinct custom name: a short name stays inside its record, and the records grow by blocks.
+  // has one per distinct custom name: the name's units lie in the store's pool of names (as those of the count
+  // entries), and the records grow by blocks.
   struct CustomElement {
-    StrStoreSmall name; // as written
+    PooledName name; // as written
     int64_t useCount = 0;
   };
   std::unique_ptr<BlockArray<CustomElement>> customElements;
@@ -446,8 +447,8 @@ private:
   BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
   BlockArray<TagNameCount, 5> nameCounts_;          // in the order met (an entry never moves)
-  // The units of the count entries' names, each ended by a null unit, in blocks that never move; the last block's
-  // free units begin at namePoolNext_. Kept with the entries.
+  // The units of the count entries' and the custom elements' names, each ended by a null unit, in blocks that never
+  // move; the last block's free units begin at namePoolNext_. Kept with the entries.
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
   char16_t *namePoolNext_ = nullptr;
   size_t namePoolLeft_ = 0;
