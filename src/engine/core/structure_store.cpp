@@ -368,7 +368,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     index = static_cast<int64_t>(nameCounts_.size());
     TagNameCount &entry = nameCounts_.emplace_back();
     entry.name = pooledName(name);
-    entry.number = index;
+    entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index);

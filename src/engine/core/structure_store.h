@@ -53,7 +53,9 @@ struct PooledName {
 };
 
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (64 bytes and the name's units in the pool): the elements are named by their 32-bit links.
+// (64 bytes and the name's units in the pool): the elements read seldom are named by their 32-bit links (the open
+// one, which every end tag asks for, by its address), the number in 32 bits (a store never holds 2^31 names: that
+// takes more than 128 GiB).
 struct TagNameCount {
   PooledName name;        // as first met
   int64_t closeCount = 0; // end tags that were not implied
@@ -61,7 +63,7 @@ struct TagNameCount {
   int64_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
-  NodeLink openTop = nullptr;
+  KZNodeClass *openTop = nullptr;
   NodeLink lastElement = nullptr;         // the element of the name made last (not owned)
   NodeLink lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
@@ -70,7 +72,7 @@ struct TagNameCount {
   uint8_t passesContentModel = 0;
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
-  int64_t number = -1;                          // its place among the store's count entries
+  int32_t number = -1;                          // its place among the store's count entries
 };
 static_assert(sizeof(TagNameCount) <= 64, "a document has one per distinct element name");
 
