@@ -16,7 +16,13 @@
 // files of its packages, one after the other, from the first again after the last), at 100,000 and 1,000,000 rules
 // for the first and about 100 KB and 10 MB for the second; their elements are their rules (a sheet's '{').
 //
-//   bench_run_memory [--benchmark_...]     the arguments of the other benchmarks are ignored
+// Then the records kept per distinct name and per rule: 100,000 and 1,000,000 sibling custom elements of distinct
+// names (<x-eN>x</x-eN>), as many nested ones (then closed), as many directives of unknown names in one
+// Content-Security-Policy meta element, and the framework-like sheet (frameworkSheet) repeated to about 100 KB and
+// 10 MB; the elements of the policy case are its directives.
+//
+//   bench_run_memory [--benchmark_...] [NAME...]   the arguments of the other benchmarks are ignored; NAME runs
+//                                                  the cases whose names hold it (the long-running one with the first)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +41,8 @@
 namespace {
 
 // What a case's document is made of: its unit repeated (a "%lld" in it becomes the unit's number), the bodies of the
-// corpus pages in turn, or the corpus's style sheets in turn.
-enum class Source { unit, corpusPages, corpusSheets };
+// corpus pages in turn, the corpus's style sheets in turn, or the framework-like sheet (frameworkSheet) repeated.
+enum class Source { unit, corpusPages, corpusSheets, frameworkSheet };
 
 struct Case {
   const char *name;
@@ -48,6 +54,7 @@ struct Case {
   Source source = Source::unit;
   int32_t documentKind = 6;  // the job's document kind: 6 HTML, 10 a style sheet
   bool sizedInUnits = false; // the two sizes are 100,000 and 1,000,000 units, not bytes
+  const char *closing = nullptr; // when set, written once per unit after the units, last unit first (nesting)
 };
 
 constexpr Case cases[] = {
@@ -64,7 +71,92 @@ constexpr Case cases[] = {
      "</body></html>\n", Source::corpusPages},
     {"one-class rules", "css", "", ".c%lld{color:red}\n", 1, "", Source::unit, 10, true},
     {"corpus sheets", "css", "", nullptr, 0, "", Source::corpusSheets, 10},
+    {"distinct elements", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
+     "<x-e%1$lld>x</x-e%1$lld>\n", 1, "</body></html>\n", Source::unit, 6, true},
+    {"nested distinct", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
+     "<x-e%lld>\n", 1, "</body></html>\n", Source::unit, 6, true, "</x-e%lld>\n"},
+    {"CSP directives", "html",
+     "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<meta http-equiv=\"Content-Security-Policy\" "
+     "content=\"",
+     "x-d%lld 'self'; ", 1, "\"></head><body>\n<p>x</p>\n</body></html>\n", Source::unit, 6, true},
+    {"framework sheet", "css", "", nullptr, 0, "", Source::frameworkSheet, 10},
 };
+
+// A style sheet of a layout framework's kind, written for this benchmark: a reset, a grid, components with states,
+// utilities and breakpoints; the "framework sheet" case repeats it.
+constexpr const char *frameworkSheet = R"css(:root{--fw-blue:#0d6efd;--fw-gray:#6c757d;--fw-font:system-ui,-apple-system,"Segoe UI",sans-serif}
+*,*::before,*::after{box-sizing:border-box}
+body{margin:0;font-family:var(--fw-font);font-size:1rem;font-weight:400;line-height:1.5;color:#212529;background-color:#fff;-webkit-text-size-adjust:100%}
+h1,h2,h3,h4,h5,h6{margin-top:0;margin-bottom:.5rem;font-weight:500;line-height:1.2}
+h1{font-size:calc(1.375rem + 1.5vw)}
+p{margin-top:0;margin-bottom:1rem}
+a{color:var(--fw-blue);text-decoration:underline}
+a:hover{color:#0a58ca}
+a:not([href]):not([class]),a:not([href]):not([class]):hover{color:inherit;text-decoration:none}
+img,svg{vertical-align:middle}
+table{caption-side:bottom;border-collapse:collapse}
+button,input,select,textarea{margin:0;font-family:inherit;font-size:inherit;line-height:inherit}
+[type=button]:not(:disabled),[type=submit]:not(:disabled),button:not(:disabled){cursor:pointer}
+.container,.container-fluid{width:100%;padding-right:.75rem;padding-left:.75rem;margin-right:auto;margin-left:auto}
+@media (min-width:576px){.container{max-width:540px}}
+@media (min-width:768px){.container{max-width:720px}}
+@media (min-width:992px){.container{max-width:960px}}
+.row{display:flex;flex-wrap:wrap;margin-top:calc(-1 * 0px);margin-right:-.75rem;margin-left:-.75rem}
+.row>*{flex-shrink:0;width:100%;max-width:100%;padding-right:.75rem;padding-left:.75rem}
+.col{flex:1 0 0%}
+.col-1{flex:0 0 auto;width:8.33333333%}
+.col-2{flex:0 0 auto;width:16.66666667%}
+.col-3{flex:0 0 auto;width:25%}
+.col-4{flex:0 0 auto;width:33.33333333%}
+.col-6{flex:0 0 auto;width:50%}
+.col-12{flex:0 0 auto;width:100%}
+@media (min-width:768px){.col-md-4{flex:0 0 auto;width:33.33333333%}.col-md-8{flex:0 0 auto;width:66.66666667%}}
+.btn{display:inline-block;padding:.375rem .75rem;font-size:1rem;font-weight:400;line-height:1.5;color:#212529;text-align:center;vertical-align:middle;cursor:pointer;user-select:none;border:1px solid transparent;border-radius:.375rem;transition:color .15s ease-in-out,background-color .15s ease-in-out,border-color .15s ease-in-out}
+.btn:hover{color:#212529;text-decoration:none}
+.btn:focus-visible{outline:0;box-shadow:0 0 0 .25rem rgba(13,110,253,.25)}
+.btn:disabled,.btn.disabled{pointer-events:none;opacity:.65}
+.btn-primary{color:#fff;background-color:#0d6efd;border-color:#0d6efd}
+.btn-primary:hover{color:#fff;background-color:#0b5ed7;border-color:#0a58ca}
+.btn-secondary{color:#fff;background-color:var(--fw-gray);border-color:var(--fw-gray)}
+.btn-lg{padding:.5rem 1rem;font-size:1.25rem;border-radius:.5rem}
+.card{position:relative;display:flex;flex-direction:column;min-width:0;word-wrap:break-word;background-color:#fff;background-clip:border-box;border:1px solid rgba(0,0,0,.175);border-radius:.375rem}
+.card-body{flex:1 1 auto;padding:1rem}
+.card-title{margin-bottom:.5rem}
+.card>.list-group:first-child{border-top-width:0}
+.nav{display:flex;flex-wrap:wrap;padding-left:0;margin-bottom:0;list-style:none}
+.nav-link{display:block;padding:.5rem 1rem;color:var(--fw-blue);text-decoration:none}
+.nav-link:focus,.nav-link:hover{color:#0a58ca}
+.navbar{position:relative;display:flex;flex-wrap:wrap;align-items:center;justify-content:space-between;padding:.5rem 1rem}
+.navbar-brand{padding-top:.3125rem;padding-bottom:.3125rem;margin-right:1rem;font-size:1.25rem;white-space:nowrap}
+.form-control{display:block;width:100%;padding:.375rem .75rem;font-size:1rem;line-height:1.5;color:#212529;background-color:#fff;border:1px solid #dee2e6;appearance:none;border-radius:.375rem}
+.form-control:focus{color:#212529;background-color:#fff;border-color:#86b7fe;outline:0;box-shadow:0 0 0 .25rem rgba(13,110,253,.25)}
+.form-control::placeholder{color:var(--fw-gray);opacity:1}
+.alert{position:relative;padding:1rem;margin-bottom:1rem;border:1px solid transparent;border-radius:.375rem}
+.alert-warning{color:#664d03;background-color:#fff3cd;border-color:#ffecb5}
+.badge{display:inline-block;padding:.35em .65em;font-size:.75em;font-weight:700;line-height:1;color:#fff;text-align:center;white-space:nowrap;vertical-align:baseline;border-radius:.375rem}
+.badge:empty{display:none}
+.modal{position:fixed;top:0;left:0;z-index:1055;display:none;width:100%;height:100%;overflow-x:hidden;overflow-y:auto;outline:0}
+.modal-dialog{position:relative;width:auto;margin:.5rem;pointer-events:none}
+.fade{transition:opacity .15s linear}
+@media (prefers-reduced-motion:reduce){.fade{transition:none}}
+.fade:not(.show){opacity:0}
+@keyframes fw-spinner{to{transform:rotate(360deg)}}
+.spinner{display:inline-block;width:2rem;height:2rem;border:.25em solid currentcolor;border-right-color:transparent;border-radius:50%;animation:.75s linear infinite fw-spinner}
+.visually-hidden{position:absolute!important;width:1px!important;height:1px!important;padding:0!important;margin:-1px!important;overflow:hidden!important;clip:rect(0,0,0,0)!important;white-space:nowrap!important;border:0!important}
+.d-none{display:none!important}
+.d-flex{display:flex!important}
+.justify-content-between{justify-content:space-between!important}
+.align-items-center{align-items:center!important}
+.m-0{margin:0!important}
+.mt-3{margin-top:1rem!important}
+.p-2{padding:.5rem!important}
+.text-center{text-align:center!important}
+.text-muted{color:var(--fw-gray)!important}
+.fw-bold{font-weight:700!important}
+.w-100{width:100%!important}
+@media (min-width:992px){.d-lg-none{display:none!important}.d-lg-flex{display:flex!important}}
+@media print{.d-print-none{display:none!important}}
+)css";
 
 // The error and warning limits (configuration integers) and their maximum.
 constexpr int32_t errorLimit = 4001;
@@ -163,11 +255,18 @@ int64_t writeCase(const Case &c, const std::vector<std::pair<std::string, uintma
       elements += c.unitElements;
     } else if (c.source == Source::corpusPages) {
       text += corpusBody(corpus[static_cast<size_t>(units) % corpus.size()].first, units);
-    } else {
+    } else if (c.source == Source::corpusSheets) {
       text += sheets[static_cast<size_t>(units) % sheets.size()];
+    } else {
+      text += frameworkSheet;
     }
     ++units;
   } while ((c.sizedInUnits ? units : static_cast<int64_t>(text.size())) < target);
+  for (int64_t unit = units - 1; c.closing && unit >= 0; --unit) {
+    char closing[256];
+    std::snprintf(closing, sizeof closing, c.closing, static_cast<long long>(unit));
+    text += closing;
+  }
   text += c.tail;
   out << text;
   bytes = static_cast<int64_t>(text.size());
@@ -268,14 +367,25 @@ template <class Body> bool inChild(Body body) {
 
 } // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  // An argument that does not begin with "--" picks the cases whose names hold it.
+  std::vector<std::string> picks;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--", 0) != 0) picks.emplace_back(argv[i]);
+  const auto picked = [&](const Case &c) {
+    if (picks.empty()) return true;
+    for (const std::string &pick : picks)
+      if (std::string(c.name).find(pick) != std::string::npos) return true;
+    return false;
+  };
   int status = 0;
   const std::string corpusFolder = benchcorpus::defaultFolder();
   const auto pages = benchcorpus::htmlFiles(corpusFolder);
   const auto sheets = benchcorpus::styleSheetFiles(corpusFolder);
   for (const Case &c : cases) {
+    if (!picked(c)) continue;
     const auto &corpus = c.source == Source::corpusSheets ? sheets : pages;
-    if (c.source != Source::unit && corpus.empty()) {
+    if ((c.source == Source::corpusPages || c.source == Source::corpusSheets) && corpus.empty()) {
       std::printf("%-20s no files in the corpus of %s (bench/corpus/fetch-corpus)\n", c.name, corpusFolder.c_str());
       continue;
     }
@@ -287,7 +397,7 @@ int main() {
       }
     }
   }
-  if (!inChild([] { return measureLongRunning(cases[0], int64_t{15} << 20); })) {
+  if (picked(cases[0]) && !inChild([] { return measureLongRunning(cases[0], int64_t{15} << 20); })) {
     std::printf("long-running process: a run failed\n");
     status = 1;
   }

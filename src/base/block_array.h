@@ -10,6 +10,7 @@
 template <class T, unsigned BlockBits = 8> class BlockArray {
 public:
   uint64_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
   // The record at index (unchecked).
   T &operator[](uint64_t index) const { return blocks_[index >> BlockBits][index & (blockSize - 1)]; }
   // A new record with the default values, at index size().

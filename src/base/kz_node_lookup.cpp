@@ -33,6 +33,28 @@ std::u16string_view textView(const char16_t *text, int64_t length) {
   return std::u16string_view(text, length < 0 ? u16::length(text) : static_cast<size_t>(length));
 }
 
+// The searches read an element's name through these, never through elementName: that makes and keeps a string for
+// an element in the compact form (which holds none of its own), a record per element a walk passes.
+// Whether node has a name (where elementName answers a string).
+bool hasName(const KZNodeClass *node) { return node->attributeCount() != 0; }
+// Whether node is an element named name ignoring case.
+bool namedNoCase(const KZNodeClass *node, std::u16string_view name) {
+  return hasName(node) && viewEquals(node->elementNameView(), name, true);
+}
+bool namedNoCase(const KZNodeClass *node, const char16_t *name) {
+  return name && namedNoCase(node, std::u16string_view(name));
+}
+// Whether node is an element whose name (read as far as its first null unit) is in list (ended by an empty or null
+// entry) ignoring case.
+bool namedInListNoCase(const KZNodeClass *node, const char16_t *const *list) {
+  if (!hasName(node) || !list) return false;
+  std::u16string_view name = node->elementNameView();
+  name = name.substr(0, std::min(name.size(), name.find(u'\0')));
+  for (size_t i = 0; list[i] && list[i][0]; ++i)
+    if (viewEquals(name, std::u16string_view(list[i]), true)) return true;
+  return false;
+}
+
 // A member of a value list (ended by a null entry) ignoring case; a failure of the test is raised as
 // nodeValueListError.
 bool valueInList(const char16_t *value, const char16_t *const *list) {
@@ -445,7 +467,7 @@ bool KZNodeClass::firstChildChainHasName(const char16_t *name, uint32_t options)
   while (node->childCount()) {
     KZNodeClass *first = node->childAt(0);
     if (!first || !first->isElement) return false;
-    if (first->elementName() && first->elementName()->equalsTextNoCase(name)) return true;
+    if (namedNoCase(first, name)) return true;
     if (!(options & 1)) return false;
     node = first;
   }
@@ -457,7 +479,7 @@ bool KZNodeClass::lastChildChainHasName(const char16_t *name, uint32_t options) 
   while (node->childCount()) {
     KZNodeClass *last = node->childAt(node->childCount() - 1);
     if (!last || !last->isElement) return false;
-    if (last->elementName() && last->elementName()->equalsTextNoCase(name)) return true;
+    if (namedNoCase(last, name)) return true;
     if (!(options & 1)) return false;
     node = last;
   }
@@ -470,11 +492,9 @@ KZNodeClass *KZNodeClass::findChildByAttribute(const char16_t *elementName, cons
   if (!attributeName || !value || !*attributeName) return nullptr;
   if (runningIndex < 0) runningIndex = 0;
   auto matches = [&](const KZNodeClass *node) {
-    if (!node->isElement || !node->elementName()) return false;
-    if (elementName) {
-      const StrStore &name = *node->elementName();
-      if ((options & 0x10) ? !name.equalsTextNoCase(elementName) : name.view() != elementName) return false;
-    }
+    if (!node->isElement || !hasName(node)) return false;
+    if (elementName && ((options & 0x10) ? !namedNoCase(node, elementName) : node->elementNameView() != elementName))
+      return false;
     NodeAttribute *record =
         (options & 2) ? node->findAttributeNoCase(attributeName, 1) : node->findAttributeByName(attributeName, 1);
     if (!record || !record->hasValue()) return false;
@@ -504,7 +524,7 @@ KZNodeClass *KZNodeClass::findChildByAttribute(const char16_t *elementName, cons
 
 KZNodeClass *KZNodeClass::findAncestorOrSelf(const StrStore &name, uint32_t options) const {
   for (const KZNodeClass *node = (options & 1) ? parent.get() : this; node; node = node->parent) {
-    if (node->isElement && node->elementName() && node->elementName()->equalsNoCase(name)) {
+    if (node->isElement && namedNoCase(node, name.view())) {
       return const_cast<KZNodeClass *>(node);
     }
   }
@@ -513,16 +533,16 @@ KZNodeClass *KZNodeClass::findAncestorOrSelf(const StrStore &name, uint32_t opti
 
 KZNodeClass *KZNodeClass::findAncestorOrSelfInList(const char16_t *const *list, uint32_t options) const {
   for (const KZNodeClass *node = (options & 1) ? parent.get() : this; node; node = node->parent) {
-    if (!node->isElement || !node->elementName()) continue;
-    if (!list || node->elementName()->equalsOneOfNoCase(list)) return const_cast<KZNodeClass *>(node);
+    if (!node->isElement || !hasName(node)) continue;
+    if (!list || namedInListNoCase(node, list)) return const_cast<KZNodeClass *>(node);
   }
   return nullptr;
 }
 
 KZNodeClass *KZNodeClass::findAncestorOrSelfByText(const char16_t *name, uint32_t options) const {
   for (const KZNodeClass *node = (options & 1) ? parent.get() : this; node; node = node->parent) {
-    if (!node->isElement || !node->elementName()) continue;
-    if (!name || node->elementName()->equalsTextNoCase(name)) return const_cast<KZNodeClass *>(node);
+    if (!node->isElement || !hasName(node)) continue;
+    if (!name || namedNoCase(node, name)) return const_cast<KZNodeClass *>(node);
   }
   return nullptr;
 }
@@ -540,7 +560,7 @@ bool KZNodeClass::hasAncestorIn(const char16_t *const *list) const {
 bool KZNodeClass::ancestorNameStartsWith(const char16_t *prefix, uint32_t options) const {
   if (!isElement || !prefix || !*prefix) return false;
   for (const KZNodeClass *node = (options & 1) ? this : parent.get(); node; node = node->parent) {
-    if (node->isElement && node->elementName() && node->elementName()->beginsWithNoCase(prefix)) return true;
+    if (node->isElement && hasName(node) && viewBeginsWith(node->elementNameView(), prefix, true)) return true;
   }
   return false;
 }
@@ -548,8 +568,8 @@ bool KZNodeClass::ancestorNameStartsWith(const char16_t *prefix, uint32_t option
 bool KZNodeClass::hasAncestorWithAttribute(const char16_t *const *names, const char16_t *attributeName,
                                            const char16_t *const *values, uint32_t options) const {
   for (const KZNodeClass *node = parent; node; node = node->parent) {
-    if (!node->isElement || !node->elementName()) continue;
-    if (names && !node->elementName()->equalsOneOfNoCase(names)) continue;
+    if (!node->isElement || !hasName(node)) continue;
+    if (names && !namedInListNoCase(node, names)) continue;
     if (!attributeName) return true;
     const StrStore *value = valueStringOf(*node, node->findAttributeNoCase(attributeName, 1));
     if (!value) continue;
@@ -583,19 +603,19 @@ int64_t KZNodeClass::getDepth(uint32_t options) const {
 
 KZNodeClass *KZNodeClass::findDescendantElement(const StrStore &name) const {
   return walkDescendants(this, false, [&](const KZNodeClass *node) {
-    return node->elementName() && node->elementName()->view() == name.view() ? Step::stop : Step::on;
+    return hasName(node) && node->elementNameView() == name.view() ? Step::stop : Step::on;
   });
 }
 
 KZNodeClass *KZNodeClass::findDescendantElementNoCase(const char16_t *name) const {
   return walkDescendants(this, false, [&](const KZNodeClass *node) {
-    return node->elementName() && node->elementName()->equalsTextNoCase(name) ? Step::stop : Step::on;
+    return namedNoCase(node, name) ? Step::stop : Step::on;
   });
 }
 
 bool KZNodeClass::hasDescendantElementIn(const char16_t *const *list) const {
   return walkDescendants(this, false, [&](const KZNodeClass *node) {
-           return node->elementName() && node->elementName()->equalsOneOfNoCase(list) ? Step::stop : Step::on;
+           return namedInListNoCase(node, list) ? Step::stop : Step::on;
          }) != nullptr;
 }
 
@@ -603,7 +623,7 @@ bool KZNodeClass::hasTextOrListedElement(const char16_t *const *list) const {
   // A descendant that has text content by its own test, or a listed element, settles it; an element's text content
   // lies in its descendants, which the walk visits anyway.
   return walkDescendants(this, false, [&](const KZNodeClass *node) {
-           if (node->isElement && (!list || (node->elementName() && node->elementName()->equalsOneOfNoCase(list)))) {
+           if (node->isElement && (!list || namedInListNoCase(node, list))) {
              return Step::stop;
            }
            return ownTextContent(node, 1) ? Step::stop : Step::on;
@@ -631,10 +651,9 @@ bool KZNodeClass::isLastDescendant(const KZNodeClass *node) const {
 bool KZNodeClass::hasHeaderCell(int mode) const {
   if (mode != 1) return false;
   return walkDescendants(this, false, [](const KZNodeClass *node) {
-           const StrStore *name = node->elementName();
-           if (!name) return Step::on;
-           if (name->equalsTextNoCase(u"td")) return Step::skipChildren;
-           return name->equalsTextNoCase(u"th") ? Step::stop : Step::on;
+           if (!hasName(node)) return Step::on;
+           if (namedNoCase(node, u"td")) return Step::skipChildren;
+           return namedNoCase(node, u"th") ? Step::stop : Step::on;
          }) != nullptr;
 }
 

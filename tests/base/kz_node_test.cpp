@@ -627,6 +627,74 @@ TEST(KZNode, NameOnlyElementsReadTheSameInBothForms) {
   }
 }
 
+// The searches by name read a compact element's name where it lies: over a tree of compact elements (some reading
+// their names where the caller keeps them) they find what they find over the same tree in the full form, ignoring
+// case where they do, and a list stops at its empty entry.
+TEST(KZNodeLookup, SearchesByNameFindTheSameInTheCompactAndTheFullForm) {
+  const std::u16string keptCell = u"Td";
+  auto build = [&](KZNodeClass &root, bool full) {
+    root.setElementName(StrStore(u"root"));
+    KZNodeClass *table = root.appendChildElement(located(u"table"));
+    KZNodeClass *row = table->appendChildElement(located(u"TR"));
+    KZNodeClass *head = row->appendChildElement(located(u"th"));
+    KZNodeClass *cell = row->appendChildElement(located(u"Td"), keptCell.c_str());
+    KZNodeClass *p = cell->appendChildElement(located(u"p"));
+    KZNodeClass *span = p->appendChildElement(located(u"x-span"));
+    if (full) {
+      for (KZNodeClass *node : {table, row, head, cell, p, span}) EXPECT_NE(node->elementData(), nullptr);
+    }
+    return span;
+  };
+  KZNodeClass compactRoot, fullRoot;
+  const KZNodeClass *compactSpan = build(compactRoot, false);
+  const KZNodeClass *fullSpan = build(fullRoot, true);
+  const char16_t *const cells[] = {u"TH", u"td", u""};
+  const char16_t *const afterEmpty[] = {u"", u"tr"};
+  struct Search {
+    const char *what;
+    std::function<const KZNodeClass *(const KZNodeClass &root, const KZNodeClass &span)> found;
+    const char16_t *expected; // the name of the node found, or null for none
+  };
+  auto answer = [](bool yes, const KZNodeClass &root) { return yes ? &root : nullptr; };
+  const Search searches[] = {
+      {"ancestor or self", [&](auto &, auto &span) { return span.findAncestorOrSelf(StrStore(u"tr"), 0); }, u"TR"},
+      {"self", [&](auto &, auto &span) { return span.findAncestorOrSelf(StrStore(u"X-SPAN"), 0); }, u"x-span"},
+      {"not self", [&](auto &, auto &span) { return span.findAncestorOrSelf(StrStore(u"x-span"), 1); }, nullptr},
+      {"longer name", [&](auto &, auto &span) { return span.findAncestorOrSelf(StrStore(u"tr "), 0); }, nullptr},
+      {"in a list", [&](auto &, auto &span) { return span.findAncestorOrSelfInList(cells, 1); }, u"Td"},
+      {"list ends at empty", [&](auto &, auto &span) { return span.findAncestorOrSelfInList(afterEmpty, 0); },
+       nullptr},
+      {"by text", [&](auto &, auto &span) { return span.findAncestorOrSelfByText(u"TABLE", 1); }, u"table"},
+      {"prefix", [&](auto &root, auto &span) { return answer(span.ancestorNameStartsWith(u"TA", 0), root); },
+       u"root"},
+      {"no prefix", [&](auto &root, auto &span) { return answer(span.ancestorNameStartsWith(u"th", 0), root); },
+       nullptr},
+      {"listed ancestor", [&](auto &root, auto &span) {
+         return answer(span.hasAncestorWithAttribute(cells, nullptr, nullptr, 0), root);
+       }, u"root"},
+      {"descendant exact", [&](auto &root, auto &) { return root.findDescendantElement(StrStore(u"TR")); }, u"TR"},
+      {"descendant case", [&](auto &root, auto &) { return root.findDescendantElement(StrStore(u"tr")); }, nullptr},
+      {"descendant no case", [&](auto &root, auto &) { return root.findDescendantElementNoCase(u"td"); }, u"Td"},
+      {"descendant listed", [&](auto &root, auto &) { return answer(root.hasDescendantElementIn(cells), root); },
+       u"root"},
+      {"header cell", [&](auto &root, auto &) { return answer(root.childAt(0)->hasHeaderCell(1), root); }, u"root"},
+      {"first chain", [&](auto &root, auto &) { return answer(root.firstChildChainHasName(u"TH", 1), root); },
+       u"root"},
+      {"last chain", [&](auto &root, auto &) { return answer(root.lastChildChainHasName(u"X-SPAN", 1), root); },
+       u"root"},
+  };
+  for (const Search &search : searches) {
+    SCOPED_TRACE(search.what);
+    const KZNodeClass *inCompact = search.found(compactRoot, *compactSpan);
+    const KZNodeClass *inFull = search.found(fullRoot, *fullSpan);
+    ASSERT_EQ(inCompact != nullptr, search.expected != nullptr);
+    ASSERT_EQ(inFull != nullptr, search.expected != nullptr);
+    if (!search.expected) continue;
+    EXPECT_EQ(inCompact->elementNameView(), search.expected);
+    EXPECT_EQ(inFull->elementNameView(), search.expected);
+  }
+}
+
 // A compact element lives in its node's cell pair. A copy made into a node that is not a pair (on the stack) holds
 // the full form and reads the same; a pair node that turns into another kind and back into an element, one whose own
 // name is copied, and one moved into the full form free what they held (the sanitizer build reports any leak).

@@ -299,11 +299,54 @@ int64_t StructureStore::findName(std::u16string_view name) const {
   if (const int64_t last = lastNameIf(name); last >= 0) return last;
   const size_t slot = recentSlotOf(name);
   if (const int64_t recent = recentNameIf(name, slot); recent >= 0) return lastNameFound_ = recent;
-  const TagNameCount *entry = nameIndex_.find(name);
-  if (!entry) return -1;
-  lastNameFound_ = entry->number;
-  if (entry->number < UINT32_MAX) recentNames_[slot] = static_cast<uint32_t>(entry->number + 1);
+  const int64_t number = findIndexedName(name, nameHash(name));
+  if (number < 0) return -1;
+  lastNameFound_ = number;
+  if (number < UINT32_MAX) recentNames_[slot] = static_cast<uint32_t>(number + 1);
   return lastNameFound_;
+}
+
+void StructureStore::NumberIndex::insert(size_t hash, int64_t number) {
+  if (number < 0 || number >= int64_t{UINT32_MAX}) return;
+  if ((used + 1) * 2 > slots.size()) {
+    std::vector<Slot> grown(slots.empty() ? 64 : slots.size() * 2);
+    const size_t mask = grown.size() - 1;
+    for (const Slot &slot : slots) {
+      if (!slot.number) continue;
+      size_t at = slot.hash & mask;
+      while (grown[at].number) at = (at + 1) & mask;
+      grown[at] = slot;
+    }
+    slots = std::move(grown);
+  }
+  const size_t mask = slots.size() - 1;
+  const auto bits = static_cast<uint32_t>(hash);
+  size_t at = bits & mask;
+  while (slots[at].number) at = (at + 1) & mask;
+  slots[at] = Slot{static_cast<uint32_t>(number + 1), bits};
+  ++used;
+}
+
+PooledName StructureStore::pooledName(std::u16string_view name) {
+  const size_t need = name.size() + 1;
+  if (need > namePoolLeft_) {
+    const size_t size = std::max(need, namePoolBlock);
+    namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
+    namePoolNext_ = namePool_.back().get();
+    namePoolLeft_ = size;
+  }
+  char16_t *units = namePoolNext_;
+  std::copy(name.begin(), name.end(), units);
+  units[name.size()] = u'\0';
+  namePoolNext_ += need;
+  namePoolLeft_ -= need;
+  return PooledName{units, name.size()};
+}
+
+int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
+  return nameIndex_.find(hash, [&](int64_t number) {
+    return NoCaseWordEqual()(nameCounts_[static_cast<uint64_t>(number)].name.view(), name);
+  });
 }
 
 TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *number, bool *spelt) {
@@ -319,21 +362,20 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     if (number) *number = recent;
     return nameCounts_[static_cast<size_t>(recent)];
   }
-  const size_t hash = nameIndex_.hashOf(name);
-  const TagNameCount *found = nameIndex_.find(name, hash);
-  int64_t index = found ? found->number : -1;
+  const size_t hash = nameHash(name);
+  int64_t index = findIndexedName(name, hash);
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
     TagNameCount &entry = nameCounts_.emplace_back();
-    entry.name.setString(name.data(), static_cast<int64_t>(name.size()));
-    entry.number = index;
+    entry.name = pooledName(name);
+    entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
-    nameIndex_.insert(entry.name.view(), hash, &entry);
+    nameIndex_.insert(hash, index);
     sortedNamesValid_ = false;
   } else if (spelt) {
     // Found ignoring case: spelt as the entry only when the units agree.
-    const std::u16string_view known = found->name.view();
+    const std::u16string_view known = nameCounts_[static_cast<uint64_t>(index)].name.view();
     *spelt = known.size() == name.size() && sameUnits(known.data(), name.data(), name.size());
   }
   lastNameFound_ = index;
@@ -675,19 +717,22 @@ void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
 }
 
 void StructureStore::addCustomElement(const StrStoreEx &name) {
-  if (!customElements) customElements = std::make_unique<std::vector<CustomElement>>();
-  auto found = customIndex_.find(name.view());
-  if (found != customIndex_.end()) {
-    ++(*customElements)[static_cast<size_t>(found->second)].useCount;
+  if (!customElements) customElements = std::make_unique<BlockArray<CustomElement>>();
+  if (const int64_t found = findCustomElement(name.view()); found >= 0) {
+    ++(*customElements)[static_cast<uint64_t>(found)].useCount;
   } else {
-    customIndex_.emplace(std::u16string(name.view()), static_cast<int64_t>(customElements->size()));
-    customElements->push_back(CustomElement{StrStore(name), 1});
+    const auto index = static_cast<int64_t>(customElements->size());
+    CustomElement &element = customElements->emplace_back();
+    element.name = pooledName(name.view());
+    element.useCount = 1;
+    customIndex_.insert(hashUnitWords(name.view()), index);
   }
   if (firstCustomElement.line <= 0) name.getStartLocation(firstCustomElement);
 }
 
 int64_t StructureStore::findCustomElement(std::u16string_view name) const {
   if (!customElements) return -1;
-  auto found = customIndex_.find(name);
-  return found == customIndex_.end() ? -1 : found->second;
+  return customIndex_.find(hashUnitWords(name), [&](int64_t number) {
+    return (*customElements)[static_cast<uint64_t>(number)].name.view() == name;
+  });
 }

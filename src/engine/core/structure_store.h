@@ -43,25 +43,38 @@ class ErrorInfo;
 class FileStore;
 class ValEngine;
 
-// The start and end tags counted for one element name.
+// The name of a count entry: its units (ended by a null unit) in the store's pool of names, which keeps them as
+// long as the store lives.
+struct PooledName {
+  const char16_t *units = u"";
+  size_t length = 0;
+  std::u16string_view view() const { return std::u16string_view(units, length); }
+  const char16_t *c_str() const { return units; }
+};
+
+// The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
+// (64 bytes and the name's units in the pool): the elements read seldom are named by their 32-bit links (the open
+// one, which every end tag asks for, by its address), the number in 32 bits (a store never holds 2^31 names: that
+// takes more than 128 GiB).
 struct TagNameCount {
-  StrStoreSmall name;     // as first met
+  PooledName name;        // as first met
   int64_t closeCount = 0; // end tags that were not implied
   int64_t openCount = 0;  // start tags that were not implied
   int64_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
   KZNodeClass *openTop = nullptr;
-  KZNodeClass *lastElement = nullptr;       // the element of the name made last (not owned)
-  KZNodeClass *lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
-  int64_t number = -1;                     // its place among the store's count entries
+  NodeLink lastElement = nullptr;         // the element of the name made last (not owned)
+  NodeLink lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
   uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
   // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
   // children take the content model of the element around it.
   uint8_t passesContentModel = 0;
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
+  int32_t number = -1;                          // its place among the store's count entries
 };
+static_assert(sizeof(TagNameCount) <= 64, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -177,12 +190,14 @@ public:
   // The style checker's records (kept for the run; not read by the store itself).
   PointerArrayManagerT<StrStoreEx> styleTexts;   // owning; emptied by reset
   PointerArrayManagerT<StrStoreEx> styleSources; // owning
-  // Custom element names with their use counts, and the location of the first one; made on first use.
+  // Custom element names with their use counts, and the location of the first one; made on first use. A document
+  // has one per distinct custom name: the name's units lie in the store's pool of names (as those of the count
+  // entries), and the records grow by blocks.
   struct CustomElement {
-    StrStore name;
+    PooledName name; // as written
     int64_t useCount = 0;
   };
-  std::unique_ptr<std::vector<CustomElement>> customElements;
+  std::unique_ptr<BlockArray<CustomElement>> customElements;
   Location firstCustomElement;
 
   // An empty store for the engine (which may be null); reset must run before the first item.
@@ -344,10 +359,6 @@ public:
   void shrinkStore();
 
 private:
-  struct ExactHash {
-    using is_transparent = void;
-    size_t operator()(std::u16string_view name) const noexcept { return std::hash<std::u16string_view>{}(name); }
-  };
   struct StyleName {
     StrStoreEx name;
     int32_t kind = 0;
@@ -383,10 +394,12 @@ private:
   TagNameCount &countEntryOf(std::u16string_view name, int64_t *number, bool *spelt = nullptr);
   // The number of the count entry of name (found ignoring case), or -1.
   int64_t findName(std::u16string_view name) const;
+  // The number of name's count entry in nameIndex_ (hash: nameHash(name)), or -1.
+  int64_t findIndexedName(std::u16string_view name, size_t hash) const;
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
-    const StrStoreSmall &last = nameCounts_[static_cast<size_t>(lastNameFound_)].name;
+    const PooledName &last = nameCounts_[static_cast<size_t>(lastNameFound_)].name;
     return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
                ? lastNameFound_
                : -1;
@@ -436,7 +449,39 @@ private:
   BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
   BlockArray<TagNameCount, 5> nameCounts_;          // in the order met (an entry never moves)
-  NoCaseWordMap<TagNameCount> nameIndex_;           // the count entries by name
+  // The units of the count entries' and the custom elements' names, each ended by a null unit, in blocks that never
+  // move; the last block's free units begin at namePoolNext_. Kept with the entries.
+  std::vector<std::unique_ptr<char16_t[]>> namePool_;
+  char16_t *namePoolNext_ = nullptr;
+  size_t namePoolLeft_ = 0;
+  static constexpr size_t namePoolBlock = 4096;
+  // A copy of name in the pool, with its terminator.
+  PooledName pooledName(std::u16string_view name);
+  // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
+  // over slots of 8 bytes, the number plus 1 (0: free) and the low 32 bits of the name's hash, probed linearly and at
+  // most half full. The names are read from their records, so that an index costs 16 to 32 bytes a name.
+  struct NumberIndex {
+    struct Slot {
+      uint32_t number = 0; // plus 1; 0: a free slot
+      uint32_t hash = 0;
+    };
+    std::vector<Slot> slots; // a power of two in size, or empty before the first name
+    size_t used = 0;
+    // The number whose name matches (hash: the hash of the name looked for; matches(number) compares the names), or
+    // -1.
+    template <class Matches> int64_t find(size_t hash, Matches matches) const {
+      if (slots.empty()) return -1;
+      const size_t mask = slots.size() - 1;
+      const auto bits = static_cast<uint32_t>(hash);
+      for (size_t at = bits & mask; slots[at].number; at = (at + 1) & mask)
+        if (slots[at].hash == bits && matches(int64_t{slots[at].number} - 1)) return int64_t{slots[at].number} - 1;
+      return -1;
+    }
+    // Adds a number that is not in yet, its name's hash given (a number from 2^32 - 1 on is not indexed).
+    void insert(size_t hash, int64_t number);
+  };
+  static size_t nameHash(std::u16string_view name) { return NoCaseWordMap<TagNameCount>::hashOf(name); }
+  NumberIndex nameIndex_; // the count entries by name, ignoring case (nameHash)
   // The number of the count entry found or made last (-1 for none): a name is mostly asked again at once (an end
   // tag is looked up, then counted; an element's end tag follows its start tag), so its entry is tried first.
   mutable int64_t lastNameFound_ = -1;
@@ -448,7 +493,7 @@ private:
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
-  std::unordered_map<std::u16string, int64_t, ExactHash, std::equal_to<>> customIndex_; // exact name -> index in customElements
+  NumberIndex customIndex_; // the custom element names by their index in customElements, exact (hashUnitWords)
   std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
   // lastChildNamed's index of the children of the parents asked about: how many children are indexed and the last
   // child per count entry number. Made on first use, emptied by reset.

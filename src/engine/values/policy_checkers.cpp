@@ -364,7 +364,7 @@ void PolicyFindings::addWarning(const StrStore &finding) {
 bool PolicyFindings::finish(VarStore *details) const {
   if (findingText.empty()) return true;
   if (details) {
-    details->arrayStringAt(StrStore(findingText), u"checkmsgtext", 12);
+    details->arrayStringAt(findingText.c_str(), u"checkmsgtext", 12); // no copy in between
     details->setMemberInteger(u"checkmsgtype", 12, errorCount > 0 ? kindError : kindWarning);
   }
   return false;

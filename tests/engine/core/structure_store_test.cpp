@@ -356,6 +356,41 @@ TEST(StructureStore, CustomElementsCompareExactlyAndKeepTheFirstLocation) {
   EXPECT_EQ(run.store->firstCustomElement.line, 4);
 }
 
+TEST(StructureStore, ManyCustomElementNamesInTwoSpellingsKeepTheirOwnEntriesAndCounts) {
+  // Enough names for the index to grow many times and the records to fill several blocks, short ones and ones too
+  // long to stay inside their records, each in two spellings that differ in case only.
+  StructureRun run;
+  constexpr int names = 1500;
+  auto spelt = [](int i, bool upper) {
+    std::u16string name = upper ? u"X-" : u"x-";
+    if (i % 2) name += upper ? u"LONGER-CUSTOM-NAME-" : u"longer-custom-name-";
+    for (char c : std::to_string(i)) name.push_back(static_cast<char16_t>(c));
+    return name;
+  };
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < names; ++i) {
+      if (round <= i % 3) run.store->addCustomElement(StructureRun::located(spelt(i, false).c_str(), i + 1, 1));
+      if (round == 0) run.store->addCustomElement(StructureRun::located(spelt(i, true).c_str(), i + 1, 9));
+    }
+  ASSERT_NE(run.store->customElements, nullptr);
+  ASSERT_EQ(run.store->customElements->size(), uint64_t{2 * names});
+  for (int i = 0; i < names; ++i) {
+    SCOPED_TRACE(i);
+    const int64_t lower = run.store->findCustomElement(spelt(i, false));
+    const int64_t upper = run.store->findCustomElement(spelt(i, true));
+    ASSERT_EQ(lower, 2 * i);
+    ASSERT_EQ(upper, 2 * i + 1);
+    const auto &elements = *run.store->customElements;
+    EXPECT_EQ(elements[static_cast<uint64_t>(lower)].name.view(), spelt(i, false));
+    EXPECT_EQ(elements[static_cast<uint64_t>(lower)].useCount, i % 3 + 1);
+    EXPECT_EQ(elements[static_cast<uint64_t>(upper)].name.view(), spelt(i, true));
+    EXPECT_EQ(elements[static_cast<uint64_t>(upper)].useCount, 1);
+  }
+  EXPECT_EQ(run.store->findCustomElement(u"x-1500"), -1);
+  EXPECT_EQ(run.store->findCustomElement(u"x-Longer-custom-name-1"), -1);
+  EXPECT_EQ(run.store->firstCustomElement.line, 1);
+}
+
 TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
   StructureRun run;
   run.store->addStyleName(StructureRun::located(u"Intro"), 1);
