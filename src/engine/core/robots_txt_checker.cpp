@@ -223,7 +223,7 @@ private:
     }
     if (sitemapCount > 0) return;
     reportEntry(engine,
-                robotsMessage(engine.settingsFlag(settings::searchEngineFlags, 0x20000) ? RobotsMessage::noSitemap
+                robotsMessage(engine.settingsFlag(settings::searchEngineFlags, settings::searchEngineMessages) ? RobotsMessage::noSitemap
                                                                                           : RobotsMessage::sitemapTip),
                 nullptr);
   }
