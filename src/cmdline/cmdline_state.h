@@ -35,9 +35,9 @@ struct CommandLineState {
   ErrorInfo moreInfo;
   std::optional<StrStore> nestedMsgWindowName;
   std::optional<StrStore> msgWindowName;
-  int32_t unattendedValue = 0;    // job flag jobUnattended (1 for every command line); -1 leaves it alone
+  int32_t unattendedValue = 0; // job flag jobUnattended (1 for every command line); -1 leaves it alone
   int32_t configHandle = -1;
-  int32_t xmlResults = -1;        // -x: the job writes (1) or does not write (0) a .val.xml file; -1 the options
+  int32_t xmlResults = -1; // -x: the job writes (1) or does not write (0) a .val.xml file; -1 the options
   int32_t status = 0;
   int32_t viewerOverride = -1;    // the viewer is always (1) or not always (0) opened; -1 the options decide
   int32_t noViewer = -1;          // -v0: the viewer is never opened (1); -1 the options decide
@@ -57,12 +57,12 @@ struct CommandLineState {
   bool quiet = false;
   bool minimize = false;
   bool debugLog = false;
-  bool machineReadable = false;   // the job's results are read by a program (jobMachineReadable)
+  bool machineReadable = false; // the job's results are read by a program (jobMachineReadable)
   bool notifyTextWanted = false;
   bool configLoaded = false;
   bool inCommandFile = false;
   bool commandFileQuiet = false; // a command file being run was given flag 2: its lines stay quiet
-  bool noSounds = false;          // notification flag notifyNoSounds: the job plays no sounds
+  bool noSounds = false;         // notification flag notifyNoSounds: the job plays no sounds
   bool toStdout = false;
   bool noMessages = false;        // notification flag notifyNoMessages: the results leave out the messages
   bool messageCategories = false; // message lines carry their categories (notifyCategories, or standard output)

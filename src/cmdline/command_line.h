@@ -28,7 +28,7 @@ enum : uint32_t { usageShow = 1, usageInformational = 2 };
 void showUsage(uint32_t flags);
 
 // The flags field of -F (a command file).
-inline constexpr int32_t commandFileGoOn = 0x1;  // the lines after a failing line still run
+inline constexpr int32_t commandFileGoOn = 0x1;       // the lines after a failing line still run
 inline constexpr int32_t commandFileQuietLines = 0x2; // the file's lines show no messages
 
 // The flags field of -E (validate, then notify a window).

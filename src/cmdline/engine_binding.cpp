@@ -334,7 +334,8 @@ bool runToolCommand(const void *owner, char16_t letter) {
   }
   bool bad = !applyVeoFileToJob(job);
   if (!bad) {
-    if (state.unattendedValue != -1 && api.QNBSetFlag(job, jobFlags, settings::jobUnattended, state.unattendedValue) < 0)
+    if (state.unattendedValue != -1 &&
+        api.QNBSetFlag(job, jobFlags, settings::jobUnattended, state.unattendedValue) < 0)
       bad = true;
     if (api.QNBSetInteger(job, jobType, type) < 0) bad = true;
     if (api.QNBSetFlag(job, jobFlags, settings::jobFileJob, 1) < 0) bad = true;

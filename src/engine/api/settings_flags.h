@@ -100,9 +100,9 @@ inline constexpr uint32_t sortMisspelledWordsByCount = 0x20000000;
 // --- bits of outputFlags (1001) -------------------------------------------------------------------------------------
 
 inline constexpr uint32_t outputWithSource = 0x1;
-inline constexpr uint32_t showComments = 0x2;              // comment messages
+inline constexpr uint32_t showComments = 0x2; // comment messages
 inline constexpr uint32_t outputMessagesAtBottom = 0x4;
-inline constexpr uint32_t showWarnings = 0x8;              // warning messages
+inline constexpr uint32_t showWarnings = 0x8; // warning messages
 inline constexpr uint32_t showCommentWarnings = 0x10;
 inline constexpr uint32_t showMissingAttWarnings = 0x20;
 inline constexpr uint32_t outputStructure = 0x40;
@@ -111,8 +111,8 @@ inline constexpr uint32_t showExtendedInfo = 0x200;        // extended informati
 inline constexpr uint32_t showRegularMessages = 0x400;     // messages that are neither errors, warnings nor comments
 inline constexpr uint32_t showLegacy = 0x800;              // legacy messages
 inline constexpr uint32_t showLineNumbers = 0x200000;
-inline constexpr uint32_t messageFiltering = 0x400000;     // messages filtered by their ids and texts
-inline constexpr uint32_t outputRegistryRead = 0x1000000;  // always set once the options were read from the registry
+inline constexpr uint32_t messageFiltering = 0x400000;    // messages filtered by their ids and texts
+inline constexpr uint32_t outputRegistryRead = 0x1000000; // always set once the options were read from the registry
 inline constexpr uint32_t markImpliedElements = 0x4000000;
 
 // --- bits of entityFlags (1002) -------------------------------------------------------------------------------------
@@ -163,7 +163,7 @@ inline constexpr uint32_t wcag10Priority3 = 0x2000000;
 inline constexpr uint32_t wcag10ByPriority = 0x4000000;    // WCAG 1.0 messages grouped by priority
 inline constexpr uint32_t ignoreTagsInAsp = 0x8000000;
 inline constexpr uint32_t ignoreAttsWithColons = 0x10000000;
-inline constexpr uint32_t detectLinkLists = 0x20000000;    // text files that hold one link per line are link lists
+inline constexpr uint32_t detectLinkLists = 0x20000000; // text files that hold one link per line are link lists
 
 // --- bits of styleCheckerFlags (1022) -------------------------------------------------------------------------------
 
@@ -185,12 +185,12 @@ inline constexpr uint32_t emailSyntaxCheckingOff = 0x8000; // e-mail address lis
 
 // --- bits of linkCheckingFlags2 (1041) -----------------------------------------------------------------------------
 
-inline constexpr uint32_t linkCheckWordClear = 0x1;       // as a mask: clearing it clears the whole word
-inline constexpr uint32_t linkCheckNoMediaType = 0x2;     // the media types of downloaded targets are not checked
+inline constexpr uint32_t linkCheckWordClear = 0x1;   // as a mask: clearing it clears the whole word
+inline constexpr uint32_t linkCheckNoMediaType = 0x2; // the media types of downloaded targets are not checked
 
 // --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
 
-inline constexpr uint32_t keywordDensity = 0x10000;      // the keyword density message
+inline constexpr uint32_t keywordDensity = 0x10000;       // the keyword density message
 inline constexpr uint32_t searchEngineMessages = 0x20000; // the search engine (SEO) messages
 inline constexpr uint32_t keywordCloud = 0x40000;
 
@@ -216,51 +216,50 @@ inline constexpr uint32_t jsonChecking = 0x1;
 // The pairs of an override bit and a value bit decide an option for the job when the override bit is set, else the
 // configuration's general flags decide it.
 
-inline constexpr uint32_t jobMachineReadable = 0x1;       // the results are read by a program: no completion box
-inline constexpr uint32_t jobUnattended = 0x2;            // run from a command line or a batch: no box, no waiting
-inline constexpr uint32_t jobInCommandFile = 0x4;         // run by a line of a command file: no sounds
-inline constexpr uint32_t jobWriteOutput = 0x8;           // the results are written to the output file
-inline constexpr uint32_t jobFileJob = 0x10;              // the document is the file the job names
+inline constexpr uint32_t jobMachineReadable = 0x1; // the results are read by a program: no completion box
+inline constexpr uint32_t jobUnattended = 0x2;      // run from a command line or a batch: no box, no waiting
+inline constexpr uint32_t jobInCommandFile = 0x4;   // run by a line of a command file: no sounds
+inline constexpr uint32_t jobWriteOutput = 0x8;     // the results are written to the output file
+inline constexpr uint32_t jobFileJob = 0x10;        // the document is the file the job names
 inline constexpr uint32_t jobAlwaysViewOverride = 0x20;
-inline constexpr uint32_t jobAlwaysView = 0x40;           // the viewer is always opened after the check
+inline constexpr uint32_t jobAlwaysView = 0x40; // the viewer is always opened after the check
 inline constexpr uint32_t jobNeverViewValOverride = 0x80;
-inline constexpr uint32_t jobNeverViewVal = 0x100;        // the viewer is never opened with .val files
+inline constexpr uint32_t jobNeverViewVal = 0x100; // the viewer is never opened with .val files
 inline constexpr uint32_t jobValFilesOverride = 0x200;
-inline constexpr uint32_t jobValFiles = 0x400;            // .val files instead of the one output file
-inline constexpr uint32_t jobQuiet = 0x1000;              // no completion box (a quiet line, a FastCGI request)
-inline constexpr uint32_t jobTextHandedOver = 0x2000;     // the document's text was handed over line by line
-inline constexpr uint32_t jobFromWindowedHost = 0x4000;   // run by the editor or the Batch Wizard
-inline constexpr uint32_t jobStructureText = 0x8000;      // the structure listing is written
-inline constexpr uint32_t jobBatchWizard = 0x10000;       // a Batch Wizard job: extended output, no sounds
-inline constexpr uint32_t jobNoTidy = 0x400000;           // HTML Tidy is off for the job
+inline constexpr uint32_t jobValFiles = 0x400;          // .val files instead of the one output file
+inline constexpr uint32_t jobQuiet = 0x1000;            // no completion box (a quiet line, a FastCGI request)
+inline constexpr uint32_t jobTextHandedOver = 0x2000;   // the document's text was handed over line by line
+inline constexpr uint32_t jobFromWindowedHost = 0x4000; // run by the editor or the Batch Wizard
+inline constexpr uint32_t jobStructureText = 0x8000;    // the structure listing is written
+inline constexpr uint32_t jobBatchWizard = 0x10000;     // a Batch Wizard job: extended output, no sounds
+inline constexpr uint32_t jobNoTidy = 0x400000;         // HTML Tidy is off for the job
 inline constexpr uint32_t jobXmlResultsOverride = 0x1000000;
-inline constexpr uint32_t jobXmlResults = 0x2000000;      // a .val.xml results file is written
-inline constexpr uint32_t jobNoNsgmls = 0x4000000;        // nsgmls is off for the job
-inline constexpr uint32_t jobNoPhp = 0x8000000;           // the PHP check is off for the job
+inline constexpr uint32_t jobXmlResults = 0x2000000;        // a .val.xml results file is written
+inline constexpr uint32_t jobNoNsgmls = 0x4000000;          // nsgmls is off for the job
+inline constexpr uint32_t jobNoPhp = 0x8000000;             // the PHP check is off for the job
 inline constexpr uint32_t jobNoJavaScriptLint = 0x10000000; // JavaScript Lint is off for the job
-inline constexpr uint32_t jobNeverView = 0x20000000;      // the viewer is never opened
-inline constexpr uint32_t jobNoSounds = 0x40000000;       // playSound plays nothing
+inline constexpr uint32_t jobNeverView = 0x20000000;        // the viewer is never opened
+inline constexpr uint32_t jobNoSounds = 0x40000000;         // playSound plays nothing
 
 // --- bits of jobFlags2 (2002): the form of the job's results ------------------------------------------------------
 
-inline constexpr uint32_t job2StandardOutput = 0x1;       // the results go to standard output
-inline constexpr uint32_t job2NoMessages = 0x2;           // the results leave out the messages
-inline constexpr uint32_t job2Categories = 0x4;           // message lines carry their categories
-inline constexpr uint32_t job2Json = 0x8;                 // the machine-readable results in JSON form
-inline constexpr uint32_t job2ModeMenuNote = 0x20;        // the validation mode note names the editor's menu
-inline constexpr uint32_t job2LinkPositions = 0x40;       // links are reported with line and character
-inline constexpr uint32_t job2CombineRepeated = 0x80;     // repeated messages are combined
-inline constexpr uint32_t job2Compact = 0x100;            // the compact results form (a notification's)
-inline constexpr uint32_t job2PartialDocument = 0x200;    // the document is part of one: results marked partial
+inline constexpr uint32_t job2StandardOutput = 0x1;    // the results go to standard output
+inline constexpr uint32_t job2NoMessages = 0x2;        // the results leave out the messages
+inline constexpr uint32_t job2Categories = 0x4;        // message lines carry their categories
+inline constexpr uint32_t job2Json = 0x8;              // the machine-readable results in JSON form
+inline constexpr uint32_t job2ModeMenuNote = 0x20;     // the validation mode note names the editor's menu
+inline constexpr uint32_t job2LinkPositions = 0x40;    // links are reported with line and character
+inline constexpr uint32_t job2CombineRepeated = 0x80;  // repeated messages are combined
+inline constexpr uint32_t job2Compact = 0x100;         // the compact results form (a notification's)
+inline constexpr uint32_t job2PartialDocument = 0x200; // the document is part of one: results marked partial
 
 // --- masks of problemsTest (3001) and bits of resultFlags (3000) --------------------------------------------------
 
-inline constexpr uint32_t problemsFound = 0x1;            // the result has errors, or else warnings
-inline constexpr uint32_t problemsRunFailed = 0x2;        // the run failed
-inline constexpr uint32_t resultToolUnchanged = 0x10;     // a tool job left its document unchanged
+inline constexpr uint32_t problemsRunFailed = 0x2;    // the run failed
+inline constexpr uint32_t resultToolUnchanged = 0x10; // a tool job left its document unchanged
 
 // --- bits of engineFlags (26000) -----------------------------------------------------------------------------------
 
-inline constexpr uint32_t engineAbortLinkChecks = 0x1;    // every running link check is told to stop
+inline constexpr uint32_t engineAbortLinkChecks = 0x1; // every running link check is told to stop
 
 } // namespace settings

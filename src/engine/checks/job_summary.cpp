@@ -66,9 +66,9 @@ void playResultSound(InterpreterW &in) {
       jobFlag(in, settings::jobFlags, settings::jobBatchWizard) == 1)
     return;
   const int32_t soundFlags = jobFlag(in, settings::jobFlags, settings::jobUnattended) == 1 ? 2 : 1;
-  const bool failure =
-      getValueInt(in, 1) > 0 ||
-      (getValueInt(in, 2) > 0 && !program_messages::settingsFlag(in, settings::generalFlags, settings::warningsNoFailureSound));
+  const bool failure = getValueInt(in, 1) > 0 ||
+                       (getValueInt(in, 2) > 0 &&
+                        !program_messages::settingsFlag(in, settings::generalFlags, settings::warningsNoFailureSound));
   StrStore file;
   document_values::getValueString(in, file, failure ? 9 : 10);
   playSoundFile(in, file, soundFlags);

@@ -37,7 +37,9 @@ bool allInterpreterBits(const InterpreterW &in, int32_t id, uint32_t mask);
 int64_t interpreterSettingsValue(InterpreterW &in, int64_t n) {
   switch (n) {
   case 30: return truth(allInterpreterBits(in, settings::validatorFlags2, 0x100000 | 0x400000));
-  case 31: return in.settingsHandle >= 0 ? getHandleFlag(in.settingsHandle, settings::generalFlags, settings::soundsEnabled) : -1;
+  case 31:
+    return in.settingsHandle >= 0 ? getHandleFlag(in.settingsHandle, settings::generalFlags, settings::soundsEnabled)
+                                  : -1;
   case 61: return truth(allInterpreterBits(in, settings::validatorFlags2, 0x100000 | 0x200000 | 0x800000 | 0x1000000));
   case 62:
     return truth(allInterpreterBits(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&

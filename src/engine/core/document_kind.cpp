@@ -133,7 +133,8 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     } else {
       contentCheck = true;
     }
-    if (contentCheck && ((job.settings.jobFlags & settings::jobUnattended) || partial || (ext.empty() && media.isEmpty()))) {
+    if (contentCheck &&
+        ((job.settings.jobFlags & settings::jobUnattended) || partial || (ext.empty() && media.isEmpty()))) {
       DocumentKindSniffer sniffer(job.document);
       sniffer.sniff();
       if (sniffer.flags & DocumentKindSniffer::styleSheet) css = true;

@@ -180,7 +180,8 @@ bool MsgStore::acceptByType(MsgRecord &m) {
     if (tidy) ++tidyWarningCount;
     return true;
   case MsgRecord::typeComment:
-    if (!engine->settingsFlag(settings::outputFlags, settings::showComments) && m.number != 223 && !forced) return false;
+    if (!engine->settingsFlag(settings::outputFlags, settings::showComments) && m.number != 223 && !forced)
+      return false;
     ++commentCount;
     if (tidy) ++tidyCommentCount;
     return true;

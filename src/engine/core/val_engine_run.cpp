@@ -175,7 +175,9 @@ bool knownDocumentType(FileStore &lines, const CfgStore *configuration) {
   return false;
 }
 
-bool isPartial(const ValEngine &engine) { return engine.run.job && (engine.run.job->settings.jobFlags2 & settings::job2PartialDocument); }
+bool isPartial(const ValEngine &engine) {
+  return engine.run.job && (engine.run.job->settings.jobFlags2 & settings::job2PartialDocument);
+}
 
 } // namespace
 
@@ -246,7 +248,8 @@ int32_t ValEngine::go_Document() {
     spellingChoice = -1;
   }
   decideSpelling();
-  if (settingsFlag(settings::searchEngineFlags, settings::keywordDensity) && !((runFlags & runNsgmlsPath) && documentKind == kindMarkup))
+  if (settingsFlag(settings::searchEngineFlags, settings::keywordDensity) &&
+      !((runFlags & runNsgmlsPath) && documentKind == kindMarkup))
     Initialize(4);
 
   switch (documentKind) {

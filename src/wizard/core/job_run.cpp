@@ -304,7 +304,8 @@ void takeFollowedLinks(BatchWizardJobClass &job) {
 
 // Resets the configuration's flag word of link checking.
 void resetLinkCheckWord(BatchWizardJobClass &job) {
-  if (job.engine.api) job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, settings::linkCheckWordClear, 0);
+  if (job.engine.api)
+    job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, settings::linkCheckWordClear, 0);
 }
 
 void startProcessing(BatchWizardJobClass &job) {
@@ -806,7 +807,8 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
-  bool ok = api.QNBSetFlag(handle, we::jobFlags2, settings::job2CombineRepeated, (job.optionFlags2 & bwflags2::combineSimilarMessages) ? 1 : 0) >= 0;
+  bool ok = api.QNBSetFlag(handle, we::jobFlags2, settings::job2CombineRepeated,
+                           (job.optionFlags2 & bwflags2::combineSimilarMessages) ? 1 : 0) >= 0;
   if (ok && (job.optionFlags2 & bwflags2::linkPositions))
     ok = api.QNBSetFlag(handle, we::jobFlags2, settings::job2LinkPositions, 1) >= 0;
   int32_t type = 6;
