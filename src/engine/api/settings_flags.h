@@ -227,6 +227,7 @@ inline constexpr uint32_t jobNeverViewValOverride = 0x80;
 inline constexpr uint32_t jobNeverViewVal = 0x100; // the viewer is never opened with .val files
 inline constexpr uint32_t jobValFilesOverride = 0x200;
 inline constexpr uint32_t jobValFiles = 0x400;          // .val files instead of the one output file
+inline constexpr uint32_t jobRevalidation = 0x800;      // the editor checks its last file again: no box
 inline constexpr uint32_t jobQuiet = 0x1000;            // no completion box (a quiet line, a FastCGI request)
 inline constexpr uint32_t jobTextHandedOver = 0x2000;   // the document's text was handed over line by line
 inline constexpr uint32_t jobFromWindowedHost = 0x4000; // run by the editor or the Batch Wizard
