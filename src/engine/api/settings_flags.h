@@ -217,7 +217,7 @@ inline constexpr uint32_t jsonChecking = 0x1;
 // configuration's general flags decide it.
 
 inline constexpr uint32_t jobMachineReadable = 0x1; // the results are read by a program: no completion box
-inline constexpr uint32_t jobUnattended = 0x2;      // run from a command line or a batch: no box, no waiting
+inline constexpr uint32_t jobUnattended = 0x2;      // run by a command line or a batch: no box, no sounds
 inline constexpr uint32_t jobInCommandFile = 0x4;   // run by a line of a command file: no sounds
 inline constexpr uint32_t jobWriteOutput = 0x8;     // the results are written to the output file
 inline constexpr uint32_t jobFileJob = 0x10;        // the document is the file the job names
