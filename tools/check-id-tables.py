@@ -11,6 +11,11 @@ Beyond the tables, every other source file in src/ is searched for named constan
 digits, 2000000000 to 2099999999): a number declared there under a second name, or in a second file, is a clash as
 well. In the engine (src/engine) such an id belongs in the area's table: a .cpp file that declares one fails.
 
+The message tables (the engine's *_messages.cpp files whose rows name their message, {Message::name, {id, ...}})
+are read as well: a row that writes its id as a number declares that id under the row's message name, so it clashes
+with a named constant or another row that gives the number a second meaning. A row that writes its id as a name
+declares nothing (the compiler ties the name to the id table).
+
 A number given under two names is a clash unless the pair is listed in ALIASES below with the reason why the two
 names mean the same thing, or the number is one the system reports under both meanings on purpose.
 
@@ -27,6 +32,7 @@ DOCUMENT, RULES = 'src/engine/document/document_ids.h:', 'src/engine/rules/rules
 MARKUP = 'src/engine/markup/markup_ids.h:'
 CSS = 'src/engine/css/css_ids.h:'
 EDITOR_VIEWS = 'src/editor/app/message_views.cpp:'
+HEADERS = 'src/engine/links/http_header_messages.cpp:'
 ALIASES = {
     ('id', 2002071602): ({ERRORS + 'xmlErrorMisplacedEndTag', CHECKS + 'msgModeErrorsOnly'},
                          'an error code of the XML reader and the id of a mode notice: both fixed numbers that hosts '
@@ -51,6 +57,12 @@ ALIASES = {
     ('id', 2019092005): ({CSS + 'msgPolygonSpecifiesLessThanVertices', CSS + 'msgPolygonInvalid'},
                          'an invalid polygon() and its note of fewer than three vertices: both reports of polygon() carry '
                          'this id in the messages hosts and message-id filters see'),
+    ('id', 2025102201): ({HEADERS + 'HeaderMessage::expectCtDeprecated',
+                          HEADERS + 'HeaderMessage::attributionTriggerExperimental'},
+                         'the Expect-CT deprecation note carries the number of the Attribution-Reporting-Register-'
+                         'Trigger note: message-id filters of both notes rely on it'),
+    ('id', 2025103002): ({HEADERS + 'HeaderMessage::xSourceMapDeprecated', HEADERS + 'HeaderMessage::trailerLimited'},
+                         'the X-SourceMap deprecation note carries the number of the Trailer note, as above'),
     ('id', 2004012800): ({MARKUP + 'msgMisspelledWords', EDITOR_VIEWS + 'keywordMessageId'},
                          'the editor finds the words of the spelling message by its id; it sees no engine table'),
     ('id', 2021120200): ({MARKUP + 'msgMisspelledWordsNested', EDITOR_VIEWS + 'keywordMessageId2'},
@@ -88,6 +100,26 @@ def date_ids(path, top):
             continue
         for name, value in DATE_ID.findall(line.split('//')[0]):
             yield 'id', int(value), f'{table}:{name}', number
+
+
+MESSAGE_ROW = re.compile(r'\{\s*(\w+::\w+),\s*\{\s*(-?\d+)\s*,')
+
+
+def message_tables(top):
+    """The engine's message tables whose rows name their message."""
+    for path in sorted((top / 'src/engine').glob('*/*_messages.cpp')):
+        if 'TableRow<' in path.read_text(encoding='utf-8'):
+            yield path
+
+
+def message_row_ids(path, top):
+    """The ids that the rows of a message table write as numbers, each under the row's message name."""
+    table = str(path.relative_to(top))
+    text = path.read_text(encoding='utf-8')
+    for match in MESSAGE_ROW.finditer(text):
+        value = int(match.group(2))
+        if abs(value) >= 1000000:
+            yield 'id', abs(value), f'{table}:{match.group(1)}', text.count('\n', 0, match.start()) + 1
 
 
 def tables(top):
@@ -147,6 +179,13 @@ def main():
         for space, value, name, line in constants(path, top):
             by_number.setdefault((space, value), []).append((name, line))
     bad = 0
+    rows = list(message_tables(top))
+    if not rows:
+        print('no message table whose rows name their message was found')
+        bad += 1
+    for path in rows:
+        for space, value, name, line in message_row_ids(path, top):
+            by_number.setdefault((space, value), []).append((name, line))
     for path in other_files(top, table_paths):
         for space, value, name, line in date_ids(path, top):
             by_number.setdefault((space, value), []).append((name, line))

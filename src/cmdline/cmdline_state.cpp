@@ -60,20 +60,20 @@ void CommandLineState::reset(uint32_t flags) {
   }
   moreInfo.clear();
   nestedMsgWindowName.reset();
-  xValue = -1;
+  xmlResults = -1;
   viewerOverride = -1;
   noViewer = -1;
-  override128 = -1;
-  override512 = -1;
+  neverViewValFiles = -1;
+  useValFiles = -1;
   documentPath.clear();
   documentArg.clear();
   notifyText.reset();
-  if (!(flags & keepJobFlag1)) setJobFlag1 = true;
+  if (!(flags & keepMachineReadable)) machineReadable = true;
   notifyTextWanted = false;
-  forceFlag40000000 = false;
+  noSounds = false;
   toStdout = false;
-  flag2002Bit2 = false;
-  flag2002Bit4 = false;
+  noMessages = false;
+  messageCategories = false;
   jsonOutput = false;
 }
 

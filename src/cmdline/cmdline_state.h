@@ -17,7 +17,7 @@ struct TaskDialogParams;
 
 struct CommandLineState {
   // Flags of reset.
-  enum : uint32_t { keepJobFlag1 = 2, keepOptionFiles = 4 };
+  enum : uint32_t { keepMachineReadable = 2, keepOptionFiles = 4 };
   // Flags of loadProgramPaths.
   enum : uint32_t { pathsAndWindow = 1, pathsOnly = 2, windowOnly = 4 };
 
@@ -35,14 +35,14 @@ struct CommandLineState {
   ErrorInfo moreInfo;
   std::optional<StrStore> nestedMsgWindowName;
   std::optional<StrStore> msgWindowName;
-  int32_t jobFlag2Value = 0;
+  int32_t unattendedValue = 0; // job flag jobUnattended (1 for every command line); -1 leaves it alone
   int32_t configHandle = -1;
-  int32_t xValue = -1;
+  int32_t xmlResults = -1; // -x: the job writes (1) or does not write (0) a .val.xml file; -1 the options
   int32_t status = 0;
-  int32_t viewerOverride = -1;
-  int32_t noViewer = -1;
-  int32_t override128 = -1;
-  int32_t override512 = -1;
+  int32_t viewerOverride = -1;    // the viewer is always (1) or not always (0) opened; -1 the options decide
+  int32_t noViewer = -1;          // -v0: the viewer is never opened (1); -1 the options decide
+  int32_t neverViewValFiles = -1; // the viewer is (1) or is not (0) kept from .val files; -1 the options decide
+  int32_t useValFiles = -1;       // .val files (1) or the one output file (0); -1 the options decide
   int32_t errorTotal = 0;
   int32_t warningTotal = 0;
   int32_t exitCodeMode = 0;
@@ -57,15 +57,15 @@ struct CommandLineState {
   bool quiet = false;
   bool minimize = false;
   bool debugLog = false;
-  bool setJobFlag1 = false;
+  bool machineReadable = false; // the job's results are read by a program (jobMachineReadable)
   bool notifyTextWanted = false;
   bool configLoaded = false;
   bool inCommandFile = false;
   bool commandFileQuiet = false; // a command file being run was given flag 2: its lines stay quiet
-  bool forceFlag40000000 = false;
+  bool noSounds = false;         // notification flag notifyNoSounds: the job plays no sounds
   bool toStdout = false;
-  bool flag2002Bit2 = false;
-  bool flag2002Bit4 = false;
+  bool noMessages = false;        // notification flag notifyNoMessages: the results leave out the messages
+  bool messageCategories = false; // message lines carry their categories (notifyCategories, or standard output)
   bool jsonOutput = false;
   ErrorInfo lastError;
   bool pathsLoaded = false;     // loadProgramPaths has read the installation paths
@@ -76,7 +76,7 @@ struct CommandLineState {
   CommandLineState(const CommandLineState &) = delete;
   CommandLineState &operator=(const CommandLineState &) = delete;
 
-  // Resets the per-line fields; keepJobFlag1 keeps setJobFlag1, keepOptionFiles keeps veoFile and bwoFile.
+  // Resets the per-line fields; keepMachineReadable keeps machineReadable, keepOptionFiles keeps veoFile and bwoFile.
   void reset(uint32_t flags);
   // The registry accessor, made on first use.
   RegistryAccess &registryAccess();

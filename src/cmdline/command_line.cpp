@@ -88,7 +88,7 @@ bool takeNumericOption(View &rest, CommandLineState &state) {
   else if (letter == u'V') {
     if (value == 0) state.noViewer = 1;
   } else {
-    state.xValue = value;
+    state.xmlResults = value;
   }
   rest = rest.substr(skipWhite(rest, end));
   return true;
@@ -188,9 +188,9 @@ bool runCommandFile(const void *owner, View word) {
   std::optional<StrStore> flagsField = nextField(word, cursor);
   int32_t flags = flagsField ? u16::toInt(flagsField->c_str()) : 0;
   const bool outerQuiet = state.commandFileQuiet;
-  const bool quietFile = (flags & 2) != 0 || outerQuiet;
+  const bool quietFile = (flags & commandFileQuietLines) != 0 || outerQuiet;
   state.quiet = quietFile;
-  const bool goOn = (flags & 1) != 0;
+  const bool goOn = (flags & commandFileGoOn) != 0;
   const StrStore path = state.documentPath;
   FileStore file;
   // Only a regular file is read: a pipe or a device could keep the read waiting or growing without end.
@@ -265,12 +265,12 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
   }
   state.toStdout = windowClass && windowClass->view() == u"(stdout)";
   const int32_t flags = flagsField ? u16::toInt(flagsField->c_str()) : 0;
-  state.quiet = (flags & 2) != 0 || state.commandFileQuiet;
-  if (flags & 4) state.flag2002Bit2 = true;
-  if ((flags & 8) || state.toStdout) state.flag2002Bit4 = true;
-  if (flags & 16) state.jsonOutput = true;
-  if (flags & 32) state.forceFlag40000000 = true;
-  state.notifyTextWanted = (flags & 128) != 0;
+  state.quiet = (flags & notifyQuiet) != 0 || state.commandFileQuiet;
+  if (flags & notifyNoMessages) state.noMessages = true;
+  if ((flags & notifyCategories) || state.toStdout) state.messageCategories = true;
+  if (flags & notifyJson) state.jsonOutput = true;
+  if (flags & notifyNoSounds) state.noSounds = true;
+  state.notifyTextWanted = (flags & notifyWithText) != 0;
   if (state.notifyTextWanted) {
     if (!state.notifyText) state.notifyText.emplace();
     if (failureMessage) state.notifyText->appendStore(*failureMessage);
@@ -282,19 +282,19 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
               u"Brindle: Incomplete Command Line Arguments", u"Missing arguments.");
     state.lastError.setError(cmdline::errNotifyMissingArguments, u"");
   } else if (loadConfiguration(owner)) {
-    const bool savedJobFlag1 = state.setJobFlag1;
+    const bool savedMachineReadable = state.machineReadable;
     state.viewerOverride = 0;
-    state.override128 = 1;
-    state.override512 = 1;
-    state.xValue = 0;
-    if (!(flags & 1)) state.setJobFlag1 = true;
+    state.neverViewValFiles = 1;
+    state.useValFiles = 1;
+    state.xmlResults = 0;
+    if (!(flags & notifyNotMachineReadable)) state.machineReadable = true;
     ok = validateDocument(owner);
     const bool toStdout = state.toStdout;
     // The reset must not lose the failure text that the failure dialog shows.
     ErrorInfo moreInfo = std::move(state.moreInfo);
-    state.reset(CommandLineState::keepJobFlag1);
+    state.reset(CommandLineState::keepMachineReadable);
     state.moreInfo = std::move(moreInfo);
-    state.setJobFlag1 = savedJobFlag1;
+    state.machineReadable = savedMachineReadable;
     if (ok && toStdout) return true;
     if (ok) {
       // No window of another program can be found on this system.
@@ -475,7 +475,7 @@ void showUsage(uint32_t flags) {
 
 bool runCommandLine(const void *owner, View line, bool nested) {
   CommandLineState &state = commandLineState();
-  state.jobFlag2Value = 1;
+  state.unattendedValue = 1;
   std::u16string copy(line);
   state.reset(nested ? uint32_t{CommandLineState::keepOptionFiles} : 0u);
   const bool switchWords = takeSwitchWords(copy, state);
@@ -524,7 +524,7 @@ bool runCommandLine(const void *owner, View line, bool nested) {
 
 void runEntryLine(View line) {
   CommandLineState &state = commandLineState();
-  if (!line.empty()) state.jobFlag2Value = 1;
+  if (!line.empty()) state.unattendedValue = 1;
   if (!runCommandLine(nullptr, line, false) && state.status == 0) state.status = cmdline::statusCommandFailed;
   bindEngine(bindFree);
 }

@@ -27,5 +27,18 @@ void reportMissingArgument(uint32_t flags);
 enum : uint32_t { usageShow = 1, usageInformational = 2 };
 void showUsage(uint32_t flags);
 
+// The flags field of -F (a command file).
+inline constexpr int32_t commandFileGoOn = 0x1;       // the lines after a failing line still run
+inline constexpr int32_t commandFileQuietLines = 0x2; // the file's lines show no messages
+
+// The flags field of -E (validate, then notify a window).
+inline constexpr int32_t notifyNotMachineReadable = 0x1; // the job's results are not marked as read by a program
+inline constexpr int32_t notifyQuiet = 0x2;              // no messages are shown
+inline constexpr int32_t notifyNoMessages = 0x4;         // the results leave out the messages
+inline constexpr int32_t notifyCategories = 0x8;         // message lines carry their categories
+inline constexpr int32_t notifyJson = 0x10;              // the results in JSON form
+inline constexpr int32_t notifyNoSounds = 0x20;          // the job plays no sounds
+inline constexpr int32_t notifyWithText = 0x80;          // the compact results, with the failure message as their text
+
 // The most command files that may be open inside one another.
 inline constexpr int maxCommandFileDepth = 32;

@@ -7,6 +7,7 @@
 #include "cmdline/cmdline_ids.h"
 #include "cmdline/cmdline_state.h"
 #include "cmdline/fastcgi.h"
+#include "engine/api/settings_flags.h"
 #include "platform/dynamic_library.h"
 #include "platform/fs.h"
 
@@ -211,26 +212,26 @@ bool validateDocument(const void *owner) {
     if (api.QNBSetFlag(job, id, mask, value) < 0) bad = true;
   };
   if (!applyVeoFileToJob(job)) bad = true;
-  if (!withData) flag(jobFlags, 16, 1);
-  flag(jobFlags, 4, state.inCommandFile ? 1 : 0);
-  if (state.jobFlag2Value != -1) flag(jobFlags, 2, state.jobFlag2Value);
-  if (state.jsonOutput || state.setJobFlag1 || withData) flag(jobFlags, 1, 1);
+  if (!withData) flag(jobFlags, settings::jobFileJob, 1);
+  flag(jobFlags, settings::jobInCommandFile, state.inCommandFile ? 1 : 0);
+  if (state.unattendedValue != -1) flag(jobFlags, settings::jobUnattended, state.unattendedValue);
+  if (state.jsonOutput || state.machineReadable || withData) flag(jobFlags, settings::jobMachineReadable, 1);
   if (state.notifyTextWanted) {
-    flag(jobFlags2, 256, 1);
+    flag(jobFlags2, settings::job2Compact, 1);
     if (state.notifyText && state.notifyText->length != 0 &&
         api.QNBSetStringW(job, jobNotifyText, state.notifyText->c_str()) < 0)
       bad = true;
   }
-  flag(jobFlags, 0x1000, (state.quiet || state.fastCgiActive) ? 1 : 0);
-  if (state.forceFlag40000000 || withData) flag(jobFlags, 0x40000000, 1);
-  if (state.fastCgiActive) flag(jobFlags, 8, 0);
+  flag(jobFlags, settings::jobQuiet, (state.quiet || state.fastCgiActive) ? 1 : 0);
+  if (state.noSounds || withData) flag(jobFlags, settings::jobNoSounds, 1);
+  if (state.fastCgiActive) flag(jobFlags, settings::jobWriteOutput, 0);
   if (!state.fastCgiActive && state.toStdout) {
-    flag(jobFlags2, 1, 1);
-    flag(jobFlags, 8, 0);
+    flag(jobFlags2, settings::job2StandardOutput, 1);
+    flag(jobFlags, settings::jobWriteOutput, 0);
   }
-  if (state.flag2002Bit2) flag(jobFlags2, 2, 1);
-  if (state.flag2002Bit4) flag(jobFlags2, 4, 1);
-  if (state.jsonOutput) flag(jobFlags2, 8, 1);
+  if (state.noMessages) flag(jobFlags2, settings::job2NoMessages, 1);
+  if (state.messageCategories) flag(jobFlags2, settings::job2Categories, 1);
+  if (state.jsonOutput) flag(jobFlags2, settings::job2Json, 1);
   if (api.QNBSetInteger(job, jobType, validationJob) < 0) bad = true;
   if (state.documentPath.length != 0 && api.QNBSetStringW(job, jobDocument, state.documentPath.c_str()) < 0)
     bad = true;
@@ -242,22 +243,22 @@ bool validateDocument(const void *owner) {
   if (!state.toStdout && state.outputFile.length != 0 &&
       api.QNBSetStringW(job, jobOutputFile, state.outputFile.c_str()) < 0)
     bad = true;
-  if (state.noViewer != -1) flag(jobFlags, 0x20000000, state.noViewer);
+  if (state.noViewer != -1) flag(jobFlags, settings::jobNeverView, state.noViewer);
   if (state.viewerOverride != -1) {
-    flag(jobFlags, 32, 1);
-    flag(jobFlags, 64, state.viewerOverride);
+    flag(jobFlags, settings::jobAlwaysViewOverride, 1);
+    flag(jobFlags, settings::jobAlwaysView, state.viewerOverride);
   }
-  if (state.override128 != -1) {
-    flag(jobFlags, 128, 1);
-    flag(jobFlags, 256, state.override128);
+  if (state.neverViewValFiles != -1) {
+    flag(jobFlags, settings::jobNeverViewValOverride, 1);
+    flag(jobFlags, settings::jobNeverViewVal, state.neverViewValFiles);
   }
-  if (state.override512 != -1) {
-    flag(jobFlags, 512, 1);
-    flag(jobFlags, 1024, state.override512);
+  if (state.useValFiles != -1) {
+    flag(jobFlags, settings::jobValFilesOverride, 1);
+    flag(jobFlags, settings::jobValFiles, state.useValFiles);
   }
-  if (!bad && state.xValue != -1) {
-    flag(jobFlags, 0x1000000, 1);
-    if (!bad) flag(jobFlags, 0x2000000, state.xValue);
+  if (!bad && state.xmlResults != -1) {
+    flag(jobFlags, settings::jobXmlResultsOverride, 1);
+    if (!bad) flag(jobFlags, settings::jobXmlResults, state.xmlResults);
   }
   if (bad) {
     freeJob(state);
@@ -295,10 +296,10 @@ bool validateWithMode(const void *owner, int mode) {
     return false;
   }
   if (!checkDocumentExists(state.documentPath, true)) return false;
-  if (mode == 1 || mode == 2) state.setJobFlag1 = false;
+  if (mode == 1 || mode == 2) state.machineReadable = false;
   if (mode == 1) {
     state.viewerOverride = 1;
-    state.override128 = 0;
+    state.neverViewValFiles = 0;
   }
   bool ok = validateDocument(owner);
   // The reset must not lose the failure text that the failure dialog shows.
@@ -333,9 +334,11 @@ bool runToolCommand(const void *owner, char16_t letter) {
   }
   bool bad = !applyVeoFileToJob(job);
   if (!bad) {
-    if (state.jobFlag2Value != -1 && api.QNBSetFlag(job, jobFlags, 2, state.jobFlag2Value) < 0) bad = true;
+    if (state.unattendedValue != -1 &&
+        api.QNBSetFlag(job, jobFlags, settings::jobUnattended, state.unattendedValue) < 0)
+      bad = true;
     if (api.QNBSetInteger(job, jobType, type) < 0) bad = true;
-    if (api.QNBSetFlag(job, jobFlags, 16, 1) < 0) bad = true;
+    if (api.QNBSetFlag(job, jobFlags, settings::jobFileJob, 1) < 0) bad = true;
     if (api.QNBSetStringW(job, jobDocument, state.documentPath.c_str()) < 0) bad = true;
   }
   if (bad) {

@@ -389,11 +389,11 @@ public:
     status_ = state_.status;
     errorTotal_ = state_.errorTotal;
     warningTotal_ = state_.warningTotal;
-    jobFlag2Value_ = state_.jobFlag2Value;
+    jobFlag2Value_ = state_.unattendedValue;
     quiet_ = state_.quiet;
     minimize_ = state_.minimize;
     debugLog_ = state_.debugLog;
-    setJobFlag1_ = state_.setJobFlag1;
+    setJobFlag1_ = state_.machineReadable;
     inCommandFile_ = state_.inCommandFile;
     msgWindowName_ = state_.msgWindowName;
   }
@@ -403,11 +403,11 @@ public:
     state_.status = status_;
     state_.errorTotal = errorTotal_;
     state_.warningTotal = warningTotal_;
-    state_.jobFlag2Value = jobFlag2Value_;
+    state_.unattendedValue = jobFlag2Value_;
     state_.quiet = quiet_;
     state_.minimize = minimize_;
     state_.debugLog = debugLog_;
-    state_.setJobFlag1 = setJobFlag1_;
+    state_.machineReadable = setJobFlag1_;
     state_.inCommandFile = inCommandFile_;
     state_.msgWindowName = std::move(msgWindowName_);
   }

@@ -27,6 +27,10 @@ constexpr size_t repaintEvery = 5;
 constexpr uint32_t linkCheckShowTab = 9;
 // Refresh view flags after a validation.
 constexpr uint32_t refreshValidated = 4;
+// The codes of fileinfoclass::getInteger that count the messages of a results tree tab.
+constexpr int64_t groupedMessageCount = 10;
+constexpr int64_t accessibilityMessageCount = 11;
+constexpr int64_t cssMessageCount = 12;
 // Shortcuts Alt+1 .. Alt+9 go to Full and the modes 1 .. 8.
 constexpr int32_t lastModeWithShortcut = 8;
 // The Batch Wizard's help.
@@ -158,9 +162,9 @@ void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, u
   host_.refreshResults(document, refreshValidated, flags & vcKeepFocus);
   // A tree tab without messages of its kind gives way to the Main tab.
   const int32_t page = host_.resultsPageInFront();
-  const bool empty = (page == resultspage::css && document->getInteger(12) == 0) ||
-                     (page == resultspage::accessibility && document->getInteger(11) == 0) ||
-                     (page == resultspage::grouped && document->getInteger(10) == 0);
+  const bool empty = (page == resultspage::css && document->getInteger(cssMessageCount) == 0) ||
+                     (page == resultspage::accessibility && document->getInteger(accessibilityMessageCount) == 0) ||
+                     (page == resultspage::grouped && document->getInteger(groupedMessageCount) == 0);
   if (empty) host_.bringResultsPageToFront(resultspage::main);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/api/options_export.h"
 #include "engine/api/result_class.h"
 #include "base/task_dialog.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/upper_areas.h"
 #include "engine/api/value_support.h"
 #include "engine/config/cfg_store.h"
@@ -33,11 +34,10 @@ namespace {
 
 constexpr const char16_t *location = u"QNBRunJob";
 
-// Bits of job flag word 2000 read here.
-constexpr uint32_t jobWriteOutput = 0x8;
-constexpr uint32_t jobFileJob = 0x10;
-// Bit of job flag word 2002: the results also go to standard output.
-constexpr uint32_t jobStandardOutput = 0x1;
+// Bits of job flag words 2000 and 2002 read here.
+using settings::job2StandardOutput;
+using settings::jobFileJob;
+using settings::jobWriteOutput;
 // Bit of job flag word 2003: the loaded document had no byte-order mark.
 constexpr uint32_t jobNoBom = 0x8;
 // Bits of result flag word 3000: the run failed (1), the output file could not be written (4), a tool job wrote
@@ -180,7 +180,7 @@ int64_t writeOutput(JobRunContext &run, int64_t code) {
   ResultClass &result = *run.result;
   JobSettings &settings = job.settings;
   ToolArea &tools = *upperAreas().tools;
-  const bool toStandardOutput = (settings.jobFlags2 & jobStandardOutput) != 0;
+  const bool toStandardOutput = (settings.jobFlags2 & job2StandardOutput) != 0;
   bool toFile = (settings.jobFlags & jobWriteOutput) != 0;
   const bool fileJob = (settings.jobFlags & jobFileJob) != 0;
   if ((!toStandardOutput || toFile) && fileJob) {

@@ -7,6 +7,7 @@
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
 #include "engine/program/program_store.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Bit of job flag word 2000: the job does not recheck bad links.
-constexpr uint32_t jobNoRecheck = 0x10000;
+constexpr uint32_t jobNoRecheck = settings::jobBatchWizard; // a Batch Wizard job never checks bad links again
 // Bits of the link checking flags: recheck bad links, check DNS records, filters on.
 constexpr uint32_t linkRecheckBad = 0x20;
 constexpr uint32_t linkDnsRecords = 0x10;

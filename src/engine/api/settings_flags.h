@@ -100,12 +100,20 @@ inline constexpr uint32_t sortMisspelledWordsByCount = 0x20000000;
 // --- bits of outputFlags (1001) -------------------------------------------------------------------------------------
 
 inline constexpr uint32_t outputWithSource = 0x1;
+inline constexpr uint32_t showComments = 0x2; // comment messages
 inline constexpr uint32_t outputMessagesAtBottom = 0x4;
+inline constexpr uint32_t showWarnings = 0x8; // warning messages
 inline constexpr uint32_t showCommentWarnings = 0x10;
 inline constexpr uint32_t showMissingAttWarnings = 0x20;
 inline constexpr uint32_t outputStructure = 0x40;
+inline constexpr uint32_t compactOutput = 0x80;            // the compact output form
 inline constexpr uint32_t showExtendedInfo = 0x200;        // extended information in messages
+inline constexpr uint32_t showRegularMessages = 0x400;     // messages that are neither errors, warnings nor comments
 inline constexpr uint32_t showLegacy = 0x800;              // legacy messages
+inline constexpr uint32_t showLineNumbers = 0x200000;
+inline constexpr uint32_t messageFiltering = 0x400000;    // messages filtered by their ids and texts
+inline constexpr uint32_t outputRegistryRead = 0x1000000; // always set once the options were read from the registry
+inline constexpr uint32_t markImpliedElements = 0x4000000;
 
 // --- bits of entityFlags (1002) -------------------------------------------------------------------------------------
 
@@ -118,6 +126,11 @@ inline constexpr uint32_t allowAllNumericReferences = 0x20;
 inline constexpr uint32_t strictAmpersandEncoding = 0x40;  // every "&" starts a reference, also in HTML5 documents
 inline constexpr uint32_t entityXmlRules = 0x20000;        // set when an HTML5 document is treated as XML
 inline constexpr uint32_t listProblemReferences = 0x40000;
+
+// --- bits of generalFlags (1003) -----------------------------------------------------------------------------------
+
+inline constexpr uint32_t soundsEnabled = 0x40000;
+inline constexpr uint32_t warningsNoFailureSound = 0x200000; // warnings do not cause the failure sound
 
 // --- bits of logFlags (1006) ----------------------------------------------------------------------------------------
 
@@ -133,6 +146,7 @@ inline constexpr uint32_t spellCheckHashComments = 0x4;    // spell-check commen
 inline constexpr uint32_t stopAfterHtmlEndTag = 0x8;
 inline constexpr uint32_t imageRootPlaceholder = 0x10;     // the image-root placeholder is accepted in values
 inline constexpr uint32_t enableClf20 = 0x20;              // Common Look and Feel 2.0 checks
+inline constexpr uint32_t onlyErrorsWarningsAndClf = 0x40; // messages filtered to errors, warnings and CLF messages
 inline constexpr uint32_t checkUnicodeNfc = 0x80;
 inline constexpr uint32_t checkCodepointOver127 = 0x100;
 inline constexpr uint32_t spellCheckCssComments = 0x200;
@@ -149,6 +163,7 @@ inline constexpr uint32_t wcag10Priority3 = 0x2000000;
 inline constexpr uint32_t wcag10ByPriority = 0x4000000;    // WCAG 1.0 messages grouped by priority
 inline constexpr uint32_t ignoreTagsInAsp = 0x8000000;
 inline constexpr uint32_t ignoreAttsWithColons = 0x10000000;
+inline constexpr uint32_t detectLinkLists = 0x20000000; // text files that hold one link per line are link lists
 
 // --- bits of styleCheckerFlags (1022) -------------------------------------------------------------------------------
 
@@ -168,8 +183,14 @@ inline constexpr int32_t jsHintChecking = 0x1;
 // --- bits of linkCheckingFlags (1033) ------------------------------------------------------------------------------
 inline constexpr uint32_t emailSyntaxCheckingOff = 0x8000; // e-mail address lists are not checked (always valid)
 
+// --- bits of linkCheckingFlags2 (1041) -----------------------------------------------------------------------------
+
+inline constexpr uint32_t linkCheckWordClear = 0x1;   // as a mask: clearing it clears the whole word
+inline constexpr uint32_t linkCheckNoMediaType = 0x2; // the media types of downloaded targets are not checked
+
 // --- bits of searchEngineFlags (1034) ------------------------------------------------------------------------------
 
+inline constexpr uint32_t keywordDensity = 0x10000;       // the keyword density message
 inline constexpr uint32_t searchEngineMessages = 0x20000; // the search engine (SEO) messages
 inline constexpr uint32_t keywordCloud = 0x40000;
 
@@ -180,7 +201,9 @@ inline constexpr uint32_t wcag2LevelA = 0x2;               // WCAG 2 level A, AA
 inline constexpr uint32_t wcag2LevelAA = 0x4;
 inline constexpr uint32_t wcag2LevelAAA = 0x8;
 inline constexpr uint32_t wcag2ByLevel = 0x10;             // messages grouped by conformance level
+inline constexpr uint32_t repeatedWordsMessage = 0x20;
 inline constexpr uint32_t repeatedWordsAsWarning = 0x40;
+inline constexpr uint32_t spellIgnoreInlineTags = 0x80;    // inline tags inside words are ignored when spell checking
 inline constexpr uint32_t angularJsSupport = 0x100;        // "{{ ... }}" template code counts as server-side code
 inline constexpr uint32_t checkWcag21 = 0x200;
 inline constexpr uint32_t checkWcag22 = 0x400;
@@ -188,5 +211,56 @@ inline constexpr uint32_t checkWcag22 = 0x400;
 // --- bits of jsonCheckerFlags (1043) --------------------------------------------------------------------------------
 
 inline constexpr uint32_t jsonChecking = 0x1;
+
+// --- bits of jobFlags (2000): how the host runs the job ------------------------------------------------------------
+// The pairs of an override bit and a value bit decide an option for the job when the override bit is set, else the
+// configuration's general flags decide it.
+
+inline constexpr uint32_t jobMachineReadable = 0x1; // the results are read by a program: no completion box
+inline constexpr uint32_t jobUnattended = 0x2;      // run by a command line or a batch: no box, no sounds
+inline constexpr uint32_t jobInCommandFile = 0x4;   // run by a line of a command file: no sounds
+inline constexpr uint32_t jobWriteOutput = 0x8;     // the results are written to the output file
+inline constexpr uint32_t jobFileJob = 0x10;        // the document is the file the job names
+inline constexpr uint32_t jobAlwaysViewOverride = 0x20;
+inline constexpr uint32_t jobAlwaysView = 0x40; // the viewer is always opened after the check
+inline constexpr uint32_t jobNeverViewValOverride = 0x80;
+inline constexpr uint32_t jobNeverViewVal = 0x100; // the viewer is never opened with .val files
+inline constexpr uint32_t jobValFilesOverride = 0x200;
+inline constexpr uint32_t jobValFiles = 0x400;          // .val files instead of the one output file
+inline constexpr uint32_t jobRevalidation = 0x800;      // the editor checks its last file again: no box
+inline constexpr uint32_t jobQuiet = 0x1000;            // no completion box (a quiet line, a FastCGI request)
+inline constexpr uint32_t jobTextHandedOver = 0x2000;   // the document's text was handed over line by line
+inline constexpr uint32_t jobFromWindowedHost = 0x4000; // run by the editor or the Batch Wizard
+inline constexpr uint32_t jobStructureText = 0x8000;    // the structure listing is written
+inline constexpr uint32_t jobBatchWizard = 0x10000;     // a Batch Wizard job: extended output, no sounds
+inline constexpr uint32_t jobNoTidy = 0x400000;         // HTML Tidy is off for the job
+inline constexpr uint32_t jobXmlResultsOverride = 0x1000000;
+inline constexpr uint32_t jobXmlResults = 0x2000000;        // a .val.xml results file is written
+inline constexpr uint32_t jobNoNsgmls = 0x4000000;          // nsgmls is off for the job
+inline constexpr uint32_t jobNoPhp = 0x8000000;             // the PHP check is off for the job
+inline constexpr uint32_t jobNoJavaScriptLint = 0x10000000; // JavaScript Lint is off for the job
+inline constexpr uint32_t jobNeverView = 0x20000000;        // the viewer is never opened
+inline constexpr uint32_t jobNoSounds = 0x40000000;         // playSound plays nothing
+
+// --- bits of jobFlags2 (2002): the form of the job's results ------------------------------------------------------
+
+inline constexpr uint32_t job2StandardOutput = 0x1;    // the results go to standard output
+inline constexpr uint32_t job2NoMessages = 0x2;        // the results leave out the messages
+inline constexpr uint32_t job2Categories = 0x4;        // message lines carry their categories
+inline constexpr uint32_t job2Json = 0x8;              // the machine-readable results in JSON form
+inline constexpr uint32_t job2ModeMenuNote = 0x20;     // the validation mode note names the editor's menu
+inline constexpr uint32_t job2LinkPositions = 0x40;    // links are reported with line and character
+inline constexpr uint32_t job2CombineRepeated = 0x80;  // repeated messages are combined
+inline constexpr uint32_t job2Compact = 0x100;         // the compact results form (a notification's)
+inline constexpr uint32_t job2PartialDocument = 0x200; // the document is part of one: results marked partial
+
+// --- masks of problemsTest (3001) and bits of resultFlags (3000) --------------------------------------------------
+
+inline constexpr uint32_t problemsRunFailed = 0x2;    // the run failed
+inline constexpr uint32_t resultToolUnchanged = 0x10; // a tool job left its document unchanged
+
+// --- bits of engineFlags (26000) -----------------------------------------------------------------------------------
+
+inline constexpr uint32_t engineAbortLinkChecks = 0x1; // every running link check is told to stop
 
 } // namespace settings

@@ -114,7 +114,7 @@ void checkCommonMenuBar(InterpreterW &in, bool french) {
 void setupClfMessageFocus(InterpreterW &in) {
   ValEngine &engine = *in.engine;
   if (engine.settingsFlag(settings::validatorFlags2, settings::enableClf20) &&
-      program_messages::settingsFlag(in, settings::validatorFlags2, 0x40)) {
+      program_messages::settingsFlag(in, settings::validatorFlags2, settings::onlyErrorsWarningsAndClf)) {
     if (MsgStore *messages = engine.messages())
       for (const char16_t *name : {u"Common Look and Feel", u"Web Content Accessibility Guidelines 1.0", u"WCAG 1.0"})
         messages->keepCategories.add(name, StringArrayStore::atEnd | StringArrayStore::noTrim);

@@ -255,7 +255,7 @@ void recordImageLinkDetails(InterpreterW &in) {
   type.appendText(u" src");
   type.toLowerCounting();
   Location where;
-  const bool placed = jobFlag(in, 2002, 0x40) == 1;
+  const bool placed = jobFlag(in, settings::jobFlags2, settings::job2LinkPositions) == 1;
   if (placed) where = valuePlace(in, srcIndex);
   const int64_t index =
       engine.linkArrays.record(src.view(), type.view(), imageLinkFlags, placed ? &where : nullptr, nullptr);

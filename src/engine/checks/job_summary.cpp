@@ -34,7 +34,7 @@ void appendSeconds(StrStore &text, double seconds) { values::appendTwoDecimals(t
 void addJobSummary(InterpreterW &in) {
   if (!isRootJob(in)) return;
   StrStore text(u"[Info] ");
-  if (jobFlag(in, settings::jobFlags2, 0x200 /* partial document */) == 1) text.appendText(u"[PARTIAL] ");
+  if (jobFlag(in, settings::jobFlags2, settings::job2PartialDocument) == 1) text.appendText(u"[PARTIAL] ");
   double seconds = -1.0;
   if (in.engine && in.engine->run.result) {
     const uint64_t start = in.engine->run.result->startTick;
@@ -61,19 +61,21 @@ void addJobSummary(InterpreterW &in) {
 }
 
 void playResultSound(InterpreterW &in) {
-  if (!isRootJob(in) || !program_messages::settingsFlag(in, settings::generalFlags, 0x40000)) return;
-  if (jobFlag(in, 2000, 4) == 1 || jobFlag(in, 2000, 0x10000) == 1) return;
-  const int32_t soundFlags = jobFlag(in, 2000, 2) == 1 ? 2 : 1;
-  const bool failure =
-      getValueInt(in, 1) > 0 ||
-      (getValueInt(in, 2) > 0 && !program_messages::settingsFlag(in, settings::generalFlags, 0x200000));
+  if (!isRootJob(in) || !program_messages::settingsFlag(in, settings::generalFlags, settings::soundsEnabled)) return;
+  if (jobFlag(in, settings::jobFlags, settings::jobInCommandFile) == 1 ||
+      jobFlag(in, settings::jobFlags, settings::jobBatchWizard) == 1)
+    return;
+  const int32_t soundFlags = jobFlag(in, settings::jobFlags, settings::jobUnattended) == 1 ? 2 : 1;
+  const bool failure = getValueInt(in, 1) > 0 ||
+                       (getValueInt(in, 2) > 0 &&
+                        !program_messages::settingsFlag(in, settings::generalFlags, settings::warningsNoFailureSound));
   StrStore file;
   document_values::getValueString(in, file, failure ? 9 : 10);
   playSoundFile(in, file, soundFlags);
 }
 
 int32_t playSoundFile(InterpreterW &in, const StrStore &file, int32_t soundFlags) {
-  if (jobFlag(in, 2000, 0x40000000) == 1) return 1;
+  if (jobFlag(in, settings::jobFlags, settings::jobNoSounds) == 1) return 1;
   if (file.isEmpty() || (soundFlags & 2)) return 0;
   return soundplayer::playFile(file.view(), (soundFlags & 1) != 0) ? 1 : 0;
 }

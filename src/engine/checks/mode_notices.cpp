@@ -167,9 +167,9 @@ void sendNotice(InterpreterW &in, const ModeNotice &notice, int64_t setByFlag) {
   if (notice.extended && engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
     text.appendText(notice.extended);
   const bool errorModes = notice.mode == 1 || notice.mode == 2;
-  if (errorModes && jobFlag(in, settings::jobFlags2, 0x20 /* the validation mode menu note */) == 1) text.appendText(modeMenuNote);
+  if (errorModes && jobFlag(in, settings::jobFlags2, settings::job2ModeMenuNote) == 1) text.appendText(modeMenuNote);
   if (notice.mode == 7 && setByFlag != 0) wrapWithFlag(text, 112);
-  if (notice.mode != 6 && jobFlag(in, settings::jobFlags2, 0x200 /* partial document */) == 1) {
+  if (notice.mode != 6 && jobFlag(in, settings::jobFlags2, settings::job2PartialDocument) == 1) {
     StrStore partial(u"[PARTIAL] ");
     partial.appendUnicodeString(text.view());
     text = std::move(partial);
@@ -224,8 +224,7 @@ int32_t resetModeFlags(InterpreterW &in) {
   setFlag(in, jsLintSet, settings::jsLintChecking, 0);
   setFlag(in, jsHintSet, settings::jsHintChecking, 0);
   setFlag(in, validatorSet, static_cast<int32_t>(settings::spellChecking), 0);
-  const int32_t result =
-      setFlag(in, searchEngineSet, 0x10000, 0); // the search engine messages bit, which has no option name
+  const int32_t result = setFlag(in, searchEngineSet, settings::keywordDensity, 0);
   if (in.errorInfo.hasError()) return result;
   if (inLoadProgram(in)) {
     in.errorInfo.setError(document_ids::errProgramTypeLoading, wrongProgramType);
@@ -243,21 +242,21 @@ void announceValidationMode(InterpreterW &in) {
   if (mode < 1 || mode > 12) return;
   const ModeNotice &notice = modeNotices[mode - 1];
   const bool root = isRootJob(in);
-  if (mode == 1 || mode == 2) setFlag(in, outputSet, 2, 1);
+  if (mode == 1 || mode == 2) setFlag(in, outputSet, settings::showComments, 1);
   if (root) sendNotice(in, notice, setByFlag);
   switch (mode) {
   case 1:
-    setFlag(in, outputSet, 2, 0);
-    setFlag(in, outputSet, 8, 0);
-    setFlag(in, outputSet, 0x400, 0);
+    setFlag(in, outputSet, settings::showComments, 0);
+    setFlag(in, outputSet, settings::showWarnings, 0);
+    setFlag(in, outputSet, settings::showRegularMessages, 0);
     setFlag(in, validatorSet, settings::allowSpacesAroundEqual, 1);
     setFlag(in, validatorSet, settings::ignoreQuotationRequirements, 1);
     setFlag(in, validatorSet, settings::requireAttValues, 0);
     break;
   case 2:
-    setFlag(in, outputSet, 2, 0);
-    setFlag(in, outputSet, 8, 1);
-    setFlag(in, outputSet, 0x400, 0);
+    setFlag(in, outputSet, settings::showComments, 0);
+    setFlag(in, outputSet, settings::showWarnings, 1);
+    setFlag(in, outputSet, settings::showRegularMessages, 0);
     setFlag(in, validatorSet, settings::allowSpacesAroundEqual, 1);
     break;
   case 3:
@@ -269,7 +268,7 @@ void announceValidationMode(InterpreterW &in) {
   case 5:
     resetModeFlags(in);
     changeRunFlags(in, ValEngine::runNsgmlsPath, 0);
-    if (mode == 5) setFlag(in, searchEngineSet, 0x10000, 1);
+    if (mode == 5) setFlag(in, searchEngineSet, settings::keywordDensity, 1);
     break;
   case 6: break;
   case 7:

@@ -37,7 +37,9 @@ bool allInterpreterBits(const InterpreterW &in, int32_t id, uint32_t mask);
 int64_t interpreterSettingsValue(InterpreterW &in, int64_t n) {
   switch (n) {
   case 30: return truth(allInterpreterBits(in, settings::validatorFlags2, 0x100000 | 0x400000));
-  case 31: return in.settingsHandle >= 0 ? getHandleFlag(in.settingsHandle, settings::generalFlags, 0x40000) : -1;
+  case 31:
+    return in.settingsHandle >= 0 ? getHandleFlag(in.settingsHandle, settings::generalFlags, settings::soundsEnabled)
+                                  : -1;
   case 61: return truth(allInterpreterBits(in, settings::validatorFlags2, 0x100000 | 0x200000 | 0x800000 | 0x1000000));
   case 62:
     return truth(allInterpreterBits(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
@@ -208,19 +210,19 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   switch (n) {
   case 1: case 2: case 3: case 4: return messageCount(engine, static_cast<int>(n));
   case 5: return 1;
-  case 6: return jobFlag(in, 2000, 2);
-  case 7: return jobFlag(in, 2000, 4);
+  case 6: return jobFlag(in, settings::jobFlags, settings::jobUnattended);
+  case 7: return jobFlag(in, settings::jobFlags, settings::jobInCommandFile);
   case 8: return documentLines(engine);
   case 9: return structureCounter(engine, 0) + structureCounter(engine, 9);
   case 10: return structureCounter(engine, 4);
   case 11: return resultCounter(engine, 4);
   case 12: return structureCounter(engine, 3);
   case 13: return static_cast<int64_t>(in.runCount);
-  case 14: return jobFlag(in, 2000, 1);
-  case 15: return jobFlag(in, 2000, 0x2000);
-  case 16: return jobFlag(in, 2000, 0x4000);
+  case 14: return jobFlag(in, settings::jobFlags, settings::jobMachineReadable);
+  case 15: return jobFlag(in, settings::jobFlags, settings::jobTextHandedOver);
+  case 16: return jobFlag(in, settings::jobFlags, settings::jobFromWindowedHost);
   case 17: return job ? static_cast<int64_t>(job->document.getCharacterCount(0)) : -1;
-  case 18: return truth(jobFlag(in, 2000, 0x10000) == 1);
+  case 18: return truth(jobFlag(in, settings::jobFlags, settings::jobBatchWizard) == 1);
   case 19: return engine.run.result ? truth(engine.run.result->resultFlags & 8) : -1;
   case 20: return job ? job->settings.value5004 : -1;
   case 21:
@@ -247,7 +249,7 @@ int64_t getValueInt(InterpreterW &in, int64_t n) {
   case 37: return 0; // no value collection of kind 12 is kept in this build
   case 38: return truth(markup::isLegacyEnabled(engine));
   case 39: return truth(engine.runFlags & ValEngine::runStandardsMode);
-  case 40: return truth(engine.settingsFlag(settings::searchEngineFlags, 0x20000));
+  case 40: return truth(engine.settingsFlag(settings::searchEngineFlags, settings::searchEngineMessages));
   case 42: return engine.run.result ? engine.run.result->value6018 : -1;
   case 43: return engine.run.result ? engine.run.result->value6019 : -1;
   case 44: return previousElementHasContent(in);

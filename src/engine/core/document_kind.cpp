@@ -120,7 +120,7 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     const std::u16string_view ext = extension.view();
     const bool jobScriptMarker = scriptMarker != 0;
     bool css = false, json = false, js = jobScriptMarker;
-    const bool partial = (job.settings.jobFlags2 & 0x200) != 0;
+    const bool partial = (job.settings.jobFlags2 & settings::job2PartialDocument) != 0;
     bool contentCheck = false;
     if (!media.isEmpty()) {
       if (mediaTypeQuery(*this, 21002, media)) css = true;
@@ -133,7 +133,8 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     } else {
       contentCheck = true;
     }
-    if (contentCheck && ((job.settings.jobFlags & 0x2) || partial || (ext.empty() && media.isEmpty()))) {
+    if (contentCheck &&
+        ((job.settings.jobFlags & settings::jobUnattended) || partial || (ext.empty() && media.isEmpty()))) {
       DocumentKindSniffer sniffer(job.document);
       sniffer.sniff();
       if (sniffer.flags & DocumentKindSniffer::styleSheet) css = true;
@@ -198,7 +199,7 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
       }
     }
     if (linkListStep && (kind == kindMarkup || kind == kindLinksOnly) &&
-        settingsFlag(settings::validatorFlags2, 0x20000000)) {
+        settingsFlag(settings::validatorFlags2, settings::detectLinkLists)) {
       int32_t marker = 0;
       if (job.document.isLinkList(&marker)) {
         kind = kindLinkList;
@@ -210,10 +211,10 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
     }
     if (css && kind != kindStyleSheet && kind != kindSpellingOnly) {
       if (kind == kindLinksOnly) {
-        setSettingsFlag(settings::outputFlags, 0x2, false);
-        setSettingsFlag(settings::outputFlags, 0x8, false);
-        setSettingsFlag(settings::outputFlags, 0x400, false);
-        setSettingsFlag(settings::outputFlags, 0x1000000, false);
+        setSettingsFlag(settings::outputFlags, settings::showComments, false);
+        setSettingsFlag(settings::outputFlags, settings::showWarnings, false);
+        setSettingsFlag(settings::outputFlags, settings::showRegularMessages, false);
+        setSettingsFlag(settings::outputFlags, settings::outputRegistryRead, false);
       }
       if (!settled) kind = kindStyleSheet;
     }

@@ -179,8 +179,9 @@ void ValEngine::addRunSummaryMessages(uint32_t flags) {
     const MsgStore *store = messages();
     if (!(flags & 4) && !nested && store && store->errorCount == 0 && !store->errorLimitReached &&
         !store->warningLimitReached) {
-      const std::u16string_view partial =
-          run.job && (run.job->settings.jobFlags2 & 0x200) ? partialPrefix : std::u16string_view();
+      const std::u16string_view partial = run.job && (run.job->settings.jobFlags2 & settings::job2PartialDocument)
+                                              ? partialPrefix
+                                              : std::u16string_view();
       const RunMessage message = store->warningCount == 0   ? RunMessage::congratulations
                                  : store->warningCount == 1 ? RunMessage::congratulationsWarning
                                                             : RunMessage::congratulationsWarnings;

@@ -1,4 +1,5 @@
-// The message table of the JSON checker, in the order of JsonMessage.
+// The message table of the JSON checker: each row names its message (JsonMessage) and stands in its place, which the
+// compiler checks.
 #include "engine/core/json_messages.h"
 
 #include <iterator>
@@ -13,40 +14,53 @@ constexpr int8_t error = MsgRecord::typeError;
 constexpr int8_t warning = MsgRecord::typeWarning;
 constexpr int8_t json = 71; // the category "JSON"
 
-constexpr MessageEntry messages[] = {
-    {coreids::msgJsonValueExpected, error, json,
-     u"Expected a valid JSON value here, like 'false', 'null', 'true', or an array, number, object, or string.{1}"},
-    {coreids::msgJsonColonExpected, error, json, u"Expected a colon character (':') here."},
-    {coreids::msgJsonCommaOrBrace, error, json,
-     u"Expected a comma (',') or right curly brace ('}') character here. Check for a missing comma or right curly "
-     u"brace."},
-    {coreids::msgJsonPairAfterComma, error, json,
-     u"Expected another pair (string : value) here. Check for an extra comma or a missing pair."},
-    {coreids::msgJsonValueAfterComma, error, json,
-     u"Expected another value here. Check for an extra comma or a missing value."},
-    {coreids::msgJsonCommaOrBracket, error, json,
-     u"Expected a comma (',') or right square bracket (']') character here. Check for a missing comma or right "
-     u"square bracket."},
-    {coreids::msgJsonDigitExpected, error, json, u"Expected a digit for a number here."},
-    {coreids::msgJsonExponentDigitExpected, error, json, u"Expected a digit for the exponent here."},
-    {coreids::msgJsonFractionDigitExpected, error, json, u"Expected a digit after the '.' character here."},
-    {coreids::msgJsonExtraText, error, json, u"Extra text after valid JSON found here.{1}"},
-    {coreids::msgJsonKeyExpected, error, json, u"Expected a valid JSON string here for a pair (string : value).{1}"},
-    {coreids::msgJsonStringExpected, error, json, u"Expected a valid JSON string here.{1}"},
-    {coreids::msgJsonDuplicateKey, error, json, u"Duplicate key \"{1}\" found."},
-    {coreids::msgJsonLinesBlankLine, error, json,
-     u"JSON Lines documents must have a JSON value on each line (blank lines are not valid)."},
-    {coreids::msgNdjsonBlankLine, warning, json,
-     u"NDJSON documents may have blank (empty) lines but this line contains whitespace."},
-    {coreids::msgJsonTooDeep, error, json,
-     u"Arrays and objects are nested more than {1} levels deep here. The rest of the JSON text is not checked."},
-    {coreids::msgJsonEmpty, MsgRecord::typeComment, 0, u"JSON document is empty."},
+constexpr TableRow<JsonMessage> messages[] = {
+    {JsonMessage::valueExpected,
+     {coreids::msgJsonValueExpected, error, json,
+      u"Expected a valid JSON value here, like 'false', 'null', 'true', or an array, number, object, or string.{1}"}},
+    {JsonMessage::colonExpected,
+     {coreids::msgJsonColonExpected, error, json, u"Expected a colon character (':') here."}},
+    {JsonMessage::commaOrBrace,
+     {coreids::msgJsonCommaOrBrace, error, json,
+      u"Expected a comma (',') or right curly brace ('}') character here. Check for a missing comma or right curly "
+      u"brace."}},
+    {JsonMessage::pairAfterComma,
+     {coreids::msgJsonPairAfterComma, error, json,
+      u"Expected another pair (string : value) here. Check for an extra comma or a missing pair."}},
+    {JsonMessage::valueAfterComma,
+     {coreids::msgJsonValueAfterComma, error, json,
+      u"Expected another value here. Check for an extra comma or a missing value."}},
+    {JsonMessage::commaOrBracket,
+     {coreids::msgJsonCommaOrBracket, error, json,
+      u"Expected a comma (',') or right square bracket (']') character here. Check for a missing comma or right "
+      u"square bracket."}},
+    {JsonMessage::digitExpected, {coreids::msgJsonDigitExpected, error, json, u"Expected a digit for a number here."}},
+    {JsonMessage::exponentDigitExpected,
+     {coreids::msgJsonExponentDigitExpected, error, json, u"Expected a digit for the exponent here."}},
+    {JsonMessage::fractionDigitExpected,
+     {coreids::msgJsonFractionDigitExpected, error, json, u"Expected a digit after the '.' character here."}},
+    {JsonMessage::extraText, {coreids::msgJsonExtraText, error, json, u"Extra text after valid JSON found here.{1}"}},
+    {JsonMessage::keyExpected,
+     {coreids::msgJsonKeyExpected, error, json, u"Expected a valid JSON string here for a pair (string : value).{1}"}},
+    {JsonMessage::stringExpected,
+     {coreids::msgJsonStringExpected, error, json, u"Expected a valid JSON string here.{1}"}},
+    {JsonMessage::duplicateKey, {coreids::msgJsonDuplicateKey, error, json, u"Duplicate key \"{1}\" found."}},
+    {JsonMessage::jsonLinesBlankLine,
+     {coreids::msgJsonLinesBlankLine, error, json,
+      u"JSON Lines documents must have a JSON value on each line (blank lines are not valid)."}},
+    {JsonMessage::ndjsonBlankLine,
+     {coreids::msgNdjsonBlankLine, warning, json,
+      u"NDJSON documents may have blank (empty) lines but this line contains whitespace."}},
+    {JsonMessage::tooDeep,
+     {coreids::msgJsonTooDeep, error, json,
+      u"Arrays and objects are nested more than {1} levels deep here. The rest of the JSON text is not checked."}},
+    {JsonMessage::empty, {coreids::msgJsonEmpty, MsgRecord::typeComment, 0, u"JSON document is empty."}},
 };
-static_assert(std::size(messages) == static_cast<size_t>(JsonMessage::count));
+static_assert(rowsInPlace(messages), "a row of the message table is not in the place of its message");
 
 } // namespace
 
-const MessageEntry &jsonMessage(JsonMessage message) { return messages[static_cast<size_t>(message)]; }
+const MessageEntry &jsonMessage(JsonMessage message) { return messages[static_cast<size_t>(message)].entry; }
 
 namespace jsonhints {
 const char16_t *const removeExtraText = u" This text should be removed or corrected.";

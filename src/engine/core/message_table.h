@@ -5,6 +5,7 @@
 //
 // A template is copied as it is except for its fields: {1}, {2} and {3} the argument texts (a missing one is empty).
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -17,6 +18,24 @@ struct MessageEntry {
   int8_t category;      // an engine category number (engineCategoryName); 0 none
   const char16_t *text; // the template
 };
+
+// A row of an area's table: the enumerator it is for and what it holds (an entry, a sentence). A table of rows is
+// looked up by the enumerator's number, so every row must stand in the place of its enumerator, which
+// rowsInPlace lets the compiler check:
+//   static_assert(rowsInPlace(messages), "a row of the message table is not in the place of its message");
+template <class Enum, class Value = MessageEntry> struct TableRow {
+  Enum message;
+  Value entry;
+};
+
+// True when every row of rows names the enumerator whose number is its place and the table has a row for each
+// enumerator before Enum::count.
+template <class Enum, class Value, size_t N> constexpr bool rowsInPlace(const TableRow<Enum, Value> (&rows)[N]) {
+  if (N != static_cast<size_t>(Enum::count)) return false;
+  for (size_t i = 0; i < N; ++i)
+    if (static_cast<size_t>(rows[i].message) != i) return false;
+  return true;
+}
 
 // Appends pattern to out with each field {c} for which accepts(c) is true replaced by what append(c, out) appends;
 // any other brace stays as written. No copy of the pattern is made.

@@ -57,7 +57,7 @@ int32_t compareMessages(const MsgRecord &a, const MsgRecord &b) {
 MsgStore::MsgStore(ValEngine *owner) : engine(owner) {
   if (engine) {
     filterTree = engine->messageFilters;
-    if (engine->run.job && (engine->run.job->settings.jobFlags2 & 0x80)) flags |= groupRepeats;
+    if (engine->run.job && (engine->run.job->settings.jobFlags2 & settings::job2CombineRepeated)) flags |= groupRepeats;
   }
   clear();
 }
@@ -149,7 +149,7 @@ void MsgStore::applySourceAndCategoryFilters(MsgRecord &m, bool &passAnyway) {
       m.stateFlags |= MsgRecord::stateFiltered;
       if ((m.type == MsgRecord::typeError || m.type == MsgRecord::typeWarning) &&
           engine->settingsFlag(settings::validatorFlags2, settings::enableClf20) &&
-          engine->settingsFlag(settings::validatorFlags2, 64))
+          engine->settingsFlag(settings::validatorFlags2, settings::onlyErrorsWarningsAndClf))
         passAnyway = true;
     }
   }
@@ -161,7 +161,7 @@ bool MsgStore::acceptByType(MsgRecord &m) {
   const bool tidy = (m.sourceFlags & MsgRecord::sourceTidy) != 0;
   switch (m.type) {
   case MsgRecord::typeError:
-    if (!engine->settingsFlag(settings::outputFlags, 0x1000000)) return false;
+    if (!engine->settingsFlag(settings::outputFlags, settings::outputRegistryRead)) return false;
     if (errorCount + 1 > engine->settingsInteger(4001) && m.number != 50 && m.number != 90 && !exempt) {
       errorLimitReached = 1;
       if (!forced) return false;
@@ -171,7 +171,7 @@ bool MsgStore::acceptByType(MsgRecord &m) {
     if (tidy) ++tidyErrorCount;
     return true;
   case MsgRecord::typeWarning:
-    if (!engine->settingsFlag(settings::outputFlags, 8)) return false;
+    if (!engine->settingsFlag(settings::outputFlags, settings::showWarnings)) return false;
     if (warningCount + 1 > engine->settingsInteger(4002) && !exempt) {
       warningLimitReached = 1;
       if (!forced) return false;
@@ -180,12 +180,13 @@ bool MsgStore::acceptByType(MsgRecord &m) {
     if (tidy) ++tidyWarningCount;
     return true;
   case MsgRecord::typeComment:
-    if (!engine->settingsFlag(settings::outputFlags, 2) && m.number != 223 && !forced) return false;
+    if (!engine->settingsFlag(settings::outputFlags, settings::showComments) && m.number != 223 && !forced)
+      return false;
     ++commentCount;
     if (tidy) ++tidyCommentCount;
     return true;
   case MsgRecord::typeMessage:
-    if (!engine->settingsFlag(settings::outputFlags, 0x400) && !forced) return false;
+    if (!engine->settingsFlag(settings::outputFlags, settings::showRegularMessages) && !forced) return false;
     ++messageCount;
     if (tidy) ++tidyMessageCount;
     return true;

@@ -118,7 +118,7 @@ bool MsgStore::setsAsideErrorUnbuilt(uint32_t stateFlags) {
     if (onMessageAddingIndex >= 0 || !messageIdPrograms_.empty()) return false;
   }
   // A filter may make it a warning or a comment.
-  if (filterTree && engine->settingsFlag(settings::outputFlags, 0x400000)) {
+  if (filterTree && engine->settingsFlag(settings::outputFlags, settings::messageFiltering)) {
     indexFilters();
     if (!filtersById_.empty() || !filtersByText_.empty()) return false;
   }
@@ -194,7 +194,7 @@ void MsgStore::applyMsgIdFilters(MsgRecord &m) {
     const StrStore *msgtype = chosen->getAttributeValueStr(u"msgtype", 0);
     const StrStore *disable = chosen->getAttributeValueStr(u"disable", 0);
 
-    if (engine->settingsFlag(settings::outputFlags, 0x400000)) {
+    if (engine->settingsFlag(settings::outputFlags, settings::messageFiltering)) {
       if (msgtype) {
         if (msgtype->equalsTextNoCase(u"error")) m.type = MsgRecord::typeError;
         else if (msgtype->equalsTextNoCase(u"warning")) m.type = MsgRecord::typeWarning;

@@ -32,12 +32,12 @@ namespace {
 constexpr int32_t lineLengthId = 4000;
 
 // Bits of job flag word 2000 and 2002 read here.
-constexpr uint32_t jobMachineReadable = 0x1;
-constexpr uint32_t jobStructureText = 0x8000;
-constexpr uint32_t job2NoMessages = 0x2;
-constexpr uint32_t job2Categories = 0x4;
-constexpr uint32_t job2Json = 0x8;
-constexpr uint32_t job2Compact = 0x100;
+using settings::job2Categories;
+using settings::job2Compact;
+using settings::job2Json;
+using settings::job2NoMessages;
+using settings::jobMachineReadable;
+using settings::jobStructureText;
 
 // Counters of the result read here.
 constexpr int64_t counterServerSections = 1;

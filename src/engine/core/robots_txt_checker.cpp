@@ -223,8 +223,9 @@ private:
     }
     if (sitemapCount > 0) return;
     reportEntry(engine,
-                robotsMessage(engine.settingsFlag(settings::searchEngineFlags, 0x20000) ? RobotsMessage::noSitemap
-                                                                                          : RobotsMessage::sitemapTip),
+                robotsMessage(engine.settingsFlag(settings::searchEngineFlags, settings::searchEngineMessages)
+                                  ? RobotsMessage::noSitemap
+                                  : RobotsMessage::sitemapTip),
                 nullptr);
   }
 

@@ -175,7 +175,9 @@ bool knownDocumentType(FileStore &lines, const CfgStore *configuration) {
   return false;
 }
 
-bool isPartial(const ValEngine &engine) { return engine.run.job && (engine.run.job->settings.jobFlags2 & 0x200); }
+bool isPartial(const ValEngine &engine) {
+  return engine.run.job && (engine.run.job->settings.jobFlags2 & settings::job2PartialDocument);
+}
 
 } // namespace
 
@@ -241,12 +243,13 @@ int32_t ValEngine::go_Document() {
     reportNote(*this, runMessage(RunMessage::nsgmlsUsed));
   }
   if (documentKind == kindSpellingOnly) {
-    setSettingsFlag(settings::validatorFlags, 0x2000000 | 0x8000000, true);
+    setSettingsFlag(settings::validatorFlags, settings::spellChecking | settings::misspelledWordsAsWarning, true);
     setSettingsFlag(settings::validatorFlags3, settings::repeatedWordsAsWarning, true);
     spellingChoice = -1;
   }
   decideSpelling();
-  if (settingsFlag(settings::searchEngineFlags, 0x10000) && !((runFlags & runNsgmlsPath) && documentKind == kindMarkup))
+  if (settingsFlag(settings::searchEngineFlags, settings::keywordDensity) &&
+      !((runFlags & runNsgmlsPath) && documentKind == kindMarkup))
     Initialize(4);
 
   switch (documentKind) {
@@ -286,9 +289,9 @@ int32_t ValEngine::go_Document() {
   default: {
     const int32_t answer = go_HTML();
     if (answer < 0) return answer;
-    if (settingsFlag(settings::outputFlags, 0x80)) outputOptions |= 2;
-    if (settingsFlag(settings::outputFlags, 0x200000)) outputOptions |= 8;
-    if (settingsFlag(settings::outputFlags, 0x4000000)) outputOptions |= 16;
+    if (settingsFlag(settings::outputFlags, settings::compactOutput)) outputOptions |= 2;
+    if (settingsFlag(settings::outputFlags, settings::showLineNumbers)) outputOptions |= 8;
+    if (settingsFlag(settings::outputFlags, settings::markImpliedElements)) outputOptions |= 16;
     break;
   }
   }
@@ -339,14 +342,14 @@ void ValEngine::applyRunOptions() {
     if (runFlags & runAbort) return;
     checkers.httpHeaders->checkHttpHeaders(*this);
   }
-  if (settingsFlag(settings::javaScriptLintFlags, 0x10000)) runFlags |= runSetting1032;
-  if (jobFlags & 0x10000000) runFlags &= ~(runSetting1032 | runCleared8000 | runCleared100000);
-  if (settingsFlag(settings::nsgmlsFlags, 1)) runFlags |= runNsgmls;
-  if (jobFlags & 0x4000000) runFlags &= ~runNsgmls;
-  if (settingsFlag(settings::phpFlags, 1)) runFlags |= runJavaScriptLinters;
-  if (jobFlags & 0x8000000) runFlags &= ~runJavaScriptLinters;
-  if (settingsFlag(settings::tidyFlags, 1)) runFlags |= runTidy;
-  if (jobFlags & 0x400000) runFlags &= ~runTidy;
+  if (settingsFlag(settings::javaScriptLintFlags, settings::javaScriptLintChecking)) runFlags |= runSetting1032;
+  if (jobFlags & settings::jobNoJavaScriptLint) runFlags &= ~(runSetting1032 | runCleared8000 | runCleared100000);
+  if (settingsFlag(settings::nsgmlsFlags, settings::nsgmlsChecking)) runFlags |= runNsgmls;
+  if (jobFlags & settings::jobNoNsgmls) runFlags &= ~runNsgmls;
+  if (settingsFlag(settings::phpFlags, settings::phpChecking)) runFlags |= runJavaScriptLinters;
+  if (jobFlags & settings::jobNoPhp) runFlags &= ~runJavaScriptLinters;
+  if (settingsFlag(settings::tidyFlags, settings::tidyChecking)) runFlags |= runTidy;
+  if (jobFlags & settings::jobNoTidy) runFlags &= ~runTidy;
   if (httpHeadersGiven) checkers.external->startPhpCheck(*this);
 }
 

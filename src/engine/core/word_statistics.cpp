@@ -329,7 +329,7 @@ void ValEngine::decideSpelling() {
       spellingChoice < 0 ? settingsFlag(settings::validatorFlags, settings::spellChecking) : spellingChoice > 0;
   if ((runFlags & runNsgmlsPath) && documentKind == kindMarkup) asked = false;
   if (settingsFlag(settings::validatorFlags, settings::misspelledWordsAsWarning) &&
-      !settingsFlag(settings::outputFlags, 0x8))
+      !settingsFlag(settings::outputFlags, settings::showWarnings))
     asked = false;
   bool on = false;
   if (asked) {
@@ -343,13 +343,13 @@ void ValEngine::decideSpelling() {
       wordStatistics.misspelledWords = std::make_unique<MisspelledWordList>();
       wordStatistics.misspelledCount = 0;
     }
-    if (settingsFlag(settings::validatorFlags3, 0x20)) {
+    if (settingsFlag(settings::validatorFlags3, settings::repeatedWordsMessage)) {
       wordStatistics.repeatedWords = std::make_unique<StringArrayStore>();
       wordStatistics.repeatedCount = 0;
     } else {
       wordStatistics.repeatedWords.reset();
     }
-    wordStatistics.strictCase = settingsFlag(settings::validatorFlags3, 0x80) ? 1 : 0;
+    wordStatistics.strictCase = settingsFlag(settings::validatorFlags3, settings::spellIgnoreInlineTags) ? 1 : 0;
   } else {
     wordStatistics.misspelledWords.reset();
     wordStatistics.repeatedWords.reset();

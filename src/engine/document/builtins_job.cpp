@@ -22,7 +22,7 @@ namespace {
 constexpr uint32_t sourceMainEditor = 0x20;
 constexpr uint32_t sourcePartial = 0x200;
 constexpr uint32_t sourceFromDom = 0x400;
-constexpr uint32_t batchWizardJob = 0x10000; // job flag 2000
+constexpr uint32_t batchWizardJob = settings::jobBatchWizard;
 
 const JobClass *jobOf(const InterpreterW &in) { return in.engine ? in.engine->run.job : nullptr; }
 

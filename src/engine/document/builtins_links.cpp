@@ -11,6 +11,7 @@
 #include "base/string_array.h"
 #include "base/text_search.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/numbered_messages.h"
@@ -270,7 +271,7 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
     }
   }
   const JobClass *job = engine.run.job;
-  if (job && (job->settings.jobFlags2 & 0x40) && link.partIndex > 0) {
+  if (job && (job->settings.jobFlags2 & settings::job2LinkPositions) && link.partIndex > 0) {
     if (const TagDis *part = parts.part(link.partIndex)) {
       link.location = std::make_unique<Location>(part->getValueLocation());
       link.parts |= LinkArgs::hasLocation;

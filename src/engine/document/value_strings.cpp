@@ -46,7 +46,7 @@ constexpr const char16_t *charsetHelpPage = u"https://www.tarnwickworks.example/
 
 constexpr uint32_t webApplicationRun = 0x400000;  // the engine's run flags
 constexpr uint32_t foreignDocument = 0x3;         // SVG and MathML bits of the document mode
-constexpr uint32_t partialDocumentJob = 0x200;    // job flag word 2002
+constexpr uint32_t partialDocumentJob = settings::job2PartialDocument;
 
 // The characters whose access-key use the engine counts, in the order values 28 and 29 list them.
 constexpr std::u16string_view accessKeyCharacters = u"`-=[]\\;',./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -38,8 +38,15 @@ constexpr ScannerMessageInfo messageTable[] = {
     {M::endInTag, markupids::msgEndInTag, 1, nullptr},
 };
 
-static_assert(sizeof(messageTable) / sizeof(messageTable[0]) == static_cast<size_t>(M::endInTag) + 1,
-              "one entry per scanner message, in the order of the enumeration");
+// True when the table has one entry per scanner message, each in the place of its message.
+constexpr bool entriesInPlace() {
+  constexpr size_t size = sizeof(messageTable) / sizeof(messageTable[0]);
+  if (size != static_cast<size_t>(M::endInTag) + 1) return false;
+  for (size_t i = 0; i < size; ++i)
+    if (static_cast<size_t>(messageTable[i].message) != i) return false;
+  return true;
+}
+static_assert(entriesInPlace(), "one entry per scanner message, each in the place of its message");
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/upper_areas.h"
 #include "engine/tools/tool_job.h"
 #include "platform/dialog.h"
@@ -16,17 +17,17 @@ namespace tools {
 namespace {
 
 // Bits of job flag word 2000 read here.
-constexpr uint32_t jobQuiet1 = 0x1;
-constexpr uint32_t jobQuiet2 = 0x2;
-constexpr uint32_t jobAlwaysViewOverride = 0x20;
-constexpr uint32_t jobAlwaysView = 0x40;
-constexpr uint32_t jobNeverViewValOverride = 0x80;
-constexpr uint32_t jobNeverViewVal = 0x100;
-constexpr uint32_t jobValFilesOverride = 0x200;
-constexpr uint32_t jobValFiles = 0x400;
-constexpr uint32_t jobQuiet800 = 0x800;
-constexpr uint32_t jobQuiet1000 = 0x1000;
-constexpr uint32_t jobNeverView = 0x20000000;
+using settings::jobAlwaysView;
+using settings::jobAlwaysViewOverride;
+using settings::jobMachineReadable;
+using settings::jobNeverView;
+using settings::jobNeverViewVal;
+using settings::jobNeverViewValOverride;
+using settings::jobQuiet;
+using settings::jobRevalidation;
+using settings::jobUnattended;
+using settings::jobValFiles;
+using settings::jobValFilesOverride;
 
 // Bits of the general flag word (configuration flag 1003).
 constexpr uint32_t generalValFiles = 0x1;
@@ -59,7 +60,7 @@ void showValidationComplete(ToolJobContext &run) {
 
   bool openViewer = false;
   if (valFiles && neverViewVal) {
-    if (!(jobFlags & (jobQuiet1 | jobQuiet2 | jobQuiet800 | jobQuiet1000))) {
+    if (!(jobFlags & (jobMachineReadable | jobUnattended | jobRevalidation | jobQuiet))) {
       StrStore text(u"The validation check of ");
       appendQuoted(text, documentName).appendText(u" is complete. This document contains ");
       text.appendInt64(errors).appendText(u" error(s) and ").appendInt64(warnings);
@@ -71,7 +72,7 @@ void showValidationComplete(ToolJobContext &run) {
   } else if (alwaysView) {
     openViewer = !(jobFlags & jobNeverView);
   } else if (!(jobFlags & jobNeverView)) {
-    if (noViewWithoutFindings && !findings && (jobFlags & (jobQuiet800 | jobQuiet2 | jobQuiet1))) {
+    if (noViewWithoutFindings && !findings && (jobFlags & (jobRevalidation | jobUnattended | jobMachineReadable))) {
       openViewer = false;
     } else if (noViewWithoutFindings && findings) {
       openViewer = true;
@@ -93,7 +94,7 @@ void showValidationComplete(ToolJobContext &run) {
     startApplication(ownerOf(run), 1, output.c_str(), run.configuration->general.outputViewer.c_str(), flags);
     return;
   }
-  if (noViewWithoutFindings && !findings && !(jobFlags & jobQuiet1)) deleteFileWithRetries(output.c_str());
+  if (noViewWithoutFindings && !findings && !(jobFlags & jobMachineReadable)) deleteFileWithRetries(output.c_str());
 }
 
 } // namespace tools

@@ -16,6 +16,7 @@
 #include "base/str_store_ex.h"
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/tools/tool_job.h"
@@ -33,7 +34,7 @@ constexpr std::u16string_view startMarker = u"<!-- TEMPLATESTART";
 constexpr std::u16string_view endMarker = u"<!-- TEMPLATEEND -->";
 constexpr std::u16string_view symbolListEnd = u"-->";
 // Job flag word 2000: the template tool shows none of its own boxes.
-constexpr uint32_t jobQuietTemplate = 0x10000;
+constexpr uint32_t jobQuietTemplate = settings::jobBatchWizard; // a Batch Wizard job shows no template boxes
 // The longest a template expression may run.
 constexpr uint64_t expressionTimeLimitMs = 2000;
 // The largest template file read (the whole-file reader's limit).

@@ -40,8 +40,10 @@ inline constexpr uint32_t defaults = 0x3DFD801F;
 namespace bwflags2 {
 inline constexpr uint32_t redirectsAsErrors = 0x1;
 inline constexpr uint32_t masterLinkReport = 0x40;
+inline constexpr uint32_t linkPositions = 0x200;         // the Line:Char column of the link reports
 inline constexpr uint32_t duplicateTitles = 0x80;        // the duplicate page titles report
 inline constexpr uint32_t duplicateDescriptions = 0x100; // the duplicate meta descriptions report
+inline constexpr uint32_t combineSimilarMessages = 0x800;
 inline constexpr uint32_t verbosityMinimum = 0x1000;
 inline constexpr uint32_t appendMessageIds = 0x20000; // " [MSGID:n]" after each message of a report
 inline constexpr uint32_t attachXsl = 0x80000;         // the XML report names an XSL style sheet

@@ -304,7 +304,8 @@ void takeFollowedLinks(BatchWizardJobClass &job) {
 
 // Resets the configuration's flag word of link checking.
 void resetLinkCheckWord(BatchWizardJobClass &job) {
-  if (job.engine.api) job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x1, 0);
+  if (job.engine.api)
+    job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, settings::linkCheckWordClear, 0);
 }
 
 void startProcessing(BatchWizardJobClass &job) {
@@ -320,7 +321,7 @@ void startProcessing(BatchWizardJobClass &job) {
   if (!job.aborted() && linkChecking(job)) {
     resetLinkCheckWord(job);
     if (job.listOptions.optionflags & listoptionflags::noMediaTypeCheck)
-      job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, 0x2, 1);
+      job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, settings::linkCheckNoMediaType, 1);
   }
 }
 
@@ -527,7 +528,7 @@ void BatchWizardJobClass::stopFeeding() {
       engine.api &&
       engine.api->QNBGetInteger3EZ(wizardlinks::linkChecksRunning) >= 1) {
     progress_AddLine(u"Aborting active link checking.", 1, progressflag::plain);
-    engine.api->QNBSetFlag2(wizardlinks::engineFlags, 0x1, 1);
+    engine.api->QNBSetFlag2(wizardlinks::engineFlags, settings::engineAbortLinkChecks, 1);
   }
 }
 
@@ -775,9 +776,9 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
   if (handle < 0) return -1;
   bool typeSet = api.QNBSetInteger(handle, we::jobType, type) >= 0;
   bool restSet = typeSet && api.QNBSetStringW(handle, we::jobDocument, target.target.c_str()) >= 0 &&
-                 api.QNBSetFlag(handle, we::jobFlags, 0x10, 1) >= 0 &&
-                 api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
-                 api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) >= 0;
+                 api.QNBSetFlag(handle, we::jobFlags, settings::jobFileJob, 1) >= 0 &&
+                 api.QNBSetFlag(handle, we::jobFlags, settings::jobBatchWizard, 1) >= 0 &&
+                 api.QNBSetFlag(handle, we::jobFlags, settings::jobUnattended, 1) >= 0;
   markDone(target);
   if (!restSet) {
     api.QNBFreeHandle(handle, 0);
@@ -789,8 +790,8 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
     api.QNBFreeHandle(handle, 0);
     return -3;
   }
-  noChange = api.QNBGetFlag(result, we::resultToolFlags, 0x10) > 0;
-  const bool failed = api.QNBGetFlag(result, we::resultFlags, 0x2) > 0;
+  noChange = api.QNBGetFlag(result, we::resultToolFlags, settings::resultToolUnchanged) > 0;
+  const bool failed = api.QNBGetFlag(result, we::resultFlags, settings::problemsRunFailed) > 0;
   api.QNBFreeHandle(result, 0);
   api.QNBFreeHandle(handle, 0);
   return failed ? -7 : 0;
@@ -806,8 +807,10 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
-  bool ok = api.QNBSetFlag(handle, we::jobFlags2, 0x80, (job.optionFlags2 & 0x800) ? 1 : 0) >= 0;
-  if (ok && (job.optionFlags2 & 0x200)) ok = api.QNBSetFlag(handle, we::jobFlags2, 0x40, 1) >= 0;
+  bool ok = api.QNBSetFlag(handle, we::jobFlags2, settings::job2CombineRepeated,
+                           (job.optionFlags2 & bwflags2::combineSimilarMessages) ? 1 : 0) >= 0;
+  if (ok && (job.optionFlags2 & bwflags2::linkPositions))
+    ok = api.QNBSetFlag(handle, we::jobFlags2, settings::job2LinkPositions, 1) >= 0;
   int32_t type = 6;
   if (job.tool == 7) type = 8;
   if (job.tool == 8) type = 9;
@@ -829,7 +832,8 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   }
   if (ok)
     ok =
-        api.QNBSetFlag(handle, we::jobFlags, 0x4000, 1) >= 0 && api.QNBSetFlag(handle, we::jobFlags, 0x10000, 1) >= 0 &&
+        api.QNBSetFlag(handle, we::jobFlags, settings::jobFromWindowedHost, 1) >= 0 &&
+        api.QNBSetFlag(handle, we::jobFlags, settings::jobBatchWizard, 1) >= 0 &&
         api.QNBSetStringW(handle, we::jobDocument,
                           web && !web->redirectedTo.isEmpty() ? web->redirectedTo.c_str() : target.target.c_str()) >= 0;
   int32_t failure = ok ? 0 : -2;
@@ -855,7 +859,7 @@ int32_t go_Validate(BatchWizTargetClass &target) {
     ok = api.QNBSetInteger(handle, we::jobSource, 1) >= 0 && api.QNBSetInteger(handle, we::jobCodePage, 65001) >= 0;
     if (!ok) failure = -2;
   }
-  if (!ok || api.QNBSetFlag(handle, we::jobFlags, 0x2, 1) < 0) {
+  if (!ok || api.QNBSetFlag(handle, we::jobFlags, settings::jobUnattended, 1) < 0) {
     api.QNBFreeHandle(handle, 0);
     target.targetflags2 |= targetflag2::failed;
     return failure < 0 ? failure : -6;

@@ -196,7 +196,7 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
   const uint64_t start = sysclock::tickCountMs();
   if (job.aborted()) {
     if (runningLinkChecks(api) >= 1) {
-      api.QNBSetFlag2(wl::engineFlags, 0x1, 1);
+      api.QNBSetFlag2(wl::engineFlags, settings::engineAbortLinkChecks, 1);
       job.progress_AddLine(u"Waiting for the link checker to abort...", 1, 0x1);
     }
   } else {

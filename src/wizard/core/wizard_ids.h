@@ -3,6 +3,8 @@
 // boxes, one table for the room. Ids that begin a message text are written as they stand.
 #include <cstdint>
 
+#include "engine/api/settings_flags.h"
+
 namespace wizardid {
 
 // --- options (batch_options.cpp) --------------------------------------------------------------------------------
@@ -54,10 +56,11 @@ inline constexpr int32_t engineLinkCount = 16001;    // QNBGetInteger3EZ: the li
 inline constexpr int32_t engineLinksChecked = 16012; // QNBGetInteger3EZ: the links checked
 inline constexpr int32_t configJobSubtypeCount = 4005; // the configuration's number of job subtypes
 inline constexpr int32_t configJobSubtypeName = 11000; // QNBGetString2W: the name of the job subtype of an index
-inline constexpr int32_t jobFlags = 2000;   // 0x2 run, 0x10 tool output, 0x4000 and 0x10000 batch run
-inline constexpr int32_t jobFlags2 = 2002;  // 0x40 line:char of links, 0x80 combine similar messages
-inline constexpr int32_t resultToolFlags = 3000; // 0x10 the tool changed nothing
-inline constexpr int32_t resultFlags = 3001;     // 0x2 the job failed
+// The flag words of a job and a result; their bits are named in engine/api/settings_flags.h.
+inline constexpr int32_t jobFlags = 2000;
+inline constexpr int32_t jobFlags2 = 2002;
+inline constexpr int32_t resultToolFlags = 3000;
+inline constexpr int32_t resultFlags = 3001; // the problems test
 inline constexpr int32_t jobSource = 5000;  // 1 a file
 inline constexpr int32_t jobType = 5001;
 inline constexpr int32_t jobValidationType = 5004;
@@ -96,7 +99,7 @@ inline constexpr int32_t jobFailureText = 8007;
 // The engine values of link checking.
 namespace wizardlinks {
 inline constexpr int32_t linkChecksRunning = 16002; // QNBGetInteger3EZ: the running link checks (0 none)
-inline constexpr int32_t engineFlags = 26000;      // QNBSetFlag2: 0x1 aborts the running link checks
+inline constexpr int32_t engineFlags = 26000;      // QNBSetFlag2: the engine flag word (settings_flags.h)
 inline constexpr int32_t addAbsoluteLink = 17005;  // QNBSetString3W: a link by its absolute address, queued
 inline constexpr int32_t linkUserName = 28000;     // QNBSetString7W: a link's credentials by its index
 inline constexpr int32_t linkPassword = 28001;
