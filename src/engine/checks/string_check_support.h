@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/constant_view_index.h"
 #include "base/no_case_words.h"
 #include "base/str_store.h"
 #include "platform/text.h"
@@ -33,17 +34,12 @@ template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
 inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
 
 // A fixed list of words, each found by its position in the list; the comparison ignores case. Made once from a
-// constant table (the table must outlive it: its entries are the index's records) and only read afterwards. One
-// open-addressing table over the entries: the language codes alone are some eight thousand words, which a table of
-// nodes took as many allocations to build.
+// constant table (the table must outlive it: the index points at its entries) and only read afterwards.
 class Vocabulary {
 public:
   explicit Vocabulary(std::span<const View> words) : words_(words.data()) {
     index_.reserve(words.size());
-    for (const View &word : words) {
-      const size_t hash = NoCaseWordMap<const View>::hashOf(word);
-      if (!index_.find(word, hash)) index_.insert(word, hash, &word);
-    }
+    for (const View &word : words) index_.add(&word);
   }
   // The position of the word in the list (its first entry), -1 when it is not in.
   int64_t find(View word) const {
@@ -54,7 +50,7 @@ public:
 
 private:
   const View *words_;
-  NoCaseWordMap<const View> index_;
+  ConstantViewIndex<NoCaseWordHash, NoCaseWordEqual> index_;
 };
 
 } // namespace checks

@@ -2,13 +2,13 @@
 #include "engine/values/value_sets.h"
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <string_view>
-#include <vector>
 
+#include "base/constant_view_index.h"
 #include "base/exception.h"
-#include "base/open_slots.h"
 #include "base/str_store.h"
 #include "engine/values/values_ids.h"
 #include "platform/text.h"
@@ -18,23 +18,15 @@ namespace {
 
 #include "engine/values/value_sets_data.inc"
 
-// One set: names that live in the constant tables, so the set holds views and never copies a name. Open addressing
-// over slots of view and hash, at most half full, probed linearly: one block for the set instead of a node for each
-// of its thousands of names, which the library's start-up made one by one.
+// One set: names that live in the constant tables, so the set points at them and never copies a name.
 class NameSet {
 public:
   template <size_t N> void fill(const std::u16string_view (&table)[N]) {
-    reserve(used_ + N);
-    for (std::u16string_view name : table) insert(name);
+    names_.reserve(names_.size() + N);
+    for (const std::u16string_view &name : table) names_.add(&name);
   }
-  bool holds(std::u16string_view name) const {
-    if (slots_.empty()) return false;
-    const size_t hash = hashOf(name), mask = slots_.size() - 1;
-    for (size_t at = hash & mask; slots_[at].used; at = (at + 1) & mask)
-      if (slots_[at].hash == hash && slots_[at].name == name) return true;
-    return false;
-  }
-  bool isEmpty() const { return used_ == 0; }
+  bool holds(std::u16string_view name) const { return names_.find(name) != nullptr; }
+  bool isEmpty() const { return names_.size() == 0; }
 
   // Membership of text lower-cased (on the stack: a text longer than every member is none).
   bool holdsFolded(const char16_t *text) const { return text && holdsFolded(std::u16string_view(text)); }
@@ -46,30 +38,7 @@ public:
   }
 
 private:
-  struct Slot {
-    std::u16string_view name;
-    size_t hash = 0;
-    bool used = false;
-  };
-  static constexpr size_t firstSlotCount = 16;
-  static size_t hashOf(std::u16string_view name) { return std::hash<std::u16string_view>()(name); }
-  void reserve(size_t names) {
-    size_t size = slots_.empty() ? firstSlotCount : slots_.size();
-    while (size < 2 * names) size *= 2;
-    if (size > slots_.size()) regrowOpenSlots(slots_, size, [](const Slot &slot) { return slot.used; });
-  }
-  // Adds a name (room was reserved); a name already in stays once.
-  void insert(std::u16string_view name) {
-    if (holds(name)) return;
-    const size_t hash = hashOf(name), mask = slots_.size() - 1;
-    size_t at = hash & mask;
-    while (slots_[at].used) at = (at + 1) & mask;
-    slots_[at] = Slot{name, hash, true};
-    ++used_;
-  }
-
-  std::vector<Slot> slots_; // a power of two in size
-  size_t used_ = 0;
+  ConstantViewIndex<std::hash<std::u16string_view>, std::equal_to<std::u16string_view>> names_;
 };
 
 struct ValueSets {
