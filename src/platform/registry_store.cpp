@@ -152,7 +152,25 @@ bool isKnownType(int64_t type) {
 class Statement {
 public:
   Statement(sqlite3 *db, const char *sql) : db_(db) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  // A statement its connection keeps in kept (always for the same sql): prepared on its first use, then reset and
+  // kept for the next one, which saves the compilation of the SQL on every read (a run reads hundreds of values).
+  // While in use it is out of kept, so a use inside another prepares a statement of its own.
+  Statement(sqlite3 *db, sqlite3_stmt *&kept, const char *sql) : db_(db), kept_(&kept) {
+    if (kept) {
+      stmt_ = kept;
+      kept = nullptr;
+    } else {
+      rc_ = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    }
+  }
+  ~Statement() {
+    if (kept_ && !*kept_ && stmt_ && rc_ == SQLITE_OK && sqlite3_reset(stmt_) == SQLITE_OK &&
+        sqlite3_clear_bindings(stmt_) == SQLITE_OK) {
+      *kept_ = stmt_;
+      return;
+    }
+    sqlite3_finalize(stmt_);
+  }
   Statement(const Statement &) = delete;
   Statement &operator=(const Statement &) = delete;
 
@@ -190,6 +208,7 @@ private:
     if (rc_ == SQLITE_OK && rc != SQLITE_OK) rc_ = rc;
   }
   sqlite3 *db_;
+  sqlite3_stmt **kept_ = nullptr;
   sqlite3_stmt *stmt_ = nullptr;
   int rc_ = SQLITE_OK;
 };
@@ -252,8 +271,13 @@ struct Store::Connection {
   dev_t device = 0;
   ino_t inode = 0;
   bool empty = false; // a read-only database without our tables reads as an empty store
+  // The statements of the frequent reads, kept between uses (null until the first).
+  sqlite3_stmt *readValue = nullptr;
+  sqlite3_stmt *findKey = nullptr;
 
   ~Connection() {
+    sqlite3_finalize(readValue);
+    sqlite3_finalize(findKey);
     if (db) sqlite3_close_v2(db);
   }
 };
@@ -407,7 +431,7 @@ Status Store::openKey(Root root, std::u16string_view path, bool create) {
   Connection *c = connect(root, false);
   if (!c) return Status::failed;
   if (!c->empty) {
-    Statement find(c->db, "SELECT 1 FROM keys WHERE fold = ?1");
+    Statement find(c->db, c->findKey, "SELECT 1 FROM keys WHERE fold = ?1");
     find.text(1, fold);
     int rc = find.step();
     if (rc == SQLITE_ROW) return Status::ok;
@@ -460,7 +484,7 @@ Status Store::readValue(Root root, std::u16string_view path, std::u16string_view
   Connection *c = connect(root, false);
   if (!c) return Status::failed;
   if (c->empty) return Status::missing;
-  Statement read(c->db, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2");
+  Statement read(c->db, c->readValue, "SELECT type, data FROM vals WHERE key = ?1 AND fold = ?2");
   read.text(1, foldPath(path));
   read.text(2, foldName(name));
   int rc = read.step();

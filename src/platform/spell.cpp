@@ -209,10 +209,19 @@ void Dictionary::growSlots(size_t size) {
   }
 }
 
+Checker *Dictionary::checker() {
+  if (open_) {
+    checker_ = open_();
+    open_ = nullptr;
+  }
+  return checker_.get();
+}
+
 bool Dictionary::knows(std::u16string_view word) {
   if (word.size() > UINT16_MAX) { // too long to remember; the checker is not safe for two threads at once either
     std::lock_guard<std::mutex> lock(mutex_);
-    return checker_->check(word);
+    Checker *asked = checker();
+    return asked && asked->check(word);
   }
   const uint32_t hash = answerHash(word);
   std::lock_guard<std::mutex> lock(mutex_);
@@ -225,7 +234,8 @@ bool Dictionary::knows(std::u16string_view word) {
         std::memcmp(texts_.data() + slot.offset, word.data(), word.size() * sizeof(char16_t)) == 0)
       return slot.known != 0;
   }
-  const bool known = checker_->check(word);
+  Checker *asked = checker();
+  const bool known = asked && asked->check(word);
   const bool full = remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX;
   if (full || (remembered_ + 1) * 2 > slots_.size()) {
     if (full) {
@@ -255,8 +265,9 @@ std::shared_ptr<Dictionary> DictionaryShelf::find(std::u16string_view name) {
     if (opened == base) return dictionary;
   std::shared_ptr<Dictionary> found;
   for (const std::u16string &folder : folders_) {
-    if (std::unique_ptr<Checker> checker = Checker::open(base, u"", folder)) {
-      found = std::make_shared<Dictionary>(std::move(checker));
+    if (dictionaryInstalled(base, folder)) {
+      found = std::make_shared<Dictionary>(
+          [base, folder]() -> std::unique_ptr<Checker> { return Checker::open(base, u"", folder); });
       break;
     }
   }

@@ -5,6 +5,7 @@
 // The user word list is a plain UTF-8 text file, one word a line. Words added are appended to it at once, so that
 // they outlive the service; a service made later over the same file knows them again.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -70,6 +71,9 @@ public:
   static constexpr size_t answerLimit = 1 << 16;
 
   explicit Dictionary(std::unique_ptr<Checker> checker) : checker_(std::move(checker)) {}
+  // A dictionary whose checker open makes when the first word is asked (loading a dictionary takes far longer than
+  // a small document's check, and a run may ask no word). When open gives null, no word is known.
+  explicit Dictionary(std::function<std::unique_ptr<Checker>()> open) : open_(std::move(open)) {}
   // Whether the dictionary knows the word.
   bool knows(std::u16string_view word);
 
@@ -87,7 +91,11 @@ private:
   static constexpr size_t firstSlotCount = 4096;
   void growSlots(size_t size);
 
+  // The checker, made by open_ on the first question when it was not given (mutex_ is held).
+  Checker *checker();
+
   std::mutex mutex_;
+  std::function<std::unique_ptr<Checker>()> open_; // empty once the checker is made
   std::unique_ptr<Checker> checker_;
   std::vector<Slot> slots_;  // a power of two in size; made on the first question
   std::u16string texts_;     // the remembered words one after another
@@ -95,7 +103,8 @@ private:
 };
 
 // Dictionaries opened by name from a list of folders: a name selects the files of its base name
-// (dictionaryBaseName) in the first folder that holds both; each is opened once and kept. Thread-safe.
+// (dictionaryBaseName) in the first folder that holds both; each is opened once and kept, its files read when its
+// first word is asked. Thread-safe.
 class DictionaryShelf {
 public:
   explicit DictionaryShelf(std::vector<std::u16string> folders) : folders_(std::move(folders)) {}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,48 @@ TEST_F(RegistryStore, ValuesOfEveryTypeRoundTrip) {
   EXPECT_EQ(read.type, ValueType::int64);
   EXPECT_EQ(store.writeValue(Root::currentUser, u"", u"AtRoot", Value::ofInt32(1)), Status::ok);
   EXPECT_EQ(store.readValue(Root::currentUser, u"\\", u"atroot", read), Status::ok);
+}
+
+// A connection's repeated reads (which keep their prepared statements) see each change another connection made
+// between them: a new value, a changed one, a deleted value and key, a key made again; and a read that failed or
+// found nothing leaves the next one right.
+TEST_F(RegistryStore, RepeatedReadsSeeTheChangesOfAnotherConnection) {
+  registry::Store reader;
+  registry::Store writer;
+  const std::u16string key = u"Software\\Repeated";
+  ASSERT_EQ(writer.openKey(Root::currentUser, key, true), Status::ok) << writer.lastError();
+  enum class Step { write, erase, eraseKey, makeKey };
+  const struct {
+    Step step;
+    int value;            // the value written
+    Status read;          // what the reader's read of "Name" then gives
+    Status keyRead;       // what the reader's openKey of the key then gives
+  } steps[] = {
+      {Step::write, 1, Status::ok, Status::ok},           {Step::write, 2, Status::ok, Status::ok},
+      {Step::erase, 0, Status::missing, Status::ok},      {Step::write, 3, Status::ok, Status::ok},
+      {Step::eraseKey, 0, Status::missing, Status::missing}, {Step::makeKey, 0, Status::missing, Status::ok},
+      {Step::write, 4, Status::ok, Status::ok},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const auto &s = steps[i];
+    switch (s.step) {
+    case Step::write:
+      ASSERT_EQ(writer.writeValue(Root::currentUser, key, u"Name", Value::ofInt32(s.value)), Status::ok);
+      break;
+    case Step::erase: ASSERT_EQ(writer.deleteValue(Root::currentUser, key, u"Name"), Status::ok); break;
+    case Step::eraseKey: ASSERT_EQ(writer.deleteKey(Root::currentUser, key), Status::ok); break;
+    case Step::makeKey: ASSERT_EQ(writer.openKey(Root::currentUser, key, true), Status::ok); break;
+    }
+    for (int twice = 0; twice < 2; ++twice) {
+      Value read;
+      EXPECT_EQ(reader.readValue(Root::currentUser, key, u"Other", read), Status::missing);
+      ASSERT_EQ(reader.readValue(Root::currentUser, key, u"Name", read), s.read);
+      if (s.read == Status::ok) EXPECT_EQ(read.number, s.value);
+      EXPECT_EQ(reader.openKey(Root::currentUser, key, false), s.keyRead);
+      EXPECT_EQ(reader.openKey(Root::currentUser, u"Software\\Nowhere", false), Status::missing);
+    }
+  }
 }
 
 // A batch holds its changes (keys, values, deletions) back from other connections until it commits, and a rolled

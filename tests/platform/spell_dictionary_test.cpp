@@ -1,12 +1,18 @@
-// spell::Dictionary: the answers it remembers are the checker's answers, also after its memory starts again.
+// spell::Dictionary: the answers it remembers are the checker's answers, also after its memory starts again; a
+// dictionary given how to open its checker opens it on the first question, once. spell::DictionaryShelf over a
+// folder of dictionary files.
 #include "platform/spell.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/text.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -74,6 +80,54 @@ TEST(SpellDictionary, AnswersStayRightWhenTheMemoryIsFull) {
   EXPECT_EQ(asked, static_cast<int>(words));
   EXPECT_TRUE(dictionary.knows(u"k0\u0100"));
   EXPECT_FALSE(dictionary.knows(u"x0\u0100"));
+}
+
+TEST(SpellDictionary, AnOpenedOnDemandCheckerIsMadeOnTheFirstQuestionOnly) {
+  int asked = 0;
+  int opened = 0;
+  spell::Dictionary dictionary([&]() -> std::unique_ptr<spell::Checker> {
+    ++opened;
+    return std::make_unique<CountingChecker>(asked);
+  });
+  EXPECT_EQ(opened, 0);
+  EXPECT_TRUE(dictionary.knows(u"known"));
+  EXPECT_FALSE(dictionary.knows(u"other"));
+  EXPECT_TRUE(dictionary.knows(std::u16string(UINT16_MAX + 1, u'k'))); // too long to remember: asked directly
+  EXPECT_TRUE(dictionary.knows(u"known"));
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(asked, 3);
+}
+
+TEST(SpellDictionary, ACheckerThatCannotBeOpenedKnowsNoWord) {
+  int opened = 0;
+  spell::Dictionary dictionary([&]() -> std::unique_ptr<spell::Checker> {
+    ++opened;
+    return nullptr;
+  });
+  EXPECT_FALSE(dictionary.knows(u"known"));
+  EXPECT_FALSE(dictionary.knows(std::u16string(UINT16_MAX + 1, u'k')));
+  EXPECT_FALSE(dictionary.knows(u"known"));
+  EXPECT_EQ(opened, 1);
+}
+
+// The shelf finds a dictionary by its files' names in the first folder that holds both, and its answers are the
+// dictionary files' answers; a name no folder holds gives none, every time.
+TEST(SpellDictionaryShelf, FindsByFileNameAndAnswersFromTheFiles) {
+  const std::string first = testenv::freshDir("shelf-first");
+  const std::string second = testenv::freshDir("shelf-second");
+  std::ofstream(first + "/only.aff") << "SET UTF-8\n";     // no .dic beside it: not this folder's
+  std::ofstream(second + "/only.aff") << "SET UTF-8\n";
+  std::ofstream(second + "/only.dic") << "2\nbrindle\nquokka\n";
+  spell::DictionaryShelf shelf({u16::fromUtf8(first), u16::fromUtf8(second)});
+  const std::shared_ptr<spell::Dictionary> found = shelf.find(u"only.adm");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(shelf.find(u"only"), found); // the same base name: the dictionary already opened
+  EXPECT_TRUE(found->knows(u"quokka"));
+  EXPECT_TRUE(found->knows(u"brindle"));
+  EXPECT_FALSE(found->knows(u"wombat"));
+  EXPECT_FALSE(shelf.find(u"missing.adm"));
+  EXPECT_FALSE(shelf.find(u"missing.adm"));
+  EXPECT_FALSE(shelf.find(u"../only"));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ BuiltinSpeller *makeSpeller(EngineGlobals &globals) {
   made->userListPath = userList.view();
   made->shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals));
   for (std::u16string &word : spell::readUserList(made->userListPath)) made->userWords.insert(std::move(word));
-  for (const char16_t *name : mainDictionaryNames) // opened once, at start-up
+  for (const char16_t *name : mainDictionaryNames) // found once, at start-up; read when a word is first asked
     if (std::shared_ptr<spell::Dictionary> found = made->shelf->find(name))
       made->startDictionaries.push_back(std::move(found));
   return made;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
+#include "base/constant_view_index.h"
 #include "base/no_case_words.h"
 #include "base/str_store.h"
 #include "platform/text.h"
@@ -34,22 +34,23 @@ template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
 inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
 
 // A fixed list of words, each found by its position in the list; the comparison ignores case. Made once from a
-// constant table (the views must outlive it) and only read afterwards.
+// constant table (the table must outlive it: the index points at its entries) and only read afterwards.
 class Vocabulary {
 public:
-  explicit Vocabulary(std::span<const View> words) {
+  explicit Vocabulary(std::span<const View> words) : words_(words.data()) {
     index_.reserve(words.size());
-    for (size_t i = 0; i < words.size(); ++i) index_.emplace(words[i], static_cast<int64_t>(i));
+    for (const View &word : words) index_.add(&word);
   }
   // The position of the word in the list (its first entry), -1 when it is not in.
   int64_t find(View word) const {
-    const auto found = index_.find(word);
-    return found == index_.end() ? -1 : found->second;
+    const View *found = index_.find(word);
+    return found ? static_cast<int64_t>(found - words_) : -1;
   }
-  bool contains(View word) const { return index_.find(word) != index_.end(); }
+  bool contains(View word) const { return index_.find(word) != nullptr; }
 
 private:
-  std::unordered_map<View, int64_t, NoCaseWordHash, NoCaseWordEqual> index_;
+  const View *words_;
+  ConstantViewIndex<NoCaseWordHash, NoCaseWordEqual> index_;
 };
 
 } // namespace checks

@@ -18,11 +18,15 @@
 // entries than its id map has places, and every entry's id must be a distinct place of its table's id map. The id
 // maps are then rebuilt from the entries, and a table whose entries are out of the order of this build (a file
 // written under another collation) is sorted again, so lookups by name always bisect a sorted table.
+#include <cstdio>
+#include <memory>
+
 #include "base/byte_reader.h"
 #include "base/byte_writer.h"
 #include "base/encoding_detect.h"
 #include "base/error_info.h"
 #include "base/exception.h"
+#include "base/file_utils.h"
 #include "base/task_dialog.h"
 #include "engine/config/cfg_store.h"
 #include "engine/config/config_ids.h"
@@ -439,7 +443,17 @@ int CfgStore::loadFile(const char16_t *name, const StrStore &userFunctionsFile1,
   if (!name || !*name) return -1;
   std::FILE *file = fileio::openFile(name, "rb", nullptr);
   if (!file) return -1;
-  const int result = load(file, StrStore(name), userFunctionsFile1, userFunctionsFile2, handleNumber, outFlags);
+  // The file is read whole and parsed in memory: its many thousand small fields then cost no stream call each. A
+  // file whose size cannot be had (or that reads short) is read as a stream, from its start.
+  int32_t length = 0;
+  const std::unique_ptr<char[]> bytes(readWholeFileBytes(file, &length, nullptr));
+  int result = 0;
+  if (bytes) {
+    MemoryByteReader in(bytes.get(), static_cast<size_t>(length));
+    result = load(in, StrStore(name), userFunctionsFile1, userFunctionsFile2, handleNumber, outFlags);
+  } else if (std::fseek(file, 0, SEEK_SET) == 0) {
+    result = load(file, StrStore(name), userFunctionsFile1, userFunctionsFile2, handleNumber, outFlags);
+  }
   std::fclose(file);
   return result ? 0 : -2;
 }

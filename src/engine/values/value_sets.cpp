@@ -2,11 +2,12 @@
 #include "engine/values/value_sets.h"
 
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <string_view>
-#include <unordered_set>
 
+#include "base/constant_view_index.h"
 #include "base/exception.h"
 #include "base/str_store.h"
 #include "engine/values/values_ids.h"
@@ -17,17 +18,15 @@ namespace {
 
 #include "engine/values/value_sets_data.inc"
 
-// One set: names that live in the constant tables, so the set holds views and never copies a name.
+// One set: names that live in the constant tables, so the set points at them and never copies a name.
 class NameSet {
 public:
-  NameSet() { names_.max_load_factor(1.0f); }
-
   template <size_t N> void fill(const std::u16string_view (&table)[N]) {
-    names_.reserve(N);
-    names_.insert(std::begin(table), std::end(table));
+    names_.reserve(names_.size() + N);
+    for (const std::u16string_view &name : table) names_.add(&name);
   }
-  bool holds(std::u16string_view name) const { return names_.find(name) != names_.end(); }
-  bool isEmpty() const { return names_.empty(); }
+  bool holds(std::u16string_view name) const { return names_.find(name) != nullptr; }
+  bool isEmpty() const { return names_.size() == 0; }
 
   // Membership of text lower-cased (on the stack: a text longer than every member is none).
   bool holdsFolded(const char16_t *text) const { return text && holdsFolded(std::u16string_view(text)); }
@@ -39,7 +38,7 @@ public:
   }
 
 private:
-  std::unordered_set<std::u16string_view> names_;
+  ConstantViewIndex<std::hash<std::u16string_view>, std::equal_to<std::u16string_view>> names_;
 };
 
 struct ValueSets {

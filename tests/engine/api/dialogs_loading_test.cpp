@@ -72,6 +72,16 @@ TEST(DialogsLoading, WithoutTheDeclarationTheEngineIsHeadlessAndLoadsNothing) {
   EXPECT_NE(run.output.find("not loaded " + folder + "/qnbdialogsV260-x64.so"), std::string::npos) << run.output;
 }
 
+// libcurl and libcrypto (and the many libraries libcurl brings) are loaded by the first call that needs them, not
+// with the engine library: a host that loads the engine and makes a configuration has neither.
+TEST(EngineLoading, TheNetworkAndCryptographyLibrariesWaitForTheirFirstUse) {
+  const std::string folder = testenv::freshDir("on-demand");
+  const std::string engine = installEngine(folder, nullptr);
+  const ProbeRun run = runProbe("on-demand", engine, "undeclared", {"libcurl.so.4", "libcrypto.so.3"});
+  EXPECT_NE(run.output.find("not loaded libcurl.so.4\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("not loaded libcrypto.so.3\n"), std::string::npos) << run.output;
+}
+
 TEST(DialogsLoading, ACopyInTheCurrentFolderOrOnTheLibraryPathIsNeverTaken) {
   const std::string folder = testenv::freshDir("alone");
   const std::string engine = installEngine(folder, nullptr);
