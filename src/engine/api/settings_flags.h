@@ -253,6 +253,7 @@ inline constexpr uint32_t job2LinkPositions = 0x40;    // links are reported wit
 inline constexpr uint32_t job2CombineRepeated = 0x80;  // repeated messages are combined
 inline constexpr uint32_t job2Compact = 0x100;         // the compact results form (a notification's)
 inline constexpr uint32_t job2PartialDocument = 0x200; // the document is part of one: results marked partial
+inline constexpr uint32_t job2BrowserSource = 0x400;   // the document is a page's source taken from a browser
 
 // --- masks of problemsTest (3001) and bits of resultFlags (3000) --------------------------------------------------
 
