@@ -106,9 +106,9 @@ bool loadJobDocument(JobClass &job) {
   else
     setJobBomKind(job, codePageToBomKind(job.document.codePage, nullptr));
   if (isUnicodeCodePage(job.document.codePage))
-    settings.jobFlags |= jobFlagUnicode;
+    settings.jobFlags |= settings::jobUnicodeDocument;
   else
-    settings.jobFlags &= ~jobFlagUnicode;
+    settings.jobFlags &= ~settings::jobUnicodeDocument;
   return true;
 }
 

@@ -234,6 +234,7 @@ inline constexpr uint32_t jobFromWindowedHost = 0x4000; // run by the editor or 
 inline constexpr uint32_t jobStructureText = 0x8000;    // the structure listing is written
 inline constexpr uint32_t jobBatchWizard = 0x10000;     // a Batch Wizard job: extended output, no sounds
 inline constexpr uint32_t jobNoTidy = 0x400000;         // HTML Tidy is off for the job
+inline constexpr uint32_t jobUnicodeDocument = 0x800000; // the document's code page is a Unicode one
 inline constexpr uint32_t jobXmlResultsOverride = 0x1000000;
 inline constexpr uint32_t jobXmlResults = 0x2000000;        // a .val.xml results file is written
 inline constexpr uint32_t jobNoNsgmls = 0x4000000;          // nsgmls is off for the job
