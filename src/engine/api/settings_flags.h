@@ -208,9 +208,17 @@ inline constexpr uint32_t angularJsSupport = 0x100;        // "{{ ... }}" templa
 inline constexpr uint32_t checkWcag21 = 0x200;
 inline constexpr uint32_t checkWcag22 = 0x400;
 
+// --- bits of mobileFlags (1040) -------------------------------------------------------------------------------------
+
+inline constexpr uint32_t mobileChecking = 0x10000; // the mobile messages
+
 // --- bits of jsonCheckerFlags (1043) --------------------------------------------------------------------------------
 
 inline constexpr uint32_t jsonChecking = 0x1;
+
+// --- bits of securityFlags (1045) ----------------------------------------------------------------------------------
+
+inline constexpr uint32_t securityChecking = 0x10000; // the security messages
 
 // --- bits of jobFlags (2000): how the host runs the job ------------------------------------------------------------
 // The pairs of an override bit and a value bit decide an option for the job when the override bit is set, else the
