@@ -607,5 +607,6 @@ void fileinfoclass::setJobSettings(int64_t job) const {
     engine.QNBSetFlag(job, editor::jobFlagWord, static_cast<int32_t>(settings::jobUnicodeDocument),
                       isUnicodeCodePage() ? 1 : 0);
   if (file.byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editor::jobByteOrderMark, file.byteOrderMark);
-  if ((flags & flagHttps) && engine.QNBSetFlag) engine.QNBSetFlag(job, editor::jobFlagWord3, editor::jobFlagHttps, 1);
+  if ((flags & flagHttps) && engine.QNBSetFlag)
+    engine.QNBSetFlag(job, editor::jobFlagWord3, static_cast<int32_t>(settings::job3Https), 1);
 }

@@ -264,6 +264,11 @@ inline constexpr uint32_t job2Compact = 0x100;         // the compact results fo
 inline constexpr uint32_t job2PartialDocument = 0x200; // the document is part of one: results marked partial
 inline constexpr uint32_t job2BrowserSource = 0x400;   // the document is a page's source taken from a browser
 
+// --- bits of jobFlags3 (2003): what the host knows of the document ----------------------------------------------
+
+inline constexpr uint32_t job3NoByteOrderMark = 0x8; // the loaded document had no byte-order mark
+inline constexpr uint32_t job3Https = 0x100;         // the document's address uses HTTPS
+
 // --- masks of problemsTest (3001) and bits of resultFlags (3000) --------------------------------------------------
 
 inline constexpr uint32_t problemsRunFailed = 0x2;    // the run failed
