@@ -14,11 +14,12 @@
 #include "base/file_store.h"
 #include "base/memory_stream.h"
 #include "base/task_dialog.h"
-#include "editor/app/editor_engine.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/document_kinds.h"
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
+#include "engine/api/settings_flags.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/dialog.h"
@@ -603,7 +604,9 @@ void fileinfoclass::setJobSettings(int64_t job) const {
   const EngineApi &engine = editorEngine();
   setEngineCodePage(job, file.codePage);
   if (engine.QNBSetFlag)
-    engine.QNBSetFlag(job, editor::jobFlagWord, editor::jobFlagUnicode, isUnicodeCodePage() ? 1 : 0);
+    engine.QNBSetFlag(job, editor::jobFlagWord, static_cast<int32_t>(settings::jobUnicodeDocument),
+                      isUnicodeCodePage() ? 1 : 0);
   if (file.byteOrderMark != 0 && engine.QNBSetInteger) engine.QNBSetInteger(job, editor::jobByteOrderMark, file.byteOrderMark);
-  if ((flags & flagHttps) && engine.QNBSetFlag) engine.QNBSetFlag(job, editor::jobFlagWord3, editor::jobFlagHttps, 1);
+  if ((flags & flagHttps) && engine.QNBSetFlag)
+    engine.QNBSetFlag(job, editor::jobFlagWord3, static_cast<int32_t>(settings::job3Https), 1);
 }

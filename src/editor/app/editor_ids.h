@@ -58,9 +58,7 @@ inline constexpr int32_t resultArrayCount = 15008; // QNBGetInteger2EZ: the numb
 // A document's encoding settings handed to a job.
 inline constexpr int32_t jobByteOrderMark = 5013;   // job integer: the kind of byte-order mark
 inline constexpr int32_t jobFlagWord = 2000;        // job flag word
-inline constexpr int32_t jobFlagUnicode = 0x800000; // its bit: the document's code page is a Unicode one
 inline constexpr int32_t jobFlagWord3 = 2003;       // job flag word
-inline constexpr int32_t jobFlagHttps = 0x100;      // its bit: the document's address uses HTTPS
 
 // Exceptions of a foreign kind that escape the start-up (before the message loop) and the message loop.
 inline constexpr const char16_t *foreignStartupException = u"2017101300";

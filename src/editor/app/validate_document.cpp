@@ -15,6 +15,7 @@
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/main_window_services.h"
+#include "engine/api/settings_flags.h"
 #include "host/job_document_bytes.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
@@ -26,10 +27,8 @@ using namespace editor;
 // Status priorities of the main window's status bar.
 constexpr uint32_t priority2 = 2, priority4 = 4, priority8 = 8;
 
-// Job flag bits.
-constexpr int32_t loadFromFile = 16, fileBit2048 = 2048, fileBit2 = 2; // 2000, with the source name
-constexpr int32_t jobBits4000 = 0x4000, jobBits8000 = 0x8000, textHandedOver = 8192, jobBit30 = 0x40000000; // 2000
-constexpr int32_t flag2002Bit32 = 32, browserSource = 1024, selectionResults = 512;                       // 2002
+// The engine takes job flag masks signed.
+constexpr int32_t jobMask(uint32_t bits) { return static_cast<int32_t>(bits); }
 constexpr uint32_t validateSelectionOnly = 0x800000; // Flags5: validate only the selected text
 
 // The job types the operations name.
@@ -116,7 +115,8 @@ void setToolFile(StrStore EditorToolSettings::*field, std::u16string_view name) 
 bool setFileModeSource(int64_t job) {
   const std::u16string name = pendingFileName();
   return checkedQNBSetStringW(job, jobDocumentName, name.c_str()) >= 0 &&
-         checkedQNBSetFlag(job, jobFlagWord, loadFromFile | fileBit2048 | fileBit2, 1) >= 0;
+         checkedQNBSetFlag(job, jobFlagWord,
+                           jobMask(settings::jobFileJob | settings::jobRevalidation | settings::jobUnattended), 1) >= 0;
 }
 
 bool toolFlag(int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
@@ -229,10 +229,12 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   if (parserType >= 0 && checkedQNBSetInteger(job.get(), jobParserType, parserType) < 0) return -2;
 
   bool setUp = true;
-  if (flags & jobFlag2002Bit32) setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, flag2002Bit32, 1) >= 0;
+  if (flags & validateflags::modeMenuNote)
+    setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2ModeMenuNote), 1) >= 0;
   if (document && (document->flags & fileinfoclass::flagBrowserSource))
-    setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, browserSource, 1) >= 0;
-  setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord, jobBits4000 | jobBits8000, 1) >= 0;
+    setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2BrowserSource), 1) >= 0;
+  setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord,
+                                     jobMask(settings::jobFromWindowedHost | settings::jobStructureText), 1) >= 0;
   if (setUp && inFileMode) {
     setUp = setFileModeSource(job.get());
   } else if (setUp) {
@@ -251,13 +253,14 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     setJobTextFromEditDocument(document->editDocument.get(), view, job.get(), document, selected ? 1 : 0);
     if (document->flags & fileinfoclass::flagSelectionOnly) {
       if (type != jobStyleSheet) setUp = checkedQNBSetInteger(job.get(), jobType, jobValidate) >= 0;
-      setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, selectionResults, 1) >= 0;
+      setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2PartialDocument), 1) >= 0;
     }
-    setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord, textHandedOver, 1) >= 0;
+    setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord, jobMask(settings::jobTextHandedOver), 1) >= 0;
     const std::u16string jobName = documentDisplayName(*document);
     setUp = setUp && checkedQNBSetStringW(job.get(), jobDocumentName, jobName.c_str()) >= 0;
   }
-  if (setUp && (flags & jobFlag2000Bit30)) setUp = checkedQNBSetFlag(job.get(), jobFlagWord, jobBit30, 1) >= 0;
+  if (setUp && (flags & validateflags::noSounds))
+    setUp = checkedQNBSetFlag(job.get(), jobFlagWord, jobMask(settings::jobNoSounds), 1) >= 0;
   if (!setUp) return -6;
 
   const int64_t result = checkedQNBRunJob(ownerOr(0), configurationHandle(), job.get(), 0);

@@ -14,11 +14,11 @@ class EditorControl;
 
 // Flags of validateDocument.
 namespace validateflags {
-inline constexpr uint32_t quiet = 0x2;          // no status texts
-inline constexpr uint32_t fileMode = 0x4;       // validate the pending file name instead of a document
-inline constexpr uint32_t noSummary = 0x8;      // the main window shows no validation summary
-inline constexpr uint32_t jobFlag2002Bit32 = 0x40;
-inline constexpr uint32_t jobFlag2000Bit30 = 0x80;
+inline constexpr uint32_t quiet = 0x2;         // no status texts
+inline constexpr uint32_t fileMode = 0x4;      // validate the pending file name instead of a document
+inline constexpr uint32_t noSummary = 0x8;     // the main window shows no validation summary
+inline constexpr uint32_t modeMenuNote = 0x40; // the validation mode note names the editor's menu
+inline constexpr uint32_t noSounds = 0x80;     // the job plays no sounds
 inline constexpr uint32_t storeParserType = 0x100;
 } // namespace validateflags
 

@@ -118,9 +118,9 @@ int32_t ValidationCommands::validateCurrent() {
 int32_t ValidationCommands::ValidateIt(fileinfoclass *document, int32_t mode, uint32_t flags) {
   if (!editorGlobals() || closing(window_)) return validateNoState;
   using namespace validateflags;
-  uint32_t engineFlags = jobFlag2002Bit32;
+  uint32_t engineFlags = modeMenuNote;
   if (flags & vcStoreMode) engineFlags |= storeParserType;
-  if (bulkReload && host_.openDocuments().size() >= 21) engineFlags |= jobFlag2000Bit30;
+  if (bulkReload && host_.openDocuments().size() >= 21) engineFlags |= noSounds;
 
   lastRun_ = 0;
   if (flags & vcCurrent) {
@@ -201,7 +201,7 @@ ValidateAllCounts ValidationCommands::validateAllDocuments() {
     if (document == host_.currentDocument())
       ValidateIt(nullptr, modeDefault, vcCurrent | vcNoOpenQuestion);
     else
-      lastRun_ = validateDocument(document, modeDefault, validateflags::noSummary | validateflags::jobFlag2002Bit32);
+      lastRun_ = validateDocument(document, modeDefault, validateflags::noSummary | validateflags::modeMenuNote);
     if (document->results.handle >= 0) {
       const int64_t errors = resultInteger(document->results.handle, editor::resultErrors);
       const int64_t warnings = resultInteger(document->results.handle, editor::resultWarnings);

@@ -38,8 +38,6 @@ constexpr const char16_t *location = u"QNBRunJob";
 using settings::job2StandardOutput;
 using settings::jobFileJob;
 using settings::jobWriteOutput;
-// Bit of job flag word 2003: the loaded document had no byte-order mark.
-constexpr uint32_t jobNoBom = 0x8;
 // Bits of result flag word 3000: the run failed (1), the output file could not be written (4), a tool job wrote
 // its output itself (0x10).
 constexpr uint32_t resultFailed = 0x1;
@@ -102,13 +100,13 @@ bool loadJobDocument(JobClass &job) {
     return false;
   }
   if (!(job.document.encodingFlags & FileStore::encodingHadBom))
-    settings.jobFlags3 |= jobNoBom;
+    settings.jobFlags3 |= settings::job3NoByteOrderMark;
   else
     setJobBomKind(job, codePageToBomKind(job.document.codePage, nullptr));
   if (isUnicodeCodePage(job.document.codePage))
-    settings.jobFlags |= jobFlagUnicode;
+    settings.jobFlags |= settings::jobUnicodeDocument;
   else
-    settings.jobFlags &= ~jobFlagUnicode;
+    settings.jobFlags &= ~settings::jobUnicodeDocument;
   return true;
 }
 

@@ -208,9 +208,17 @@ inline constexpr uint32_t angularJsSupport = 0x100;        // "{{ ... }}" templa
 inline constexpr uint32_t checkWcag21 = 0x200;
 inline constexpr uint32_t checkWcag22 = 0x400;
 
+// --- bits of mobileFlags (1040) -------------------------------------------------------------------------------------
+
+inline constexpr uint32_t mobileChecking = 0x10000; // the mobile messages
+
 // --- bits of jsonCheckerFlags (1043) --------------------------------------------------------------------------------
 
 inline constexpr uint32_t jsonChecking = 0x1;
+
+// --- bits of securityFlags (1045) ----------------------------------------------------------------------------------
+
+inline constexpr uint32_t securityChecking = 0x10000; // the security messages
 
 // --- bits of jobFlags (2000): how the host runs the job ------------------------------------------------------------
 // The pairs of an override bit and a value bit decide an option for the job when the override bit is set, else the
@@ -234,6 +242,7 @@ inline constexpr uint32_t jobFromWindowedHost = 0x4000; // run by the editor or 
 inline constexpr uint32_t jobStructureText = 0x8000;    // the structure listing is written
 inline constexpr uint32_t jobBatchWizard = 0x10000;     // a Batch Wizard job: extended output, no sounds
 inline constexpr uint32_t jobNoTidy = 0x400000;         // HTML Tidy is off for the job
+inline constexpr uint32_t jobUnicodeDocument = 0x800000; // the document's code page is a Unicode one
 inline constexpr uint32_t jobXmlResultsOverride = 0x1000000;
 inline constexpr uint32_t jobXmlResults = 0x2000000;        // a .val.xml results file is written
 inline constexpr uint32_t jobNoNsgmls = 0x4000000;          // nsgmls is off for the job
@@ -253,6 +262,12 @@ inline constexpr uint32_t job2LinkPositions = 0x40;    // links are reported wit
 inline constexpr uint32_t job2CombineRepeated = 0x80;  // repeated messages are combined
 inline constexpr uint32_t job2Compact = 0x100;         // the compact results form (a notification's)
 inline constexpr uint32_t job2PartialDocument = 0x200; // the document is part of one: results marked partial
+inline constexpr uint32_t job2BrowserSource = 0x400;   // the document is a page's source taken from a browser
+
+// --- bits of jobFlags3 (2003): what the host knows of the document ----------------------------------------------
+
+inline constexpr uint32_t job3NoByteOrderMark = 0x8; // the loaded document had no byte-order mark
+inline constexpr uint32_t job3Https = 0x100;         // the document's address uses HTTPS
 
 // --- masks of problemsTest (3001) and bits of resultFlags (3000) --------------------------------------------------
 

@@ -9,16 +9,17 @@
 #include "engine/api/api_ids.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_lists.h"
+#include "engine/api/configuration_operations.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/engine_windows.h"
-#include "engine/api/configuration_operations.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
 #include "engine/api/options_export.h"
 #include "engine/api/path_map.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/upper_areas.h"
 #include "engine/api/value_support.h"
 #include "engine/config/cfg_store.h"
@@ -666,7 +667,7 @@ int32_t setJobVariableText(int64_t handle, int32_t id, const char16_t *name, con
     job.settings.variables->setStringValue(name, text);
     if (u16::compareNoCase(name, u"httpheadercharset") == 0) {
       for (const char16_t *unicode : {u"utf-8", u"utf-16", u"utf-16le", u"utf-16be"}) {
-        if (u16::compareNoCase(text, unicode) == 0) job.settings.jobFlags |= jobFlagUnicode;
+        if (u16::compareNoCase(text, unicode) == 0) job.settings.jobFlags |= settings::jobUnicodeDocument;
       }
     }
     return 0;

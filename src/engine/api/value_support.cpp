@@ -5,6 +5,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 
 ZazuverivBaseClass *lookupHandleObject(int64_t handle) {
   if (!engineLazyInit()) return nullptr;
@@ -15,9 +16,9 @@ ZazuverivBaseClass *lookupHandleObject(int64_t handle) {
 void setJobCodePage(JobClass &job, int32_t codePage) {
   job.settings.value5008 = codePage;
   if (isUnicodeCodePage(codePage))
-    job.settings.jobFlags |= jobFlagUnicode;
+    job.settings.jobFlags |= settings::jobUnicodeDocument;
   else
-    job.settings.jobFlags &= ~jobFlagUnicode;
+    job.settings.jobFlags &= ~settings::jobUnicodeDocument;
 }
 
 void setJobBomKind(JobClass &job, int32_t value) {

@@ -20,9 +20,6 @@ enum QNBErrorReason : int32_t {
 // after the shutdown.
 ZazuverivBaseClass *lookupHandleObject(int64_t handle);
 
-// Bit of job flag word 2000: the document's code page is a Unicode one.
-inline constexpr uint32_t jobFlagUnicode = 0x800000;
-
 // The job's code page becomes codePage (job integer 5008), with the Unicode bit of flag word 2000 set for the
 // Unicode code pages and cleared for the others.
 void setJobCodePage(JobClass &job, int32_t codePage);

@@ -41,7 +41,6 @@ using View = std::u16string_view;
 using markup::equalsNoCase;
 
 constexpr int32_t sizeFlags = 0xD;                 // delivered, with the program-flag bits of these messages
-constexpr uint32_t mobileMessages = 0x10000;       // configuration word 1040
 constexpr int32_t imageDimensionProgramFlag = 117; // "Image dimension checking where possible"
 constexpr int64_t spacerMobileLimit = 3;
 constexpr int32_t imageLinkFlags = 0x220;
@@ -51,7 +50,7 @@ bool accessibilityOn(const ValEngine &engine) {
   return engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking);
 }
 
-bool mobileOn(const ValEngine &engine) { return engine.settingsFlag(settings::mobileFlags, mobileMessages); }
+bool mobileOn(const ValEngine &engine) { return engine.settingsFlag(settings::mobileFlags, settings::mobileChecking); }
 
 Location valuePlace(InterpreterW &in, int64_t index) {
   Location where;

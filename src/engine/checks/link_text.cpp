@@ -42,7 +42,6 @@ constexpr const char16_t *skipLinkArticleAddress =
 constexpr const char16_t *techniqueH30Address = u"https://www.w3.org/TR/WCAG20-TECHS/H30.html";
 
 constexpr uint32_t searchEngineMessages = 0x20000; // word 1034
-constexpr uint32_t mobileSkipLinks = 0x10000;      // word 1040
 constexpr int64_t placeholderLimit = 3;
 constexpr int64_t urlLimit = 5;
 constexpr size_t quotedTextLimit = 80;
@@ -271,7 +270,7 @@ void checkLinkText(InterpreterW &in) {
     in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
     if (accessibility && isSkipLink(plainUnits)) {
       incrementCounter(in, u"accwcag20_241_skiptolink_count");
-      if (engine.settingsFlag(settings::mobileFlags, mobileSkipLinks) &&
+      if (engine.settingsFlag(settings::mobileFlags, settings::mobileChecking) &&
           incrementCounter(in, u"mobileskiptolinktextacc_msgcount") == 1) {
         StrStore text = checksText(ChecksMessage::skipLinkMobile, {skipLinkArticleAddress});
         values::appendMessageLimitNote(text, 1);

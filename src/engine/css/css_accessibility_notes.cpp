@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
@@ -53,9 +54,15 @@ std::u16string valuesPage(std::u16string_view path) {
   return address;
 }
 
-bool wcag21(const CssRunContext &checker) { return checker.settingsFlag(1035, 512); }
-bool levelAA(const CssRunContext &checker) { return checker.settingsFlag(1035, 4); }
-bool levelAAA(const CssRunContext &checker) { return checker.settingsFlag(1035, 8); }
+bool wcag21(const CssRunContext &checker) {
+  return checker.settingsFlag(settings::validatorFlags3, settings::checkWcag21);
+}
+bool levelAA(const CssRunContext &checker) {
+  return checker.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA);
+}
+bool levelAAA(const CssRunContext &checker) {
+  return checker.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA);
+}
 
 } // namespace
 

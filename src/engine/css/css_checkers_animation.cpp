@@ -1,5 +1,6 @@
 // The value checkers of the animation shorthand and its longhands, and the animation accessibility note of the
 // dispatch.
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -149,7 +150,10 @@ void css_notes::addAnimationAccessibilityNote(CssRunContext &run, StyleObject &o
   StrStore text = cssMessageText(CssMessage::accessAnimSeizureWCAG23);
   if (run.extraInformation()) text.appendWord(cssSentence(CssSentence::reducedMotionFeature));
   css_run::appendVisitForMoreInfo(run.engine, text,
-                                  run.settingsFlag(1035, 512) ? seizuresWcag21Address : seizuresWcag20Address, 0);
+                                  run.settingsFlag(settings::validatorFlags3, settings::checkWcag21)
+                                      ? seizuresWcag21Address
+                                      : seizuresWcag20Address,
+                                  0);
   sendCounted(object, CssMessage::accessAnimSeizureWCAG23, 32785, 1, CssCounter::access_anim_seizure_WCAG23_msgcount, text,
               object.getOuterMessageLocation());
 }

@@ -2,6 +2,7 @@
 // checker of color and background-color, and the background notes of the dispatch.
 #include <cmath>
 
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -190,7 +191,8 @@ void css_notes::addBackgroundImageNotes(CssRunContext &run, DeclarationArgs &arg
   StyleObject &object = *args.styleObject;
   if (object.contextFlags & StyleObject::Quiet) return;
   constexpr CssCounter mobileCounter = CssCounter::cssbackgroundimagemobile_msgcount;
-  if (run.settingsFlag(1040, 0x10000) && !run.counterValue(mobileCounter) && object.hasFunctionNamed(u"url")) {
+  if (run.settingsFlag(settings::mobileFlags, settings::mobileChecking) && !run.counterValue(mobileCounter) &&
+      object.hasFunctionNamed(u"url")) {
     StrStore text = cssMessageText(CssMessage::backgroundimagemobile);
     if (run.extraInformation()) text.appendText(cssSentence(CssSentence::backgroundImageAlternatives));
     sendCounted(object, CssMessage::backgroundimagemobile, 3, 1, mobileCounter, text, valueLocation(object));

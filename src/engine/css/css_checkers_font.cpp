@@ -1,6 +1,7 @@
 // The value checkers of the font properties and the checks of one font family name.
 #include <cwctype>
 
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_checker_notes.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_messages.h"
@@ -282,7 +283,7 @@ bool checkFontVariantCapsValue(StyleObject &object) {
   CssRunContext *checker = object.runContext();
   if ((object.contextFlags & StyleObject::Quiet) || !checker || !checker->isAccessibilityOn()) return true;
   if (!isWord(token, u"all-small-caps") && !isWord(token, u"all-petite-caps")) return true;
-  const bool wcag21 = checker->settingsFlag(1035, 512);
+  const bool wcag21 = checker->settingsFlag(settings::validatorFlags3, settings::checkWcag21);
   const bool wcag = checker->isWcag20On();
   const CssMessage row = wcag21
                              ? (wcag ? CssMessage::fontVariantAllCaps : CssMessage::fontVariantAllCapsAccess)

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
-#include "engine/css/css_notes.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
@@ -301,7 +302,9 @@ void StyleChecker::reportProprietaryValue(DeclarationArgs &args) {
 }
 
 void css_notes::addEmojiAccessibilityNote(CssRunContext &run, StyleObject &object, const StyleToken *token) {
-  if ((object.contextFlags & StyleObject::Quiet) || !run.settingsFlag(1021, 0x100000)) return;
+  if ((object.contextFlags & StyleObject::Quiet) ||
+      !run.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking))
+    return;
   if (run.incrementCounter(CssCounter::css_font_variant_emoji_access_msgcount) > 1) return;
   StrStore text = cssMessageText(CssMessage::emojiAccessibility);
   if (run.extraInformation()) {

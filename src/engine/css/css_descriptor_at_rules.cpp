@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_at_rule_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -83,7 +84,7 @@ void checkOneNamePrelude(StyleChecker &checker, StyleText &text, bool dashed) {
 
 void StyleChecker::checkFontFaceRule(StyleParseArgs &a) {
   if (++fontFaceRuleCount == 1) {
-    if (settingsFlag(1040, 0x10000) && legacyMessages()) {
+    if (settingsFlag(settings::mobileFlags, settings::mobileChecking) && legacyMessages()) {
       StrStore message = cssMessageText(CssMessage::fontFaceMobile);
       values::appendMessageLimitNote(message, 1);
       addCssEntry(*this, 3, CssMessage::fontFaceMobile, message, atRuleNameLocation(a));

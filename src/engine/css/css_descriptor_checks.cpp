@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
@@ -401,7 +402,7 @@ void addFontWeightNotes(StyleObject &object) {
   if (!digits || (i < text.size() && text[i] != u'.')) return;
   if (weight < 1 || weight > 300) return;
   const bool wcag = checker->isWcag20On();
-  if (wcag && !checker->settingsFlag(1035, 8)) return;
+  if (wcag && !checker->settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA)) return;
   if (checker->incrementCounter(CssCounter::css_font_weight_too_thin_acc_msgcount) > 3) return;
   const CssMessage row = wcag ? CssMessage::thinWeightWcag : CssMessage::thinWeight;
   StrStore message = cssMessageText(row);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/ascii_names.h"
@@ -106,10 +107,18 @@ const char16_t *expectedFor(const StyleObject &object, std::u16string_view prope
 
 // --- options -----------------------------------------------------------------------------------------------------
 
-bool wcag20(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x1); }
-bool wcagLevelAA(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x4); }
-bool wcagLevelAAA(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x8); }
-bool wcag21(const StyleObject &object) { return value_common::settingsFlag(object, 1035, 0x200); }
+bool wcag20(const StyleObject &object) {
+  return value_common::settingsFlag(object, settings::validatorFlags3, settings::checkWcag20);
+}
+bool wcagLevelAA(const StyleObject &object) {
+  return value_common::settingsFlag(object, settings::validatorFlags3, settings::wcag2LevelAA);
+}
+bool wcagLevelAAA(const StyleObject &object) {
+  return value_common::settingsFlag(object, settings::validatorFlags3, settings::wcag2LevelAAA);
+}
+bool wcag21(const StyleObject &object) {
+  return value_common::settingsFlag(object, settings::validatorFlags3, settings::checkWcag21);
+}
 
 // --- notes -------------------------------------------------------------------------------------------------------
 

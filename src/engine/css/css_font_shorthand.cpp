@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -277,8 +278,10 @@ void StyleObject::noteNormalKeywordAmbiguity(const char16_t *componentName, cons
 
 void StyleObject::noteViewportFontSize() {
   CssRunContext *checker = runContext();
-  if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() || !checker->settingsFlag(1035, 1) ||
-      !checker->settingsFlag(1035, 4) || wasReported(css_ids::idViewportFontSize))
+  if (!checker || isQuiet(*this) || !checker->isAccessibilityOn() ||
+      !checker->settingsFlag(settings::validatorFlags3, settings::checkWcag20) ||
+      !checker->settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA) ||
+      wasReported(css_ids::idViewportFontSize))
     return;
   if (checker->incrementCounter(CssCounter::css_viewportunit_font_size_access_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::viewportFontSize);
@@ -296,9 +299,10 @@ void StyleObject::noteTooCondensedFont(const StyleToken &token) {
   if (!checker || isQuiet(*this) || !checker->isAccessibilityOn()) return;
   if (checker->incrementCounter(CssCounter::css_font_stretch_too_condensed_acc_msgcount) > 3) return;
   StrStore message = cssMessageText(CssMessage::condensedFont);
-  const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
+  const bool wcag = checker->settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+                    checker->settingsFlag(settings::validatorFlags3, settings::checkWcag20);
   if (wcag) {
-    if (!checker->settingsFlag(1035, 8)) return;
+    if (!checker->settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA)) return;
     message.appendWord(u"[AAA, 1.4.8].");
     css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
   }

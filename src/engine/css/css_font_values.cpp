@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/list_join.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_condition_steps.h"
 #include "engine/css/css_descriptor_checks.h"
 #include "engine/css/css_ids.h"
@@ -280,9 +281,10 @@ void StyleObject::addItalicAccessibilityNote(const StyleToken &token) {
   StrStore message = cssMessageText(CssMessage::italicSections);
   CssMessage entry = CssMessage::italicSections;
   uint32_t flags = 0x11;
-  const bool wcag = checker->settingsFlag(1035, 512) && checker->settingsFlag(1035, 1);
+  const bool wcag = checker->settingsFlag(settings::validatorFlags3, settings::checkWcag21) &&
+                    checker->settingsFlag(settings::validatorFlags3, settings::checkWcag20);
   if (wcag) {
-    if (!checker->settingsFlag(1035, 8)) return;
+    if (!checker->settingsFlag(settings::validatorFlags3, settings::wcag2LevelAAA)) return;
     message.appendWord(u"[AAA, 1.4.8].");
     css_run::appendVisitForMoreInfo(checker->engine, message, successCriterion148, 0);
     entry = CssMessage::italicSectionsWcag;

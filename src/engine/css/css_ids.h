@@ -7,6 +7,9 @@
 
 namespace css_ids {
 
+// The program flag (its number) that lets the legacy support notes of the CSS3 colour functions through.
+inline constexpr int32_t programFlagColourSupportNotes = 610;
+
 // --- the value-check machinery, the declaration and rule checks -----------------------------------------------------
 // The check runner.
 inline constexpr int32_t msgWideKeywordNotAllowed = 2019070547;

@@ -2,6 +2,7 @@
 // image-orientation with its note, and the shape productions (a polygon vertex, SVG path data, an ellipse radius,
 // a shape or url()).
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
@@ -108,7 +109,7 @@ bool StyleObject::matchImageOrientation(uint32_t &flags) {
   if (!tokenized()) tokenize();
   if (matchKeyword(u"none")) {
     CssRunContext *checker = runContext();
-    if (checker && checker->settingsFlag(1045, 0x10000) && !isQuiet(*this)) {
+    if (checker && checker->settingsFlag(settings::securityFlags, settings::securityChecking) && !isQuiet(*this)) {
       StrStore text = cssMessageText(CssMessage::imageOrientationNone, {nameOf(*this)});
       if (engine)
         css_run::appendVisitForMoreInfo(*engine, text, u"https://drafts.csswg.org/css-images-3/#the-image-orientation",

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/doctype_checks.h"
 #include "engine/core/message_sink.h"
@@ -316,7 +317,8 @@ void MediaFeatureUse::check() {
     const uint32_t flags = style_lex::conditionMode | (form == formValueFirst ? style_lex::conditionSigns : 0u);
     if (checker.lexer.getNextToken(value, text, nullptr, flags)) checkValue(value);
   }
-  if (!quiet() && eq(unprefixed, u"forced-colors") && checker.settingsFlag(1021, 0x100000) &&
+  if (!quiet() && eq(unprefixed, u"forced-colors") &&
+      checker.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) &&
       checker.incrementCounter(CssCounter::cssMQ_forcedcolors_access_msgcount) <= 1) {
     StrStore message = cssMessageText(CssMessage::forcedColorsTweaks, {unprefixed});
     if (checker.extraInformation())
@@ -792,8 +794,10 @@ void checkKeyword(MediaFeatureValueCheck &c, const KeywordRule &rule) {
 
 void checkOrientationNote(MediaFeatureUse &use) {
   StyleChecker &checker = use.checker;
-  if (!checker.settingsFlag(1021, 0x100000) || !checker.settingsFlag(1035, 512) || !checker.settingsFlag(1035, 1) ||
-      !checker.settingsFlag(1035, 4))
+  if (!checker.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) ||
+      !checker.settingsFlag(settings::validatorFlags3, settings::checkWcag21) ||
+      !checker.settingsFlag(settings::validatorFlags3, settings::checkWcag20) ||
+      !checker.settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA))
     return;
   if (checker.incrementCounter(CssCounter::numcssorientationlockacc_msgcount) > 1) return;
   StrStore message = cssMessageText(CssMessage::orientationLock);

@@ -10,6 +10,7 @@
 #include "base/list_join.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_table.h"
 #include "engine/css/css_ids.h"
@@ -454,7 +455,8 @@ void css_notes::reportMissingAlternatives(CssRunContext &run, StyleObject &objec
   }
   values::appendMessageLimitNote(text, 3);
   int32_t category = 5;
-  if (object.propertyIdValue() == knownCssPropertyId(u"text-size-adjust") && run.settingsFlag(1040, 0x10000)) {
+  if (object.propertyIdValue() == knownCssPropertyId(u"text-size-adjust") &&
+      run.settingsFlag(settings::mobileFlags, settings::mobileChecking)) {
     category = 43;
     msgid = css_ids::msgTextSizeAdjust;
   }

@@ -8,6 +8,7 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/core_ids.h"
 #include "engine/core/numbered_messages.h"
 #include "engine/css/css_ids.h"
@@ -336,8 +337,8 @@ void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
       reportShorthandAndLonghands(index, css_ids::numBorderRadiusShorthand, borderRadiusLonghands, nullptr, false);
     if (index.findWithoutHack(knownCssPropertyId(u"background")))
       reportShorthandAndLonghands(index, css_ids::numBackgroundShorthand, backgroundLonghands, nullptr, false);
-    const bool accessibility = settingsFlag(1021, 0x100000);
-    const bool wcag20 = accessibility && settingsFlag(1035, 1);
+    const bool accessibility = settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking);
+    const bool wcag20 = accessibility && settingsFlag(settings::validatorFlags3, settings::checkWcag20);
     const RuleNameIndex::Entry *backgroundColor = index.find(knownCssPropertyId(u"background-color"));
     const RuleNameIndex::Entry *color = index.find(knownCssPropertyId(u"color"));
     auto colourMessage = [&](const RuleNameIndex::Entry &at, bool background) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/core/message_sink.h"
 #include "engine/css/css_at_rule_steps.h"
@@ -150,7 +151,7 @@ void StyleChecker::checkFontFaceDescriptors(StyleDeclarationBlock &rule) {
     addCssEntry(*this, 3, CssMessage::fontFaceNoFamily, cssMessageText(CssMessage::fontFaceNoFamily), where);
   if (!rule.findProperty(u"src"))
     addCssEntry(*this, 3, CssMessage::fontFaceNoSrc, cssMessageText(CssMessage::fontFaceNoSrc), where);
-  if (settingsFlag(1040, 0x10000) && !rule.findProperty(u"font-display") &&
+  if (settingsFlag(settings::mobileFlags, settings::mobileChecking) && !rule.findProperty(u"font-display") &&
       incrementCounter(CssCounter::css_at_font_face_no_font_display_mobile_msgcount) <= 3) {
     StrStore message = cssMessageText(CssMessage::fontFaceNoDisplay);
     values::appendMessageLimitNote(message, 3);

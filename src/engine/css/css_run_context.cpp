@@ -102,9 +102,11 @@ bool CssRunContext::extraInformation() {
 
 bool CssRunContext::strictCss() const { return checks::doctype_checks::standardsMode(engine); }
 
-bool CssRunContext::isAccessibilityOn() const { return settingsFlag(1021, 0x100000); }
+bool CssRunContext::isAccessibilityOn() const {
+  return settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking);
+}
 
-bool CssRunContext::isWcag20On() const { return settingsFlag(1035, 1); }
+bool CssRunContext::isWcag20On() const { return settingsFlag(settings::validatorFlags3, settings::checkWcag20); }
 
 bool CssRunContext::legacyMessages() const { return markup::isLegacyEnabled(engine); }
 

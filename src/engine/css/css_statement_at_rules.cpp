@@ -7,6 +7,7 @@
 #include "base/charsets.h"
 #include "base/str_store.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_table.h"
 #include "engine/css/css_at_rule_steps.h"
@@ -223,7 +224,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
 void StyleChecker::checkLayerRule(StyleParseArgs &a) {
   ++layerRuleCount;
   ++parser.layerRulesSinceSheetStart;
-  if (layerRuleCount == 1 && settingsFlag(1001, 0x800)) {
+  if (layerRuleCount == 1 && settingsFlag(settings::outputFlags, settings::showLegacy)) {
     StrStore message = cssMessageText(CssMessage::layerSupport);
     if (extraInformation()) values::appendSupportHintText(message, u"@layer", 0);
     values::appendMessageLimitNote(message, 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
@@ -238,7 +239,7 @@ void css_notes::addExperimentalPropertyNote(CssRunContext &run, StyleObject &obj
   if (group && group->warning) type = 8;
   if (id == knownCssPropertyId(u"text-size-adjust")) {
     type = strict ? 8 : 64;
-    if (run.settingsFlag(1040, 0x10000)) {
+    if (run.settingsFlag(settings::mobileFlags, settings::mobileChecking)) {
       category = 43;
       msgid = css_ids::msgExperimentalTextSizeAdjustMobile;
     }

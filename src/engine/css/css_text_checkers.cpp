@@ -1,6 +1,7 @@
 // The value checkers of the properties from shape-image-threshold to timeline-scope: shapes, speech, strokes, tab
 // size, text alignment, text boxes, text combination, decoration and emphasis, and the other text properties.
 #include "base/str_store_ex.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
@@ -576,7 +577,8 @@ bool textTransformValue(StyleObject &object) {
     if (!caseWord && object.matchKeywordIn(cases)) {
       caseWord = true;
       if (isWord(*next, u"uppercase") && accessibilityOn(object) && !(object.contextFlags & StyleObject::Quiet)) {
-        const bool wcag = settingsFlag(object, 1035, 512) && settingsFlag(object, 1035, 1);
+        const bool wcag = settingsFlag(object, settings::validatorFlags3, settings::checkWcag21) &&
+                          settingsFlag(object, settings::validatorFlags3, settings::checkWcag20);
         StrStore text = cssMessageText(CssMessage::textTransformUppercaseAccess);
         if (wcag) {
           text.appendWord(u"[AAA, 1.4.8].");

@@ -1,6 +1,7 @@
 // The token tests and typed steps the value checkers share (css_value_common.h).
 #include "engine/css/css_value_common.h"
 
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_value_checks.h"
 #include "engine/css/style_checker.h"
 #include "engine/markup/markup_helpers.h"
@@ -107,7 +108,9 @@ bool settingsFlag(const StyleObject &object, int32_t group, uint32_t bit) {
   return run && run->settingsFlag(group, bit);
 }
 
-bool accessibilityOn(const StyleObject &object) { return settingsFlag(object, 1021, 0x100000); }
+bool accessibilityOn(const StyleObject &object) {
+  return settingsFlag(object, settings::validatorFlags2, settings::enableAccessibilityChecking);
+}
 
 bool extraInformation(const StyleObject &object) {
   CssRunContext *checker = object.runContext();

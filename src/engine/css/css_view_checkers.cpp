@@ -1,6 +1,7 @@
 // The value checkers of the properties from touch-action to zoom: touch, transforms, transitions, translate, bidi,
 // the user-interface properties, view timelines and transitions, voice, white-space, will-change, words, wraps,
 // writing-mode, x, y and zoom; and the notes on hiding content.
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
@@ -44,7 +45,7 @@ bool touchActionValue(StyleObject &object) {
   if (object.matchKeywordIn(alone)) return true;
   if (object.matchKeyword(u"none")) {
     if (!isQuiet(object) && accessibilityOn(object) && object.engine && object.runContext()->isAccAndWCAG20Enabled() &&
-        settingsFlag(object, 1035, 4)) {
+        settingsFlag(object, settings::validatorFlags3, settings::wcag2LevelAA)) {
       StrStore text = cssMessageText(CssMessage::touchActionNoneAccess);
       text.appendWord(u"[AA, 1.4.4].");
       appendReferencePage(text, object, u"touch-action", u"accessibility");
@@ -533,12 +534,12 @@ void css_notes::addHidingNotes(CssRunContext &run, StyleObject &object) {
   const Location where = atValue(object);
   const uint32_t saved = object.contextFlags;
   object.contextFlags &= ~StyleObject::Quiet; // the hiding notes have no quiet test
-  if (run.settingsFlag(1040, 0x10000)) {
+  if (run.settingsFlag(settings::mobileFlags, settings::mobileChecking)) {
     StrStore text = cssMessageText(CssMessage::displaynonevisibilityhiddenmobile);
     counted(object, CssCounter::displaynonevisibilityhiddenmobile_msgcount, 1, CssMessage::displaynonevisibilityhiddenmobile,
             0x2000003, text, where);
   }
-  if (run.settingsFlag(1034, 0x20000)) {
+  if (run.settingsFlag(settings::searchEngineFlags, settings::searchEngineMessages)) {
     StrStore text = cssMessageText(CssMessage::displaynonevisibilityhiddenseo);
     counted(object, CssCounter::displaynonevisibilityhiddenseo_msgcount, 1, CssMessage::displaynonevisibilityhiddenseo,
             0x2000003, text, where);

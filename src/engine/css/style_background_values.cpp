@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
+#include "engine/api/settings_flags.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_property_checkers.h"
@@ -245,7 +246,7 @@ void StyleObject::addBackgroundClipTextNote(const StyleToken *token) {
   CssRunContext *checker = runContext();
   if (!checker || !checker->isAccessibilityOn()) return;
   const bool wcag = checker->isWcag20On();
-  const bool aa = checker->settingsFlag(1035, 4);
+  const bool aa = checker->settingsFlag(settings::validatorFlags3, settings::wcag2LevelAA);
   if (wcag && !aa) return;
   if (checker->incrementCounter(CssCounter::css_background_clip_text_value_access_msgcount) > 1) return;
   const CssMessage row = wcag ? CssMessage::backgroundClipTextContrastWcag : CssMessage::backgroundClipTextContrast;

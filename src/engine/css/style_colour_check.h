@@ -151,7 +151,7 @@ private:
   Location numberLocation(bool widen) const;
   Location functionLocation() const;
   bool legacyOption() const;
-  bool programFlag610() const;
+  bool colourSupportNotesFlag() const;
   void appendReferenceLink(StrStore &text, std::u16string_view page) const;
   bool argumentsUseVar();
   bool noExtraText();

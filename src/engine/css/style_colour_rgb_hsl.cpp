@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_text_cursors.h"
 #include "engine/css/style_checker.h"
@@ -28,8 +29,8 @@ int64_t integerChannel(std::u16string_view number) {
 
 } // namespace
 
-bool ColourFunctionCheck::programFlag610() const {
-  return checker.programFlag( 610);
+bool ColourFunctionCheck::colourSupportNotesFlag() const {
+  return checker.programFlag(css_ids::programFlagColourSupportNotes);
 }
 
 bool ColourFunctionCheck::argumentsUseVar() {
@@ -226,7 +227,7 @@ void ColourFunctionCheck::checkRgbFunction() {
         ColourValueText record = colourText();
         noteMissingAlpha(record);
       }
-      if (legacyOption() && programFlag610() &&
+      if (legacyOption() && colourSupportNotesFlag() &&
           checker.incrementCounter(CssCounter::css3rgbausedcompat_msgcount) <= 1) {
         StrStore text = cssMessageText(CssMessage::rgbaCss3Support);
         values::appendMessageLimitNote(text, 1);
@@ -320,7 +321,7 @@ void ColourFunctionCheck::checkHslFunction() {
         noteMissingAlpha(record);
       }
     }
-    if (legacyOption() && programFlag610() &&
+    if (legacyOption() && colourSupportNotesFlag() &&
         checker.incrementCounter(CssCounter::css3hslorhslausedcompat_msgcount) <= 1) {
       StrStore text = cssMessageText(CssMessage::hslCss3Support);
       if ((colorFlags & (hsl | alphaOpaque)) && keywordChannelCount == 0) {

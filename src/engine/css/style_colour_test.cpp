@@ -291,7 +291,8 @@ void ColourTestRun::transparentOrCurrentColour() {
   recognised = true;
   end = transparent ? 11 : 12;
   const uint32_t optionBit = transparent ? 0x400000 : 0x800000;
-  const bool noteOptions = markup::isLegacyEnabled(checker.engine) && checker.programFlag(610);
+  const bool noteOptions =
+      markup::isLegacyEnabled(checker.engine) && checker.programFlag(css_ids::programFlagColourSupportNotes);
   if (noteOptions && whole.size() == end && (options & optionBit) && !quiet() &&
       checker.incrementCounter(transparent ? CssCounter::csscolortransparentused
                                            : CssCounter::css_color_currentcolor_used_msgcount) <= 1) {

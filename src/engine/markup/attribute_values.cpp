@@ -490,7 +490,7 @@ bool ValueCheck::checkSvgPathData() {
 
 void ValueCheck::showNewerConfigurationBox() {
   const JobClass *job = engine_.run.job;
-  if (!job || !(job->settings.jobFlags & 0x20)) return;
+  if (!job || !(job->settings.jobFlags & settings::jobAlwaysViewOverride)) return;
   bool expected = false;
   if (!newerConfigurationShown.compare_exchange_strong(expected, true)) return;
   KZTaskDialogMBW(nullptr,

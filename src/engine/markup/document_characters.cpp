@@ -35,7 +35,6 @@ namespace {
 
 using namespace markupids;
 
-constexpr uint32_t unicodeDocument = 0x800000; // job flag: the document is known to be Unicode
 constexpr const char16_t *windowsCodePointsCategory = u"Char(s) 128-159 Found";
 
 FileStore *jobDocument(const ValEngine &engine) { return engine.run.job ? &engine.run.job->document : nullptr; }
@@ -279,7 +278,8 @@ void checkHighAscii(ValEngine &engine) {
 
 void checkWindowsCodePoints(ValEngine &engine) {
   FileStore *document = jobDocument(engine);
-  if (!document || (engine.run.job->settings.jobFlags & unicodeDocument) || engine.run.job->nestedDocument) return;
+  if (!document || (engine.run.job->settings.jobFlags & settings::jobUnicodeDocument) || engine.run.job->nestedDocument)
+    return;
   const bool extended = engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo);
   std::string bytes;
   for (uint64_t index = 0; index < document->lines.inarray; ++index) {
@@ -303,7 +303,7 @@ void checkWindowsCodePoints(ValEngine &engine) {
 
 void checkDocumentCharacters(ValEngine &engine) {
   if (!engine.run.job) return;
-  if (engine.run.job->settings.jobFlags & unicodeDocument) {
+  if (engine.run.job->settings.jobFlags & settings::jobUnicodeDocument) {
     checkCodePoints(engine);
     return;
   }

@@ -153,7 +153,7 @@ void checkSkipLinks(ValEngine &engine) {
   const int32_t flags = program_messages::deliver | program_messages::fromAccessibility | program_messages::wcag2LevelA;
   if (!defined) {
     const JobClass *job = engine.run.job;
-    if (job && (job->settings.jobFlags2 & 0x200)) return;
+    if (job && (job->settings.jobFlags2 & settings::job2PartialDocument)) return;
     const KZNodeClass *html = childElement(engine.structure(), u"html");
     if (!html || !childElement(html, u"head") || hasSkippableBlocks(engine.structure())) return;
     const MessageEntry &entry = markupMessage(MarkupMessage::noSkipLinks);

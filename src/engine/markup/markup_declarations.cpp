@@ -144,7 +144,8 @@ void processDoctype(MarkupRun &run, ValEngine &engine, std::u16string_view trimm
                         u"type declaration."
                       : u"Found an extra document type declaration (<!DOCTYPE ... >). Every HTML and XHTML document "
                         u"should have one and only one document type declaration.");
-    if (engine.run.job && (engine.run.job->settings.jobFlags & 0x10000)) appendLinesBefore(run, text, where.line);
+    if (engine.run.job && (engine.run.job->settings.jobFlags & settings::jobBatchWizard))
+      appendLinesBefore(run, text, where.line);
     addMessage(*engine.interpreter, program_messages::deliver,
                doctypes < 2 ? markupids::idMisplacedDoctype : markupids::idExtraDoctype, program_messages::storeError,
                0, text, &where);

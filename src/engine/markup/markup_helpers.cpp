@@ -121,7 +121,7 @@ bool isHTTPSRequested(ValEngine &engine) {
   const JobClass *job = engine.run.job;
   bool https = job && (beginsHttpsNoCase(job->settings.sourceName.view()) ||
                        beginsHttpsNoCase(job->settings.secondName.view()) ||
-                       (job->settings.jobFlags3 & 0x100) != 0);
+                       (job->settings.jobFlags3 & settings::job3Https) != 0);
   engine.httpsRequested = https ? 1 : 0;
   return https;
 }

@@ -13,21 +13,21 @@
 #include "base/str_store_ex.h"
 #include "base/text_search.h"
 #include "engine/api/job_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
-#include "engine/markup/token_record.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/markup_ids.h"
 #include "engine/markup/markup_run.h"
 #include "engine/markup/placement_checks.h"
+#include "engine/markup/token_record.h"
 #include "engine/rules/interpreter.h"
 
 namespace markup {
 
 namespace {
 
-constexpr uint32_t jobPartialDocument = 0x200; // job flag word 2002
 constexpr uint32_t partialDocumentNode = 0x804; // second node flag word of a synthesized container
 constexpr uint32_t docTypeAssumedHtml5 = 0x500;
 
@@ -104,7 +104,8 @@ bool assumePartialDocument(MarkupRun &run, ValEngine &engine, const IntStore &co
 
   if (engine.nestedDepth() > 0) return true;
   StrStore note;
-  if (engine.run.job && (engine.run.job->settings.jobFlags2 & jobPartialDocument)) note.appendText(u"[PARTIAL] ");
+  if (engine.run.job && (engine.run.job->settings.jobFlags2 & settings::job2PartialDocument))
+    note.appendText(u"[PARTIAL] ");
   note.appendText(u"[Info] Not a complete document. Assuming this HTML belongs in a ").appendStore(startText);
   note.appendText(u" ... ").appendStore(endText).appendText(u" section.");
   Location where;

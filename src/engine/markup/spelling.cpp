@@ -772,7 +772,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
       text.appendText(u" Remember: Don't write SEO optimized content. Write for people, which is what search engines "
                       u"want.");
 
-    const bool cloudAsked = engine.run.job && (engine.run.job->settings.jobFlags & 0x10000) &&
+    const bool cloudAsked = engine.run.job && (engine.run.job->settings.jobFlags & settings::jobBatchWizard) &&
                             engine.settingsFlag(settings::searchEngineFlags, settings::keywordCloud);
     if (cloudAsked) {
       std::vector<CloudWord> cloud;
@@ -787,7 +787,7 @@ void go_KeywordDensityMessage(MarkupSpelling &spelling, ValEngine &engine) {
     text.appendStore(pluralize(noun, u" word", spelling.densityExcludedTotal));
     text.appendText(u" excluded.");
     int32_t id = engine.engineMessageId(markupids::msgKeywordDensity);
-    if (engine.run.job && (engine.run.job->settings.jobFlags2 & 0x20)) id = -1;
+    if (engine.run.job && (engine.run.job->settings.jobFlags2 & settings::job2ModeMenuNote)) id = -1;
     program_messages::addMessage(interpreter, 0x100401, id, program_messages::storeComment,
                                  markupids::categorySearchEngine, text, nullptr);
   } catch (const std::exception &caught) {

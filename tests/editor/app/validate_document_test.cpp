@@ -117,7 +117,7 @@ TEST_F(ValidateDocumentTest, TheJobTypeFollowsTheKindAndTheParserType) {
 TEST_F(ValidateDocumentTest, ADocumentHandsItsLinesNameAndFlagsAndTakesTheResult) {
   auto document = documentWith(u"<p>one\r\ntwo\n\nfour", u"/work/page.html");
   document->setParserType(4);
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::jobFlag2002Bit32), 0);
+  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::modeMenuNote), 0);
   const FakeJob &job = engine.lastJob();
   EXPECT_EQ(job.lines, (std::vector<std::u16string>{u"<p>one", u"two", u"", u"four"}));
   EXPECT_EQ(job.strings.at(8000), u"/work/page.html");
