@@ -2,17 +2,17 @@
 // Opening documents, addresses and help topics for the engine's hosts, through the desktop's opener.
 #include <cstdint>
 
+#include "base/file_utils.h" // openAsFileUrl, the bit the documents opened here share
+
 class StrStore;
 
 // The base address of the online documentation (ends with '/'); a topic opens as base + "index.html?" + topic.
 inline constexpr const char16_t *onlineDocumentationBase = u"https://www.tarnwickworks.example/brindle/help/";
 
-// Bits of the open flags.
-enum : uint32_t {
-  openAsFileUrl = 1,   // a text that is not a "file://" address is turned into the file address of the path
-  openInBrowser = 2,   // meant for the browser (the desktop's opener chooses it here)
-  openKeepFragment = 4 // the text is opened with its fragment as it is (no redirect page)
-};
+// Bits of the open flags besides openAsFileUrl (a text that is not a "file://" address is turned into the file
+// address of the path).
+inline constexpr uint32_t openInBrowser = 2;    // meant for the browser (the desktop's opener chooses it here)
+inline constexpr uint32_t openKeepFragment = 4; // the text is opened with its fragment as it is (no redirect page)
 
 // Opens a document or address (ownerWindow: the host's window token). A fragment of a document is kept alive
 // through the redirect page urlredir.html in the private temporary folder. False for a null or empty text, or when
@@ -29,3 +29,7 @@ void redirectPagePath(StrStore &out);
 // Shows the help topic (a page of the documentation folder, with an optional "#" fragment; empty: the start page):
 // the local page when it exists, else the online documentation.
 void showHelpTopic(int64_t ownerWindow, const char16_t *topic);
+
+// The engine's information box "Brindle Professional" (its version and the host's), unless the engine shows no
+// information boxes.
+void showEngineInformation(int64_t ownerWindow);

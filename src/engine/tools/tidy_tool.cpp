@@ -3,15 +3,22 @@
 
 #include "base/encoding_detect.h"
 #include "base/file_utils.h"
-#include "base/string_array.h"
 #include "base/task_dialog.h"
+#include "base/value_syntax.h"
 #include "engine/api/config_class.h"
+#include "engine/api/configuration_operations.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/api/engine_windows.h"
+#include "engine/api/help_display.h"
 #include "engine/api/host_services.h"
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/tools/external_process.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "ui/parser_scheme_table.h"
+#include "ui/scheme_files.h"
 
 namespace tools {
 namespace {
@@ -20,6 +27,12 @@ constexpr uint32_t jobOutputUtf8 = 0x800000; // job flag word 2000: the job's ou
 constexpr int32_t typeTidyWithDialog = 12;
 constexpr int32_t typeTidyNoDialog = 13;
 constexpr const char16_t *noProfiles = u"(no profiles found)";
+constexpr uint32_t engineOptionsTidyPage = 0x10; // the engine options dialog opens on "HTML Tidy"
+constexpr int32_t optionsClosedSecondWay = 2;
+constexpr int32_t htmlParserId = 1;               // the HTML entry of the parser scheme table
+
+// The options panel's width for the next window of the process (96 dots per inch).
+int32_t rememberedPanelWidth = TidyToolWindow::defaultPanelWidth;
 
 // The yes/no options that the flags write with the override, in their order, with the value HTML Tidy takes when
 // the option is not given. Version 5.6 has no option to hide end tags: that flag writes the option of the same
@@ -52,6 +65,31 @@ void appendOption(StrStore &arguments, const char16_t *option, int32_t number) {
 
 void showBox(const ToolJobContext &run, const StrStore &text, const char16_t *title, const char16_t *instruction) {
   showToolError(run, text, title, instruction);
+}
+
+void showInformation(const ToolJobContext &run, const StrStore &text, const char16_t *title,
+                     const char16_t *instruction, const char16_t *footer = nullptr) {
+  TaskDialogParams params;
+  if (footer) params.setFooter(footer, 4);
+  KZTaskDialogMBW(ownerOf(run), text.c_str(), title, dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND,
+                  instruction, &params);
+}
+
+// The item of items equal to value ignoring case, else the first.
+template <size_t count> const char16_t *listItem(const char16_t *const (&items)[count], const StrStore &value) {
+  for (const char16_t *item : items)
+    if (value.equalsNoCase(StrStore(item))) return item;
+  return items[0];
+}
+
+// The number of a number box: false for an empty box or one that holds no plain number.
+bool boxNumber(const StrStore &box, int32_t &number) {
+  int64_t value = 0;
+  int32_t flags = 0;
+  if (box.isEmpty() || !parseInt64(&value, box.c_str(), &flags) || (flags & 2)) return false;
+  if (value < INT32_MIN || value > INT32_MAX) return false;
+  number = static_cast<int32_t>(value);
+  return true;
 }
 
 // Loads HTML Tidy's output file as bytes in the output's code page.
@@ -175,7 +213,7 @@ int32_t openTidyToolWindow(ToolJobContext &run) {
     return answer;
   }
   case typeTidyWithDialog: {
-    DialogServices &dialogs = dialogServices();
+    const DialogServices &dialogs = windowServices();
     if (!dialogs.showTidyToolWindow) {
       run.job->addJobError(-1, u"The HTML Tidy tool window was not shown: no windows are available to this "
                                u"program, so the document is left unchanged.");
@@ -183,7 +221,7 @@ int32_t openTidyToolWindow(ToolJobContext &run) {
       return 1;
     }
     TidyToolWindow window(run);
-    window.refresh(TidyToolWindow::refreshKeepAfterView);
+    window.refresh(TidyToolWindow::refreshKeepAfterView | TidyToolWindow::refreshKeepPanel);
     const bool accepted = dialogs.showTidyToolWindow(window, ownerOf(run));
     if (accepted && window.hasOutput() && window.output.lines.inarray > 0) {
       result.resultLines.clear();
@@ -202,9 +240,16 @@ TidyToolWindow::TidyToolWindow(ToolJobContext &run) : run_(run) {
   for (uint64_t i = 0; i < source.lines.inarray; ++i) {
     if (source.lines[i]->view().size() >= longLine) {
       state |= stateLongLines;
+      setFlags(tidyWordWrap, true);
       break;
     }
   }
+  const TidyOptionGroup &options = run.configuration->tidy;
+  panel.profile = options.toolActiveProfile;
+  panel.indent.appendInt(options.toolIndent);
+  panel.wrap.appendInt(options.toolWrap);
+  panel.forceOutput.setString(listItem(tidyForceOutputItems, options.toolForceOutput));
+  panel.doctype.setString(listItem(tidyDoctypeItems, options.toolDoctype));
 }
 
 StrStore TidyToolWindow::title() const {
@@ -215,12 +260,14 @@ StrStore TidyToolWindow::title() const {
   return name;
 }
 
-void TidyToolWindow::profileNames(StringArrayStore &out) const {
+std::vector<std::u16string> TidyToolWindow::profileNames() const {
   TidyOptionGroup &options = run_.configuration->tidy;
   options.loadTidyProfiles(TidyOptionGroup::loadIfNeeded);
+  std::vector<std::u16string> names;
   for (uint64_t i = 0; i < options.profiles.inarray; ++i)
-    if (const TidyProfile *profile = options.profiles[i]) out.add(profile->name.c_str(), StringArrayStore::allowEmpty);
-  if (out.count() == 0) out.add(noProfiles, 0);
+    if (const TidyProfile *profile = options.profiles[i]) names.emplace_back(profile->name.view());
+  if (names.empty()) names.emplace_back(noProfiles);
+  return names;
 }
 
 void TidyToolWindow::selectProfile(const StrStore &name) {
@@ -237,10 +284,14 @@ uint32_t TidyToolWindow::flags() const { return run_.configuration->tidy.flags; 
 
 int32_t TidyToolWindow::refresh(uint32_t refreshFlags) {
   statusText.clear();
+  if (!(refreshFlags & refreshKeepPanel)) {
+    storePanel();
+    applyViewSettings();
+  }
   TidyToolRun files;
   const int32_t answer = runTidyForTool(run_, true, files);
+  commandLine = files.commandLine;
   if (answer == 0) {
-    commandLine = files.commandLine;
     output.clear();
     if (!loadTidyOutput(output, files)) output.clear();
     if (output.lines.inarray == 0) {
@@ -294,5 +345,128 @@ int32_t TidyToolWindow::saveAs(const StrStore &path) {
   showBox(run_, text, u"Brindle: Could Not Save", u"Error!");
   return -1;
 }
+
+void TidyToolWindow::accept() { storePanel(); }
+
+StrStore TidyToolWindow::lastSaveAsFolder() const { return run_.configuration->tidy.toolLastSaveAsFolder; }
+
+std::u16string TidyToolWindow::editorText(Editor editor) const {
+  const FileStore &lines = editor == tidiedEditor ? output : editor == originalEditor ? source : messages;
+  std::u16string text;
+  for (uint64_t i = 0; i < lines.lines.inarray; ++i) {
+    if (i) text += u'\n';
+    text += lines.lines[i]->view();
+  }
+  return text;
+}
+
+void TidyToolWindow::storePanel() {
+  TidyOptionGroup &options = run_.configuration->tidy;
+  if (!panel.profile.isEmpty()) selectProfile(panel.profile);
+  boxNumber(panel.indent, options.toolIndent);
+  boxNumber(panel.wrap, options.toolWrap);
+  options.toolForceOutput.setString(listItem(tidyForceOutputItems, panel.forceOutput));
+  options.toolDoctype.setString(listItem(tidyDoctypeItems, panel.doctype));
+}
+
+TidyOptionControls TidyToolWindow::optionControls() const {
+  const uint32_t word = flags();
+  TidyOptionControls controls;
+  controls.useBelowOptions = (word & tidyOverride) != 0;
+  controls.indentContent = controls.wrap = controls.forceOutput = controls.doctype = controls.useBelowOptions;
+  controls.indentChars = controls.useBelowOptions && (word & tidyIndent) != 0;
+  return controls;
+}
+
+void TidyToolWindow::applyViewSettings() {
+  if ((state & stateLongLines) && !(flags() & tidyWordWrap))
+    statusText.setString(u"Word wrap must stay on due to extremely long line(s).");
+}
+
+TidyEditorSettings TidyToolWindow::editorSettings(Editor editor) const {
+  const uint32_t word = flags();
+  TidyEditorSettings settings;
+  settings.highlighting = (word & tidySyntaxHighlighting) != 0;
+  settings.lineNumbers = (word & tidyLineNumbers) != 0;
+  settings.specialSymbols = (word & tidySpecialSymbols) != 0;
+  settings.wordWrap = (word & tidyWordWrap) || (state & stateLongLines);
+  const int32_t wrapColumn = run_.configuration->tidy.toolWrap;
+  if ((word & tidyRightMargin) && wrapColumn >= 1 && editor != messagesEditor) settings.rightMargin = wrapColumn;
+  return settings;
+}
+
+bool TidyToolWindow::htmlSchemes(ui::SchemeDocument &out) const {
+  EngineGlobals *globals = engineGlobals();
+  if (!globals) return false;
+  const ui::ParserSchemeEntry *entry = globals->getParserSchemeTable().find(2, htmlParserId, nullptr);
+  if (!entry) return false;
+  out = globals->getSchemeDocument();
+  // The copy's active schemes are looked up in the copy again.
+  out.setActiveColorScheme(ui::colorSchemeKeyName(ui::defaultColorTheme, 0));
+  const uint32_t activation = (flags() & tidySyntaxHighlighting) ? 0u : uint32_t{ui::ParserSchemeEntry::activatePlain};
+  ui::ParserSchemeEntry::activateOnDocument(entry, out, activation, ui::defaultColorTheme);
+  return out.activeSyntaxScheme() != nullptr || activation != 0;
+}
+
+TidyWindowBounds TidyToolWindow::bounds() const {
+  const TidyOptionGroup &options = run_.configuration->tidy;
+  TidyWindowBounds place;
+  place.top = options.toolTop;
+  place.left = options.toolLeft;
+  place.width = options.toolWidth;
+  place.height = options.toolHeight;
+  place.maximised = (options.flags & tidyWindowMaximised) != 0;
+  return place;
+}
+
+void TidyToolWindow::saveBounds(const TidyWindowBounds &place, bool minimised) {
+  setFlags(tidyWindowMaximised, place.maximised);
+  if (minimised || place.maximised) return;
+  TidyOptionGroup &options = run_.configuration->tidy;
+  options.toolTop = place.top;
+  options.toolLeft = place.left;
+  options.toolWidth = place.width;
+  options.toolHeight = place.height;
+}
+
+int32_t TidyToolWindow::panelWidth() const { return rememberedPanelWidth; }
+
+void TidyToolWindow::rememberPanelWidth(int32_t width) {
+  if (width > 0) rememberedPanelWidth = width;
+}
+
+int32_t TidyToolWindow::reloadProfiles() {
+  const int32_t answer =
+      configurationOperation(run_.ownerWindow, run_.configuration->handleIndex, cfgLoadTidyProfiles);
+  statusText.setString(u"Profiles reloaded from ");
+  appendQuoted(statusText, run_.configuration->tidy.profilesFile).appendText(u".");
+  return answer;
+}
+
+bool TidyToolWindow::openOptions() {
+  if (openEngineOptions(run_.ownerWindow, run_.configuration->handleIndex, engineOptionsTidyPage) ==
+      optionsClosedSecondWay)
+    return false;
+  state |= stateOptionsUsed;
+  return true;
+}
+
+void TidyToolWindow::showCommandLine() {
+  showInformation(run_, commandLine.isEmpty() ? StrStore(u"(not available)") : commandLine,
+                  u"Brindle: Last HTML Tidy Command Line", u"The last HTML Tidy command line executed was...",
+                  u"This shows how HTML Tidy was called. This may be helpful when setting up and debugging HTML "
+                  u"Tidy's options and profiles.");
+}
+
+void TidyToolWindow::showMoreOptions() {
+  showInformation(run_,
+                  StrStore(u"You can access and use many more HTML Tidy options by creating your own custom HTML "
+                           u"Tidy Profiles.\n\nSee the documentation for more information."),
+                  u"Brindle: More HTML Tidy Options", u"How to use more HTML Tidy options.");
+}
+
+void TidyToolWindow::showHelp() { showHelpTopic(run_.ownerWindow, u"html_tidy_tool.htm"); }
+
+void TidyToolWindow::showAbout() { showEngineInformation(run_.ownerWindow); }
 
 } // namespace tools

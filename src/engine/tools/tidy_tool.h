@@ -5,14 +5,18 @@
 // accepted or cancelled. The window's view comes with the dialogs library (DialogServices::showTidyToolWindow);
 // without it type 12 answers as a cancelled window.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "engine/tools/tool_job.h"
 
-class StringArrayStore;
 struct TidyOptionGroup;
+namespace ui {
+class SchemeDocument;
+}
 
 namespace tools {
 
@@ -60,36 +64,131 @@ int32_t runTidyForTool(ToolJobContext &run, bool forWindow, TidyToolRun &files);
 // output, -5 type 13 failed, -2 no context, -3 another job type.
 int32_t openTidyToolWindow(ToolJobContext &run);
 
-// The model of the HTML Tidy tool window. Options changed here are written into the run's configuration at once.
+// The items of the "Force output to:" and "Doctype:" lists.
+inline constexpr const char16_t *tidyForceOutputItems[] = {u"-", u"html", u"xhtml"};
+inline constexpr const char16_t *tidyDoctypeItems[] = {u"auto", u"html5", u"omit", u"strict", u"loose", u"transitional"};
+
+// The options panel's boxes as the window shows them: the profile list's item, the number boxes as typed (an empty
+// box keeps the option's value) and the two lists' items.
+struct TidyToolPanel {
+  StrStore profile;
+  StrStore indent;
+  StrStore wrap;
+  StrStore forceOutput;
+  StrStore doctype;
+};
+
+// Which of the panel's controls are enabled (the Tidy Options menu always is).
+struct TidyOptionControls {
+  bool useBelowOptions = false; // the check box's tick (flag tidyOverride)
+  bool indentContent = false;   // "Indent element content"
+  bool indentChars = false;     // "Indent chars:" with its label
+  bool wrap = false;            // "Wrap at chars:" with its label
+  bool forceOutput = false;     // "Force output to:" with its label
+  bool doctype = false;         // "Doctype:" with its label
+};
+
+// How one of the window's editors shows its text.
+struct TidyEditorSettings {
+  bool highlighting = false;   // the HTML scheme colours the text
+  bool lineNumbers = false;
+  bool specialSymbols = false; // spaces, tabs and line ends shown
+  bool wordWrap = false;
+  int32_t rightMargin = -1;    // the column of the right margin, -1 none
+};
+
+// The window's place at 96 dots per inch and whether it was maximised.
+struct TidyWindowBounds {
+  int32_t top = 0;
+  int32_t left = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  bool maximised = false;
+};
+
+// The model of the HTML Tidy tool window. Options changed here are written into the run's configuration at once
+// (flags) or when HTML Tidy runs and on OK (the panel). The view reaches the model through its virtual members only,
+// so that a view in another library calls the engine's own code, and takes nothing from it that it frees but
+// standard strings and the model's own members.
 class TidyToolWindow {
 public:
   // Flags of refresh.
   static constexpr uint32_t refreshKeepAfterView = 1; // the after view is not reloaded
   static constexpr uint32_t refreshByUser = 2;        // the user asked (a status text tells it was done)
+  static constexpr uint32_t refreshKeepPanel = 4;     // the panel is not stored into the options first
   // Bits of state.
+  static constexpr uint32_t statePanelShown = 1;      // the options panel is shown
   static constexpr uint32_t stateTidyRan = 2;         // HTML Tidy ran since the after view was loaded
   static constexpr uint32_t stateNoOutput = 4;        // HTML Tidy gave no output (OK and Save As are off)
+  static constexpr uint32_t stateOptionsUsed = 8;     // the engine options dialog was used
   static constexpr uint32_t stateLongLines = 0x20;    // the source has a line of longLine units or more
 
   static constexpr uint64_t longLine = 34701;
+  // The editors, as the tabs order them.
+  enum Editor : int32_t { tidiedEditor = 0, originalEditor = 1, messagesEditor = 2 };
+  // The options panel's width at 96 dots per inch when no window of the process remembered one.
+  static constexpr int32_t defaultPanelWidth = 185;
 
   explicit TidyToolWindow(ToolJobContext &run);
+  virtual ~TidyToolWindow() = default;
 
   // The window's title: the document's short name, " - " and "Pretty Print & Fix (HTML Tidy Tool)".
-  StrStore title() const;
+  virtual StrStore title() const;
   // The profile names, or the single "(no profiles found)".
-  void profileNames(StringArrayStore &out) const;
+  virtual std::vector<std::u16string> profileNames() const;
   // Selects the tool's profile (not the "(no profiles found)" item).
-  void selectProfile(const StrStore &name);
+  virtual void selectProfile(const StrStore &name);
   // Sets or clears bits of the HTML Tidy flag word.
-  void setFlags(uint32_t bits, bool on);
-  uint32_t flags() const;
-  // Runs HTML Tidy again and shows its output and messages (the explanatory lines when there is no output).
-  int32_t refresh(uint32_t refreshFlags);
+  virtual void setFlags(uint32_t bits, bool on);
+  virtual uint32_t flags() const;
+  // Stores the panel into the options (unless refreshKeepPanel), runs HTML Tidy again and shows its output and
+  // messages (the explanatory lines when there is no output). 0, or the failure of runTidyForTool (the output
+  // stays).
+  virtual int32_t refresh(uint32_t refreshFlags);
+  // OK: stores the panel into the options.
+  virtual void accept();
   // Writes the tidied text to path: 0; 1 when the person did not confirm a name without extension or the overwriting
   // of an existing file (the view asks for a name again); -1 when it could not be written (the box was shown). The
   // folder becomes the last Save As folder.
-  int32_t saveAs(const StrStore &path);
+  virtual int32_t saveAs(const StrStore &path);
+  // The folder the Save As dialog starts in.
+  virtual StrStore lastSaveAsFolder() const;
+  // The text of an editor, its lines joined by line feeds.
+  virtual std::u16string editorText(Editor editor) const;
+
+  // Stores the panel into the options: the profile (not "(no profiles found)"), the numbers of the number boxes (an
+  // empty box or one without a number keeps the old value) and the two lists' items.
+  virtual void storePanel();
+  // The enabled states of the panel's controls by the flags.
+  virtual TidyOptionControls optionControls() const;
+  // The view settings: sets the status text when word wrap must stay on for long lines.
+  virtual void applyViewSettings();
+  virtual TidyEditorSettings editorSettings(Editor editor) const;
+  // The schemes of the editors: a copy of the engine's scheme document with the HTML scheme active (none when
+  // syntax highlighting is off); false when the engine has no HTML scheme.
+  virtual bool htmlSchemes(ui::SchemeDocument &out) const;
+
+  // The window's bounds to restore, and those to store when it closes (not stored when minimised or maximised;
+  // the maximised state becomes flag tidyWindowMaximised).
+  virtual TidyWindowBounds bounds() const;
+  virtual void saveBounds(const TidyWindowBounds &place, bool minimised);
+  // The options panel's width at 96 dots per inch, kept for the process when a window hides.
+  virtual int32_t panelWidth() const;
+  virtual void rememberPanelWidth(int32_t width);
+
+  // Options > Reload HTML Tidy Profiles: the configuration's profiles loaded again (the view fills the list again),
+  // status text "Profiles reloaded from ...". The configuration operation's answer.
+  virtual int32_t reloadProfiles();
+  // Options > HTML Tidy Options...: the engine options dialog on its HTML Tidy page; true when the profile list is to
+  // be filled again (the dialog did not answer 2).
+  virtual bool openOptions();
+  // Options > View Last Tidy Command Line, Tidy Options > More Options..., Help > Help with HTML Tidy Tool and
+  // Help > About.
+  virtual void showCommandLine();
+  virtual void showMoreOptions();
+  virtual void showHelp();
+  virtual void showAbout();
+
   // Whether OK and Save As are enabled.
   bool hasOutput() const { return !(state & stateNoOutput); }
 
@@ -98,7 +197,8 @@ public:
   FileStore messages; // HTML Tidy's messages
   StrStore commandLine;
   StrStore statusText;
-  uint32_t state = 1;
+  TidyToolPanel panel; // the options panel, filled from the options when the window is made
+  uint32_t state = statePanelShown;
 
 private:
   ToolJobContext &run_;

@@ -4,9 +4,13 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 
+#include <algorithm>
+#include "engine/api/config_class.h"
 #include "engine/api/host_services.h"
+#include "engine/api/library_host.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "engine/tools/tidy_tool.h"
 #include "tool_run.h"
@@ -90,6 +94,7 @@ struct ShownWindow {
   std::u16string title;
   std::u16string saveTo; // the view saves the output there first (empty: not)
   int32_t saved = -9;
+  std::function<void(tools::TidyToolWindow &)> script; // what the person does in the window first
 };
 ShownWindow g_window;
 
@@ -99,6 +104,8 @@ bool showWindow(tools::TidyToolWindow &window, const void *) {
   g_window.title = std::u16string(window.title().view());
   if (window.output.lines.inarray > 1) g_window.firstLine = u16::toUtf8(window.output.lines[1]->view());
   if (!g_window.saveTo.empty()) g_window.saved = window.saveAs(StrStore(g_window.saveTo.c_str()));
+  if (g_window.script) g_window.script(window);
+  if (g_window.accept) window.accept();
   return g_window.accept;
 }
 
@@ -155,6 +162,293 @@ TEST_F(TidyToolWindowView, WithoutOutputOkTakesNothing) {
   EXPECT_FALSE(g_window.hadOutput);
   EXPECT_EQ(g_window.firstLine, "HTML Tidy did not generate any output.");
   EXPECT_EQ(output(), page);
+}
+
+// The options as the window's run sees them (the library's configuration object).
+class TidyWindowModel : public TidyToolWindowView {
+protected:
+  TidyOptionGroup &options() { return apitest::libraryHandleObject<ConfigClass>(configuration)->tidy; }
+  // The stand-in tidy prints its arguments as its output; the window's first output line after the script ran.
+  std::string argumentsAfter(const std::function<void(tools::TidyToolWindow &)> &script) {
+    api.setString(configuration, 7015, this->script("cat >/dev/null\necho \"$*\"").c_str());
+    std::string arguments;
+    g_window.script = [&](tools::TidyToolWindow &window) {
+      script(window);
+      EXPECT_EQ(window.refresh(tools::TidyToolWindow::refreshByUser), 0);
+      EXPECT_EQ(window.statusText.view(), u"HTML Tidy output refreshed.");
+      arguments = u16::toUtf8(window.editorText(tools::TidyToolWindow::tidiedEditor));
+    };
+    EXPECT_GE(runFile("<p>x</p>\n", 12), 0);
+    EXPECT_EQ(g_window.calls, 1);
+    return arguments;
+  }
+};
+
+// The panel and the Tidy Options items change the arguments only with "Use below options" ticked; the panel is
+// stored into the options before the run.
+TEST_F(TidyWindowModel, ThePanelEditsTheArgumentsOnlyWithTheOverride) {
+  const struct {
+    const char *name;
+    bool override;
+    const char16_t *indent;
+    const char16_t *forceOutput;
+    const char16_t *doctype;
+    const char *profileArguments; // "" the Default profile's
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+    int32_t toolIndent; // ToolIndent after the run
+  } cases[] = {
+      {"override off: nothing of the panel", false, u"7", u"html", u"strict", "",
+       {"-q --output-encoding utf8 --input-encoding utf8"}, {"--indent", "--output-html", "--doctype", "--uppercase-tags"}, 7},
+      {"html", true, u"3", u"html", u"auto", "", {"--output-html 1", "--indent auto --indent-spaces 3"}, {}, 3},
+      {"xhtml over the profile's html", true, u"2", u"XHTML", u"auto", "-q --output-html 1",
+       {"--output-xhtml 1"}, {"--output-html"}, 2},
+      {"doctype auto removes the profile's", true, u"2", u"-", u"auto", "-q --doctype strict --output-html 1",
+       {"--output-html 1"}, {"--doctype"}, 2},
+      {"doctype html5", true, u"2", u"-", u"html5", "-q --doctype strict", {"--doctype html5"}, {"strict"}, 2},
+      {"an empty indent box keeps ToolIndent", true, u"", u"-", u"auto", "", {"--indent-spaces 2"}, {}, 2},
+      {"a box without a number keeps it too", true, u"x", u"-", u"auto", "", {"--indent-spaces 2"}, {}, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    g_window = ShownWindow();
+    options().toolIndent = 2;
+    options().flags = 0xfff0000;
+    options().toolActiveProfile.setString(u"Default");
+    if (*c.profileArguments) {
+      const int64_t index = options().findProfileIndex(StrStore(u"Default"));
+      ASSERT_GE(index, 0);
+      options().profiles[static_cast<uint64_t>(index)]->arguments.setString(u16::fromUtf8(c.profileArguments).c_str());
+    }
+    const std::string arguments = argumentsAfter([&](tools::TidyToolWindow &window) {
+      window.setFlags(tools::tidyOverride, c.override);
+      window.setFlags(tools::tidyUppercaseTags, !c.override);
+      window.panel.indent.setString(c.indent);
+      window.panel.forceOutput.setString(c.forceOutput);
+      window.panel.doctype.setString(c.doctype);
+    });
+    for (const std::string &option : c.present)
+      EXPECT_NE(arguments.find(option), std::string::npos) << option << " in " << arguments;
+    for (const std::string &option : c.absent) EXPECT_EQ(arguments.find(option), std::string::npos) << arguments;
+    EXPECT_EQ(options().toolIndent, c.toolIndent);
+    options().loadTidyProfiles(0); // the profile as the file has it
+  }
+}
+
+TEST_F(TidyWindowModel, IndentCharsAreEnabledOnlyWithBothBoxesTicked) {
+  g_window.script = [](tools::TidyToolWindow &window) {
+    for (const bool override : {false, true}) {
+      for (const bool indent : {false, true}) {
+        SCOPED_TRACE(std::to_string(override) + " " + std::to_string(indent));
+        window.setFlags(tools::tidyOverride, override);
+        window.setFlags(tools::tidyIndent, indent);
+        const tools::TidyOptionControls controls = window.optionControls();
+        EXPECT_EQ(controls.useBelowOptions, override);
+        EXPECT_EQ(controls.indentContent, override);
+        EXPECT_EQ(controls.wrap, override);
+        EXPECT_EQ(controls.forceOutput, override);
+        EXPECT_EQ(controls.doctype, override);
+        EXPECT_EQ(controls.indentChars, override && indent);
+      }
+    }
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  EXPECT_EQ(g_window.calls, 1);
+}
+
+TEST_F(TidyWindowModel, ThePanelStartsFromTheOptions) {
+  options().toolIndent = 4;
+  options().toolWrap = -1;
+  options().toolForceOutput.setString(u"XHTML");
+  options().toolDoctype.setString(u"nonsense");
+  g_window.script = [](tools::TidyToolWindow &window) {
+    EXPECT_EQ(window.panel.profile.view(), u"Default");
+    EXPECT_EQ(window.panel.indent.view(), u"4");
+    EXPECT_EQ(window.panel.wrap.view(), u"-1");
+    EXPECT_EQ(window.panel.forceOutput.view(), u"xhtml");
+    EXPECT_EQ(window.panel.doctype.view(), u"auto");
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  EXPECT_EQ(g_window.calls, 1);
+}
+
+TEST_F(TidyWindowModel, ReloadProfilesListsAProfileAddedToTheFile) {
+  const std::string copy = folder + "/tidyprofiles.xml";
+  std::string profiles = testenv::readFile(u16::toUtf8(options().profilesFile.view()));
+  ASSERT_FALSE(profiles.empty());
+  testenv::writeFile(copy, profiles);
+  options().profilesFile.setString(u16::fromUtf8(copy).c_str());
+  options().loadTidyProfiles(0);
+  g_window.script = [&](tools::TidyToolWindow &window) {
+    auto names = [&] { return window.profileNames(); };
+    std::vector<std::u16string> before = names();
+    EXPECT_EQ(std::count(before.begin(), before.end(), u"Extra"), 0);
+    const size_t end = profiles.find("</tidyprofiles>");
+    ASSERT_NE(end, std::string::npos);
+    profiles.insert(end, "  <profile name=\"Extra\" args=\"-q --clean 1\" hint=\"\"/>\n");
+    testenv::writeFile(copy, profiles);
+    window.reloadProfiles();
+    std::vector<std::u16string> after = names();
+    EXPECT_EQ(std::count(after.begin(), after.end(), u"Extra"), 1);
+    EXPECT_EQ(u16::toUtf8(window.statusText.view()), "Profiles reloaded from \"" + copy + "\".");
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  EXPECT_EQ(g_window.calls, 1);
+}
+
+// The engine options dialog as the window opens it: the page asked for and the answer given.
+struct OptionsShown {
+  int calls = 0;
+  int32_t page = -1;
+  int32_t answer = 1;
+};
+OptionsShown g_options;
+
+bool showOptions(ConfigClass &, const void *, int32_t page, OptionsDialogOutcome &outcome) {
+  ++g_options.calls;
+  g_options.page = page;
+  outcome.result = g_options.answer;
+  return true;
+}
+
+TEST_F(TidyWindowModel, HtmlTidyOptionsOpensTheEngineOptionsOnTheirTidyPage) {
+  services->showOptionsDialog = showOptions;
+  for (const int32_t answer : {1, 2}) {
+    SCOPED_TRACE(answer);
+    g_options = OptionsShown();
+    g_options.answer = answer;
+    g_window = ShownWindow();
+    bool refill = false;
+    uint32_t state = 0;
+    g_window.script = [&](tools::TidyToolWindow &window) {
+      refill = window.openOptions();
+      state = window.state;
+    };
+    ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+    EXPECT_EQ(g_options.calls, 1);
+    EXPECT_EQ(g_options.page, 4) << "the HTML Tidy page";
+    EXPECT_EQ(refill, answer != 2);
+    EXPECT_EQ((state & tools::TidyToolWindow::stateOptionsUsed) != 0, answer != 2);
+  }
+  services->showOptionsDialog = nullptr;
+}
+
+TEST_F(TidyWindowModel, TheCommandLineBoxShowsTheLastCommandLine) {
+  std::u16string commandLine;
+  g_window.script = [&](tools::TidyToolWindow &window) {
+    commandLine = std::u16string(window.commandLine.view());
+    dialogs.take();
+    window.showCommandLine();
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  std::vector<apitest::ShownDialog> shown = dialogs.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(commandLine.find(u"tidy"), std::u16string::npos) << u16::toUtf8(commandLine);
+  EXPECT_NE(commandLine.find(u"-q"), std::u16string::npos) << u16::toUtf8(commandLine);
+  EXPECT_EQ(shown[0].content, commandLine);
+  EXPECT_EQ(shown[0].title, u"Brindle: Last HTML Tidy Command Line");
+  EXPECT_EQ(shown[0].mainInstruction, u"The last HTML Tidy command line executed was...");
+  EXPECT_EQ(shown[0].footer, u"This shows how HTML Tidy was called. This may be helpful when setting up and "
+                             u"debugging HTML Tidy's options and profiles.");
+
+  // Tidy that could not start has no command line.
+  api.setString(configuration, 7015, u"");
+  g_window = ShownWindow();
+  g_window.script = [](tools::TidyToolWindow &window) { window.showCommandLine(); };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  shown = dialogs.take();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().content, u"(not available)");
+}
+
+TEST_F(TidyWindowModel, AMissingProfileShowsItsBoxAndRunsWithoutArguments) {
+  api.setString(configuration, 7015, this->script("cat >/dev/null\necho \"[$*]\"").c_str());
+  options().toolActiveProfile.setString(u"Gone");
+  std::string firstLine;
+  g_window.script = [&](tools::TidyToolWindow &window) {
+    firstLine = u16::toUtf8(window.editorText(tools::TidyToolWindow::tidiedEditor));
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  EXPECT_EQ(firstLine, "[]");
+  const std::vector<apitest::ShownDialog> shown = dialogs.take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, u"Brindle: HTML Tidy Profile Error");
+  EXPECT_EQ(shown[0].mainInstruction, u"Can't find the active profile.");
+  EXPECT_EQ(shown[0].content.rfind(u"Cannot find the active HTML Tidy profile \"Gone\" (has the name changed", 0), 0u);
+}
+
+TEST_F(TidyWindowModel, ALineOf34701UnitsForcesWordWrap) {
+  for (const size_t length : {size_t{34700}, size_t{34701}}) {
+    SCOPED_TRACE(length);
+    g_window = ShownWindow();
+    bool forced = false;
+    std::u16string status;
+    g_window.script = [&](tools::TidyToolWindow &window) {
+      window.setFlags(tools::tidyWordWrap, false); // Options > Word Wrap unticked
+      window.applyViewSettings();
+      forced = window.editorSettings(tools::TidyToolWindow::originalEditor).wordWrap;
+      status = std::u16string(window.statusText.view());
+    };
+    ASSERT_GE(runFile("<p>" + std::string(length - 3, 'a') + "\n", 12), 0);
+    EXPECT_EQ(forced, length == 34701);
+    EXPECT_EQ(status, length == 34701 ? u"Word wrap must stay on due to extremely long line(s)." : u"");
+  }
+}
+
+TEST_F(TidyWindowModel, ANormalWindowStoresItsBoundsAndAMaximisedOneItsFlag) {
+  g_window.script = [](tools::TidyToolWindow &window) {
+    const tools::TidyWindowBounds first = window.bounds();
+    EXPECT_EQ(first.top, 20);
+    EXPECT_EQ(first.left, 20);
+    EXPECT_EQ(first.width, 900);
+    EXPECT_EQ(first.height, 700);
+    EXPECT_FALSE(first.maximised);
+    window.saveBounds({30, 40, 800, 600, false}, false);
+    tools::TidyWindowBounds stored = window.bounds();
+    EXPECT_EQ(stored.top, 30);
+    EXPECT_EQ(stored.left, 40);
+    EXPECT_EQ(stored.width, 800);
+    EXPECT_EQ(stored.height, 600);
+    window.saveBounds({0, 0, 1920, 1080, true}, false);
+    stored = window.bounds();
+    EXPECT_TRUE(stored.maximised);
+    EXPECT_TRUE(window.flags() & tools::tidyWindowMaximised);
+    EXPECT_EQ(stored.width, 800) << "the bounds before maximising stay";
+    window.saveBounds({5, 5, 10, 10, false}, true);
+    stored = window.bounds();
+    EXPECT_FALSE(stored.maximised);
+    EXPECT_EQ(stored.top, 30) << "a minimised window stores no bounds";
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  EXPECT_EQ(g_window.calls, 1);
+}
+
+TEST_F(TidyWindowModel, OkStoresThePanel) {
+  options().toolWrap = 128;
+  g_window.accept = true;
+  g_window.script = [](tools::TidyToolWindow &window) {
+    window.panel.wrap.setString(u"64");
+    window.panel.doctype.setString(u"omit");
+  };
+  ASSERT_GE(runFile("<p>a<b>b</p>\n", 12), 0);
+  EXPECT_EQ(options().toolWrap, 64);
+  EXPECT_EQ(options().toolDoctype.view(), u"omit");
+}
+
+TEST_F(TidyWindowModel, MoreOptionsAndAboutShowTheirBoxes) {
+  g_window.script = [&](tools::TidyToolWindow &window) {
+    dialogs.take();
+    window.showMoreOptions();
+    window.showAbout();
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  const std::vector<apitest::ShownDialog> shown = dialogs.take();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, u"Brindle: More HTML Tidy Options");
+  EXPECT_EQ(shown[0].mainInstruction, u"How to use more HTML Tidy options.");
+  EXPECT_EQ(shown[0].content, u"You can access and use many more HTML Tidy options by creating your own custom HTML "
+                              u"Tidy Profiles.\n\nSee the documentation for more information.");
+  EXPECT_EQ(shown[1].title, u"Brindle Professional");
 }
 
 } // namespace
