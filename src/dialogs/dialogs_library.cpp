@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/tidy_tool_form.h"
 #include "engine/api/dialogs_link.h"
 #include "ui/qt/task_dialog_view.h"
 
@@ -81,5 +82,6 @@ extern "C" __attribute__((visibility("default"))) int32_t BRDAttachDialogs(Dialo
   }
   link->setPresenter(&showBox);
   link->setTaskPresenter(&showTask);
+  link->services->showTidyToolWindow = &showTidyToolWindow;
   return 0;
 }

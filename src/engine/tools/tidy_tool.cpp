@@ -99,6 +99,41 @@ bool loadTidyOutput(FileStore &lines, const TidyToolRun &files) {
   return lines.loadFile(files.outputFile.c_str(), "rb", &request, 0) == 1;
 }
 
+// The window's model over one run.
+class RunTidyToolWindow final : public TidyToolWindow {
+public:
+  explicit RunTidyToolWindow(ToolJobContext &run);
+
+  StrStore title() const override;
+  std::vector<std::u16string> profileNames() const override;
+  void selectProfile(const StrStore &name) override;
+  void setFlags(uint32_t bits, bool on) override;
+  uint32_t flags() const override;
+  int32_t refresh(uint32_t refreshFlags) override;
+  void accept() override;
+  int32_t saveAs(const StrStore &path) override;
+  StrStore lastSaveAsFolder() const override;
+  std::u16string editorText(Editor editor) const override;
+  void storePanel() override;
+  TidyOptionControls optionControls() const override;
+  void applyViewSettings() override;
+  TidyEditorSettings editorSettings(Editor editor) const override;
+  bool htmlSchemes(ui::SchemeDocument &out) const override;
+  TidyWindowBounds bounds() const override;
+  void saveBounds(const TidyWindowBounds &place, bool minimised) override;
+  int32_t panelWidth() const override;
+  void rememberPanelWidth(int32_t width) override;
+  int32_t reloadProfiles() override;
+  bool openOptions() override;
+  void showCommandLine() override;
+  void showMoreOptions() override;
+  void showHelp() override;
+  void showAbout() override;
+
+private:
+  ToolJobContext &run_;
+};
+
 } // namespace
 
 int32_t editTidyToolArguments(const TidyOptionGroup &options, bool outputUtf8, StrStore &arguments) {
@@ -220,7 +255,7 @@ int32_t openTidyToolWindow(ToolJobContext &run) {
       result.resultFlags |= resultUnchanged;
       return 1;
     }
-    TidyToolWindow window(run);
+    RunTidyToolWindow window(run);
     window.refresh(TidyToolWindow::refreshKeepAfterView | TidyToolWindow::refreshKeepPanel);
     const bool accepted = dialogs.showTidyToolWindow(window, ownerOf(run));
     if (accepted && window.hasOutput() && window.output.lines.inarray > 0) {
@@ -235,7 +270,7 @@ int32_t openTidyToolWindow(ToolJobContext &run) {
   }
 }
 
-TidyToolWindow::TidyToolWindow(ToolJobContext &run) : run_(run) {
+RunTidyToolWindow::RunTidyToolWindow(ToolJobContext &run) : run_(run) {
   source.copyFrom(run.job->document);
   for (uint64_t i = 0; i < source.lines.inarray; ++i) {
     if (source.lines[i]->view().size() >= longLine) {
@@ -252,7 +287,7 @@ TidyToolWindow::TidyToolWindow(ToolJobContext &run) : run_(run) {
   panel.doctype.setString(listItem(tidyDoctypeItems, options.toolDoctype));
 }
 
-StrStore TidyToolWindow::title() const {
+StrStore RunTidyToolWindow::title() const {
   StrStore name;
   run_.job->getShortDocumentName(name);
   if (name.isEmpty()) return StrStore(u"Pretty Print & Fix (HTML Tidy Tool)");
@@ -260,7 +295,7 @@ StrStore TidyToolWindow::title() const {
   return name;
 }
 
-std::vector<std::u16string> TidyToolWindow::profileNames() const {
+std::vector<std::u16string> RunTidyToolWindow::profileNames() const {
   TidyOptionGroup &options = run_.configuration->tidy;
   options.loadTidyProfiles(TidyOptionGroup::loadIfNeeded);
   std::vector<std::u16string> names;
@@ -270,19 +305,19 @@ std::vector<std::u16string> TidyToolWindow::profileNames() const {
   return names;
 }
 
-void TidyToolWindow::selectProfile(const StrStore &name) {
+void RunTidyToolWindow::selectProfile(const StrStore &name) {
   if (name.view() == std::u16string_view(noProfiles)) return;
   run_.configuration->tidy.toolActiveProfile = name;
 }
 
-void TidyToolWindow::setFlags(uint32_t bits, bool on) {
+void RunTidyToolWindow::setFlags(uint32_t bits, bool on) {
   uint32_t &word = run_.configuration->tidy.flags;
   word = on ? (word | bits) : (word & ~bits);
 }
 
-uint32_t TidyToolWindow::flags() const { return run_.configuration->tidy.flags; }
+uint32_t RunTidyToolWindow::flags() const { return run_.configuration->tidy.flags; }
 
-int32_t TidyToolWindow::refresh(uint32_t refreshFlags) {
+int32_t RunTidyToolWindow::refresh(uint32_t refreshFlags) {
   statusText.clear();
   if (!(refreshFlags & refreshKeepPanel)) {
     storePanel();
@@ -313,7 +348,7 @@ int32_t TidyToolWindow::refresh(uint32_t refreshFlags) {
   return answer;
 }
 
-int32_t TidyToolWindow::saveAs(const StrStore &path) {
+int32_t RunTidyToolWindow::saveAs(const StrStore &path) {
   const void *owner = ownerOf(run_);
   constexpr uint32_t question = dialog::MB_YESNO | dialog::MB_ICONQUESTION;
   StrStore extension;
@@ -346,11 +381,11 @@ int32_t TidyToolWindow::saveAs(const StrStore &path) {
   return -1;
 }
 
-void TidyToolWindow::accept() { storePanel(); }
+void RunTidyToolWindow::accept() { storePanel(); }
 
-StrStore TidyToolWindow::lastSaveAsFolder() const { return run_.configuration->tidy.toolLastSaveAsFolder; }
+StrStore RunTidyToolWindow::lastSaveAsFolder() const { return run_.configuration->tidy.toolLastSaveAsFolder; }
 
-std::u16string TidyToolWindow::editorText(Editor editor) const {
+std::u16string RunTidyToolWindow::editorText(Editor editor) const {
   const FileStore &lines = editor == tidiedEditor ? output : editor == originalEditor ? source : messages;
   std::u16string text;
   for (uint64_t i = 0; i < lines.lines.inarray; ++i) {
@@ -360,7 +395,7 @@ std::u16string TidyToolWindow::editorText(Editor editor) const {
   return text;
 }
 
-void TidyToolWindow::storePanel() {
+void RunTidyToolWindow::storePanel() {
   TidyOptionGroup &options = run_.configuration->tidy;
   if (!panel.profile.isEmpty()) selectProfile(panel.profile);
   boxNumber(panel.indent, options.toolIndent);
@@ -369,7 +404,7 @@ void TidyToolWindow::storePanel() {
   options.toolDoctype.setString(listItem(tidyDoctypeItems, panel.doctype));
 }
 
-TidyOptionControls TidyToolWindow::optionControls() const {
+TidyOptionControls RunTidyToolWindow::optionControls() const {
   const uint32_t word = flags();
   TidyOptionControls controls;
   controls.useBelowOptions = (word & tidyOverride) != 0;
@@ -378,12 +413,12 @@ TidyOptionControls TidyToolWindow::optionControls() const {
   return controls;
 }
 
-void TidyToolWindow::applyViewSettings() {
+void RunTidyToolWindow::applyViewSettings() {
   if ((state & stateLongLines) && !(flags() & tidyWordWrap))
     statusText.setString(u"Word wrap must stay on due to extremely long line(s).");
 }
 
-TidyEditorSettings TidyToolWindow::editorSettings(Editor editor) const {
+TidyEditorSettings RunTidyToolWindow::editorSettings(Editor editor) const {
   const uint32_t word = flags();
   TidyEditorSettings settings;
   settings.highlighting = (word & tidySyntaxHighlighting) != 0;
@@ -395,7 +430,7 @@ TidyEditorSettings TidyToolWindow::editorSettings(Editor editor) const {
   return settings;
 }
 
-bool TidyToolWindow::htmlSchemes(ui::SchemeDocument &out) const {
+bool RunTidyToolWindow::htmlSchemes(ui::SchemeDocument &out) const {
   EngineGlobals *globals = engineGlobals();
   if (!globals) return false;
   const ui::ParserSchemeEntry *entry = globals->getParserSchemeTable().find(2, htmlParserId, nullptr);
@@ -408,7 +443,7 @@ bool TidyToolWindow::htmlSchemes(ui::SchemeDocument &out) const {
   return out.activeSyntaxScheme() != nullptr || activation != 0;
 }
 
-TidyWindowBounds TidyToolWindow::bounds() const {
+TidyWindowBounds RunTidyToolWindow::bounds() const {
   const TidyOptionGroup &options = run_.configuration->tidy;
   TidyWindowBounds place;
   place.top = options.toolTop;
@@ -419,7 +454,7 @@ TidyWindowBounds TidyToolWindow::bounds() const {
   return place;
 }
 
-void TidyToolWindow::saveBounds(const TidyWindowBounds &place, bool minimised) {
+void RunTidyToolWindow::saveBounds(const TidyWindowBounds &place, bool minimised) {
   setFlags(tidyWindowMaximised, place.maximised);
   if (minimised || place.maximised) return;
   TidyOptionGroup &options = run_.configuration->tidy;
@@ -429,13 +464,13 @@ void TidyToolWindow::saveBounds(const TidyWindowBounds &place, bool minimised) {
   options.toolHeight = place.height;
 }
 
-int32_t TidyToolWindow::panelWidth() const { return rememberedPanelWidth; }
+int32_t RunTidyToolWindow::panelWidth() const { return rememberedPanelWidth; }
 
-void TidyToolWindow::rememberPanelWidth(int32_t width) {
+void RunTidyToolWindow::rememberPanelWidth(int32_t width) {
   if (width > 0) rememberedPanelWidth = width;
 }
 
-int32_t TidyToolWindow::reloadProfiles() {
+int32_t RunTidyToolWindow::reloadProfiles() {
   const int32_t answer =
       configurationOperation(run_.ownerWindow, run_.configuration->handleIndex, cfgLoadTidyProfiles);
   statusText.setString(u"Profiles reloaded from ");
@@ -443,7 +478,7 @@ int32_t TidyToolWindow::reloadProfiles() {
   return answer;
 }
 
-bool TidyToolWindow::openOptions() {
+bool RunTidyToolWindow::openOptions() {
   if (openEngineOptions(run_.ownerWindow, run_.configuration->handleIndex, engineOptionsTidyPage) ==
       optionsClosedSecondWay)
     return false;
@@ -451,22 +486,22 @@ bool TidyToolWindow::openOptions() {
   return true;
 }
 
-void TidyToolWindow::showCommandLine() {
+void RunTidyToolWindow::showCommandLine() {
   showInformation(run_, commandLine.isEmpty() ? StrStore(u"(not available)") : commandLine,
                   u"Brindle: Last HTML Tidy Command Line", u"The last HTML Tidy command line executed was...",
                   u"This shows how HTML Tidy was called. This may be helpful when setting up and debugging HTML "
                   u"Tidy's options and profiles.");
 }
 
-void TidyToolWindow::showMoreOptions() {
+void RunTidyToolWindow::showMoreOptions() {
   showInformation(run_,
                   StrStore(u"You can access and use many more HTML Tidy options by creating your own custom HTML "
                            u"Tidy Profiles.\n\nSee the documentation for more information."),
                   u"Brindle: More HTML Tidy Options", u"How to use more HTML Tidy options.");
 }
 
-void TidyToolWindow::showHelp() { showHelpTopic(run_.ownerWindow, u"html_tidy_tool.htm"); }
+void RunTidyToolWindow::showHelp() { showHelpTopic(run_.ownerWindow, u"html_tidy_tool.htm"); }
 
-void TidyToolWindow::showAbout() { showEngineInformation(run_.ownerWindow); }
+void RunTidyToolWindow::showAbout() { showEngineInformation(run_.ownerWindow); }
 
 } // namespace tools

@@ -106,10 +106,11 @@ struct TidyWindowBounds {
   bool maximised = false;
 };
 
-// The model of the HTML Tidy tool window. Options changed here are written into the run's configuration at once
-// (flags) or when HTML Tidy runs and on OK (the panel). The view reaches the model through its virtual members only,
-// so that a view in another library calls the engine's own code, and takes nothing from it that it frees but
-// standard strings and the model's own members.
+// The model of the HTML Tidy tool window, made by openTidyToolWindow for one run. Options changed here are written
+// into the run's configuration at once (flags) or when HTML Tidy runs and on OK (the panel). The class has no code
+// of its own outside this header and the operations are pure virtual members: a view in another library (the
+// dialogs library) reaches the engine's implementation without linking any of it, and takes nothing from it that
+// it frees but standard strings and the model's own members.
 class TidyToolWindow {
 public:
   // Flags of refresh.
@@ -129,65 +130,64 @@ public:
   // The options panel's width at 96 dots per inch when no window of the process remembered one.
   static constexpr int32_t defaultPanelWidth = 185;
 
-  explicit TidyToolWindow(ToolJobContext &run);
   virtual ~TidyToolWindow() = default;
 
   // The window's title: the document's short name, " - " and "Pretty Print & Fix (HTML Tidy Tool)".
-  virtual StrStore title() const;
+  virtual StrStore title() const = 0;
   // The profile names, or the single "(no profiles found)".
-  virtual std::vector<std::u16string> profileNames() const;
+  virtual std::vector<std::u16string> profileNames() const = 0;
   // Selects the tool's profile (not the "(no profiles found)" item).
-  virtual void selectProfile(const StrStore &name);
+  virtual void selectProfile(const StrStore &name) = 0;
   // Sets or clears bits of the HTML Tidy flag word.
-  virtual void setFlags(uint32_t bits, bool on);
-  virtual uint32_t flags() const;
+  virtual void setFlags(uint32_t bits, bool on) = 0;
+  virtual uint32_t flags() const = 0;
   // Stores the panel into the options (unless refreshKeepPanel), runs HTML Tidy again and shows its output and
   // messages (the explanatory lines when there is no output). 0, or the failure of runTidyForTool (the output
   // stays).
-  virtual int32_t refresh(uint32_t refreshFlags);
+  virtual int32_t refresh(uint32_t refreshFlags) = 0;
   // OK: stores the panel into the options.
-  virtual void accept();
+  virtual void accept() = 0;
   // Writes the tidied text to path: 0; 1 when the person did not confirm a name without extension or the overwriting
   // of an existing file (the view asks for a name again); -1 when it could not be written (the box was shown). The
   // folder becomes the last Save As folder.
-  virtual int32_t saveAs(const StrStore &path);
+  virtual int32_t saveAs(const StrStore &path) = 0;
   // The folder the Save As dialog starts in.
-  virtual StrStore lastSaveAsFolder() const;
+  virtual StrStore lastSaveAsFolder() const = 0;
   // The text of an editor, its lines joined by line feeds.
-  virtual std::u16string editorText(Editor editor) const;
+  virtual std::u16string editorText(Editor editor) const = 0;
 
   // Stores the panel into the options: the profile (not "(no profiles found)"), the numbers of the number boxes (an
   // empty box or one without a number keeps the old value) and the two lists' items.
-  virtual void storePanel();
+  virtual void storePanel() = 0;
   // The enabled states of the panel's controls by the flags.
-  virtual TidyOptionControls optionControls() const;
+  virtual TidyOptionControls optionControls() const = 0;
   // The view settings: sets the status text when word wrap must stay on for long lines.
-  virtual void applyViewSettings();
-  virtual TidyEditorSettings editorSettings(Editor editor) const;
+  virtual void applyViewSettings() = 0;
+  virtual TidyEditorSettings editorSettings(Editor editor) const = 0;
   // The schemes of the editors: a copy of the engine's scheme document with the HTML scheme active (none when
   // syntax highlighting is off); false when the engine has no HTML scheme.
-  virtual bool htmlSchemes(ui::SchemeDocument &out) const;
+  virtual bool htmlSchemes(ui::SchemeDocument &out) const = 0;
 
   // The window's bounds to restore, and those to store when it closes (not stored when minimised or maximised;
   // the maximised state becomes flag tidyWindowMaximised).
-  virtual TidyWindowBounds bounds() const;
-  virtual void saveBounds(const TidyWindowBounds &place, bool minimised);
+  virtual TidyWindowBounds bounds() const = 0;
+  virtual void saveBounds(const TidyWindowBounds &place, bool minimised) = 0;
   // The options panel's width at 96 dots per inch, kept for the process when a window hides.
-  virtual int32_t panelWidth() const;
-  virtual void rememberPanelWidth(int32_t width);
+  virtual int32_t panelWidth() const = 0;
+  virtual void rememberPanelWidth(int32_t width) = 0;
 
   // Options > Reload HTML Tidy Profiles: the configuration's profiles loaded again (the view fills the list again),
   // status text "Profiles reloaded from ...". The configuration operation's answer.
-  virtual int32_t reloadProfiles();
+  virtual int32_t reloadProfiles() = 0;
   // Options > HTML Tidy Options...: the engine options dialog on its HTML Tidy page; true when the profile list is to
   // be filled again (the dialog did not answer 2).
-  virtual bool openOptions();
+  virtual bool openOptions() = 0;
   // Options > View Last Tidy Command Line, Tidy Options > More Options..., Help > Help with HTML Tidy Tool and
   // Help > About.
-  virtual void showCommandLine();
-  virtual void showMoreOptions();
-  virtual void showHelp();
-  virtual void showAbout();
+  virtual void showCommandLine() = 0;
+  virtual void showMoreOptions() = 0;
+  virtual void showHelp() = 0;
+  virtual void showAbout() = 0;
 
   // Whether OK and Save As are enabled.
   bool hasOutput() const { return !(state & stateNoOutput); }
@@ -200,8 +200,8 @@ public:
   TidyToolPanel panel; // the options panel, filled from the options when the window is made
   uint32_t state = statePanelShown;
 
-private:
-  ToolJobContext &run_;
+protected:
+  TidyToolWindow() = default;
 };
 
 } // namespace tools
