@@ -251,6 +251,7 @@ void THTMLTidyForm::buildMenus(QMenuBar *bar) {
   QAction *panel = item(view, "ViewOptionsPanel", QStringLiteral("&Options Panel"),
                         QStringLiteral("Show or hide the options panel."));
   panel->setCheckable(true);
+  panel->setChecked(model_.state & TidyToolWindow::statePanelShown);
   panel->setShortcut(QKeySequence(Qt::Key_F9));
   connect(panel, &QAction::triggered, this, [this](bool checked) {
     model_.state = checked ? (model_.state | TidyToolWindow::statePanelShown)
@@ -550,8 +551,8 @@ void THTMLTidyForm::fileSaveAsClick() {
 }
 
 void THTMLTidyForm::saveWindowBounds() {
-  const QRect place = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
-  model_.saveBounds({place.top(), place.left(), place.width(), place.height(), isMaximized()}, isMinimized());
+  // The frame's place and the client's size, as setupFromJob restores them (not stored when minimised or maximised).
+  model_.saveBounds({pos().y(), pos().x(), width(), height(), isMaximized()}, isMinimized());
   boundsSaved_ = true;
 }
 

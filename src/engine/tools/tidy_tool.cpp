@@ -366,7 +366,7 @@ int32_t RunTidyToolWindow::saveAs(const StrStore &path) {
       return 1;
   }
   StrStore folder(path.c_str());
-  folder.removeLastPathSegment(0);
+  folder.removeLastPathSegment(2);
   run_.configuration->tidy.toolLastSaveAsFolder = folder;
   StrStore text;
   if (output.writeToPath(path, outputLineEnd(*run_.job, run_.configuration), 0) >= 0) {
