@@ -187,6 +187,10 @@ THTMLTidyForm::THTMLTidyForm(TidyToolWindow &model, QWidget *parent) : QDialog(p
   for (TidyEditorView *editor : editors_)
     connect(editor, &QWidget::customContextMenuRequested, this,
             [popup, editor](const QPoint &at) { popup->popup(editor->mapToGlobal(at)); });
+  // The status bar shows the hint of the highlighted menu item, or a blank (a menu is a window of its own, so its
+  // status tips do not reach this one).
+  for (QMenu *menu : findChildren<QMenu *>())
+    connect(menu, &QMenu::hovered, statusBar_, [this](QAction *action) { showStatus(action->statusTip()); });
 }
 
 THTMLTidyForm::~THTMLTidyForm() = default;
@@ -274,6 +278,7 @@ void THTMLTidyForm::buildMenus(QMenuBar *bar) {
                                 QStringLiteral("Open the HTML Tidy options of the validator."));
   connect(engineOptions, &QAction::triggered, this, [this] {
     if (model_.openOptions()) fillProfiles();
+    if (!model_.statusText.isEmpty()) showStatus(qtext(model_.statusText));
   });
   QAction *reload = item(options, "OptionsReloadProfiles", QStringLiteral("&Reload HTML Tidy Profiles"),
                          QStringLiteral("Load the HTML Tidy profiles again from their file."));
@@ -509,7 +514,7 @@ void THTMLTidyForm::applyViewSettings(uint32_t flags) {
     messages->setPalette(colours);
   }
   if (!(flags & settingsView)) return;
-  model_.applyViewSettings();
+  const bool wrapForced = model_.applyViewSettings();
   const bool schemes = model_.htmlSchemes(schemes_);
   for (int i = 0; i < 3; ++i) {
     const tools::TidyEditorSettings settings = model_.editorSettings(static_cast<TidyToolWindow::Editor>(i));
@@ -524,7 +529,7 @@ void THTMLTidyForm::applyViewSettings(uint32_t flags) {
                                             : QTextOption::Flags());
     editor->document()->setDefaultTextOption(option);
   }
-  if (!model_.statusText.isEmpty()) showStatus(qtext(model_.statusText));
+  if (wrapForced) showStatus(qtext(model_.statusText));
 }
 
 void THTMLTidyForm::fileOKClick() {

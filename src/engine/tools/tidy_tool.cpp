@@ -116,7 +116,7 @@ public:
   std::u16string editorText(Editor editor) const override;
   void storePanel() override;
   TidyOptionControls optionControls() const override;
-  void applyViewSettings() override;
+  bool applyViewSettings() override;
   TidyEditorSettings editorSettings(Editor editor) const override;
   bool htmlSchemes(ui::SchemeDocument &out) const override;
   TidyWindowBounds bounds() const override;
@@ -413,9 +413,10 @@ TidyOptionControls RunTidyToolWindow::optionControls() const {
   return controls;
 }
 
-void RunTidyToolWindow::applyViewSettings() {
-  if ((state & stateLongLines) && !(flags() & tidyWordWrap))
-    statusText.setString(u"Word wrap must stay on due to extremely long line(s).");
+bool RunTidyToolWindow::applyViewSettings() {
+  if (!(state & stateLongLines) || (flags() & tidyWordWrap)) return false;
+  statusText.setString(u"Word wrap must stay on due to extremely long line(s).");
+  return true;
 }
 
 TidyEditorSettings RunTidyToolWindow::editorSettings(Editor editor) const {
@@ -479,9 +480,13 @@ int32_t RunTidyToolWindow::reloadProfiles() {
 }
 
 bool RunTidyToolWindow::openOptions() {
-  if (openEngineOptions(run_.ownerWindow, run_.configuration->handleIndex, engineOptionsTidyPage) ==
-      optionsClosedSecondWay)
+  statusText.clear();
+  const int32_t answer = openEngineOptions(run_.ownerWindow, run_.configuration->handleIndex, engineOptionsTidyPage);
+  if (answer == optionsClosedSecondWay) return false;
+  if (answer < 0) {
+    statusText.setString(u"The HTML Tidy options could not be shown.");
     return false;
+  }
   state |= stateOptionsUsed;
   return true;
 }

@@ -161,8 +161,8 @@ public:
   virtual void storePanel() = 0;
   // The enabled states of the panel's controls by the flags.
   virtual TidyOptionControls optionControls() const = 0;
-  // The view settings: sets the status text when word wrap must stay on for long lines.
-  virtual void applyViewSettings() = 0;
+  // The view settings: true when word wrap must stay on for long lines (the status text then says so).
+  virtual bool applyViewSettings() = 0;
   virtual TidyEditorSettings editorSettings(Editor editor) const = 0;
   // The schemes of the editors: a copy of the engine's scheme document with the HTML scheme active (none when
   // syntax highlighting is off); false when the engine has no HTML scheme.
@@ -180,7 +180,7 @@ public:
   // status text "Profiles reloaded from ...". The configuration operation's answer.
   virtual int32_t reloadProfiles() = 0;
   // Options > HTML Tidy Options...: the engine options dialog on its HTML Tidy page; true when the profile list is to
-  // be filled again (the dialog did not answer 2).
+  // be filled again (the dialog did not answer 2). A dialog that could not be shown says so in the status text.
   virtual bool openOptions() = 0;
   // Options > View Last Tidy Command Line, Tidy Options > More Options..., Help > Help with HTML Tidy Tool and
   // Help > About.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -90,6 +91,12 @@ TEST_F(TidyToolForm, F5AfterTagsInUppercaseShowsUpperCaseTags) {
     EXPECT_FALSE(ui::screenshot(form, QStringLiteral("tidy_tool_window")).isEmpty());
     child<QTabWidget>(form, "TidyPageControl")->setCurrentIndex(2);
     EXPECT_FALSE(ui::screenshot(form, QStringLiteral("tidy_tool_window_messages")).isEmpty());
+    // A menu item's hint shows in the status bar.
+    QMenu *fileMenu = child<QMenu>(form, "FileSubmenu");
+    fileMenu->popup(form.mapToGlobal(QPoint(0, 0)));
+    fileMenu->setActiveAction(child<QAction>(form, "FileSaveAs"));
+    EXPECT_EQ(child<QStatusBar>(form, "TidyStatusBar")->currentMessage(), "Save the tidied HTML in a file.");
+    fileMenu->close();
     child<QPushButton>(form, "OKBtn")->click();
   };
   ASSERT_GE(runFile("<p>a<b>b</p>\n", 12), 0);

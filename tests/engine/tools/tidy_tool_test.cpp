@@ -331,6 +331,18 @@ TEST_F(TidyWindowModel, HtmlTidyOptionsOpensTheEngineOptionsOnTheirTidyPage) {
     EXPECT_EQ((state & tools::TidyToolWindow::stateOptionsUsed) != 0, answer != 2);
   }
   services->showOptionsDialog = nullptr;
+
+  // Without an options dialog the window says so and fills nothing.
+  g_window = ShownWindow();
+  bool refill = true;
+  std::u16string status;
+  g_window.script = [&](tools::TidyToolWindow &window) {
+    refill = window.openOptions();
+    status = std::u16string(window.statusText.view());
+  };
+  ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
+  EXPECT_FALSE(refill);
+  EXPECT_EQ(status, u"The HTML Tidy options could not be shown.");
 }
 
 TEST_F(TidyWindowModel, TheCommandLineBoxShowsTheLastCommandLine) {
@@ -385,7 +397,7 @@ TEST_F(TidyWindowModel, ALineOf34701UnitsForcesWordWrap) {
     std::u16string status;
     g_window.script = [&](tools::TidyToolWindow &window) {
       window.setFlags(tools::tidyWordWrap, false); // Options > Word Wrap unticked
-      window.applyViewSettings();
+      EXPECT_EQ(window.applyViewSettings(), length == 34701);
       forced = window.editorSettings(tools::TidyToolWindow::originalEditor).wordWrap;
       status = std::u16string(window.statusText.view());
     };
