@@ -442,7 +442,7 @@ void THTMLTidyForm::setupFromJob() {
   doctype_->setCurrentText(qtext(model_.panel.doctype));
 
   pages_->setCurrentIndex(TidyToolWindow::tidiedEditor);
-  showOutput(); // the model's first run, made before the window
+  refreshTidyOutput(refreshKeepAfterView | refreshKeepPanel);
   updateLayout(layoutStatusBarAndPanel);
   updateOptionControls();
   QApplication::restoreOverrideCursor();

@@ -76,8 +76,8 @@ public:
   THTMLTidyForm(tools::TidyToolWindow &model, QWidget *parent = nullptr);
   ~THTMLTidyForm() override;
 
-  // When the window opens: bounds, title, profiles, the editors, the panel from the options; the model's output of
-  // its first run is shown (the model ran HTML Tidy before the window was made).
+  // When the window opens: bounds, title, profiles, the editors, the panel from the options, then the first run of
+  // HTML Tidy (the panel as the options have it), all under the busy cursor.
   void setupFromJob();
   // Runs HTML Tidy again through the model and shows its output, messages and status text.
   void refreshTidyOutput(uint32_t flags);

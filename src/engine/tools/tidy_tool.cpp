@@ -255,8 +255,7 @@ int32_t openTidyToolWindow(ToolJobContext &run) {
       result.resultFlags |= resultUnchanged;
       return 1;
     }
-    RunTidyToolWindow window(run);
-    window.refresh(TidyToolWindow::refreshKeepAfterView | TidyToolWindow::refreshKeepPanel);
+    RunTidyToolWindow window(run); // the view runs HTML Tidy first as it opens (under its busy cursor)
     const bool accepted = dialogs.showTidyToolWindow(window, ownerOf(run));
     if (accepted && window.hasOutput() && window.output.lines.inarray > 0) {
       result.resultLines.clear();

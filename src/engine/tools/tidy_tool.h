@@ -141,9 +141,9 @@ public:
   // Sets or clears bits of the HTML Tidy flag word.
   virtual void setFlags(uint32_t bits, bool on) = 0;
   virtual uint32_t flags() const = 0;
-  // Stores the panel into the options (unless refreshKeepPanel), runs HTML Tidy again and shows its output and
-  // messages (the explanatory lines when there is no output). 0, or the failure of runTidyForTool (the output
-  // stays).
+  // Stores the panel into the options (unless refreshKeepPanel), runs HTML Tidy and shows its output and messages
+  // (the explanatory lines when there is no output). 0, or the failure of runTidyForTool (the output stays). The
+  // view runs it as it opens (refreshKeepAfterView | refreshKeepPanel) and on every refresh.
   virtual int32_t refresh(uint32_t refreshFlags) = 0;
   // OK: stores the panel into the options.
   virtual void accept() = 0;

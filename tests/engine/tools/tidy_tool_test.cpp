@@ -100,6 +100,8 @@ ShownWindow g_window;
 
 bool showWindow(tools::TidyToolWindow &window, const void *) {
   ++g_window.calls;
+  // HTML Tidy runs first as the window opens.
+  window.refresh(tools::TidyToolWindow::refreshKeepAfterView | tools::TidyToolWindow::refreshKeepPanel);
   g_window.hadOutput = window.hasOutput();
   g_window.title = std::u16string(window.title().view());
   if (window.output.lines.inarray > 1) g_window.firstLine = u16::toUtf8(window.output.lines[1]->view());
