@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,9 +92,12 @@ ConfigEditorView::ConfigEditorView(ConfigEditorModel &model, QWidget *parent) : 
 }
 
 QRect ConfigEditorView::dialogRect(int x, int y, int width, int height) const {
-  const QFontMetrics metrics(font());
-  const int across = metrics.averageCharWidth(), down = metrics.height();
-  return QRect(x * across / 4, y * down / 8, width * across / 4, height * down / 8);
+  // The average width of the letters, as dialog units take it, and the character height.
+  const QFontMetricsF metrics(font());
+  const qreal across =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+  const qreal down = metrics.height();
+  return QRectF(x * across / 4, y * down / 8, width * across / 4, height * down / 8).toRect();
 }
 
 void ConfigEditorView::closeEvent(QCloseEvent *event) { event->ignore(); }
