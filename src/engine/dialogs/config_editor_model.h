@@ -245,6 +245,7 @@ private:
   int32_t tab_ = 0;
   uint64_t generation_ = 0;
   std::unique_ptr<ConfigEditorPage> page_;
+  std::unique_ptr<ConfigEditorPage> retired_; // the page before, which may still be running its command
 };
 
 // QNBOpenConfigurationEditor: runs the editor for the configuration of handle through the dialogs library's view.
