@@ -27,7 +27,7 @@ namespace dialogsview {
 namespace {
 
 using dialogs::ConfigEditorControl;
-using dialogs::ConfigEditorModel;
+using dialogs::ConfigEditorFrame;
 using dialogs::ControlEvent;
 using dialogs::ControlKind;
 
@@ -44,16 +44,16 @@ struct FrameButton {
   const char16_t *caption;
 };
 const FrameButton frameButtons[] = {
-    {ConfigEditorModel::closeButton, u"&Close"},           {ConfigEditorModel::loadButton, u"Load Con&fig"},
-    {ConfigEditorModel::saveButton, u"&Save Config"},      {ConfigEditorModel::saveAsButton, u"Sa&ve Config As"},
-    {ConfigEditorModel::setDefaultButton, u"Set As Default"}, {ConfigEditorModel::helpButton, u"&Help"},
+    {ConfigEditorFrame::closeButton, u"&Close"},           {ConfigEditorFrame::loadButton, u"Load Con&fig"},
+    {ConfigEditorFrame::saveButton, u"&Save Config"},      {ConfigEditorFrame::saveAsButton, u"Sa&ve Config As"},
+    {ConfigEditorFrame::setDefaultButton, u"Set As Default"}, {ConfigEditorFrame::helpButton, u"&Help"},
 };
 
 QString objectNameOf(const char *prefix, int32_t id) { return QString::fromLatin1(prefix) + QString::number(id); }
 
 } // namespace
 
-ConfigEditorView::ConfigEditorView(ConfigEditorModel &model, QWidget *parent) : QDialog(parent), model_(model) {
+ConfigEditorView::ConfigEditorView(ConfigEditorFrame &model, QWidget *parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("ConfigEditorView"));
   // No system menu and no close box: only Close ends the editor.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -317,7 +317,7 @@ void ConfigEditorView::controlEvent(int32_t id, ControlEvent what) {
   refresh();
 }
 
-int32_t runConfigurationEditor(ConfigEditorModel &model, const void *) {
+int32_t runConfigurationEditor(ConfigEditorFrame &model, const void *) {
   ConfigEditorView view(model, QApplication::activeWindow());
   view.move(view.screen()->availableGeometry().center() - view.rect().center());
   view.raise();
