@@ -100,6 +100,7 @@ void TValOptionsForm::buildFrame() {
   splitter->addWidget(tree_);
   splitter->addWidget(pages_);
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({200, 760});
   outer->addWidget(splitter, 1);
 
   for (size_t p = 0; p < pageCount; ++p) buildPage(static_cast<PageId>(p));
@@ -135,7 +136,7 @@ void TValOptionsForm::buildFrame() {
   connect(cancel, &QPushButton::clicked, this, &TValOptionsForm::reject);
   connect(help, &QPushButton::clicked, this, [this] { model_.help(this); });
   setMinimumSize(750, 442);
-  resize(800, 560);
+  resize(960, 600);
 }
 
 void TValOptionsForm::buildPage(PageId page) {
