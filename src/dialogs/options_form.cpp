@@ -35,9 +35,7 @@ using namespace optionsdialog;
 
 namespace {
 
-QString qs(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 QString qs(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
 std::u16string u16(const QString &text) { return text.toStdU16String(); }
 
@@ -311,8 +309,8 @@ void TValOptionsForm::showPage(const PageShown &shown) {
   if (QWidget *widget = pageWidget(shown.page)) pages_->setCurrentWidget(widget->parentWidget()->parentWidget());
   if (shown.node >= 0 && shown.node < nodeCount) {
     SettingGuard guard(settingControls_);
-    QTreeWidgetItem *item = ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(shown.node)].text),
-                                                   ui::treeTextExact);
+    QTreeWidgetItem *item =
+        ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(shown.node)].text), ui::treeTextExact);
     if (item) tree_->setCurrentItem(item);
     uint32_t flags = shown.deprecated ? ui::captionDeprecated : 0;
     if (shown.asGiven) flags |= ui::captionAsGiven;
@@ -359,8 +357,10 @@ void TValOptionsForm::setText(std::u16string_view name, std::u16string_view valu
     QString plain = text;
     memo->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-    if (combo->isEditable()) combo->setEditText(text);
-    else combo->setCurrentIndex(combo->findText(text));
+    if (combo->isEditable())
+      combo->setEditText(text);
+    else
+      combo->setCurrentIndex(combo->findText(text));
   } else if (auto *label = qobject_cast<QLabel *>(widget)) {
     label->setText(text);
   } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {

@@ -28,7 +28,7 @@ class QWidget;
 namespace optionsdialog {
 class OptionsWindow;
 struct PageShown;
-}
+} // namespace optionsdialog
 
 class TValOptionsForm;
 
@@ -49,12 +49,12 @@ struct OptionsViewRegistry {
 
 // The registrations of the page sets' view files, one line each in options_view_pages.cpp.
 void registerOptionsViews(OptionsViewRegistry &registry);
-void registerValidationViews(OptionsViewRegistry &registry); // options_view_validation.cpp
-void registerFlagViews(OptionsViewRegistry &registry);       // options_view_flags.cpp
-void registerFileViews(OptionsViewRegistry &registry);       // options_view_files.cpp
-void registerLinkViews(OptionsViewRegistry &registry);       // options_view_links.cpp
+void registerValidationViews(OptionsViewRegistry &registry);    // options_view_validation.cpp
+void registerFlagViews(OptionsViewRegistry &registry);          // options_view_flags.cpp
+void registerFileViews(OptionsViewRegistry &registry);          // options_view_files.cpp
+void registerLinkViews(OptionsViewRegistry &registry);          // options_view_links.cpp
 void registerMessageFilterViews(OptionsViewRegistry &registry); // options_view_filters.cpp
-void registerOptionsMenuViews(OptionsViewRegistry &registry); // options_view_menu.cpp
+void registerOptionsMenuViews(OptionsViewRegistry &registry);   // options_view_menu.cpp
 
 class TValOptionsForm : public QDialog, public optionsdialog::OptionsControls {
 public:
