@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "dialogs/config_editor_view.h"
+#include "dialogs/options_form.h"
 #include "dialogs/tidy_tool_form.h"
 #include "engine/api/dialogs_link.h"
 #include "ui/qt/task_dialog_view.h"
@@ -84,6 +85,7 @@ extern "C" __attribute__((visibility("default"))) int32_t BRDAttachDialogs(Dialo
   link->services->runConfigurationEditor = &dialogsview::runConfigurationEditor;
   link->services->chooseConfigurationFile = &dialogsview::chooseConfigurationFile;
   link->services->chooseConfigurationSaveFile = &dialogsview::chooseConfigurationSaveFile;
+  link->services->showOptionsDialog = &showOptionsForm;
   link->setPresenter(&showBox);
   link->setTaskPresenter(&showTask);
   link->services->showTidyToolWindow = &showTidyToolWindow;

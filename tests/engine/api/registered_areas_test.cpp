@@ -67,6 +67,7 @@ constexpr Area areas[] = {
     {u"links", "links", "link lists"},
     {u"tools", "tools", "document tools"},
     {u"external", "tools", "external checkers"},
+    {u"dialogs", "dialogs", "window models"},
 };
 
 TEST(RegisteredAreas, EveryAreaIsBuiltUnlessTheReadmeSaysItIsNot) {
@@ -100,8 +101,7 @@ TEST(RegisteredAreas, EveryAreaIsBuiltUnlessTheReadmeSaysItIsNot) {
 TEST(RegisteredAreas, TheReadmeSentencesReadAsTheTestReadsThem) {
   // What the section says now: the sentences of what is not built are found, and none names an engine area.
   const std::vector<std::string> sentences = notBuiltSentences(notYetSection(readme()));
-  for (const char *said : {"the engine's options dialog is not built yet",
-                           "the editor's build of the rule-language interpreter is not built"})
+  for (const char *said : {"the editor's build of the rule-language interpreter is not built"})
     EXPECT_TRUE(std::any_of(sentences.begin(), sentences.end(),
                             [&](const std::string &sentence) { return sentence.find(said) != std::string::npos; }))
         << "the README no longer says: " << said;
