@@ -11,8 +11,10 @@
 #include "engine/api/config_class.h"
 #include "engine/api/host_services.h"
 #include "engine/api/library_host.h"
+#include "engine/dialogs/options_window.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "engine/tools/tidy_tool.h"
+#include "../dialogs/fake_controls.h"
 #include "tool_run.h"
 
 namespace toolrun {
@@ -298,18 +300,24 @@ TEST_F(TidyWindowModel, ReloadProfilesListsAProfileAddedToTheFile) {
   EXPECT_EQ(g_window.calls, 1);
 }
 
-// The engine options dialog as the window opens it: the page asked for and the answer given.
+// The engine options window as the Tidy window opens it: the page it shows first and the answer given (1 OK,
+// else Cancel).
 struct OptionsShown {
   int calls = 0;
-  int32_t page = -1;
+  optionsdialog::PageId page = optionsdialog::PageId::blank;
   int32_t answer = 1;
 };
 OptionsShown g_options;
 
-bool showOptions(ConfigClass &, const void *, int32_t page, OptionsDialogOutcome &outcome) {
+bool showOptions(optionsdialog::OptionsWindow &window, const void *) {
   ++g_options.calls;
-  g_options.page = page;
-  outcome.result = g_options.answer;
+  dialogtest::FakeControls controls;
+  g_options.page = window.show(controls).page;
+  if (g_options.answer == 1) {
+    window.ok(controls);
+  } else {
+    window.cancel();
+  }
   return true;
 }
 
@@ -328,7 +336,7 @@ TEST_F(TidyWindowModel, HtmlTidyOptionsOpensTheEngineOptionsOnTheirTidyPage) {
     };
     ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
     EXPECT_EQ(g_options.calls, 1);
-    EXPECT_EQ(g_options.page, 4) << "the HTML Tidy page";
+    EXPECT_EQ(g_options.page, optionsdialog::PageId::tidy) << "the HTML Tidy page";
     EXPECT_EQ(refill, answer != 2);
     EXPECT_EQ((state & tools::TidyToolWindow::stateOptionsUsed) != 0, answer != 2);
   }
