@@ -32,8 +32,10 @@ bool allDigits(std::u16string_view text) {
 }
 
 int32_t ask(const void *owner, const char16_t *caption, const char16_t *mainInstruction, const char16_t *content,
-            uint32_t type) {
-  return KZTaskDialogMBW(owner, content, caption, type, mainInstruction, nullptr);
+            uint32_t type, int32_t defaultButton = -1) {
+  TaskDialogParams params;
+  params.defaultButton = defaultButton;
+  return KZTaskDialogMBW(owner, content, caption, type, mainInstruction, &params);
 }
 
 } // namespace
@@ -114,7 +116,7 @@ bool setDestructiveFunctions(const void *owner, GeneralOptionGroup &general, boo
         u"files may call functions like writeFile() that create, overwrite or delete files on this computer, with "
         u"your permissions.\n\nCheck it only when you trust every program of the configuration and user functions "
         u"files that you load.",
-        dialog::MB_ICONWARNING | dialog::MB_YESNO | dialog::MB_DEFBUTTON2);
+        dialog::MB_ICONWARNING | dialog::MB_YESNO, dialog::IDNO);
     if (answer != dialog::IDYES) checked = false;
   }
   if (checked)
