@@ -21,12 +21,6 @@ bool leavesFlagOut(FlagPage page, std::u16string_view description) {
 
 } // namespace
 
-int32_t firstFlagOf(FlagPage page) { return page == FlagPage::program ? firstProgramFlag : firstCssFlag; }
-
-int32_t flagSlotCount(FlagPage page) {
-  return page == FlagPage::program ? lastProgramFlag - firstProgramFlag + 1 : lastCssFlag - firstCssFlag + 1;
-}
-
 std::vector<FlagBox> buildFlagBoxes(FlagPage page, const ConfigClass *configuration,
                                     const ZazuverivOptionGroup &copy) {
   if (!configuration)
@@ -62,5 +56,3 @@ bool setFlagFromBox(ZazuverivOptionGroup &copy, int32_t number, bool checked) {
     *word &= ~bit;
   return true;
 }
-
-int32_t flagHelpTopic(int32_t tag) { return tag >= 1 ? tag : 0; }

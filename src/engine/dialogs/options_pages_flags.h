@@ -21,8 +21,10 @@ inline constexpr int32_t flagBoxFirstTop = 4;
 // The flags of a page and the number of slots of its box array (slot = number - first).
 inline constexpr int32_t firstProgramFlag = 1, lastProgramFlag = 180;
 inline constexpr int32_t firstCssFlag = 600, lastCssFlag = 659;
-int32_t firstFlagOf(FlagPage page);
-int32_t flagSlotCount(FlagPage page);
+constexpr int32_t firstFlagOf(FlagPage page) { return page == FlagPage::program ? firstProgramFlag : firstCssFlag; }
+constexpr int32_t flagSlotCount(FlagPage page) {
+  return page == FlagPage::program ? lastProgramFlag - firstProgramFlag + 1 : lastCssFlag - firstCssFlag + 1;
+}
 
 // The caption of a flag without a description.
 inline constexpr const char16_t *flagWithoutDescription = u"(not used or no description available)";
@@ -49,5 +51,5 @@ bool setFlagFromBox(ZazuverivOptionGroup &copy, int32_t number, bool checked);
 // "What Does this Flag do?": the help topic number of the box the popup menu was opened on (its tag), or 0 when it
 // names none (the box's tag is below 1). The help goes out as QNBDisplayHelp with flagHelpIdentifier.
 inline constexpr int32_t flagHelpIdentifier = 35000;
-int32_t flagHelpTopic(int32_t tag);
+constexpr int32_t flagHelpTopic(int32_t tag) { return tag >= 1 ? tag : 0; }
 
