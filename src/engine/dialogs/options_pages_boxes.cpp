@@ -2,6 +2,8 @@
 #include "engine/dialogs/options_pages_boxes.h"
 
 #include "engine/api/config_class.h"
+#include "engine/dialogs/options_pages_files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -96,12 +98,118 @@ constexpr FilePageBox boxes[] = {
      u"Pe&rform PHP syntax checking only when PHP script is detected (default: checked)", W::phpFlags, 0x20000},
 };
 
+using I = FilePageItem;
+using K = FilePageEditKind;
+
+constexpr const char16_t *exeFilter = u"Application (*.exe)";
+constexpr FilePageBrowse program(const char *button, const char16_t *title) {
+  return {button, title, exeFilter, u"*.exe", u"exe", nullptr, true};
+}
+constexpr FilePageBrowse textFile(const char *button, const char16_t *title, const char16_t *hint) {
+  return {button, title, u"Text Files (*.txt)", u"*.txt", u"txt", hint, true};
+}
+constexpr FilePageBrowse userFunctions(const char *button, const char16_t *title) {
+  return {button, title, u"User Function Files (*.cfg,*.txt)", u"*.cfg;*.txt", u"cfg", u"Choose configuration file",
+          false};
+}
+constexpr FilePageBrowse sound(const char *button) {
+  return {button, u"Specify Sound File", u"WAV Files (*.wav)", u"*.wav", u"wav", u"Choose sound", false};
+}
+
+constexpr FilePageEdit edits[] = {
+    {P::configFile, "DefaultHTMLConfigEdit", "DefaultHTMLConfigLabel", u"&Config file", I::configurationFile, K::text,
+     {"BrowseDefaultHTMLConfigSpeedBtn", u"Specify Default Configuration File", u"Brindle Config Files (*.cfg)",
+      u"*.cfg", u"cfg", u"Choose configuration file", true}},
+    {P::configFile, "UserFunctionsEdit", "UserFunctionsLabel", u"&User functions", I::userFunctions1, K::text,
+     userFunctions("UserFunctionsBtn", u"Specify User Function File")},
+    {P::configFile, "UserFunctions2Edit", "UserFunctions2Label", u"User functions &2", I::userFunctions2, K::text,
+     userFunctions("UserFunctions2Btn", u"Specify User Function File #2")},
+
+    {P::classic, "OutputViewerEdit", "OutputViewerLabel", u"Output &viewer", I::outputViewer, K::text,
+     {"BrowseOutputViewerSpeedBtn", u"Specify Output Viewer and Click Open", exeFilter, u"*.exe", u"exe",
+      u"Choose output viewer", true}},
+    {P::classic, "OutputFileEdit", "OutputFileLabel", u"Output &file", I::outputFile, K::text,
+     textFile("BrowseOutputFileSpeedBtn", u"Specify Output File and Click Open", u"Choose output file")},
+    {P::classic, "MaxLineLengthEdit", "MaxLineLengthLabel", u"&Max line length (for word wrap)", I::lineLength,
+     K::lineLength},
+
+    {P::logging, "LogFileNameEdit", "LogFilenameLabel", u"&Log filename", I::logFile, K::text,
+     textFile("BrowseLogFileNameSpeedBtn", u"Specify Log File and Click Open", u"Choose log file")},
+
+    {P::sound, "SoundErrorsOrWarningsEdit", "PlayErrorsOrWarningsLabel", u"&Failure sound (when there are errors):",
+     I::errorsOrWarningsSound, K::text, sound("BrowseErrorsOrWarningsSoundSpeedButton")},
+    {P::sound, "SoundNoErrorsOrWarningsEdit", "PlayNoErrorsOrWarningsLabel", u"&Success sound (when no errors):",
+     I::noErrorsOrWarningsSound, K::text, sound("BrowseNoErrorsOrWarningsSoundSpeedButton")},
+
+    {P::tools, "DateFormatEdit", "DefaultDateLabel", u"Default d&ate format", I::dateFormat, K::text, {},
+     u"Default: ddd',' MMM dd yyyy"},
+    {P::tools, "TimeFormatEdit", "DefaultTimeFormatLabel", u"Default &time format", I::timeFormat, K::text, {},
+     u"Default: hh':'mm':'ss tt"},
+
+    {P::httpProxy, "ProxyNameEdit", "ProxyLabel", u"Zir&xy:", I::proxyHost},
+    {P::httpProxy, "ProxyPortEdit", "ProxyPortLabel", u"&Port:", I::proxyPort, K::port},
+    {P::httpProxy, "ProxyUsernameEdit", "ProxyUsernameLabel", u"&Username:", I::proxyUserName},
+    {P::httpProxy, "ProxyPasswordEdit", "ProxyPasswordLabel", u"Pass&word:", I::proxyPassword, K::password},
+
+    {P::htmlTidy, "TidyPathEdit", "TidyPathLabel", u"Path to &Tidy", I::tidyProgram, K::text,
+     program("TidyPathButton", u"Specify HTML Tidy Executable and Click Open")},
+
+    {P::javaScriptLint, "JSPathEdit", "JSPathLabel", u"&Path to jsl.exe", I::javaScriptLintProgram, K::text,
+     program("JSPathButton", u"Specify JavaScript Lint Executable and Click Open")},
+    {P::javaScriptLint, "JSArgumentsEdit", "JSArgumentsLabel", u"General &arguments", I::javaScriptLintArguments},
+
+    {P::jsHint, "JSHintArgumentsEdit", "Label12", u"&Options", I::jsHintOptions},
+    {P::jsLint, "JSLintArgumentsEdit", "Label6", u"&Options", I::jsLintOptions},
+
+    {P::nsgmls, "NsgmlsPathEdit", "NsgmlsPathLabel", u"&Path to nsgmls", I::nsgmlsProgram, K::text,
+     program("NsgmlsPathButton", u"Specify Nsgmls Executable and Click Open")},
+    {P::nsgmls, "GeneralArgumentsEdit", "GeneralArgumentsLabel", u"General &arguments", I::nsgmlsArguments},
+
+    {P::php, "PHPPathEdit", "PHPPathLabel", u"&Path to php.exe", I::phpProgram, K::programPath,
+     program("PHPPathButton", u"Specify PHP CLI Executable and Click Open")},
+    {P::php, "PHPArgumentsEdit", "PHPArgumentsLabel", u"General &arguments", I::phpArguments},
+};
+
 // The network word is a signed word of the proxy record; its bits are the same.
 uint32_t &asFlags(int32_t &word) { return reinterpret_cast<uint32_t &>(word); }
 
 } // namespace
 
 std::span<const FilePageBox> filePageBoxes() { return boxes; }
+
+std::span<const FilePageEdit> filePageEdits() { return edits; }
+
+StrStore *filePageText(ConfigClass &configuration, FilePageItem item) {
+  switch (item) {
+  case I::configurationFile: return &configuration.general.defaultConfigurationFile;
+  case I::userFunctions1: return &configuration.general.userFunctionsFile1;
+  case I::userFunctions2: return &configuration.general.userFunctionsFile2;
+  case I::outputViewer: return &configuration.general.outputViewer;
+  case I::outputFile: return &configuration.general.outputFile;
+  case I::lineLength: return nullptr;
+  case I::logFile: return &configuration.log.logFile;
+  case I::errorsOrWarningsSound: return &configuration.validator.errorsOrWarningsSound;
+  case I::noErrorsOrWarningsSound: return &configuration.validator.noErrorsOrWarningsSound;
+  case I::dateFormat: return &configuration.tools.dateFormat;
+  case I::timeFormat: return &configuration.tools.timeFormat;
+  case I::proxyHost: return &configuration.network.proxyHost;
+  case I::proxyPort: return &configuration.network.proxyPort;
+  case I::proxyUserName: return &configuration.network.proxyUserName;
+  case I::proxyPassword: return &configuration.network.proxyPassword;
+  case I::tidyProgram: return &configuration.tidy.programPath;
+  case I::javaScriptLintProgram: return &configuration.javaScriptLint.programPath;
+  case I::javaScriptLintArguments: return &configuration.javaScriptLint.arguments;
+  case I::jsHintOptions: return &configuration.jshint.options;
+  case I::jsLintOptions: return &configuration.jslint.options;
+  case I::nsgmlsProgram: return &configuration.nsgmls.programPath;
+  case I::nsgmlsArguments: return &configuration.nsgmls.arguments;
+  case I::phpProgram: return &configuration.php.programPath;
+  case I::phpArguments: break;
+  }
+  return &configuration.php.arguments;
+}
+
+int32_t &lineLengthItem(ConfigClass &configuration) { return configuration.validator.lineLength; }
 
 uint32_t &filePageWord(ConfigClass &configuration, FilePageWord word) {
   switch (word) {
@@ -129,4 +237,26 @@ bool filePageBoxChecked(const FilePageBox &box, uint32_t word) {
 uint32_t filePageBoxClicked(const FilePageBox &box, uint32_t word, bool checked) {
   const bool set = (box.rules & FilePageBoxRule::inverted) ? !checked : checked;
   return set ? word | box.bit : word & ~box.bit;
+}
+
+std::u16string filePageEditText(ConfigClass &configuration, const FilePageEdit &edit) {
+  if (const StrStore *text = filePageText(configuration, edit.item)) return std::u16string(text->view());
+  return u16::formatString(u"%d", lineLengthItem(configuration));
+}
+
+void readFilePageEdit(ConfigClass &configuration, const FilePageEdit &edit, std::u16string_view typed) {
+  if (edit.kind == K::lineLength) {
+    readLineLength(typed, lineLengthItem(configuration));
+    return;
+  }
+  StrStore *text = filePageText(configuration, edit.item);
+  if (!text) return;
+  if (edit.kind == K::programPath)
+    readProgramPath(typed, *text);
+  else
+    text->setStringAndStringLength(typed.data(), static_cast<int64_t>(typed.size()));
+}
+
+int32_t filePageEditDigits(FilePageEditKind kind) {
+  return kind == K::lineLength ? lineLengthDigits : kind == K::port ? proxyPortDigits : 0;
 }

@@ -5,8 +5,11 @@
 // configuration's groups (engine/api/option_groups.h).
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 class ConfigClass;
+class StrStore;
 
 // The pages of these boxes, by their components' names.
 enum class FilePage : uint8_t {
@@ -71,3 +74,57 @@ uint32_t &filePageWord(ConfigClass &configuration, FilePageWord word);
 // Whether the box shows checked for the word's value; the word after a click that leaves the box checked or not.
 bool filePageBoxChecked(const FilePageBox &box, uint32_t word);
 uint32_t filePageBoxClicked(const FilePageBox &box, uint32_t word, bool checked);
+
+// --- edit boxes ------------------------------------------------------------------------------------------------------
+
+// The texts and numbers the edit boxes edit.
+enum class FilePageItem : uint8_t {
+  configurationFile, userFunctions1, userFunctions2, // read by the Config File page's own reader
+  outputViewer, outputFile, lineLength, logFile, errorsOrWarningsSound, noErrorsOrWarningsSound, dateFormat,
+  timeFormat, proxyHost, proxyPort, proxyUserName, proxyPassword, tidyProgram, javaScriptLintProgram,
+  javaScriptLintArguments, jsHintOptions, jsLintOptions, nsgmlsProgram, nsgmlsArguments, phpProgram, phpArguments,
+};
+
+// How an edit box reads and shows its item.
+enum class FilePageEditKind : uint8_t {
+  text,        // stored as typed
+  lineLength,  // digits only, at most four; stored clamped to 20..9999 (readLineLength)
+  port,        // digits only, at most five
+  password,    // the characters are shown as dots; the text is a secret
+  programPath, // one pair of enclosing quotes removed (readProgramPath)
+};
+
+// The file dialog of a browse button: its title and one filter.
+struct FilePageBrowse {
+  const char *button = nullptr;          // the button's name; null: no browse button
+  const char16_t *title = nullptr;
+  const char16_t *filterDescription = nullptr;
+  const char16_t *pattern = nullptr;
+  const char16_t *extension = nullptr;
+  const char16_t *hint = nullptr;        // the button's hint
+  bool labelBrowses = false;             // a click on the label browses too
+};
+
+struct FilePageEdit {
+  FilePage page;
+  const char *name;          // the edit box's component name
+  const char *labelName;
+  const char16_t *label;     // with its '&' mnemonic
+  FilePageItem item;
+  FilePageEditKind kind = FilePageEditKind::text;
+  FilePageBrowse browse = {};
+  const char16_t *hint = nullptr; // the edit box's hint
+};
+
+// Every edit box of these pages, page by page.
+std::span<const FilePageEdit> filePageEdits();
+
+// The text of an item in a configuration; null for the line length (a number: lineLengthItem).
+StrStore *filePageText(ConfigClass &configuration, FilePageItem item);
+int32_t &lineLengthItem(ConfigClass &configuration);
+
+// The text an edit box shows for its item, and reading what was typed back into the item by the box's kind.
+std::u16string filePageEditText(ConfigClass &configuration, const FilePageEdit &edit);
+void readFilePageEdit(ConfigClass &configuration, const FilePageEdit &edit, std::u16string_view typed);
+// The most digits a box of the kind takes (0: any text).
+int32_t filePageEditDigits(FilePageEditKind kind);

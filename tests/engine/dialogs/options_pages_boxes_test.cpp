@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <set>
 #include <string>
 
@@ -68,6 +69,59 @@ TEST(FilePageBoxes, AClickSetsTheBitOfItsBoxOnly) {
       EXPECT_EQ(filePageBoxClicked(box, 0x200000, true), 0u);
       EXPECT_TRUE(filePageBoxChecked(box, 0));
     }
+}
+
+} // namespace
+
+namespace {
+
+const FilePageEdit &editNamed(const char *name) {
+  for (const FilePageEdit &edit : filePageEdits())
+    if (std::string(edit.name) == name) return edit;
+  throw std::runtime_error(name);
+}
+
+TEST(FilePageEdits, EachBoxReadsItsItemByItsKind) {
+  GlobalConfigClass global;
+  ConfigClass copy(global);
+  struct Case {
+    const char *edit;
+    const char16_t *typed;
+    const char *stored;
+  } cases[] = {{"MaxLineLengthEdit", u"5", "20"},
+               {"MaxLineLengthEdit", u"", "20"}, // nothing typed: the value stays
+               {"MaxLineLengthEdit", u"9999", "9999"},
+               {"PHPPathEdit", u"\"/usr/bin/php\"", "/usr/bin/php"},
+               {"PHPPathEdit", u"\"/usr/bin/php", "\"/usr/bin/php"},
+               {"NsgmlsPathEdit", u"\"/usr/bin/onsgmls\"", "\"/usr/bin/onsgmls\""},
+               {"ProxyPortEdit", u"8080", "8080"},
+               {"ProxyPasswordEdit", u"s3cret", "s3cret"},
+               {"JSHintArgumentsEdit", u"--esversion=12", "--esversion=12"},
+               {"SoundErrorsOrWarningsEdit", u"/sounds/fail.wav", "/sounds/fail.wav"}};
+  for (const Case &c : cases) {
+    const FilePageEdit &edit = editNamed(c.edit);
+    readFilePageEdit(copy, edit, c.typed);
+    EXPECT_EQ(u16::toUtf8(filePageEditText(copy, edit)), c.stored) << c.edit;
+  }
+  EXPECT_EQ(copy.validator.lineLength, 9999);
+  EXPECT_EQ(u16::toUtf8(copy.network.proxyPassword.view()), "s3cret");
+  EXPECT_EQ(filePageEditDigits(editNamed("MaxLineLengthEdit").kind), 4);
+  EXPECT_EQ(filePageEditDigits(editNamed("ProxyPortEdit").kind), 5);
+  EXPECT_EQ(editNamed("ProxyPasswordEdit").kind, FilePageEditKind::password);
+}
+
+TEST(FilePageEdits, NamesAreUniqueAndEveryBrowseButtonHasItsDialog) {
+  std::set<std::string> names;
+  for (const FilePageBox &box : filePageBoxes()) names.insert(box.name);
+  for (const FilePageEdit &edit : filePageEdits()) {
+    EXPECT_TRUE(names.insert(edit.name).second) << edit.name;
+    EXPECT_TRUE(names.insert(edit.labelName).second) << edit.labelName;
+    if (!edit.browse.button) continue;
+    EXPECT_TRUE(names.insert(edit.browse.button).second) << edit.browse.button;
+    EXPECT_NE(edit.browse.title, nullptr);
+    EXPECT_NE(edit.browse.pattern, nullptr);
+  }
+  EXPECT_EQ(u16::toUtf8(editNamed("SoundNoErrorsOrWarningsEdit").browse.title), "Specify Sound File");
 }
 
 } // namespace
