@@ -4,6 +4,7 @@
 #include "engine/api/config_class.h"
 #include "engine/dialogs/options_pages_files.h"
 #include "platform/text.h"
+#include "ui/file_dialog_setup.h"
 
 namespace {
 
@@ -101,32 +102,30 @@ constexpr FilePageBox boxes[] = {
 using I = FilePageItem;
 using K = FilePageEditKind;
 
-constexpr const char16_t *exeFilter = u"Application (*.exe)";
 constexpr FilePageBrowse program(const char *button, const char16_t *title) {
-  return {button, title, exeFilter, u"*.exe", u"exe", nullptr, true};
+  return {button, title, ui::setApplicationFilter, nullptr, true};
 }
 constexpr FilePageBrowse textFile(const char *button, const char16_t *title, const char16_t *hint) {
-  return {button, title, u"Text Files (*.txt)", u"*.txt", u"txt", hint, true};
+  return {button, title, ui::setTextFileFilter, hint, true};
 }
 constexpr FilePageBrowse userFunctions(const char *button, const char16_t *title) {
-  return {button, title, u"User Function Files (*.cfg,*.txt)", u"*.cfg;*.txt", u"cfg", u"Choose configuration file",
-          false};
+  return {button, title, ui::setUserFunctionFileFilter, u"Choose configuration file", false};
 }
 constexpr FilePageBrowse sound(const char *button) {
-  return {button, u"Specify Sound File", u"WAV Files (*.wav)", u"*.wav", u"wav", u"Choose sound", false};
+  return {button, u"Specify Sound File", ui::setWavFileFilter, u"Choose sound", false};
 }
 
 constexpr FilePageEdit edits[] = {
     {P::configFile, "DefaultHTMLConfigEdit", "DefaultHTMLConfigLabel", u"&Config file", I::configurationFile, K::text,
-     {"BrowseDefaultHTMLConfigSpeedBtn", u"Specify Default Configuration File", u"Brindle Config Files (*.cfg)",
-      u"*.cfg", u"cfg", u"Choose configuration file", true}},
+     {"BrowseDefaultHTMLConfigSpeedBtn", u"Specify Default Configuration File", ui::setConfigFileFilter,
+      u"Choose configuration file", true}},
     {P::configFile, "UserFunctionsEdit", "UserFunctionsLabel", u"&User functions", I::userFunctions1, K::text,
      userFunctions("UserFunctionsBtn", u"Specify User Function File")},
     {P::configFile, "UserFunctions2Edit", "UserFunctions2Label", u"User functions &2", I::userFunctions2, K::text,
      userFunctions("UserFunctions2Btn", u"Specify User Function File #2")},
 
     {P::classic, "OutputViewerEdit", "OutputViewerLabel", u"Output &viewer", I::outputViewer, K::text,
-     {"BrowseOutputViewerSpeedBtn", u"Specify Output Viewer and Click Open", exeFilter, u"*.exe", u"exe",
+     {"BrowseOutputViewerSpeedBtn", u"Specify Output Viewer and Click Open", ui::setApplicationFilter,
       u"Choose output viewer", true}},
     {P::classic, "OutputFileEdit", "OutputFileLabel", u"Output &file", I::outputFile, K::text,
      textFile("BrowseOutputFileSpeedBtn", u"Specify Output File and Click Open", u"Choose output file")},

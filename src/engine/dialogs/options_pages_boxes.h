@@ -10,6 +10,9 @@
 
 class ConfigClass;
 class StrStore;
+namespace ui {
+struct FileDialogSetup;
+}
 
 // The pages of these boxes, by their components' names.
 enum class FilePage : uint8_t {
@@ -94,13 +97,11 @@ enum class FilePageEditKind : uint8_t {
   programPath, // one pair of enclosing quotes removed (readProgramPath)
 };
 
-// The file dialog of a browse button: its title and one filter.
+// The file dialog of a browse button: its title and its file kind (a filter setter of ui/file_dialog_setup.h).
 struct FilePageBrowse {
   const char *button = nullptr;          // the button's name; null: no browse button
   const char16_t *title = nullptr;
-  const char16_t *filterDescription = nullptr;
-  const char16_t *pattern = nullptr;
-  const char16_t *extension = nullptr;
+  void (*filter)(ui::FileDialogSetup *dialog) = nullptr;
   const char16_t *hint = nullptr;        // the button's hint
   bool labelBrowses = false;             // a click on the label browses too
 };

@@ -10,6 +10,7 @@
 #include "engine/api/config_class.h"
 #include "engine/dialogs/options_pages_boxes.h"
 #include "platform/text.h"
+#include "ui/file_dialog_setup.h"
 
 namespace {
 
@@ -119,9 +120,13 @@ TEST(FilePageEdits, NamesAreUniqueAndEveryBrowseButtonHasItsDialog) {
     if (!edit.browse.button) continue;
     EXPECT_TRUE(names.insert(edit.browse.button).second) << edit.browse.button;
     EXPECT_NE(edit.browse.title, nullptr);
-    EXPECT_NE(edit.browse.pattern, nullptr);
+    EXPECT_NE(edit.browse.filter, nullptr);
   }
   EXPECT_EQ(u16::toUtf8(editNamed("SoundNoErrorsOrWarningsEdit").browse.title), "Specify Sound File");
+  ui::FileDialogSetup dialog;
+  editNamed("PHPPathEdit").browse.filter(&dialog);
+  ASSERT_FALSE(dialog.types.empty());
+  EXPECT_EQ(u16::toUtf8(dialog.types[0].name), "Application (*.exe)");
 }
 
 } // namespace
