@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "engine/api/config_class.h"
+#include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/option_groups.h"
+#include "engine/api/options_registry.h"
 #include "engine/config/cfg_store.h"
+#include "engine/dialogs/options_pages_boxes.h"
 #include "engine/dialogs/options_pages_files.h"
 #include "engine/exports/exports.h"
 #include "platform/dialog.h"
+#include "platform/registry_store.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -148,6 +152,56 @@ TEST_F(PagesOnTheEngine, ReloadConfigActsAtOnceAndStaysAfterCancel) {
 
 TEST_F(PagesOnTheEngine, EditConfigAnswersUntilTheEditorIsBuilt) {
   EXPECT_EQ(editConfiguration(0, handle), -2);
+}
+
+} // namespace
+
+namespace {
+
+// Every edit box and check box of the pages, changed and written to the registry as Save Now writes the
+// configuration's options, comes back in a fresh configuration; the proxy password is not stored in the clear.
+TEST(PagesInTheRegistry, TheFieldsSurviveAWriteAndAFreshRead) {
+  ASSERT_TRUE(engineLazyInit());
+  EngineGlobals &globals = *engineGlobals();
+  ConfigClass written(globals);
+  ASSERT_EQ(readEngineOptionsFromRegistry(written, globals), 0);
+  int n = 0;
+  for (const FilePageEdit &edit : filePageEdits()) {
+    ++n;
+    std::u16string value;
+    switch (edit.kind) {
+    case FilePageEditKind::lineLength: value = u"77"; break;
+    case FilePageEditKind::port: value = u16::formatString(u"%d", 8000 + n); break;
+    case FilePageEditKind::password: value = u"Pw-4711-secret"; break;
+    default: value = u16::formatString(u"/opt/brindle/item-%d", n); break;
+    }
+    readFilePageEdit(written, edit, value);
+  }
+  for (const FilePageBox &box : filePageBoxes()) {
+    uint32_t &word = filePageWord(written, box.word);
+    word = filePageBoxClicked(box, word, !filePageBoxChecked(box, word));
+  }
+  ASSERT_EQ(writeEngineOptionsToRegistry(&written, globals), 0);
+
+  ConfigClass fresh(globals);
+  ASSERT_EQ(readEngineOptionsFromRegistry(fresh, globals), 0);
+  for (const FilePageEdit &edit : filePageEdits())
+    EXPECT_EQ(utf8(filePageEditText(fresh, edit)), utf8(filePageEditText(written, edit))) << edit.name;
+  for (const FilePageBox &box : filePageBoxes())
+    EXPECT_EQ(filePageBoxChecked(box, filePageWord(fresh, box.word)),
+              filePageBoxChecked(box, filePageWord(written, box.word)))
+        << box.name;
+
+  registry::Store store;
+  registry::Value stored;
+  ASSERT_EQ(store.readValue(registry::Root::currentUser,
+                            u"Software\\Tarnwick Works\\Quenby v4\\Zazuveriv DLL\\Network", u"HTTPProxyPassword",
+                            stored),
+            registry::Status::ok);
+  EXPECT_FALSE(stored.text.empty());
+  EXPECT_EQ(utf8(stored.text).find("4711"), std::string::npos);
+  // The next tests of this program read the user's options as a host finds them.
+  store.deleteKey(registry::Root::currentUser, u"Software\\Tarnwick Works\\Quenby v4\\Zazuveriv DLL");
 }
 
 } // namespace
