@@ -151,3 +151,9 @@ void showHelpTopic(int64_t ownerWindow, const char16_t *topic) {
   std::u16string address = std::u16string(onlineDocumentationBase) + u"index.html?" + page;
   openDocumentOrUrl(ownerWindow, address.c_str(), 0);
 }
+
+void showFlagHelp(int64_t ownerWindow, int64_t flag) {
+  std::u16string topic = flag < 600 ? u"configuration_flag_descriptions.htm#flag" : u"engine_css_flags_node.htm#flag";
+  topic += u16::formatString(u"%lld", static_cast<long long>(flag));
+  showHelpTopic(ownerWindow, topic.c_str());
+}

@@ -29,3 +29,7 @@ void redirectPagePath(StrStore &out);
 // Shows the help topic (a page of the documentation folder, with an optional "#" fragment; empty: the start page):
 // the local page when it exists, else the online documentation.
 void showHelpTopic(int64_t ownerWindow, const char16_t *topic);
+
+// Shows the help of a numbered flag: program flags in "configuration_flag_descriptions.htm", CSS flags (600 and up)
+// in "engine_css_flags_node.htm", at the fragment "flag" + the number.
+void showFlagHelp(int64_t ownerWindow, int64_t flag);

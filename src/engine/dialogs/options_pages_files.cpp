@@ -1,11 +1,14 @@
 // The rules of the file, tool and external checker pages of the engine options dialog, and their buttons that act
 // on the configuration at once.
 #include "engine/dialogs/options_pages_files.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "engine/dialogs/options_page_sets.h"
 
 #include "base/date_time_text.h"
 #include "base/task_dialog.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_operations.h"
+#include "engine/api/help_display.h"
 #include "engine/api/option_groups.h"
 #include "engine/api/text_values.h"
 #include "platform/clock.h"
@@ -255,3 +258,377 @@ void setPhpChecking(const void *owner, PhpOptionGroup &copy, bool checked, std::
         u"To use PHP checking, a path to the PHP executable (php.exe) must be specified. This path is currently empty.",
         u"", dialog::MB_ICONINFORMATION);
 }
+
+// --- the page set: Config File, HTML Tidy, HTTP Proxy, JavaScript Lint, JSHint, JSLint, Logging, Nsgmls, PHP
+// Checker, Sound, Tools --------------------------------------------------------------------------------------------
+
+namespace optionsdialog {
+namespace {
+
+using R = ControlRule;
+constexpr Group G = Group::general;
+constexpr uint32_t hooked = R::noGenericChange | R::notLoaded; // the page set loads, reads and changes it
+
+constexpr ControlItem lineEndItems[] = {
+    {u"&DOS / Windows (CR+LF)", 1}, {u"Old &Mac (CR)", 2}, {u"UNI&X / Mac OS X (LF)", 3}};
+
+constexpr ControlRow fileRows[] = {
+    // Config File
+    checkBox(PageId::configFile, u"AutosaveHTMLConfig",
+             u"&Automatically save any configuration file changes without prompting (default: unchecked)", G,
+             u"Flags40", 0x20),
+    checkBox(PageId::configFile, u"EnableDestructiveFunctionsCheckBox",
+             u"Enable potentially destructive functions like writeFile() (default: unchecked)", G, u"UFSecurityFlags",
+             destructiveFunctionsEnabled, R::noGenericChange),
+    textEdit(PageId::configFile, u"DefaultHTMLConfigEdit", u"DefaultHTMLConfigLabel", u"&Config file", G,
+             u"DefaultConfigurationFileNameV260"),
+    custom(PageId::configFile, u"BrowseDefaultHTMLConfigSpeedBtn"),
+    textEdit(PageId::configFile, u"UserFunctionsEdit", u"UserFunctionsLabel", u"&User functions", G,
+             u"UserFunctionsConfigFile"),
+    custom(PageId::configFile, u"UserFunctionsBtn"),
+    textEdit(PageId::configFile, u"UserFunctions2Edit", u"UserFunctions2Label", u"User functions &2", G,
+             u"UserFunctions2ConfigFile"),
+    custom(PageId::configFile, u"UserFunctions2Btn"),
+    label(PageId::configFile, u"ConfigNotUndoneLabel", u"These operations will not be undone if cancelling this dialog:"),
+    button(PageId::configFile, u"ConfigEditBtn", u"&Edit Config..."),
+    button(PageId::configFile, u"ConfigExportProgramsBtn", u"E&xport Programs..."),
+    button(PageId::configFile, u"ConfigImportProgramsBtn", u"&Import Programs..."),
+    button(PageId::configFile, u"ReloadConfigButton", u"&Reload Config"),
+    label(PageId::configFile, u"HTMLabel5",
+          u"A user functions file holds your own rule-language functions, loaded after the configuration file. Do not "
+          u"use a Batch Wizard user functions file here."),
+
+    // Logging
+    checkBox(PageId::logging, u"EnableLogging", u"&Enable logging (default: unchecked)", Group::logging, u"Flags40", 0x8),
+    checkBox(PageId::logging, u"LogErrorMessages", u"Log e&rror messages (default: unchecked)", Group::logging,
+             u"Flags40", 0x1),
+    checkBox(PageId::logging, u"LogWarningMessages", u"Log &warning messages (default: unchecked)", Group::logging,
+             u"Flags40", 0x2),
+    checkBox(PageId::logging, u"IncludeHTMLInLog",
+             u"&Include source lines containing errors and/or warnings for logged messages (default: checked)",
+             Group::logging, u"Flags40", 0x4),
+    textEdit(PageId::logging, u"LogFileNameEdit", u"LogFilenameLabel", u"&Log filename", Group::logging,
+             u"LogFileV260"),
+    custom(PageId::logging, u"BrowseLogFileNameSpeedBtn"),
+
+    // Sound
+    checkBox(PageId::sound, u"EnableSounds", u"&Enable sounds (default: checked)", G, u"Flags40",
+             GeneralFlagBits::enableSounds),
+    // Checked while its bit is clear.
+    checkBox(PageId::sound, u"WarningsCauseFailure", u"&Warnings cause failure sound (default: unchecked)", G,
+             u"Flags40", GeneralFlagBits::warningsNoFailureSound, hooked),
+    textEdit(PageId::sound, u"SoundErrorsOrWarningsEdit", u"PlayErrorsOrWarningsLabel",
+             u"&Failure sound (when there are errors):", Group::validator, u"ErrorsOrWarningsSound"),
+    custom(PageId::sound, u"BrowseErrorsOrWarningsSoundSpeedButton"),
+    button(PageId::sound, u"PlayErrorsOrWarningsSoundSpeedButton", u"Play"),
+    textEdit(PageId::sound, u"SoundNoErrorsOrWarningsEdit", u"PlayNoErrorsOrWarningsLabel",
+             u"&Success sound (when no errors):", Group::validator, u"NoErrorsOrWarningsSound"),
+    custom(PageId::sound, u"BrowseNoErrorsOrWarningsSoundSpeedButton"),
+    button(PageId::sound, u"PlayNoErrorsOrWarningsSoundSpeedButton", u"Play"),
+
+    // Tools
+    label(PageId::tools, u"QuickRemoveTagsToolLabel", u"Quick Remove Tags Tool:"),
+    checkBox(PageId::tools, u"RemoveTagsCombineBlankLines",
+             u"After removing tags, com&bine adjacent blank lines into a single blank line (default: checked)",
+             Group::tools, u"Flags40", 0x2),
+    checkBox(PageId::tools, u"RemoveTagsConvertReferences",
+             u"After removing tags, con&vert character references to actual characters (default: checked)",
+             Group::tools, u"Flags40", 0x4),
+    label(PageId::tools, u"TemplateToolLabel", u"Template Tool:"),
+    textEdit(PageId::tools, u"DateFormatEdit", u"DefaultDateLabel", u"Default d&ate format", Group::tools,
+             u"DefaultDateFormat"),
+    textEdit(PageId::tools, u"TimeFormatEdit", u"DefaultTimeFormatLabel", u"Default &time format", Group::tools,
+             u"DefaultTimeFormat"),
+    custom(PageId::tools, u"ExampleDateTimeLabel"),
+    label(PageId::tools, u"ToolsOtherLabel", u"Other:"),
+    checkBox(PageId::tools, u"ToolsCreateBAKFiles",
+             u"Tools leave .ba&k (backup) files on disk (POSSIBLE SECURITY RISK) (default: checked)", Group::tools,
+             u"Flags40", 0x1),
+    choice(PageId::tools, ControlKind::radioGroup, u"ConvertToToolRadioGroup",
+           u"Convert Text File Format Tool Converts to (default: DOS / Windows)", Group::tools, u"ConvertToolFileType",
+           0, lineEndItems, R::noGenericChange | R::notRead),
+
+    // HTTP Proxy
+    checkBox(PageId::httpProxy, u"EnableProxy", u"&Enable HTTP proxy (default: unchecked)", Group::network, u"Flags40",
+             ProxyOptions::useProxyOptions),
+    checkBox(PageId::httpProxy, u"UseWindowsProxySettingsCheckBox", u"U&se Windows proxy settings (default: checked)",
+             Group::network, u"Flags40", ProxyOptions::useSystemSettings),
+    textEdit(PageId::httpProxy, u"ProxyNameEdit", u"ProxyLabel", u"Zir&xy:", Group::network, u"HTTPProxy"),
+    textEdit(PageId::httpProxy, u"ProxyPortEdit", u"ProxyPortLabel", u"&Port:", Group::network, u"HTTPProxyPort",
+             R::digitsOnly),
+    textEdit(PageId::httpProxy, u"ProxyUsernameEdit", u"ProxyUsernameLabel", u"&Username:", Group::network,
+             u"HTTPProxyUsername"),
+    textEdit(PageId::httpProxy, u"ProxyPasswordEdit", u"ProxyPasswordLabel", u"Pass&word:", Group::network,
+             u"HTTPProxyPassword", R::passwordEcho),
+    label(PageId::httpProxy, u"HTMLabel3",
+          u"The proxy does not affect the integrated web browser. When the system's proxy settings are not used, this "
+          u"one proxy serves both HTTP and HTTPS requests."),
+
+    // HTML Tidy (loaded and read only once the page was prepared in a showing)
+    checkBox(PageId::tidy, u"EnableHTMLTidy",
+             u"&Enable HTML Tidy messages in validation results (default: unchecked)", Group::tidy, u"Flags", 0x1,
+             hooked | R::ignoredWhileLoading),
+    checkBox(PageId::tidy, u"HTMLTidyImproveMessagesCheckBox",
+             u"&Improve HTML Tidy messages (see help) (default: checked)", Group::tidy, u"Flags", 0x8000000, hooked),
+    textEdit(PageId::tidy, u"TidyPathEdit", u"TidyPathLabel", u"Path to &Tidy", Group::tidy, u"TidyPathV260-x64",
+             hooked),
+    custom(PageId::tidy, u"TidyPathButton"),
+    choice(PageId::tidy, ControlKind::combo, u"TidyProfileComboBox", u"&Active profile", Group::tidy,
+           u"ActiveProfile", 0, {}, hooked),
+    button(PageId::tidy, u"TidyReloadProfiles", u"&Reload Profiles"),
+    custom(PageId::tidy, u"TidyEditProfiles", u"Edit &Profiles"),
+    memo(PageId::tidy, u"ProfileHintMemo", nullptr, nullptr, Group::none, nullptr, hooked),
+    label(PageId::tidy, u"HTMLTidyNoteLabel",
+          u"HTML Tidy is an outside program that checks and repairs HTML. Its messages can be added to the validation "
+          u"results; the active profile chooses the arguments it runs with."),
+
+    // JavaScript Lint
+    checkBox(PageId::javaScriptLint, u"JSEnableCheckBox",
+             u"&Enable JavaScript lint messages in validation results (default: unchecked)", Group::javaScriptLint,
+             u"Flags", 0x10000),
+    checkBox(PageId::javaScriptLint, u"JSImproveMessagesCheckBox",
+             u"&Improve JavaScript lint messages (see help) (default: checked)", Group::javaScriptLint, u"Flags",
+             0x20000),
+    checkBox(PageId::javaScriptLint, u"JSWhenDetectedCheckBox",
+             u"Pe&rform JavaScript linting only when JavaScript is detected (default: checked)", Group::javaScriptLint,
+             u"Flags", 0x40000),
+    checkBox(PageId::javaScriptLint, u"JSShowLintWarningsCheckBox", u"&Show lint warnings (default: checked)",
+             Group::javaScriptLint, u"Flags", 0x80000),
+    textEdit(PageId::javaScriptLint, u"JSPathEdit", u"JSPathLabel", u"&Path to jsl.exe", Group::javaScriptLint,
+             u"JavaScriptLintPathV260-x64"),
+    custom(PageId::javaScriptLint, u"JSPathButton"),
+    textEdit(PageId::javaScriptLint, u"JSArgumentsEdit", u"JSArgumentsLabel", u"General &arguments",
+             Group::javaScriptLint, u"GeneralArguments"),
+    label(PageId::javaScriptLint, u"JavaScriptLintNoteLabel",
+          u"JavaScript Lint is deprecated. JSHint is the default JavaScript linter and is recommended instead."),
+
+    // JSHint. Its messages are on by default (JSHint is the default linter): the caption's stated default is the
+    // system's text, and the word's default (0xFFFF) contradicts it.
+    checkBox(PageId::jshint, u"EnableJSHintMessagesCheckBox",
+             u"&Enable JSHint messages in validation results (default: unchecked)", Group::jshint, u"Flags", 0x1),
+    checkBox(PageId::jshint, u"ImproveJSHintMessagesCheckBox", u"&Improve JSHint messages (see help) (default: checked)",
+             Group::jshint, u"Flags", 0x2),
+    textEdit(PageId::jshint, u"JSHintArgumentsEdit", u"Label12", u"&Options", Group::jshint, u"OptionsNodeJS"),
+    custom(PageId::jshint, u"URLLabel2", u"JSHint Options"),
+    label(PageId::jshint, u"Label13",
+          u"JSHint is the default JavaScript linter. It runs under Node.js, which must be installed."),
+
+    // JSLint
+    checkBox(PageId::jslint, u"EnableJSLintMessagesCheckBox",
+             u"&Enable JSLint messages in validation results (default: unchecked)", Group::jslint, u"Flags", 0x1),
+    checkBox(PageId::jslint, u"ImproveJSLintMessagesCheckBox", u"&Improve JSLint messages (see help) (default: checked)",
+             Group::jslint, u"Flags", 0x10000),
+    textEdit(PageId::jslint, u"JSLintArgumentsEdit", u"Label6", u"&Options", Group::jslint, u"OptionsNodeJS"),
+    custom(PageId::jslint, u"URLLabel1", u"JSLint Information and Options"),
+    label(PageId::jslint, u"Label8", u"JSHint, not JSLint, is the default JavaScript linter."),
+
+    // Nsgmls
+    checkBox(PageId::nsgmls, u"EnableNsgmls", u"&Enable nsgmls messages in validation results (default: unchecked)",
+             Group::nsgmls, u"Flags", 0x1),
+    checkBox(PageId::nsgmls, u"ImproveNsgmlsMessagesCheckBox", u"&Improve nsgmls messages (see help) (default: checked)",
+             Group::nsgmls, u"Flags", 0x10000),
+    textEdit(PageId::nsgmls, u"NsgmlsPathEdit", u"NsgmlsPathLabel", u"&Path to nsgmls", Group::nsgmls,
+             u"NsgmlsPathV260-x64"),
+    custom(PageId::nsgmls, u"NsgmlsPathButton"),
+    textEdit(PageId::nsgmls, u"GeneralArgumentsEdit", u"GeneralArgumentsLabel", u"General &arguments", Group::nsgmls,
+             u"GeneralArguments"),
+    label(PageId::nsgmls, u"NsgmlsNoteLabel",
+          u"nsgmls (onsgmls) is an SGML and XML parser that checks documents against their document type "
+          u"definition."),
+
+    // PHP Checker
+    checkBox(PageId::php, u"PHPEnableCheckBox",
+             u"&Enable PHP syntax messages in validation results (default: unchecked)", Group::php, u"Flags",
+             phpCheckingEnabled, R::noGenericChange | R::ignoredWhileLoading),
+    checkBox(PageId::php, u"PHPImproveMessagesCheckBox", u"&Improve PHP syntax messages (see help) (default: checked)",
+             Group::php, u"Flags", 0x10000),
+    checkBox(PageId::php, u"PHPWhenDetectedCheckBox",
+             u"Pe&rform PHP syntax checking only when PHP script is detected (default: checked)", Group::php, u"Flags",
+             0x20000),
+    // One pair of enclosing quotes is removed when it is read.
+    textEdit(PageId::php, u"PHPPathEdit", u"PHPPathLabel", u"&Path to php.exe", Group::php, u"PHPPath", R::notRead),
+    custom(PageId::php, u"PHPPathButton"),
+    textEdit(PageId::php, u"PHPArgumentsEdit", u"PHPArgumentsLabel", u"General &arguments", Group::php,
+             u"GeneralArguments"),
+    label(PageId::php, u"HTMLabel1",
+          u"PHP checking needs the PHP command-line executable (the Debian package php-cli). PHP messages begin with "
+          u"\"[PHP]\"."),
+};
+
+// The Sound page's controls that EnableSounds enables.
+constexpr const char16_t *soundControls[] = {
+    u"WarningsCauseFailure",         u"PlayErrorsOrWarningsLabel",
+    u"SoundErrorsOrWarningsEdit",    u"BrowseErrorsOrWarningsSoundSpeedButton",
+    u"PlayErrorsOrWarningsSoundSpeedButton", u"PlayNoErrorsOrWarningsLabel",
+    u"SoundNoErrorsOrWarningsEdit",  u"BrowseNoErrorsOrWarningsSoundSpeedButton",
+    u"PlayNoErrorsOrWarningsSoundSpeedButton"};
+constexpr const char16_t *proxyFields[] = {u"ProxyLabel",         u"ProxyNameEdit",     u"ProxyPortLabel",
+                                           u"ProxyPortEdit",      u"ProxyUsernameLabel", u"ProxyUsernameEdit",
+                                           u"ProxyPasswordLabel", u"ProxyPasswordEdit"};
+
+StrStore store(std::u16string_view text) {
+  StrStore out;
+  out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+  return out;
+}
+
+class Pages final : public FilePagesCalls {
+public:
+  using FilePagesCalls::FilePagesCalls;
+  const char16_t *name() const override { return u"files"; }
+  std::span<const ControlRow> rows() const override { return fileRows; }
+
+  std::u16string tidyProfilesFile() const override {
+    return std::u16string(model_.configuration.tidy.profilesFile.view());
+  }
+  bool askCopyTidyProfilesFile(const void *owner) override {
+    return askCopyTidyProfilesPath(owner, model_.configuration.tidy.profilesFile);
+  }
+
+  void showing(OptionsControls &) override { model_.marks &= ~DialogMarks::tidyPagePrepared; }
+
+  void pageShown(PageId page, bool firstTime, bool, OptionsControls &controls) override {
+    if (page == PageId::php && model_.phpPagePending) {
+      model_.phpPagePending = false;
+      if (preparePhpPage(model_.working.php)) controls.setText(u"PHPPathEdit", model_.working.php.programPath.view());
+    }
+    if (page == PageId::tidy && firstTime && !(model_.marks & DialogMarks::tidyPagePrepared)) loadTidyPage(controls);
+  }
+
+  void loaded(OptionsControls &controls) override {
+    controls.setChecked(u"WarningsCauseFailure",
+                        !(model_.working.general.flags & GeneralFlagBits::warningsNoFailureSound));
+    updateSounds(controls);
+    updateProxy(controls);
+    updateDateTimeExample(controls);
+    if (model_.marks & DialogMarks::tidyPagePrepared) loadTidyPage(controls);
+  }
+
+  void read(OptionsControls &controls) override {
+    readProgramPath(controls.text(u"PHPPathEdit"), model_.working.php.programPath);
+    const int32_t item = controls.itemIndex(u"ConvertToToolRadioGroup");
+    readLineEndItem(item, model_.working.tools.convertLineEnds);
+    if (model_.marks & DialogMarks::tidyPagePrepared) {
+      const int32_t selected = controls.itemIndex(u"TidyProfileComboBox");
+      readTidyPage(model_.working.tidy, model_.configuration.tidy, controls.text(u"TidyPathEdit"),
+                   selected < 0 ? std::u16string() : controls.text(u"TidyProfileComboBox"));
+    }
+  }
+
+  bool controlChanged(std::u16string_view name, OptionsControls &controls) override {
+    const void *owner = controls.windowToken();
+    OptionsWorkingCopy &copy = model_.working;
+    if (name == u"EnableDestructiveFunctionsCheckBox") {
+      const bool on = setDestructiveFunctions(owner, copy.general, controls.checked(name), model_.loading);
+      controls.setChecked(name, on);
+    } else if (name == u"WarningsCauseFailure") {
+      const bool checked = controls.checked(name);
+      if (checked) copy.general.flags &= ~GeneralFlagBits::warningsNoFailureSound;
+      else copy.general.flags |= GeneralFlagBits::warningsNoFailureSound;
+    } else if (name == u"EnableSounds") {
+      updateSounds(controls);
+    } else if (name == u"EnableProxy" || name == u"UseWindowsProxySettingsCheckBox") {
+      updateProxy(controls);
+    } else if (name == u"PlayErrorsOrWarningsSoundSpeedButton") {
+      playSound(owner, controls.text(u"SoundErrorsOrWarningsEdit"));
+    } else if (name == u"PlayNoErrorsOrWarningsSoundSpeedButton") {
+      playSound(owner, controls.text(u"SoundNoErrorsOrWarningsEdit"));
+    } else if (name == u"ExampleDateTimeLabel") {
+      updateDateTimeExample(controls);
+    } else if (name == u"ConvertToToolRadioGroup") {
+      readLineEndItem(controls.itemIndex(name), copy.tools.convertLineEnds);
+    } else if (name == u"ReloadConfigButton") {
+      reloadConfig(controls);
+    } else if (name == u"ConfigEditBtn") {
+      editConfiguration(reinterpret_cast<int64_t>(owner), handle());
+    } else if (name == u"ConfigExportProgramsBtn") {
+      exportPrograms(handle());
+    } else if (name == u"ConfigImportProgramsBtn") {
+      importPrograms(handle());
+    } else if (name == u"EnableHTMLTidy") {
+      if (model_.loading) return true;
+      const bool checked = controls.checked(name);
+      if (checked) copy.tidy.flags |= 0x1u;
+      else copy.tidy.flags &= ~0x1u;
+      if (checked) controls.showTip(tidyEnableTip, &model_.configuration.tipFlags, 0x1);
+    } else if (name == u"HTMLTidyImproveMessagesCheckBox") {
+      if (controls.checked(name)) copy.tidy.flags |= 0x8000000u;
+      else copy.tidy.flags &= ~0x8000000u;
+    } else if (name == u"TidyProfileComboBox") {
+      selectTidyProfile(copy.tidy.activeProfile, controls.text(name));
+      showProfileHint(controls);
+    } else if (name == u"TidyReloadProfiles") {
+      reloadTidyProfiles(handle(), model_.configuration, copy.tidy);
+      fillTidyProfiles(controls);
+      showProfileHint(controls);
+    } else if (name == u"URLLabel1" || name == u"URLLabel2") {
+      shellOpenDocument(reinterpret_cast<int64_t>(owner), name == u"URLLabel2" ? jshintOptionsAddress
+                                                                               : jslintOptionsAddress, 0);
+    } else if (name == u"PHPEnableCheckBox") {
+      setPhpChecking(owner, copy.php, controls.checked(name), controls.text(u"PHPPathEdit"), model_.loading);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+private:
+  int64_t handle() const { return model_.configuration.handleIndex; }
+
+  void updateSounds(OptionsControls &controls) {
+    const bool enabled = soundControlsEnabled(model_.working.general.flags);
+    for (const char16_t *name : soundControls) controls.setEnabled(name, enabled);
+  }
+  void updateProxy(OptionsControls &controls) {
+    const ProxyControls proxy = proxyInterplay(model_.working.network.networkFlags);
+    controls.setEnabled(u"EnableProxy", proxy.enableProxyEnabled);
+    for (const char16_t *name : proxyFields) controls.setEnabled(name, proxy.fieldsEnabled);
+  }
+  void updateDateTimeExample(OptionsControls &controls) {
+    controls.setText(u"ExampleDateTimeLabel",
+                     dateTimeExample(store(controls.text(u"DateFormatEdit")), store(controls.text(u"TimeFormatEdit"))));
+  }
+
+  // Reload Config: the typed names go to the handle and the snapshots; the configuration reloads at once.
+  void reloadConfig(OptionsControls &controls) {
+    ConfigFileNames typed;
+    typed.configurationFile = store(controls.text(u"DefaultHTMLConfigEdit"));
+    typed.userFunctions1 = store(controls.text(u"UserFunctionsEdit"));
+    typed.userFunctions2 = store(controls.text(u"UserFunctions2Edit"));
+    ConfigFileNames snapshot;
+    reloadConfiguration(handle(), typed, model_.working.general, snapshot);
+    model_.configurationFileSnapshot = snapshot.configurationFile.view();
+    model_.userFunctionsSnapshot1 = snapshot.userFunctions1.view();
+    model_.userFunctionsSnapshot2 = snapshot.userFunctions2.view();
+  }
+
+  // The HTML Tidy page's preparation (loadTidyPage): both boxes, the path, the profile list and the hint.
+  void loadTidyPage(OptionsControls &controls) {
+    const TidyOptionGroup &tidy = model_.working.tidy;
+    controls.setChecked(u"EnableHTMLTidy", (tidy.flags & 0x1u) != 0);
+    controls.setChecked(u"HTMLTidyImproveMessagesCheckBox", (tidy.flags & 0x8000000u) != 0);
+    controls.setText(u"TidyPathEdit", tidy.programPath.view());
+    fillTidyProfiles(controls);
+    showProfileHint(controls);
+    model_.marks |= DialogMarks::tidyPagePrepared;
+  }
+  void fillTidyProfiles(OptionsControls &controls) {
+    const TidyProfileList list = tidyProfileList(model_.configuration.tidy, model_.working.tidy.activeProfile);
+    controls.setItems(u"TidyProfileComboBox", list.entries);
+    controls.setItemIndex(u"TidyProfileComboBox", list.selected);
+  }
+  void showProfileHint(OptionsControls &controls) {
+    std::u16string text;
+    for (const std::u16string &line : tidyProfileHint(model_.configuration.tidy, model_.working.tidy.activeProfile)) {
+      if (!text.empty()) text += u"\r\n";
+      text += line;
+    }
+    controls.setText(u"ProfileHintMemo", text);
+  }
+};
+
+} // namespace
+
+std::unique_ptr<OptionsPageSet> makeFilePages(OptionsDialogModel &model) { return std::make_unique<Pages>(model); }
+
+} // namespace optionsdialog

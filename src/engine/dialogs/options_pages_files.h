@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/str_store.h"
+#include "engine/dialogs/options_controls.h"
 
 class ConfigClass;
 struct GeneralOptionGroup;
@@ -155,3 +156,56 @@ bool preparePhpPage(PhpOptionGroup &copy);
 // empty shows "Brindle: Specify PHP Executable".
 void setPhpChecking(const void *owner, PhpOptionGroup &copy, bool checked, std::u16string_view typedPath,
                     bool loading);
+
+namespace optionsdialog {
+
+// The calls the file pages' view makes of its page set ("files"), reached through OptionsWindow::pageSet and a
+// static_cast: Edit Profiles asks whether to copy the profiles file's path, which the view puts on the clipboard.
+class FilePagesCalls : public OptionsPageSet {
+public:
+  using OptionsPageSet::OptionsPageSet;
+  virtual std::u16string tidyProfilesFile() const = 0;
+  virtual bool askCopyTidyProfilesFile(const void *owner) = 0;
+};
+
+// The browse buttons of the file pages: the edit box each fills, the file dialog's title and file kind (a filter
+// setter of ui/file_dialog_setup.h, named by FileKind so that this table is plain data for the view).
+enum class BrowseKind : uint8_t { configFile, userFunctions, application, textFile, wavFile };
+struct BrowseButton {
+  const char16_t *button;
+  const char16_t *edit;
+  const char16_t *title;
+  BrowseKind kind;
+  const char16_t *hint;
+};
+inline constexpr BrowseButton browseButtons[] = {
+    {u"BrowseDefaultHTMLConfigSpeedBtn", u"DefaultHTMLConfigEdit", u"Specify Default Configuration File",
+     BrowseKind::configFile, u"Choose configuration file"},
+    {u"UserFunctionsBtn", u"UserFunctionsEdit", u"Specify User Function File", BrowseKind::userFunctions,
+     u"Choose configuration file"},
+    {u"UserFunctions2Btn", u"UserFunctions2Edit", u"Specify User Function File #2", BrowseKind::userFunctions,
+     u"Choose configuration file"},
+    {u"BrowseOutputViewerSpeedBtn", u"OutputViewerEdit", u"Specify Output Viewer and Click Open",
+     BrowseKind::application, u"Choose output viewer"},
+    {u"BrowseOutputFileSpeedBtn", u"OutputFileEdit", u"Specify Output File and Click Open", BrowseKind::textFile,
+     u"Choose output file"},
+    {u"BrowseLogFileNameSpeedBtn", u"LogFileNameEdit", u"Specify Log File and Click Open", BrowseKind::textFile,
+     u"Choose log file"},
+    {u"BrowseErrorsOrWarningsSoundSpeedButton", u"SoundErrorsOrWarningsEdit", u"Specify Sound File",
+     BrowseKind::wavFile, u"Choose sound"},
+    {u"BrowseNoErrorsOrWarningsSoundSpeedButton", u"SoundNoErrorsOrWarningsEdit", u"Specify Sound File",
+     BrowseKind::wavFile, u"Choose sound"},
+    {u"NsgmlsPathButton", u"NsgmlsPathEdit", u"Specify Nsgmls Executable and Click Open", BrowseKind::application,
+     nullptr},
+    {u"TidyPathButton", u"TidyPathEdit", u"Specify HTML Tidy Executable and Click Open", BrowseKind::application,
+     nullptr},
+    {u"JSPathButton", u"JSPathEdit", u"Specify JavaScript Lint Executable and Click Open", BrowseKind::application,
+     nullptr},
+    {u"PHPPathButton", u"PHPPathEdit", u"Specify PHP CLI Executable and Click Open", BrowseKind::application, nullptr},
+};
+
+// The addresses of the link labels.
+inline constexpr const char16_t *jshintOptionsAddress = u"https://jshint.com/docs/options/";
+inline constexpr const char16_t *jslintOptionsAddress = u"https://www.jslint.com/help.html";
+
+} // namespace optionsdialog

@@ -1,5 +1,7 @@
 // The check boxes of the flag pages, built from the configuration's flag descriptions.
 #include "engine/dialogs/options_pages_flags.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "engine/dialogs/options_page_sets.h"
 
 #include <string_view>
 
@@ -8,6 +10,8 @@
 #include "engine/api/config_class.h"
 #include "engine/api/option_groups.h"
 #include "engine/config/cfg_store.h"
+#include "engine/api/help_display.h"
+#include "engine/dialogs/options_pages_files.h"
 #include "engine/dialogs/options_pages_ids.h"
 
 namespace {
@@ -56,3 +60,85 @@ bool setFlagFromBox(ZazuverivOptionGroup &copy, int32_t number, bool checked) {
     *word &= ~bit;
   return true;
 }
+
+// --- the page set: Classic, Flags, CSS Flags ------------------------------------------------------------------------
+
+namespace optionsdialog {
+namespace {
+
+constexpr PageId C = PageId::classic;
+constexpr Group G = Group::general;
+constexpr Group Z = Group::validator;
+
+constexpr ControlRow flagRows[] = {
+    checkBox(C, u"UseVALFiles", u"Do&n't use output file; use .val files", G, u"Flags40", 0x1),
+    checkBox(C, u"OpenViewerMaximized", u"O&pen viewer maximized", G, u"Flags40", 0x10),
+    checkBox(C, u"NeverOpenVALFiles", u"Never open vie&wer with .val files", G, u"Flags40", 0x2),
+    checkBox(C, u"AlwaysOpenViewer", u"&Always open viewer after check", G, u"Flags40", 0x4),
+    checkBox(C, u"IfNoErrorsWarningsDontView", u"If no e&rrors/warnings, then don't view", G, u"Flags40", 0x8),
+    checkBox(C, u"XMLOutput", u"&XML output (.val.xml files)", G, u"Flags40", 0x80),
+    checkBox(C, u"ShowMessagesAtBottom", u"Show messages at &bottom", Z, u"OutputFlags40", 0x4),
+    checkBox(C, u"IncludeHTML", u"In&clude document source in output", Z, u"OutputFlags40", 0x1),
+    checkBox(C, u"EnableShiftCheckBox", u"Enable &SHIFT option", Z, u"OutputFlags40", 0x800000),
+    label(C, u"DocStructLabel", u"Document Structure:"),
+    checkBox(C, u"ShowDocumentStructure", u"Show &document structure", Z, u"OutputFlags40", 0x40),
+    checkBox(C, u"UseCompactForm", u"&Use compact form", Z, u"OutputFlags40", 0x80),
+    checkBox(C, u"ShowLineNumbers", u"Sh&ow line numbers", Z, u"OutputFlags40", 0x200000),
+    checkBox(C, u"MarkImplied", u"Mar&k implied", Z, u"OutputFlags40", 0x4000000),
+    checkBox(C, u"OpenInEditorInstead", u"Open in &editor instead", Z, u"OutputFlags40", 0x8000000),
+    textEdit(C, u"OutputViewerEdit", u"OutputViewerLabel", u"Output &viewer", G, u"OutputViewer"),
+    custom(C, u"BrowseOutputViewerSpeedBtn"),
+    textEdit(C, u"OutputFileEdit", u"OutputFileLabel", u"Output &file", G, u"OutputFileV260"),
+    custom(C, u"BrowseOutputFileSpeedBtn"),
+    // Stored clamped to 20..9999; four digits at most can be typed.
+    numberEdit(C, u"MaxLineLengthEdit", u"MaxLineLengthLabel", u"&Max line length (for word wrap)", Z, u"LineLength",
+               lineLengthLow, lineLengthHigh, lineLengthDigits, ControlRule::digitsOnly | ControlRule::notRead),
+    label(C, u"ClassicBottomLabel",
+          u"These options mainly affect the drag-and-drop window and the command line processor."),
+
+    label(PageId::flags, u"FlagsLabel",
+          u"Zazuveriv flags are like switches that can control how a document is validated. For example, certain "
+          u"messages (and message groups) can be disabled (turned off) by disabling certain flags. Click the Help "
+          u"button or use the flag's context (popup) menu to learn what the flags do."),
+    custom(PageId::flags, programFlagsScrollBox),
+    label(PageId::cssFlags, u"CSSFlagsNoteLabel",
+          u"CSS syntax checker flags are like switches that control how CSS is checked. For example, certain messages "
+          u"(and message groups) can be disabled (turned off) by disabling certain flags. Click the Help button or "
+          u"use the flag's context (popup) menu to learn what the flags do."),
+    custom(PageId::cssFlags, cssFlagsScrollBox),
+};
+
+class Pages final : public FlagPagesCalls {
+public:
+  using FlagPagesCalls::FlagPagesCalls;
+  const char16_t *name() const override { return u"flags"; }
+  std::span<const ControlRow> rows() const override { return flagRows; }
+
+  std::vector<FlagBox> makeFlagBoxes(FlagPage page) override {
+    model_.marks |= page == FlagPage::program ? DialogMarks::programFlagBoxes : DialogMarks::cssFlagBoxes;
+    return buildFlagBoxes(page, &model_.configuration, model_.working.validator);
+  }
+  void flagClicked(int32_t number, bool checked) override { setFlagFromBox(model_.working.validator, number, checked); }
+  void flagHelp(int32_t number, const void *owner) override {
+    if (flagHelpTopic(number) > 0) showFlagHelp(reinterpret_cast<int64_t>(owner), number);
+  }
+
+  void read(OptionsControls &controls) override {
+    const std::u16string typed = controls.text(u"MaxLineLengthEdit");
+    readLineLength(typed, model_.working.validator.lineLength);
+  }
+  bool controlChanged(std::u16string_view name, OptionsControls &controls) override {
+    if (name != u"UseVALFiles" && name != u"NeverOpenVALFiles" && name != u"AlwaysOpenViewer") return false;
+    // After the clicked bit is set; loading does not apply this.
+    const ViewerControls viewer = viewerInterplay(model_.working.general.flags);
+    controls.setEnabled(u"AlwaysOpenViewer", viewer.alwaysOpenViewerEnabled);
+    controls.setEnabled(u"IfNoErrorsWarningsDontView", viewer.ifNoErrorsDontViewEnabled);
+    return true;
+  }
+};
+
+} // namespace
+
+std::unique_ptr<OptionsPageSet> makeFlagPages(OptionsDialogModel &model) { return std::make_unique<Pages>(model); }
+
+} // namespace optionsdialog

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialogs/options_controls.h"
+
 class ConfigClass;
 struct ZazuverivOptionGroup;
 
@@ -53,3 +55,24 @@ bool setFlagFromBox(ZazuverivOptionGroup &copy, int32_t number, bool checked);
 inline constexpr int32_t flagHelpIdentifier = 35000;
 constexpr int32_t flagHelpTopic(int32_t tag) { return tag >= 1 ? tag : 0; }
 
+
+namespace optionsdialog {
+
+// The calls the flag pages' view makes of its page set ("flags"), reached through OptionsWindow::pageSet and a
+// static_cast (the dialogs library calls the engine only through virtual functions).
+class FlagPagesCalls : public OptionsPageSet {
+public:
+  using OptionsPageSet::OptionsPageSet;
+  // The boxes of a page at its first showing in the dialog's life, from the working copy (marks 0x1 and 0x2).
+  virtual std::vector<FlagBox> makeFlagBoxes(FlagPage page) = 0;
+  // A click on the box of a flag.
+  virtual void flagClicked(int32_t number, bool checked) = 0;
+  // "What Does this Flag do?" on the box of a flag: the flag's help (QNBDisplayHelp 35000).
+  virtual void flagHelp(int32_t number, const void *owner) = 0;
+};
+
+// The object names of the flag pages' scroll boxes (the rows the view builds), and the flag page of one.
+inline constexpr const char16_t *programFlagsScrollBox = u"ProgramFlagsScrollBox";
+inline constexpr const char16_t *cssFlagsScrollBox = u"CSSCheckerFlagsScrollBox";
+
+} // namespace optionsdialog

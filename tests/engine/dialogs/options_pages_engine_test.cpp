@@ -13,7 +13,8 @@
 #include "engine/api/option_groups.h"
 #include "engine/api/options_registry.h"
 #include "engine/config/cfg_store.h"
-#include "engine/dialogs/options_pages_boxes.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "options_pages_rows.h"
 #include "engine/dialogs/options_pages_files.h"
 #include "engine/exports/exports.h"
 #include "platform/dialog.h"
@@ -165,32 +166,39 @@ TEST(PagesInTheRegistry, TheFieldsSurviveAWriteAndAFreshRead) {
   EngineGlobals &globals = *engineGlobals();
   ConfigClass written(globals);
   ASSERT_EQ(readEngineOptionsFromRegistry(written, globals), 0);
+  optionsdialog::OptionsDialogModel model(written, 0);
+  std::vector<const optionsdialog::ControlRow *> rows;
+  for (const char16_t *set : {u"files", u"flags"})
+    for (const optionsdialog::ControlRow &row : model.pageSet(set)->rows())
+      if (row.group != optionsdialog::Group::none && row.word) rows.push_back(&row);
+  ASSERT_GT(rows.size(), 60u);
   int n = 0;
-  for (const FilePageEdit &edit : filePageEdits()) {
+  for (const optionsdialog::ControlRow *row : rows) {
+    const OptionSlot slot = rowstest::slotOf(written, row->group, row->word);
+    ASSERT_TRUE(slot.text || slot.flags || slot.int32) << utf8(row->objectName);
     ++n;
-    std::u16string value;
-    switch (edit.kind) {
-    case FilePageEditKind::lineLength: value = u"77"; break;
-    case FilePageEditKind::port: value = u16::formatString(u"%d", 8000 + n); break;
-    case FilePageEditKind::password: value = u"Pw-4711-secret"; break;
-    default: value = u16::formatString(u"/opt/brindle/item-%d", n); break;
+    if (row->kind == optionsdialog::ControlKind::checkBox) {
+      if (slot.flags) *slot.flags ^= row->bit;
+      else *slot.int32 ^= static_cast<int32_t>(row->bit);
+    } else if (slot.text) {
+      const std::u16string value = std::u16string(row->word) == u"HTTPProxyPassword" ? u"Pw-4711-secret"
+                                                                                     : u16::formatString(u"/opt/item-%d", n);
+      slot.text->setString(value.c_str());
+    } else if (slot.int32) {
+      *slot.int32 = std::u16string(row->word) == u"ConvertToolFileType" ? 3 : 77;
     }
-    readFilePageEdit(written, edit, value);
-  }
-  for (const FilePageBox &box : filePageBoxes()) {
-    uint32_t &word = filePageWord(written, box.word);
-    word = filePageBoxClicked(box, word, !filePageBoxChecked(box, word));
   }
   ASSERT_EQ(writeEngineOptionsToRegistry(&written, globals), 0);
 
   ConfigClass fresh(globals);
   ASSERT_EQ(readEngineOptionsFromRegistry(fresh, globals), 0);
-  for (const FilePageEdit &edit : filePageEdits())
-    EXPECT_EQ(utf8(filePageEditText(fresh, edit)), utf8(filePageEditText(written, edit))) << edit.name;
-  for (const FilePageBox &box : filePageBoxes())
-    EXPECT_EQ(filePageBoxChecked(box, filePageWord(fresh, box.word)),
-              filePageBoxChecked(box, filePageWord(written, box.word)))
-        << box.name;
+  for (const optionsdialog::ControlRow *row : rows) {
+    const OptionSlot a = rowstest::slotOf(written, row->group, row->word);
+    const OptionSlot b = rowstest::slotOf(fresh, row->group, row->word);
+    if (a.text) EXPECT_EQ(utf8(b.text->view()), utf8(a.text->view())) << utf8(row->objectName);
+    if (a.flags) EXPECT_EQ(*b.flags & row->bit, *a.flags & row->bit) << utf8(row->objectName);
+    if (a.int32) EXPECT_EQ(*b.int32, *a.int32) << utf8(row->objectName);
+  }
 
   registry::Store store;
   registry::Value stored;
