@@ -15,6 +15,7 @@
 #include "engine/config/cfg_store.h"
 #include "engine/dialogs/options_dialog_model.h"
 #include "options_pages_rows.h"
+#include "engine/dialogs/options_pages.h"
 #include "engine/dialogs/options_pages_files.h"
 #include "engine/exports/exports.h"
 #include "platform/dialog.h"
@@ -149,6 +150,44 @@ TEST_F(PagesOnTheEngine, ReloadConfigActsAtOnceAndStaysAfterCancel) {
   ASSERT_NE(configuration->store, nullptr);
   EXPECT_EQ(utf8(configuration->store->fileName.view()), other);
   EXPECT_FALSE(boxes.empty()); // the outcome box of the load
+}
+
+// The window's model over the configuration: the profile chosen in the list and applied with OK is the one the next
+// validation runs; Reload Config acts at once and stays after Cancel.
+TEST_F(PagesOnTheEngine, TheWindowsTidyProfileAndReloadConfig) {
+  useProfilesCopy("<profile name=\"Silent\" args=\"-q --show-warnings no\" hint=\"Errors only.\"/>");
+  ASSERT_EQ(QNBSetFlag(handle, tidyFlags, 1, 1), 0);
+  const std::string warning = "[HTML Tidy] missing </b> before </p>";
+  EXPECT_TRUE(has(validate(openB), warning));
+  {
+    optionsdialog::OptionsDialogModel model(*configuration, 0);
+    model.working.takeFrom(*configuration, true);
+    rowstest::FakeControls controls;
+    optionsdialog::OptionsPageSet &files = *model.pageSet(u"files");
+    files.pageShown(optionsdialog::PageId::tidy, true, true, controls);
+    const auto &entries = controls.items[u"TidyProfileComboBox"];
+    ASSERT_EQ(entries.size(), 4u);
+    controls.setItemIndex(u"TidyProfileComboBox", 3);
+    files.controlChanged(u"TidyProfileComboBox", controls);
+    EXPECT_EQ(utf8(controls.text(u"ProfileHintMemo")).rfind("Profile name: Silent", 0), 0u);
+    model.ok(controls);
+  }
+  EXPECT_EQ(utf8(configuration->tidy.activeProfile.view()), "Silent");
+  EXPECT_FALSE(has(validate(openB), warning));
+
+  const std::string other = folder + "/other.cfg";
+  testenv::writeFile(other, testenv::readFile(BRD_DEFAULT_CONFIGURATION));
+  {
+    optionsdialog::OptionsDialogModel model(*configuration, 0);
+    model.working.takeFrom(*configuration, true);
+    rowstest::FakeControls controls;
+    controls.setText(u"DefaultHTMLConfigEdit", wide(other));
+    model.pageSet(u"files")->controlChanged(u"ReloadConfigButton", controls);
+    EXPECT_EQ(utf8(model.configurationFileSnapshot), other);
+    model.cancel();
+  }
+  EXPECT_EQ(utf8(configuration->general.defaultConfigurationFile.view()), other);
+  EXPECT_EQ(utf8(configuration->store->fileName.view()), other);
 }
 
 TEST_F(PagesOnTheEngine, EditConfigAnswersUntilTheEditorIsBuilt) {
