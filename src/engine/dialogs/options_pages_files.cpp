@@ -28,12 +28,6 @@ constexpr int32_t configurationFileText = 7000, userFunctions1Text = 7100, userF
 constexpr const char16_t *longDatePicture = u"dddd',' MMMM d',' yyyy";
 constexpr const char16_t *longTimePicture = u"h':'mm':'ss tt";
 
-bool allDigits(std::u16string_view text) {
-  for (char16_t unit : text)
-    if (unit < u'0' || unit > u'9') return false;
-  return true;
-}
-
 int32_t ask(const void *owner, const char16_t *caption, const char16_t *mainInstruction, const char16_t *content,
             uint32_t type, int32_t defaultButton = -1) {
   TaskDialogParams params;
@@ -48,22 +42,6 @@ const char16_t *const tidyEnableTip =
     u"amount of message control for HTML Tidy messages is not as great as that of other (native) messages. Also, it "
     u"is not recommended that HTML Tidy messages be enabled unless you understand the ability and limitations of "
     u"HTML Tidy.\n\nAfter dismissing this tip, you can press the 'Help' button for more information.";
-
-bool acceptsDigits(std::u16string_view text, int32_t maxDigits) {
-  return static_cast<int64_t>(text.size()) <= maxDigits && allDigits(text);
-}
-
-void readLineLength(std::u16string_view text, int32_t &lineLength) {
-  if (text.empty() || !allDigits(text)) return;
-  // Leading zeros aside, more than the box's digits cannot be typed; a longer text is above the range anyway.
-  int64_t value = 0;
-  for (char16_t unit : text) {
-    value = value * 10 + (unit - u'0');
-    if (value > lineLengthHigh) break;
-  }
-  lineLength = static_cast<int32_t>(value < lineLengthLow ? lineLengthLow : value > lineLengthHigh ? lineLengthHigh
-                                                                                                   : value);
-}
 
 void readProgramPath(std::u16string_view text, StrStore &path) {
   path.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
@@ -145,14 +123,6 @@ PlayOutcome playSound(const void *owner, std::u16string_view file) {
   }
   soundplayer::playFile(file, true);
   return PlayOutcome::played;
-}
-
-int32_t lineEndItem(int32_t convertToolFileType) {
-  return convertToolFileType >= 1 && convertToolFileType <= 3 ? convertToolFileType - 1 : -1;
-}
-
-void readLineEndItem(int32_t item, int32_t &convertToolFileType) {
-  if (item >= 0 && item <= 2) convertToolFileType = item + 1;
 }
 
 std::u16string dateTimeExample(const StrStore &dateFormat, const StrStore &timeFormat) {
@@ -314,9 +284,8 @@ constexpr ControlRow fileRows[] = {
     // Sound
     checkBox(PageId::sound, u"EnableSounds", u"&Enable sounds (default: checked)", G, u"Flags40",
              GeneralFlagBits::enableSounds),
-    // Checked while its bit is clear.
     checkBox(PageId::sound, u"WarningsCauseFailure", u"&Warnings cause failure sound (default: unchecked)", G,
-             u"Flags40", GeneralFlagBits::warningsNoFailureSound, hooked),
+             u"Flags40", GeneralFlagBits::warningsNoFailureSound, R::checkedWhileClear),
     textEdit(PageId::sound, u"SoundErrorsOrWarningsEdit", u"PlayErrorsOrWarningsLabel",
              u"&Failure sound (when there are errors):", Group::validator, u"ErrorsOrWarningsSound"),
     custom(PageId::sound, u"BrowseErrorsOrWarningsSoundSpeedButton"),
@@ -346,7 +315,7 @@ constexpr ControlRow fileRows[] = {
              u"Flags40", 0x1),
     choice(PageId::tools, ControlKind::radioGroup, u"ConvertToToolRadioGroup",
            u"Convert Text File Format Tool Converts to (default: DOS / Windows)", Group::tools, u"ConvertToolFileType",
-           0, lineEndItems, R::noGenericChange | R::notRead),
+           0, lineEndItems),
 
     // HTTP Proxy
     checkBox(PageId::httpProxy, u"EnableProxy", u"&Enable HTTP proxy (default: unchecked)", Group::network, u"Flags40",
@@ -354,8 +323,12 @@ constexpr ControlRow fileRows[] = {
     checkBox(PageId::httpProxy, u"UseWindowsProxySettingsCheckBox", u"U&se Windows proxy settings (default: checked)",
              Group::network, u"Flags40", ProxyOptions::useSystemSettings),
     textEdit(PageId::httpProxy, u"ProxyNameEdit", u"ProxyLabel", u"Zir&xy:", Group::network, u"HTTPProxy"),
-    textEdit(PageId::httpProxy, u"ProxyPortEdit", u"ProxyPortLabel", u"&Port:", Group::network, u"HTTPProxyPort",
-             R::digitsOnly),
+    [] {
+      ControlRow port = textEdit(PageId::httpProxy, u"ProxyPortEdit", u"ProxyPortLabel", u"&Port:", Group::network,
+                                 u"HTTPProxyPort", R::digitsOnly);
+      port.maxLength = proxyPortDigits;
+      return port;
+    }(),
     textEdit(PageId::httpProxy, u"ProxyUsernameEdit", u"ProxyUsernameLabel", u"&Username:", Group::network,
              u"HTTPProxyUsername"),
     textEdit(PageId::httpProxy, u"ProxyPasswordEdit", u"ProxyPasswordLabel", u"Pass&word:", Group::network,
@@ -485,8 +458,6 @@ public:
     return askCopyTidyProfilesPath(owner, model_.configuration.tidy.profilesFile);
   }
 
-  void showing(OptionsControls &) override { model_.marks &= ~DialogMarks::tidyPagePrepared; }
-
   void pageShown(PageId page, bool firstTime, bool, OptionsControls &controls) override {
     if (page == PageId::php && model_.phpPagePending) {
       model_.phpPagePending = false;
@@ -496,8 +467,6 @@ public:
   }
 
   void loaded(OptionsControls &controls) override {
-    controls.setChecked(u"WarningsCauseFailure",
-                        !(model_.working.general.flags & GeneralFlagBits::warningsNoFailureSound));
     updateSounds(controls);
     updateProxy(controls);
     updateDateTimeExample(controls);
@@ -506,8 +475,6 @@ public:
 
   void read(OptionsControls &controls) override {
     readProgramPath(controls.text(u"PHPPathEdit"), model_.working.php.programPath);
-    const int32_t item = controls.itemIndex(u"ConvertToToolRadioGroup");
-    readLineEndItem(item, model_.working.tools.convertLineEnds);
     if (model_.marks & DialogMarks::tidyPagePrepared) {
       const int32_t selected = controls.itemIndex(u"TidyProfileComboBox");
       readTidyPage(model_.working.tidy, model_.configuration.tidy, controls.text(u"TidyPathEdit"),
@@ -521,10 +488,6 @@ public:
     if (name == u"EnableDestructiveFunctionsCheckBox") {
       const bool on = setDestructiveFunctions(owner, copy.general, controls.checked(name), model_.loading);
       controls.setChecked(name, on);
-    } else if (name == u"WarningsCauseFailure") {
-      const bool checked = controls.checked(name);
-      if (checked) copy.general.flags &= ~GeneralFlagBits::warningsNoFailureSound;
-      else copy.general.flags |= GeneralFlagBits::warningsNoFailureSound;
     } else if (name == u"EnableSounds") {
       updateSounds(controls);
     } else if (name == u"EnableProxy" || name == u"UseWindowsProxySettingsCheckBox") {
@@ -535,8 +498,6 @@ public:
       playSound(owner, controls.text(u"SoundNoErrorsOrWarningsEdit"));
     } else if (name == u"ExampleDateTimeLabel") {
       updateDateTimeExample(controls);
-    } else if (name == u"ConvertToToolRadioGroup") {
-      readLineEndItem(controls.itemIndex(name), copy.tools.convertLineEnds);
     } else if (name == u"ReloadConfigButton") {
       reloadConfig(controls);
     } else if (name == u"ConfigEditBtn") {

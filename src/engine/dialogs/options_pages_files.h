@@ -19,17 +19,11 @@ struct TidyOptionGroup;
 
 // --- edit boxes ----------------------------------------------------------------------------------------------------
 
-// Digits-only edit boxes and how many digits they take.
-inline constexpr int32_t lineLengthDigits = 4;  // MaxLineLengthEdit
-inline constexpr int32_t proxyPortDigits = 5;   // ProxyPortEdit
+// MaxLineLengthEdit: digits only, at most four; the stored value is clamped to 20..9999. ProxyPortEdit: digits only,
+// at most five.
+inline constexpr int32_t lineLengthDigits = 4;
+inline constexpr int32_t proxyPortDigits = 5;
 inline constexpr int32_t lineLengthLow = 20, lineLengthHigh = 9999;
-
-// Whether text may stand in a digits-only edit box of at most maxDigits digits (an empty text may).
-bool acceptsDigits(std::u16string_view text, int32_t maxDigits);
-
-// Reads MaxLineLengthEdit: a number is clamped to lineLengthLow..lineLengthHigh; a text that is no number (empty)
-// leaves lineLength as it was.
-void readLineLength(std::u16string_view text, int32_t &lineLength);
 
 // Reads a program path typed into an edit box (PHPPathEdit): one pair of the same quotes around the whole text is
 // removed; a quote at one end only stays.
@@ -107,10 +101,6 @@ PlayOutcome playSound(const void *owner, std::u16string_view file);
 
 // --- Tools page -----------------------------------------------------------------------------------------------------
 
-// ConvertToToolRadioGroup: the item of a ConvertToolFileType value (1, 2, 3 give 0, 1, 2; others -1), and the value
-// of an item (-1: value unchanged).
-int32_t lineEndItem(int32_t convertToolFileType);
-void readLineEndItem(int32_t item, int32_t &convertToolFileType);
 // ExampleDateTimeLabel: "Example date: \"...\"; Example time: \"...\" (click to update)" for now.
 std::u16string dateTimeExample(const StrStore &dateFormat, const StrStore &timeFormat);
 

@@ -92,7 +92,7 @@ constexpr ControlRow flagRows[] = {
     custom(C, u"BrowseOutputFileSpeedBtn"),
     // Stored clamped to 20..9999; four digits at most can be typed.
     numberEdit(C, u"MaxLineLengthEdit", u"MaxLineLengthLabel", u"&Max line length (for word wrap)", Z, u"LineLength",
-               lineLengthLow, lineLengthHigh, lineLengthDigits, ControlRule::digitsOnly | ControlRule::notRead),
+               lineLengthLow, lineLengthHigh, lineLengthDigits),
     label(C, u"ClassicBottomLabel",
           u"These options mainly affect the drag-and-drop window and the command line processor."),
 
@@ -123,10 +123,6 @@ public:
     if (flagHelpTopic(number) > 0) showFlagHelp(reinterpret_cast<int64_t>(owner), number);
   }
 
-  void read(OptionsControls &controls) override {
-    const std::u16string typed = controls.text(u"MaxLineLengthEdit");
-    readLineLength(typed, model_.working.validator.lineLength);
-  }
   bool controlChanged(std::u16string_view name, OptionsControls &controls) override {
     if (name != u"UseVALFiles" && name != u"NeverOpenVALFiles" && name != u"AlwaysOpenViewer") return false;
     // After the clicked bit is set; loading does not apply this.

@@ -14,7 +14,7 @@
 #include "engine/dialogs/options_pages_files.h"
 #include "engine/dialogs/options_pages_flags.h"
 #include "engine/config/cfg_store.h"
-#include "options_pages_rows.h"
+#include "fake_controls.h"
 #include "platform/dialog.h"
 #include "platform/sound_player.h"
 #include "platform/text.h"
@@ -23,7 +23,7 @@
 namespace {
 
 using namespace optionsdialog;
-using rowstest::FakeControls;
+using dialogtest::FakeControls;
 
 std::string utf8(std::u16string_view text) { return u16::toUtf8(text); }
 
@@ -69,6 +69,7 @@ const std::map<std::string, bool> classicDefaults = {
 
 TEST_F(PageSets, EveryStatedDefaultAgreesWithAFreshConfigurationButJsHints) {
   ConfigClass fresh(global);
+  model.working.takeFrom(fresh, true);
   std::set<std::string> names, contradicted;
   int boxes = 0;
   for (const ControlRow *row : rows()) {
@@ -76,13 +77,12 @@ TEST_F(PageSets, EveryStatedDefaultAgreesWithAFreshConfigurationButJsHints) {
     EXPECT_TRUE(names.insert(name).second) << name;
     if (row->labelName) EXPECT_TRUE(names.insert(utf8(row->labelName)).second) << utf8(row->labelName);
     if (row->group != Group::none && row->word) {
-      const OptionSlot slot = rowstest::slotOf(fresh, row->group, row->word);
-      EXPECT_TRUE(slot.text || slot.flags || slot.int32) << name << " names no field";
+      EXPECT_TRUE(model.field(row->group, row->word).found) << name << " names no field";
     }
     if (row->kind != ControlKind::checkBox) continue;
     ++boxes;
-    bool checked = (rowstest::wordOf(fresh, *row) & row->bit) != 0;
-    if (name == "WarningsCauseFailure") checked = !checked; // checked while its bit is clear
+    bool checked = model.bitSet(row->group, row->word, row->bit);
+    if (row->rules & ControlRule::checkedWhileClear) checked = !checked;
     const std::string caption = utf8(row->caption);
     if (!caption.ends_with("(default: checked)") && !caption.ends_with("(default: unchecked)")) {
       ASSERT_TRUE(classicDefaults.count(name)) << name << " states no default";
@@ -127,12 +127,12 @@ TEST_F(PageSets, ReadingClampsTheLineLengthAndUnquotesThePhpPath) {
     const char *storedPhp;
   } cases[] = {{u"5", u"\"/usr/bin/php\"", 20, "/usr/bin/php"},
                {u"9999", u"\"/usr/bin/php", 9999, "\"/usr/bin/php"},
-               {u"", u"/usr/bin/php", 9999, "/usr/bin/php"}};
+               {u"", u"/usr/bin/php", 9999, "/usr/bin/php"},
+               {u"80", u"'/opt/php 8/php'", 80, "/opt/php 8/php"}};
   for (const Case &c : cases) {
-    controls.setText(u"MaxLineLengthEdit", c.lineLength);
-    controls.setText(u"PHPPathEdit", c.php);
-    set(u"flags").read(controls);
-    set(u"files").read(controls);
+    controls[u"MaxLineLengthEdit"].text = c.lineLength;
+    controls[u"PHPPathEdit"].text = c.php;
+    model.readControls(controls);
     EXPECT_EQ(model.working.validator.lineLength, c.storedLength);
     EXPECT_EQ(utf8(model.working.php.programPath.view()), c.storedPhp);
   }
@@ -141,6 +141,8 @@ TEST_F(PageSets, ReadingClampsTheLineLengthAndUnquotesThePhpPath) {
       EXPECT_EQ(row.maxLength, 4); // 12345 cannot be typed
       EXPECT_TRUE(row.rules & ControlRule::digitsOnly);
     }
+  for (const ControlRow &row : set(u"files").rows())
+    if (std::u16string_view(row.objectName) == u"ProxyPortEdit") EXPECT_EQ(row.maxLength, 5);
 }
 
 TEST_F(PageSets, PlayPlaysTheEditedNameAndSoundsOffDisableThePage) {
@@ -152,10 +154,10 @@ TEST_F(PageSets, PlayPlaysTheEditedNameAndSoundsOffDisableThePage) {
     return true;
   });
   model.working.validator.errorsOrWarningsSound.setString(u"/applied.wav");
-  controls.setText(u"SoundErrorsOrWarningsEdit", u16::fromUtf8(folder + "/edited.wav"));
+  controls[u"SoundErrorsOrWarningsEdit"].text = u16::fromUtf8(folder + "/edited.wav");
   set(u"files").controlChanged(u"PlayErrorsOrWarningsSoundSpeedButton", controls);
   EXPECT_EQ(played, std::vector<std::string>{folder + "/edited.wav"});
-  controls.setText(u"SoundNoErrorsOrWarningsEdit", u"/nowhere/missing.wav");
+  controls[u"SoundNoErrorsOrWarningsEdit"].text = u"/nowhere/missing.wav";
   set(u"files").controlChanged(u"PlayNoErrorsOrWarningsSoundSpeedButton", controls);
   EXPECT_EQ(played.size(), 1u);
   EXPECT_EQ(titles, std::vector<std::string>{"Brindle: Can't Play"});
@@ -166,8 +168,8 @@ TEST_F(PageSets, PlayPlaysTheEditedNameAndSoundsOffDisableThePage) {
                                u"BrowseNoErrorsOrWarningsSoundSpeedButton", u"PlayNoErrorsOrWarningsSoundSpeedButton"})
     EXPECT_FALSE(controls.isEnabled(name)) << utf8(name);
   // WarningsCauseFailure is checked while its bit is clear.
-  controls.setChecked(u"WarningsCauseFailure", true);
-  set(u"files").controlChanged(u"WarningsCauseFailure", controls);
+  controls[u"WarningsCauseFailure"].checked = true;
+  model.controlChanged(u"WarningsCauseFailure", controls);
   EXPECT_EQ(model.working.general.flags & GeneralFlagBits::warningsNoFailureSound, 0u);
 }
 
@@ -188,8 +190,7 @@ TEST_F(PageSets, TheDestructiveFunctionsBoxAsksAndTheTidyBoxShowsItsTip) {
   set(u"files").controlChanged(u"EnableHTMLTidy", controls);
   EXPECT_EQ(model.working.tidy.flags & 0x1u, 0x1u);
   ASSERT_EQ(controls.tips.size(), 1u);
-  EXPECT_EQ(controls.tips[0].first, 0x1u);
-  EXPECT_EQ(utf8(controls.tips[0].second).rfind("By enabling this option, HTML Tidy messages", 0), 0u);
+  EXPECT_EQ(utf8(controls.tips[0]).rfind("By enabling this option, HTML Tidy messages", 0), 0u);
 }
 
 TEST_F(PageSets, TheTidyPageIsPreparedOnceAShowingAndNoProfilesFoundKeepsTheActiveProfile) {
@@ -198,13 +199,13 @@ TEST_F(PageSets, TheTidyPageIsPreparedOnceAShowingAndNoProfilesFoundKeepsTheActi
   set(u"files").pageShown(PageId::tidy, true, true, controls);
   EXPECT_TRUE(model.marks & DialogMarks::tidyPagePrepared);
   EXPECT_EQ(utf8(controls.text(u"TidyPathEdit")), "/usr/bin/tidy");
-  ASSERT_EQ(controls.items[u"TidyProfileComboBox"].size(), 1u);
+  ASSERT_EQ(controls[u"TidyProfileComboBox"].items.size(), 1u);
   EXPECT_EQ(utf8(controls.text(u"TidyProfileComboBox")), "(no profiles found)");
   EXPECT_EQ(utf8(controls.text(u"ProfileHintMemo")), "Selected profile information is displayed here, if available.");
   set(u"files").controlChanged(u"TidyProfileComboBox", controls);
   set(u"files").read(controls);
   EXPECT_EQ(utf8(model.working.tidy.activeProfile.view()), "Strict");
-  set(u"files").showing(controls);
+  model.show(controls); // a new showing prepares the page again
   EXPECT_FALSE(model.marks & DialogMarks::tidyPagePrepared);
 }
 
@@ -220,7 +221,7 @@ TEST_F(PageSets, ThePhpPageProposesThePhpOnThePathOnceAndAsksForAPathWhenChecked
   EXPECT_EQ(utf8(controls.text(u"PHPPathEdit")), folder + "/php");
   EXPECT_FALSE(model.phpPagePending);
 
-  controls.setText(u"PHPPathEdit", u"");
+  controls[u"PHPPathEdit"].text = u"";
   controls.setChecked(u"PHPEnableCheckBox", true);
   set(u"files").controlChanged(u"PHPEnableCheckBox", controls);
   EXPECT_EQ(model.working.php.flags & phpCheckingEnabled, phpCheckingEnabled);

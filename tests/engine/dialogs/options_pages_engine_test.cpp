@@ -14,7 +14,7 @@
 #include "engine/api/options_registry.h"
 #include "engine/config/cfg_store.h"
 #include "engine/dialogs/options_dialog_model.h"
-#include "options_pages_rows.h"
+#include "fake_controls.h"
 #include "engine/dialogs/options_pages.h"
 #include "engine/dialogs/options_pages_files.h"
 #include "engine/exports/exports.h"
@@ -162,10 +162,10 @@ TEST_F(PagesOnTheEngine, TheWindowsTidyProfileAndReloadConfig) {
   {
     optionsdialog::OptionsDialogModel model(*configuration, 0);
     model.working.takeFrom(*configuration, true);
-    rowstest::FakeControls controls;
+    dialogtest::FakeControls controls;
     optionsdialog::OptionsPageSet &files = *model.pageSet(u"files");
     files.pageShown(optionsdialog::PageId::tidy, true, true, controls);
-    const auto &entries = controls.items[u"TidyProfileComboBox"];
+    const auto &entries = controls[u"TidyProfileComboBox"].items;
     ASSERT_EQ(entries.size(), 4u);
     controls.setItemIndex(u"TidyProfileComboBox", 3);
     files.controlChanged(u"TidyProfileComboBox", controls);
@@ -180,8 +180,8 @@ TEST_F(PagesOnTheEngine, TheWindowsTidyProfileAndReloadConfig) {
   {
     optionsdialog::OptionsDialogModel model(*configuration, 0);
     model.working.takeFrom(*configuration, true);
-    rowstest::FakeControls controls;
-    controls.setText(u"DefaultHTMLConfigEdit", wide(other));
+    dialogtest::FakeControls controls;
+    controls[u"DefaultHTMLConfigEdit"].text = wide(other);
     model.pageSet(u"files")->controlChanged(u"ReloadConfigButton", controls);
     EXPECT_EQ(utf8(model.configurationFileSnapshot), other);
     model.cancel();
@@ -206,6 +206,7 @@ TEST(PagesInTheRegistry, TheFieldsSurviveAWriteAndAFreshRead) {
   ConfigClass written(globals);
   ASSERT_EQ(readEngineOptionsFromRegistry(written, globals), 0);
   optionsdialog::OptionsDialogModel model(written, 0);
+  model.working.takeFrom(written, true);
   std::vector<const optionsdialog::ControlRow *> rows;
   for (const char16_t *set : {u"files", u"flags"})
     for (const optionsdialog::ControlRow &row : model.pageSet(set)->rows())
@@ -213,30 +214,35 @@ TEST(PagesInTheRegistry, TheFieldsSurviveAWriteAndAFreshRead) {
   ASSERT_GT(rows.size(), 60u);
   int n = 0;
   for (const optionsdialog::ControlRow *row : rows) {
-    const OptionSlot slot = rowstest::slotOf(written, row->group, row->word);
-    ASSERT_TRUE(slot.text || slot.flags || slot.int32) << utf8(row->objectName);
+    const optionsdialog::FieldRef ref = model.field(row->group, row->word);
+    ASSERT_TRUE(ref.found) << utf8(row->objectName);
     ++n;
     if (row->kind == optionsdialog::ControlKind::checkBox) {
-      if (slot.flags) *slot.flags ^= row->bit;
-      else *slot.int32 ^= static_cast<int32_t>(row->bit);
-    } else if (slot.text) {
-      const std::u16string value = std::u16string(row->word) == u"HTTPProxyPassword" ? u"Pw-4711-secret"
-                                                                                     : u16::formatString(u"/opt/item-%d", n);
-      slot.text->setString(value.c_str());
-    } else if (slot.int32) {
-      *slot.int32 = std::u16string(row->word) == u"ConvertToolFileType" ? 3 : 77;
+      model.setBits(row->group, row->word, row->bit, !model.bitSet(row->group, row->word, row->bit));
+    } else if (ref.slot.text) {
+      const std::u16string value = std::u16string(row->word) == u"HTTPProxyPassword"
+                                       ? u"Pw-4711-secret"
+                                       : u16::formatString(u"/opt/item-%d", n);
+      ref.slot.text->setString(value.c_str());
+    } else {
+      model.setNumber(row->group, row->word, std::u16string(row->word) == u"ConvertToolFileType" ? 3 : 77);
     }
   }
+  model.working.copyBack(written, true, true);
   ASSERT_EQ(writeEngineOptionsToRegistry(&written, globals), 0);
 
   ConfigClass fresh(globals);
   ASSERT_EQ(readEngineOptionsFromRegistry(fresh, globals), 0);
+  optionsdialog::OptionsDialogModel back(fresh, 0);
+  back.working.takeFrom(fresh, true);
   for (const optionsdialog::ControlRow *row : rows) {
-    const OptionSlot a = rowstest::slotOf(written, row->group, row->word);
-    const OptionSlot b = rowstest::slotOf(fresh, row->group, row->word);
-    if (a.text) EXPECT_EQ(utf8(b.text->view()), utf8(a.text->view())) << utf8(row->objectName);
-    if (a.flags) EXPECT_EQ(*b.flags & row->bit, *a.flags & row->bit) << utf8(row->objectName);
-    if (a.int32) EXPECT_EQ(*b.int32, *a.int32) << utf8(row->objectName);
+    const optionsdialog::FieldRef a = model.field(row->group, row->word);
+    const optionsdialog::FieldRef b = back.field(row->group, row->word);
+    if (a.slot.text) EXPECT_EQ(utf8(b.slot.text->view()), utf8(a.slot.text->view())) << utf8(row->objectName);
+    else if (row->kind == optionsdialog::ControlKind::checkBox)
+      EXPECT_EQ(back.bitSet(row->group, row->word, row->bit), model.bitSet(row->group, row->word, row->bit))
+          << utf8(row->objectName);
+    else EXPECT_EQ(back.number(row->group, row->word), model.number(row->group, row->word)) << utf8(row->objectName);
   }
 
   registry::Store store;

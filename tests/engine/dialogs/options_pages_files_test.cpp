@@ -37,25 +37,6 @@ public:
   int nextAnswer = dialog::IDOK;
 };
 
-TEST(FilePages, EditBoxRanges) {
-  struct Case {
-    const char16_t *typed;
-    int32_t before, after;
-  } lineLengths[] = {{u"5", 70, 20},      {u"20", 70, 20},    {u"9999", 70, 9999}, {u"0", 70, 20},
-                     {u"", 70, 70},       {u"x", 70, 70},     {u"0080", 70, 80},   {u"123456", 70, 9999}};
-  for (const Case &c : lineLengths) {
-    int32_t lineLength = c.before;
-    readLineLength(c.typed, lineLength);
-    EXPECT_EQ(lineLength, c.after) << utf8(c.typed);
-  }
-  EXPECT_TRUE(acceptsDigits(u"9999", lineLengthDigits));
-  EXPECT_FALSE(acceptsDigits(u"12345", lineLengthDigits)); // 12345 cannot be typed
-  EXPECT_FALSE(acceptsDigits(u"12a", lineLengthDigits));
-  EXPECT_TRUE(acceptsDigits(u"", lineLengthDigits));
-  EXPECT_TRUE(acceptsDigits(u"65535", proxyPortDigits));
-  EXPECT_FALSE(acceptsDigits(u"655350", proxyPortDigits));
-}
-
 TEST(FilePages, ViewerSoundAndProxyInterplay) {
   using G = GeneralFlagBits;
   struct Viewer {
@@ -170,16 +151,7 @@ TEST(FilePages, DestructiveFunctionsAreTurnedOnOnlyAfterYes) {
   EXPECT_EQ(boxes.requests.size(), 2u);
 }
 
-TEST(FilePages, ToolsLineEndsAndTheDateExample) {
-  struct Case {
-    int32_t value, item;
-  } cases[] = {{1, 0}, {2, 1}, {3, 2}, {0, -1}, {4, -1}};
-  for (const Case &c : cases) {
-    EXPECT_EQ(lineEndItem(c.value), c.item) << c.value;
-    int32_t value = 7;
-    readLineEndItem(c.item, value);
-    EXPECT_EQ(value, c.item < 0 ? 7 : c.value);
-  }
+TEST(FilePages, TheDateExample) {
   const std::string example = utf8(dateTimeExample(StrStore(u"yyyy"), StrStore(u"'at' HH")));
   EXPECT_EQ(example.rfind("Example date: \"", 0), 0u) << example;
   EXPECT_NE(example.find("\"; Example time: \"at "), std::string::npos) << example;
