@@ -24,7 +24,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/file_utils.h"
+#include "base/str_store.h"
 #include "engine/dialogs/options_window.h"
+#include "ui/qt/form_geometry.h"
 #include "ui/qt/tip_view.h"
 #include "ui/qt/widget_utilities.h"
 
@@ -97,12 +100,13 @@ void TValOptionsForm::buildFrame() {
   splitter->addWidget(tree_);
   splitter->addWidget(pages_);
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({200, 760});
   outer->addWidget(splitter, 1);
 
   for (size_t p = 0; p < pageCount; ++p) buildPage(static_cast<PageId>(p));
 
   auto *buttons = new QHBoxLayout();
-  optionsButton_ = new QPushButton(QStringLiteral("Options"), this);
+  optionsButton_ = new QPushButton(qs(getOptionsButtonCaption()), this);
   optionsButton_->setObjectName(QStringLiteral("ValOptionsButton"));
   buttons->addWidget(optionsButton_);
   auto *help = new QPushButton(QStringLiteral("&Help"), this);
@@ -129,12 +133,10 @@ void TValOptionsForm::buildFrame() {
     accept();
   });
   connect(save, &QPushButton::clicked, this, [this] { model_.saveNow(*this); });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    model_.cancel();
-    reject();
-  });
+  connect(cancel, &QPushButton::clicked, this, &TValOptionsForm::reject);
   connect(help, &QPushButton::clicked, this, [this] { model_.help(this); });
   setMinimumSize(750, 442);
+  resize(960, 600);
 }
 
 void TValOptionsForm::buildPage(PageId page) {
@@ -255,10 +257,33 @@ QWidget *TValOptionsForm::pageWidget(PageId page) const {
 }
 
 int TValOptionsForm::showModalCentered(QWidget *owner) {
-  (void)owner;
+  // Re-enables the owner on every way out.
+  struct OwnerGuard {
+    QWidget *owner;
+    ~OwnerGuard() {
+      if (owner) owner->setEnabled(true);
+    }
+  } guard{owner};
+  PlacementRect ownerRect;
+  if (owner) {
+    const ui::Rect bounds = ui::WidgetPlacement(*owner).bounds();
+    ownerRect = {bounds.left, bounds.top, bounds.width, bounds.height};
+  }
+  ui::WidgetPlacement placement(*this);
+  const ui::Rect own = placement.bounds();
+  const std::u16string text = model_.initialPlacement(owner ? &ownerRect : nullptr, own.width, own.height);
+  ui::placeForm(StrStore(text), placement, 0);
+  ui::keepFormOnDesktop(placement);
   const int answer = exec();
-  if (owner) owner->setEnabled(true);
   return answer == QDialog::Accepted ? 1 : 2;
+}
+
+void TValOptionsForm::done(int result) {
+  ui::WidgetPlacement placement(*this);
+  StrStore text;
+  ui::saveFormPlacement(text, placement, 0);
+  model_.savePlacement(text.view());
+  QDialog::done(result);
 }
 
 void TValOptionsForm::showEvent(QShowEvent *event) {
@@ -267,11 +292,12 @@ void TValOptionsForm::showEvent(QShowEvent *event) {
   shown_ = true;
   setWindowTitle(qs(model_.caption()));
   showPage(model_.show(*this));
+  ui::focusControlIfPossible(tree_);
 }
 
-void TValOptionsForm::closeEvent(QCloseEvent *event) {
-  if (result() != QDialog::Accepted) model_.cancel();
-  QDialog::closeEvent(event);
+void TValOptionsForm::reject() {
+  model_.cancel();
+  QDialog::reject();
 }
 
 void TValOptionsForm::controlChanged(std::u16string_view name) {

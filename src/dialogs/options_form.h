@@ -93,9 +93,13 @@ public:
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   const void *windowToken() const override { return static_cast<const QWidget *>(this); }
 
+  // Cancel, Escape and the close box: the model's cancel.
+  void reject() override;
+  // Every way out: the window's placement is kept as the configuration's.
+  void done(int result) override;
+
 protected:
   void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
 
 private:
   void buildFrame();
