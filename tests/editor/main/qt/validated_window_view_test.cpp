@@ -2,6 +2,10 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <functional>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -44,6 +48,7 @@
 #include "platform/process.h"
 #include "platform/registry_store.h"
 #include "base/registry_access.h"
+#include "platform/system_info.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -157,6 +162,60 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(boxes_.shown.empty());
 }
+
+#ifdef BRD_DIALOGS_SO
+// The engine's options window opened from the window (Ctrl+F4, with the dialogs library beside the engine): PHP
+// checking turned on with the PHP program's path on the "PHP Checker" page and OK; validating a page with a PHP
+// syntax error then lists PHP's message in the Results window.
+TEST_F(ValidatedWindow, PhpCheckingTurnedOnInTheOptionsWindowListsPhpsMessage) {
+  const std::string folder = u16::toUtf8(globals_->config.programFolder.view());
+  std::filesystem::copy_file(BRD_DIALOGS_SO, folder + "/qnbdialogsV260-x64.so");
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+
+  bool driven = false;
+  std::function<void(int)> drive = [&](int tries) {
+    QWidget *form = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == QLatin1String("TValOptionsForm") && widget->isVisible()) form = widget;
+    if (!form) {
+      if (tries > 0) QTimer::singleShot(50, [&drive, tries] { drive(tries - 1); });
+      return;
+    }
+    auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("ZazuverivOptionsTreeView"));
+    ASSERT_NE(tree, nullptr);
+    const auto nodes = tree->findItems(QStringLiteral("PHP Checker"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    tree->setCurrentItem(nodes.first());
+    auto *path = form->findChild<QLineEdit *>(QStringLiteral("PHPPathEdit"));
+    auto *enable = form->findChild<QCheckBox *>(QStringLiteral("PHPEnableCheckBox"));
+    auto *ok = form->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+    ASSERT_TRUE(path && enable && ok);
+    EXPECT_FALSE(enable->isChecked());
+    path->setText(QString::fromStdU16String(sysinfo::findProgram(u"php")));
+    enable->click();
+    driven = true;
+    ok->click();
+  };
+  QTimer::singleShot(0, [&drive] { drive(100); });
+  window_->action(QStringLiteral("OptionsZazuverivEngineOptions2"))->trigger();
+  ASSERT_TRUE(driven) << "the options window did not open";
+
+  TBRDQEForm &window = *window_;
+  ASSERT_EQ(window.openFile(QStringLiteral(BRD_TEST_DATA "/php-syntax-error.php")), 0);
+  window.action(QStringLiteral("ValidateIt"))->trigger();
+  bool listed = false;
+  std::string texts;
+  for (const EditorMessage *message : mainList(window.resultsWindow().pane())) {
+    if (!message) continue;
+    const std::string text = u16::toUtf8(message->text);
+    texts += text + "\n";
+    listed = listed || (text.rfind("[PHP] Parse error: syntax error", 0) == 0 && message->line == 4);
+  }
+  EXPECT_TRUE(listed) << texts;
+}
+#endif
 
 TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIsGoneTo) {
   TBRDQEForm &window = validated(twoFaultsPage);
