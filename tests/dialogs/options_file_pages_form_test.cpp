@@ -101,8 +101,13 @@ TEST_F(FilePagesForm, OneHundredEightyFlagBoxesScrollAndAClickSetsTheirBit) {
   EXPECT_EQ(model.working.validator.cssCheckerFlags & 0x20000000u, 0x20000000u);
   EXPECT_FALSE(ui::screenshot(form, "options-css-flags").isEmpty());
 
+  // A change of the working copy (an import of options) leaves the boxes as they are until the window opens again.
+  model.working.validator.programFlags2 |= 0x1u;
+  model.loadControls(form);
+  EXPECT_FALSE(flag31->isChecked());
+
   form.findChild<QPushButton *>("OKBtn")->click();
-  EXPECT_EQ(configuration->validator.programFlags2 & 0x1u, 0u);
+  EXPECT_EQ(configuration->validator.programFlags2 & 0x1u, 0x1u);
 }
 
 TEST_F(FilePagesForm, ProxyLineLengthAndThePhpPathThroughOk) {

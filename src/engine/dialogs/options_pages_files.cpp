@@ -239,6 +239,13 @@ using R = ControlRule;
 constexpr Group G = Group::general;
 constexpr uint32_t hooked = R::noGenericChange | R::notLoaded; // the page set loads, reads and changes it
 
+// The time-out of an outside checker's run, in seconds (these pages are the only way to set the linters' time-outs).
+constexpr ControlRow timeoutEdit(PageId page, const char16_t *name, const char16_t *labelName, Group group,
+                                 uint32_t rules = R::digitsOnly) {
+  return numberEdit(page, name, labelName, u"Time-out in seconds", group, u"TimeoutSeconds", checkerTimeoutLow,
+                    checkerTimeoutHigh, 4, rules | R::digitsOnly);
+}
+
 constexpr ControlItem lineEndItems[] = {
     {u"&DOS / Windows (CR+LF)", 1}, {u"Old &Mac (CR)", 2}, {u"UNI&X / Mac OS X (LF)", 3}};
 
@@ -346,6 +353,8 @@ constexpr ControlRow fileRows[] = {
     textEdit(PageId::tidy, u"TidyPathEdit", u"TidyPathLabel", u"Path to &Tidy", Group::tidy, u"TidyPathV260-x64",
              hooked),
     custom(PageId::tidy, u"TidyPathButton"),
+    // Loaded and read always: the Tidy group goes back only when the page was prepared.
+    timeoutEdit(PageId::tidy, u"TidyTimeoutEdit", u"TidyTimeoutLabel", Group::tidy),
     choice(PageId::tidy, ControlKind::combo, u"TidyProfileComboBox", u"&Active profile", Group::tidy,
            u"ActiveProfile", 0, {}, hooked),
     button(PageId::tidy, u"TidyReloadProfiles", u"&Reload Profiles"),
@@ -372,6 +381,7 @@ constexpr ControlRow fileRows[] = {
     custom(PageId::javaScriptLint, u"JSPathButton"),
     textEdit(PageId::javaScriptLint, u"JSArgumentsEdit", u"JSArgumentsLabel", u"General &arguments",
              Group::javaScriptLint, u"GeneralArguments"),
+    timeoutEdit(PageId::javaScriptLint, u"JSTimeoutEdit", u"JSTimeoutLabel", Group::javaScriptLint),
     label(PageId::javaScriptLint, u"JavaScriptLintNoteLabel",
           u"JavaScript Lint is deprecated. JSHint is the default JavaScript linter and is recommended instead."),
 
@@ -382,6 +392,7 @@ constexpr ControlRow fileRows[] = {
     checkBox(PageId::jshint, u"ImproveJSHintMessagesCheckBox", u"&Improve JSHint messages (see help) (default: checked)",
              Group::jshint, u"Flags", 0x2),
     textEdit(PageId::jshint, u"JSHintArgumentsEdit", u"Label12", u"&Options", Group::jshint, u"OptionsNodeJS"),
+    timeoutEdit(PageId::jshint, u"JSHintTimeoutEdit", u"JSHintTimeoutLabel", Group::jshint),
     custom(PageId::jshint, u"URLLabel2", u"JSHint Options"),
     label(PageId::jshint, u"Label13",
           u"JSHint is the default JavaScript linter. It runs under Node.js, which must be installed."),
@@ -392,6 +403,7 @@ constexpr ControlRow fileRows[] = {
     checkBox(PageId::jslint, u"ImproveJSLintMessagesCheckBox", u"&Improve JSLint messages (see help) (default: checked)",
              Group::jslint, u"Flags", 0x10000),
     textEdit(PageId::jslint, u"JSLintArgumentsEdit", u"Label6", u"&Options", Group::jslint, u"OptionsNodeJS"),
+    timeoutEdit(PageId::jslint, u"JSLintTimeoutEdit", u"JSLintTimeoutLabel", Group::jslint),
     custom(PageId::jslint, u"URLLabel1", u"JSLint Information and Options"),
     label(PageId::jslint, u"Label8", u"JSHint, not JSLint, is the default JavaScript linter."),
 
@@ -405,6 +417,7 @@ constexpr ControlRow fileRows[] = {
     custom(PageId::nsgmls, u"NsgmlsPathButton"),
     textEdit(PageId::nsgmls, u"GeneralArgumentsEdit", u"GeneralArgumentsLabel", u"General &arguments", Group::nsgmls,
              u"GeneralArguments"),
+    timeoutEdit(PageId::nsgmls, u"NsgmlsTimeoutEdit", u"NsgmlsTimeoutLabel", Group::nsgmls),
     label(PageId::nsgmls, u"NsgmlsNoteLabel",
           u"nsgmls (onsgmls) is an SGML and XML parser that checks documents against their document type "
           u"definition."),
@@ -423,6 +436,7 @@ constexpr ControlRow fileRows[] = {
     custom(PageId::php, u"PHPPathButton"),
     textEdit(PageId::php, u"PHPArgumentsEdit", u"PHPArgumentsLabel", u"General &arguments", Group::php,
              u"GeneralArguments"),
+    timeoutEdit(PageId::php, u"PHPTimeoutEdit", u"PHPTimeoutLabel", Group::php),
     label(PageId::php, u"HTMLabel1",
           u"PHP checking needs the PHP command-line executable (the Debian package php-cli). PHP messages begin with "
           u"\"[PHP]\"."),

@@ -24,6 +24,8 @@ struct TidyOptionGroup;
 inline constexpr int32_t lineLengthDigits = 4;
 inline constexpr int32_t proxyPortDigits = 5;
 inline constexpr int32_t lineLengthLow = 20, lineLengthHigh = 9999;
+// The time-out edit boxes of the outside checkers' pages: seconds, 1..9999.
+inline constexpr int32_t checkerTimeoutLow = 1, checkerTimeoutHigh = 9999;
 
 // Reads a program path typed into an edit box (PHPPathEdit): one pair of the same quotes around the whole text is
 // removed; a quote at one end only stays.

@@ -143,6 +143,20 @@ TEST_F(PageSets, ReadingClampsTheLineLengthAndUnquotesThePhpPath) {
     }
   for (const ControlRow &row : set(u"files").rows())
     if (std::u16string_view(row.objectName) == u"ProxyPortEdit") EXPECT_EQ(row.maxLength, 5);
+
+  // The outside checkers' time-outs, which no value identifier sets: 1..9999 seconds.
+  struct Timeout {
+    const char16_t *edit, *typed;
+    int32_t stored;
+  } timeouts[] = {{u"JSHintTimeoutEdit", u"7", 7},  {u"JSLintTimeoutEdit", u"0", 1},
+                  {u"PHPTimeoutEdit", u"45", 45},   {u"NsgmlsTimeoutEdit", u"", 20},
+                  {u"JSTimeoutEdit", u"9999", 9999}, {u"TidyTimeoutEdit", u"3", 3}};
+  for (const Timeout &t : timeouts) controls[t.edit].text = t.typed;
+  model.readControls(controls);
+  const int32_t stored[] = {model.working.jshint.timeoutSeconds, model.working.jslint.timeoutSeconds,
+                            model.working.php.timeoutSeconds,    model.working.nsgmls.timeoutSeconds,
+                            model.working.javaScriptLint.timeoutSeconds, model.working.tidy.timeoutSeconds};
+  for (size_t i = 0; i < std::size(timeouts); ++i) EXPECT_EQ(stored[i], timeouts[i].stored) << utf8(timeouts[i].edit);
 }
 
 TEST_F(PageSets, PlayPlaysTheEditedNameAndSoundsOffDisableThePage) {
