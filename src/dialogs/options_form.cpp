@@ -13,6 +13,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,9 +36,7 @@ using namespace optionsdialog;
 
 namespace {
 
-QString qs(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 QString qs(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
 std::u16string u16(const QString &text) { return text.toStdU16String(); }
 
@@ -135,6 +134,7 @@ void TValOptionsForm::buildFrame() {
   connect(save, &QPushButton::clicked, this, [this] { model_.saveNow(*this); });
   connect(cancel, &QPushButton::clicked, this, &TValOptionsForm::reject);
   connect(help, &QPushButton::clicked, this, [this] { model_.help(this); });
+  for (const OptionsViewRegistry::FrameHook &hook : registry_.frameHooks) hook(*this);
   setMinimumSize(750, 442);
   resize(960, 600);
 }
@@ -311,8 +311,8 @@ void TValOptionsForm::showPage(const PageShown &shown) {
   if (QWidget *widget = pageWidget(shown.page)) pages_->setCurrentWidget(widget->parentWidget()->parentWidget());
   if (shown.node >= 0 && shown.node < nodeCount) {
     SettingGuard guard(settingControls_);
-    QTreeWidgetItem *item = ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(shown.node)].text),
-                                                   ui::treeTextExact);
+    QTreeWidgetItem *item =
+        ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(shown.node)].text), ui::treeTextExact);
     if (item) tree_->setCurrentItem(item);
     uint32_t flags = shown.deprecated ? ui::captionDeprecated : 0;
     if (shown.asGiven) flags |= ui::captionAsGiven;
@@ -343,6 +343,8 @@ std::u16string TValOptionsForm::text(std::u16string_view name) const {
     return u16(memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
   }
   if (auto *combo = qobject_cast<QComboBox *>(widget)) return u16(combo->currentText());
+  if (auto *list = qobject_cast<QListWidget *>(widget))
+    return list->currentItem() ? u16(list->currentItem()->text()) : u"";
   if (auto *text = qobject_cast<QLabel *>(widget)) return u16(text->text());
   if (auto *button = qobject_cast<QAbstractButton *>(widget)) return u16(button->text());
   if (auto *group = qobject_cast<QGroupBox *>(widget)) return u16(group->title());
@@ -359,8 +361,10 @@ void TValOptionsForm::setText(std::u16string_view name, std::u16string_view valu
     QString plain = text;
     memo->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-    if (combo->isEditable()) combo->setEditText(text);
-    else combo->setCurrentIndex(combo->findText(text));
+    if (combo->isEditable())
+      combo->setEditText(text);
+    else
+      combo->setCurrentIndex(combo->findText(text));
   } else if (auto *label = qobject_cast<QLabel *>(widget)) {
     label->setText(text);
   } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -373,6 +377,7 @@ void TValOptionsForm::setText(std::u16string_view name, std::u16string_view valu
 int32_t TValOptionsForm::itemIndex(std::u16string_view name) const {
   QWidget *widget = widgetNamed(name);
   if (auto *combo = qobject_cast<QComboBox *>(widget)) return combo->currentIndex();
+  if (auto *list = qobject_cast<QListWidget *>(widget)) return list->currentRow();
   if (widget) {
     if (auto *buttons = widget->findChild<QButtonGroup *>()) return buttons->checkedId();
   }
@@ -384,6 +389,10 @@ void TValOptionsForm::setItemIndex(std::u16string_view name, int32_t index) {
   QWidget *widget = widgetNamed(name);
   if (auto *combo = qobject_cast<QComboBox *>(widget)) {
     combo->setCurrentIndex(index);
+    return;
+  }
+  if (auto *list = qobject_cast<QListWidget *>(widget)) {
+    list->setCurrentRow(index);
     return;
   }
   if (!widget) return;
@@ -401,10 +410,15 @@ void TValOptionsForm::setItemIndex(std::u16string_view name, int32_t index) {
 
 void TValOptionsForm::setItems(std::u16string_view name, std::span<const std::u16string> items) {
   SettingGuard guard(settingControls_);
-  if (auto *combo = qobject_cast<QComboBox *>(widgetNamed(name))) {
+  QWidget *widget = widgetNamed(name);
+  if (auto *combo = qobject_cast<QComboBox *>(widget)) {
     combo->clear();
     for (const std::u16string &item : items) combo->addItem(qs(item));
     combo->setCurrentIndex(-1);
+  } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+    list->clear();
+    for (const std::u16string &item : items) list->addItem(qs(item));
+    list->setCurrentRow(-1);
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(OptionsModelTest, ThePageRequestChoosesTheFirstNode) {
     const char16_t *node;
   };
   const Case cases[] = {{0x10 | 0x20, u"HTML Tidy"}, {0x2 | 0x8, u"HTTP Proxy"}, {0, u"Vizavodod Uzazaz"},
-                        {0x400, u"Spell Checking"}, {0x4, u"Vizavodod Uzazaz"}, {0x200, u"CSS Flags"}};
+                        {0x400, u"Spell Checking"},  {0x4, u"Vizavodod Uzazaz"}, {0x200, u"CSS Flags"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.hostFlags);
     // The page request word as QNBOpenZazuverivOptions makes it from the host's request word.
@@ -279,12 +279,18 @@ TEST_F(OptionsModelTest, NumbersAndTextsAreReadByTheirRules) {
   auto misspelled = [](const ConfigClass &c) -> int64_t { return c.validator.maxMisspelledWordsInMessage; };
   auto keywords = [](const ConfigClass &c) -> int64_t { return c.searchEngine.keywordMaxWords; };
   const Case cases[] = {
-      {u"MaxErrorsEdit", u"0", maxErrors, 20},      {u"MaxErrorsEdit", u"", maxErrors, 20},
-      {u"MaxErrorsEdit", u"x", maxErrors, 20},      {u"MaxErrorsEdit", u"9999", maxErrors, 9999},
-      {u"MaxErrorsEdit", u"10000", maxErrors, 20},  {u"MaxWarningsEdit", u"0", maxWarnings, 30},
-      {u"MaxWarningsEdit", u"12", maxWarnings, 12}, {u"SpellingMessageMaxWords", u"0", misspelled, 1},
-      {u"SpellingMessageMaxWords", u"x", misspelled, 50}, {u"SpellingMessageMaxWords", u"12345", misspelled, 9999},
-      {u"SEDensityMaxWordsEdit", u"0", keywords, 1}, {u"SEDensityMaxWordsEdit", u"7", keywords, 7},
+      {u"MaxErrorsEdit", u"0", maxErrors, 20},
+      {u"MaxErrorsEdit", u"", maxErrors, 20},
+      {u"MaxErrorsEdit", u"x", maxErrors, 20},
+      {u"MaxErrorsEdit", u"9999", maxErrors, 9999},
+      {u"MaxErrorsEdit", u"10000", maxErrors, 20},
+      {u"MaxWarningsEdit", u"0", maxWarnings, 30},
+      {u"MaxWarningsEdit", u"12", maxWarnings, 12},
+      {u"SpellingMessageMaxWords", u"0", misspelled, 1},
+      {u"SpellingMessageMaxWords", u"x", misspelled, 50},
+      {u"SpellingMessageMaxWords", u"12345", misspelled, 9999},
+      {u"SEDensityMaxWordsEdit", u"0", keywords, 1},
+      {u"SEDensityMaxWordsEdit", u"7", keywords, 7},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(u16::toUtf8(std::u16string(c.control) + u" \"" + c.typed + u"\""));
@@ -301,6 +307,17 @@ TEST_F(OptionsModelTest, NumbersAndTextsAreReadByTheirRules) {
   model->ok(controls);
   EXPECT_EQ(configuration->searchEngine.keywordExcludeList.view(), u"the,and");
   EXPECT_EQ(configuration->validator.repeatedWordsAllow.view(), u"that that");
+}
+
+// The allowed repeated words take effect as typed, also when the old ones were split into their list already.
+TEST_F(OptionsModelTest, NewAllowedRepeatedWordsReplaceTheSplitOldOnes) {
+  configuration->validator.repeatedWordsAllow.setString(u"had");
+  EXPECT_TRUE(configuration->validator.isRepeatedWordAllowed(StrStore(u"had")));
+  auto model = shown();
+  controls[u"RepeatedWordsToAllowEdit"].text = u"that";
+  model->ok(controls);
+  EXPECT_TRUE(configuration->validator.isRepeatedWordAllowed(StrStore(u"that")));
+  EXPECT_FALSE(configuration->validator.isRepeatedWordAllowed(StrStore(u"had")));
 }
 
 TEST_F(OptionsModelTest, TheLoadedControlsShowTheWorkingCopy) {
