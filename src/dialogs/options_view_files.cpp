@@ -2,6 +2,7 @@
 // the clickable date example and link labels, Edit Profiles (which puts the profiles file's path on the clipboard)
 // and the read-only profile hint.
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -62,6 +63,23 @@ void browse(TValOptionsForm &form, const BrowseButton &entry) {
   form.controlChanged(entry.edit);
 }
 
+// A click on the label of an edit box browses as its button does.
+class BrowsingLabel : public QObject {
+public:
+  BrowsingLabel(TValOptionsForm &form, const BrowseButton &entry, QObject *parent)
+      : QObject(parent), form_(form), entry_(entry) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonRelease) browse(form_, entry_);
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  TValOptionsForm &form_;
+  const BrowseButton &entry_;
+};
+
 void addBrowseButton(TValOptionsForm &form, const BrowseButton &entry, QWidget *page, QVBoxLayout *layout) {
   auto *button = new QPushButton(QStringLiteral("..."), page);
   button->setObjectName(qs(entry.button));
@@ -69,6 +87,12 @@ void addBrowseButton(TValOptionsForm &form, const BrowseButton &entry, QWidget *
   button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   QObject::connect(button, &QPushButton::clicked, page, [&form, &entry] { browse(form, entry); });
   layout->addWidget(button);
+  // The edit box and its label stand before the button's row.
+  if (entry.label)
+    if (auto *label = page->findChild<QLabel *>(qs(entry.label))) {
+      label->setCursor(Qt::PointingHandCursor);
+      label->installEventFilter(new BrowsingLabel(form, entry, label));
+    }
 }
 
 void addClickLabel(TValOptionsForm &form, const ControlRow &row, QWidget *page, QVBoxLayout *layout, bool link) {

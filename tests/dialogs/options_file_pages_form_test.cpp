@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,6 +20,8 @@
 #include "engine/config/cfg_store.h"
 #include "engine/dialogs/options_dialog_model.h"
 #include "platform/dialog.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -144,6 +147,46 @@ TEST_F(FilePagesForm, ProxyLineLengthAndThePhpPathThroughOk) {
   EXPECT_EQ(configuration->validator.lineLength, 20);
   EXPECT_EQ(QString::fromUtf16(configuration->php.programPath.c_str()).toStdString(), "/usr/bin/php");
   EXPECT_TRUE(configuration->network.networkFlags & ProxyOptions::useSystemSettings);
+}
+
+} // namespace
+
+namespace {
+
+// The browse buttons and the labels that browse fill their edit boxes with the chosen file; a cancelled dialog
+// changes nothing.
+TEST_F(FilePagesForm, BrowsingFillsTheEditBox) {
+  std::vector<ui::FileDialogSetup> dialogs;
+  std::u16string answer = u"/opt/sounds/fail.wav";
+  ui::setFileDialogPresenter([&](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+    dialogs.push_back(setup);
+    if (answer.empty()) return false;
+    choice.files = {answer};
+    return true;
+  });
+  OptionsDialogModel model(*configuration, 0);
+  TValOptionsForm form(model, nullptr);
+  form.show();
+  open(form, u"Sound");
+  widget<QPushButton>(form, "BrowseErrorsOrWarningsSoundSpeedButton")->click();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(QString::fromStdU16String(dialogs[0].title).toStdString(), "Specify Sound File");
+  EXPECT_EQ(widget<QLineEdit>(form, "SoundErrorsOrWarningsEdit")->text().toStdString(), "/opt/sounds/fail.wav");
+
+  open(form, u"PHP Checker");
+  answer = u"/usr/local/bin/php";
+  QTest::mouseClick(widget<QLabel>(form, "PHPPathLabel"), Qt::LeftButton);
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(QString::fromStdU16String(dialogs[1].title).toStdString(), "Specify PHP CLI Executable and Click Open");
+  EXPECT_EQ(widget<QLineEdit>(form, "PHPPathEdit")->text().toStdString(), "/usr/local/bin/php");
+  answer.clear();
+  widget<QPushButton>(form, "PHPPathButton")->click();
+  EXPECT_EQ(widget<QLineEdit>(form, "PHPPathEdit")->text().toStdString(), "/usr/local/bin/php");
+  ui::setFileDialogPresenter({});
+  form.findChild<QPushButton *>("OKBtn")->click();
+  EXPECT_EQ(QString::fromUtf16(configuration->validator.errorsOrWarningsSound.c_str()).toStdString(),
+            "/opt/sounds/fail.wav");
+  EXPECT_EQ(QString::fromUtf16(configuration->php.programPath.c_str()).toStdString(), "/usr/local/bin/php");
 }
 
 } // namespace

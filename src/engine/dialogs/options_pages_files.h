@@ -169,31 +169,33 @@ struct BrowseButton {
   const char16_t *title;
   BrowseKind kind;
   const char16_t *hint;
+  const char16_t *label = nullptr; // the edit box's label when a click on it browses too
 };
 inline constexpr BrowseButton browseButtons[] = {
     {u"BrowseDefaultHTMLConfigSpeedBtn", u"DefaultHTMLConfigEdit", u"Specify Default Configuration File",
-     BrowseKind::configFile, u"Choose configuration file"},
+     BrowseKind::configFile, u"Choose configuration file", u"DefaultHTMLConfigLabel"},
     {u"UserFunctionsBtn", u"UserFunctionsEdit", u"Specify User Function File", BrowseKind::userFunctions,
      u"Choose configuration file"},
     {u"UserFunctions2Btn", u"UserFunctions2Edit", u"Specify User Function File #2", BrowseKind::userFunctions,
      u"Choose configuration file"},
     {u"BrowseOutputViewerSpeedBtn", u"OutputViewerEdit", u"Specify Output Viewer and Click Open",
-     BrowseKind::application, u"Choose output viewer"},
+     BrowseKind::application, u"Choose output viewer", u"OutputViewerLabel"},
     {u"BrowseOutputFileSpeedBtn", u"OutputFileEdit", u"Specify Output File and Click Open", BrowseKind::textFile,
-     u"Choose output file"},
+     u"Choose output file", u"OutputFileLabel"},
     {u"BrowseLogFileNameSpeedBtn", u"LogFileNameEdit", u"Specify Log File and Click Open", BrowseKind::textFile,
-     u"Choose log file"},
+     u"Choose log file", u"LogFilenameLabel"},
     {u"BrowseErrorsOrWarningsSoundSpeedButton", u"SoundErrorsOrWarningsEdit", u"Specify Sound File",
      BrowseKind::wavFile, u"Choose sound"},
     {u"BrowseNoErrorsOrWarningsSoundSpeedButton", u"SoundNoErrorsOrWarningsEdit", u"Specify Sound File",
      BrowseKind::wavFile, u"Choose sound"},
     {u"NsgmlsPathButton", u"NsgmlsPathEdit", u"Specify Nsgmls Executable and Click Open", BrowseKind::application,
-     nullptr},
+     nullptr, u"NsgmlsPathLabel"},
     {u"TidyPathButton", u"TidyPathEdit", u"Specify HTML Tidy Executable and Click Open", BrowseKind::application,
-     nullptr},
+     nullptr, u"TidyPathLabel"},
     {u"JSPathButton", u"JSPathEdit", u"Specify JavaScript Lint Executable and Click Open", BrowseKind::application,
-     nullptr},
-    {u"PHPPathButton", u"PHPPathEdit", u"Specify PHP CLI Executable and Click Open", BrowseKind::application, nullptr},
+     nullptr, u"JSPathLabel"},
+    {u"PHPPathButton", u"PHPPathEdit", u"Specify PHP CLI Executable and Click Open", BrowseKind::application, nullptr,
+     u"PHPPathLabel"},
 };
 
 // The addresses of the link labels.
