@@ -308,6 +308,20 @@ void TValOptionsForm::controlChanged(std::u16string_view name) {
 void TValOptionsForm::selectNode(int32_t node) { showPage(model_.selectNode(node, *this)); }
 
 void TValOptionsForm::showPage(const PageShown &shown) {
+  if (shown.refused) {
+    // The page stays; the selection goes back to its node once the tree has finished moving it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, node = shown.node] {
+          if (node < 0 || node >= nodeCount) return;
+          SettingGuard guard(settingControls_);
+          if (QTreeWidgetItem *item =
+                  ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(node)].text), ui::treeTextExact))
+            tree_->setCurrentItem(item);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   if (QWidget *widget = pageWidget(shown.page)) pages_->setCurrentWidget(widget->parentWidget()->parentWidget());
   if (shown.node >= 0 && shown.node < nodeCount) {
     SettingGuard guard(settingControls_);
@@ -437,7 +451,10 @@ void TValOptionsForm::setVisible(std::u16string_view name, bool visible) {
 
 void TValOptionsForm::setNodeEnabled(int32_t node, bool enabled) {
   if (node < 0 || node >= nodeCount) return;
-  ui::setTreeNodeEnabledByText(tree_, qs(pageTree[static_cast<size_t>(node)].text), enabled);
+  // A disabled node stays selectable, greyed: selecting it shows the model's refusal and the selection goes back.
+  QTreeWidgetItem *item =
+      ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(node)].text), ui::treeTextExact);
+  if (item) item->setForeground(0, enabled ? QBrush() : palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
 void TValOptionsForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) {

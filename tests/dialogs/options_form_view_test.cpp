@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/api/config_class.h"
+#include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/handle_table.h"
 #include "engine/dialogs/options_dialog_model.h"
@@ -118,6 +119,25 @@ TEST_F(OptionsFormTest, EveryRowHasItsWidgetAndOkAppliesWhatWasTyped) {
   EXPECT_EQ(configuration->validator.maximumErrors, 25);
   EXPECT_FALSE(configuration->validator.outputFlags & 0x8);
   EXPECT_FALSE(configuration->validator.validatorFlags & 0x2000000);
+}
+
+// Shown during a link check: the link checking nodes are greyed, and selecting one shows the refusal and goes back.
+TEST_F(OptionsFormTest, TheLinkCheckingNodesRefuseDuringALinkCheck) {
+  engineGlobals()->runningLinkChecks.store(1);
+  OptionsDialogModel model(*configuration, 0);
+  TValOptionsForm form(model, nullptr);
+  form.show();
+  QTreeWidgetItem *links = node(form, u"Link Checking");
+  ASSERT_NE(links, nullptr);
+  EXPECT_EQ(links->foreground(0).color(), form.palette().color(QPalette::Disabled, QPalette::Text));
+  boxes.clear();
+  form.tree()->setCurrentItem(links);
+  EXPECT_EQ(boxes, std::vector<std::u16string>{u"Brindle: Options Not Available"});
+  QApplication::processEvents();
+  EXPECT_TRUE(form.tree()->currentItem() == node(form, u"Vizavodod Uzazaz"));
+  EXPECT_EQ(form.headerLabel()->text(), "Please select an options page");
+  engineGlobals()->runningLinkChecks.store(0);
+  form.reject();
 }
 
 TEST_F(OptionsFormTest, PlacedOnTheOwnerAndSavedOnClose) {
