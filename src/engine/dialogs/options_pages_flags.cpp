@@ -10,6 +10,8 @@
 #include "engine/api/config_class.h"
 #include "engine/api/option_groups.h"
 #include "engine/config/cfg_store.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
 #include "engine/api/help_display.h"
 #include "engine/dialogs/options_pages_files.h"
 #include "engine/dialogs/options_pages_ids.h"
@@ -119,8 +121,11 @@ public:
     return buildFlagBoxes(page, &model_.configuration, model_.working.validator);
   }
   void flagClicked(int32_t number, bool checked) override { setFlagFromBox(model_.working.validator, number, checked); }
+  // Owned by the host's window when there is one, else by the dialog.
   void flagHelp(int32_t number, const void *owner) override {
-    if (flagHelpTopic(number) > 0) showFlagHelp(reinterpret_cast<int64_t>(owner), number);
+    if (flagHelpTopic(number) <= 0) return;
+    const EngineGlobals *globals = engineGlobals();
+    showFlagHelp(globals && globals->hostWindow ? globals->hostWindow : reinterpret_cast<int64_t>(owner), number);
   }
 
   bool controlChanged(std::u16string_view name, OptionsControls &controls) override {
