@@ -18,6 +18,11 @@ void setPlayer(Player player) {
   g_player = std::move(player);
 }
 
+bool hasPlayer() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return static_cast<bool>(g_player);
+}
+
 bool playFile(std::u16string_view file, bool async) {
   if (file.empty()) return false;
   Player player;

@@ -14,6 +14,9 @@ using Player = std::function<bool(std::u16string_view file, bool async)>;
 // default, which plays nothing.
 void setPlayer(Player player);
 
+// Whether a player is installed (a host that can play sounds has installed one).
+bool hasPlayer();
+
 // Hands the file to the installed player; false without a player, for an empty file name, or when the player could not
 // start it.
 bool playFile(std::u16string_view file, bool async);

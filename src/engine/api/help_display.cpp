@@ -176,3 +176,9 @@ void showEngineInformation(int64_t ownerWindow) {
   KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle Professional", dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND,
                   u"Brindle Professional", &params);
 }
+
+void showFlagHelp(int64_t ownerWindow, int64_t flag) {
+  std::u16string topic = flag < 600 ? u"configuration_flag_descriptions.htm#flag" : u"engine_css_flags_node.htm#flag";
+  topic += u16::formatString(u"%lld", static_cast<long long>(flag));
+  showHelpTopic(ownerWindow, topic.c_str());
+}

@@ -33,3 +33,7 @@ void showHelpTopic(int64_t ownerWindow, const char16_t *topic);
 // The engine's information box "Brindle Professional" (its version and the host's), unless the engine shows no
 // information boxes.
 void showEngineInformation(int64_t ownerWindow);
+
+// Shows the help of a numbered flag: program flags in "configuration_flag_descriptions.htm", CSS flags (600 and up)
+// in "engine_css_flags_node.htm", at the fragment "flag" + the number.
+void showFlagHelp(int64_t ownerWindow, int64_t flag);

@@ -64,6 +64,7 @@ struct ControlRule {
     wordWrap = 0x400,          // label: word-wrapped
     passwordEcho = 0x800,      // edit: characters are not shown
     multiLineEdit = 0x1000,    // edit: several lines without the memo's scroll bar
+    checkedWhileClear = 0x2000, // checkBox: checked exactly while its bit is clear
   };
 };
 

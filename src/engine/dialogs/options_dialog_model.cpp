@@ -295,7 +295,8 @@ void OptionsDialogModel::controlChanged(std::u16string_view name, OptionsControl
     const bool ignored = loading && (r->rules & ControlRule::ignoredWhileLoading);
     if (!ignored) {
       if (r->kind == ControlKind::checkBox)
-        setBits(r->group, r->word, r->bit, controls.checked(name));
+        setBits(r->group, r->word, r->bit,
+                controls.checked(name) != ((r->rules & ControlRule::checkedWhileClear) != 0));
       else if (r->kind == ControlKind::radioGroup && !loading)
         readRow(*r, controls);
     }
@@ -357,7 +358,10 @@ void OptionsDialogModel::loadRow(const ControlRow &r, OptionsControls &controls)
   FieldRef ref = field(r.group, r.word);
   if (!ref.found) return;
   switch (r.kind) {
-  case ControlKind::checkBox: controls.setChecked(r.objectName, bitSet(r.group, r.word, r.bit)); break;
+  case ControlKind::checkBox:
+    controls.setChecked(r.objectName,
+                        bitSet(r.group, r.word, r.bit) != ((r.rules & ControlRule::checkedWhileClear) != 0));
+    break;
   case ControlKind::number:
     controls.setText(r.objectName, decimal(number(r.group, r.word), (r.rules & ControlRule::unsignedNumber) != 0));
     break;
@@ -604,7 +608,7 @@ OptionsDialogModel::GroupDefaults &OptionsDialogModel::defaults() {
 }
 
 bool OptionsDialogModel::defaultChecked(const ControlRow &r) {
-  return (static_cast<uint64_t>(defaultNumber(r)) & r.bit) != 0;
+  return ((static_cast<uint64_t>(defaultNumber(r)) & r.bit) != 0) != ((r.rules & ControlRule::checkedWhileClear) != 0);
 }
 
 int64_t OptionsDialogModel::defaultNumber(const ControlRow &r) { return field(r.group, r.word).defaultNumber; }

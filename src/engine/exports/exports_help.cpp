@@ -51,11 +51,7 @@ int32_t displayHelpW(int64_t ownerWindow, int32_t id, const void *text, int32_t 
 
 int32_t displayHelp(int64_t ownerWindow, int32_t id, int64_t value, int32_t flags) {
   switch (id) {
-  case 35000: {
-    std::u16string topic = value < 600 ? u"configuration_flag_descriptions.htm#flag" : u"engine_css_flags_node.htm#flag";
-    topic += u16::formatString(u"%lld", static_cast<long long>(value));
-    return displayHelpW(ownerWindow, 35002, topic.c_str(), 0);
-  }
+  case 35000: showFlagHelp(ownerWindow, value); return 0;
   case 35001:
   case 35002: return displayHelpW(ownerWindow, id, reinterpret_cast<const void *>(value), flags | 4);
   default:

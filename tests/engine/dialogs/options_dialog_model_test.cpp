@@ -245,11 +245,13 @@ TEST_F(OptionsModelTest, ReloadQuestions) {
   std::u16string upper = path;
   for (char16_t &c : upper) c = u16::toUpper(c);
   model->working.general.defaultConfigurationFile.setString(upper.c_str());
+  controls[u"DefaultHTMLConfigEdit"].text = upper; // what the Config File page shows and OK reads
   model->ok(controls);
   EXPECT_EQ(boxes.count(u"Brindle: Reload Configuration?"), 0u);
   // A real change asks; No is not asked again for the same names.
   const std::u16string other = writeConfiguration("other.cfg");
   model->working.general.defaultConfigurationFile.setString(other.c_str());
+  controls[u"DefaultHTMLConfigEdit"].text = other;
   boxes.answers = {dialog::IDNO};
   model->ok(controls);
   model->ok(controls);
@@ -257,6 +259,7 @@ TEST_F(OptionsModelTest, ReloadQuestions) {
   EXPECT_EQ(boxes.count(u"Brindle: Success"), 0u);
   // Yes reloads with the boxes (0x601): the success box.
   model->working.general.defaultConfigurationFile.setString(path.c_str());
+  controls[u"DefaultHTMLConfigEdit"].text = path;
   boxes.answers = {dialog::IDYES};
   model->ok(controls);
   EXPECT_EQ(boxes.count(u"Brindle: Reload Configuration?"), 2u);
@@ -490,7 +493,9 @@ TEST_F(OptionsModelTest, ADoctypeValueWithoutAnEntryStoresMinusOne) {
 // Every caption that states a default agrees with the default of its field's descriptor row, but for the rows
 // listed here, whose captions say otherwise.
 TEST_F(OptionsModelTest, CaptionsStateTheDefaultsOfTheirRows) {
-  const std::vector<std::u16string> contradicted = {};
+  // JSHint is the default linter: its messages are on by default (JSHint Flags 0xFFFF), while the caption keeps
+  // the system's text "(default: unchecked)".
+  const std::vector<std::u16string> contradicted = {u"EnableJSHintMessagesCheckBox"};
   auto model = shown();
   std::vector<std::u16string> disagreeing;
   size_t stating = 0;
@@ -513,11 +518,14 @@ TEST_F(OptionsModelTest, CaptionsStateTheDefaultsOfTheirRows) {
       break;
     }
     case ControlKind::radioGroup: {
-      const int64_t value = model->defaultNumber(*row) & row->mask;
+      const int64_t value = row->mask ? model->defaultNumber(*row) & row->mask : model->defaultNumber(*row);
       std::u16string item;
       for (const ControlItem &entry : row->items)
         if (entry.value == value) item = entry.caption;
-      agrees = item.find(u"Conformance Level " + stated + u" ") == 0;
+      std::u16string plain; // the item's caption without its mnemonic
+      for (char16_t unit : item)
+        if (unit != u'&') plain += unit;
+      agrees = item.find(u"Conformance Level " + stated + u" ") == 0 || plain.find(stated) == 0;
       break;
     }
     default: break;

@@ -2,6 +2,10 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <functional>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -49,6 +53,7 @@
 #include "platform/process.h"
 #include "platform/registry_store.h"
 #include "base/registry_access.h"
+#include "platform/system_info.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -327,7 +332,8 @@ TEST_F(ValidatedWindow, WithoutTheDialogsLibraryTheOptionsCommandSaysTheWindowCo
 
 #ifdef BRD_DIALOGS_SO
 // Ctrl+F4 opens the engine's options window from its dialogs library; 25 typed as the maximum errors and OK: the
-// shutdown writes it, and a configuration that reads the registry afresh has it.
+// shutdown writes it, and a configuration that reads the registry afresh has it. Opened again, PHP checking is
+// turned on, and a page with a PHP syntax error gets PHP's message.
 TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped) {
   globals_.reset();
   makeState(true);
@@ -359,6 +365,50 @@ TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped)
   QTest::keyClick(&window, Qt::Key_F4, Qt::ControlModifier);
   ASSERT_TRUE(shown);
   EXPECT_TRUE(boxes_.shown.empty());
+
+  // PHP checking turned on with the PHP program's path on the "PHP Checker" page and OK: validating a page with a PHP
+  // syntax error then lists PHP's message in the Results window (in this window: each load of another copy of the
+  // engine library takes static thread-local room).
+  bool driven = false;
+  std::function<void(int)> drive = [&](int tries) {
+    QWidget *form = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == QLatin1String("TValOptionsForm") && widget->isVisible()) form = widget;
+    if (!form) {
+      if (tries > 0) QTimer::singleShot(50, [&drive, tries] { drive(tries - 1); });
+      return;
+    }
+    auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("ZazuverivOptionsTreeView"));
+    ASSERT_NE(tree, nullptr);
+    const auto nodes = tree->findItems(QStringLiteral("PHP Checker"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    tree->setCurrentItem(nodes.first());
+    auto *path = form->findChild<QLineEdit *>(QStringLiteral("PHPPathEdit"));
+    auto *enable = form->findChild<QCheckBox *>(QStringLiteral("PHPEnableCheckBox"));
+    auto *ok = form->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+    ASSERT_TRUE(path && enable && ok);
+    EXPECT_FALSE(enable->isChecked());
+    path->setText(QString::fromStdU16String(sysinfo::findProgram(u"php")));
+    enable->click();
+    driven = true;
+    ok->click();
+  };
+  QTimer::singleShot(0, [&drive] { drive(100); });
+  window.action(QString::fromLatin1(mainwin::cmd::checkerOptions.name))->trigger();
+  ASSERT_TRUE(driven) << "the options window did not open";
+
+  ASSERT_EQ(window.openFile(QStringLiteral(BRD_TEST_DATA "/php-syntax-error.php")), 0);
+  window.action(QStringLiteral("ValidateIt"))->trigger();
+  bool listed = false;
+  std::string texts;
+  for (const EditorMessage *message : mainList(window.resultsWindow().pane())) {
+    if (!message) continue;
+    const std::string text = u16::toUtf8(message->text);
+    texts += text + "\n";
+    listed = listed || (text.rfind("[PHP] Parse error: syntax error", 0) == 0 && message->line == 4);
+  }
+  EXPECT_TRUE(listed) << texts;
+
   // The shutdown writes the options to the registry; a configuration made afresh reads them from there (this
   // process loads the engine library once more only at a cost: each copy takes static thread-local room).
   shutdownEditor();
