@@ -92,7 +92,7 @@ def render():
         "// HTML 4.01 sets HTMLlat1 (with amp, gt, lt and quot), HTMLsymbol and HTMLspecial, each sorted by the names",
         "// ignoring case, then by their units. Input: tools/entity_lists/*.ent, the W3C files (see its NOTICE).",
         "",
-        "namespace config_editor {",
+        "namespace dialogs {",
         "",
     ]
     for what, symbol, names in (("HTML 2.0 entities (HTMLlat1 with amp, gt, lt and quot)", "kLatin1EntityNames", latin),
@@ -102,7 +102,7 @@ def render():
         lines.append(f"inline constexpr const char16_t *{symbol}[{len(names)}] = {{")
         lines += name_rows(names)
         lines += ["};", ""]
-    lines.append("} // namespace config_editor")
+    lines.append("} // namespace dialogs")
     return "\n".join(lines) + "\n"
 
 

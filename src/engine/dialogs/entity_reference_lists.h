@@ -5,7 +5,7 @@
 // HTML 4.01 sets HTMLlat1 (with amp, gt, lt and quot), HTMLsymbol and HTMLspecial, each sorted by the names
 // ignoring case, then by their units. Input: tools/entity_lists/*.ent, the W3C files (see its NOTICE).
 
-namespace config_editor {
+namespace dialogs {
 
 // HTML 2.0 entities (HTMLlat1 with amp, gt, lt and quot).
 inline constexpr const char16_t *kLatin1EntityNames[100] = {
@@ -42,4 +42,4 @@ inline constexpr const char16_t *kSpecialEntityNames[32] = {
     u"rsquo", u"sbquo", u"Scaron", u"scaron", u"thinsp", u"tilde", u"Yuml", u"zwj", u"zwnj",
 };
 
-} // namespace config_editor
+} // namespace dialogs

@@ -1,5 +1,5 @@
 // The frame-free rules of the configuration editor's values, categories, entities, programs and notes pages.
-#include "engine/dialogs/config_editor_pages.h"
+#include "engine/dialogs/config_editor_page_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace config_editor;
+using namespace dialogs;
 
 // A store with one ordinary tag, one built-in tag, one attribute and two categories.
 struct PageStore : ::testing::Test {

@@ -8,7 +8,7 @@
 
 class CfgStore;
 
-namespace config_editor {
+namespace dialogs {
 
 // --- Attribute Values page ------------------------------------------------------------------------------------------
 
@@ -102,4 +102,4 @@ bool isVersionText(std::u16string_view text);
 // 0 and 1.
 void storeNotes(CfgStore &store, std::u16string_view notes, std::u16string_view version);
 
-} // namespace config_editor
+} // namespace dialogs

@@ -1,12 +1,12 @@
 // The frame-free rules of the configuration editor's values, categories, programs and notes pages.
-#include "engine/dialogs/config_editor_pages.h"
+#include "engine/dialogs/config_editor_page_rules.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/config/cfg_store.h"
 
-namespace config_editor {
+namespace dialogs {
 
 namespace {
 
@@ -96,4 +96,4 @@ void storeNotes(CfgStore &store, std::u16string_view notes, std::u16string_view 
   store.setNamedString(kVersionString, std::u16string(version.substr(0, static_cast<size_t>(kVersionLimit))).c_str());
 }
 
-} // namespace config_editor
+} // namespace dialogs
