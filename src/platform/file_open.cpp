@@ -3,6 +3,8 @@
 #include "platform/text.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -36,6 +38,24 @@ std::FILE *openFile(std::u16string_view path, const char *mode, int32_t *error) 
   }
   if (error) *error = 0;
   return file;
+}
+
+MemoryStream::MemoryStream() : file_(open_memstream(&buffer_, &size_)) {}
+
+MemoryStream::~MemoryStream() {
+  if (file_) std::fclose(file_);
+  std::free(buffer_);
+}
+
+bool MemoryStream::finish(std::string &bytes) {
+  if (!file_) return false;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (closed) bytes.assign(buffer_ ? buffer_ : "", size_);
+  std::free(buffer_);
+  buffer_ = nullptr;
+  size_ = 0;
+  return closed;
 }
 
 } // namespace fileio

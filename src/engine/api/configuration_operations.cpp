@@ -3,6 +3,7 @@
 #include "base/error_info.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
+#include "engine/api/config_file_commands.h"
 #include "engine/api/current_configuration.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
@@ -40,10 +41,7 @@ const char16_t *storeFileName(const ConfigClass &configuration) {
 }
 
 // Asks to discard the unsaved changes of the current configuration (mode 0 before a load, 1 before a reset).
-bool confirmDiscard(int64_t ownerWindow, const ConfigClass &configuration, int32_t mode) {
-  if (auto confirm = windowServices().confirmDiscardChanges) return confirm(ownerToken(ownerWindow), mode);
-  return storeUnchanged(configuration); // no one to ask: unsaved changes are kept
-}
+bool confirmDiscard(int64_t ownerWindow, int32_t mode) { return confirmDiscardConfigChanges(ownerWindow, mode); }
 
 // The error box of a companion file that could not be loaded: the text starts with lead (which ends in a double
 // quote), names the file and adds the loader's errors when there are any.
@@ -65,7 +63,7 @@ void showFileLoadError(int64_t ownerWindow, const char16_t *caption, const char1
 int32_t loadConfigurationFile(int64_t ownerWindow, int64_t handle, ConfigClass &configuration, uint32_t flags) {
   if (flags & cfgAskBeforeLoad) {
     setCurrentConfiguration(configuration, nullptr);
-    if (!confirmDiscard(ownerWindow, configuration, 0)) return 0;
+    if (!confirmDiscard(ownerWindow, 0)) return 0;
   }
   GeneralOptionGroup &general = configuration.general;
   StrStore fileName((flags & cfgLoadText7010) ? general.text7010 : general.defaultConfigurationFile);
@@ -126,7 +124,7 @@ void resetConfiguration(int64_t ownerWindow, ConfigClass &configuration, uint32_
     }
   }
   setCurrentConfiguration(configuration, nullptr);
-  if (!(flags & cfgResetNoDiscardQuestion) && !confirmDiscard(ownerWindow, configuration, 1)) return;
+  if (!(flags & cfgResetNoDiscardQuestion) && !confirmDiscard(ownerWindow, 1)) return;
 
   bool done = configuration.store != nullptr;
   if (done && (flags & cfgResetEmpty)) configuration.store->clear(true);
@@ -196,6 +194,11 @@ int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const
   params.ownerWindow = ownerToken(ownerWindow);
   params.useOwnerWindow = 1;
   if (footer) params.setFooter(footer, 1 | 4);
+  if (type & dialog::MB_DEFBUTTON2) {
+    const uint32_t buttons = type & 0xF;
+    if (buttons == dialog::MB_YESNO || buttons == dialog::MB_YESNOCANCEL) params.defaultButton = dialog::IDNO;
+    if (buttons == dialog::MB_OKCANCEL) params.defaultButton = dialog::IDCANCEL;
+  }
   return KZTaskDialogMBW(nullptr, content, caption, type | dialog::MB_SETFOREGROUND, mainInstruction, &params);
 }
 
@@ -211,15 +214,12 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   if (flags & (cfgResetEmpty | cfgResetBuiltIn)) resetConfiguration(ownerWindow, *configuration, flags, result);
   if (flags & cfgSaveAs) {
     setCurrentConfiguration(*configuration, nullptr);
-    auto saveAs = windowServices().saveConfigurationAs;
-    if (!saveAs || !saveAs(ownerToken(ownerWindow))) result = -8;
+    if (!saveConfigurationAs(ownerWindow)) result = -8;
   }
   if (flags & cfgSave) {
     setCurrentConfiguration(*configuration, nullptr);
     if (const char16_t *name = storeFileName(*configuration)) {
-      auto save = windowServices().saveConfiguration;
-      if (!save || !save(ownerToken(ownerWindow), StrStore(name), true))
-        result = -7;
+      if (!saveConfigurationFile(ownerWindow, StrStore(name), true)) result = -7;
     } else if (configurationOperation(ownerWindow, handle, cfgSaveAs) < 0) {
       result = -6;
     }
@@ -230,7 +230,7 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   }
   if (flags & cfgOpen) {
     setCurrentConfiguration(*configuration, nullptr);
-    if (confirmDiscard(ownerWindow, *configuration, 0)) {
+    if (confirmDiscard(ownerWindow, 0)) {
       configuration->resetEditorState();
       ConfigClass *current = currentConfiguration();
       if (current && current->openConfiguration(ownerWindow, true, true) < 0) result = -5;
@@ -324,14 +324,4 @@ int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags) {
     configuration->linkChecking.savePathMapDocument();
   }
   return outcome.result == 2 ? 2 : 0;
-}
-
-int32_t openConfigurationEditor(int64_t ownerWindow, int64_t handle) {
-  ConfigClass *configuration = configurationOf(handle);
-  if (!configuration) return -1;
-  setCurrentConfiguration(*configuration, nullptr);
-  auto run = windowServices().runConfigurationEditor;
-  int32_t result = run ? run(ownerToken(ownerWindow)) : -1;
-  if (EngineGlobals *globals = engineGlobals()) globals->editorConfiguration = 0;
-  return result != 0 && result != -1 ? 0 : -2;
 }

@@ -55,12 +55,8 @@ int64_t writeOptionsToRegistry(int64_t ownerWindow, int64_t handle, int64_t flag
 // bad handle (reported); -2 the registry write after OK failed; -3 the dialog cannot be created.
 int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags);
 
-// QNBOpenConfigurationEditor: shows the configuration editor. 0 done, -2 the editor failed, -1 bad handle (not
-// reported).
-int32_t openConfigurationEditor(int64_t ownerWindow, int64_t handle);
-
 // Shows a box of these operations through the central message dialog (no parent, brought to the foreground, owned
-// by ownerWindow): caption, main instruction, content, the message-box type and an optional footer with the
-// information icon. The answer.
+// by ownerWindow): caption, main instruction, content, the message-box type (MB_DEFBUTTON2 makes No or Cancel the
+// default answer) and an optional footer with the information icon. The answer.
 int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const char16_t *mainInstruction,
                              const char16_t *content, uint32_t type, const char16_t *footer = nullptr);

@@ -10,6 +10,9 @@ class StrStore;
 namespace tools {
 class TidyToolWindow; // engine/tools/tidy_tool.h
 }
+namespace dialogs {
+class ConfigEditorModel; // engine/dialogs/config_editor_model.h
+}
 
 struct HostServices {
   // Lets the host handle its pending window messages (called between the polls of waits on the calling thread).
@@ -27,29 +30,23 @@ struct OptionsDialogOutcome {
   bool pathMapChanged = false;
 };
 
-// The engine's windows (the options dialog, the configuration editor, the file dialogs and the questions about the
-// configuration database), loaded when a GUI host has asked for windows. Without them the engine is headless: each
+// The engine's windows (the options dialog, the configuration editor and the file dialogs of the configuration
+// files), loaded when a GUI host has asked for windows. Without them the engine is headless: each
 // pointer's comment says what happens then, and nothing ever waits for a person.
 struct DialogServices {
   // Shows the options dialog of the configuration modally (owner window token, first page selector) and fills
   // outcome; false when the dialog cannot be created (so without it).
   bool (*showOptionsDialog)(ConfigClass &configuration, const void *owner, int32_t page,
                             OptionsDialogOutcome &outcome) = nullptr;
-  // Runs the configuration editor modally for the current configuration; its result (0 and -1 are failures).
-  // Without it: -1.
-  int32_t (*runConfigurationEditor)(const void *owner) = nullptr;
-  // Asks whether unsaved changes of the current configuration's database may be lost (mode 0 before a load, 1
-  // before a reset); true when they may. Without it: true only when there is nothing unsaved.
-  bool (*confirmDiscardChanges)(const void *owner, int32_t mode) = nullptr;
-  // Saves the current configuration's database under fileName (with showBoxes its success box); false when not
-  // saved. Without it: false.
-  bool (*saveConfiguration)(const void *owner, const StrStore &fileName, bool showBoxes) = nullptr;
-  // Lets the user choose a name and saves the current configuration's database there; false when cancelled or not
-  // saved. Without it: false.
-  bool (*saveConfigurationAs)(const void *owner) = nullptr;
+  // Runs the configuration editor's view modally over its model (engine/dialogs/config_editor_model.h); its result
+  // (1 after Close; 0 and -1 are failures). Without it: the editor cannot be shown.
+  int32_t (*runConfigurationEditor)(dialogs::ConfigEditorModel &editor, const void *owner) = nullptr;
   // Lets the user choose an existing configuration file (starting at the current name); false when cancelled.
   // Without it: false.
   bool (*chooseConfigurationFile)(const void *owner, const StrStore &current, StrStore &chosen) = nullptr;
+  // Lets the user choose the name to save the configuration under (starting at the current name; asks before an
+  // existing file is replaced); false when cancelled. Without it: false (a save as fails).
+  bool (*chooseConfigurationSaveFile)(const void *owner, const StrStore &current, StrStore &chosen) = nullptr;
   // Shows the HTML Tidy tool window over its model modally; true when it was closed with OK. Without it the tool
   // answers as a cancelled window.
   bool (*showTidyToolWindow)(tools::TidyToolWindow &window, const void *owner) = nullptr;

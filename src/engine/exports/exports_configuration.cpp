@@ -1,5 +1,6 @@
 // The configuration exports: the registry, the configuration file operations and the dialogs.
 #include "engine/api/configuration_operations.h"
+#include "engine/dialogs/config_editor_model.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
 
@@ -25,5 +26,5 @@ BRD_EXPORT int32_t QNBOpenZazuverivOptions(int64_t ownerWindow, int64_t handle, 
 
 BRD_EXPORT int32_t QNBOpenConfigurationEditor(int64_t ownerWindow, int64_t handle, int64_t) {
   return static_cast<int32_t>(
-      runExport(u"QNBOpenConfigurationEditor", -2, [&] { return openConfigurationEditor(ownerWindow, handle); }));
+      runExport(u"QNBOpenConfigurationEditor", -2, [&] { return dialogs::openConfigurationEditor(ownerWindow, handle); }));
 }

@@ -94,13 +94,14 @@ TEST_F(ConfigurationDatabase, LoadsAFileAndAnswersFromIt) {
   EXPECT_EQ(integer(4006), 0x5);
   EXPECT_EQ(made()->hostFlags, 0x5);
 
-  // Save before exit: an unchanged database answers 0 and asks nothing; a changed one is asked about, and without
-  // a save dialog the save fails (-4).
+  // Save before exit: an unchanged database answers 0 and asks nothing; a changed one is asked about, and the
+  // default answer saves it to its file.
   EXPECT_EQ(api.configuration(0, configuration, 0x100), 0);
   EXPECT_TRUE(dialogs.take().empty());
   made()->markChanged();
-  EXPECT_EQ(api.configuration(0, configuration, 0x100), -4);
-  EXPECT_EQ(titles(), std::vector<std::u16string>{u"Brindle: Save Configuration?"});
+  EXPECT_EQ(api.configuration(0, configuration, 0x100), 0);
+  EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Brindle: Save Configuration?", u"Brindle: Success"}));
+  EXPECT_EQ(made()->saved, 1);
 }
 
 TEST_F(ConfigurationDatabase, FailedLoadsRestoreTheBuiltInEntries) {
@@ -134,11 +135,12 @@ TEST_F(ConfigurationDatabase, ResetAndBuiltInEntries) {
   EXPECT_TRUE(holdsBuiltInEntriesOnly(*made()));
   EXPECT_TRUE(dialogs.take().empty());
 
-  // Unsaved changes are kept when no one can be asked, unless 0x8 says not to ask.
+  // Unsaved changes are kept when the question gets its default answer (No), unless 0x8 says not to ask.
   ASSERT_EQ(load(file), 1);
   made()->markChanged();
   EXPECT_EQ(api.configuration(0, configuration, 0x2 | 0x4000), 1);
   EXPECT_TRUE(made()->hasUserTags());
+  EXPECT_EQ(titles(), std::vector<std::u16string>{u"Brindle: Reset Configuration?"});
   EXPECT_EQ(api.configuration(0, configuration, 0x2 | 0x8 | 0x4000), 1);
   EXPECT_EQ(made()->count(CfgStore::tableTags), 0);
   EXPECT_TRUE(dialogs.take().empty());

@@ -158,11 +158,21 @@ TEST_F(ConfigurationExports, SaveBeforeExit) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].title, u"Brindle: Save Configuration?");
   EXPECT_EQ(shown[0].mainInstruction, u"Save the configuration changes before exiting?");
-  // General flag 0x20 saves without asking; a save service that succeeds gives 0.
-  areas.dialogs().saveConfigurationAs = [](const void *) { return true; };
+  // General flag 0x20 saves without asking; a save dialog that chooses a name gives 0.
+  static std::string chosenName;
+  chosenName = folder + "/chosen.cfg";
+  areas.dialogs().chooseConfigurationSaveFile = [](const void *, const StrStore &, StrStore &chosen) {
+    chosen = StrStore(u16::fromUtf8(chosenName).c_str());
+    return true;
+  };
   ASSERT_EQ(api.setFlag(configuration, 1003, 0x20, 1), 0);
   EXPECT_EQ(api.configuration(0, configuration, 0x100), 0);
-  EXPECT_TRUE(dialogs.take().empty());
+  EXPECT_TRUE(fsys::exists(chosenName));
+  // The name was saved to; the question to make it the default file was asked.
+  std::vector<ShownDialog> saved = dialogs.take();
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].title, u"Brindle: Success");
+  EXPECT_EQ(saved[1].title, u"Brindle: Change Default Configuration File?");
 }
 
 TEST_F(ConfigurationExports, MessageFilterAndPathMapFiles) {

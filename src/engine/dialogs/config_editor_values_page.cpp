@@ -1,0 +1,10 @@
+// The configuration editor's values page (not built yet: the page shows no controls).
+#include "engine/dialogs/config_editor_pages.h"
+
+namespace dialogs {
+
+std::unique_ptr<ConfigEditorPage> makeAttributeValuesPage(ConfigEditorModel &editor) {
+  return std::make_unique<ConfigEditorPage>(editor);
+}
+
+} // namespace dialogs
