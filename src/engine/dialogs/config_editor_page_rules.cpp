@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/config/cfg_store.h"
+#include "platform/dialog.h"
 
 namespace dialogs {
 
@@ -31,6 +32,31 @@ const char16_t kProgramPromptText[] =
     u"is being validated. For information on how to write a program, please see the documentation.\r\n\r\n"
     u"Tip: Select the Help button to learn about an alternate way of editing programs using XML export and import "
     u"functions.";
+
+int32_t ConfigEditorListPage::selectedListItem(int32_t listId, const char16_t *listName) {
+  const ConfigEditorControl &list = state(listId);
+  if (list.selection >= 0 && list.selection < static_cast<int32_t>(list.items.size())) return list.selection;
+  box(u"Brindle: Must Select Item", u"Selection needed.",
+      u"You must first select an item from the " + std::u16string(listName) + u" List Box.", dialog::MB_ICONERROR);
+  return -1;
+}
+
+std::u16string withCrLf(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size() + text.size() / 32);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'\r') {
+      out += u"\r\n";
+      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else if (c == u'\n') {
+      out += u"\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 int quotingButtonOf(int32_t rule) {
   for (const QuotingRule &row : kQuotingRules)
@@ -91,8 +117,11 @@ bool isVersionText(std::u16string_view text) {
          std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
-void storeNotes(CfgStore &store, std::u16string_view notes, std::u16string_view version) {
+void storeNotes(CfgStore &store, std::u16string_view notes) {
   store.setNamedString(kNotesString, std::u16string(notes.substr(0, static_cast<size_t>(kNotesLimit))).c_str());
+}
+
+void storeVersion(CfgStore &store, std::u16string_view version) {
   store.setNamedString(kVersionString, std::u16string(version.substr(0, static_cast<size_t>(kVersionLimit))).c_str());
 }
 

@@ -4,11 +4,30 @@
 // editor, the program types with the texts that the program editor shows and how a program is stored back, and
 // the limits and the version rule of the Notes page.
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "engine/dialogs/config_editor_model.h"
 
 class CfgStore;
 
 namespace dialogs {
+
+// --- shared by the pages ----------------------------------------------------------------------------------------
+
+// A page with lists of member ids (an attribute's values, the active categories), whose items are no table's.
+class ConfigEditorListPage : public ConfigEditorPage {
+public:
+  using ConfigEditorPage::ConfigEditorPage;
+
+protected:
+  // The selection of a list whose items are not a table's; -1 after the "Must Select Item" box (listName names the
+  // list) when nothing is selected.
+  int32_t selectedListItem(int32_t listId, const char16_t *listName);
+};
+
+// The text with every line break as CR LF, as the configuration keeps its texts (an edit control gives LF alone).
+std::u16string withCrLf(std::u16string_view text);
 
 // --- Attribute Values page ------------------------------------------------------------------------------------------
 
@@ -98,8 +117,9 @@ inline constexpr int64_t kNotesLimit = 63999;
 inline constexpr int64_t kVersionLimit = 9;
 // Whether the version field takes a text: digits only, at most kVersionLimit of them.
 bool isVersionText(std::u16string_view text);
-// Stores the notes (their first kNotesLimit units) and the version (its first kVersionLimit units) as named strings
-// 0 and 1.
-void storeNotes(CfgStore &store, std::u16string_view notes, std::u16string_view version);
+// Stores the notes (their first kNotesLimit units) as named string 0, the version (its first kVersionLimit units)
+// as named string 1.
+void storeNotes(CfgStore &store, std::u16string_view notes);
+void storeVersion(CfgStore &store, std::u16string_view version);
 
 } // namespace dialogs

@@ -138,11 +138,13 @@ TEST_F(PageStore, AProgramIsStoredWhereItsTypeKeepsIt) {
 TEST_F(PageStore, TheVersionTakesNineDigitsAndTheNotesTheirLimit) {
   for (const char16_t *text : {u"", u"1", u"123456789", u"000000000"}) EXPECT_TRUE(isVersionText(text));
   for (const char16_t *text : {u"1234567890", u"12a", u"1.2", u" 1", u"-1"}) EXPECT_FALSE(isVersionText(text));
-  storeNotes(store, u"Notes of mine", u"20261230");
+  storeNotes(store, u"Notes of mine");
+  storeVersion(store, u"20261230");
   EXPECT_EQ(store.namedStrings[kNotesString].view(), u"Notes of mine");
   EXPECT_EQ(store.namedStrings[kVersionString].view(), u"20261230");
   EXPECT_EQ(store.saved, 0);
-  storeNotes(store, std::u16string(static_cast<size_t>(kNotesLimit) + 1, u'n'), u"12345678901");
+  storeNotes(store, std::u16string(static_cast<size_t>(kNotesLimit) + 1, u'n'));
+  storeVersion(store, u"12345678901");
   EXPECT_EQ(store.namedStrings[kNotesString].length, kNotesLimit);
   EXPECT_EQ(store.namedStrings[kVersionString].view(), u"123456789");
 }
