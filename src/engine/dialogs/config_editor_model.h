@@ -32,6 +32,7 @@
 
 class CfgStore;
 class ConfigClass;
+class TagStore;
 namespace ui {
 struct ColorScheme;
 struct SyntaxScheme;
@@ -168,6 +169,23 @@ protected:
                    int32_t int0, int32_t int1, int32_t int2, int32_t int3);
   // The position of a category combo box for an entry's category (-1 without one).
   int32_t categoryPosition(int32_t categoryId);
+  // The selected item of a list of a member list (any kind); -1 after the box "Brindle: Must Select Item" naming
+  // listName when nothing is selected.
+  int32_t selectedItem(int32_t listId, const char16_t *listName);
+  // The order of a table's member lists: by the positions of the ids' entries (compareTagIds,
+  // compareAttributeIds, compareValueIds, compareCategoryIds).
+  static IntStore::Compare compareIds(int table);
+  // The entry of an id, or null (also for an id the table never had).
+  TagStore *entry(int table, int32_t id);
+  // Where an id stands in a table (-1 for none).
+  int32_t positionOf(int table, int32_t id);
+  // The tag check and the attribute check: true when the current tag (attribute) is an ordinary one; otherwise the
+  // box that says why, and false.
+  bool tagCheck();
+  bool attributeCheck();
+  // Deletes the attribute or group selected in a list of the attribute table (built-in entries refused), after the
+  // question; the deleted id, or -1 when nothing was deleted. A deleted current attribute or group is forgotten.
+  int32_t deleteAttributeEntry(int32_t listId);
 };
 
 // A page's maker (config_editor_pages.h lists them).

@@ -4,6 +4,7 @@
 
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_operations.h"
+#include "engine/api/current_configuration.h"
 #include "engine/config/cfg_store.h"
 #include "engine/dialogs/config_editor_model.h"
 #include "platform/dialog.h"
@@ -207,6 +208,94 @@ int64_t ConfigEditorPage::newEntry(int table, const std::u16string &name, bool s
 int32_t ConfigEditorPage::categoryPosition(int32_t categoryId) {
   if (categoryId < 0 || categoryId >= store().idMaps[CfgStore::tableCategories].count) return -1;
   return store().idMaps[CfgStore::tableCategories][categoryId];
+}
+
+int32_t ConfigEditorPage::selectedItem(int32_t listId, const char16_t *listName) {
+  const ConfigEditorControl &list = state(listId);
+  if (list.selection < 0 || list.selection >= static_cast<int32_t>(list.items.size())) {
+    box(u"Brindle: Must Select Item", u"Selection needed.",
+        u"You must first select an item from the " + std::u16string(listName) + u" List Box.", dialog::MB_ICONERROR);
+    return -1;
+  }
+  return list.selection;
+}
+
+IntStore::Compare ConfigEditorPage::compareIds(int table) {
+  switch (table) {
+  case CfgStore::tableTags:
+    return &compareByTableKey0;
+  case CfgStore::tableAttributes:
+    return [](int32_t a, int32_t b) { return compareByTableKey1(a, b); };
+  case CfgStore::tableValues:
+    return &compareByTableKey2;
+  case CfgStore::tableCategories:
+    return &compareByTableKey3;
+  default:
+    return nullptr;
+  }
+}
+
+TagStore *ConfigEditorPage::entry(int table, int32_t id) {
+  if (!CfgStore::isValidTable(table) || id < 0 || id >= store().idMaps[table].count) return nullptr;
+  return store().entryById(table, id);
+}
+
+int32_t ConfigEditorPage::positionOf(int table, int32_t id) {
+  if (!entry(table, id)) return -1;
+  return static_cast<int32_t>(store().resolvePosition(table, CfgStore::byId, id));
+}
+
+bool ConfigEditorPage::tagCheck() {
+  const TagStore *tag = entry(CfgStore::tableTags, editorState(stateTag));
+  const int64_t kind = tag ? static_cast<int64_t>(tag->kind) : -1;
+  if (kind < 0) {
+    box(u"Brindle: Select Tag Name To Be Configured", u"Select tag name to be configured.",
+        u"You must first select a tag name to be configured.", dialog::MB_ICONINFORMATION);
+    return false;
+  }
+  if (kind != CfgStore::kindOrdinary) {
+    box(u"Brindle: Cannot Perform Operation", u"Can't do this.",
+        u"You cannot do this with a built-in tag name. You must change the tag name being configured to a user "
+        u"defined tag name.",
+        dialog::MB_ICONINFORMATION);
+    return false;
+  }
+  return true;
+}
+
+bool ConfigEditorPage::attributeCheck() {
+  const TagStore *attribute = entry(CfgStore::tableAttributes, editorState(stateAttribute));
+  const int64_t kind = attribute ? static_cast<int64_t>(attribute->kind) : -1;
+  if (kind < 0) {
+    box(u"Brindle: Select Attribute", u"Selection needed.",
+        u"You must first select an attribute (this is not an attribute value).", dialog::MB_ICONERROR);
+    return false;
+  }
+  if (kind != CfgStore::kindOrdinary) {
+    box(u"Brindle: Cannot Perform Operation", u"Can't do this.",
+        u"You cannot perform this operation with this special attribute.", dialog::MB_ICONERROR);
+    return false;
+  }
+  return true;
+}
+
+int32_t ConfigEditorPage::deleteAttributeEntry(int32_t listId) {
+  const int64_t position = selectedEntryPosition(listId, CfgStore::tableAttributes, false, u"Attributes");
+  if (position < 0) return -1;
+  editorState(stateAttributePosition) = static_cast<int32_t>(position);
+  const auto id = static_cast<int32_t>(store().getItemId(CfgStore::tableAttributes, 1, position));
+  const std::u16string display(store().getDisplayName(CfgStore::tableAttributes, CfgStore::byId, id).view());
+  const int32_t answer =
+      box(u"Brindle: Delete Attribute?",
+          (u"Delete the attribute or attribute group \"" + display + u"\"?").c_str(),
+          u"Are you sure you want to delete the attribute or attribute group \"" + display +
+              u"\"?\n\nAll references to this attribute (or attribute group) will no longer exist if deleted.",
+          dialog::MB_ICONQUESTION | dialog::MB_YESNO);
+  if (answer == dialog::IDNO) return -1;
+  if (!store().deleteEntry(CfgStore::tableAttributes, CfgStore::byId, id)) return -1;
+  if (editorState(stateAttribute) == id) editorState(stateAttribute) = -1;
+  if (editorState(stateGroup) == id) editorState(stateGroup) = -1;
+  return id;
 }
 
 } // namespace dialogs

@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
 #include "engine/config/cfg_store.h"
+#include "engine/dialogs/config_editor_model.h"
 #include "engine_exports.h"
 #include "library_host.h"
 #include "platform/text.h"
@@ -173,6 +174,51 @@ TEST_F(ConfigurationExports, SaveBeforeExit) {
   ASSERT_EQ(saved.size(), 2u);
   EXPECT_EQ(saved[0].title, u"Brindle: Success");
   EXPECT_EQ(saved[1].title, u"Brindle: Change Default Configuration File?");
+}
+
+// The configuration editor and the file dialogs through the exports, with doubles of the dialogs library's windows.
+std::string g_saveName, g_openName;
+bool g_editorShown = false;
+
+TEST_F(ConfigurationExports, TheEditorAndTheFileDialogsThroughTheExports) {
+  // The editor's view gets the model of the configuration; after Close the export answers 0.
+  g_editorShown = false;
+  areas.dialogs().runConfigurationEditor = [](dialogs::ConfigEditorModel &editor, const void *) {
+    g_editorShown = true;
+    return editor.command(dialogs::ConfigEditorModel::closeButton) ? 1 : 0;
+  };
+  EXPECT_EQ(api.openEditor(0, configuration, 0), 0);
+  EXPECT_TRUE(g_editorShown);
+  // A view that fails: -2.
+  areas.dialogs().runConfigurationEditor = [](dialogs::ConfigEditorModel &, const void *) { return -1; };
+  EXPECT_EQ(api.openEditor(0, configuration, 0), -2);
+  EXPECT_TRUE(dialogs.take().empty());
+
+  // 0x10 saves under the name of the save dialog (".cfg" added); a cancelled dialog gives -8.
+  g_saveName = folder + "/saved";
+  areas.dialogs().chooseConfigurationSaveFile = [](const void *, const StrStore &, StrStore &chosen) {
+    if (g_saveName.empty()) return false;
+    chosen = StrStore(u16::fromUtf8(g_saveName).c_str());
+    return true;
+  };
+  EXPECT_EQ(api.configuration(0, configuration, 0x10), 1);
+  EXPECT_TRUE(fsys::exists(folder + "/saved.cfg"));
+  EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Brindle: Success", u"Brindle: Change Default Configuration File?"}));
+  g_saveName.clear();
+  EXPECT_EQ(api.configuration(0, configuration, 0x10), -8);
+
+  // 0x80 loads the file of the open dialog.
+  writeConfigurationFile(folder + "/chosen.cfg");
+  g_openName = folder + "/chosen.cfg";
+  areas.dialogs().chooseConfigurationFile = [](const void *, const StrStore &, StrStore &chosen) {
+    chosen = StrStore(u16::fromUtf8(g_openName).c_str());
+    return true;
+  };
+  EXPECT_EQ(api.configuration(0, configuration, 0x80), 1);
+  ASSERT_NE(made(), nullptr);
+  EXPECT_EQ(made()->fileName.view(), u16::fromUtf8(folder + "/chosen.cfg"));
+  EXPECT_TRUE(made()->hasUserTags());
+  dialogs.take();
 }
 
 TEST_F(ConfigurationExports, MessageFilterAndPathMapFiles) {
