@@ -22,9 +22,9 @@ enum : int32_t {
 
 constexpr int64_t nameLimit = 79;
 
-class CategoriesPage : public ConfigEditorListPage {
+class CategoriesPage : public ConfigEditorPage {
 public:
-  explicit CategoriesPage(ConfigEditorModel &editor) : ConfigEditorListPage(editor) {
+  explicit CategoriesPage(ConfigEditorModel &editor) : ConfigEditorPage(editor) {
     add(ControlKind::groupBox, categoriesGroup, u"Category Controls", 4, 4, 377, 226);
     add(ControlKind::label, categoriesLabel, u"Categories:", 10, 14, 160, 8);
     add(ControlKind::listBox, categoryList, nullptr, 10, 24, 160, 150);
@@ -124,12 +124,12 @@ private:
       return;
     }
     setCurrentConfiguration(configuration(), nullptr); // the order of the ids is that of the current database
-    if (store().addFlaggedPosition(id, &compareByTableKey3)) showActive();
+    if (store().addFlaggedPosition(id, compareIds(CfgStore::tableCategories))) showActive();
   }
 
   // Step 6.
   void deactivate() {
-    const int32_t item = selectedListItem(activeList, u"Active Categories");
+    const int32_t item = selectedItem(activeList, u"Active Categories");
     if (item < 0 || item >= store().activeCategories.count) return;
     store().removeFlaggedPosition(store().activeCategories[item]); // a linear search: the list may be in any order
     removeItem(activeList, item);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/config/cfg_store.h"
-#include "platform/dialog.h"
 
 namespace dialogs {
 
@@ -32,14 +31,6 @@ const char16_t kProgramPromptText[] =
     u"is being validated. For information on how to write a program, please see the documentation.\r\n\r\n"
     u"Tip: Select the Help button to learn about an alternate way of editing programs using XML export and import "
     u"functions.";
-
-int32_t ConfigEditorListPage::selectedListItem(int32_t listId, const char16_t *listName) {
-  const ConfigEditorControl &list = state(listId);
-  if (list.selection >= 0 && list.selection < static_cast<int32_t>(list.items.size())) return list.selection;
-  box(u"Brindle: Must Select Item", u"Selection needed.",
-      u"You must first select an item from the " + std::u16string(listName) + u" List Box.", dialog::MB_ICONERROR);
-  return -1;
-}
 
 std::u16string withCrLf(std::u16string_view text) {
   std::u16string out;

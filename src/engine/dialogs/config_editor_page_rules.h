@@ -7,24 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/dialogs/config_editor_model.h"
-
 class CfgStore;
 
 namespace dialogs {
 
 // --- shared by the pages ----------------------------------------------------------------------------------------
-
-// A page with lists of member ids (an attribute's values, the active categories), whose items are no table's.
-class ConfigEditorListPage : public ConfigEditorPage {
-public:
-  using ConfigEditorPage::ConfigEditorPage;
-
-protected:
-  // The selection of a list whose items are not a table's; -1 after the "Must Select Item" box (listName names the
-  // list) when nothing is selected.
-  int32_t selectedListItem(int32_t listId, const char16_t *listName);
-};
 
 // The text with every line break as CR LF, as the configuration keeps its texts (an edit control gives LF alone).
 std::u16string withCrLf(std::u16string_view text);

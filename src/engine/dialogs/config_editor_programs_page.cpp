@@ -83,7 +83,7 @@ public:
       return;
     }
     if (id == attributeEnabledBox) {
-      if (attributeCheck())
+      if (programAttributeCheck())
         store().setItemInt(CfgStore::tableAttributes, CfgStore::byId, editorState(stateAttribute), kStartEnabled,
                            state(id).checked ? 1 : 0);
       showSwitches();
@@ -113,15 +113,9 @@ private:
     edit.colors = globals->getSchemeDocument().colorScheme(ui::colorSchemeKeyName(ui::defaultColorTheme, 0));
   }
 
-  TagStore *entryOf(int table, int64_t id) {
-    if (id < 0 || id >= store().idMaps[table].count) return nullptr;
-    return store().entryById(table, id);
-  }
-  TagStore *currentTag() { return entryOf(CfgStore::tableTags, editorState(stateTag)); }
-  TagStore *currentAttribute() { return entryOf(CfgStore::tableAttributes, editorState(stateAttribute)); }
-  int32_t positionOf(int table, const TagStore *entry) {
-    return entry ? static_cast<int32_t>(store().resolvePosition(table, CfgStore::byId, entry->id)) : -1;
-  }
+  TagStore *currentTag() { return entry(CfgStore::tableTags, editorState(stateTag)); }
+  TagStore *currentAttribute() { return entry(CfgStore::tableAttributes, editorState(stateAttribute)); }
+  int32_t positionOfEntry(int table, const TagStore *entry) { return entry ? positionOf(table, entry->id) : -1; }
 
   // Step 3: a text for the editor; a longer one than the editor edits shows what to do instead, read-only.
   void putText(std::u16string_view program, bool readOnly) {
@@ -153,8 +147,8 @@ private:
       editorState(stateAttribute) = attribute->id;
     TagStore *tag = currentTag();
     TagStore *attribute = currentAttribute();
-    select(tagCombo, positionOf(CfgStore::tableTags, tag));
-    select(attributeCombo, positionOf(CfgStore::tableAttributes, attribute));
+    select(tagCombo, positionOfEntry(CfgStore::tableTags, tag));
+    select(attributeCombo, positionOfEntry(CfgStore::tableAttributes, attribute));
     showSwitches();
     switch (row->place) {
     case ProgramPlace::namedString:
@@ -190,25 +184,8 @@ private:
         u"You must first select an attribute to be configured.", dialog::MB_ICONINFORMATION);
   }
 
-  // The tag check: an ordinary current tag; else the box and false.
-  bool tagCheck() {
-    const TagStore *tag = currentTag();
-    if (!tag) {
-      noTagBox();
-      return false;
-    }
-    if (tag->kind != CfgStore::kindOrdinary) {
-      box(u"Brindle: Cannot Perform Operation", u"Can't do this.",
-          u"You cannot do this with a built-in tag name. You must change the tag name being configured to a user "
-          u"defined tag name.",
-          dialog::MB_ICONINFORMATION);
-      return false;
-    }
-    return true;
-  }
-
   // The attribute check of this page: an ordinary current attribute; else the box and false.
-  bool attributeCheck() {
+  bool programAttributeCheck() {
     const TagStore *attribute = currentAttribute();
     if (!attribute) {
       noAttributeBox();

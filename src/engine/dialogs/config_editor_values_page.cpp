@@ -27,9 +27,9 @@ enum : int32_t {
 constexpr int kValueList = 0; // an attribute's list of value ids
 constexpr int64_t nameLimit = 79;
 
-class AttributeValuesPage : public ConfigEditorListPage {
+class AttributeValuesPage : public ConfigEditorPage {
 public:
-  explicit AttributeValuesPage(ConfigEditorModel &editor) : ConfigEditorListPage(editor) {
+  explicit AttributeValuesPage(ConfigEditorModel &editor) : ConfigEditorPage(editor) {
     add(ControlKind::groupBox, valuesGroup, u"Attribute Value Controls", 4, 4, 246, 226);
     add(ControlKind::label, valuesLabel, u"Attribute values:", 10, 14, 96, 8);
     add(ControlKind::listBox, valueList, nullptr, 10, 24, 96, 118);
@@ -108,17 +108,8 @@ public:
   }
 
 private:
-  // The position of the entry with an id, or -1.
-  int64_t positionOf(int table, int64_t id) {
-    if (id < 0 || id >= store().idMaps[table].count) return -1;
-    return store().idMaps[table][id];
-  }
-  TagStore *currentValue() { return entryOf(CfgStore::tableValues, editorState(stateValue)); }
-  TagStore *currentAttribute() { return entryOf(CfgStore::tableAttributes, editorState(stateAttribute)); }
-  TagStore *entryOf(int table, int64_t id) {
-    const int64_t position = positionOf(table, id);
-    return position >= 0 ? store().entryAt(table, position) : nullptr;
-  }
+  TagStore *currentValue() { return entry(CfgStore::tableValues, editorState(stateValue)); }
+  TagStore *currentAttribute() { return entry(CfgStore::tableAttributes, editorState(stateAttribute)); }
 
   // Step 2: the value at a position becomes the current one and its fields are shown; -1 shows none.
   void showValue(int64_t position) {
@@ -150,7 +141,7 @@ private:
       showItems(attributeValueList, {});
     else
       showItems(attributeValueList, displayNames(CfgStore::tableValues, attribute->lists[kValueList]));
-    select(attributeCombo, static_cast<int32_t>(positionOf(CfgStore::tableAttributes, attribute->id)));
+    select(attributeCombo, positionOf(CfgStore::tableAttributes, attribute->id));
   }
 
   // The value check: a current value, and with builtInAllowed false an ordinary one; else the box and false.
@@ -169,28 +160,12 @@ private:
     return true;
   }
 
-  // The attribute check: an ordinary current attribute; else the box and false.
-  bool attributeCheck() {
-    const TagStore *attribute = currentAttribute();
-    if (!attribute) {
-      box(u"Brindle: Select Attribute", u"Selection needed.",
-          u"You must first select an attribute (this is not an attribute value).", dialog::MB_ICONERROR);
-      return false;
-    }
-    if (attribute->kind != CfgStore::kindOrdinary) {
-      box(u"Brindle: Cannot Perform Operation", u"Can't do this.",
-          u"You cannot perform this operation with this special attribute.", dialog::MB_ICONERROR);
-      return false;
-    }
-    return true;
-  }
-
   // Step 6.
   void newValue() {
     const int64_t id = newEntry(CfgStore::tableValues, state(nameField).text, false, 1, CfgStore::kindOrdinary,
                                 kNewValueQuoting, kNewValueCase, -1, -1);
     if (id < 0) return;
-    const int64_t position = positionOf(CfgStore::tableValues, id);
+    const int64_t position = positionOf(CfgStore::tableValues, static_cast<int32_t>(id));
     addItem(valueList, static_cast<int32_t>(position),
             std::u16string(store().getDisplayName(CfgStore::tableValues, CfgStore::byId, id).view()));
     showValue(position);
@@ -231,13 +206,13 @@ private:
     }
     setCurrentConfiguration(configuration(), nullptr); // the order of the ids is that of the current database
     store().addToItemStore(CfgStore::tableAttributes, CfgStore::byId, attribute->id, kValueList, valueId,
-                           &compareByTableKey2);
+                           compareIds(CfgStore::tableValues));
     showAttributeValues(-1);
   }
 
   // Step 9.
   void removeFromAttribute() {
-    const int32_t item = selectedListItem(attributeValueList, u"Attribute's Attribute Values");
+    const int32_t item = selectedItem(attributeValueList, u"Attribute's Attribute Values");
     TagStore *attribute = currentAttribute();
     if (item < 0 || !attribute || item >= attribute->lists[kValueList].count) return;
     // Found by a linear search: a list read from a file may be in any order.

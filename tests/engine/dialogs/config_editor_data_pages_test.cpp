@@ -4,28 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <fstream>
-#include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
-#include "engine/api/current_configuration.h"
-#include "engine/api/engine_lifecycle.h"
-#include "engine/api/handle_table.h"
-#include "engine/api/host_services.h"
 #include "engine/config/cfg_store.h"
 #include "engine/config/cfg_test_util.h"
 #include "engine/dialogs/config_editor_model.h"
 #include "engine/dialogs/config_editor_page_rules.h"
 #include "engine/dialogs/config_editor_pages.h"
+#include "engine/dialogs/config_editor_test_support.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -44,56 +37,7 @@ enum : int32_t {
   notesEdit = 102, versionEdit = 105,
 };
 
-// One recorded box and the answers the test gives.
-struct Box {
-  std::u16string title, mainInstruction, content;
-};
-
-class Boxes {
-public:
-  std::vector<Box> shown;
-  std::deque<int> answers;        // the next answers; the default button's when empty
-  std::u16string inputAnswer;      // the text of an input field
-
-  Boxes() {
-    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
-      shown.push_back({request.title, request.mainInstruction, request.content});
-      if (answers.empty()) {
-        answer.button = dialog::defaultTaskAnswer(request);
-      } else {
-        answer.button = answers.front();
-        answers.pop_front();
-      }
-      answer.inputText = request.hasInput && !inputAnswer.empty() ? inputAnswer : request.inputText;
-      return true;
-    });
-    dialog::setPresenter([this](const dialog::MessageBoxRequest &request) {
-      shown.push_back({request.caption, u"", request.text});
-      return dialog::defaultAnswer(request.flags);
-    });
-  }
-  ~Boxes() {
-    dialog::setTaskPresenter(nullptr);
-    dialog::setPresenter(nullptr);
-  }
-  std::vector<std::u16string> titles() const {
-    std::vector<std::u16string> out;
-    for (const Box &box : shown) out.push_back(box.title);
-    return out;
-  }
-};
-
 std::string utf8(std::u16string_view text) { return u16::toUtf8(text); }
-
-// The file dialogs of the configuration files answer with this name.
-std::u16string &chosenFile() {
-  static std::u16string name;
-  return name;
-}
-bool chooseFile(const void *, const StrStore &, StrStore &chosen) {
-  chosen = StrStore(chosenFile().c_str());
-  return true;
-}
 
 // The fixture: two built-in tags, the ordinary tags p and oldtag; the built-in attributes, the ordinary align,
 // title and oldattr and the group (coreattrs); values with every quoting rule and orphan, which no attribute has;
@@ -141,42 +85,17 @@ struct Fixture {
   }
 };
 
-// A configuration of the engine's handle table (the file commands find it by its handle).
-ConfigClass &configurationOfNewHandle(int64_t &handle) {
-  EXPECT_TRUE(engineLazyInit());
-  handle = newHandle(newConfiguration | newNotDefault);
-  auto *made = static_cast<ConfigClass *>(engineHandleTable()->lookup(handle, ZazuverivBaseClass::kindConfiguration));
-  if (!made) throw std::runtime_error("no configuration handle");
-  return *made;
-}
-
-class DataPages : public ::testing::Test {
+class DataPages : public cfgedtest::ConfigEditorTest {
 protected:
   void SetUp() override {
-    setCurrentConfiguration(configuration, nullptr);
+    ConfigEditorTest::SetUp();
     fixture.build(store());
-    dialogServices().chooseConfigurationFile = &chooseFile;
-    dialogServices().chooseConfigurationSaveFile = &chooseFile;
-  }
-  void TearDown() override {
-    editor.reset();
-    dialogServices().chooseConfigurationFile = nullptr;
-    dialogServices().chooseConfigurationSaveFile = nullptr;
-    freeHandle(handle, 0);
   }
 
-  CfgStore &store() { return *configuration.store; }
   ConfigEditorPage &open(int32_t tab) {
-    if (!editor) editor = std::make_unique<ConfigEditorModel>(configuration, 0);
+    if (!editor) openEditor();
     editor->selectTab(tab);
     return editor->page();
-  }
-  ConfigEditorPage &page() { return editor->page(); }
-  const ConfigEditorControl &control(int32_t id) {
-    const ConfigEditorControl *c = page().control(id);
-    EXPECT_NE(c, nullptr) << id;
-    static const ConfigEditorControl none;
-    return c ? *c : none;
   }
   // The row of an item of a list or combo box, -1 when it has none.
   int32_t rowOf(int32_t id, std::u16string_view item) {
@@ -185,42 +104,28 @@ protected:
     return found == items.end() ? -1 : static_cast<int32_t>(found - items.begin());
   }
   // The display name of an entry.
-  std::u16string shown(int table, int64_t id) {
+  std::u16string shownName(int table, int64_t id) {
     return std::u16string(store().getDisplayName(table, CfgStore::byId, id).view());
-  }
-  // What the view does when the person selects a row, double-clicks it, clicks a button, types a text.
-  void choose(int32_t id, int32_t row) {
-    page().setSelection(id, row);
-    page().command(id, ControlEvent::selectionChanged);
   }
   void chooseItem(int32_t id, std::u16string_view item) {
     const int32_t row = rowOf(id, item);
     ASSERT_GE(row, 0) << utf8(item);
     choose(id, row);
   }
-  void doubleClick(int32_t id, int32_t row) {
-    page().setSelection(id, row);
-    page().command(id, ControlEvent::doubleClicked);
-  }
-  void click(int32_t id) {
-    if (const ConfigEditorControl *c = page().control(id);
-        c && (c->kind == ControlKind::radioButton || c->kind == ControlKind::checkBox))
-      page().setChecked(id, c->kind == ControlKind::radioButton ? true : !c->checked);
-    page().command(id, ControlEvent::clicked);
-  }
-  void type(int32_t id, const std::u16string &text) { page().setText(id, text); }
   std::vector<int32_t> checkedQuotingButtons() {
     std::vector<int32_t> checked;
     for (const QuotingRule &rule : kQuotingRules)
       if (control(rule.button).checked) checked.push_back(rule.button);
     return checked;
   }
+  // The titles of the boxes shown so far (kept).
+  std::vector<std::u16string> shownTitles() const {
+    std::vector<std::u16string> out;
+    for (const cfgedtest::Shown &box : shown) out.push_back(box.title);
+    return out;
+  }
 
-  int64_t handle = -1;
-  ConfigClass &configuration = configurationOfNewHandle(handle);
   Fixture fixture;
-  Boxes boxes;
-  std::unique_ptr<ConfigEditorModel> editor;
 };
 
 // --- Attribute Values -----------------------------------------------------------------------------------------------
@@ -228,39 +133,39 @@ protected:
 TEST_F(DataPages, AValueShowsTheRadioButtonOfItsQuotingRuleAndRulesThreeToSixNone) {
   open(tabAttributeValues);
   for (int32_t rule = 0; rule < 10; ++rule) {
-    chooseItem(valueList, shown(CfgStore::tableValues, fixture.quotedValues[static_cast<size_t>(rule)]));
+    chooseItem(valueList, shownName(CfgStore::tableValues, fixture.quotedValues[static_cast<size_t>(rule)]));
     const int button = quotingButtonOf(rule);
     EXPECT_EQ(checkedQuotingButtons(), button ? std::vector<int32_t>{button} : std::vector<int32_t>{}) << rule;
     EXPECT_FALSE(control(caseBox).checked);
     EXPECT_EQ(control(valueName).text, store().name(CfgStore::tableValues, CfgStore::byId,
                                                      fixture.quotedValues[static_cast<size_t>(rule)]).view());
   }
-  EXPECT_EQ(configuration.editorState[stateValue], fixture.quotedValues[9]);
+  EXPECT_EQ(configuration->editorState[stateValue], fixture.quotedValues[9]);
   // A click on a radio button sets the rule; the case box the case rule.
   click(103);
   EXPECT_EQ(store().getItemInt(CfgStore::tableValues, CfgStore::byId, fixture.quotedValues[9], 0), 1);
   EXPECT_EQ(checkedQuotingButtons(), std::vector<int32_t>{103});
   click(caseBox);
   EXPECT_EQ(store().getItemInt(CfgStore::tableValues, CfgStore::byId, fixture.quotedValues[9], 1), kCaseSensitive);
-  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(DataPages, AValueTheAttributeHasAlreadyIsRefusedAndAnotherJoinsItsList) {
   open(tabAttributeValues);
-  chooseItem(attributeCombo, shown(CfgStore::tableAttributes, fixture.align));
-  EXPECT_EQ(control(attributeLabel).caption, shown(CfgStore::tableAttributes, fixture.align));
+  chooseItem(attributeCombo, shownName(CfgStore::tableAttributes, fixture.align));
+  EXPECT_EQ(control(attributeLabel).caption, shownName(CfgStore::tableAttributes, fixture.align));
   EXPECT_EQ(control(attributeValueList).items.size(), 10u);
-  chooseItem(valueList, shown(CfgStore::tableValues, fixture.quotedValues[2]));
+  chooseItem(valueList, shownName(CfgStore::tableValues, fixture.quotedValues[2]));
   click(addValue);
-  ASSERT_EQ(boxes.titles(), std::vector<std::u16string>{u"Brindle: Attribute Value Already In Value List"});
-  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Attribute value already added.");
+  ASSERT_EQ(shownTitles(), std::vector<std::u16string>{u"Brindle: Attribute Value Already In Value List"});
+  EXPECT_EQ(shown[0].mainInstruction, u"Attribute value already added.");
   EXPECT_EQ(control(attributeValueList).items.size(), 10u);
   // orphan joins at its place in the table's order (after the q values).
-  chooseItem(valueList, shown(CfgStore::tableValues, fixture.orphan));
+  chooseItem(valueList, shownName(CfgStore::tableValues, fixture.orphan));
   doubleClick(valueList, control(valueList).selection);
-  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(shown.size(), 1u);
   ASSERT_EQ(control(attributeValueList).items.size(), 11u);
-  EXPECT_EQ(control(attributeValueList).items[0], shown(CfgStore::tableValues, fixture.orphan));
+  EXPECT_EQ(control(attributeValueList).items[0], shownName(CfgStore::tableValues, fixture.orphan));
   EXPECT_TRUE(store().itemStoreContains(CfgStore::tableAttributes, CfgStore::byId, fixture.align, 0,
                                         static_cast<int32_t>(fixture.orphan)));
   // "<-" takes it out again.
@@ -270,49 +175,49 @@ TEST_F(DataPages, AValueTheAttributeHasAlreadyIsRefusedAndAnotherJoinsItsList) {
                                          static_cast<int32_t>(fixture.orphan)));
   EXPECT_EQ(control(attributeValueList).items.size(), 10u);
   // A group or built-in attribute takes no values.
-  chooseItem(attributeCombo, shown(CfgStore::tableAttributes, fixture.group));
+  chooseItem(attributeCombo, shownName(CfgStore::tableAttributes, fixture.group));
   EXPECT_TRUE(control(attributeValueList).items.empty());
-  chooseItem(valueList, shown(CfgStore::tableValues, fixture.orphan));
+  chooseItem(valueList, shownName(CfgStore::tableValues, fixture.orphan));
   click(addValue);
-  EXPECT_EQ(boxes.shown.back().title, u"Brindle: Cannot Perform Operation");
-  EXPECT_EQ(boxes.shown.back().content, u"You cannot perform this operation with this special attribute.");
+  EXPECT_EQ(shown.back().title, u"Brindle: Cannot Perform Operation");
+  EXPECT_EQ(shown.back().content, u"You cannot perform this operation with this special attribute.");
 }
 
 TEST_F(DataPages, DeletingAValueAnsweredNoKeepsItAndWithAGroupConfiguredLeavesItsListEmpty) {
   open(tabAttributeValues);
-  chooseItem(attributeCombo, shown(CfgStore::tableAttributes, fixture.group));
-  const std::u16string orphan = shown(CfgStore::tableValues, fixture.orphan);
+  chooseItem(attributeCombo, shownName(CfgStore::tableAttributes, fixture.group));
+  const std::u16string orphan = shownName(CfgStore::tableValues, fixture.orphan);
   chooseItem(valueList, orphan);
-  boxes.answers = {dialog::IDNO};
+  answers[u"Brindle: Delete Attribute Value?"] = dialog::IDNO;
   click(deleteValue);
-  ASSERT_EQ(boxes.titles(), std::vector<std::u16string>{u"Brindle: Delete Attribute Value?"});
-  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Delete attribute value \"" + orphan + u"\"?");
+  ASSERT_EQ(shownTitles(), std::vector<std::u16string>{u"Brindle: Delete Attribute Value?"});
+  EXPECT_EQ(shown[0].mainInstruction, u"Delete attribute value \"" + orphan + u"\"?");
   EXPECT_NE(rowOf(valueList, orphan), -1);
   EXPECT_GE(store().findFirstByName(CfgStore::tableValues, u"orphan"), 0);
-  boxes.answers = {dialog::IDYES};
+  answers[u"Brindle: Delete Attribute Value?"] = dialog::IDYES;
   click(deleteValue);
   EXPECT_EQ(rowOf(valueList, orphan), -1);
   EXPECT_LT(store().findFirstByName(CfgStore::tableValues, u"orphan"), 0);
-  EXPECT_EQ(configuration.editorState[stateValue], -1);
+  EXPECT_EQ(configuration->editorState[stateValue], -1);
   EXPECT_TRUE(control(attributeValueList).items.empty());
-  EXPECT_EQ(configuration.editorState[stateAttribute], fixture.group);
+  EXPECT_EQ(configuration->editorState[stateAttribute], fixture.group);
   // A built-in value type cannot be deleted.
-  chooseItem(valueList, shown(CfgStore::tableValues, 0));
+  chooseItem(valueList, shownName(CfgStore::tableValues, 0));
   click(deleteValue);
-  EXPECT_EQ(boxes.shown.back().title, u"Brindle: Cannot Perform Operation");
+  EXPECT_EQ(shown.back().title, u"Brindle: Cannot Perform Operation");
 }
 
 TEST_F(DataPages, NextAttributeWrapsToTheFirstOrdinaryOneAndPrevGoesBack) {
   open(tabAttributeValues);
-  chooseItem(attributeCombo, shown(CfgStore::tableAttributes, fixture.title)); // the last ordinary attribute
+  chooseItem(attributeCombo, shownName(CfgStore::tableAttributes, fixture.title)); // the last ordinary attribute
   click(nextAttribute);
-  EXPECT_EQ(configuration.editorState[stateAttribute], fixture.align);
-  EXPECT_EQ(control(attributeCombo).selection, rowOf(attributeCombo, shown(CfgStore::tableAttributes, fixture.align)));
+  EXPECT_EQ(configuration->editorState[stateAttribute], fixture.align);
+  EXPECT_EQ(control(attributeCombo).selection, rowOf(attributeCombo, shownName(CfgStore::tableAttributes, fixture.align)));
   click(nextAttribute);
-  EXPECT_EQ(configuration.editorState[stateAttribute], fixture.oldattr);
+  EXPECT_EQ(configuration->editorState[stateAttribute], fixture.oldattr);
   click(previousAttribute);
   click(previousAttribute);
-  EXPECT_EQ(configuration.editorState[stateAttribute], fixture.title);
+  EXPECT_EQ(configuration->editorState[stateAttribute], fixture.title);
 }
 
 TEST_F(DataPages, WithoutAnOrdinaryAttributeNextAndPrevChangeNothing) {
@@ -321,27 +226,27 @@ TEST_F(DataPages, WithoutAnOrdinaryAttributeNextAndPrevChangeNothing) {
   open(tabAttributeValues);
   click(nextAttribute);
   click(previousAttribute);
-  EXPECT_EQ(configuration.editorState[stateAttribute], -1);
-  chooseItem(attributeCombo, shown(CfgStore::tableAttributes, fixture.group));
+  EXPECT_EQ(configuration->editorState[stateAttribute], -1);
+  chooseItem(attributeCombo, shownName(CfgStore::tableAttributes, fixture.group));
   click(nextAttribute);
-  EXPECT_EQ(configuration.editorState[stateAttribute], fixture.group);
+  EXPECT_EQ(configuration->editorState[stateAttribute], fixture.group);
   click(previousAttribute);
-  EXPECT_EQ(configuration.editorState[stateAttribute], fixture.group);
-  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(configuration->editorState[stateAttribute], fixture.group);
+  EXPECT_TRUE(shown.empty());
 }
 
 // --- Categories -----------------------------------------------------------------------------------------------------
 
 TEST_F(DataPages, AnActiveCategoryIsNotActivatedTwiceAndComesBackAfterDeactivating) {
   open(tabCategories);
-  const std::u16string core = shown(CfgStore::tableCategories, fixture.core);
+  const std::u16string core = shownName(CfgStore::tableCategories, fixture.core);
   EXPECT_EQ(control(activeList).items, std::vector<std::u16string>{core});
   chooseItem(categoryList, core);
   EXPECT_EQ(control(18).text, u"Core");
   click(activate);
-  ASSERT_EQ(boxes.titles(), std::vector<std::u16string>{u"Brindle: Category is Already Active"});
-  EXPECT_EQ(boxes.shown[0].mainInstruction, u"Category is already active.");
-  EXPECT_EQ(boxes.shown[0].content, u"The category " + core + u" is already in the Active Categories Listbox.");
+  ASSERT_EQ(shownTitles(), std::vector<std::u16string>{u"Brindle: Category is Already Active"});
+  EXPECT_EQ(shown[0].mainInstruction, u"Category is already active.");
+  EXPECT_EQ(shown[0].content, u"The category " + core + u" is already in the Active Categories Listbox.");
   choose(activeList, 0);
   click(deactivate);
   EXPECT_TRUE(control(activeList).items.empty());
@@ -351,26 +256,26 @@ TEST_F(DataPages, AnActiveCategoryIsNotActivatedTwiceAndComesBackAfterDeactivati
   EXPECT_EQ(control(activeList).items, std::vector<std::u16string>{core});
   EXPECT_TRUE(store().isCategoryActive(fixture.core));
   // Extra joins in the categories' order, double-clicked.
-  doubleClick(categoryList, rowOf(categoryList, shown(CfgStore::tableCategories, fixture.extra)));
+  doubleClick(categoryList, rowOf(categoryList, shownName(CfgStore::tableCategories, fixture.extra)));
   EXPECT_EQ(control(activeList).items,
-            (std::vector<std::u16string>{core, shown(CfgStore::tableCategories, fixture.extra)}));
-  EXPECT_EQ(boxes.shown.size(), 1u);
+            (std::vector<std::u16string>{core, shownName(CfgStore::tableCategories, fixture.extra)}));
+  EXPECT_EQ(shown.size(), 1u);
   // Built-in categories cannot be activated; "<-" needs a selection.
-  chooseItem(categoryList, shown(CfgStore::tableCategories, 0));
+  chooseItem(categoryList, shownName(CfgStore::tableCategories, 0));
   click(activate);
-  EXPECT_EQ(boxes.shown.back().title, u"Brindle: Cannot Perform Operation");
+  EXPECT_EQ(shown.back().title, u"Brindle: Cannot Perform Operation");
   choose(activeList, -1);
   click(deactivate);
-  EXPECT_EQ(boxes.shown.back().content, u"You must first select an item from the Active Categories List Box.");
+  EXPECT_EQ(shown.back().content, u"You must first select an item from the Active Categories List Box.");
 }
 
 TEST_F(DataPages, ANewCategoryMayHoldBlanksButNotBeEmpty) {
   open(tabCategories);
   type(18, u"");
   click(19);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Specify A String");
-  EXPECT_EQ(boxes.shown[0].content, u"Please specify a string.");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, u"Brindle: Specify A String");
+  EXPECT_EQ(shown[0].content, u"Please specify a string.");
   type(18, u"My own rules");
   click(19);
   const int64_t position = store().findFirstByName(CfgStore::tableCategories, u"My own rules");
@@ -381,15 +286,15 @@ TEST_F(DataPages, ANewCategoryMayHoldBlanksButNotBeEmpty) {
 
 TEST_F(DataPages, CleanDeletesTheEntriesOfAnUndefinedCategoryAndReportsTheCounts) {
   open(tabCategories);
-  boxes.answers = {dialog::IDNO};
+  answers[u"Brindle: Clean Configuration?"] = dialog::IDNO;
   click(cleanButton);
-  EXPECT_EQ(boxes.titles(), std::vector<std::u16string>{u"Brindle: Clean Configuration?"});
+  EXPECT_EQ(shownTitles(), std::vector<std::u16string>{u"Brindle: Clean Configuration?"});
   EXPECT_GE(store().findFirstByName(CfgStore::tableTags, u"oldtag"), 0);
-  boxes.answers = {dialog::IDYES};
+  answers[u"Brindle: Clean Configuration?"] = dialog::IDYES;
   click(cleanButton);
-  ASSERT_EQ(boxes.shown.size(), 3u);
-  EXPECT_EQ(boxes.shown[2].title, u"Brindle: Cleaning Results");
-  EXPECT_EQ(boxes.shown[2].content, u"1 tag names deleted, 1 attributes deleted, 1 attribute values deleted, and 1 "
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[2].title, u"Brindle: Cleaning Results");
+  EXPECT_EQ(shown[2].content, u"1 tag names deleted, 1 attributes deleted, 1 attribute values deleted, and 1 "
                                     u"entities deleted.");
   for (auto [table, name] : {std::pair{CfgStore::tableTags, u"oldtag"}, {CfgStore::tableAttributes, u"oldattr"},
                              {CfgStore::tableValues, u"orphan"}, {CfgStore::tableEntities, u"oldent"}})
@@ -420,28 +325,28 @@ TEST_F(DataPages, AnEntityOfTheReferenceListsIsAddedWithItsNumberAndDeletedAfter
   const int64_t position = store().findFirstByName(CfgStore::tableEntities, u"eacute");
   ASSERT_GE(position, 0);
   const int64_t id = store().getItemId(CfgStore::tableEntities, 1, position);
-  const std::u16string displayed = shown(CfgStore::tableEntities, id);
+  const std::u16string displayed = shownName(CfgStore::tableEntities, id);
   EXPECT_EQ(displayed, u"eacute (" + u16::fromUtf8(std::string(4 - std::to_string(id).size(), '0') +
                                                     std::to_string(id)) + u")");
   EXPECT_EQ(control(entityList).selection, rowOf(entityList, displayed));
-  EXPECT_EQ(control(entityCategory).selection, rowOf(entityCategory, shown(CfgStore::tableCategories, 1)));
+  EXPECT_EQ(control(entityCategory).selection, rowOf(entityCategory, shownName(CfgStore::tableCategories, 1)));
   // Its category from the combo box.
-  chooseItem(entityCategory, shown(CfgStore::tableCategories, fixture.core));
+  chooseItem(entityCategory, shownName(CfgStore::tableCategories, fixture.core));
   EXPECT_EQ(store().entryAt(CfgStore::tableEntities, position)->category, fixture.core);
-  EXPECT_TRUE(boxes.shown.empty());
-  boxes.answers = {dialog::IDYES};
+  EXPECT_TRUE(shown.empty());
+  answers[u"Brindle: Delete Character Entity?"] = dialog::IDYES;
   click(deleteEntity);
-  ASSERT_EQ(boxes.titles(), std::vector<std::u16string>{u"Brindle: Delete Character Entity?"});
-  EXPECT_EQ(boxes.shown[0].content, u"Are you sure you want to delete the character entity \"" + displayed + u"\"?");
+  ASSERT_EQ(shownTitles(), std::vector<std::u16string>{u"Brindle: Delete Character Entity?"});
+  EXPECT_EQ(shown[0].content, u"Are you sure you want to delete the character entity \"" + displayed + u"\"?");
   EXPECT_LT(store().findFirstByName(CfgStore::tableEntities, u"eacute"), 0);
   EXPECT_EQ(rowOf(entityList, displayed), -1);
   EXPECT_EQ(control(entityCategory).selection, -1);
   // A built-in entity keeps its category.
-  chooseItem(entityList, shown(CfgStore::tableEntities, 0));
-  chooseItem(entityCategory, shown(CfgStore::tableCategories, fixture.core));
-  EXPECT_EQ(boxes.shown.back().content, u"You cannot perform this operation with a built-in character entity.");
+  chooseItem(entityList, shownName(CfgStore::tableEntities, 0));
+  chooseItem(entityCategory, shownName(CfgStore::tableCategories, fixture.core));
+  EXPECT_EQ(shown.back().content, u"You cannot perform this operation with a built-in character entity.");
   EXPECT_EQ(store().entryById(CfgStore::tableEntities, 0)->category, 0);
-  EXPECT_EQ(control(entityCategory).selection, rowOf(entityCategory, shown(CfgStore::tableCategories, 0)));
+  EXPECT_EQ(control(entityCategory).selection, rowOf(entityCategory, shownName(CfgStore::tableCategories, 0)));
 }
 
 // --- Programs -------------------------------------------------------------------------------------------------------
@@ -449,7 +354,7 @@ TEST_F(DataPages, AnEntityOfTheReferenceListsIsAddedWithItsNumberAndDeletedAfter
 TEST_F(DataPages, AProgramOfSixtyThousandUnitsIsEditableOneMoreIsShownReadOnlyAndKept) {
   const std::u16string atLimit(60000, u'x');
   store().setTagStringStore(CfgStore::tableTags, CfgStore::byId, fixture.p, kTagStartProgram, atLimit.c_str());
-  configuration.editorState[stateTag] = static_cast<int32_t>(fixture.p);
+  configuration->editorState[stateTag] = static_cast<int32_t>(fixture.p);
   open(tabPrograms);
   EXPECT_TRUE(control(startTagType).checked);
   EXPECT_EQ(control(programEdit).text, atLimit);
@@ -469,18 +374,18 @@ TEST_F(DataPages, AProgramOfSixtyThousandUnitsIsEditableOneMoreIsShownReadOnlyAn
 }
 
 TEST_F(DataPages, SwitchingFromTheStartTagToFunctionsStoresTheStartTagProgramFirst) {
-  configuration.editorState[stateTag] = static_cast<int32_t>(fixture.p);
+  configuration->editorState[stateTag] = static_cast<int32_t>(fixture.p);
   open(tabPrograms);
   type(programEdit, u"if ($n == 1) {\n  Message(1, MSG_WARNING, \"one\");\n}");
   click(functionsType);
   EXPECT_EQ(std::u16string(store().getTagStringStoreText(CfgStore::tableTags, CfgStore::byId, fixture.p,
                                                          kTagStartProgram)),
             u"if ($n == 1) {\r\n  Message(1, MSG_WARNING, \"one\");\r\n}");
-  EXPECT_EQ(configuration.editorState[stateProgramType], 6);
+  EXPECT_EQ(configuration->editorState[stateProgramType], 6);
   EXPECT_EQ(control(programEdit).text, store().namedStrings[5].view());
   EXPECT_FALSE(control(programEdit).readOnly);
   // The attribute program is the attribute's string 2.
-  chooseItem(programAttributeCombo, shown(CfgStore::tableAttributes, fixture.title));
+  chooseItem(programAttributeCombo, shownName(CfgStore::tableAttributes, fixture.title));
   click(attributeType);
   type(programEdit, u"Message(1, MSG_ERROR, \"title\");");
   editor->selectTab(tabTagNames);
@@ -490,7 +395,7 @@ TEST_F(DataPages, SwitchingFromTheStartTagToFunctionsStoresTheStartTagProgramFir
   EXPECT_EQ(std::u16string(store().getTagStringStoreText(CfgStore::tableAttributes, CfgStore::byId, fixture.title,
                                                          1)),
             u"");
-  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(DataPages, ABuiltInTagsProgramIsReadOnlyAndNotStoredBack) {
@@ -499,7 +404,7 @@ TEST_F(DataPages, ABuiltInTagsProgramIsReadOnlyAndNotStoredBack) {
   EXPECT_EQ(control(programEdit).text, std::u16string(kProgramPromptText));
   EXPECT_TRUE(control(programEdit).readOnly);
   EXPECT_EQ(control(tagCombo).selection, -1);
-  chooseItem(tagCombo, shown(CfgStore::tableTags, 1)); // (first tag)
+  chooseItem(tagCombo, shownName(CfgStore::tableTags, 1)); // (first tag)
   EXPECT_TRUE(control(programEdit).readOnly);
   const std::u16string before(store().getTagStringStoreText(CfgStore::tableTags, CfgStore::byId, 1, kTagStartProgram));
   type(programEdit, u"Message(1, MSG_ERROR, \"x\");");
@@ -508,10 +413,10 @@ TEST_F(DataPages, ABuiltInTagsProgramIsReadOnlyAndNotStoredBack) {
   // Its switch is refused too.
   open(tabPrograms);
   click(startEnabled);
-  EXPECT_EQ(boxes.shown.back().title, u"Brindle: Cannot Perform Operation");
+  EXPECT_EQ(shown.back().title, u"Brindle: Cannot Perform Operation");
   EXPECT_FALSE(control(startEnabled).checked);
   // An ordinary tag's switch is its integer 4.
-  chooseItem(tagCombo, shown(CfgStore::tableTags, fixture.p));
+  chooseItem(tagCombo, shownName(CfgStore::tableTags, fixture.p));
   click(startEnabled);
   EXPECT_EQ(store().getItemInt(CfgStore::tableTags, CfgStore::byId, fixture.p, kStartEnabled), 1);
   EXPECT_TRUE(control(startEnabled).checked);
@@ -532,24 +437,25 @@ TEST_F(DataPages, TheVersionTakesAtMostNineDigits) {
 }
 
 TEST_F(DataPages, NotesAreStoredOnAPageSwitchAndSurviveSaveAndLoad) {
-  const std::string folder = testenv::freshDir("config_editor_notes");
-  chosenFile() = u16::fromUtf8(folder + "/notes.cfg");
+  const std::u16string file = u16::fromUtf8(folder + "/notes.cfg");
+  saveChoices = {file};
+  openChoices = {file};
   open(tabNotes);
   type(notesEdit, u"First line\nsecond line");
   type(versionEdit, u"42");
   editor->selectTab(tabCategories);
   EXPECT_EQ(store().namedStrings[0].view(), u"First line\r\nsecond line");
   EXPECT_EQ(store().namedStrings[1].view(), u"42");
-  boxes.answers = {dialog::IDOK, dialog::IDNO}; // saved; not the default configuration file
+  answers[u"Brindle: Change Default Configuration File?"] = dialog::IDNO;
   editor->saveConfigAs();
-  EXPECT_EQ(boxes.titles(), (std::vector<std::u16string>{u"Brindle: Success",
+  EXPECT_EQ(shownTitles(), (std::vector<std::u16string>{u"Brindle: Success",
                                                          u"Brindle: Change Default Configuration File?"}));
   EXPECT_EQ(store().saved, 1);
   store().setNamedString(0, u"changed in memory");
-  boxes.shown.clear();
-  boxes.answers = {dialog::IDYES};
+  shown.clear();
+  answers[u"Brindle: Load Configuration?"] = dialog::IDYES;
   editor->loadConfig(); // asks before the change is lost
-  EXPECT_EQ(boxes.shown.front().title, u"Brindle: Load Configuration?");
+  EXPECT_EQ(shown.front().title, u"Brindle: Load Configuration?");
   EXPECT_EQ(store().namedStrings[0].view(), u"First line\r\nsecond line");
   EXPECT_EQ(editor->currentTab(), tabTagNames);
   open(tabNotes);
@@ -558,18 +464,18 @@ TEST_F(DataPages, NotesAreStoredOnAPageSwitchAndSurviveSaveAndLoad) {
 }
 
 TEST_F(DataPages, AnEditedConfigurationReloadsEqualAndItsProgramExportHasThePagesProgram) {
-  const std::string folder = testenv::freshDir("config_editor_round_trip");
-  chosenFile() = u16::fromUtf8(folder + "/edited.cfg");
+  const std::u16string file = u16::fromUtf8(folder + "/edited.cfg");
+  saveChoices = {file};
   // Edits on every page: a quoting rule, a category, an entity, a tag program, the notes.
   open(tabAttributeValues);
-  chooseItem(valueList, shown(CfgStore::tableValues, fixture.orphan));
+  chooseItem(valueList, shownName(CfgStore::tableValues, fixture.orphan));
   click(104);
   open(tabCategories);
-  doubleClick(categoryList, rowOf(categoryList, shown(CfgStore::tableCategories, fixture.extra)));
+  doubleClick(categoryList, rowOf(categoryList, shownName(CfgStore::tableCategories, fixture.extra)));
   open(tabEntities);
   type(entityName, u"hellip");
   click(newEntity);
-  configuration.editorState[stateTag] = static_cast<int32_t>(fixture.p);
+  configuration->editorState[stateTag] = static_cast<int32_t>(fixture.p);
   open(tabPrograms);
   click(startEnabled);
   const std::u16string program = u"// the paragraph\nMessage(1, MSG_COMMENT, \"a paragraph\");";
@@ -581,13 +487,17 @@ TEST_F(DataPages, AnEditedConfigurationReloadsEqualAndItsProgramExportHasThePage
   ASSERT_EQ(store().saved, 1);
 
   CfgStore reloaded;
-  ASSERT_EQ(reloaded.loadFile(chosenFile().c_str(), StrStore(), StrStore(), -1, nullptr), 0);
+  ASSERT_EQ(reloaded.loadFile(file.c_str(), StrStore(), StrStore(), -1, nullptr), 0);
   cfgtest::expectSameContent(store(), reloaded);
 
   // The program export writes the program as the page shows it.
   const std::string exported = folder + "/programs.xml";
-  boxes.inputAnswer = u16::fromUtf8(exported);
-  boxes.answers = {dialog::IDOK};
+  // The export asks for its file name in the box's input field.
+  dialog::setTaskPresenter([&](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+    answer.button = dialog::IDOK;
+    answer.inputText = request.hasInput ? u16::fromUtf8(exported) : request.inputText;
+    return true;
+  });
   store().exportPrograms(nullptr);
   std::ifstream in(exported, std::ios::binary);
   ASSERT_TRUE(in) << "no export";
