@@ -28,6 +28,7 @@ public:
     showText(notesEdit, std::u16string(store().namedStrings[kNotesString].view()));
     showText(versionEdit, std::u16string(store().namedStrings[kVersionString].view()));
     shownNotes_ = state(notesEdit).text;
+    shownVersion_ = state(versionEdit).text;
   }
 
   // The version field takes digits only, at most nine of them.
@@ -36,17 +37,20 @@ public:
     ConfigEditorPage::setText(id, text);
   }
 
-  // The notes, when the person changed them (with their line breaks as the configuration keeps them), and the
-  // version.
+  // The notes (with their line breaks as the configuration keeps them) and the version, each when the person
+  // changed it: a stored text longer than its field shows cut, and is kept whole unless it is edited.
   void storePendingFields() override {
     const std::u16string &notes = state(notesEdit).text;
     if (notes != shownNotes_) storeNotes(store(), withCrLf(notes));
     shownNotes_ = notes;
-    storeVersion(store(), state(versionEdit).text);
+    const std::u16string &version = state(versionEdit).text;
+    if (version != shownVersion_) storeVersion(store(), version);
+    shownVersion_ = version;
   }
 
 private:
   std::u16string shownNotes_;
+  std::u16string shownVersion_;
 };
 
 } // namespace

@@ -425,6 +425,12 @@ TEST_F(DataPages, ABuiltInTagsProgramIsReadOnlyAndNotStoredBack) {
 // --- Notes, saving and loading ---------------------------------------------------------------------------------------
 
 TEST_F(DataPages, TheVersionTakesAtMostNineDigits) {
+  // A longer stored version (a file's) shows cut and stays whole while nobody edits it.
+  store().setNamedString(1, u"default configuration 1");
+  open(tabNotes);
+  EXPECT_EQ(control(versionEdit).text, u"default c");
+  editor->selectTab(tabTagNames);
+  EXPECT_EQ(store().namedStrings[1].view(), u"default configuration 1");
   open(tabNotes);
   EXPECT_EQ(control(versionEdit).maxLength, 9);
   EXPECT_TRUE(control(versionEdit).digitsOnly);
