@@ -158,7 +158,7 @@ private:
     case ProgramPlace::tagEnd:
       if (!tag) {
         putPrompt();
-        if (row->place == ProgramPlace::tagEnd) noTagBox();
+        if (row->place == ProgramPlace::tagEnd) tagCheck(); // its box: no tag is being configured
         break;
       }
       putText(tag->strings[row->place == ProgramPlace::tagStart ? kTagStartProgram : kTagEndProgram].view(),
@@ -175,10 +175,6 @@ private:
     }
   }
 
-  void noTagBox() {
-    box(u"Brindle: Select Tag Name To Be Configured", u"Select tag name to be configured.",
-        u"You must first select a tag name to be configured.", dialog::MB_ICONINFORMATION);
-  }
   void noAttributeBox() {
     box(u"Brindle: Select Attribute To Be Configured", u"Select attribute to be configured.",
         u"You must first select an attribute to be configured.", dialog::MB_ICONINFORMATION);

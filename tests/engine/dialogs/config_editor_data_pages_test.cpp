@@ -404,6 +404,16 @@ TEST_F(DataPages, ABuiltInTagsProgramIsReadOnlyAndNotStoredBack) {
   EXPECT_EQ(control(programEdit).text, std::u16string(kProgramPromptText));
   EXPECT_TRUE(control(programEdit).readOnly);
   EXPECT_EQ(control(tagCombo).selection, -1);
+  EXPECT_TRUE(shown.empty()); // the start-tag program asks nothing
+  // The end-tag and attribute programs say what is missing.
+  click(109);
+  EXPECT_EQ(shownTitles(), std::vector<std::u16string>{u"Brindle: Select Tag Name To Be Configured"});
+  EXPECT_TRUE(control(programEdit).readOnly);
+  click(attributeType);
+  EXPECT_EQ(shown.back().title, u"Brindle: Select Attribute To Be Configured");
+  EXPECT_EQ(control(programEdit).text, std::u16string(kProgramPromptText));
+  click(startTagType);
+  shown.clear();
   chooseItem(tagCombo, shownName(CfgStore::tableTags, 1)); // (first tag)
   EXPECT_TRUE(control(programEdit).readOnly);
   const std::u16string before(store().getTagStringStoreText(CfgStore::tableTags, CfgStore::byId, 1, kTagStartProgram));
