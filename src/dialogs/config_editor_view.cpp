@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ namespace dialogsview {
 namespace {
 
 using dialogs::ConfigEditorControl;
-using dialogs::ConfigEditorModel;
+using dialogs::ConfigEditorFrame;
 using dialogs::ControlEvent;
 using dialogs::ControlKind;
 
@@ -47,16 +47,16 @@ struct FrameButton {
   const char16_t *caption;
 };
 const FrameButton frameButtons[] = {
-    {ConfigEditorModel::closeButton, u"&Close"},           {ConfigEditorModel::loadButton, u"Load Con&fig"},
-    {ConfigEditorModel::saveButton, u"&Save Config"},      {ConfigEditorModel::saveAsButton, u"Sa&ve Config As"},
-    {ConfigEditorModel::setDefaultButton, u"Set As Default"}, {ConfigEditorModel::helpButton, u"&Help"},
+    {ConfigEditorFrame::closeButton, u"&Close"},           {ConfigEditorFrame::loadButton, u"Load Con&fig"},
+    {ConfigEditorFrame::saveButton, u"&Save Config"},      {ConfigEditorFrame::saveAsButton, u"Sa&ve Config As"},
+    {ConfigEditorFrame::setDefaultButton, u"Set As Default"}, {ConfigEditorFrame::helpButton, u"&Help"},
 };
 
 QString objectNameOf(const char *prefix, int32_t id) { return QString::fromLatin1(prefix) + QString::number(id); }
 
 } // namespace
 
-ConfigEditorView::ConfigEditorView(ConfigEditorModel &model, QWidget *parent) : QDialog(parent), model_(model) {
+ConfigEditorView::ConfigEditorView(ConfigEditorFrame &model, QWidget *parent) : QDialog(parent), model_(model) {
   setObjectName(QStringLiteral("ConfigEditorView"));
   // No system menu and no close box: only Close ends the editor.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -95,9 +95,12 @@ ConfigEditorView::ConfigEditorView(ConfigEditorModel &model, QWidget *parent) : 
 }
 
 QRect ConfigEditorView::dialogRect(int x, int y, int width, int height) const {
-  const QFontMetrics metrics(font());
-  const int across = metrics.averageCharWidth(), down = metrics.height();
-  return QRect(x * across / 4, y * down / 8, width * across / 4, height * down / 8);
+  // The average width of the letters, as dialog units take it, and the character height.
+  const QFontMetricsF metrics(font());
+  const qreal across =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+  const qreal down = metrics.height();
+  return QRectF(x * across / 4, y * down / 8, width * across / 4, height * down / 8).toRect();
 }
 
 void ConfigEditorView::closeEvent(QCloseEvent *event) { event->ignore(); }
@@ -320,7 +323,7 @@ void ConfigEditorView::controlEvent(int32_t id, ControlEvent what) {
   refresh();
 }
 
-int32_t runConfigurationEditor(ConfigEditorModel &model, const void *) {
+int32_t runConfigurationEditor(ConfigEditorFrame &model, const void *) {
   ConfigEditorView view(model, QApplication::activeWindow());
   view.move(view.screen()->availableGeometry().center() - view.rect().center());
   view.raise();

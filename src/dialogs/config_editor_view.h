@@ -21,7 +21,7 @@ namespace dialogsview {
 
 class ConfigEditorView : public QDialog {
 public:
-  explicit ConfigEditorView(dialogs::ConfigEditorModel &model, QWidget *parent = nullptr);
+  explicit ConfigEditorView(dialogs::ConfigEditorFrame &model, QWidget *parent = nullptr);
 
   // Escape does nothing.
   void reject() override {}
@@ -50,7 +50,7 @@ private:
   void controlEvent(int32_t id, dialogs::ControlEvent what);
   void frameCommand(int32_t id);
 
-  dialogs::ConfigEditorModel &model_;
+  dialogs::ConfigEditorFrame &model_;
   QTabWidget *tabs_ = nullptr;
   std::vector<QWidget *> tabPages_;
   std::vector<QPushButton *> buttons_;
@@ -61,7 +61,7 @@ private:
 };
 
 // DialogServices::runConfigurationEditor: runs the view modally; 1 after Close.
-int32_t runConfigurationEditor(dialogs::ConfigEditorModel &model, const void *owner);
+int32_t runConfigurationEditor(dialogs::ConfigEditorFrame &model, const void *owner);
 // DialogServices::chooseConfigurationFile and chooseConfigurationSaveFile: the file dialogs of configuration files.
 bool chooseConfigurationFile(const void *owner, const StrStore &current, StrStore &chosen);
 bool chooseConfigurationSaveFile(const void *owner, const StrStore &current, StrStore &chosen);

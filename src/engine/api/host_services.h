@@ -11,7 +11,7 @@ namespace tools {
 class TidyToolWindow; // engine/tools/tidy_tool.h
 }
 namespace dialogs {
-class ConfigEditorModel; // engine/dialogs/config_editor_model.h
+class ConfigEditorFrame; // engine/dialogs/config_editor_model.h
 }
 
 struct HostServices {
@@ -40,7 +40,7 @@ struct DialogServices {
                             OptionsDialogOutcome &outcome) = nullptr;
   // Runs the configuration editor's view modally over its model (engine/dialogs/config_editor_model.h); its result
   // (1 after Close; 0 and -1 are failures). Without it: the editor cannot be shown.
-  int32_t (*runConfigurationEditor)(dialogs::ConfigEditorModel &editor, const void *owner) = nullptr;
+  int32_t (*runConfigurationEditor)(dialogs::ConfigEditorFrame &editor, const void *owner) = nullptr;
   // Lets the user choose an existing configuration file (starting at the current name); false when cancelled.
   // Without it: false.
   bool (*chooseConfigurationFile)(const void *owner, const StrStore &current, StrStore &chosen) = nullptr;

@@ -37,14 +37,14 @@ public:
   explicit AttributeGroupsPage(ConfigEditorModel &editor) : ConfigEditorPage(editor) {
     add(ControlKind::groupBox, controlsFrame, u"Attribute Group Controls", 2, 2, 234, 230);
     add(ControlKind::label, attributeListLabel, u"Attributes:", 8, 12, 90, 8);
-    add(ControlKind::listBox, attributeList, u"", 8, 22, 92, 166);
+    add(ControlKind::listBox, attributeList, u"", 8, 22, 92, 160);
     add(ControlKind::button, addButton, u"->", 104, 70, 26, 14);
     add(ControlKind::button, removeButton, u"<-", 104, 90, 26, 14);
     add(ControlKind::label, memberListLabel, u"Attributes in group:", 134, 12, 96, 8);
-    add(ControlKind::listBox, memberList, u"", 134, 22, 96, 166);
-    add(ControlKind::lineEdit, nameField, u"", 8, 192, 92, 12).maxLength = static_cast<int32_t>(groupNameLimit);
-    add(ControlKind::button, newGroupButton, u"Ne&w Group", 8, 208, 45, 14);
-    add(ControlKind::button, deleteButton, u"De&lete Attribute", 55, 208, 45, 14);
+    add(ControlKind::listBox, memberList, u"", 134, 22, 96, 160);
+    add(ControlKind::lineEdit, nameField, u"", 8, 186, 92, 12).maxLength = static_cast<int32_t>(groupNameLimit);
+    add(ControlKind::button, newGroupButton, u"Ne&w Group", 8, 201, 92, 13);
+    add(ControlKind::button, deleteButton, u"De&lete Attribute", 8, 216, 92, 13);
     add(ControlKind::groupBox, groupFrame, u"Attribute Group Being Configured", 240, 2, 143, 30);
     add(ControlKind::comboBox, groupCombo, u"", 246, 14, 131, 12);
     add(ControlKind::label, warningText,

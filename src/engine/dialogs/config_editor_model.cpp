@@ -65,7 +65,8 @@ void ConfigEditorModel::selectTab(int32_t tab, bool storeFirst) {
   if (tab < 0 || tab >= tabCount()) return;
   setCurrentConfiguration(configuration, nullptr);
   if (page_ && storeFirst) page_->storePendingFields();
-  page_.reset();
+  // A page may move the editor from inside its own command: it stays until the next switch.
+  retired_ = std::move(page_);
   tab_ = tab;
   page_ = configEditorTabs()[static_cast<size_t>(tab)].make(*this);
   ++generation_;

@@ -1,9 +1,10 @@
 #pragma once
 // The configuration editor without Qt: the frame (eight tabs, one page on show, the file commands) and the page
 // models, which edit the current configuration's database (CfgStore) in place. Its view is the dialogs library's
-// QDialog (src/dialogs/config_editor_view.h), which reaches this code only through virtual members and the plain
-// records below: the engine's code is hidden in the engine library, so a member that the view calls is virtual or
-// inline.
+// QDialog (src/dialogs/config_editor_view.h), which reaches this code only through ConfigEditorFrame, the virtual
+// members of ConfigEditorPage and the plain records below: the engine's code is hidden in the engine library, so a
+// member that the view calls is virtual or inline, and the classes the view names have no key function (their type
+// information, which the sanitizer's checks read, is made in the view's library too).
 //
 // How a page works (every page follows these conventions):
 // - A page is a class derived from ConfigEditorPage in a file of its own (config_editor_<name>_page.cpp), made by
@@ -103,24 +104,37 @@ struct ConfigEditorControl {
 class ConfigEditorPage {
 public:
   explicit ConfigEditorPage(ConfigEditorModel &editor);
-  virtual ~ConfigEditorPage();
+  // The virtual members are defined here, so that the class has no key function: its type information is made
+  // wherever it is used, in the view's library too.
+  virtual ~ConfigEditorPage() = default;
   ConfigEditorPage(const ConfigEditorPage &) = delete;
   ConfigEditorPage &operator=(const ConfigEditorPage &) = delete;
 
   // Fills the controls from the configuration and the editor state (the page is new).
-  virtual void open();
+  virtual void open() {}
   // Stores the pending text fields into the configuration. Pages without text fields do nothing.
-  virtual void storePendingFields();
+  virtual void storePendingFields() {}
   // Handles an event of control id.
-  virtual void command(int32_t id, ControlEvent event);
+  virtual void command(int32_t, ControlEvent) {}
 
   // The person changed a control's state (the view calls these before the event; no revision is raised).
-  virtual void setText(int32_t id, const std::u16string &text);
-  virtual void setSelection(int32_t id, int32_t selection);
-  virtual void setChecked(int32_t id, bool checked);
+  virtual void setText(int32_t id, const std::u16string &text) {
+    if (ConfigEditorControl *c = control(id)) c->text = text;
+  }
+  virtual void setSelection(int32_t id, int32_t selection) {
+    if (ConfigEditorControl *c = control(id))
+      c->selection = selection >= 0 && selection < static_cast<int32_t>(c->items.size()) ? selection : -1;
+  }
+  virtual void setChecked(int32_t id, bool checked) {
+    if (ConfigEditorControl *c = control(id)) c->checked = checked;
+  }
 
   // The control with an id, or null.
-  virtual ConfigEditorControl *control(int32_t id);
+  virtual ConfigEditorControl *control(int32_t id) {
+    for (ConfigEditorControl &c : controls)
+      if (c.id == id) return &c;
+    return nullptr;
+  }
 
   // The controls in their order on the page (the view reads them; the page changes them through the setters below).
   std::vector<ConfigEditorControl> controls;
@@ -198,48 +212,66 @@ struct ConfigEditorTab {
   ConfigEditorPageMaker make;
 };
 
-// The frame: the tabs, the page on show and the commands of the six buttons.
-class ConfigEditorModel {
+// The frame as its view holds it: pure virtual members only and no key function, so that its type information is made
+// wherever it is used (the view's library cannot reach the engine's).
+class ConfigEditorFrame {
 public:
   // Control ids of the frame's buttons.
   enum : int32_t { closeButton = 101, loadButton = 102, saveButton = 103, helpButton = 104, saveAsButton = 105,
                    setDefaultButton = 12281 };
 
+  virtual ~ConfigEditorFrame() = default;
+  // The caption: "Brindle Configuration Editor (" + file name + ")", "(no filename)" without a file.
+  virtual std::u16string caption() const = 0;
+  // The tabs in their order.
+  virtual int32_t tabCount() const = 0;
+  virtual std::u16string tabCaption(int32_t tab) const = 0;
+  // The selected tab and its page (exactly one page exists while the editor is open).
+  virtual int32_t currentTab() const = 0;
+  virtual ConfigEditorPage &page() = 0;
+  // Raised every time a new page is made (the view then builds its widgets again).
+  virtual uint64_t pageGeneration() const = 0;
+  // Shows the page of a tab: the old page stores its fields first when storeFirst is set, then it is replaced by the
+  // new one, made and opened. Also the way a page moves the editor to another tab.
+  virtual void selectTab(int32_t tab, bool storeFirst = true) = 0;
+  // Stores the text fields of the page on show.
+  virtual void storePendingFields() = 0;
+  // Runs the command of a frame button (the ids above); true when the editor ends.
+  virtual bool command(int32_t buttonId) = 0;
+  // The view's window token, the owner of every box from now on (null: the host's window).
+  virtual void setWindow(const void *window) = 0;
+};
+
+// The frame: the tabs, the page on show and the commands of the six buttons.
+class ConfigEditorModel : public ConfigEditorFrame {
+public:
+
   // The editor of a configuration (its database is made when missing; the configuration becomes the current one).
   // ownerWindow: the host's window token, the owner until the view gives its own (setWindow).
   ConfigEditorModel(ConfigClass &configuration, int64_t ownerWindow);
-  virtual ~ConfigEditorModel();
+  ~ConfigEditorModel() override;
   ConfigEditorModel(const ConfigEditorModel &) = delete;
   ConfigEditorModel &operator=(const ConfigEditorModel &) = delete;
 
-  // The caption: "Brindle Configuration Editor (" + file name + ")", "(no filename)" without a file.
-  virtual std::u16string caption() const;
-  // The tabs in their order.
-  virtual int32_t tabCount() const;
-  virtual std::u16string tabCaption(int32_t tab) const;
-  // The selected tab and its page (exactly one page exists while the editor is open).
-  virtual int32_t currentTab() const;
-  virtual ConfigEditorPage &page();
-  // Raised every time a new page is made (the view then builds its widgets again).
-  virtual uint64_t pageGeneration() const;
-  // Shows the page of a tab: the old page stores its fields first when storeFirst is set, then it is destroyed and
-  // the new one made and opened. Also the way a page moves the editor to another tab.
-  virtual void selectTab(int32_t tab, bool storeFirst = true);
-  // Stores the text fields of the page on show.
-  virtual void storePendingFields();
+  std::u16string caption() const override;
+  int32_t tabCount() const override;
+  std::u16string tabCaption(int32_t tab) const override;
+  int32_t currentTab() const override;
+  ConfigEditorPage &page() override;
+  uint64_t pageGeneration() const override;
+  void selectTab(int32_t tab, bool storeFirst = true) override;
+  void storePendingFields() override;
+  bool command(int32_t buttonId) override;
+  void setWindow(const void *window) override;
 
   // The frame's commands. Close: true when the editor ends (always, after the automatic save when it applies).
-  virtual bool close();
-  virtual void loadConfig();
-  virtual void saveConfig();
-  virtual void saveConfigAs();
-  virtual void setAsDefault();
-  virtual void help();
-  // Runs the command of a frame button (the ids above); true when the editor ends.
-  virtual bool command(int32_t buttonId);
+  bool close();
+  void loadConfig();
+  void saveConfig();
+  void saveConfigAs();
+  void setAsDefault();
+  void help();
 
-  // The view's window token, the owner of every box from now on (null: the host's window).
-  virtual void setWindow(const void *window);
   // The owner token of boxes and file dialogs.
   int64_t ownerWindow() const;
 
@@ -252,6 +284,7 @@ private:
   int32_t tab_ = 0;
   uint64_t generation_ = 0;
   std::unique_ptr<ConfigEditorPage> page_;
+  std::unique_ptr<ConfigEditorPage> retired_; // the page before, which may still be running its command
 };
 
 // QNBOpenConfigurationEditor: runs the editor for the configuration of handle through the dialogs library's view.

@@ -28,33 +28,6 @@ const ConfigEditorControl &noControl() {
 
 ConfigEditorPage::ConfigEditorPage(ConfigEditorModel &editor) : editor(editor) {}
 
-ConfigEditorPage::~ConfigEditorPage() = default;
-
-void ConfigEditorPage::open() {}
-
-void ConfigEditorPage::storePendingFields() {}
-
-void ConfigEditorPage::command(int32_t, ControlEvent) {}
-
-void ConfigEditorPage::setText(int32_t id, const std::u16string &text) {
-  if (ConfigEditorControl *c = control(id)) c->text = text;
-}
-
-void ConfigEditorPage::setSelection(int32_t id, int32_t selection) {
-  if (ConfigEditorControl *c = control(id))
-    c->selection = selection >= 0 && selection < static_cast<int32_t>(c->items.size()) ? selection : -1;
-}
-
-void ConfigEditorPage::setChecked(int32_t id, bool checked) {
-  if (ConfigEditorControl *c = control(id)) c->checked = checked;
-}
-
-ConfigEditorControl *ConfigEditorPage::control(int32_t id) {
-  for (ConfigEditorControl &c : controls)
-    if (c.id == id) return &c;
-  return nullptr;
-}
-
 ConfigEditorControl &ConfigEditorPage::add(ControlKind kind, int32_t id, const char16_t *caption, int16_t x,
                                            int16_t y, int16_t width, int16_t height) {
   ConfigEditorControl &c = controls.emplace_back();

@@ -183,14 +183,14 @@ bool g_editorShown = false;
 TEST_F(ConfigurationExports, TheEditorAndTheFileDialogsThroughTheExports) {
   // The editor's view gets the model of the configuration; after Close the export answers 0.
   g_editorShown = false;
-  areas.dialogs().runConfigurationEditor = [](dialogs::ConfigEditorModel &editor, const void *) {
+  areas.dialogs().runConfigurationEditor = [](dialogs::ConfigEditorFrame &editor, const void *) {
     g_editorShown = true;
-    return editor.command(dialogs::ConfigEditorModel::closeButton) ? 1 : 0;
+    return editor.command(dialogs::ConfigEditorFrame::closeButton) ? 1 : 0;
   };
   EXPECT_EQ(api.openEditor(0, configuration, 0), 0);
   EXPECT_TRUE(g_editorShown);
   // A view that fails: -2.
-  areas.dialogs().runConfigurationEditor = [](dialogs::ConfigEditorModel &, const void *) { return -1; };
+  areas.dialogs().runConfigurationEditor = [](dialogs::ConfigEditorFrame &, const void *) { return -1; };
   EXPECT_EQ(api.openEditor(0, configuration, 0), -2);
   EXPECT_TRUE(dialogs.take().empty());
 

@@ -21,7 +21,7 @@ enum : int32_t { tagList = 13, rangeList = 14, endRequired = 15, endOptional = 1
                  tagMessage = 111, warnNoAttributes = 112 };
 // Attributes page.
 enum : int32_t { attributeList = 23, tagAttributes = 24, removeAttribute = 25, addAttribute = 26,
-                 attributeName = 27, newAttribute = 28, deleteAttribute = 29, attributeCategory = 30,
+                 attributeName = 27, newAttribute = 28, deleteAttribute = 29, attributeCategory = 30, editValues = 32,
                  requiredBox = 33, attributeTagCombo = 102, warnIfMissing = 104, attributeAnalyze = 106,
                  tagLabel = 107, notValidMessage = 109, usedMessage = 110 };
 // Attribute Groups page.
@@ -311,6 +311,13 @@ TEST_F(ConfigEditorPages, AttributesNeedATagToBeAddedAndADeletedCurrentAttribute
   editor->storePendingFields();
   EXPECT_EQ(store().entryById(attributes, x)->strings[0].view(), u"used");
   EXPECT_EQ(store().entryById(attributes, x)->strings[1].view(), u"not valid");
+
+  // Edit Attribute Values moves to that tab, the messages stored first.
+  type(usedMessage, u"used first");
+  click(editValues);
+  EXPECT_EQ(editor->currentTab(), dialogs::tabAttributeValues);
+  EXPECT_EQ(store().entryById(attributes, x)->strings[0].view(), u"used first");
+  editor->selectTab(dialogs::tabAttributes);
 
   // Deleting it: its fields and category are cleared, and the tag's list loses it.
   choose(attributeList, positionOf(attributes, x));
