@@ -235,6 +235,31 @@ TEST_F(DataPages, WithoutAnOrdinaryAttributeNextAndPrevChangeNothing) {
   EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(DataPages, AnalyzeNamesTheUnassignedValuesAndTheUndefinedCategories) {
+  open(tabAttributeValues);
+  click(106);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, u"Attribute Value Analysis Results");
+  // The value types that no attribute of the fixture has are named too, orphan last.
+  const std::u16string &text = shown[0].content;
+  EXPECT_EQ(text.rfind(u"CHECK: Attribute values not assigned to any attribute: ", 0), 0u) << utf8(text);
+  EXPECT_NE(text.find(u", " + shownName(CfgStore::tableValues, fixture.orphan) +
+                      u"\n\nGOOD: There are no attribute values with undefined categories."),
+            std::u16string::npos)
+      << utf8(text);
+  // A value of the undefined category, which an attribute has.
+  store().setItemCategory(CfgStore::tableValues, CfgStore::byId, fixture.orphan, static_cast<int32_t>(fixture.gone));
+  store().addToItemStore(CfgStore::tableAttributes, CfgStore::byId, fixture.title, 0,
+                         static_cast<int32_t>(fixture.orphan), nullptr);
+  click(106);
+  const std::u16string &again = shown.back().content;
+  EXPECT_EQ(again.find(shownName(CfgStore::tableValues, fixture.orphan) + u"\n\n"), std::u16string::npos);
+  EXPECT_NE(again.find(u"\n\nCHECK: Attribute values with undefined categories: " +
+                       shownName(CfgStore::tableValues, fixture.orphan)),
+            std::u16string::npos)
+      << utf8(again);
+}
+
 // --- Categories -----------------------------------------------------------------------------------------------------
 
 TEST_F(DataPages, AnActiveCategoryIsNotActivatedTwiceAndComesBackAfterDeactivating) {
