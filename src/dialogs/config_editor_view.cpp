@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -21,6 +23,7 @@
 #include "base/str_store.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/syntax_highlighter.h"
 
 namespace dialogsview {
 
@@ -172,6 +175,8 @@ void ConfigEditorView::buildPage() {
     }
     case ControlKind::lineEdit: {
       auto *edit = new QLineEdit(pageWidget_);
+      if (control.digitsOnly)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
       connect(edit, &QLineEdit::textEdited, this, [this, id](const QString &text) { model_.page().setText(id, us(text)); });
       edit->installEventFilter(this);
       widget = edit;
@@ -180,6 +185,7 @@ void ConfigEditorView::buildPage() {
     case ControlKind::textEdit: {
       auto *edit = new QPlainTextEdit(pageWidget_);
       edit->setTabChangesFocus(true);
+      if (control.syntax) (new ui::SchemeHighlighter(edit->document()))->setSchemes(control.syntax, control.colors);
       connect(edit, &QPlainTextEdit::textChanged, this, [this, id, edit] {
         if (syncing_) return;
         model_.page().setText(id, us(edit->toPlainText()));

@@ -3,8 +3,9 @@
 // QTabWidget of the eight pages and the six buttons, without a close box; Escape does nothing and only Close ends
 // it. The view knows no page: it builds the page on show from the page's table of controls, one widget a control
 // (object name "control" and the id; the frame's buttons "button" and the id), reports the person's changes and
-// events to the page, and shows again what the page changed. The model lives in the engine library and is reached
-// through its virtual members only.
+// events to the page, and shows again what the page changed. A text edit whose control carries schemes is coloured
+// by them (ui::SchemeHighlighter); a line edit marked digitsOnly takes digits only. The model lives in the engine
+// library and is reached through its virtual members only.
 #include <QDialog>
 
 #include <cstdint>

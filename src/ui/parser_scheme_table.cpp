@@ -1,11 +1,8 @@
 #include "ui/parser_scheme_table.h"
 
-#include <cstdio>
-
 #include "base/registry_access.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
-#include "platform/file_open.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -86,18 +83,6 @@ std::u16string subkeyPath(std::u16string_view keyPath, const ParserSchemeEntry &
   return path;
 }
 
-bool readFileText(const StrStore &path, std::string &out) {
-  int32_t error = 0;
-  std::FILE *file = fileio::openFile(path.view(), "rb", &error);
-  if (!file) return false;
-  char buffer[8192];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-}
-
 // The scheme error box is shown once in a process.
 bool schemeErrorShown = false;
 
@@ -142,7 +127,7 @@ int ParserSchemeEntry::loadIntoDocument(SchemeDocument *document, const ParserSc
   if (!entry->schemeFilePath.length) return 1;
   std::string text, error;
   bool color = entry->isColorScheme();
-  bool read = readFileText(entry->schemeFilePath, text);
+  bool read = readSchemeFileText(entry->schemeFilePath.view(), text);
   if (color) {
     ColorScheme *scheme = document->addColorScheme(entry->key.view());
     if (!scheme) return -2;

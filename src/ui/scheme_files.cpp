@@ -1,6 +1,9 @@
 #include "ui/scheme_files.h"
 
+#include <cstdio>
+
 #include "base/no_case_words.h"
+#include "platform/file_open.h"
 #include "platform/text.h"
 
 namespace ui {
@@ -69,6 +72,18 @@ bool parseColor(std::string_view word, uint32_t &color) {
 }
 
 } // namespace
+
+bool readSchemeFileText(std::u16string_view path, std::string &out) {
+  int32_t error = 0;
+  std::FILE *file = fileio::openFile(path, "rb", &error);
+  if (!file) return false;
+  char buffer[8192];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, n);
+  bool ok = !std::ferror(file);
+  std::fclose(file);
+  return ok;
+}
 
 bool parseSyntaxScheme(std::string_view text, SyntaxScheme &out, std::string &error) {
   out.states.clear();

@@ -46,6 +46,8 @@ struct ColorScheme {
   const StyleColor *find(std::u16string_view style) const;
 };
 
+// Appends the bytes of a scheme file to out; false when the file cannot be read.
+bool readSchemeFileText(std::u16string_view path, std::string &out);
 // Reads a scheme text. Empty error on success; else a line number and what is wrong.
 bool parseSyntaxScheme(std::string_view text, SyntaxScheme &out, std::string &error);
 bool parseColorScheme(std::string_view text, ColorScheme &out, std::string &error);

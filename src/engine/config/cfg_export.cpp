@@ -29,14 +29,6 @@ constexpr const char16_t *kSpecifyCaption = u"Brindle: Specify Filename";
 constexpr const char16_t *kRootName = u"qnbprograms";
 constexpr const char16_t *kProgramName = u"program";
 
-
-// Program strings and integers of the exported entry programs.
-constexpr int kTagStartProgram = 1;  // string of a tag's start-tag program
-constexpr int kTagEndProgram = 2;    // string of a tag's end-tag program
-constexpr int kAttributeProgram = 2; // string of an attribute's program
-constexpr int kStartEnabled = 4;     // integer: start-tag or attribute program enabled
-constexpr int kEndEnabled = 6;       // integer: end-tag program enabled
-
 // One kind of entry program in the file.
 struct EntryProgramKind {
   const char16_t *type;

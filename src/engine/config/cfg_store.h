@@ -93,6 +93,18 @@ struct EntryParams {
   void setName(const char16_t *text);
 };
 
+// --- entry programs -------------------------------------------------------------------------------------------------
+
+// The program strings and switches of the entry programs, as the engine runs them, the program export writes them
+// and the configuration editor edits them: a tag's start-tag program is its string 1, its end-tag program its string
+// 2, an attribute's program its string 2; integer 4 switches a tag's start-tag program (an attribute's program) on,
+// integer 6 a tag's end-tag program (1 on).
+inline constexpr int kTagStartProgram = 1;
+inline constexpr int kTagEndProgram = 2;
+inline constexpr int kAttributeProgram = 2;
+inline constexpr int kStartEnabled = 4;
+inline constexpr int kEndEnabled = 6;
+
 // --- one entry ------------------------------------------------------------------------------------------------------
 
 // One entry of a table. Plain class: no virtual members.

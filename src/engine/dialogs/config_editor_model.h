@@ -34,6 +34,10 @@
 class CfgStore;
 class ConfigClass;
 class TagStore;
+namespace ui {
+struct ColorScheme;
+struct SyntaxScheme;
+} // namespace ui
 
 namespace dialogs {
 
@@ -89,6 +93,9 @@ struct ConfigEditorControl {
   bool checked = false;
   bool readOnly = false;
   bool enabled = true;
+  bool digitsOnly = false;                  // a line edit that takes digits only
+  const ui::SyntaxScheme *syntax = nullptr; // a text edit coloured by these schemes (owned by the page)
+  const ui::ColorScheme *colors = nullptr;
   uint64_t revision = 1; // raised by every change the page makes, so that the view shows only what changed
 };
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "base/registry_access.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -86,6 +90,39 @@ TEST_F(SchemeViews, TheTextFileHasNoHighlightingButTheThemesColours) {
   const ui::ColorScheme &dark = *master.colorScheme(u"dark");
   EXPECT_EQ(view.palette().color(QPalette::Base), styleColour(dark, u"background"));
   EXPECT_EQ(view.schemes().wordSeparators(), std::u16string(ParserSchemeEntry::defaultDelimiters));
+}
+
+// The rule language's scheme, as the configuration editor's program editor uses it: a keyword, a builtin, a
+// variable, a string and a comment take the colours of their styles.
+TEST_F(SchemeViews, TheRuleLanguageSchemeColoursItsKeywords) {
+  std::ifstream in(BRD_DATA_DIR "/ParserSchemes/syntax/Rules.scheme", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ui::SyntaxScheme rules;
+  std::string error;
+  ASSERT_TRUE(ui::parseSyntaxScheme(text.str(), rules, error)) << error;
+  QPlainTextEdit view;
+  view.setPlainText(QStringLiteral("if ($n == 1) { Message(\"one\"); } // note\n/* a\nb */ return 0;\n"));
+  ui::SchemeHighlighter highlighter(view.document());
+  const ui::ColorScheme &light = *master.colorScheme(u"light");
+  highlighter.setSchemes(&rules, &light);
+  struct Case {
+    int line, at;
+    const char16_t *style; // null: no style
+  } cases[] = {
+      {0, 0, u"keyword"}, {0, 1, u"keyword"}, {0, 2, nullptr},      {0, 4, u"variable"}, {0, 5, u"variable"},
+      {0, 10, u"number"}, {0, 15, u"keyword"}, {0, 21, u"keyword"}, {0, 23, u"string"}, {0, 33, u"comment"},
+      {1, 0, u"comment"}, {1, 3, u"comment"}, {2, 0, u"comment"},   {2, 5, u"keyword"},  {2, 12, u"number"},
+  };
+  for (const Case &c : cases) {
+    if (c.style) {
+      ASSERT_TRUE(styleColour(light, c.style).isValid()) << "the colour scheme names no style";
+    }
+  }
+  for (const Case &c : cases)
+    EXPECT_EQ(colourAt(view, c.line, c.at), c.style ? styleColour(light, c.style) : QColor())
+        << "line " << c.line << " at " << c.at;
 }
 
 } // namespace
