@@ -1,6 +1,7 @@
 // The rules of the file, tool and external checker pages of the engine options dialog, and their buttons that act
 // on the configuration at once.
 #include "engine/dialogs/options_pages_files.h"
+#include "engine/dialogs/config_editor_model.h"
 #include "engine/dialogs/options_dialog_model.h"
 #include "engine/dialogs/options_page_sets.h"
 
@@ -83,7 +84,7 @@ int32_t reloadConfiguration(int64_t handle, const ConfigFileNames &typed, Genera
   return configurationOperation(0, handle, reloadConfigRequest());
 }
 
-int32_t editConfiguration(int64_t ownerWindow, int64_t handle) { return openConfigurationEditor(ownerWindow, handle); }
+int32_t editConfiguration(int64_t ownerWindow, int64_t handle) { return dialogs::openConfigurationEditor(ownerWindow, handle); }
 
 int32_t exportPrograms(int64_t handle) { return configurationOperation(0, handle, cfgExportPrograms); }
 
