@@ -236,7 +236,7 @@ void writeToStdHandle(const char16_t *text, int32_t handleNumber, uint32_t flags
   }
 }
 
-const char16_t *getOptionsButtonCaption() { return u"Options \u2BC6"; }
+const char16_t *getOptionsButtonCaption() { return u"Options \u25BC"; }
 
 // --- small helpers -----------------------------------------------------------------------------------------------
 

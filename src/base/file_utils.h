@@ -115,7 +115,7 @@ inline constexpr uint32_t stdLineTimestamp = 1;
 // begins with the current date and time (setDateTimeText with the default patterns) and ": ".
 void writeToStdHandle(const char16_t *text, int32_t handleNumber, uint32_t flags);
 
-// The caption of the options button: "Options", a space and U+2BC6 (a down-pointing triangle).
+// The caption of the options button: "Options", a space and U+25BC (a down-pointing triangle, in the common fonts).
 const char16_t *getOptionsButtonCaption();
 
 // --- small helpers -----------------------------------------------------------------------------------------------

@@ -431,7 +431,7 @@ TEST(FileUtils, WriteToStdHandle) {
   sysclock::setLocalTimeSource(nullptr);
 }
 
-TEST(FileUtils, OptionsButtonCaption) { EXPECT_EQ(std::u16string(getOptionsButtonCaption()), u"Options \u2BC6"); }
+TEST(FileUtils, OptionsButtonCaption) { EXPECT_EQ(std::u16string(getOptionsButtonCaption()), u"Options \u25BC"); }
 
 // --- small helpers -----------------------------------------------------------------------------------------------
 
