@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -187,6 +188,19 @@ private:
 
 } // namespace
 
+// Whether the cache folder ($XDG_CACHE_HOME, else ~/.cache) holds saved spelling answers.
+static bool savedSpellingAnswers() {
+  std::string cache;
+  if (const char *xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    cache = xdg;
+  else if (const char *home = std::getenv("HOME"))
+    cache = std::string(home) + "/.cache";
+  std::error_code ec;
+  for (const auto &entry : std::filesystem::directory_iterator(cache + "/tarnwick-works/spelling", ec))
+    if (entry.path().extension() == ".answers") return true;
+  return false;
+}
+
 int main(int argc, char **argv) {
   const std::string folder = corpusFolder(argc, argv);
   const auto files = benchcorpus::htmlFiles(folder);
@@ -196,6 +210,9 @@ int main(int argc, char **argv) {
     return 0;
   }
   std::vector<Part> parts = partsOf(folder, files);
+  // The spelling dictionaries' answers that an earlier run saved in the cache folder spare the first round the
+  // dictionary's load when every word was asked before: the figures of that round depend on whether they are there.
+  std::printf("spelling answers saved by an earlier run: %s\n", savedSpellingAnswers() ? "yes" : "none");
 #ifdef BRD_HAVE_GUMBO
   PlainParser plain(parts);
 #endif
@@ -217,7 +234,8 @@ int main(int argc, char **argv) {
   const double megabytes = static_cast<double>(bytes) / 1e6;
 
   // Each round times, part after part, a pass of the plain parser over the part's files and then one of the check. The
-  // first round's check includes the engine's one-time start-up (the dictionary is opened by the first page). The
+  // first round's check includes the engine's one-time start-up (the dictionary is opened by the first page unless
+  // answers saved by an earlier run answer every word). The
   // messages are counted after the timed rounds, by a further pass that reads them back.
   int rounds = 3;
   if (const char *text = std::getenv("BRD_CORPUS_ROUNDS"); text && std::atoi(text) > 0) rounds = std::atoi(text);

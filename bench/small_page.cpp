@@ -5,7 +5,9 @@
 // memory of each are reported, and what the page costs above the floor.
 //
 // promptworker runs as ./run runs it: in a private home whose data folder its first run fills (that run is not
-// timed), with the build's compiled default configuration put in place of the one it copied there.
+// timed), with the build's compiled default configuration put in place of the one it copied there. The spelling
+// dictionary's answers that a run saves in the cache folder serve the runs after it; a third row gives the page's
+// runs with the cache folder emptied before each (a first run, which loads the dictionary).
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -154,21 +156,26 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  Figures floor, small;
+  Figures floor, small, fresh;
   for (int i = 0; i < runs; ++i) {
-    Run f, p;
+    Run f, p, n;
     if (!runOnce(floorRun, environment, output.string(), f)) return 1;
     if (!runOnce(pageRun, environment, output.string(), p)) return 1;
+    fs::remove_all(home / "cache");
+    if (!runOnce(pageRun, environment, output.string(), n)) return 1;
     floor.ms.push_back(f.ms);
     floor.peakMb.push_back(f.peakMb);
     small.ms.push_back(p.ms);
     small.peakMb.push_back(p.peakMb);
+    fresh.ms.push_back(n.ms);
+    fresh.peakMb.push_back(n.peakMb);
   }
   fs::remove_all(base);
   std::printf("one small page (%zu bytes) through promptworker -E(stdout),0,0, %d runs each, whole processes\n",
               std::char_traits<char>::length(smallPage), runs);
   report("floor: load the engine library, bind exports", floor);
   report("promptworker on the page", small);
+  report("the same without saved spelling answers", fresh);
   std::printf("%-44s median %7.1f ms  peak memory %+6.1f MB\n", "the page above the floor",
               small.medianMs() - floor.medianMs(), small.medianMb() - floor.medianMb());
   return 0;

@@ -877,11 +877,9 @@ bool KZNodeClass::isServerDirectiveText(const StrStore &text, uint32_t options) 
 bool KZNodeClass::nameMatches(const void *name, uint32_t options) const {
   if (!isElement) return false;
   if (!name) return true;
-  const StrStore *own = elementName();
-  if (!own) return false;
-  if (options & 1) return own->equalsOneOfNoCase(static_cast<const char16_t *const *>(name));
-  if (options & 8) return own->equalsNoCase(*static_cast<const StrStore *>(name));
-  return own->equalsTextNoCase(static_cast<const char16_t *>(name));
+  if (options & 1) return namedInListNoCase(this, static_cast<const char16_t *const *>(name));
+  if (options & 8) return namedNoCase(this, static_cast<const StrStore *>(name)->view());
+  return namedNoCase(this, static_cast<const char16_t *>(name));
 }
 
 // --- texts and locations ------------------------------------------------------------------------------------------

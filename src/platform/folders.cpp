@@ -154,6 +154,8 @@ std::u16string userConfig() { return xdgHome("XDG_CONFIG_HOME", "/.config"); }
 
 std::u16string userData() { return xdgHome("XDG_DATA_HOME", "/.local/share"); }
 
+std::u16string userCache() { return xdgHome("XDG_CACHE_HOME", "/.cache"); }
+
 std::u16string systemConfig() {
   if (const char *value = std::getenv("XDG_CONFIG_DIRS")) {
     std::string list = value;

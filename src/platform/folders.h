@@ -19,6 +19,9 @@ std::u16string userConfig();
 // The per-user data folder: $XDG_DATA_HOME when it is an absolute path, else home() + "/.local/share".
 std::u16string userData();
 
+// The per-user cache folder: $XDG_CACHE_HOME when it is an absolute path, else home() + "/.cache".
+std::u16string userCache();
+
 // The system-wide configuration folder: the first absolute entry of $XDG_CONFIG_DIRS, else "/etc/xdg".
 std::u16string systemConfig();
 

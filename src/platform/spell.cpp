@@ -1,12 +1,23 @@
 #include "platform/spell.h"
 
+#include <hunspell.h>
 #include <hunspell.hxx>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/folders.h"
+#include "platform/fs_files.h"
+#include "platform/system_info.h"
 #include "platform/text.h"
 
 namespace spell {
@@ -56,6 +67,103 @@ uint32_t answerHash(std::u16string_view word) {
   hash *= 0xFF51AFD7ED558CCDull;
   hash ^= hash >> 33;
   return static_cast<uint32_t>(hash);
+}
+
+// A 64-bit hash of bytes eight at a time, for the key of saved answers and the check of their file (never for a
+// table): a file whose bytes changed gives another hash.
+class KeyHash {
+public:
+  void add(uint64_t word) {
+    hash_ = (hash_ ^ word) * factor;
+    hash_ ^= hash_ >> 31;
+  }
+  void add(const void *bytes, size_t n) {
+    const auto *at = static_cast<const unsigned char *>(bytes);
+    add(n);
+    for (; n >= 8; n -= 8, at += 8) {
+      uint64_t word;
+      std::memcpy(&word, at, sizeof word);
+      add(word);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, at, n);
+    add(tail);
+  }
+  uint64_t value() const { return hash_ ^ (hash_ >> 29); }
+
+private:
+  static constexpr uint64_t factor = 0x9E3779B97F4A7C15ull;
+  uint64_t hash_ = 0x243F6A8885A308D3ull;
+};
+
+// The whole contents of the file at path (UTF-8) and its status, read from one open file; false when it cannot be
+// read.
+bool readWholeFile(const std::string &path, std::string &bytes, struct stat &status) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (ok) {
+    bytes.resize(static_cast<size_t>(status.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    char more;
+    ok = got == bytes.size() && ::read(fd, &more, 1) == 0; // a file that changed its size while read is not used
+  }
+  ::close(fd);
+  return ok;
+}
+
+void addIdentity(KeyHash &key, const struct stat &status) {
+  key.add(static_cast<uint64_t>(status.st_dev));
+  key.add(static_cast<uint64_t>(status.st_ino));
+  key.add(static_cast<uint64_t>(status.st_size));
+  key.add(static_cast<uint64_t>(status.st_mtim.tv_sec));
+  key.add(static_cast<uint64_t>(status.st_mtim.tv_nsec));
+  key.add(static_cast<uint64_t>(status.st_ctim.tv_sec));
+  key.add(static_cast<uint64_t>(status.st_ctim.tv_nsec));
+}
+
+// The first bytes of a file of saved answers; a change of its layout changes them.
+constexpr char savedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'L', '0', '1'};
+// The layout after the magic: the key (8 bytes), the hash of the rest (8), the number of words (4), then per word its
+// length in units (2), its answer (1: 0 or 1) and its units (UTF-16, 2 bytes each), all in this machine's byte order.
+constexpr size_t savedAnswersHeader = sizeof savedAnswersMagic + 8 + 8 + 4;
+
+// The key of answers given from the source files: their paths, identities and contents and the spelling library's
+// path and identity. 0 when a file cannot be read.
+uint64_t savedAnswersKey(const std::vector<std::u16string> &sources) {
+  KeyHash key;
+  key.add(savedAnswersMagic, sizeof savedAnswersMagic);
+  std::string bytes;
+  struct stat status;
+  for (const std::u16string &source : sources) {
+    const std::string path = u16::toUtf8(source);
+    if (!readWholeFile(path, bytes, status)) return 0;
+    key.add(path.data(), path.size());
+    addIdentity(key, status);
+    key.add(bytes.data(), bytes.size());
+  }
+  const std::string library = u16::toUtf8(sysinfo::modulePath(reinterpret_cast<const void *>(&Hunspell_create)));
+  if (library.empty() || ::stat(library.c_str(), &status) != 0) return 0;
+  key.add(library.data(), library.size());
+  addIdentity(key, status);
+  const uint64_t value = key.value();
+  return value ? value : 1;
+}
+
+template <typename T> T readAt(const std::string &bytes, size_t at) {
+  T value;
+  std::memcpy(&value, bytes.data() + at, sizeof value);
+  return value;
+}
+
+template <typename T> void append(std::string &bytes, T value) {
+  bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
 }
 
 std::filesystem::path fsPath(std::u16string_view path) { return std::filesystem::path(u16::toUtf8(path)); }
@@ -197,6 +305,166 @@ std::u16string dictionaryBaseName(std::u16string_view name) {
   return base;
 }
 
+std::u16string savedAnswersFile(std::u16string_view folder, std::u16string_view base) {
+  KeyHash hash;
+  hash.add(folder.data(), folder.size() * sizeof(char16_t));
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash.value()));
+  std::u16string file = folders::userCache();
+  if (file == u"/") file.clear();
+  file += u"/";
+  file += folders::productFolderName;
+  file += u"/spelling/";
+  file += base;
+  file += u"-";
+  file += u16::fromUtf8(digits);
+  file += u".answers";
+  return file;
+}
+
+namespace {
+
+// The dictionaries whose answers are saved at the process's exit. Made once and never destroyed, so that it is there
+// for the exit handler whatever the order in which the process's other objects go.
+struct SavedAtExit {
+  std::mutex mutex;
+  std::vector<Dictionary *> dictionaries;
+};
+std::once_flag savedAtExitMade;
+SavedAtExit *savedAtExit = nullptr;
+
+void saveAllAtExit() {
+  std::lock_guard<std::mutex> lock(savedAtExit->mutex);
+  for (Dictionary *dictionary : savedAtExit->dictionaries) dictionary->saveAnswers();
+}
+
+} // namespace
+
+void Dictionary::keepUntilExit() {
+  if (saved_.file.empty()) return;
+  std::call_once(savedAtExitMade, [] {
+    savedAtExit = new SavedAtExit;
+    std::atexit(saveAllAtExit);
+  });
+  std::lock_guard<std::mutex> lock(savedAtExit->mutex);
+  savedAtExit->dictionaries.push_back(this);
+}
+
+void Dictionary::forget() {
+  if (saved_.file.empty()) return;
+  std::lock_guard<std::mutex> lock(savedAtExit->mutex);
+  std::erase(savedAtExit->dictionaries, this);
+}
+
+Dictionary::~Dictionary() {
+  forget();
+  saveAnswers();
+}
+
+void Dictionary::saveAnswers() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!learned_ || savedKey_ == 0 || checkerFailed_) return;
+  writeSavedAnswers();
+  learned_ = false;
+}
+
+bool Dictionary::checkerOpened() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return checker_ != nullptr;
+}
+
+void Dictionary::readSavedAnswers() {
+  savedRead_ = true;
+  if (saved_.file.empty()) return;
+  savedKey_ = savedAnswersKey(saved_.sources);
+  std::string bytes;
+  struct stat status;
+  if (savedKey_ == 0 || !readWholeFile(u16::toUtf8(saved_.file), bytes, status)) return;
+  if (bytes.size() < savedAnswersHeader || std::memcmp(bytes.data(), savedAnswersMagic, sizeof savedAnswersMagic) != 0)
+    return;
+  size_t at = sizeof savedAnswersMagic;
+  if (readAt<uint64_t>(bytes, at) != savedKey_) return;
+  const uint64_t bodyHash = readAt<uint64_t>(bytes, at + 8);
+  const uint32_t count = readAt<uint32_t>(bytes, at + 16);
+  KeyHash hash;
+  hash.add(bytes.data() + savedAnswersHeader, bytes.size() - savedAnswersHeader);
+  if (hash.value() != bodyHash || count > answerLimit) return;
+  // The words are checked whole before one is remembered: a damaged file gives no answer.
+  at = savedAnswersHeader;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (bytes.size() - at < 3) return;
+    const size_t units = readAt<uint16_t>(bytes, at);
+    if (static_cast<unsigned char>(bytes[at + 2]) > 1 || bytes.size() - at - 3 < units * sizeof(char16_t)) return;
+    at += 3 + units * sizeof(char16_t);
+  }
+  if (at != bytes.size()) return;
+  std::u16string word;
+  at = savedAnswersHeader;
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t units = readAt<uint16_t>(bytes, at);
+    const bool known = bytes[at + 2] != 0;
+    word.resize(units);
+    std::memcpy(word.data(), bytes.data() + at + 3, units * sizeof(char16_t));
+    at += 3 + units * sizeof(char16_t);
+    const uint32_t wordHash = answerHash(word);
+    if (!slots_[slotOf(word, wordHash)].used) remember(word, wordHash, known);
+  }
+}
+
+void Dictionary::writeSavedAnswers() {
+  std::string body;
+  uint32_t count = 0;
+  for (const Slot &slot : slots_) {
+    if (!slot.used) continue;
+    append<uint16_t>(body, slot.length);
+    body.push_back(static_cast<char>(slot.known));
+    body.append(reinterpret_cast<const char *>(texts_.data() + slot.offset), slot.length * sizeof(char16_t));
+    ++count;
+  }
+  KeyHash hash;
+  hash.add(body.data(), body.size());
+  std::string bytes(savedAnswersMagic, sizeof savedAnswersMagic);
+  append<uint64_t>(bytes, savedKey_);
+  append<uint64_t>(bytes, hash.value());
+  append<uint32_t>(bytes, count);
+  bytes += body;
+  const std::u16string &file = saved_.file;
+  const size_t slash = file.rfind(u'/');
+  if (slash == std::u16string::npos || !folders::makePrivateFolder(std::u16string_view(file).substr(0, slash))) return;
+  fs::replaceFileContents(file, bytes);
+}
+
+size_t Dictionary::slotOf(std::u16string_view word, uint32_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  size_t at = hash & mask;
+  for (; slots_[at].used; at = (at + 1) & mask) {
+    const Slot &slot = slots_[at];
+    if (slot.hash == hash && slot.length == word.size() &&
+        std::memcmp(texts_.data() + slot.offset, word.data(), word.size() * sizeof(char16_t)) == 0)
+      break;
+  }
+  return at;
+}
+
+void Dictionary::remember(std::u16string_view word, uint32_t hash, bool known) {
+  size_t at = slotOf(word, hash);
+  const bool full = remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX;
+  if (full || (remembered_ + 1) * 2 > slots_.size()) {
+    if (full) {
+      slots_.assign(firstSlotCount, Slot());
+      texts_.clear();
+      remembered_ = 0;
+    } else {
+      growSlots(slots_.size() * 2);
+    }
+    at = slotOf(word, hash); // the table was emptied or grew: the word's free slot is found anew
+  }
+  slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
+                    static_cast<uint8_t>(known ? 1 : 0)};
+  texts_.append(word);
+  ++remembered_;
+}
+
 void Dictionary::growSlots(size_t size) {
   std::vector<Slot> old(size);
   old.swap(slots_);
@@ -213,6 +481,7 @@ Checker *Dictionary::checker() {
   if (open_) {
     checker_ = open_();
     open_ = nullptr;
+    checkerFailed_ = checker_ == nullptr;
   }
   return checker_.get();
 }
@@ -226,34 +495,13 @@ bool Dictionary::knows(std::u16string_view word) {
   const uint32_t hash = answerHash(word);
   std::lock_guard<std::mutex> lock(mutex_);
   if (slots_.empty()) slots_.resize(firstSlotCount);
-  size_t mask = slots_.size() - 1;
-  size_t at = hash & mask;
-  for (; slots_[at].used; at = (at + 1) & mask) {
-    const Slot &slot = slots_[at];
-    if (slot.hash == hash && slot.length == word.size() &&
-        std::memcmp(texts_.data() + slot.offset, word.data(), word.size() * sizeof(char16_t)) == 0)
-      return slot.known != 0;
-  }
+  if (!savedRead_) readSavedAnswers();
+  const Slot &slot = slots_[slotOf(word, hash)];
+  if (slot.used) return slot.known != 0;
   Checker *asked = checker();
   const bool known = asked && asked->check(word);
-  const bool full = remembered_ >= answerLimit || texts_.size() + word.size() > UINT32_MAX;
-  if (full || (remembered_ + 1) * 2 > slots_.size()) {
-    if (full) {
-      slots_.assign(firstSlotCount, Slot());
-      texts_.clear();
-      remembered_ = 0;
-    } else {
-      growSlots(slots_.size() * 2);
-    }
-    // The table was emptied or grew: the word's free slot is found anew.
-    mask = slots_.size() - 1;
-    for (at = hash & mask; slots_[at].used; at = (at + 1) & mask) {
-    }
-  }
-  slots_[at] = Slot{hash, static_cast<uint32_t>(texts_.size()), static_cast<uint16_t>(word.size()), 1,
-                    static_cast<uint8_t>(known ? 1 : 0)};
-  texts_.append(word);
-  ++remembered_;
+  learned_ = true;
+  remember(word, hash, known);
   return known;
 }
 
@@ -266,8 +514,12 @@ std::shared_ptr<Dictionary> DictionaryShelf::find(std::u16string_view name) {
   std::shared_ptr<Dictionary> found;
   for (const std::u16string &folder : folders_) {
     if (dictionaryInstalled(base, folder)) {
+      std::string aff, dic;
+      findDictionaryFiles(base, folder, aff, dic, nullptr);
+      SavedAnswers saved{savedAnswersFile(folder, base), {u16::fromUtf8(aff), u16::fromUtf8(dic)}};
       found = std::make_shared<Dictionary>(
-          [base, folder]() -> std::unique_ptr<Checker> { return Checker::open(base, u"", folder); });
+          [base, folder]() -> std::unique_ptr<Checker> { return Checker::open(base, u"", folder); },
+          std::move(saved));
       break;
     }
   }

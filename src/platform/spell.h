@@ -62,10 +62,25 @@ public:
 // the dictionary folders.
 std::u16string dictionaryBaseName(std::u16string_view name);
 
+// Where a Dictionary keeps its answers between processes: a file (in the user's cache folder, savedAnswersFile)
+// holding the words it was asked with its answers, valid only for the files the answers come from (the dictionary's
+// files) as they are: their identity (device, inode, size, modification and change times) and contents, with the
+// spelling library's file, are the file's key. A file whose key differs, or that is damaged, is not read; it is
+// replaced when the dictionary goes.
+struct SavedAnswers {
+  std::u16string file;                 // empty: the answers are not kept
+  std::vector<std::u16string> sources; // the files the answers depend on
+};
+
+// The file of saved answers for the dictionary files of base name in folder: the user's cache folder (folders.h)
+// + "/tarnwick-works/spelling/" + base + "-" + a hash of the folder's path + ".answers".
+std::u16string savedAnswersFile(std::u16string_view folder, std::u16string_view base);
+
 // One dictionary of a DictionaryShelf: a word list that may be asked from several threads. Its words never change
 // (no word is added through it), so each answer is remembered: a document repeats its words, and a remembered word
 // costs one probe of a table instead of a dictionary search. The memory holds at most answerLimit words; when it is
-// full it starts again empty.
+// full it starts again empty. With SavedAnswers, the answers of earlier processes are read at the first question and
+// the checker is opened only for a word none of them holds; the answers remembered are saved when it goes.
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
@@ -73,9 +88,21 @@ public:
   explicit Dictionary(std::unique_ptr<Checker> checker) : checker_(std::move(checker)) {}
   // A dictionary whose checker open makes when the first word is asked (loading a dictionary takes far longer than
   // a small document's check, and a run may ask no word). When open gives null, no word is known.
-  explicit Dictionary(std::function<std::unique_ptr<Checker>()> open) : open_(std::move(open)) {}
+  explicit Dictionary(std::function<std::unique_ptr<Checker>()> open, SavedAnswers saved = {})
+      : open_(std::move(open)), saved_(std::move(saved)) {
+    keepUntilExit();
+  }
+  ~Dictionary();
+  Dictionary(const Dictionary &) = delete;
+  Dictionary &operator=(const Dictionary &) = delete;
   // Whether the dictionary knows the word.
   bool knows(std::u16string_view word);
+  // Whether its checker was opened (by a question no remembered or saved answer held).
+  bool checkerOpened();
+  // Writes the answers remembered to the saved answers' file when the checker gave one since the file was read or
+  // written. Done when the dictionary goes and when the process exits (hosts leave the engine in place at their
+  // exit).
+  void saveAnswers();
 
 private:
   // A remembered answer: the word's hash, where its text lies in texts_ and how long it is. An open-addressing table
@@ -93,6 +120,17 @@ private:
 
   // The checker, made by open_ on the first question when it was not given (mutex_ is held).
   Checker *checker();
+  // The slot of the word in slots_: the one holding it, else the free one where it would go.
+  size_t slotOf(std::u16string_view word, uint32_t hash) const;
+  // Remembers the word's answer (it is not remembered yet).
+  void remember(std::u16string_view word, uint32_t hash, bool known);
+  // Reads the saved answers into the memory (mutex_ is held; once).
+  void readSavedAnswers();
+  // Writes the remembered answers to the saved answers' file.
+  void writeSavedAnswers();
+  // Puts a dictionary with saved answers on the list of those saved at the process's exit; forget takes it off.
+  void keepUntilExit();
+  void forget();
 
   std::mutex mutex_;
   std::function<std::unique_ptr<Checker>()> open_; // empty once the checker is made
@@ -100,6 +138,11 @@ private:
   std::vector<Slot> slots_;  // a power of two in size; made on the first question
   std::u16string texts_;     // the remembered words one after another
   size_t remembered_ = 0;
+  SavedAnswers saved_;
+  uint64_t savedKey_ = 0;    // the key of the sources, computed at the first question; 0 when they cannot be read
+  bool savedRead_ = false;   // the saved answers were read (or there are none to read)
+  bool learned_ = false;     // the checker answered a word since: the file is written when the dictionary goes
+  bool checkerFailed_ = false; // open_ gave no checker: its answers are none of the files'
 };
 
 // Dictionaries opened by name from a list of folders: a name selects the files of its base name

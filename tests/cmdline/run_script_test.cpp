@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -513,3 +514,68 @@ TEST_F(RunScriptTest, DocumentationPagesGetTheMessagesTheirFaultsDeserve) {
 }
 
 } // namespace
+
+namespace {
+
+// The line of the misspelled words of a document's results ("" when there is none).
+std::string misspelledLine(const std::string &out) {
+  const size_t at = out.find("Possibly misspelled words");
+  return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+// The files of saved spelling answers below the cache folder.
+std::vector<std::filesystem::path> savedAnswerFiles() {
+  std::vector<std::filesystem::path> found;
+  const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_CACHE_HOME")) / "tarnwick-works/spelling";
+  std::error_code ec;
+  for (const auto &entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".answers") found.push_back(entry.path());
+  return found;
+}
+
+} // namespace
+
+// The dictionary's answers saved in the user's cache folder by one run give the next runs the same messages: with
+// the answers there, with the file damaged (made again), and with a user word list, whose words are the user's
+// whatever the saved answers say. The words: correct, misspelt, case variants, an apostrophe, a name.
+TEST_F(RunScriptTest, SpellingGivesTheSameMessagesFromSavedAnswers) {
+  for (const std::filesystem::path &saved : savedAnswerFiles()) std::filesystem::remove(saved);
+  const std::string page = file(
+      "words.html", "<!DOCTYPE html><html lang=\"en\"><head><title>Spelling</title></head><body><p>The quick brown "
+                    "fox jumps over the lazy dog. Teh recieve wombatish quokkaz. Paris paris PARIS NASA Nasa nasa. "
+                    "Don't dont doesn't dosen't. Brindle brindle BRINDLE. Helo helo Hello hello.</p></body></html>\n");
+  const ScriptRun cold = run({page});
+  const std::string expected = misspelledLine(cold.out);
+  ASSERT_NE(expected, "") << cold.out;
+  for (const char *word : {"Teh ", "recieve ", "wombatish ", "quokkaz ", "dosen't ", "Helo "})
+    EXPECT_NE(expected.find(word), std::string::npos) << word << "\n" << expected;
+  for (const char *word : {"quick ", "Paris ", "NASA ", "Don't ", "Hello "})
+    EXPECT_EQ(expected.find(word), std::string::npos) << word << "\n" << expected;
+  const std::vector<std::filesystem::path> saved = savedAnswerFiles();
+  ASSERT_EQ(saved.size(), 1u) << "no saved answers after the first run";
+  const std::string answers = testenv::readFile(saved[0].string());
+
+  const ScriptRun warm = run({page});
+  EXPECT_EQ(warm.out, cold.out);
+  EXPECT_EQ(testenv::readFile(saved[0].string()), answers) << "nothing new to save";
+
+  testenv::writeFile(saved[0].string(), answers.substr(0, answers.size() / 2));
+  const ScriptRun damaged = run({page});
+  EXPECT_EQ(damaged.out, cold.out);
+  EXPECT_EQ(testenv::readFile(saved[0].string()), answers) << "made again";
+
+  // The user's word list lies in the data folder that ./run gives promptworker, beside its configuration.
+  std::filesystem::path dataFolder;
+  for (const auto &entry : std::filesystem::recursive_directory_iterator(build_ + "/run-data/share"))
+    if (entry.path().filename() == "brindleV260.cfg") dataFolder = entry.path().parent_path();
+  ASSERT_FALSE(dataFolder.empty());
+  testenv::writeFile((dataFolder / "userwords.txt").string(), "wombatish\nquokkaz\n");
+  const ScriptRun user = run({page});
+  const std::string withUserWords = misspelledLine(user.out);
+  EXPECT_EQ(withUserWords.find("wombatish "), std::string::npos) << withUserWords;
+  EXPECT_EQ(withUserWords.find("quokkaz "), std::string::npos) << withUserWords;
+  EXPECT_NE(withUserWords.find("recieve "), std::string::npos) << withUserWords;
+  std::filesystem::remove(saved[0]);
+  EXPECT_EQ(run({page}).out, user.out) << "without saved answers";
+  EXPECT_EQ(run({page}).out, user.out) << "with them";
+}

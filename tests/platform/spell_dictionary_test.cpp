@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -131,3 +133,175 @@ TEST(SpellDictionaryShelf, FindsByFileNameAndAnswersFromTheFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// A word and whether the counting checker knows it.
+struct AnswerCase {
+  std::u16string word;
+  bool known;
+};
+
+const std::vector<AnswerCase> &answerCases() {
+  static const std::vector<AnswerCase> cases = {
+      {u"known", true},  {u"Known", false}, {u"KNOWN", false}, {u"other", false}, {u"k", true},
+      {u"", false},      {u"k\u00e9", true}, {u"x\U0001F600", false}, {std::u16string(300, u'k'), true}};
+  return cases;
+}
+
+// A dictionary over the counting checker that keeps its answers in file, depending on source; opened counts the
+// checkers made.
+std::unique_ptr<spell::Dictionary> savingDictionary(const std::string &file, const std::string &source, int &opened,
+                                                    int &asked) {
+  return std::make_unique<spell::Dictionary>(
+      [&opened, &asked]() -> std::unique_ptr<spell::Checker> {
+        ++opened;
+        return std::make_unique<CountingChecker>(asked);
+      },
+      spell::SavedAnswers{u16::fromUtf8(file), {u16::fromUtf8(source)}});
+}
+
+void expectAnswers(spell::Dictionary &dictionary) {
+  for (const AnswerCase &c : answerCases())
+    EXPECT_EQ(dictionary.knows(c.word), c.known) << std::string(c.word.begin(), c.word.end());
+}
+
+} // namespace
+
+// Answers saved by one dictionary are given by the next one over the same source without opening its checker; a
+// word none of them holds opens it, and its answer is saved too.
+TEST(SpellSavedAnswers, AnswersOfAnEarlierDictionaryAreGivenWithoutTheChecker) {
+  const std::string folder = testenv::freshDir("saved-answers");
+  const std::string source = folder + "/words.dic";
+  const std::string file = folder + "/cache/words.answers";
+  testenv::writeFile(source, "the dictionary's words\n");
+  int opened = 0, asked = 0;
+  {
+    auto first = savingDictionary(file, source, opened, asked);
+    expectAnswers(*first);
+    EXPECT_EQ(opened, 1);
+  }
+  ASSERT_FALSE(testenv::readFile(file).empty());
+  {
+    auto second = savingDictionary(file, source, opened, asked);
+    expectAnswers(*second);
+    EXPECT_FALSE(second->checkerOpened());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(second->knows(u"kangaroo")); // not saved: the checker is opened for it
+    EXPECT_EQ(opened, 2);
+  }
+  auto third = savingDictionary(file, source, opened, asked);
+  EXPECT_TRUE(third->knows(u"kangaroo"));
+  EXPECT_FALSE(third->knows(u"wombat"));
+  expectAnswers(*third);
+  EXPECT_EQ(opened, 3); // wombat
+}
+
+// A source that changed (same size, other bytes), a damaged file (a unit changed, cut short, extended, another
+// layout) and a missing source: the saved answers are not used, the checker answers, and the file is made again.
+TEST(SpellSavedAnswers, StaleOrDamagedAnswersAreIgnoredAndMadeAgain) {
+  const std::string folder = testenv::freshDir("saved-answers-damaged");
+  const std::string source = folder + "/words.dic";
+  const std::string file = folder + "/words.answers";
+  testenv::writeFile(source, "first version\n");
+  int opened = 0, asked = 0;
+  savingDictionary(file, source, opened, asked)->knows(u"known"); // made and saved
+  const std::string saved = testenv::readFile(file);
+  ASSERT_FALSE(saved.empty());
+  // Whether a dictionary made now answers "known" from the saved answers.
+  const auto usedSaved = [&]() {
+    auto dictionary = savingDictionary(file, source, opened, asked);
+    EXPECT_TRUE(dictionary->knows(u"known"));
+    return !dictionary->checkerOpened();
+  };
+  EXPECT_TRUE(usedSaved());
+
+  struct Damage {
+    const char *what;
+    std::string bytes;
+  };
+  std::string flipped = saved;
+  flipped[flipped.size() - 1] ^= 0x20;
+  std::string otherKey = saved;
+  otherKey[9] ^= 1;
+  const std::vector<Damage> damages = {{"a unit changed", flipped},
+                                       {"cut short", saved.substr(0, saved.size() - 3)},
+                                       {"extended", saved + "xx"},
+                                       {"another key", otherKey},
+                                       {"only the header", saved.substr(0, 12)},
+                                       {"empty", ""}};
+  for (const Damage &damage : damages) {
+    testenv::writeFile(file, damage.bytes);
+    const int before = opened;
+    {
+      auto dictionary = savingDictionary(file, source, opened, asked);
+      EXPECT_TRUE(dictionary->knows(u"known")) << damage.what;
+      EXPECT_EQ(opened, before + 1) << damage.what;
+    }
+    EXPECT_TRUE(usedSaved()) << damage.what << ": made again";
+  }
+
+  testenv::writeFile(source, "other version\n"); // the same size
+  {
+    const int before = opened;
+    auto dictionary = savingDictionary(file, source, opened, asked);
+    EXPECT_TRUE(dictionary->knows(u"known"));
+    EXPECT_EQ(opened, before + 1) << "a changed source";
+  }
+  EXPECT_TRUE(usedSaved()) << "made again for the changed source";
+
+  std::remove(source.c_str());
+  const int before = opened;
+  {
+    auto dictionary = savingDictionary(file, source, opened, asked);
+    EXPECT_TRUE(dictionary->knows(u"known"));
+    EXPECT_EQ(opened, before + 1) << "a missing source";
+  }
+}
+
+// A checker that cannot be opened leaves no saved answers: "no word known" is not the dictionary's answer.
+TEST(SpellSavedAnswers, NoAnswersAreSavedWhenTheCheckerCannotBeOpened) {
+  const std::string folder = testenv::freshDir("saved-answers-unopened");
+  const std::string source = folder + "/words.dic";
+  const std::string file = folder + "/words.answers";
+  testenv::writeFile(source, "words\n");
+  {
+    spell::Dictionary dictionary([]() -> std::unique_ptr<spell::Checker> { return nullptr; },
+                                 spell::SavedAnswers{u16::fromUtf8(file), {u16::fromUtf8(source)}});
+    EXPECT_FALSE(dictionary.knows(u"known"));
+  }
+  std::ifstream saved(file);
+  EXPECT_FALSE(saved.good());
+}
+
+// Through the shelf with real dictionary files: the answers kept in the user's cache folder are the dictionary's
+// (correct and misspelt words, case variants, an apostrophe, affixes, non-ASCII), a second shelf gives them without
+// loading the dictionary, and the file lies below XDG_CACHE_HOME.
+TEST(SpellSavedAnswers, TheShelfKeepsTheDictionaryAnswersInTheCacheFolder) {
+  const std::string folder = testenv::freshDir("saved-answers-shelf");
+  testenv::writeFile(folder + "/tiny.aff", "SET UTF-8\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ'\n"
+                                           "SFX S Y 1\nSFX S 0 s [^sxzhy]\n");
+  testenv::writeFile(folder + "/tiny.dic", "5\nbrindle/S\nParis\nNASA\ndon't\nna\u00efve\n");
+  const std::vector<std::u16string> words = {u"brindle", u"brindles", u"Brindle", u"BRINDLE", u"brindel",
+                                             u"paris",   u"Paris",    u"PARIS",   u"NASA",    u"Nasa",
+                                             u"don't",   u"dont",     u"na\u00efve", u"naive", u"x"};
+  std::unique_ptr<spell::Checker> plain = spell::Checker::open(u"tiny", u"", u16::fromUtf8(folder));
+  ASSERT_TRUE(plain);
+  std::vector<bool> expected;
+  for (const std::u16string &word : words) expected.push_back(plain->check(word));
+  EXPECT_TRUE(expected[0] && expected[1] && !expected[4] && !expected[5] && expected[6]); // the checker's own view
+
+  for (int round = 0; round < 2; ++round) {
+    spell::DictionaryShelf shelf({u16::fromUtf8(folder)});
+    const std::shared_ptr<spell::Dictionary> found = shelf.find(u"tiny");
+    ASSERT_TRUE(found);
+    for (size_t i = 0; i < words.size(); ++i)
+      EXPECT_EQ(found->knows(words[i]), expected[i]) << "round " << round << ", word " << i;
+    EXPECT_EQ(found->checkerOpened(), round == 0) << round;
+  }
+  const std::u16string file = spell::savedAnswersFile(u16::fromUtf8(folder), u"tiny");
+  EXPECT_EQ(u16::toUtf8(file).rfind(std::string(std::getenv("XDG_CACHE_HOME")) + "/tarnwick-works/spelling/tiny-", 0),
+            0u)
+      << u16::toUtf8(file);
+  EXPECT_FALSE(testenv::readFile(u16::toUtf8(file)).empty());
+}

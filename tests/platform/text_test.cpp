@@ -105,6 +105,13 @@ TEST(Text, Utf8Boundaries) {
   const char16_t lone[] = {u'a', 0xD800, u'b', 0};
   EXPECT_EQ(u16::toUtf8(lone), "a\xEF\xBF\xBD" "b");
   EXPECT_EQ(u16::toUtf8(static_cast<const char16_t *>(nullptr)), "");
+  // ASCII before, between and after the other units; a pair cut by the end; only ASCII; nothing.
+  EXPECT_EQ(u16::toUtf8(u"abc\u00e9d\U0001F600ef"), "abc\xC3\xA9" "d\xF0\x9F\x98\x80" "ef");
+  const char16_t cut[] = {u'x', u'y', 0xD83D, 0};
+  EXPECT_EQ(u16::toUtf8(cut), "xy\xEF\xBF\xBD");
+  EXPECT_EQ(u16::toUtf8(u"plain ASCII text\x7f"), "plain ASCII text\x7f");
+  EXPECT_EQ(u16::toUtf8(std::u16string_view()), "");
+  EXPECT_EQ(u16::toUtf8(u"\u0800\u07ff"), "\xE0\xA0\x80\xDF\xBF");
 }
 
 } // namespace

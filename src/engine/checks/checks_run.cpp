@@ -377,34 +377,38 @@ std::u16string_view attributeValue(const KZNodeClass &element, std::u16string_vi
 
 } // namespace
 
-void ElementIdIndex::add(KZNodeClass *element) {
-  if (const std::u16string_view id = attributeValue(*element, u"id"); !id.empty())
-    byId_.try_emplace(std::u16string(id), element);
+void ElementIdIndex::add(KZNodeClass *element, std::u16string_view &id, std::u16string_view &anchorName) {
+  id = attributeValue(*element, u"id");
+  if (!id.empty()) byId_.try_emplace(std::u16string(id), element);
+  anchorName = {};
   if (!values::equalsNoCase(element->elementNameView(), u"a")) return;
-  if (const std::u16string_view name = attributeValue(*element, u"name"); !name.empty())
-    anchorsByName_.try_emplace(std::u16string(name), element);
+  anchorName = attributeValue(*element, u"name");
+  if (!anchorName.empty()) anchorsByName_.try_emplace(std::u16string(anchorName), element);
 }
 
-void ElementIdIndex::catchUp(const StructureStore &tree) {
+KZNodeClass *ElementIdIndex::find(const StructureStore &tree, bool anchor, std::u16string_view key) {
   if (tree_ != &tree) *this = ElementIdIndex(), tree_ = &tree;
+  const auto &map = anchor ? anchorsByName_ : byId_;
+  if (const auto found = map.find(std::u16string(key)); found != map.end()) return found->second;
+  // Every element up to last_ is indexed, in document order: the first one met from there with the key is the first
+  // of the document.
   KZNodeClass *next = last_ ? nextElement(tree, last_) : tree.getNextChild(0, 1);
+  std::u16string_view id, anchorName;
   while (next) {
-    add(next);
+    add(next, id, anchorName);
     last_ = next;
+    if (!key.empty() && (anchor ? anchorName : id) == key) return next;
     next = nextElement(tree, next);
   }
+  return nullptr;
 }
 
 KZNodeClass *ElementIdIndex::firstWithId(const StructureStore &tree, std::u16string_view id) {
-  catchUp(tree);
-  const auto found = byId_.find(std::u16string(id));
-  return found == byId_.end() ? nullptr : found->second;
+  return find(tree, false, id);
 }
 
 KZNodeClass *ElementIdIndex::firstAnchorNamed(const StructureStore &tree, std::u16string_view name) {
-  catchUp(tree);
-  const auto found = anchorsByName_.find(std::u16string(name));
-  return found == anchorsByName_.end() ? nullptr : found->second;
+  return find(tree, true, name);
 }
 
 } // namespace checks

@@ -49,7 +49,8 @@ static_assert(sizeof(ElementSummary) == 4, "a run keeps one per element");
 
 // The first element of the structure tree, in document order, with a given id (decoded, compared exactly) and the
 // first a element with a given name. The tree only grows at its end while a document is read, so the index walks
-// each element once: a lookup first goes on from the last element it indexed to the current end of the tree.
+// each element once: a lookup that the elements indexed so far do not answer goes on from the last element it
+// indexed, towards the current end of the tree, until an element answers it.
 class ElementIdIndex {
 public:
   // The first element whose id attribute (name ignoring case) has exactly the value; null when none.
@@ -58,8 +59,10 @@ public:
   KZNodeClass *firstAnchorNamed(const StructureStore &tree, std::u16string_view name);
 
 private:
-  void catchUp(const StructureStore &tree);
-  void add(KZNodeClass *element);
+  // The answer for key (an id, or an a element's name with anchor), indexing on as far as it takes.
+  KZNodeClass *find(const StructureStore &tree, bool anchor, std::u16string_view key);
+  // Indexes the element; id and anchorName: its id and, for an a element, its name (empty when it has none).
+  void add(KZNodeClass *element, std::u16string_view &id, std::u16string_view &anchorName);
 
   const StructureStore *tree_ = nullptr;
   KZNodeClass *last_ = nullptr; // the last element indexed; null before the first

@@ -87,8 +87,16 @@ bool linkHasContent(const KZNodeClass &link, bool &image) {
   });
 }
 
+// Whether the node has an element among its children.
+bool hasElementChild(const KZNodeClass &node) {
+  for (uint64_t i = 0; i < node.childCount(); ++i)
+    if (const KZNodeClass *child = node.childAt(i); child && child->isElement) return true;
+  return false;
+}
+
 // Check 75 for one link.
 void judgeLinkImages(InterpreterW &in, const KZNodeClass &link) {
+  if (!hasElementChild(link)) return; // (most links hold only text: no image to look for)
   const KZNodeClass *image = KZNodeClass::findPreviousElement(&link, u"img", &link, 0);
   if (!image) return;
   const StrStore alt = comparisonForm(image->getAttributeStrStoreNoCase(u"alt", 3));

@@ -46,6 +46,18 @@ constexpr int64_t placeholderLimit = 3;
 constexpr int64_t urlLimit = 5;
 constexpr size_t quotedTextLimit = 80;
 
+// The per-document lists of the check, asked on every link: each keeps the place its name was found at.
+CheckVariable compressedTexts{u"compressedlinktextarray"};
+CheckVariable linkCount{u"wcag13p1num"};
+CheckVariable linkTexts{u"wcag13p1linktext"};
+CheckVariable linkTargets{u"wcag13p1hrefvalue"};
+CheckVariable linkTitles{u"wcag13p1titlevalue"};
+
+// The variable when it exists (nothing is made).
+const ValueClass *existingVariable(InterpreterW &in, CheckVariable &variable) {
+  return in.variables.findCached(variable.name, variable.memo, false);
+}
+
 // The placeholder row of decoded's letters (those keepLettersEx(1) keeps), gathered on the stack: a text with more
 // letters than the longest placeholder has none.
 const page_tables::PlaceholderText *findPlaceholder(View decoded) {
@@ -204,8 +216,6 @@ private:
 };
 
 void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedLinkText &text) {
-  const ValueClass *number = in.variables.find(View(u"wcag13p1num"));
-  const int64_t n = number && number->toInt() >= 1 ? number->toInt() : 0;
   const StructureStore *structure = in.engine->structure();
   const KZNodeClass *parent = structure ? structure->currentNode : nullptr;
   if (!parent || parent->childCount() == 0) return;
@@ -221,26 +231,29 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedL
   // permalink, a footnote's back-link) leads to no other resource and takes no part.
   const View target = hrefUnits.substr(0, hrefUnits.find_first_of(u"?#"));
   if (hrefUnits.empty() || decoded.view().empty() || hrefUnits.front() == u'#') return;
-  const ValueClass *texts = in.variables.find(View(u"wcag13p1linktext"));
+  const ValueClass *number = existingVariable(in, linkCount);
+  const int64_t n = number && number->toInt() >= 1 ? number->toInt() : 0;
+  const ValueClass *texts = existingVariable(in, linkTexts);
   int64_t earlier = -1;
   if (texts) earlier = texts->isArray() ? texts->arrayIndexOf(decoded, 0, false)
                                         : (values::equalsNoCase(entryTextOf(texts), decoded.view()) ? 0 : -1);
   if (earlier >= 0) {
-    const VarStore *earlierHrefEntry = listEntry(in.variables.find(View(u"wcag13p1hrefvalue")), earlier);
+    const VarStore *earlierHrefEntry = listEntry(existingVariable(in, linkTargets), earlier);
     if (earlierHrefEntry) {
       const View earlierHref = entryTextOf(earlierHrefEntry);
       if (!values::equalsNoCase(earlierHref, target)) {
-        const View earlierTitle = entryTextOf(listEntry(in.variables.find(View(u"wcag13p1titlevalue")), earlier));
+        const View earlierTitle = entryTextOf(listEntry(existingVariable(in, linkTitles), earlier));
         const bool titlesTellApart =
             !title.empty() && !earlierTitle.empty() && !values::equalsNoCase(title, earlierTitle);
         if (!titlesTellApart) reportReusedText(in, decoded, earlierHref, text.place());
       }
     }
   }
-  in.variables.setInteger(u"wcag13p1num", n + 1);
-  in.variables.findOrAdd(View(u"wcag13p1hrefvalue"))->arrayElementAt(n).setString(target);
-  in.variables.findOrAdd(View(u"wcag13p1titlevalue"))->arrayElementAt(n).setString(title);
-  in.variables.findOrAdd(View(u"wcag13p1linktext"))->arrayElementAt(n).setString(decoded);
+  // (found again: a message given above runs the configuration's programs, which may change variables)
+  variableOf(in, linkCount).setInteger(n + 1);
+  variableOf(in, linkTargets).arrayElementAt(n).setString(target);
+  variableOf(in, linkTitles).arrayElementAt(n).setString(title);
+  variableOf(in, linkTexts).arrayElementAt(n).setString(decoded);
 }
 
 } // namespace
@@ -267,7 +280,7 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || clf) {
     StrStore compressed(decoded);
     compressed.keepLettersEx(1);
-    in.variables.findOrAdd(View(u"compressedlinktextarray"))->arrayPushString(compressed);
+    variableOf(in, compressedTexts).arrayPushString(compressed);
     if (accessibility && isSkipLink(plainUnits)) {
       incrementCounter(in, u"accwcag20_241_skiptolink_count");
       if (engine.settingsFlag(settings::mobileFlags, settings::mobileChecking) &&

@@ -80,4 +80,40 @@ TEST(ChecksRun, SummariesBelongToTheTreeTheyWereMadeFor) {
   EXPECT_EQ(checks::blockNamesBelow(*run.engine, *plain), 0u);
 }
 
+// The first element in document order with an id, and the first a element with a name: found whether the index
+// has come that far or not, also while the tree still grows, and the same answer when asked again; a later element
+// with the same value does not take its place, an id that no element has is none, and an empty value names none.
+TEST(ElementIdIndex, GivesTheFirstElementInDocumentOrderWhileTheTreeGrows) {
+  StructureRun run;
+  checks::ElementIdIndex index;
+  KZNodeClass *first = run.start(u"div");
+  first->addAttributeString(u"id", u"x");
+  KZNodeClass *inner = run.start(u"span");
+  inner->addAttributeString(u"ID", u"y"); // the attribute's name ignoring case
+  run.end(u"span");
+  KZNodeClass *anchor = run.start(u"A");
+  anchor->addAttributeString(u"name", u"x");
+  run.end(u"A");
+  EXPECT_EQ(index.firstWithId(*run.store, u"x"), first); // stops at the first element
+  EXPECT_EQ(index.firstAnchorNamed(*run.store, u"x"), anchor);
+  EXPECT_EQ(index.firstWithId(*run.store, u"missing"), nullptr);
+  run.end(u"div");
+  KZNodeClass *later = run.start(u"p");
+  later->addAttributeString(u"id", u"y");
+  run.end(u"p");
+  KZNodeClass *latest = run.start(u"p");
+  latest->addAttributeString(u"id", u"z");
+  run.end(u"p");
+  KZNodeClass *notAnchor = run.start(u"b");
+  notAnchor->addAttributeString(u"name", u"n");
+  run.end(u"b");
+  EXPECT_EQ(index.firstWithId(*run.store, u"y"), inner);
+  EXPECT_EQ(index.firstWithId(*run.store, u"z"), latest); // indexed on to the end of the grown tree
+  EXPECT_EQ(index.firstWithId(*run.store, u"Z"), nullptr); // values compared exactly
+  EXPECT_EQ(index.firstAnchorNamed(*run.store, u"n"), nullptr); // only a elements
+  EXPECT_EQ(index.firstWithId(*run.store, u""), nullptr);
+  EXPECT_EQ(index.firstWithId(*run.store, u"x"), first);
+  EXPECT_EQ(index.firstAnchorNamed(*run.store, u"x"), anchor);
+}
+
 } // namespace
