@@ -127,6 +127,37 @@ bool applyLinkCacheReset(uint32_t &marks) {
   return true;
 }
 
+void LinkCheckPages::load() {
+  if (linkCheckRunning_) return;
+  texts = linkCheckEditTexts(group_);
+}
+
+void LinkCheckPages::read() {
+  if (linkCheckRunning_) return;
+  if (readLinkCheckEditTexts(texts, group_)) marks_ |= markLinkCacheResetPending;
+}
+
+bool LinkCheckPages::boxChecked(const LinkCheckBox &box) const {
+  const uint32_t word = box.word == LinkBoxWord::linkFlags ? group_.flags : validatorFlags250_;
+  return (word & box.bit) != 0;
+}
+
+void LinkCheckPages::setBox(const LinkCheckBox &box, bool checked) {
+  uint32_t *word = &validatorFlags250_;
+  if (box.word == LinkBoxWord::linkFlags) {
+    if (linkCheckRunning_) return;
+    word = &group_.flags;
+  }
+  if (checked)
+    *word |= box.bit;
+  else
+    *word &= ~box.bit;
+}
+
+std::u16string LinkCheckPages::cacheLabel() const { return linkCacheLabelText(currentLinkCacheCount()); }
+
+void LinkCheckPages::resetLinkCache() { resetLinkCacheNow(); }
+
 PathMapRow pathMapRow(KZNodeClass &element) {
   PathMapRow row;
   row.element = &element;

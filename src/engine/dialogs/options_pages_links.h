@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/api/option_groups.h"
 #include "engine/dialogs/path_map_edit.h"
 
 class ConfigClass;
 class KZNodeClass;
-struct LinkCheckOptionGroup;
 
 namespace dialogs {
 
@@ -78,6 +78,70 @@ int64_t currentLinkCacheCount();
 bool resetLinkCacheNow();
 // Applying: with mark 0x80 the link cache is emptied and the mark cleared; whether it was pending.
 bool applyLinkCacheReset(uint32_t &marks);
+
+// The check boxes of the Link Checking and Link Filters pages: each owns one bit of the link flag word (ignored
+// while a link check runs) or of the validator group's ZazuverivFlags250 (copied back in every case).
+enum class LinkBoxWord { linkFlags, validatorFlags250 };
+struct LinkCheckBox {
+  const char *name; // the control's name
+  const char16_t *caption;
+  LinkBoxWord word;
+  uint32_t bit;
+};
+inline constexpr LinkCheckBox linkCheckingBoxes[] = {
+    {"DisableEmailSyntaxCheck",
+     u"&Disable email address syntax checking (anything will pass the syntax check) (default: unchecked)",
+     LinkBoxWord::linkFlags, 0x8000},
+    {"CaseSensitiveLinkChecking",
+     u"&Case-sensitive link checking (local file and directory links only, not HTTP) (default: checked)",
+     LinkBoxWord::linkFlags, 0x2},
+    {"EnableHTTPSLinkChecking", u"Enable HTTP&S link checking (default: checked)", LinkBoxWord::linkFlags, 0x8},
+    {"AutoDetectTextLinkFiles",
+     u"A&uto detect text files containing links (one per line) when validating (default: checked)",
+     LinkBoxWord::validatorFlags250, 0x20000000},
+    {"EnableMXChecking", u"&Enable DNS record checking where available (default: checked)", LinkBoxWord::linkFlags,
+     0x10},
+    {"RecheckBadLinks", u"Recheck &bad links at next link check (default: checked)", LinkBoxWord::linkFlags, 0x20},
+    {"TempRedirectsOKCheckBox", u"Temporary redirects (&302) OK", LinkBoxWord::linkFlags, 0x40},
+};
+inline constexpr LinkCheckBox linkFiltersBox = {"EnableLinkCheckingFilters", u"&Enable filters (default: checked)",
+                                                LinkBoxWord::linkFlags, linkFlagFiltersEnabled};
+
+// The note of the Link Filters page: the filters' syntax and priority.
+inline constexpr const char16_t *linkFiltersNote =
+    u"Separate the strings of a filter with \";\" and no white space around it. A \"*\" at the beginning and/or end "
+    u"of a string is a wildcard. When a link matches more than one filter, the exclude filter comes first, then the "
+    u"always good filter, then the always bad filter.";
+
+// The Link Checking, Link Filters and More Options pages over the working copy's link checking group and validator
+// flags. While a link check runs, loading and reading do nothing and the link flag bits stay as they are.
+class LinkCheckPages {
+public:
+  LinkCheckPages(LinkCheckOptionGroup &group, uint32_t &validatorFlags250, uint32_t &marks, const bool &linkCheckRunning)
+      : group_(group), validatorFlags250_(validatorFlags250), marks_(marks), linkCheckRunning_(linkCheckRunning) {}
+
+  // The edits' texts; load fills them, read takes them back.
+  LinkCheckEditTexts texts;
+  void load();
+  // Reads the edits into the group; a changed filter sets mark 0x80.
+  void read();
+
+  bool boxChecked(const LinkCheckBox &box) const;
+  void setBox(const LinkCheckBox &box, bool checked);
+  bool filterEditsEnabled() const { return linkFilterEditsEnabled(group_.flags, linkCheckRunning_); }
+  bool linkCheckRunning() const { return linkCheckRunning_; }
+
+  // "Links in cache: " and the engine's count.
+  std::u16string cacheLabel() const;
+  // The Reset Link Cache button: the engine's cache is emptied at once.
+  void resetLinkCache();
+
+private:
+  LinkCheckOptionGroup &group_;
+  uint32_t &validatorFlags250_;
+  uint32_t &marks_;
+  const bool &linkCheckRunning_;
+};
 
 // One row of the path map list.
 struct PathMapRow {

@@ -46,6 +46,11 @@ MessageFilterRow messageFilterRow(KZNodeClass &element) {
   return row;
 }
 
+MessageFilterPage::MessageFilterPage(ConfigClass &configuration, uint32_t &marks)
+    : configuration_(configuration), marks_(marks) {}
+
+MessageFilterPage::~MessageFilterPage() = default;
+
 void MessageFilterPage::load() {
   if (marks_ & markMessageFiltersLoaded) return;
   boxEnabled_ = false;

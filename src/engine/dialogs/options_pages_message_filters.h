@@ -31,7 +31,8 @@ inline constexpr const char16_t *messageFilterResetNotDone = u"The message filte
 class MessageFilterPage {
 public:
   // configuration: whose filter tree is copied; marks: the dialog's marks word. Neither is owned.
-  MessageFilterPage(ConfigClass &configuration, uint32_t &marks) : configuration_(configuration), marks_(marks) {}
+  MessageFilterPage(ConfigClass &configuration, uint32_t &marks);
+  ~MessageFilterPage();
 
   // The filter copy (null until the page was shown, or a reset or import made one). Dropped by a new showing.
   std::unique_ptr<KZNodeClass> copy;

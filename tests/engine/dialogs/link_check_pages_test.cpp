@@ -111,6 +111,40 @@ TEST_F(LinkCheckEdits, AFilterChangeCountsEvenInCaseOnly) {
   EXPECT_EQ(utf8(linkCacheLabelText(42)), "Links in cache: 42");
 }
 
+TEST_F(LinkCheckEdits, ThePagesOverTheWorkingCopy) {
+  group.reset(LinkCheckOptionGroup::resetValues);
+  uint32_t validatorFlags250 = 0x3F8D8000 | 0x20000000;
+  uint32_t marks = 0;
+  bool running = false;
+  LinkCheckPages pages(group, validatorFlags250, marks, running);
+  pages.load();
+  EXPECT_EQ(utf8(pages.texts.maxLinkChecks), "15");
+  for (const LinkCheckBox &box : linkCheckingBoxes)
+    EXPECT_EQ(pages.boxChecked(box), std::string(box.name) != "DisableEmailSyntaxCheck") << box.name;
+  EXPECT_TRUE(pages.boxChecked(linkFiltersBox));
+  EXPECT_TRUE(pages.filterEditsEnabled());
+  pages.setBox(linkFiltersBox, false);
+  EXPECT_FALSE(pages.filterEditsEnabled());
+  EXPECT_EQ(group.flags & linkFlagFiltersEnabled, 0u);
+
+  pages.texts.maxLinkChecks = u"999";
+  pages.texts.alwaysBadFilter = u"*bad*";
+  pages.read();
+  EXPECT_EQ(group.maxHttpLinkChecks, 200);
+  EXPECT_EQ(marks, markLinkCacheResetPending);
+
+  // While a link check runs: nothing is loaded or read, and only the validator's bit may change.
+  running = true;
+  pages.texts.maxLinkChecks = u"3";
+  pages.read();
+  EXPECT_EQ(group.maxHttpLinkChecks, 200);
+  pages.setBox(linkCheckingBoxes[1], false); // case-sensitive checking, a link flag
+  EXPECT_TRUE(pages.boxChecked(linkCheckingBoxes[1]));
+  pages.setBox(linkCheckingBoxes[3], false); // text files of links, a validator flag
+  EXPECT_EQ(validatorFlags250 & 0x20000000u, 0u);
+  EXPECT_FALSE(pages.filterEditsEnabled());
+}
+
 // --- the path map list ---------------------------------------------------------------------------------------------
 
 class PathMapList : public testing::Test {
