@@ -15,7 +15,7 @@
 
 namespace dialogs {
 
-TEditPathMapForm::TEditPathMapForm(QWidget *owner, PathMapEditModel &model)
+TEditPathMapForm::TEditPathMapForm(QWidget *owner, PathMapEditor &model)
     : QDialog(owner), model_(model), mapFrom_(new QLineEdit(this)), mapTo_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("EditPathMapForm"));
   setWindowTitle(QString::fromStdU16String(editPathMapCaption));
@@ -94,7 +94,7 @@ void TEditPathMapForm::browseHTMLReportFilenameSpeedBtnClick() {
 }
 
 PathMapDialogRunner pathMapDialogRunner(QWidget *owner, TEditPathMapForm *&form) {
-  return [owner, &form](PathMapEditModel &model) {
+  return [owner, &form](PathMapEditor &model) {
     if (!form) form = new TEditPathMapForm(owner, model);
     return form->edit();
   };

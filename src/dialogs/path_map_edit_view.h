@@ -12,7 +12,7 @@ namespace dialogs {
 class TEditPathMapForm : public QDialog {
 public:
   // The form works on the model (not owned), which lives as long as the form.
-  TEditPathMapForm(QWidget *owner, PathMapEditModel &model);
+  TEditPathMapForm(QWidget *owner, PathMapEditor &model);
 
   // Shows the model's element in its mode modally; true when OK closed it.
   bool edit();
@@ -25,7 +25,7 @@ public:
   void browseHTMLReportFilenameSpeedBtnClick();
 
 private:
-  PathMapEditModel &model_;
+  PathMapEditor &model_;
   QLineEdit *mapFrom_;
   QLineEdit *mapTo_;
 };

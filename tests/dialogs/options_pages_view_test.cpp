@@ -1,8 +1,9 @@
-// The options dialog's link checking sheets and message filters sheet over their models: the controls by name,
-// loading and reading, a mapping added through the path map dialog is listed, a filter's box writes its attribute.
-#include "dialogs/options_pages_links_view.h"
-#include "dialogs/options_pages_message_filters_view.h"
+// The link checking pages and the Message Filters page in the options window (TValOptionsForm over
+// OptionsDialogModel): their rows' widgets by name, loading and reading, a mapping added through the path mapping
+// dialog is listed, a filter's box writes its attribute, and pictures of the pages.
+#include "dialogs/options_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -10,8 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -21,130 +24,146 @@
 #include "base/global_config.h"
 #include "base/kz_node.h"
 #include "engine/api/config_class.h"
-#include "engine/dialogs/path_map_edit.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "engine/dialogs/options_page_calls.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
 
-using namespace dialogs;
+using namespace optionsdialog;
 
 namespace {
 
-// A configuration whose data folder holds the given filter and path map files.
-struct Files {
-  std::string folder = testenv::freshDir("sheets");
+// A configuration whose data folder holds the path map and filter files, and the window over it. The frame's
+// showing steps are run here by hand (the page sets' hooks), as the window runs them when it is shown.
+struct Window {
+  std::string folder = testenv::freshDir("window");
   GlobalConfigClass global;
   std::unique_ptr<ConfigClass> configuration;
-  explicit Files(const std::string &pathMap, const std::string &filters = {}) {
+  std::unique_ptr<OptionsDialogModel> model;
+  std::unique_ptr<TValOptionsForm> form;
+
+  Window(const std::string &pathMap, const std::string &filters) {
     global.dataFolder.setString(u16::fromUtf8(folder).c_str());
     configuration = std::make_unique<ConfigClass>(global);
+    configuration->linkChecking.reset(LinkCheckOptionGroup::resetValues);
+    configuration->linkChecking.excludeFilter.setString(u"*.pdf;http://example.test/private/*");
     testenv::writeFile(folder + "/linkcheckercfg.xml", pathMap);
-    if (!filters.empty()) {
-      testenv::writeFile(folder + "/msgidcfg.xml", filters);
-      configuration->loadMsgIdConfig(nullptr);
-    }
+    testenv::writeFile(folder + "/msgidcfg.xml", filters);
+    configuration->loadMsgIdConfig(nullptr);
+    model = std::make_unique<OptionsDialogModel>(*configuration, 0);
+    model->working.takeFrom(*configuration, true);
+    form = std::make_unique<TValOptionsForm>(*model, nullptr);
+    for (const auto &set : model->pageSets()) set->showing(*form);
+    model->loadControls(*form);
+  }
+  void open(PageId page) {
+    model->activePage = page;
+    for (const auto &set : model->pageSets()) set->pageShown(page, true, true, *form);
+    form->pages()->setCurrentWidget(form->pageWidget(page)->parentWidget()->parentWidget());
+  }
+  template <class T> T *child(const char *name) { return form->findChild<T *>(QString::fromUtf8(name)); }
+  // The window with the page open, for its picture.
+  QWidget &page(PageId page) {
+    form->resize(900, 560);
+    form->show(); // the window's own showing comes first
+    open(page);
+    QApplication::processEvents();
+    return *form;
   }
 };
 
-struct Sheets {
-  Files files;
-  uint32_t marks = 0;
-  bool running = false;
-  LinkCheckPages pages;
-  PathMapPage pathMap;
-  QWidget owner;
-  LinkCheckingSheets sheets;
-  explicit Sheets(const std::string &pathMap)
-      : files(pathMap),
-        pages(files.configuration->linkChecking, files.configuration->validator.validatorFlags2, marks, running),
-        pathMap(*files.configuration, marks, running), sheets(&owner, pages, this->pathMap) {
-    files.configuration->linkChecking.reset(LinkCheckOptionGroup::resetValues);
-    files.configuration->validator.validatorFlags2 = 0x3F8D8000;
-  }
-};
+const std::string pathMapFile = "<linkcheckercfg><pathmapcfgset><pathmapcfg basebeginswith=\"http://127.0.0.1:8080/site/\" "
+                                "mapto=\"/srv/www/site/\"/></pathmapcfgset></linkcheckercfg>";
+const std::string filterFile =
+    "<msgidcfgset><msgidcfg id=\"2001\" disable=\"true\" msgtype=\"warning\" examplemsg=\"The attribute "
+    "&quot;align&quot; is deprecated.\"/><msgidcfg textmatch=\"obsolete\" examplemsg=\"x\"/>"
+    "<msgidcfg id=\"2002\" disable=\"TRUE\" msgtype=\"error\"/></msgidcfgset>";
 
-template <class T> T *child(QWidget *sheet, const char *name) { return sheet->findChild<T *>(QString::fromUtf8(name)); }
+TEST(LinkCheckingPagesView, LoadingAndReadingTheEdits) {
+  Window w(pathMapFile, filterFile);
+  for (const char *name : {"DisableEmailSyntaxCheck", "CaseSensitiveLinkChecking", "EnableHTTPSLinkChecking",
+                           "AutoDetectTextLinkFiles", "EnableMXChecking", "RecheckBadLinks", "TempRedirectsOKCheckBox",
+                           "EnableLinkCheckingFilters"})
+    ASSERT_NE(w.child<QCheckBox>(name), nullptr) << name;
+  EXPECT_FALSE(w.child<QCheckBox>("DisableEmailSyntaxCheck")->isChecked());
+  EXPECT_TRUE(w.child<QCheckBox>("CaseSensitiveLinkChecking")->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("MaxLinkChecksEdit")->text(), "15");
+  EXPECT_EQ(w.child<QComboBox>("RedirLinksComboBox")->currentText(), "Warning");
+  EXPECT_EQ(w.child<QLabel>("LinkCacheEntriesLabel")->text(), "Links in cache: 0");
+  EXPECT_EQ(w.child<QLineEdit>("LinkCheckExcludeFilterEdit")->text(), "*.pdf;http://example.test/private/*");
+  w.open(PageId::linkChecking);
+  EXPECT_FALSE(ui::screenshot(w.page(PageId::linkChecking), "options-link-checking").isEmpty());
 
-TEST(LinkCheckingSheetsView, LoadingAndReadingTheEdits) {
-  Sheets s("<linkcheckercfg><pathmapcfgset/></linkcheckercfg>");
-  s.files.configuration->linkChecking.excludeFilter.setString(u"*.pdf;http://example.test/private/*");
-  s.sheets.loadControls();
-  QWidget *page = s.sheets.linkCheckingSheet();
-  for (const LinkCheckBox &box : linkCheckingBoxes) ASSERT_NE(child<QCheckBox>(page, box.name), nullptr) << box.name;
-  EXPECT_EQ(child<QLineEdit>(page, "MaxLinkChecksEdit")->text(), "15");
-  EXPECT_EQ(child<QComboBox>(page, "RedirLinksComboBox")->currentText(), "Warning");
-  EXPECT_EQ(child<QComboBox>(page, "RedirLinksComboBox")->count(), 3);
-  EXPECT_EQ(child<QLabel>(page, "LinkCacheEntriesLabel")->text(), "Links in cache: 0");
-  page->resize(620, 420);
-  EXPECT_FALSE(ui::screenshot(*page, "options-link-checking").isEmpty());
+  // The filters box enables the filter controls.
+  w.child<QCheckBox>("EnableLinkCheckingFilters")->click();
+  EXPECT_FALSE(w.child<QLineEdit>("LinkCheckExcludeFilterEdit")->isEnabled());
+  EXPECT_FALSE(w.child<QToolButton>("LinkCheckExcludeFilterButton")->isEnabled());
+  EXPECT_EQ(w.model->working.linkChecking.flags & 0x4u, 0u);
+  w.child<QCheckBox>("EnableLinkCheckingFilters")->click();
+  EXPECT_TRUE(w.child<QLineEdit>("LinkCheckExcludeFilterEdit")->isEnabled());
+  w.open(PageId::linkFilters);
+  EXPECT_FALSE(ui::screenshot(w.page(PageId::linkFilters), "options-link-filters").isEmpty());
 
-  QWidget *filters = s.sheets.filtersSheet();
-  EXPECT_EQ(child<QLineEdit>(filters, "LinkCheckExcludeFilterEdit")->text(), "*.pdf;http://example.test/private/*");
-  EXPECT_TRUE(child<QLineEdit>(filters, "LinkCheckExcludeFilterEdit")->isEnabled());
-  child<QCheckBox>(filters, "EnableLinkCheckingFilters")->click();
-  EXPECT_FALSE(child<QLineEdit>(filters, "LinkCheckExcludeFilterEdit")->isEnabled());
-  child<QCheckBox>(filters, "EnableLinkCheckingFilters")->click();
-  filters->resize(620, 360);
-  EXPECT_FALSE(ui::screenshot(*filters, "options-link-filters").isEmpty());
-
-  child<QLineEdit>(page, "MaxLinkChecksEdit")->setText(QStringLiteral("0"));
-  child<QLineEdit>(page, "HTTPTimeoutEdit")->setText(QStringLiteral("0"));
-  child<QComboBox>(page, "RedirLinksComboBox")->setCurrentText(QStringLiteral("Error"));
-  child<QLineEdit>(filters, "LinkCheckExcludeFilterEdit")->setText(QStringLiteral("*.PDF;http://example.test/private/*"));
-  s.sheets.readControls();
-  EXPECT_EQ(s.files.configuration->linkChecking.maxHttpLinkChecks, 1);
-  EXPECT_EQ(s.files.configuration->linkChecking.httpTimeoutSeconds, 1);
-  EXPECT_EQ(s.files.configuration->linkChecking.redirectMessageType, 3);
-  EXPECT_EQ(s.marks & markLinkCacheResetPending, markLinkCacheResetPending);
+  // Reading: the ranges, the redirect type, and a case-only filter change marks the link cache for a reset.
+  w.child<QLineEdit>("MaxLinkChecksEdit")->setText(QStringLiteral("999"));
+  w.child<QLineEdit>("HTTPTimeoutEdit")->setText(QStringLiteral("0"));
+  w.child<QComboBox>("RedirLinksComboBox")->setCurrentIndex(2);
+  w.child<QLineEdit>("LinkCheckExcludeFilterEdit")->setText(QStringLiteral("*.PDF;http://example.test/private/*"));
+  w.model->readControls(*w.form);
+  EXPECT_EQ(w.model->working.linkChecking.maxHttpLinkChecks, 200);
+  EXPECT_EQ(w.model->working.linkChecking.httpTimeoutSeconds, 1);
+  EXPECT_EQ(w.model->working.linkChecking.redirectMessageType, 3);
+  EXPECT_NE(w.model->marks & DialogMarks::linkCacheResetPending, 0u);
 }
 
-TEST(LinkCheckingSheetsView, AMappingAddedThroughTheDialogIsListed) {
-  Sheets s("<linkcheckercfg><pathmapcfgset><pathmapcfg basebeginswith=\"http://127.0.0.1:8080/site/\" "
-           "mapto=\"/srv/www/site/\"/></pathmapcfgset></linkcheckercfg>");
-  s.sheets.loadPathMapList();
-  QWidget *page = s.sheets.pathMappingSheet();
-  auto *list = child<QTableWidget>(page, "PathMappingListView");
+TEST(LinkCheckingPagesView, AMappingAddedThroughTheDialogIsListed) {
+  Window w(pathMapFile, filterFile);
+  w.open(PageId::pathMapping);
+  auto *list = w.child<QTableWidget>("PathMappingListView");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(list->item(0, 1)->text(), "/srv/www/site/");
 
-  // Add New opens the path map dialog; the timer types a mapping into it and presses OK.
+  // Add New opens the path mapping dialog; the timer types a mapping into it and presses OK.
   QTimer::singleShot(0, [] {
-    auto *form = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->windowTitle(), "Add New Path Mapping");
-    form->findChild<QLineEdit *>("MapFromEdit")->setText(QStringLiteral("http://127.0.0.1:8080/docs/"));
-    form->findChild<QLineEdit *>("MapToEdit")->setText(QStringLiteral("http://mirror.test/docs/"));
-    form->findChild<QPushButton *>("OKBtn")->click();
+    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Add New Path Mapping");
+    dialog->findChild<QLineEdit *>("MapFromEdit")->setText(QStringLiteral("http://127.0.0.1:8080/docs/"));
+    dialog->findChild<QLineEdit *>("MapToEdit")->setText(QStringLiteral("http://mirror.test/docs/"));
+    dialog->findChild<QPushButton *>("OKBtn")->click();
   });
-  child<QPushButton>(page, "PathMapAddRowBtn")->click();
+  w.child<QPushButton>("PathMapAddRowBtn")->click();
   ASSERT_EQ(list->rowCount(), 2);
   EXPECT_EQ(list->item(1, 0)->text(), "http://127.0.0.1:8080/docs/");
   EXPECT_EQ(list->item(1, 1)->text(), "http://mirror.test/docs/");
   EXPECT_TRUE(list->item(1, 0)->isSelected());
-  EXPECT_EQ(child<QPlainTextEdit>(page, "PathMappingMemo")->toPlainText(),
+  EXPECT_EQ(w.child<QPlainTextEdit>("PathMappingMemo")->toPlainText(),
             "Map From: http://127.0.0.1:8080/docs/\nMap To: http://mirror.test/docs/");
-  EXPECT_EQ(s.marks & (markPathMapChanged | markLinkCacheResetPending), markPathMapChanged | markLinkCacheResetPending);
-  page->resize(620, 360);
-  EXPECT_FALSE(ui::screenshot(*page, "options-path-mapping").isEmpty());
+  EXPECT_EQ(w.model->marks & (DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending),
+            DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending);
+  EXPECT_FALSE(ui::screenshot(w.page(PageId::pathMapping), "options-path-mapping").isEmpty());
+
+  // Selecting the first row shows it in the memo; Delete removes it.
+  list->selectRow(0);
+  EXPECT_EQ(w.child<QPlainTextEdit>("PathMappingMemo")->toPlainText(),
+            "Map From: http://127.0.0.1:8080/site/\nMap To: /srv/www/site/");
+  w.child<QPushButton>("DeletePathMapRowBtn")->click();
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(list->item(0, 0)->text(), "http://127.0.0.1:8080/docs/");
 }
 
-TEST(MessageFiltersSheetView, TheBoxWritesTheFiltersAttribute) {
-  Files files("<linkcheckercfg/>",
-              "<msgidcfgset><msgidcfg id=\"2001\" disable=\"true\" msgtype=\"warning\" examplemsg=\"The attribute "
-              "&quot;align&quot; is deprecated.\"/><msgidcfg textmatch=\"obsolete\" examplemsg=\"x\"/>"
-              "<msgidcfg id=\"2002\" disable=\"TRUE\" msgtype=\"error\"/></msgidcfgset>");
-  uint32_t marks = 0;
-  MessageFilterPage page(*files.configuration, marks);
-  QWidget owner;
-  MessageFiltersSheet sheet(&owner, page);
-  sheet.loadMessageFilterList();
-  QWidget *widget = sheet.sheet();
-  auto *list = child<QTableWidget>(widget, "MessageIDListView");
+TEST(MessageFiltersPageView, TheBoxWritesTheFiltersAttribute) {
+  Window w(pathMapFile, filterFile);
+  w.open(PageId::messageFilters);
+  auto *list = w.child<QTableWidget>("MessageIDListView");
+  ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->rowCount(), 3);
   EXPECT_EQ(list->item(1, 3)->text(), "TEXT MATCH: obsolete");
   EXPECT_EQ(list->item(2, 1)->text(), "TRUE");
-  auto *box = child<QCheckBox>(widget, "DisableMsgIDRowCheckBox");
+  auto *box = w.child<QCheckBox>("DisableMsgIDRowCheckBox");
   EXPECT_FALSE(box->isEnabled());
 
   list->selectRow(2);
@@ -152,27 +171,27 @@ TEST(MessageFiltersSheetView, TheBoxWritesTheFiltersAttribute) {
   EXPECT_FALSE(box->isChecked());
   box->click();
   EXPECT_EQ(list->item(2, 1)->text(), "true");
-  EXPECT_EQ(u16::toUtf8(page.rows()[2].element->getAttributeValue(u"disable", 0)), "true");
+  KZNodeClass *filter = w.model->messageFilterCopy->childAt(2);
+  EXPECT_EQ(u16::toUtf8(filter->getAttributeValue(u"disable", 0)), "true");
   box->click();
-  EXPECT_EQ(u16::toUtf8(page.rows()[2].element->getAttributeValue(u"disable", 0)), "false");
+  EXPECT_EQ(u16::toUtf8(filter->getAttributeValue(u"disable", 0)), "false");
   list->selectRow(0);
   EXPECT_TRUE(box->isChecked());
-  EXPECT_EQ(child<QPlainTextEdit>(widget, "MessageIDExampleMessageMemo")->toPlainText(),
+  EXPECT_EQ(w.child<QPlainTextEdit>("MessageIDExampleMessageMemo")->toPlainText(),
             "The attribute \"align\" is deprecated.");
-  widget->resize(620, 360);
-  EXPECT_FALSE(ui::screenshot(*widget, "options-message-filters").isEmpty());
+  EXPECT_FALSE(ui::screenshot(w.page(PageId::messageFilters), "options-message-filters").isEmpty());
 
-  // Reset answered No from the menu: the result box says so and the list stays.
+  // Reset answered No: nothing changes.
   std::vector<dialog::TaskDialogRequest> asked;
   dialog::setTaskPresenter([&asked](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
     asked.push_back(request);
     answer.button = dialog::IDNO;
     return true;
   });
-  sheet.resetMessageFilters(true);
+  w.child<QPushButton>("ResetMsgIDRowButton")->click();
   dialog::setTaskPresenter({});
-  ASSERT_EQ(asked.size(), 2u);
-  EXPECT_EQ(asked[1].content, u"The message filters were not reset.");
+  ASSERT_EQ(asked.size(), 1u); // the page's button shows no result box
+  EXPECT_EQ(asked[0].title, u"Brindle: Reset Message Filters?");
   EXPECT_EQ(list->rowCount(), 3);
 }
 

@@ -1,6 +1,7 @@
 // The options dialog's link checking pages: the edit rules, the link cache and the path map list.
 #include "engine/dialogs/options_pages_links.h"
 
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,8 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/link_cache.h"
 #include "engine/api/option_groups.h"
+#include "engine/dialogs/options_page_calls.h"
+#include "engine/dialogs/options_page_sets.h"
 #include "platform/dialog.h"
 
 namespace dialogs {
@@ -121,9 +124,9 @@ bool resetLinkCacheNow() {
 }
 
 bool applyLinkCacheReset(uint32_t &marks) {
-  if (!(marks & markLinkCacheResetPending)) return false;
+  if (!(marks & DialogMarks::linkCacheResetPending)) return false;
   resetLinkCacheNow();
-  marks &= ~markLinkCacheResetPending;
+  marks &= ~DialogMarks::linkCacheResetPending;
   return true;
 }
 
@@ -134,7 +137,7 @@ void LinkCheckPages::load() {
 
 void LinkCheckPages::read() {
   if (linkCheckRunning_) return;
-  if (readLinkCheckEditTexts(texts, group_)) marks_ |= markLinkCacheResetPending;
+  if (readLinkCheckEditTexts(texts, group_)) marks_ |= DialogMarks::linkCacheResetPending;
 }
 
 bool LinkCheckPages::boxChecked(const LinkCheckBox &box) const {
@@ -170,13 +173,14 @@ PathMapRow pathMapRow(KZNodeClass &element) {
 
 std::u16string pathMapMemoText(const PathMapRow &row) { return u"Map From: " + row.from + u"\nMap To: " + row.to; }
 
-PathMapPage::PathMapPage(ConfigClass &configuration, uint32_t &marks, const bool &linkCheckRunning)
-    : configuration_(configuration), marks_(marks), linkCheckRunning_(linkCheckRunning) {}
+PathMapPage::PathMapPage(ConfigClass &configuration, std::unique_ptr<KZNodeClass> &copyIn, uint32_t &marks,
+                         const bool &linkCheckRunning)
+    : copy(copyIn), configuration_(configuration), marks_(marks), linkCheckRunning_(linkCheckRunning) {}
 
 PathMapPage::~PathMapPage() = default;
 
 void PathMapPage::load() {
-  if ((marks_ & markPathMapLoaded) || linkCheckRunning_) return;
+  if ((marks_ & DialogMarks::pathMapLoaded) || linkCheckRunning_) return;
   memo_.clear();
   LinkCheckOptionGroup &group = configuration_.linkChecking;
   // The document stays where it is once loaded: the link checks' settings point at its set.
@@ -187,7 +191,7 @@ void PathMapPage::load() {
     copy->copyFrom(*group.pathMapSet);
   }
   if (!copy->isElement || copy->elementNameView() != std::u16string_view(pathMapSetName)) return;
-  marks_ |= markPathMapLoaded;
+  marks_ |= DialogMarks::pathMapLoaded;
   rows_.clear();
   selected_ = -1;
   for (uint64_t i = 0; i < copy->childCount(); ++i) {
@@ -202,7 +206,7 @@ void PathMapPage::dropCopy() {
   rows_.clear();
   selected_ = -1;
   memo_.clear();
-  marks_ &= ~markPathMapLoaded;
+  marks_ &= ~DialogMarks::pathMapLoaded;
 }
 
 void PathMapPage::select(int32_t row) {
@@ -234,7 +238,7 @@ void PathMapPage::addNew(const PathMapDialogRunner &run) {
   copy->appendChild(added);
   rows_.push_back(pathMapRow(*added));
   select(static_cast<int32_t>(rows_.size()) - 1);
-  marks_ |= markPathMapChanged | markLinkCacheResetPending;
+  marks_ |= DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending;
 }
 
 void PathMapPage::editSelected(const PathMapDialogRunner &run) {
@@ -249,7 +253,7 @@ void PathMapPage::editSelected(const PathMapDialogRunner &run) {
   model.element = nullptr;
   if (!ok || !model.changed()) return;
   select(selected_);
-  marks_ |= markPathMapChanged | markLinkCacheResetPending;
+  marks_ |= DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending;
 }
 
 void PathMapPage::deleteSelected() {
@@ -262,15 +266,266 @@ void PathMapPage::deleteSelected() {
     selected_ = -1;
     memo_.clear();
   }
-  marks_ |= markPathMapChanged | markLinkCacheResetPending;
+  marks_ |= DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending;
 }
 
 bool PathMapPage::apply(bool saveNow) {
-  if (linkCheckRunning_ || !copy || !(marks_ & markPathMapChanged)) return false;
+  if (linkCheckRunning_ || !copy || !(marks_ & DialogMarks::pathMapChanged)) return false;
   LinkCheckOptionGroup &group = configuration_.linkChecking;
   if (group.setPathMapSet(copy.get(), saveNow) != 0) return false;
-  marks_ &= ~markPathMapChanged;
+  marks_ &= ~DialogMarks::pathMapChanged;
   return !saveNow || group.pathMapState == 0;
 }
 
 } // namespace dialogs
+
+// --- the page set of the options window ----------------------------------------------------------------------------
+
+namespace optionsdialog {
+namespace {
+
+using dialogs::LinkBoxWord;
+using dialogs::LinkCheckBox;
+using dialogs::linkCheckingBoxes;
+using dialogs::linkFiltersBox;
+
+constexpr uint32_t byHooks = ControlRule::notLoaded | ControlRule::noGenericChange;
+
+constexpr ControlItem redirectItems[] = {{u"OK", 1}, {u"Warning", 2}, {u"Error", 3}};
+
+constexpr ControlRow box(PageId page, const LinkCheckBox &b) {
+  return checkBox(page, nullptr, b.caption,
+                  b.word == LinkBoxWord::linkFlags ? Group::linkChecking : Group::validator,
+                  b.word == LinkBoxWord::linkFlags ? u"Flags" : u"ZazuverivFlags250", b.bit, byHooks);
+}
+
+// The object names of the check boxes are the tables' names, as UTF-16.
+constexpr const char16_t *boxNames[] = {u"DisableEmailSyntaxCheck", u"CaseSensitiveLinkChecking",
+                                        u"EnableHTTPSLinkChecking", u"AutoDetectTextLinkFiles",
+                                        u"EnableMXChecking",        u"RecheckBadLinks",
+                                        u"TempRedirectsOKCheckBox", u"EnableLinkCheckingFilters"};
+static_assert(std::size(boxNames) == std::size(linkCheckingBoxes) + 1);
+
+constexpr ControlRow named(ControlRow row, const char16_t *name) {
+  row.objectName = name;
+  return row;
+}
+
+constexpr ControlRow filterEdit(const char16_t *name, const char16_t *labelName, const char16_t *caption,
+                                const char16_t *word) {
+  return textEdit(PageId::linkFilters, name, labelName, caption, Group::linkChecking, word, byHooks);
+}
+
+constexpr ControlRow linkRows[] = {
+    named(box(PageId::linkChecking, linkCheckingBoxes[0]), boxNames[0]),
+    named(box(PageId::linkChecking, linkCheckingBoxes[1]), boxNames[1]),
+    named(box(PageId::linkChecking, linkCheckingBoxes[2]), boxNames[2]),
+    named(box(PageId::linkChecking, linkCheckingBoxes[3]), boxNames[3]),
+    named(box(PageId::linkChecking, linkCheckingBoxes[4]), boxNames[4]),
+    named(box(PageId::linkChecking, linkCheckingBoxes[5]), boxNames[5]),
+    named(box(PageId::linkChecking, linkCheckingBoxes[6]), boxNames[6]),
+    numberEdit(PageId::linkChecking, u"HTTPTimeoutEdit", u"HTTPTimeoutLabel", u"HTTP &Timeout (secs) (default: 30)",
+               Group::linkChecking, u"HTTPTimeoutInt", dialogs::httpTimeoutMinimum, 9999, 4,
+               ControlRule::digitsOnly | byHooks),
+    numberEdit(PageId::linkChecking, u"MaxLinkChecksEdit", u"MaxLinkChecksLabel",
+               u"&Max simultaneous link checks (default: 15)", Group::linkChecking, u"HTTPMaxSimultaneousLinkChecks",
+               dialogs::simultaneousLinkChecksMinimum, dialogs::simultaneousLinkChecksMaximum, 3,
+               ControlRule::digitsOnly | byHooks),
+    numberEdit(PageId::linkChecking, u"LinkCheckWaitTimeEdit", u"LinkCheckWaitTimeLabel",
+               u"&Wait time between checks (ms) (default: 0)", Group::linkChecking, u"LinkCheckWaitTime", 0, 999999,
+               6, ControlRule::digitsOnly | ControlRule::unsignedNumber | byHooks),
+    [] {
+      ControlRow row = choice(PageId::linkChecking, ControlKind::combo, u"RedirLinksComboBox", nullptr,
+                              Group::linkChecking, u"RedirLinkMessageType", 0, redirectItems, byHooks);
+      row.labelName = u"RedirLinksLabel";
+      row.labelCaption = u"Redirected &links (default: Warning)";
+      return row;
+    }(),
+    label(PageId::linkChecking, u"LinkCacheEntriesLabel", u"Number of links in cache:", 0),
+    button(PageId::linkChecking, u"ResetLinkCacheBtn", u"&Reset Link Cache"),
+    label(PageId::linkChecking, u"Label1",
+          u"NOTE: The option to disable automatic background link checking in the editor is in the Editor Options, "
+          u"not the Vizavodod Uzazaz Options."),
+
+    named(box(PageId::linkFilters, linkFiltersBox), boxNames[7]),
+    filterEdit(u"LinkCheckExcludeFilterEdit", u"LinkCheckExcludeFilterLabel", u"&Don't check (exclude) these links:",
+               u"ExcludeFilter"),
+    custom(PageId::linkFilters, excludeFilterButtonName, u"Edit list"),
+    filterEdit(u"LinkCheckAlwaysBadFilterEdit", u"LinkCheckAlwaysBadFilterLabel", u"These links are always &bad:",
+               u"AlwaysBadFilter"),
+    custom(PageId::linkFilters, alwaysBadFilterButtonName, u"Edit list"),
+    filterEdit(u"LinkCheckAlwaysGoodFilterEdit", u"LinkCheckAlwaysGoodFilterLabel", u"These links are always g&ood:",
+               u"AlwaysGoodFilter"),
+    custom(PageId::linkFilters, alwaysGoodFilterButtonName, u"Edit list"),
+    label(PageId::linkFilters, u"LinkCheckFiltersNoteLabel", dialogs::linkFiltersNote),
+
+    custom(PageId::pathMapping, pathMapListName),
+    memo(PageId::pathMapping, u"PathMappingMemo", nullptr, nullptr, Group::none, nullptr, byHooks),
+    button(PageId::pathMapping, u"DeletePathMapRowBtn", u"D&elete Selected Row"),
+    button(PageId::pathMapping, u"PathMapEditRowBtn", u"Edit Selected Row"),
+    button(PageId::pathMapping, u"PathMapAddRowBtn", u"Add New"),
+
+    numberEdit(PageId::moreLinkOptions, u"LinkResponseTimeFastEdit", u"Label10",
+               u"&Fast response times are less than this (in ms) (default: 1000)", Group::linkChecking,
+               u"ResponseTimeFast", 0, 9999, 4, ControlRule::digitsOnly | byHooks),
+    numberEdit(PageId::moreLinkOptions, u"LinkResponseTimeSlowEdit", u"Label11",
+               u"&Slow response times are greater or equal to this (in ms) (default: 3000)", Group::linkChecking,
+               u"ResponseTimeSlow", 0, 9999, 4, ControlRule::digitsOnly | byHooks),
+};
+
+// The filter labels, edits and their list buttons: enabled while the filters are and no link check runs.
+constexpr const char16_t *filterControls[] = {
+    u"LinkCheckExcludeFilterLabel",   u"LinkCheckExcludeFilterEdit",   excludeFilterButtonName,
+    u"LinkCheckAlwaysBadFilterLabel", u"LinkCheckAlwaysBadFilterEdit", alwaysBadFilterButtonName,
+    u"LinkCheckAlwaysGoodFilterLabel", u"LinkCheckAlwaysGoodFilterEdit", alwaysGoodFilterButtonName,
+};
+
+// The edits of the texts, by object name.
+struct EditText {
+  const char16_t *name;
+  std::u16string dialogs::LinkCheckEditTexts::*text;
+};
+constexpr EditText editTexts[] = {
+    {u"LinkCheckExcludeFilterEdit", &dialogs::LinkCheckEditTexts::excludeFilter},
+    {u"LinkCheckAlwaysBadFilterEdit", &dialogs::LinkCheckEditTexts::alwaysBadFilter},
+    {u"LinkCheckAlwaysGoodFilterEdit", &dialogs::LinkCheckEditTexts::alwaysGoodFilter},
+    {u"HTTPTimeoutEdit", &dialogs::LinkCheckEditTexts::httpTimeout},
+    {u"LinkCheckWaitTimeEdit", &dialogs::LinkCheckEditTexts::waitTime},
+    {u"MaxLinkChecksEdit", &dialogs::LinkCheckEditTexts::maxLinkChecks},
+    {u"LinkResponseTimeFastEdit", &dialogs::LinkCheckEditTexts::responseFast},
+    {u"LinkResponseTimeSlowEdit", &dialogs::LinkCheckEditTexts::responseSlow},
+};
+
+class Pages final : public LinkPagesCalls {
+public:
+  explicit Pages(OptionsDialogModel &model)
+      : LinkPagesCalls(model),
+        pages_(model.working.linkChecking, model.working.validator.validatorFlags2, model.marks,
+               model.linkCheckRunning),
+        pathMap_(model.configuration, model.pathMapCopy, model.marks, model.linkCheckRunning) {}
+
+  const char16_t *name() const override { return linkPagesName; }
+  std::span<const ControlRow> rows() const override { return linkRows; }
+
+  void showing(OptionsControls & /*controls*/) override { pathMap_.dropCopy(); }
+
+  void pageShown(PageId page, bool /*firstTime*/, bool /*firstInWindow*/, OptionsControls &controls) override {
+    if (page != PageId::pathMapping || model_.linkCheckRunning) return;
+    const bool first = !(model_.marks & DialogMarks::pathMapLoaded);
+    pathMap_.load();
+    if (first) controls.setText(u"PathMappingMemo", u"");
+    refresh();
+  }
+
+  void loaded(OptionsControls &controls) override {
+    controls_ = &controls;
+    // The validator's bit is loaded in every case; the link checking group only when no link check runs.
+    const LinkCheckBox &autoDetect = linkCheckingBoxes[3];
+    controls.setChecked(boxNames[3], pages_.boxChecked(autoDetect));
+    if (model_.linkCheckRunning) return;
+    pages_.load();
+    for (size_t i = 0; i < std::size(boxNames); ++i)
+      controls.setChecked(boxNames[i], pages_.boxChecked(i < std::size(linkCheckingBoxes) ? linkCheckingBoxes[i]
+                                                                                           : linkFiltersBox));
+    for (const EditText &edit : editTexts) controls.setText(edit.name, pages_.texts.*edit.text);
+    std::vector<std::u16string> items;
+    for (const ControlItem &item : redirectItems) items.emplace_back(item.caption);
+    controls.setItems(u"RedirLinksComboBox", items);
+    const int32_t type = dialogs::redirectTypeOfText(pages_.texts.redirect);
+    controls.setItemIndex(u"RedirLinksComboBox", type - 1);
+    updateLinkCacheLabel(controls);
+    updateFilterControls(controls);
+  }
+
+  void read(OptionsControls &controls) override {
+    controls_ = &controls;
+    if (model_.linkCheckRunning) return;
+    for (const EditText &edit : editTexts) pages_.texts.*edit.text = controls.text(edit.name);
+    const int32_t index = controls.itemIndex(u"RedirLinksComboBox");
+    pages_.texts.redirect = index >= 0 && index < static_cast<int32_t>(std::size(redirectItems))
+                                ? redirectItems[index].caption
+                                : u"";
+    pages_.read();
+  }
+
+  bool controlChanged(std::u16string_view name, OptionsControls &controls) override {
+    controls_ = &controls;
+    for (size_t i = 0; i < std::size(boxNames); ++i) {
+      if (name != boxNames[i]) continue;
+      const LinkCheckBox &box = i < std::size(linkCheckingBoxes) ? linkCheckingBoxes[i] : linkFiltersBox;
+      pages_.setBox(box, controls.checked(name));
+      if (&box == &linkFiltersBox) updateFilterControls(controls);
+      return true;
+    }
+    if (name == u"ResetLinkCacheBtn") {
+      pages_.resetLinkCache();
+      updateLinkCacheLabel(controls);
+    } else if (name == u"PathMapAddRowBtn") {
+      pathMap_.addNew(run_);
+    } else if (name == u"PathMapEditRowBtn") {
+      pathMap_.editSelected(run_);
+    } else if (name == u"DeletePathMapRowBtn") {
+      pathMap_.deleteSelected();
+    } else {
+      return false;
+    }
+    if (name != u"ResetLinkCacheBtn") {
+      controls.setText(u"PathMappingMemo", pathMap_.memo());
+      refresh();
+    }
+    return true;
+  }
+
+  void updateDependentControls(uint32_t groups, OptionsControls &controls) override {
+    if (groups & DependentGroup::linkFilters) updateFilterControls(controls);
+  }
+
+  void beforeCopyBack() override {
+    // A changed filter or path map: the engine's link cache is emptied before the options go back.
+    if (dialogs::applyLinkCacheReset(model_.marks) && controls_) updateLinkCacheLabel(*controls_);
+  }
+
+  void afterCopyBack() override {
+    // The opener of the window saves the file once the window is gone.
+    if (pathMap_.apply(false)) model_.outcomeRecord().pathMapChanged = true;
+  }
+
+  // --- LinkPagesCalls ------------------------------------------------------------------------------------------
+
+  std::vector<ListRowTexts> pathMapRows() const override {
+    std::vector<ListRowTexts> rows;
+    for (const dialogs::PathMapRow &row : pathMap_.rows()) rows.push_back({row.from, row.to});
+    return rows;
+  }
+  int32_t pathMapSelected() const override { return pathMap_.selected(); }
+  void selectPathMapRow(int32_t row, OptionsControls &controls) override {
+    pathMap_.select(row);
+    controls.setText(u"PathMappingMemo", pathMap_.memo());
+  }
+  void setPathMapView(PathMapDialogRunner run, ListRefresh refresh) override {
+    run_ = std::move(run);
+    refresh_ = std::move(refresh);
+  }
+
+private:
+  dialogs::LinkCheckPages pages_;
+  dialogs::PathMapPage pathMap_;
+  PathMapDialogRunner run_;
+  ListRefresh refresh_;
+  OptionsControls *controls_ = nullptr; // the window's controls, as the last hook was given them
+
+  void refresh() const {
+    if (refresh_) refresh_();
+  }
+  void updateLinkCacheLabel(OptionsControls &controls) { controls.setText(u"LinkCacheEntriesLabel", pages_.cacheLabel()); }
+  void updateFilterControls(OptionsControls &controls) {
+    const bool enabled = pages_.filterEditsEnabled();
+    for (const char16_t *name : filterControls) controls.setEnabled(name, enabled);
+  }
+};
+
+} // namespace
+
+std::unique_ptr<OptionsPageSet> makeLinkPages(OptionsDialogModel &model) { return std::make_unique<Pages>(model); }
+
+} // namespace optionsdialog

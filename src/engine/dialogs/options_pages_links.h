@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/api/option_groups.h"
+#include "engine/dialogs/options_dialog_model.h"
 #include "engine/dialogs/path_map_edit.h"
 
 class ConfigClass;
@@ -20,10 +21,7 @@ class KZNodeClass;
 
 namespace dialogs {
 
-// The marks word bits these pages read and set (the options dialog's marks).
-inline constexpr uint32_t markPathMapLoaded = 0x10;          // the list shows the path map copy
-inline constexpr uint32_t markPathMapChanged = 0x40;         // a mapping was added, edited or deleted
-inline constexpr uint32_t markLinkCacheResetPending = 0x80;  // a filter or the path map changed
+using optionsdialog::DialogMarks;
 
 // The ranges of the edits.
 inline constexpr int32_t httpTimeoutMinimum = 1;
@@ -155,13 +153,14 @@ std::u16string pathMapMemoText(const PathMapRow &row);
 
 class PathMapPage {
 public:
-  // configuration: whose link checker configuration is edited; marks: the dialog's marks word; linkCheckRunning:
-  // the dialog's byte. None is owned.
-  PathMapPage(ConfigClass &configuration, uint32_t &marks, const bool &linkCheckRunning);
+  // configuration: whose link checker configuration is edited; copy: where the dialog keeps the path map copy;
+  // marks: the dialog's marks word; linkCheckRunning: the dialog's byte. None is owned.
+  PathMapPage(ConfigClass &configuration, std::unique_ptr<KZNodeClass> &copy, uint32_t &marks,
+              const bool &linkCheckRunning);
   ~PathMapPage();
 
   // The path map copy (null until the page was first shown). Dropped by a new showing.
-  std::unique_ptr<KZNodeClass> copy;
+  std::unique_ptr<KZNodeClass> &copy;
 
   // The first showing of the page (nothing with mark 0x10 or while a link check runs): the link checker
   // configuration's "pathmapcfgset" is copied unless a copy exists, and its "pathmapcfg" children are listed.

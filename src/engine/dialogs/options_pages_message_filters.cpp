@@ -46,13 +46,13 @@ MessageFilterRow messageFilterRow(KZNodeClass &element) {
   return row;
 }
 
-MessageFilterPage::MessageFilterPage(ConfigClass &configuration, uint32_t &marks)
-    : configuration_(configuration), marks_(marks) {}
+MessageFilterPage::MessageFilterPage(ConfigClass &configuration, std::unique_ptr<KZNodeClass> &copyIn, uint32_t &marks)
+    : copy(copyIn), configuration_(configuration), marks_(marks) {}
 
 MessageFilterPage::~MessageFilterPage() = default;
 
 void MessageFilterPage::load() {
-  if (marks_ & markMessageFiltersLoaded) return;
+  if (marks_ & DialogMarks::messageFiltersLoaded) return;
   boxEnabled_ = false;
   boxChecked_ = false;
   const KZNodeClass *tree = configuration_.messageFilterRoot;
@@ -62,7 +62,7 @@ void MessageFilterPage::load() {
     copy->copyFrom(*tree);
   }
   if (!isFilterSet(*copy)) return;
-  marks_ |= markMessageFiltersLoaded;
+  marks_ |= DialogMarks::messageFiltersLoaded;
   rows_.clear();
   selected_ = -1;
   memo_.clear();
@@ -81,7 +81,7 @@ void MessageFilterPage::dropCopy() {
   boxEnabled_ = false;
   boxChecked_ = false;
   memo_.clear();
-  marks_ &= ~markMessageFiltersLoaded;
+  marks_ &= ~DialogMarks::messageFiltersLoaded;
 }
 
 void MessageFilterPage::showRow(int32_t row, bool asSelected) {
@@ -138,7 +138,7 @@ std::u16string MessageFilterPage::reset(bool fromMenu) {
   if (yes) {
     copy = std::make_unique<KZNodeClass>();
     copy->setElementName(StrStore(msgIdCfgSetElement));
-    marks_ &= ~markMessageFiltersLoaded;
+    marks_ &= ~DialogMarks::messageFiltersLoaded;
   }
   std::u16string result = yes ? messageFilterResetDone : messageFilterResetNotDone;
   if (fromMenu)
@@ -152,7 +152,7 @@ bool MessageFilterPage::apply(bool saveNow) {
   auto fresh = std::make_unique<KZNodeClass>();
   fresh->copyFrom(*copy);
   configuration_.setMsgIdConfig(std::move(fresh), saveNow);
-  marks_ |= markMessageFiltersHanded;
+  marks_ |= DialogMarks::messageFiltersHanded;
   return true;
 }
 

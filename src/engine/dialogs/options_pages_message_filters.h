@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialogs/options_dialog_model.h"
+
 class ConfigClass;
 class KZNodeClass;
 
 namespace dialogs {
 
-// The marks word bits this page reads and sets (the options dialog's marks).
-inline constexpr uint32_t markMessageFiltersLoaded = 0x4;  // the list shows the filter copy
-inline constexpr uint32_t markMessageFiltersHanded = 0x8;  // the copy was handed to the configuration
+using optionsdialog::DialogMarks;
 
 // The columns' texts of one filter.
 struct MessageFilterRow {
@@ -30,12 +30,13 @@ inline constexpr const char16_t *messageFilterResetNotDone = u"The message filte
 
 class MessageFilterPage {
 public:
-  // configuration: whose filter tree is copied; marks: the dialog's marks word. Neither is owned.
-  MessageFilterPage(ConfigClass &configuration, uint32_t &marks);
+  // configuration: whose filter tree is copied; copy: where the dialog keeps the filter copy; marks: the dialog's
+  // marks word. None is owned.
+  MessageFilterPage(ConfigClass &configuration, std::unique_ptr<KZNodeClass> &copy, uint32_t &marks);
   ~MessageFilterPage();
 
   // The filter copy (null until the page was shown, or a reset or import made one). Dropped by a new showing.
-  std::unique_ptr<KZNodeClass> copy;
+  std::unique_ptr<KZNodeClass> &copy;
 
   // Loading (when the page becomes active, and after each full load of the controls while it is active): nothing
   // once the list is loaded; the box is disabled and unchecked; without a configuration tree nothing more; the copy
@@ -63,7 +64,8 @@ public:
   std::u16string reset(bool fromMenu);
 
   // Applying: with a copy, a fresh copy of it goes to the configuration (written to its file now when saveNow, else
-  // by the dialog's opener) and mark 0x8 is set. Whether a copy was handed over.
+  // by the dialog's opener) and mark 0x8 is set. Whether a copy was handed over. A list that no longer shows the
+  // copy (an import replaced it) is loaded again when the page is next loaded.
   bool apply(bool saveNow);
 
 private:

@@ -36,12 +36,37 @@ inline constexpr const char16_t *pathMapSlashTipText =
 // its box is ticked.
 using PathMapTipPresenter = std::function<void(const std::u16string &text, uint32_t *flagWord, uint32_t bit)>;
 
-class PathMapEditModel;
+class PathMapEditor;
 
 // Shows the path map dialog modally over its model (mode and element set); true when it was closed with OK.
-using PathMapDialogRunner = std::function<bool(PathMapEditModel &)>;
+using PathMapDialogRunner = std::function<bool(PathMapEditor &)>;
 
-class PathMapEditModel {
+// The dialog's model as its view (TEditPathMapForm in the dialogs library, which cannot call the engine's functions
+// by name) holds it: the texts, and pure virtual functions only.
+class PathMapEditor {
+public:
+  virtual ~PathMapEditor() = default;
+
+  // The form's texts.
+  std::u16string caption = editPathMapCaption;
+  std::u16string mapFrom;
+  std::u16string mapTo;
+
+  // FormShow: clears the changed bit; add: caption "Add New Path Mapping", both texts empty; edit: caption "Edit
+  // Path Mapping", the element's two attributes (empty when missing); neither: caption and texts stay.
+  virtual void formShow() = 0;
+  // The work of OK: the trimmed texts go into the element's attributes where they differ (added when missing); the
+  // slash tip when exactly one text ends in "/" or "\"; a local Map To folder that does not exist is named in a box
+  // (the mapping is kept). The changed bit tells whether an attribute changed. Nothing without an element.
+  virtual void applyEdits(const PathMapTipPresenter &showTip) = 0;
+  // The folder picker of the Map From field: "Select Folder to Map From", button "Select", starting at the typed
+  // folder when there is one.
+  virtual ui::FileDialogSetup browseSetup() const = 0;
+  // The picker's answer: a folder that is not empty becomes the Map From text.
+  virtual void takeBrowsedFolder(const std::u16string &folder) = 0;
+};
+
+class PathMapEditModel final : public PathMapEditor {
 public:
   // tipFlags: the edited configuration's tip flag word (may be null: the tip is then always shown).
   explicit PathMapEditModel(uint32_t *tipFlags) : tipFlags_(tipFlags) {}
@@ -51,24 +76,10 @@ public:
   KZNodeClass *element = nullptr; // not owned
   uint32_t EditPathMapMode = 0;
 
-  // The form's texts.
-  std::u16string caption = editPathMapCaption;
-  std::u16string mapFrom;
-  std::u16string mapTo;
-
-  // FormShow: clears the changed bit; add: caption "Add New Path Mapping", both texts empty; edit: caption "Edit
-  // Path Mapping", the element's two attributes (empty when missing); neither: caption and texts stay.
-  void formShow();
-  // The work of OK: the trimmed texts go into the element's attributes where they differ (added when missing); the
-  // slash tip when exactly one text ends in "/" or "\"; a local Map To folder that does not exist is named in a box
-  // (the mapping is kept). The changed bit tells whether an attribute changed. Nothing without an element.
-  void applyEdits(const PathMapTipPresenter &showTip);
-
-  // The folder picker of the Map From field: "Select Folder to Map From", button "Select", starting at the typed
-  // folder when there is one.
-  ui::FileDialogSetup browseSetup() const;
-  // The picker's answer: a folder that is not empty becomes the Map From text.
-  void takeBrowsedFolder(const std::u16string &folder);
+  void formShow() override;
+  void applyEdits(const PathMapTipPresenter &showTip) override;
+  ui::FileDialogSetup browseSetup() const override;
+  void takeBrowsedFolder(const std::u16string &folder) override;
 
   bool changed() const { return (EditPathMapMode & editPathMapChanged) != 0; }
 

@@ -134,11 +134,12 @@ TEST_F(LinkCheckOptionsRun, AMappingAddedOnThePageMapsTheServersAddressToItsFold
   edited.linkChecking.pathMapFile.setString(u16::fromUtf8(pathMapFile).c_str());
   uint32_t marks = 0;
   bool running = false;
-  PathMapPage page(edited, marks, running);
+  std::unique_ptr<KZNodeClass> copy;
+  PathMapPage page(edited, copy, marks, running);
   page.load();
   ASSERT_NE(page.copy, nullptr);
   const std::u16string base = link("/file/");
-  page.addNew([&](PathMapEditModel &model) {
+  page.addNew([&](PathMapEditor &model) {
     model.formShow();
     model.mapFrom = base;
     model.mapTo = u16::fromUtf8(files + "/");

@@ -104,9 +104,9 @@ TEST_F(LinkCheckEdits, AFilterChangeCountsEvenInCaseOnly) {
   EXPECT_EQ(utf8(group.alwaysGoodFilter.view()), "http://good.test/*");
 
   // Applying with the mark set empties the link cache once.
-  uint32_t marks = markLinkCacheResetPending | markPathMapLoaded;
+  uint32_t marks = DialogMarks::linkCacheResetPending | DialogMarks::pathMapLoaded;
   EXPECT_TRUE(applyLinkCacheReset(marks));
-  EXPECT_EQ(marks, markPathMapLoaded);
+  EXPECT_EQ(marks, DialogMarks::pathMapLoaded);
   EXPECT_FALSE(applyLinkCacheReset(marks));
   EXPECT_EQ(utf8(linkCacheLabelText(42)), "Links in cache: 42");
 }
@@ -131,7 +131,7 @@ TEST_F(LinkCheckEdits, ThePagesOverTheWorkingCopy) {
   pages.texts.alwaysBadFilter = u"*bad*";
   pages.read();
   EXPECT_EQ(group.maxHttpLinkChecks, 200);
-  EXPECT_EQ(marks, markLinkCacheResetPending);
+  EXPECT_EQ(marks, DialogMarks::linkCacheResetPending);
 
   // While a link check runs: nothing is loaded or read, and only the validator's bit may change.
   running = true;
@@ -157,7 +157,7 @@ protected:
                                "<pathmapcfg basebeginswith=\"http://example.test/\" mapto=\"" + folder + "/\"/>\n"
                                "<pathmapcfg basebeginswith=\"http://half.test/\"/>\n"
                                "</pathmapcfgset>\n</linkcheckercfg>\n");
-    page = std::make_unique<PathMapPage>(*configuration, marks, running);
+    page = std::make_unique<PathMapPage>(*configuration, copy, marks, running);
   }
   std::string file() const { return folder + "/linkcheckercfg.xml"; }
   std::vector<std::string> columns() const {
@@ -167,7 +167,7 @@ protected:
   }
   // A dialog that types the texts and answers OK, or Cancel.
   PathMapDialogRunner typing(std::u16string from, std::u16string to, bool ok) {
-    return [from, to, ok, this](PathMapEditModel &model) {
+    return [from, to, ok, this](PathMapEditor &model) {
       ++dialogRuns;
       model.formShow();
       captions.push_back(utf8(model.caption));
@@ -183,6 +183,7 @@ protected:
   std::unique_ptr<ConfigClass> configuration;
   uint32_t marks = 0;
   bool running = false;
+  std::unique_ptr<KZNodeClass> copy;
   std::unique_ptr<PathMapPage> page;
   apitest::DialogRecorder dialogs;
   int dialogRuns = 0;
@@ -191,7 +192,7 @@ protected:
 
 TEST_F(PathMapList, AMissingMapToShowsNaError) {
   page->load();
-  EXPECT_EQ(marks & markPathMapLoaded, markPathMapLoaded);
+  EXPECT_EQ(marks & DialogMarks::pathMapLoaded, DialogMarks::pathMapLoaded);
   EXPECT_EQ(columns(), (std::vector<std::string>{"http://example.test/|" + folder + "/", "http://half.test/|(NA-error)"}));
   page->select(1);
   EXPECT_EQ(utf8(page->memo()), "Map From: http://half.test/\nMap To: (NA-error)");
@@ -205,24 +206,24 @@ TEST_F(PathMapList, AddEditAndCancel) {
   page->addNew(typing(u"http://new.test/", u"http://mirror.test/", false));
   EXPECT_EQ(page->rows().size(), 2u);
   EXPECT_EQ(page->copy->childCount(), 2u);
-  EXPECT_EQ(marks & (markPathMapChanged | markLinkCacheResetPending), 0u);
+  EXPECT_EQ(marks & (DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending), 0u);
 
   page->addNew(typing(u" http://new.test/ ", u"http://mirror.test/", true));
   ASSERT_EQ(page->rows().size(), 3u);
   EXPECT_EQ(page->selected(), 2);
   EXPECT_EQ(columns()[2], "http://new.test/|http://mirror.test/");
   EXPECT_EQ(page->copy->childCount(), 3u);
-  EXPECT_EQ(marks & (markPathMapChanged | markLinkCacheResetPending), markPathMapChanged | markLinkCacheResetPending);
+  EXPECT_EQ(marks & (DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending), DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending);
 
   // Edit without a change leaves the marks alone; with one refreshes the row.
-  marks &= ~(markPathMapChanged | markLinkCacheResetPending);
+  marks &= ~(DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending);
   page->select(1);
   page->editSelected(typing(u"http://half.test/", u"", true));
   EXPECT_EQ(columns()[1], "http://half.test/|"); // the missing attribute is now an empty one
-  EXPECT_NE(marks & markPathMapChanged, 0u);
-  marks &= ~(markPathMapChanged | markLinkCacheResetPending);
+  EXPECT_NE(marks & DialogMarks::pathMapChanged, 0u);
+  marks &= ~(DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending);
   page->editSelected(typing(u"http://half.test/", u"", true));
-  EXPECT_EQ(marks & markPathMapChanged, 0u);
+  EXPECT_EQ(marks & DialogMarks::pathMapChanged, 0u);
   EXPECT_EQ(captions, (std::vector<std::string>{"Add New Path Mapping", "Add New Path Mapping", "Edit Path Mapping",
                                                 "Edit Path Mapping"}));
   // Nothing reaches the file before the dialog applies.
@@ -242,10 +243,10 @@ TEST_F(PathMapList, DeleteWithoutARowStillResetsTheCacheAndSavesOnOk) {
   ASSERT_EQ(dialogs.tasks.size(), 1u);
   EXPECT_EQ(utf8(dialogs.tasks[0].title), "Brindle: Select Row");
   EXPECT_EQ(utf8(dialogs.tasks[0].content), "Please select a row to delete.");
-  EXPECT_EQ(marks & (markPathMapChanged | markLinkCacheResetPending), markPathMapChanged | markLinkCacheResetPending);
+  EXPECT_EQ(marks & (DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending), DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending);
   // OK: the copy replaces the path map, and the opener is asked to save the file.
   EXPECT_TRUE(page->apply(false));
-  EXPECT_EQ(marks & markPathMapChanged, 0u);
+  EXPECT_EQ(marks & DialogMarks::pathMapChanged, 0u);
   configuration->linkChecking.savePathMapDocument();
   LinkCheckOptionGroup reread(global);
   ASSERT_EQ(reread.loadPathMapDocument(nullptr, nullptr), 0);

@@ -35,7 +35,7 @@ protected:
                                "<msgidcfg id=\"2003\" examplemsg=\"\"/>\n"
                                "</msgidcfgset>\n");
     ASSERT_EQ(configuration->loadMsgIdConfig(nullptr), 0);
-    page = std::make_unique<MessageFilterPage>(*configuration, marks);
+    page = std::make_unique<MessageFilterPage>(*configuration, copy, marks);
   }
 
   std::string file() const { return folder + "/msgidcfg.xml"; }
@@ -53,13 +53,14 @@ protected:
   GlobalConfigClass global;
   std::unique_ptr<ConfigClass> configuration;
   uint32_t marks = 0;
+  std::unique_ptr<KZNodeClass> copy;
   std::unique_ptr<MessageFilterPage> page;
   apitest::DialogRecorder dialogs;
 };
 
 TEST_F(MessageFiltersPage, TheColumnsOfEachFilter) {
   page->load();
-  EXPECT_EQ(marks & markMessageFiltersLoaded, markMessageFiltersLoaded);
+  EXPECT_EQ(marks & DialogMarks::messageFiltersLoaded, DialogMarks::messageFiltersLoaded);
   EXPECT_EQ(columns(), (std::vector<std::string>{
                            "2001|true|warning|An example",
                            "(NA)|false|default|TEXT MATCH: obsolete", // the text match wins over the example
@@ -117,6 +118,7 @@ TEST_F(MessageFiltersPage, DeletingThenCancelKeepsTheConfigurationsFilters) {
   EXPECT_EQ(utf8(dialogs.tasks[0].content), "Please select a row to delete.");
   // Cancel applies nothing: the dialog goes with its copy.
   page.reset();
+  copy.reset();
   EXPECT_EQ(configurationFilters(), 5u);
   EXPECT_EQ(testenv::readFile(file()), before);
 }
@@ -140,11 +142,11 @@ TEST_F(MessageFiltersPage, ResetAnsweredNoAndYes) {
   EXPECT_EQ(utf8(page->reset(false)), "The message filters were reset.");
   EXPECT_EQ(dialogs.tasks.size(), 1u); // the page's button shows no result box
   EXPECT_TRUE(page->rows().empty());
-  EXPECT_EQ(marks & markMessageFiltersLoaded, markMessageFiltersLoaded); // listed again: the empty set
+  EXPECT_EQ(marks & DialogMarks::messageFiltersLoaded, DialogMarks::messageFiltersLoaded); // listed again: the empty set
   EXPECT_EQ(configurationFilters(), 5u);                                 // until applied
 
   EXPECT_TRUE(page->apply(true));
-  EXPECT_EQ(marks & markMessageFiltersHanded, markMessageFiltersHanded);
+  EXPECT_EQ(marks & DialogMarks::messageFiltersHanded, DialogMarks::messageFiltersHanded);
   EXPECT_EQ(configurationFilters(), 0u);
   ConfigClass fresh(global);
   ASSERT_EQ(fresh.loadMsgIdConfig(nullptr), 0);
