@@ -281,8 +281,10 @@ public:
   virtual bool controlChanged(std::u16string_view /*name*/, OptionsControls & /*controls*/) { return false; }
   // updateDependentControls' share of this set (the rows with dependentGroups are done already).
   virtual void updateDependentControls(uint32_t /*groups*/, OptionsControls & /*controls*/) {}
-  // Applying: before the working copy is copied back (after readControls), and after (the configuration holds the
+  // Applying: after readControls and the link cache reset, with the controls (what is read back only on apply, such
+  // as the DOCTYPE list); then before the working copy is copied back, and after (the configuration holds the
   // working copy; the message filters, path map and reload steps come after this).
+  virtual void applying(OptionsControls & /*controls*/) {}
   virtual void beforeCopyBack() {}
   virtual void afterCopyBack() {}
 
