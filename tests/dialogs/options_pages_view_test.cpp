@@ -35,8 +35,7 @@ using namespace optionsdialog;
 
 namespace {
 
-// A configuration whose data folder holds the path map and filter files, and the window over it. The frame's
-// showing steps are run here by hand (the page sets' hooks), as the window runs them when it is shown.
+// A configuration whose data folder holds the path map and filter files, and the window over it, shown.
 struct Window {
   std::string folder = testenv::freshDir("window");
   GlobalConfigClass global;
@@ -53,23 +52,20 @@ struct Window {
     testenv::writeFile(folder + "/msgidcfg.xml", filters);
     configuration->loadMsgIdConfig(nullptr);
     model = std::make_unique<OptionsDialogModel>(*configuration, 0);
-    model->working.takeFrom(*configuration, true);
     form = std::make_unique<TValOptionsForm>(*model, nullptr);
-    for (const auto &set : model->pageSets()) set->showing(*form);
-    model->loadControls(*form);
+    form->resize(900, 560);
+    form->show();
+    QApplication::processEvents();
   }
+  // Opens the page as a click on its tree node does.
   void open(PageId page) {
-    model->activePage = page;
-    for (const auto &set : model->pageSets()) set->pageShown(page, true, true, *form);
-    form->pages()->setCurrentWidget(form->pageWidget(page)->parentWidget()->parentWidget());
+    form->selectNode(nodeOfPage(page));
+    QApplication::processEvents();
   }
   template <class T> T *child(const char *name) { return form->findChild<T *>(QString::fromUtf8(name)); }
   // The window with the page open, for its picture.
   QWidget &page(PageId page) {
-    form->resize(900, 560);
-    form->show(); // the window's own showing comes first
     open(page);
-    QApplication::processEvents();
     return *form;
   }
 };

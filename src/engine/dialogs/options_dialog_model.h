@@ -124,8 +124,6 @@ public:
 
   // What the host's call reports once the window is gone.
   const OptionsDialogOutcome &outcome() const { return outcome_; }
-  // The same for the page sets that apply the message filters and the path map (they set the changed bits).
-  OptionsDialogOutcome &outcomeRecord() { return outcome_; }
   // The page sets, in the order of options_page_sets.cpp.
   std::span<const std::unique_ptr<OptionsPageSet>> pageSets() const { return pageSets_; }
 

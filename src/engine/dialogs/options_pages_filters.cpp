@@ -55,11 +55,6 @@ public:
     return true;
   }
 
-  void afterCopyBack() override {
-    // The opener of the window writes the filter file once the window is gone.
-    if (page_.apply(false)) model_.outcomeRecord().messageFiltersChanged = true;
-  }
-
   // --- MessageFilterCalls --------------------------------------------------------------------------------------
 
   std::vector<ListRowTexts> filterRows() const override {

@@ -123,13 +123,6 @@ bool resetLinkCacheNow() {
   return globals ? emptyLinkCache(*globals, 0) == 0 : true;
 }
 
-bool applyLinkCacheReset(uint32_t &marks) {
-  if (!(marks & DialogMarks::linkCacheResetPending)) return false;
-  resetLinkCacheNow();
-  marks &= ~DialogMarks::linkCacheResetPending;
-  return true;
-}
-
 void LinkCheckPages::load() {
   if (linkCheckRunning_) return;
   texts = linkCheckEditTexts(group_);
@@ -267,14 +260,6 @@ void PathMapPage::deleteSelected() {
     memo_.clear();
   }
   marks_ |= DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending;
-}
-
-bool PathMapPage::apply(bool saveNow) {
-  if (linkCheckRunning_ || !copy || !(marks_ & DialogMarks::pathMapChanged)) return false;
-  LinkCheckOptionGroup &group = configuration_.linkChecking;
-  if (group.setPathMapSet(copy.get(), saveNow) != 0) return false;
-  marks_ &= ~DialogMarks::pathMapChanged;
-  return !saveNow || group.pathMapState == 0;
 }
 
 } // namespace dialogs
@@ -418,7 +403,6 @@ public:
   }
 
   void loaded(OptionsControls &controls) override {
-    controls_ = &controls;
     // The validator's bit is loaded in every case; the link checking group only when no link check runs.
     const LinkCheckBox &autoDetect = linkCheckingBoxes[3];
     controls.setChecked(boxNames[3], pages_.boxChecked(autoDetect));
@@ -438,7 +422,6 @@ public:
   }
 
   void read(OptionsControls &controls) override {
-    controls_ = &controls;
     if (model_.linkCheckRunning) return;
     for (const EditText &edit : editTexts) pages_.texts.*edit.text = controls.text(edit.name);
     const int32_t index = controls.itemIndex(u"RedirLinksComboBox");
@@ -449,7 +432,6 @@ public:
   }
 
   bool controlChanged(std::u16string_view name, OptionsControls &controls) override {
-    controls_ = &controls;
     for (size_t i = 0; i < std::size(boxNames); ++i) {
       if (name != boxNames[i]) continue;
       const LinkCheckBox &box = i < std::size(linkCheckingBoxes) ? linkCheckingBoxes[i] : linkFiltersBox;
@@ -480,14 +462,9 @@ public:
     if (groups & DependentGroup::linkFilters) updateFilterControls(controls);
   }
 
-  void beforeCopyBack() override {
-    // A changed filter or path map: the engine's link cache is emptied before the options go back.
-    if (dialogs::applyLinkCacheReset(model_.marks) && controls_) updateLinkCacheLabel(*controls_);
-  }
-
-  void afterCopyBack() override {
-    // The opener of the window saves the file once the window is gone.
-    if (pathMap_.apply(false)) model_.outcomeRecord().pathMapChanged = true;
+  void applying(OptionsControls &controls) override {
+    // The window has emptied the link cache when a filter or the path map changed.
+    updateLinkCacheLabel(controls);
   }
 
   // --- LinkPagesCalls ------------------------------------------------------------------------------------------
@@ -512,7 +489,6 @@ private:
   dialogs::PathMapPage pathMap_;
   PathMapDialogRunner run_;
   ListRefresh refresh_;
-  OptionsControls *controls_ = nullptr; // the window's controls, as the last hook was given them
 
   void refresh() const {
     if (refresh_) refresh_();

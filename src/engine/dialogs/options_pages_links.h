@@ -74,8 +74,6 @@ std::u16string linkCacheLabelText(int64_t count);
 int64_t currentLinkCacheCount();
 // Empties the engine's link cache at once (the Reset Link Cache button): whether it was emptied.
 bool resetLinkCacheNow();
-// Applying: with mark 0x80 the link cache is emptied and the mark cleared; whether it was pending.
-bool applyLinkCacheReset(uint32_t &marks);
 
 // The check boxes of the Link Checking and Link Filters pages: each owns one bit of the link flag word (ignored
 // while a link check runs) or of the validator group's ZazuverivFlags250 (copied back in every case).
@@ -185,10 +183,6 @@ public:
   // The path map dialog's model, made on first use and kept.
   PathMapEditModel &editModel();
 
-  // Applying: with mark 0x40, a copy and no link check running, the copy replaces the configuration's path map
-  // (saved now when saveNow, else by the dialog's opener) and the mark is cleared. Whether the opener must save the
-  // file.
-  bool apply(bool saveNow);
 
 private:
   ConfigClass &configuration_;

@@ -147,13 +147,5 @@ std::u16string MessageFilterPage::reset(bool fromMenu) {
   return result;
 }
 
-bool MessageFilterPage::apply(bool saveNow) {
-  if (!copy) return false;
-  auto fresh = std::make_unique<KZNodeClass>();
-  fresh->copyFrom(*copy);
-  configuration_.setMsgIdConfig(std::move(fresh), saveNow);
-  marks_ |= DialogMarks::messageFiltersHanded;
-  return true;
-}
 
 } // namespace dialogs

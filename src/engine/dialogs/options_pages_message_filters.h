@@ -63,10 +63,6 @@ public:
   // loaded again.
   std::u16string reset(bool fromMenu);
 
-  // Applying: with a copy, a fresh copy of it goes to the configuration (written to its file now when saveNow, else
-  // by the dialog's opener) and mark 0x8 is set. Whether a copy was handed over. A list that no longer shows the
-  // copy (an import replaced it) is loaded again when the page is next loaded.
-  bool apply(bool saveNow);
 
 private:
   ConfigClass &configuration_;

@@ -16,7 +16,10 @@
 #include "engine/api/library_host.h"
 #include "engine/api/option_groups.h"
 #include "engine/dialogs/options_pages_links.h"
-#include "engine/dialogs/options_pages_message_filters.h"
+#include "engine/api/configuration_operations.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "engine/dialogs/options_page_calls.h"
+#include "fake_controls.h"
 #include "engine/exports/test_hook/test_hook.h"
 #include "platform/text.h"
 #include "support/http_test_server.h"
@@ -24,7 +27,11 @@
 
 using apitest::EngineExports;
 using testhttp::HttpTestServer;
-using namespace dialogs;
+using namespace optionsdialog;
+using dialogs::LinkCheckEditTexts;
+using dialogs::linkCheckEditTexts;
+using dialogs::readLinkCheckEditTexts;
+using dialogs::PathMapEditor;
 
 namespace {
 
@@ -128,28 +135,31 @@ TEST_F(LinkCheckOptionsRun, AMappingAddedOnThePageMapsTheServersAddressToItsFold
   testenv::writeFile(pathMapFile, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<linkcheckercfg><pathmapcfgset>"
                                   "</pathmapcfgset></linkcheckercfg>\n");
 
-  // The options dialog's page, on a configuration of this process that edits the same file.
+  // The options window's model over a configuration of this process that edits the same file: the Path Mapping page,
+  // Add New through the path mapping dialog, OK, and the opener's save.
   GlobalConfigClass global;
   ConfigClass edited(global);
   edited.linkChecking.pathMapFile.setString(u16::fromUtf8(pathMapFile).c_str());
-  uint32_t marks = 0;
-  bool running = false;
-  std::unique_ptr<KZNodeClass> copy;
-  PathMapPage page(edited, copy, marks, running);
-  page.load();
-  ASSERT_NE(page.copy, nullptr);
+  dialogtest::FakeControls controls;
+  OptionsDialogModel window(edited, 0);
+  window.show(controls);
+  window.selectNode(nodeOfText(u"Path Mapping"), controls);
+  auto *calls = static_cast<LinkPagesCalls *>(window.pageSet(linkPagesName));
   const std::u16string base = link("/file/");
-  page.addNew([&](PathMapEditor &model) {
-    model.formShow();
-    model.mapFrom = base;
-    model.mapTo = u16::fromUtf8(files + "/");
-    model.applyEdits(nullptr);
-    return true;
-  });
-  ASSERT_EQ(page.rows().size(), 1u);
-  // OK: the copy goes to the configuration, and the dialog's opener saves the file.
-  ASSERT_TRUE(page.apply(false));
-  edited.linkChecking.savePathMapDocument();
+  calls->setPathMapView(
+      [&](PathMapEditor &model) {
+        model.formShow();
+        model.mapFrom = base;
+        model.mapTo = u16::fromUtf8(files + "/");
+        model.applyEdits(nullptr);
+        return true;
+      },
+      {});
+  window.controlChanged(u"PathMapAddRowBtn", controls);
+  ASSERT_EQ(calls->pathMapRows().size(), 1u);
+  window.ok(controls);
+  ASSERT_TRUE(window.outcome().pathMapChanged);
+  saveOptionsDialogLists(edited, window.outcome());
   EXPECT_EQ(edited.linkChecking.pathMapState, 1);
 
   // A fresh load in the engine reads it, and the server's address of a page's link maps to the served file.

@@ -1,6 +1,6 @@
 // The options dialog's link checking pages without their widgets: the edit rules with their ranges, the filters
 // (a case-only change counts), the redirect list, and the Path Mapping page's list over its copy: the columns and the
-// memo, add, edit, delete, Cancel, and applying to the link checker configuration's file.
+// memo, add, edit, delete and Cancel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -103,11 +103,6 @@ TEST_F(LinkCheckEdits, AFilterChangeCountsEvenInCaseOnly) {
   EXPECT_TRUE(readLinkCheckEditTexts(texts, group));
   EXPECT_EQ(utf8(group.alwaysGoodFilter.view()), "http://good.test/*");
 
-  // Applying with the mark set empties the link cache once.
-  uint32_t marks = DialogMarks::linkCacheResetPending | DialogMarks::pathMapLoaded;
-  EXPECT_TRUE(applyLinkCacheReset(marks));
-  EXPECT_EQ(marks, DialogMarks::pathMapLoaded);
-  EXPECT_FALSE(applyLinkCacheReset(marks));
   EXPECT_EQ(utf8(linkCacheLabelText(42)), "Links in cache: 42");
 }
 
@@ -237,30 +232,21 @@ TEST_F(PathMapList, AddEditAndCancel) {
   EXPECT_EQ(dialogRuns, 4);
 }
 
-TEST_F(PathMapList, DeleteWithoutARowStillResetsTheCacheAndSavesOnOk) {
+TEST_F(PathMapList, DeleteWithoutARowStillMarksTheCacheAndThePathMap) {
   page->load();
   page->deleteSelected();
   ASSERT_EQ(dialogs.tasks.size(), 1u);
   EXPECT_EQ(utf8(dialogs.tasks[0].title), "Brindle: Select Row");
   EXPECT_EQ(utf8(dialogs.tasks[0].content), "Please select a row to delete.");
   EXPECT_EQ(marks & (DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending), DialogMarks::pathMapChanged | DialogMarks::linkCacheResetPending);
-  // OK: the copy replaces the path map, and the opener is asked to save the file.
-  EXPECT_TRUE(page->apply(false));
-  EXPECT_EQ(marks & DialogMarks::pathMapChanged, 0u);
-  configuration->linkChecking.savePathMapDocument();
-  LinkCheckOptionGroup reread(global);
-  ASSERT_EQ(reread.loadPathMapDocument(nullptr, nullptr), 0);
-  EXPECT_EQ(reread.pathMapSet->childCount(), 2u);
+  EXPECT_EQ(copy->childCount(), 2u);
 
-  // A deleted row is gone from list, copy and (after Save Now) file.
+  // A selected row goes from the list and the copy, never from the configuration before the window applies.
   page->select(0);
   page->deleteSelected();
   EXPECT_EQ(columns(), (std::vector<std::string>{"http://half.test/|(NA-error)"}));
-  EXPECT_FALSE(page->apply(true)); // saved now
-  LinkCheckOptionGroup again(global);
-  ASSERT_EQ(again.loadPathMapDocument(nullptr, nullptr), 0);
-  ASSERT_EQ(again.pathMapSet->childCount(), 1u);
-  EXPECT_EQ(u16::toUtf8(again.pathMapSet->childAt(0)->getAttributeValue(u"basebeginswith", 0)), "http://half.test/");
+  EXPECT_EQ(copy->childCount(), 1u);
+  EXPECT_EQ(configuration->linkChecking.pathMapSet->childCount(), 2u);
 }
 
 TEST_F(PathMapList, WhileALinkCheckRunsNothingIsTouched) {
@@ -271,7 +257,7 @@ TEST_F(PathMapList, WhileALinkCheckRunsNothingIsTouched) {
   page->addNew(typing(u"a", u"b", true));
   EXPECT_EQ(dialogRuns, 0);
   page->deleteSelected(); // the box, but no copy to change
-  EXPECT_FALSE(page->apply(false));
+  EXPECT_EQ(copy, nullptr);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The options dialog's Message Filters page over its filter copy: the columns, the Disable box with "TRUE", delete,
-// Cancel, the reset question both ways, and applying to the configuration and its file.
+// Cancel and the reset question both ways.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -144,27 +144,24 @@ TEST_F(MessageFiltersPage, ResetAnsweredNoAndYes) {
   EXPECT_TRUE(page->rows().empty());
   EXPECT_EQ(marks & DialogMarks::messageFiltersLoaded, DialogMarks::messageFiltersLoaded); // listed again: the empty set
   EXPECT_EQ(configurationFilters(), 5u);                                 // until applied
-
-  EXPECT_TRUE(page->apply(true));
-  EXPECT_EQ(marks & DialogMarks::messageFiltersHanded, DialogMarks::messageFiltersHanded);
-  EXPECT_EQ(configurationFilters(), 0u);
-  ConfigClass fresh(global);
-  ASSERT_EQ(fresh.loadMsgIdConfig(nullptr), 0);
-  EXPECT_EQ(fresh.messageFilterRoot->childCount(), 0u);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->elementNameView(), u"msgidcfgset");
+  EXPECT_EQ(copy->childCount(), 0u);
 }
 
-TEST_F(MessageFiltersPage, AConfigurationWithoutFiltersListsNothingButAResetStillApplies) {
+TEST_F(MessageFiltersPage, AConfigurationWithoutFiltersListsNothingButAResetMakesAnEmptySet) {
   configuration->manageStores(ConfigClass::dropMessageFilters);
   ASSERT_EQ(configuration->messageFilterRoot, nullptr);
   page->load();
   EXPECT_TRUE(page->rows().empty());
-  EXPECT_EQ(page->copy, nullptr);
-  EXPECT_FALSE(page->apply(false));
+  EXPECT_EQ(copy, nullptr);
+  page->select(0);
+  page->setDisable(true); // nothing to act on: the box says so
+  EXPECT_EQ(dialogs.tasks.size(), 1u);
   dialogs.answer = dialog::IDYES;
   page->reset(false);
-  EXPECT_TRUE(page->apply(false));
-  ASSERT_NE(configuration->messageFilterRoot, nullptr);
-  EXPECT_EQ(configurationFilters(), 0u);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->elementNameView(), u"msgidcfgset");
 }
 
 } // namespace
