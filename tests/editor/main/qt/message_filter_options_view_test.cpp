@@ -34,12 +34,14 @@ namespace {
 
 const QString oneErrorPage = QStringLiteral(BRD_TEST_DATA "/one-error.html");
 
-// The errors of the current document's last validation, by message id.
-std::vector<int32_t> errorIds(fileinfoclass &document) {
-  std::vector<int32_t> ids;
+const std::u16string alt = u"The <img> element requires the \"alt\" attribute.";
+
+// The errors of the current document's last validation.
+std::vector<std::u16string> errorTexts(fileinfoclass &document) {
+  std::vector<std::u16string> texts;
   for (const auto &message : document.results.messages.items)
-    if (message && message->type == messagetype::error) ids.push_back(message->messageId);
-  return ids;
+    if (message && message->type == messagetype::error) texts.push_back(message->text);
+  return texts;
 }
 
 class MessageFilterOptions : public ::testing::Test {
@@ -75,19 +77,20 @@ protected:
 
 TEST_F(MessageFilterOptions, AFilterTickedInTheOptionsDialogDisablesTheMessage) {
   ASSERT_EQ(window_->openFile(oneErrorPage), 0);
-  const std::vector<int32_t> before = errorIds(validate());
-  ASSERT_FALSE(before.empty());
-  const int32_t id = before.front();
+  const std::vector<std::u16string> before = errorTexts(validate());
+  ASSERT_EQ(before, std::vector<std::u16string>{alt});
 
-  // The configuration's filter file gets a filter for that message, not yet disabling it, and is loaded again.
+  // The configuration's filter file gets a filter for that message (by its whole text: the message has no number),
+  // not yet disabling it, and is loaded again.
   const EngineApi &api = editorEngine();
   const int64_t handle = editorConfigHandle();
   const std::string filterFile = u16::toUtf8(api.QNBGetStringW(handle, 7090));
   ASSERT_FALSE(filterFile.empty());
-  testenv::writeFile(filterFile, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<msgidcfgset>\n<msgidcfg id=\"" +
-                                     std::to_string(id) + "\" disable=\"false\" examplemsg=\"The error of the page\"/>\n"
-                                     "</msgidcfgset>\n");
+  testenv::writeFile(filterFile, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<msgidcfgset>\n<msgidcfg "
+                                 "textmatch=\"The &lt;img&gt; element requires the &quot;alt&quot; attribute.\" disable=\"false\"/>\n"
+                                 "</msgidcfgset>\n");
   api.QNBHTMLConfiguration(window_->windowToken(), handle, 0x100000);
+  ASSERT_EQ(errorTexts(validate()), before); // a filter that does not disable leaves the message
 
   // The options dialog opens on the Message Filters page (host request 0x40); a timer selects the filter, ticks
   // "Disable message" and presses OK.
@@ -103,7 +106,7 @@ TEST_F(MessageFilterOptions, AFilterTickedInTheOptionsDialogDisablesTheMessage) 
       auto *list = dialog->findChild<QTableWidget *>(QStringLiteral("MessageIDListView"));
       ASSERT_NE(list, nullptr);
       ASSERT_EQ(list->rowCount(), 1);
-      EXPECT_EQ(list->item(0, 0)->text(), QString::number(id));
+      EXPECT_EQ(list->item(0, 3)->text(), QStringLiteral("TEXT MATCH: ") + QString::fromStdU16String(alt));
       list->selectRow(0);
       auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("DisableMsgIDRowCheckBox"));
       ASSERT_NE(box, nullptr);
@@ -121,11 +124,9 @@ TEST_F(MessageFilterOptions, AFilterTickedInTheOptionsDialogDisablesTheMessage) 
   ASSERT_TRUE(driven);
 
   const std::string written = testenv::readFile(filterFile);
-  EXPECT_NE(written.find("id=\"" + std::to_string(id) + "\""), std::string::npos) << written;
-  EXPECT_NE(written.find("disable=\"true\""), std::string::npos) << written;
-  const std::vector<int32_t> after = errorIds(validate());
-  for (int32_t left : after) EXPECT_NE(left, id);
-  EXPECT_LT(after.size(), before.size());
+  EXPECT_NE(written.find("attribute.\" disable=\"true\""), std::string::npos)
+      << written;
+  EXPECT_TRUE(errorTexts(validate()).empty());
 }
 
 } // namespace
