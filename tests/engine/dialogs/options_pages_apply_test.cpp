@@ -141,6 +141,23 @@ TEST_F(OptionsPagesApply, ACaseOnlyFilterChangeEmptiesTheLinkCacheOnOk) {
   EXPECT_EQ(window->marks & DialogMarks::linkCacheResetPending, 0u);
 }
 
+TEST_F(OptionsPagesApply, DeleteWithoutARowStillResetsTheCacheAndSavesThePathMapOnOk) {
+  ASSERT_TRUE(engineLazyInit());
+  EngineGlobals &globals = *engineGlobals();
+  open(u"Path Mapping");
+  window->controlChanged(u"DeletePathMapRowBtn", controls);
+  ASSERT_EQ(dialogs.tasks.size(), 1u);
+  EXPECT_EQ(utf8(dialogs.tasks[0].title), "Brindle: Select Row");
+  EXPECT_EQ(utf8(dialogs.tasks[0].content), "Please select a row to delete.");
+  globals.engineFlags.fetch_and(~uint32_t{EngineGlobals::linkCacheEmptied});
+  window->ok(controls);
+  EXPECT_NE(globals.engineFlags.load() & EngineGlobals::linkCacheEmptied, 0u);
+  EXPECT_TRUE(window->outcome().pathMapChanged);
+  testenv::writeFile(pathMapFile(), "<linkcheckercfg/>"); // the opener writes the file again
+  saveOptionsDialogLists(*configuration, window->outcome());
+  EXPECT_NE(testenv::readFile(pathMapFile()).find("basebeginswith=\"http://example.test/\""), std::string::npos);
+}
+
 TEST_F(OptionsPagesApply, CancelAfterDeletingFiltersKeepsTheConfigurations) {
   open(u"Message Filters");
   filters->selectFilterRow(0, controls);
