@@ -86,6 +86,18 @@ TEST_F(MessageFilterOptions, AFilterTickedInTheOptionsDialogDisablesTheMessage) 
   const int64_t handle = editorConfigHandle();
   const std::string filterFile = u16::toUtf8(api.QNBGetStringW(handle, 7090));
   ASSERT_FALSE(filterFile.empty());
+  // The file is the user's (shared by the tests of this program that follow): it is put back as it was.
+  struct Restore {
+    std::string path;
+    bool existed;
+    std::string bytes;
+    ~Restore() {
+      if (existed)
+        testenv::writeFile(path, bytes);
+      else
+        std::filesystem::remove(path);
+    }
+  } restore{filterFile, std::filesystem::exists(filterFile), testenv::readFile(filterFile)};
   testenv::writeFile(filterFile, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<msgidcfgset>\n<msgidcfg "
                                  "textmatch=\"The &lt;img&gt; element requires the &quot;alt&quot; attribute.\" disable=\"false\"/>\n"
                                  "</msgidcfgset>\n");
