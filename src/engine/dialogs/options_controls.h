@@ -234,10 +234,10 @@ public:
   virtual void setChecked(std::u16string_view name, bool on) = 0;
   virtual std::u16string text(std::u16string_view name) const = 0;
   virtual void setText(std::u16string_view name, std::u16string_view text) = 0;
-  // The selected item of a combo box or radio group (-1 none).
+  // The selected item of a combo box, list or radio group (-1 none).
   virtual int32_t itemIndex(std::u16string_view name) const = 0;
   virtual void setItemIndex(std::u16string_view name, int32_t index) = 0;
-  // Replaces the items of a combo box (nothing selected afterwards).
+  // Replaces the items of a combo box or list (nothing selected afterwards).
   virtual void setItems(std::u16string_view name, std::span<const std::u16string> items) = 0;
   virtual void setEnabled(std::u16string_view name, bool enabled) = 0;
   virtual bool isEnabled(std::u16string_view name) const = 0;

@@ -37,9 +37,12 @@ FieldRef findField(G &record, OptionTable<G> table, std::u16string_view word, co
     ref.slot = row.slot(record);
     ref.descriptor = &row;
     // A row in a default set carries its default; another is the group's own default value.
-    if (row.rules & (OptionRule::mainSet | OptionRule::extraSet)) ref.defaultNumber = row.defaultNumber;
-    else if (defaults) ref.defaultNumber = row.value(*defaults).number;
-    else ref.defaultNumber = row.defaultNumber;
+    if (row.rules & (OptionRule::mainSet | OptionRule::extraSet))
+      ref.defaultNumber = row.defaultNumber;
+    else if (defaults)
+      ref.defaultNumber = row.value(*defaults).number;
+    else
+      ref.defaultNumber = row.defaultNumber;
     ref.found = true;
     return ref;
   }
@@ -105,8 +108,8 @@ bool sameIgnoringCase(const StrStore &a, std::u16string_view b) {
 
 OptionsWorkingCopy::OptionsWorkingCopy(const ConfigClass &configuration)
     : general(*configuration.general.global), log(*configuration.log.global), jshint(configuration.jshint),
-      jslint(configuration.jslint), linkChecking(*configuration.linkChecking.global),
-      tidy(*configuration.tidy.global) {}
+      jslint(configuration.jslint), linkChecking(*configuration.linkChecking.global), tidy(*configuration.tidy.global) {
+}
 
 void OptionsWorkingCopy::takeFrom(const ConfigClass &configuration, bool withLinkChecking) {
   validator.copyFrom(configuration.validator);
@@ -291,8 +294,10 @@ void OptionsDialogModel::controlChanged(std::u16string_view name, OptionsControl
   if (r && r->objectName && name == r->objectName && !(r->rules & ControlRule::noGenericChange)) {
     const bool ignored = loading && (r->rules & ControlRule::ignoredWhileLoading);
     if (!ignored) {
-      if (r->kind == ControlKind::checkBox) setBits(r->group, r->word, r->bit, controls.checked(name));
-      else if (r->kind == ControlKind::radioGroup && !loading) readRow(*r, controls);
+      if (r->kind == ControlKind::checkBox)
+        setBits(r->group, r->word, r->bit, controls.checked(name));
+      else if (r->kind == ControlKind::radioGroup && !loading)
+        readRow(*r, controls);
     }
     if (ignored) return;
     updateConditionalRows(controls);
@@ -321,8 +326,8 @@ const char16_t *OptionsDialogModel::activeHelpTopic() const {
 
 void OptionsDialogModel::help(const void *owner) {
   EngineGlobals *globals = engineGlobals();
-  int64_t window = globals && globals->hostWindow ? globals->hostWindow
-                                                  : static_cast<int64_t>(reinterpret_cast<intptr_t>(owner));
+  int64_t window =
+      globals && globals->hostWindow ? globals->hostWindow : static_cast<int64_t>(reinterpret_cast<intptr_t>(owner));
   showHelpTopic(window, activeHelpTopic());
 }
 
@@ -342,7 +347,7 @@ std::u16string OptionsDialogModel::initialPlacement(const PlacementRect *owner, 
 
 void OptionsDialogModel::savePlacement(std::u16string_view placementText) {
   configuration.optionsDialogPlace.setStringAndStringLength_NoTerminatingNull(placementText.data(),
-                                                                             placementText.size());
+                                                                              placementText.size());
 }
 
 // --- rows ----------------------------------------------------------------------------------------------------------
@@ -358,8 +363,10 @@ void OptionsDialogModel::loadRow(const ControlRow &r, OptionsControls &controls)
     break;
   case ControlKind::edit:
   case ControlKind::memo:
-    if (ref.slot.text) controls.setText(r.objectName, ref.slot.text->view());
-    else controls.setText(r.objectName, decimal(number(r.group, r.word), false));
+    if (ref.slot.text)
+      controls.setText(r.objectName, ref.slot.text->view());
+    else
+      controls.setText(r.objectName, decimal(number(r.group, r.word), false));
     break;
   case ControlKind::combo:
     if (r.rules & ControlRule::storeText) {
@@ -614,9 +621,12 @@ int64_t OptionsDialogModel::number(Group group, std::u16string_view word) {
 
 void OptionsDialogModel::setNumber(Group group, std::u16string_view word, int64_t value) {
   const FieldRef ref = field(group, word);
-  if (ref.slot.int32) *ref.slot.int32 = static_cast<int32_t>(value);
-  else if (ref.slot.flags) *ref.slot.flags = static_cast<uint32_t>(value);
-  else if (ref.slot.int64) *ref.slot.int64 = value;
+  if (ref.slot.int32)
+    *ref.slot.int32 = static_cast<int32_t>(value);
+  else if (ref.slot.flags)
+    *ref.slot.flags = static_cast<uint32_t>(value);
+  else if (ref.slot.int64)
+    *ref.slot.int64 = value;
 }
 
 bool OptionsDialogModel::bitSet(Group group, std::u16string_view word, uint32_t mask) {

@@ -167,8 +167,8 @@ public:
   std::u16string configurationFileSnapshot;
   std::u16string userFunctionsSnapshot1;
   std::u16string userFunctionsSnapshot2;
-  uint32_t marks = 0;       // DialogMarks
-  uint32_t pageRequest = 0; // the page request word
+  uint32_t marks = 0;            // DialogMarks
+  uint32_t pageRequest = 0;      // the page request word
   bool linkCheckRunning = false; // set once, never cleared while the window exists
   bool loading = false;          // set while the controls are loaded: handlers that ask or open tips stay silent
   bool phpPagePending = true;    // cleared the first time the PHP page is shown

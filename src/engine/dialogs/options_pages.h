@@ -128,8 +128,7 @@ constexpr int32_t nodeOfPage(PageId page) {
 }
 
 // The nodes of the link checking pages: disabled for the window's life when it was shown during a link check.
-inline constexpr std::array<const char16_t *, 3> linkCheckingNodes{u"Link Checking", u"Link Filters",
-                                                                   u"Path Mapping"};
+inline constexpr std::array<const char16_t *, 3> linkCheckingNodes{u"Link Checking", u"Link Filters", u"Path Mapping"};
 
 // The page request word (set by QNBOpenZazuverivOptions from the host's request word) chooses the node opened first;
 // the first row whose bit is set wins, none opens the root.

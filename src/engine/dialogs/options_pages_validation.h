@@ -15,7 +15,8 @@ inline constexpr uint32_t wcag2LevelOnlyA = settings::wcag2LevelA;
 inline constexpr uint32_t wcag2LevelUpToAA = settings::wcag2LevelA | settings::wcag2LevelAA;
 inline constexpr uint32_t wcag2LevelUpToAAA = wcag2LevelMask;
 // The WCAG 1.0 conformance level field of validatorFlags2 (priorities 1, 1 and 2, 1 to 3).
-inline constexpr uint32_t wcag10LevelMask = settings::wcag10Priority1 | settings::wcag10Priority2 | settings::wcag10Priority3;
+inline constexpr uint32_t wcag10LevelMask =
+    settings::wcag10Priority1 | settings::wcag10Priority2 | settings::wcag10Priority3;
 
 // The bit of the configuration's tip flag word that shows the multi-line quotes tip.
 inline constexpr uint32_t multiLineQuotesTipBit = 0x2;

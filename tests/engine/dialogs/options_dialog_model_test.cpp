@@ -21,6 +21,7 @@
 #include "engine/dialogs/options_pages_validation.h"
 #include "fake_controls.h"
 #include "platform/dialog.h"
+#include "platform/registry_store.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -100,7 +101,7 @@ TEST_F(OptionsModelTest, ThePageRequestChoosesTheFirstNode) {
     const char16_t *node;
   };
   const Case cases[] = {{0x10 | 0x20, u"HTML Tidy"}, {0x2 | 0x8, u"HTTP Proxy"}, {0, u"Vizavodod Uzazaz"},
-                        {0x400, u"Spell Checking"}, {0x4, u"Vizavodod Uzazaz"}, {0x200, u"CSS Flags"}};
+                        {0x400, u"Spell Checking"},  {0x4, u"Vizavodod Uzazaz"}, {0x200, u"CSS Flags"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.hostFlags);
     // The page request word as QNBOpenZazuverivOptions makes it from the host's request word.
@@ -136,9 +137,28 @@ TEST_F(OptionsModelTest, CaptionHeadersAndTheBlankPage) {
   EXPECT_EQ(std::u16string(model->activeHelpTopic()), u"engine_link_path_mapping_node.htm");
 }
 
+// The registry rows of a group hold the same values in both records.
+template <class G> void expectSameRows(const G &a, const G &b, OptionTable<G> table, const char *group) {
+  for (const OptionField<G> &row : table) {
+    if (!row.registryName) continue;
+    const OptionValue x = row.value(a), y = row.value(b);
+    if (x.text) EXPECT_EQ(x.text->view(), y.text->view()) << group << " " << u16::toUtf8(row.registryName);
+    else EXPECT_EQ(x.number, y.number) << group << " " << u16::toUtf8(row.registryName);
+  }
+}
+
 TEST_F(OptionsModelTest, CancelAfterSaveNowKeepsWhatSaveNowWrote) {
+  // A configuration that reads the registry, as the hosts make theirs.
+  freeHandle(0, 1);
+  handle = newHandle(newConfiguration | newReadRegistry);
+  configuration = static_cast<ConfigClass *>(engineHandleTable()->lookup(handle));
+  ASSERT_NE(configuration, nullptr);
   auto model = shown();
   controls[u"MaxErrorsEdit"].text = u"25";
+  controls[u"ShowLegacy"].checked = true;
+  model->controlChanged(u"ShowLegacy", controls);
+  controls[u"EnableMobileMessages"].checked = false;
+  model->controlChanged(u"EnableMobileMessages", controls);
   model->saveNow(controls);
   EXPECT_EQ(configuration->validator.maximumErrors, 25);
   EXPECT_EQ(boxes.count(u"Brindle: Success"), 1u);
@@ -146,17 +166,35 @@ TEST_F(OptionsModelTest, CancelAfterSaveNowKeepsWhatSaveNowWrote) {
   model->cancel();
   EXPECT_EQ(model->outcome().result, 2);
   EXPECT_EQ(configuration->validator.maximumErrors, 25);
+  // Written under the engine's key.
+  registry::Value value;
+  ASSERT_EQ(registry::Store().readValue(registry::Root::currentUser,
+                                        u"Software\\Tarnwick Works\\Quenby v4\\Zazuveriv DLL\\Zazuveriv",
+                                        u"MaximumErrors", value),
+            registry::Status::ok);
+  EXPECT_EQ(value.number, 25);
   // A fresh configuration reads the groups back from the registry as Save Now wrote them.
   const int64_t fresh = newHandle(newConfiguration | newReadRegistry | newNotDefault);
   auto *read = static_cast<ConfigClass *>(engineHandleTable()->lookup(fresh));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->validator.maximumErrors, 25);
-  for (const auto &row : validatorOptionFields)
-    if (row.registryName && !row.text)
-      EXPECT_EQ(row.value(read->validator).number, row.value(configuration->validator).number)
-          << u16::toUtf8(row.registryName);
-  EXPECT_EQ(read->searchEngine.keywordExcludeList.view(), configuration->searchEngine.keywordExcludeList.view());
+  EXPECT_TRUE(read->validator.outputFlags & settings::showLegacy);
+  EXPECT_EQ(read->mobileFlags & static_cast<int32_t>(settings::mobileChecking), 0);
+  expectSameRows(read->validator, configuration->validator, validatorOptionFields, "validator");
+  expectSameRows(read->tools, configuration->tools, toolsOptionFields, "tools");
+  expectSameRows(read->general, configuration->general, generalOptionFields, "general");
+  expectSameRows(read->network, configuration->network, networkOptionFields, "network");
+  expectSameRows(read->log, configuration->log, logOptionFields, "log");
+  expectSameRows(read->jshint, configuration->jshint, nodeLinterOptionFields, "jshint");
+  expectSameRows(read->jslint, configuration->jslint, nodeLinterOptionFields, "jslint");
+  expectSameRows(read->javaScriptLint, configuration->javaScriptLint, javaScriptLintOptionFields, "javascript");
+  expectSameRows(read->linkChecking, configuration->linkChecking, linkCheckOptionFields, "link checking");
+  expectSameRows(read->nsgmls, configuration->nsgmls, nsgmlsOptionFields, "nsgmls");
+  expectSameRows(read->php, configuration->php, phpOptionFields, "php");
+  expectSameRows(read->searchEngine, configuration->searchEngine, searchEngineOptionFields, "search engine");
+  expectSameRows(read->tidy, configuration->tidy, tidyOptionFields, "tidy");
   EXPECT_EQ(read->mobileFlags, configuration->mobileFlags);
+  EXPECT_EQ(read->securityFlags, configuration->securityFlags);
 }
 
 // Writes an empty configuration file.
@@ -276,12 +314,18 @@ TEST_F(OptionsModelTest, NumbersAndTextsAreReadByTheirRules) {
   auto misspelled = [](const ConfigClass &c) -> int64_t { return c.validator.maxMisspelledWordsInMessage; };
   auto keywords = [](const ConfigClass &c) -> int64_t { return c.searchEngine.keywordMaxWords; };
   const Case cases[] = {
-      {u"MaxErrorsEdit", u"0", maxErrors, 20},      {u"MaxErrorsEdit", u"", maxErrors, 20},
-      {u"MaxErrorsEdit", u"x", maxErrors, 20},      {u"MaxErrorsEdit", u"9999", maxErrors, 9999},
-      {u"MaxErrorsEdit", u"10000", maxErrors, 20},  {u"MaxWarningsEdit", u"0", maxWarnings, 30},
-      {u"MaxWarningsEdit", u"12", maxWarnings, 12}, {u"SpellingMessageMaxWords", u"0", misspelled, 1},
-      {u"SpellingMessageMaxWords", u"x", misspelled, 50}, {u"SpellingMessageMaxWords", u"12345", misspelled, 9999},
-      {u"SEDensityMaxWordsEdit", u"0", keywords, 1}, {u"SEDensityMaxWordsEdit", u"7", keywords, 7},
+      {u"MaxErrorsEdit", u"0", maxErrors, 20},
+      {u"MaxErrorsEdit", u"", maxErrors, 20},
+      {u"MaxErrorsEdit", u"x", maxErrors, 20},
+      {u"MaxErrorsEdit", u"9999", maxErrors, 9999},
+      {u"MaxErrorsEdit", u"10000", maxErrors, 20},
+      {u"MaxWarningsEdit", u"0", maxWarnings, 30},
+      {u"MaxWarningsEdit", u"12", maxWarnings, 12},
+      {u"SpellingMessageMaxWords", u"0", misspelled, 1},
+      {u"SpellingMessageMaxWords", u"x", misspelled, 50},
+      {u"SpellingMessageMaxWords", u"12345", misspelled, 9999},
+      {u"SEDensityMaxWordsEdit", u"0", keywords, 1},
+      {u"SEDensityMaxWordsEdit", u"7", keywords, 7},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(u16::toUtf8(std::u16string(c.control) + u" \"" + c.typed + u"\""));
@@ -298,6 +342,17 @@ TEST_F(OptionsModelTest, NumbersAndTextsAreReadByTheirRules) {
   model->ok(controls);
   EXPECT_EQ(configuration->searchEngine.keywordExcludeList.view(), u"the,and");
   EXPECT_EQ(configuration->validator.repeatedWordsAllow.view(), u"that that");
+}
+
+// The allowed repeated words take effect as typed, also when the old ones were split into their list already.
+TEST_F(OptionsModelTest, NewAllowedRepeatedWordsReplaceTheSplitOldOnes) {
+  configuration->validator.repeatedWordsAllow.setString(u"had");
+  EXPECT_TRUE(configuration->validator.isRepeatedWordAllowed(StrStore(u"had")));
+  auto model = shown();
+  controls[u"RepeatedWordsToAllowEdit"].text = u"that";
+  model->ok(controls);
+  EXPECT_TRUE(configuration->validator.isRepeatedWordAllowed(StrStore(u"that")));
+  EXPECT_FALSE(configuration->validator.isRepeatedWordAllowed(StrStore(u"had")));
 }
 
 TEST_F(OptionsModelTest, TheLoadedControlsShowTheWorkingCopy) {
