@@ -158,6 +158,48 @@ TEST_F(OptionsPagesApply, DeleteWithoutARowStillResetsTheCacheAndSavesThePathMap
   EXPECT_NE(testenv::readFile(pathMapFile()).find("basebeginswith=\"http://example.test/\""), std::string::npos);
 }
 
+TEST_F(OptionsPagesApply, ResetLinkCacheActsAtOnceAndShowsTheCount) {
+  ASSERT_TRUE(engineLazyInit());
+  EngineGlobals &globals = *engineGlobals();
+  globals.engineFlags.fetch_and(~uint32_t{EngineGlobals::linkCacheEmptied});
+  controls[u"LinkCacheEntriesLabel"].text = u"stale";
+  window->controlChanged(u"ResetLinkCacheBtn", controls);
+  EXPECT_NE(globals.engineFlags.load() & EngineGlobals::linkCacheEmptied, 0u);
+  EXPECT_EQ(utf8(controls[u"LinkCacheEntriesLabel"].text), "Links in cache: 0");
+  window->cancel(); // whatever closes the window: the cache is empty
+}
+
+TEST_F(OptionsPagesApply, WhileALinkCheckRunsThePagesRefuseTheirCommands) {
+  ASSERT_TRUE(engineLazyInit());
+  EngineGlobals &globals = *engineGlobals();
+  globals.runningLinkChecks.store(1);
+  struct Stop {
+    EngineGlobals &globals;
+    ~Stop() { globals.runningLinkChecks.store(0); }
+  } stop{globals};
+  auto during = std::make_unique<OptionsDialogModel>(*configuration, 0);
+  dialogtest::FakeControls shownControls;
+  during->show(shownControls);
+  EXPECT_TRUE(during->linkCheckRunning);
+  auto *calls = static_cast<LinkPagesCalls *>(during->pageSet(linkPagesName));
+  int dialogRuns = 0;
+  calls->setPathMapView([&dialogRuns](dialogs::PathMapEditor &) { return ++dialogRuns > 0; }, {});
+  during->controlChanged(u"PathMapAddRowBtn", shownControls);
+  EXPECT_EQ(dialogRuns, 0);
+  EXPECT_TRUE(calls->pathMapRows().empty());
+  EXPECT_EQ(during->pathMapCopy, nullptr);
+  // The link flag bits stay, and the edits are neither loaded nor read.
+  const uint32_t flags = during->working.linkChecking.flags;
+  shownControls[u"CaseSensitiveLinkChecking"].checked = !(flags & 0x2);
+  during->controlChanged(u"CaseSensitiveLinkChecking", shownControls);
+  EXPECT_EQ(during->working.linkChecking.flags, flags);
+  EXPECT_EQ(shownControls.text(u"MaxLinkChecksEdit"), u"");
+  shownControls[u"MaxLinkChecksEdit"].text = u"3";
+  during->ok(shownControls);
+  EXPECT_NE(configuration->linkChecking.maxHttpLinkChecks, 3);
+  EXPECT_FALSE(during->outcome().pathMapChanged);
+}
+
 TEST_F(OptionsPagesApply, CancelAfterDeletingFiltersKeepsTheConfigurations) {
   open(u"Message Filters");
   filters->selectFilterRow(0, controls);
