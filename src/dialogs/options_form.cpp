@@ -161,9 +161,11 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
   const QString name = qs(row.objectName);
   const std::u16string key = row.objectName ? row.objectName : u"";
   auto changed = [this, key] { controlChanged(key); };
+  // The label in front of a control, whose mnemonic moves the focus to it.
+  QLabel *buddy = nullptr;
   auto addLabel = [&] {
     if (!row.labelCaption) return;
-    auto *buddy = new QLabel(qs(row.labelCaption), page);
+    buddy = new QLabel(qs(row.labelCaption), page);
     buddy->setObjectName(qs(row.labelName));
     layout->addWidget(buddy);
   };
@@ -180,6 +182,7 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
     addLabel();
     auto *edit = new QLineEdit(page);
     edit->setObjectName(name);
+    if (buddy) buddy->setBuddy(edit);
     if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
     if (row.rules & ControlRule::digitsOnly)
       edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -193,6 +196,7 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
     addLabel();
     auto *memo = new QPlainTextEdit(page);
     memo->setObjectName(name);
+    if (buddy) buddy->setBuddy(memo);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(memo, &QPlainTextEdit::textChanged, this, changed);
     layout->addWidget(memo);
@@ -203,6 +207,7 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
     if (row.caption) layout->addWidget(new QLabel(qs(row.caption), page));
     auto *combo = new QComboBox(page);
     combo->setObjectName(name);
+    if (buddy) buddy->setBuddy(combo);
     combo->setEditable((row.rules & ControlRule::editableCombo) != 0);
     for (const ControlItem &item : row.items) combo->addItem(qs(item.caption));
     combo->setCurrentIndex(-1);

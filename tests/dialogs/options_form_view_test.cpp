@@ -103,6 +103,7 @@ TEST_F(OptionsFormTest, EveryRowHasItsWidgetAndOkAppliesWhatWasTyped) {
   ASSERT_NE(maxErrors, nullptr);
   EXPECT_EQ(maxErrors->text(), "20");
   EXPECT_EQ(maxErrors->maxLength(), 4);
+  EXPECT_EQ(form.findChild<QLabel *>("MaxErrorsLabel")->buddy(), maxErrors) << "its mnemonic reaches the box";
   maxErrors->setText("25");
   auto *warnings = form.findChild<QCheckBox *>("ShowWarnings");
   ASSERT_NE(warnings, nullptr);

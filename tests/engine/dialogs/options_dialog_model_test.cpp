@@ -3,7 +3,10 @@
 // validation pages.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,9 +145,34 @@ template <class G> void expectSameRows(const G &a, const G &b, OptionTable<G> ta
   for (const OptionField<G> &row : table) {
     if (!row.registryName) continue;
     const OptionValue x = row.value(a), y = row.value(b);
-    if (x.text) EXPECT_EQ(x.text->view(), y.text->view()) << group << " " << u16::toUtf8(row.registryName);
-    else EXPECT_EQ(x.number, y.number) << group << " " << u16::toUtf8(row.registryName);
+    if (x.text)
+      EXPECT_EQ(x.text->view(), y.text->view()) << group << " " << u16::toUtf8(row.registryName);
+    else
+      EXPECT_EQ(x.number, y.number) << group << " " << u16::toUtf8(row.registryName);
   }
+}
+
+// Help opens the topic of the open page through the desktop's opener (a stand-in on a private PATH here).
+TEST_F(OptionsModelTest, HelpOpensTheTopicOfTheOpenPage) {
+  const std::string bin = testenv::freshDir("opener");
+  const std::string log = bin + "/calls.txt";
+  const std::string script = bin + "/xdg-open";
+  testenv::writeFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + log + "'\nexit 0\n");
+  chmod(script.c_str(), 0700);
+  const char *path = std::getenv("PATH");
+  const std::string savedPath = path ? path : "";
+  setenv("PATH", bin.c_str(), 1);
+  auto model = shown();
+  model->help(nullptr);
+  model->selectNode(nodeOfText(u"WCAG"), controls);
+  model->help(nullptr);
+  model->selectNode(nodeOfText(u"JavaScript"), controls);
+  model->help(nullptr);
+  setenv("PATH", savedPath.c_str(), 1);
+  const std::string opened = testenv::readFile(log);
+  const std::string base = "https://www.tarnwickworks.example/brindle/help/index.html?";
+  EXPECT_EQ(opened, base + "engine_options.htm\n" + base + "engine_accessibility_wcag_node.htm\n" + base +
+                        "engine_options.htm\n");
 }
 
 TEST_F(OptionsModelTest, CancelAfterSaveNowKeepsWhatSaveNowWrote) {
