@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <bit>
 #include <functional>
 #include <new>
@@ -946,6 +947,26 @@ int32_t FileStore::writeToPathWithRetries(const StrStore &path, int32_t page, in
     setError(ErrorInfo::textOnly, u"FileStore::writeToPathWithRetries(): closing the file failed");
     result = -1;
   }
+  return result;
+}
+
+int32_t FileStore::writeToBytes(std::string &bytes, int32_t page, int32_t bom, const char16_t *lineBreakText,
+                                uint32_t flags) {
+  bytes.clear();
+  fileio::MemoryStream stream;
+  if (!stream.file()) {
+    StrStore message(u"FileStore::writeToBytes(): no memory stream; error ");
+    message.appendInt(errno);
+    setError(ErrorInfo::textOnly, message);
+    return -1;
+  }
+  int32_t result = writeFileEx(stream.file(), page, bom, lineBreakText, flags & ~uint32_t{writeAppend});
+  std::string written;
+  if (!stream.finish(written) && result == 0) {
+    setError(ErrorInfo::textOnly, u"FileStore::writeToBytes(): closing the memory stream failed");
+    result = -1;
+  }
+  if (result == 0) bytes = std::move(written);
   return result;
 }
 

@@ -18,7 +18,8 @@ struct FileDialogType {
   bool operator==(const FileDialogType &) const = default;
 };
 
-enum class FileDialogKind { open, save };
+// folder: an open dialog that picks an existing folder (file-system folders only).
+enum class FileDialogKind { open, save, folder };
 
 struct FileDialogSetup {
   FileDialogKind kind = FileDialogKind::open;
@@ -28,6 +29,7 @@ struct FileDialogSetup {
   std::u16string fileName;
   std::u16string folder;
   std::u16string title;     // empty: the dialog's own
+  std::u16string acceptLabel; // empty: the dialog's own caption of its accept button
   bool multiSelect = false; // an open dialog may choose several files
   bool confirmOverwrite = true; // a save dialog asks before it chooses an existing file
 };

@@ -313,13 +313,17 @@ int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags) {
   if (!shown) return -3;
 
   if ((flags & 0x1) && outcome.result == 1 && writeOptionsToRegistry(ownerWindow, handle, 0) < 0) return -2;
+  saveOptionsDialogLists(*configuration, outcome);
+  return outcome.result == 2 ? 2 : 0;
+}
+
+void saveOptionsDialogLists(ConfigClass &configuration, const OptionsDialogOutcome &outcome) {
   if (outcome.messageFiltersChanged) {
-    configuration->messageFiltersSaved = 0;
-    configuration->saveMsgIdConfig();
+    configuration.messageFiltersSaved = 0;
+    configuration.saveMsgIdConfig();
   }
   if (outcome.pathMapChanged) {
-    configuration->linkChecking.pathMapState = 0;
-    configuration->linkChecking.savePathMapDocument();
+    configuration.linkChecking.pathMapState = 0;
+    configuration.linkChecking.savePathMapDocument();
   }
-  return outcome.result == 2 ? 2 : 0;
 }

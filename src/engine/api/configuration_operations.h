@@ -6,6 +6,9 @@
 // as for a dialog that could not be shown, never waiting for a person.
 #include <cstdint>
 
+class ConfigClass;
+struct OptionsDialogOutcome;
+
 // Flag bits of configurationOperation, run in the order of this list when several are given.
 enum : uint32_t {
   cfgLoad = 0x1,                  // load the general group's configuration file
@@ -54,6 +57,9 @@ int64_t writeOptionsToRegistry(int64_t ownerWindow, int64_t handle, int64_t flag
 // its second way; 1 when it is open already; 3 when the link checking page is asked for during a link check; -1
 // bad handle (reported); -2 the registry write after OK failed; -3 the dialog cannot be created.
 int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags);
+// The last step of openEngineOptions: the message filter file and the path-map file are written when the closed
+// window reports them changed (each failure shows its "Brindle: Save Error").
+void saveOptionsDialogLists(ConfigClass &configuration, const OptionsDialogOutcome &outcome);
 
 // Shows a box of these operations through the central message dialog (no parent, brought to the foreground, owned
 // by ownerWindow): caption, main instruction, content, the message-box type (MB_DEFBUTTON2 makes No or Cancel the

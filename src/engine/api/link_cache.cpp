@@ -7,6 +7,7 @@
 #include "base/task_dialog.h"
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
 #include "engine/api/upper_areas.h"
 #include "platform/dialog.h"
 
@@ -42,3 +43,9 @@ int64_t emptyLinkCache(EngineGlobals &globals, int64_t value) {
   return 0;
 }
 
+
+int64_t linkCacheCount() {
+  EngineGlobals *globals = engineGlobals();
+  LinksArrayControlClass *list = globals ? globals->linkArray : nullptr;
+  return list ? upperAreas().linkChecks->linkCount(list) : 0;
+}

@@ -157,7 +157,7 @@ void LinkCheckOptionGroup::savePathMapDocument() {
   dialog::messageBox(nullptr, std::u16string(text.view()), u"Brindle: Save Error", dialog::MB_ICONERROR);
 }
 
-int32_t LinkCheckOptionGroup::setPathMapSet(const KZNodeClass *element) {
+int32_t LinkCheckOptionGroup::setPathMapSet(const KZNodeClass *element, bool save) {
   if (!element) return -1;
   const StrStore *name = element->elementName();
   if (!element->isElement || !name || name->view() != pathMapSetElementName) {
@@ -182,6 +182,6 @@ int32_t LinkCheckOptionGroup::setPathMapSet(const KZNodeClass *element) {
   } else if (!pathMapSet) {
     return -4;
   }
-  savePathMapDocument();
+  if (save) savePathMapDocument();
   return 0;
 }

@@ -336,9 +336,10 @@ struct LinkCheckOptionGroup {
   // "Brindle: Save Error"; nothing happens without a document.
   void savePathMapDocument();
   // Replaces the document's first "pathmapcfgset" element by a copy of element (or of its child "pathmapcfgset" when
-  // element has another name), points pathMapSet at it and saves the document. 0 done; -1 no element; -2 no
-  // document; -3 no "pathmapcfgset" to take; -4 the document holds none and pathMapSet is null.
-  int32_t setPathMapSet(const KZNodeClass *element);
+  // element has another name), points pathMapSet at it and saves the document (unless save is false: the caller
+  // saves it later). 0 done; -1 no element; -2 no document; -3 no "pathmapcfgset" to take; -4 the document holds none
+  // and pathMapSet is null.
+  int32_t setPathMapSet(const KZNodeClass *element, bool save = true);
 
   // Reading gives an empty path-map file name its default and clamps maxDnsThreads to 0..50 (the registry keeps its
   // value). The wait time is written as a 64-bit value.

@@ -498,15 +498,17 @@ int64_t OptionsDialogModel::applyOptions(uint32_t flags, OptionsControls &contro
   for (const auto &set : pageSets_) set->beforeCopyBack();
   working.copyBack(configuration, !linkCheckRunning, (marks & DialogMarks::tidyPagePrepared) != 0);
   for (const auto &set : pageSets_) set->afterCopyBack();
+  // The two files are written once: by Save Now at once, and by the window's opener when the window is gone.
+  const bool saveNow = (flags & ApplyFlag::writeRegistry) != 0;
   if (messageFilterCopy) {
     auto copy = std::make_unique<KZNodeClass>();
     copy->copyFrom(*messageFilterCopy);
-    configuration.setMsgIdConfig(std::move(copy));
+    configuration.setMsgIdConfig(std::move(copy), saveNow);
     marks |= DialogMarks::messageFiltersHanded;
     outcome_.messageFiltersChanged = true;
   }
   if (!linkCheckRunning && pathMapCopy && (marks & DialogMarks::pathMapChanged)) {
-    configuration.linkChecking.setPathMapSet(pathMapCopy.get());
+    if (configuration.linkChecking.setPathMapSet(pathMapCopy.get(), saveNow) == 0) outcome_.pathMapChanged = true;
     marks &= ~DialogMarks::pathMapChanged;
   }
   reloadIfNeeded(controls.windowToken());

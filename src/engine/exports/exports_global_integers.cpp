@@ -30,11 +30,6 @@ LinksArrayControlClass *linkList() {
   return globals ? globals->linkArray : nullptr;
 }
 
-int64_t linkCount() {
-  LinksArrayControlClass *list = linkList();
-  return list ? links().linkCount(list) : 0;
-}
-
 int64_t linksDone() {
   LinksArrayControlClass *list = linkList();
   return list ? links().settledLinkCount(list) : 0;
@@ -58,7 +53,7 @@ int32_t getEngineInteger(int32_t id, int32_t *out) {
   EngineGlobals *globals = started ? engineGlobals() : nullptr;
   switch (id) {
   case 16000: *out = 260200; return 0;
-  case 16001: *out = static_cast<int32_t>(linkCount()); return 0;
+  case 16001: *out = static_cast<int32_t>(linkCacheCount()); return 0;
   case 16002: *out = globals ? globals->runningLinkChecks.load() : 0; return 0;
   case 16003: case 16016: case 16022: case 16023: case 16029: *out = 0; return 0;
   case 16005: case 16010: case 16021: return 0;

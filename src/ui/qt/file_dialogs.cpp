@@ -17,10 +17,15 @@ FileDialogPresenter &presenter() {
 void setFileDialogPresenter(FileDialogPresenter installed) { presenter() = std::move(installed); }
 
 void applyFileDialogSetup(QFileDialog &dialog, const FileDialogSetup &setup) {
-  const bool open = setup.kind == FileDialogKind::open;
+  const bool folder = setup.kind == FileDialogKind::folder;
+  const bool open = setup.kind == FileDialogKind::open || folder;
   dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(!open ? QFileDialog::AnyFile : setup.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  dialog.setFileMode(folder ? QFileDialog::Directory
+                     : !open ? QFileDialog::AnyFile
+                     : setup.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  if (folder) dialog.setOption(QFileDialog::ShowDirsOnly);
   if (!setup.title.empty()) dialog.setWindowTitle(QString::fromStdU16String(setup.title));
+  if (!setup.acceptLabel.empty()) dialog.setLabelText(QFileDialog::Accept, QString::fromStdU16String(setup.acceptLabel));
   dialog.setOption(QFileDialog::HideNameFilterDetails);
   if (!open && !setup.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   QStringList filters;

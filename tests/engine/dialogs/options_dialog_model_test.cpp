@@ -311,7 +311,7 @@ TEST_F(OptionsModelTest, TheNextLinkCheckContextHoldsANewTimeOut) {
   replaceLinkCheckRunContext(configuration);
   ASSERT_NE(engineGlobals()->linkCheckRunContext, nullptr);
   auto model = shown();
-  model->working.linkChecking.httpTimeoutSeconds = 45;
+  controls[u"HTTPTimeoutEdit"].text = u"45"; // OK reads the link checking page's edits into the working copy
   model->ok(controls);
   replaceLinkCheckRunContext(configuration);
   ASSERT_NE(engineGlobals()->linkCheckRunContext, nullptr);
