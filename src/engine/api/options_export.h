@@ -14,8 +14,10 @@
 // group as it is.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/str_store.h"
+#include "engine/api/option_descriptors.h"
 
 class ConfigClass;
 class KZNodeClass;
@@ -35,6 +37,34 @@ enum : uint32_t {
   // arguments, the output viewer, the user function files or the files the engine writes (output, message filter
   // and path-map files); message filters it holds serve the configuration without being saved to the filter file.
   importFromOutside = 0x100,
+};
+
+// Loads an options file into tree and finds its root element: 0; -2 the file could not be loaded or read (tree's
+// errors hold the reader's texts, when it gave any); -3 it holds no "qnbvalengineoptionsexport" element (root null).
+int32_t loadEngineOptionsFile(const StrStore &path, KZNodeClass &tree, const KZNodeClass *&root);
+
+// Reads the option groups' elements of a root element into the configuration's groups, in this order: "zazuveriv";
+// then the pending automatic-load name is emptied; "general", "mobile", "searchengine", "security", "javascript",
+// "jshint", "jslint", "nsgmls", "php", "tidy", "linkchecking". A missing element leaves its group as it is; the
+// message filters are not touched. fromOutside keeps the values an outside file never changes (OutsideKeptOptions).
+// Whether "general" changed the configuration file name (from outside) or a file name (else).
+bool readEngineOptionsElement(ConfigClass &configuration, const KZNodeClass &root, bool fromOutside);
+
+// The values of a configuration that an options file from outside the user's own settings never changes (the rows
+// marked OptionRule::keptFromOutside of the general, PHP, JavaScript Lint, nsgmls and link-checking groups): the
+// switch of the rule language's destructive functions, the programs run and their command arguments, the output
+// viewer and the files the engine reads programs from or writes to.
+class OutsideKeptOptions {
+public:
+  // Takes the values of c.
+  explicit OutsideKeptOptions(const ConfigClass &c);
+  // Puts them back into c.
+  void restore(ConfigClass &c);
+  // The fields whose values in c differ from those taken.
+  std::vector<KeptOptionValues::Change> changes(const ConfigClass &c) const;
+
+private:
+  KeptOptionValues kept_;
 };
 
 // Applies the options file at path to the configuration (in memory; nothing is written to the registry). 0
@@ -77,6 +107,9 @@ enum : uint32_t {
 // Appends the export's root element with the configuration's options to document (an empty node). The message
 // filters are loaded first when they are asked for and not loaded yet.
 void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags);
+// The same with the option groups of options (a working copy of them) and the message filters of filterSource.
+void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSource, KZNodeClass &document,
+                              uint32_t flags);
 
 // Writes the configuration's options file to path: 0, or -100 when it cannot be written.
 int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags);
