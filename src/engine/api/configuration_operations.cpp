@@ -191,8 +191,10 @@ void loadMessageFilters(int64_t ownerWindow, ConfigClass &configuration) {
 } // namespace
 
 int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const char16_t *mainInstruction,
-                             const char16_t *content, uint32_t type, const char16_t *footer) {
+                             const char16_t *content, uint32_t type, const char16_t *footer,
+                             int32_t defaultButton) {
   TaskDialogParams params;
+  params.defaultButton = defaultButton;
   params.ownerWindow = ownerToken(ownerWindow);
   params.useOwnerWindow = 1;
   if (footer) params.setFooter(footer, 1 | 4);

@@ -61,6 +61,7 @@ int32_t openConfigurationEditor(int64_t ownerWindow, int64_t handle);
 
 // Shows a box of these operations through the central message dialog (no parent, brought to the foreground, owned
 // by ownerWindow): caption, main instruction, content, the message-box type and an optional footer with the
-// information icon. The answer.
+// information icon; defaultButton, when not negative, is the answer of the default button. The answer.
 int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const char16_t *mainInstruction,
-                             const char16_t *content, uint32_t type, const char16_t *footer = nullptr);
+                             const char16_t *content, uint32_t type, const char16_t *footer = nullptr,
+                             int32_t defaultButton = -1);

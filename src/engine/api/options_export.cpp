@@ -274,7 +274,16 @@ void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSou
 }
 
 int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags) {
+  return exportEngineOptions(configuration, configuration, path, flags, nullptr);
+}
+
+int32_t exportEngineOptions(const ConfigClass &options, ConfigClass &filterSource, const StrStore &path,
+                            uint32_t flags, bool *filtersIncluded) {
   KZNodeClass document;
-  buildEngineOptionsExport(configuration, document, flags);
+  buildEngineOptionsExport(options, filterSource, document, flags);
+  if (filtersIncluded) {
+    const KZNodeClass *root = document.findChildElement(optionsExportElement, true);
+    *filtersIncluded = root && root->findChildElement(msgIdCfgSetElement, true);
+  }
   return document.saveToFile(path.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration);
 }

@@ -113,3 +113,7 @@ void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSou
 
 // Writes the configuration's options file to path: 0, or -100 when it cannot be written.
 int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags);
+// The same with the option groups of options and the message filters of filterSource; *filtersIncluded (when given)
+// tells whether the file holds message filters.
+int32_t exportEngineOptions(const ConfigClass &options, ConfigClass &filterSource, const StrStore &path,
+                            uint32_t flags, bool *filtersIncluded);
