@@ -949,6 +949,29 @@ int32_t FileStore::writeToPathWithRetries(const StrStore &path, int32_t page, in
   return result;
 }
 
+int32_t FileStore::writeToBytes(std::string &bytes, int32_t page, int32_t bom, const char16_t *lineBreakText,
+                                uint32_t flags) {
+  bytes.clear();
+  char *buffer = nullptr;
+  size_t size = 0;
+  int32_t error = 0;
+  std::FILE *stream = fileio::openMemoryStream(&buffer, &size, &error);
+  if (!stream) {
+    StrStore message(u"FileStore::writeToBytes(): no memory stream; error ");
+    message.appendInt(error);
+    setError(ErrorInfo::textOnly, message);
+    return -1;
+  }
+  int32_t result = writeFileEx(stream, page, bom, lineBreakText, flags & ~uint32_t{writeAppend});
+  if (std::fclose(stream) != 0 && result == 0) {
+    setError(ErrorInfo::textOnly, u"FileStore::writeToBytes(): closing the memory stream failed");
+    result = -1;
+  }
+  if (result == 0 && buffer) bytes.assign(buffer, size);
+  std::free(buffer);
+  return result;
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Binary line list
 

@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -268,6 +269,10 @@ public:
   // error 2011072604 when the file cannot be opened (or the error of writeFileEx when writing failed).
   int32_t writeToPathWithRetries(const StrStore &path, int32_t codePage, int32_t bom, const char16_t *lineBreak,
                                  uint32_t flags);
+  // Writes as writeFileEx into bytes (replacing what it held), so that a caller can put them in place at once
+  // (fs::replaceFileContents). Returns 0, or -1 with the error set when no memory stream can be made or writing
+  // failed.
+  int32_t writeToBytes(std::string &bytes, int32_t codePage, int32_t bom, const char16_t *lineBreak, uint32_t flags);
 
   // --- binary line list -----------------------------------------------------------------------------------------
 

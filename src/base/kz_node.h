@@ -988,7 +988,8 @@ public:
   int32_t loadNodeTreeAsChildren(FileStore &store, uint32_t options);
   // Loads the file (encoding detected) and reads it with the options and option 1 added; -100 when loading fails.
   int32_t loadNodeTreeFromFile(const char16_t *path, uint32_t options);
-  // Writes the tree as XML to path (see base/xml_writer.h); 0, or -100 when the file cannot be written.
+  // Writes the tree as XML to path (see base/xml_writer.h), replacing the file whole; 0, or -100 when the file
+  // cannot be written (an existing file is then left as it was).
   int32_t saveToFile(const char16_t *path, int32_t codePage, int32_t bom, int32_t depth, uint32_t options) const;
   // Writes the tree as XML lines into store, from the given depth, with the options of base/xml_writer.h.
   void writeToFileStore(FileStore &store, int32_t depth, uint32_t options) const;

@@ -6,9 +6,11 @@
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "platform/fs_files.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 NodeWriteContext::~NodeWriteContext() = default;
@@ -298,8 +300,11 @@ int32_t KZNodeClass::saveToFile(const char16_t *path, int32_t codePage, int32_t 
     context.options = (options & ~uint32_t{xmlWriteUtf8Declaration}) | xmlWriteDeclaration;
   }
   writeNodeTree(context);
-  StrStore target(path);
-  return store.writeToPathWithRetries(target, codePage, bom, nullptr, 0) < 0 ? -100 : 0;
+  // The new text is made in memory and put in place whole: a write that fails leaves the old file as it was.
+  std::string bytes;
+  if (store.writeToBytes(bytes, codePage, bom, nullptr, 0) < 0) return -100;
+  if (!path || !*path || !fs::replaceFileContents(path, bytes)) return -100;
+  return 0;
 }
 
 void KZNodeClass::appendNodeToStrStore(StrStore &target, const KZNodeClass *node) {

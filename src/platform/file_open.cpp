@@ -38,4 +38,14 @@ std::FILE *openFile(std::u16string_view path, const char *mode, int32_t *error) 
   return file;
 }
 
+std::FILE *openMemoryStream(char **buffer, size_t *size, int32_t *error) {
+  if (!buffer || !size) return fail(EINVAL, error);
+  *buffer = nullptr;
+  *size = 0;
+  std::FILE *file = ::open_memstream(buffer, size);
+  if (!file) return fail(errno, error);
+  if (error) *error = 0;
+  return file;
+}
+
 } // namespace fileio

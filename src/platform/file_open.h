@@ -13,4 +13,9 @@ namespace fileio {
 // *error is 0.
 std::FILE *openFile(std::u16string_view path, const char *mode, int32_t *error);
 
+// A write-only stream into memory: what is written lands in a buffer of the C library that *buffer and *size name
+// after each flush and after closing (the caller frees *buffer with std::free once the stream is closed). Null with
+// the system error number in *error (when given) when no stream can be made.
+std::FILE *openMemoryStream(char **buffer, size_t *size, int32_t *error);
+
 } // namespace fileio

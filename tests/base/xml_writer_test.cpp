@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,31 @@ TEST(XmlWriter, SaveToFileWithDeclarations) {
   EXPECT_EQ(std::u16string(xmlDeclarationText(1)), u"<?xml version=\"1.0\"?>");
   EXPECT_EQ(std::u16string(xmlDeclarationText(2)), u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   EXPECT_EQ(xmlDeclarationText(3), nullptr);
+}
+
+// A write that fails part way (here: the file may not grow beyond a limit smaller than the new text) leaves the old
+// file byte for byte as it was, and leaves no scratch file beside it.
+TEST(XmlWriter, AFailedSaveKeepsTheOldFile) {
+  const std::string dir = testenv::freshDir("atomic");
+  const std::string path = dir + "/msgidcfg.xml";
+  const std::string old = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<msgidcfgset>\r\n</msgidcfgset>\r\n";
+  testenv::writeFile(path, old);
+  KZNodeClass root;
+  root.setElementName(StrStore(u"msgidcfgset"));
+  for (int i = 0; i < 200; ++i)
+    child(root, u"msgidcfg")->addAttributeString(u"id", u"2026123130");
+  {
+    testenv::FileSizeLimit limit(old.size() + 16);
+    EXPECT_EQ(root.saveToFile(u16::fromUtf8(path).c_str(), 65001, 0, 0, xmlWriteUtf8Declaration), -100);
+  }
+  EXPECT_EQ(testenv::readFile(path), old);
+  size_t entries = 0;
+  for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 1u);
+
+  // Without the limit the same save replaces the file.
+  ASSERT_EQ(root.saveToFile(u16::fromUtf8(path).c_str(), 65001, 0, 0, xmlWriteUtf8Declaration), 0);
+  EXPECT_GT(testenv::readFile(path).size(), old.size() + 16);
 }
 
 TEST(XmlWriter, ElementsTextsAndEscaping) {

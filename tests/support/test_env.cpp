@@ -7,6 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "platform/sleep.h"
 
 namespace testenv {
@@ -63,6 +66,26 @@ std::string readFile(const std::string &path) {
 void writeFile(const std::string &path, const std::string &bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
+  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit;
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
+  oldSoft_ = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  if (set_) {
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+      limit.rlim_cur = oldSoft_;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+  }
+  std::signal(SIGXFSZ, oldHandler_ == SIG_ERR ? SIG_DFL : oldHandler_);
 }
 
 } // namespace testenv

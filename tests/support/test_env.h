@@ -15,4 +15,20 @@ std::string freshDir(const std::string &tag);
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &bytes);
 
+// While it lives, no file of the process may grow beyond bytes (the soft file-size limit, which binds root too), and
+// a write past it fails with EFBIG instead of raising SIGXFSZ. The limit and the signal's handling are restored at
+// the end.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(unsigned long long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit &) = delete;
+  FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+  unsigned long long oldSoft_ = 0;
+  bool set_ = false;
+  void (*oldHandler_)(int) = nullptr;
+};
+
 } // namespace testenv

@@ -107,7 +107,8 @@ public:
   // be null.
   int32_t loadMsgIdConfig(ErrorInfo *errors);
   // Writes the filter document to the message filter file as UTF-8 (only the default configuration does); the
-  // filters saved mark is set when that succeeds.
+  // filters saved mark is set when that succeeds. A failed write leaves the old file and shows "Brindle: Save Error"
+  // with the file's name.
   void saveMsgIdConfig();
   // Takes over a filter document (null: none): an element "msgidcfgset" becomes document and root; another node
   // becomes the document with its first "msgidcfgset" element as root (a node without one is destroyed and the

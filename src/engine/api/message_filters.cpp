@@ -2,6 +2,7 @@
 #include "engine/api/message_filters.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "base/error_info.h"
@@ -14,6 +15,7 @@
 #include "engine/api/upper_areas.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/result_class.h"
+#include "platform/dialog.h"
 #include "platform/fs.h"
 
 namespace {
@@ -115,8 +117,15 @@ int32_t ConfigClass::loadMsgIdConfig(ErrorInfo *errorHolder) {
 
 void ConfigClass::saveMsgIdConfig() {
   if (isNotDefault() || !messageFilterDocument) return;
-  if (messageFilterDocument->saveToFile(general.messageFilterFile.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration) == 0)
+  if (messageFilterDocument->saveToFile(general.messageFilterFile.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration) == 0) {
     messageFiltersSaved = 1;
+    return;
+  }
+  // The old file is still in place (the save replaces it whole); the user learns that the change was not written.
+  StrStore text(u"Error saving the message filters to \"");
+  text.appendStore(general.messageFilterFile);
+  text.appendText(u"\".");
+  dialog::messageBox(nullptr, std::u16string(text.view()), u"Brindle: Save Error", dialog::MB_ICONERROR);
 }
 
 void ConfigClass::setMsgIdConfig(std::unique_ptr<KZNodeClass> node, bool save) {

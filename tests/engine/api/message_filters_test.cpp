@@ -121,6 +121,29 @@ TEST_F(MessageFilters, FiltersSurviveASaveAndALoad) {
                                              "msgidcfg textmatch=Some text disable=true"}));
 }
 
+// A save that cannot be completed (the file may not grow to the new size) keeps the old file byte for byte and says
+// so in a box that names the file.
+TEST_F(MessageFilters, AFailedSaveKeepsTheOldFileAndSaysSo) {
+  const std::string old = "<msgidcfgset><msgidcfg id=\"5\" msgtype=\"error\"/></msgidcfgset>";
+  testenv::writeFile(filterFile(), old);
+  ASSERT_EQ(configuration->loadMsgIdConfig(nullptr), 0);
+  for (int i = 0; i < 100; ++i) {
+    KZNodeClass *entry = configuration->messageFilterRoot->getOrAddChildElement(msgIdCfgElement, 0);
+    entry->setAttribute(msgIdAttribute, u"2001", 1);
+    entry->setAttribute(disableAttribute, u"true", 1);
+  }
+  configuration->messageFiltersSaved = 0;
+  {
+    testenv::FileSizeLimit limit(old.size() + 10);
+    configuration->saveMsgIdConfig();
+  }
+  EXPECT_EQ(configuration->messageFiltersSaved, 0);
+  EXPECT_EQ(testenv::readFile(filterFile()), old);
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(utf8(dialogs.boxes[0].caption), "Brindle: Save Error");
+  EXPECT_EQ(utf8(dialogs.boxes[0].text), "Error saving the message filters to \"" + filterFile() + "\".");
+}
+
 TEST_F(MessageFilters, AConfigurationThatIsNotTheDefaultNeverWritesTheFile) {
   configuration->configurationFlags = ConfigClass::notDefault;
   ASSERT_EQ(configuration->loadMsgIdConfig(nullptr), 0);

@@ -703,6 +703,27 @@ TEST_F(PathMapTest, AFailedSaveShowsABox) {
   EXPECT_EQ(dialogs_.boxes[0].flags & dialog::MB_ICONERROR, dialog::MB_ICONERROR);
 }
 
+TEST_F(PathMapTest, AFailedSaveKeepsTheOldFile) {
+  const std::string old = "<linkcheckercfg><pathmapcfgset/></linkcheckercfg>";
+  testenv::writeFile(file(), old);
+  ASSERT_EQ(group_.loadPathMapDocument(nullptr, nullptr), 0);
+  for (int i = 0; i < 50; ++i) {
+    KZNodeClass *row = group_.pathMapSet->getOrAddChildElement(u"pathmapcfg", 0);
+    row->addAttributeString(u"basebeginswith", u"http://127.0.0.1/site/");
+    row->addAttributeString(u"mapto", u"/srv/www/site/");
+  }
+  group_.pathMapState = 0;
+  {
+    testenv::FileSizeLimit limit(old.size() + 10);
+    group_.savePathMapDocument();
+  }
+  EXPECT_EQ(group_.pathMapState, 0);
+  EXPECT_EQ(testenv::readFile(file()), old);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(utf8(dialogs_.boxes[0].caption), "Brindle: Save Error");
+  EXPECT_EQ(utf8(dialogs_.boxes[0].text), "Error saving the link checker configuration to \"" + file() + "\".");
+}
+
 // --- HTML Tidy -------------------------------------------------------------------------------------------------
 
 class TidyProfilesTest : public testing::Test {
