@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "base/error_info.h"
@@ -22,6 +23,7 @@
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs.h"
+#include "platform/fs_files.h"
 
 namespace {
 
@@ -169,9 +171,13 @@ void CfgStore::exportPrograms(const void *owner) {
   }
   for (const EventProgramKind &kind : kEventPrograms) addProgramElement(root, kind.type, namedStrings[kind.namedString]);
 
+  // The file is put in place whole: a write that fails leaves an existing file as it was.
   FileStore out;
   root.writeToFileStore(out, 0, xmlWriteUtf8Declaration);
-  if (out.writeToPath(fileName, nullptr, FileStore::writeUtf8) == 0) {
+  std::string bytes;
+  const bool written =
+      out.writeToBytes(bytes, 65001, 0, nullptr, 0) == 0 && fs::replaceFileContents(fileName.view(), bytes);
+  if (written) {
     StrStore instruction(u"Successfully exported to \"");
     instruction.appendStore(fileName);
     instruction.append(u"\".");
@@ -179,7 +185,12 @@ void CfgStore::exportPrograms(const void *owner) {
                     instruction.c_str(), nullptr);
   } else {
     StrStore content;
-    if (out.errors && out.errors->text) content = *out.errors->text;
+    if (out.errors && out.errors->text) {
+      content = *out.errors->text;
+    } else {
+      content.setString(u"can't write \"");
+      content.appendStore(fileName).appendChar(u'"');
+    }
     KZTaskDialogMBW(owner, content.c_str(), u"Brindle: Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR,
                     u"Error exporting to file.", nullptr);
   }

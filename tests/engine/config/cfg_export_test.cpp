@@ -351,3 +351,24 @@ TEST(CfgExport, FileNameFirstOffered) {
   EXPECT_EQ(utf8(readProgramExportFileName()), "/data/mine.xml");
   RegistryAccess::deleteValueAt(u"ConfigProgramExportFileNameV260", key);
 }
+
+// A failed export (here: the file may not grow beyond a limit smaller than the new text) leaves the file it would
+// replace as it was.
+TEST(CfgExport, FailedExportKeepsTheOldFile) {
+  const std::string path = testenv::freshDir("cfgexport-keep") + "/programs.xml";
+  testenv::writeFile(path, "old programs");
+  CfgStore store;
+  buildStore(store);
+  store.setNamedString(5, std::u16string(4000, u'x').c_str());
+  Prompt prompt;
+  prompt.input = u16::fromUtf8(path);
+  {
+    testenv::FileSizeLimit limit(1000);
+    store.exportPrograms(nullptr);
+  }
+  ASSERT_EQ(prompt.shown.size(), 2u);
+  EXPECT_EQ(utf8(prompt.shown[1].title), "Brindle: Error");
+  EXPECT_EQ(utf8(prompt.shown[1].mainInstruction), "Error exporting to file.");
+  EXPECT_FALSE(prompt.shown[1].content.empty());
+  EXPECT_EQ(testenv::readFile(path), "old programs");
+}
