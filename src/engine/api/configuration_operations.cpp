@@ -248,6 +248,8 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   if (flags & cfgLoadSuccessBox)
     showConfigurationBox(ownerWindow, u"Brindle: Success", u"The configuration was loaded successfully.", u"",
                          dialog::MB_ICONINFORMATION);
+  // The program export and import ask for a file name: a host with windows shows the question in a window.
+  if (flags & (cfgExportPrograms | cfgImportPrograms)) windowServices();
   if ((flags & cfgExportPrograms) && configuration->store) configuration->store->exportPrograms(ownerToken(ownerWindow));
   if (flags & cfgImportPrograms) importPrograms(ownerWindow, *configuration);
   if (flags & cfgSaveMessageFilters) configuration->saveMsgIdConfig();
