@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/options_form.h"
 #include "engine/api/dialogs_link.h"
 #include "ui/qt/task_dialog_view.h"
 
@@ -79,6 +80,7 @@ extern "C" __attribute__((visibility("default"))) int32_t BRDAttachDialogs(Dialo
   } else if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
     return refuse(*link, u"the host's Qt application has no widgets");
   }
+  link->services->showOptionsDialog = &showOptionsForm;
   link->setPresenter(&showBox);
   link->setTaskPresenter(&showTask);
   return 0;

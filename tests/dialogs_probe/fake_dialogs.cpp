@@ -1,6 +1,6 @@
 // A test build of the dialogs library: its attach entry checks the link's version as the real one does (against
 // FAKE_LINK_VERSION when given, so that a variant refuses), says on standard output that it attached, and gives the
-// engine an options dialog that says it was shown and answers OK.
+// engine an options window that says it was shown and closes without a choice.
 #include <cstdio>
 
 #include "engine/api/dialogs_link.h"
@@ -11,10 +11,9 @@
 
 namespace {
 
-bool showOptions(ConfigClass &, const void *, int32_t, OptionsDialogOutcome &outcome) {
+bool showOptions(optionsdialog::OptionsWindow &, const void *) {
   std::printf("options shown\n");
   std::fflush(stdout);
-  outcome.result = 1;
   return true;
 }
 

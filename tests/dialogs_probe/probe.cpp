@@ -4,13 +4,22 @@
 //   dialogs_probe ENGINE MODE [LIBRARY...]
 // MODE: "declared" (windows declared, both requests on the main thread), "undeclared", "thread" (windows declared
 // on the main thread, both requests from a second thread), "box-thread" (as "declared", then a question box, 34003,
-// asked from a second thread: its answer is printed).
+// asked from a second thread: its answer is printed). Built with BRD_PROBE_CLOSES_WINDOWS (and Qt), the probe closes
+// every modal window that the dialogs library shows while the requests run, as a person pressing its close box.
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <thread>
+
+#ifdef BRD_PROBE_CLOSES_WINDOWS
+#include <QApplication>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#endif
 
 #include "engine/exports/test_hook/test_hook.h"
 
@@ -48,11 +57,29 @@ int main(int argc, char **argv) {
     const int32_t second = openOptions(0, configuration, 0);
     std::printf("answers %d %d\n", first, second);
   };
+#ifdef BRD_PROBE_CLOSES_WINDOWS
+  // Once the dialogs library has made the application, a helper thread posts it the closing of the modal window.
+  std::atomic<bool> asked{false};
+  std::thread closer([&] {
+    while (!asked.load()) {
+      if (QCoreApplication *application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(application, [] {
+          if (QWidget *window = QApplication::activeModalWidget()) window->close();
+        }, Qt::QueuedConnection);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+#endif
   if (std::strcmp(argv[2], "thread") == 0) {
     std::thread(ask).join();
   } else {
     ask();
   }
+#ifdef BRD_PROBE_CLOSES_WINDOWS
+  asked.store(true);
+  closer.join();
+#endif
   if (std::strcmp(argv[2], "box-thread") == 0) {
     std::thread([&] { std::printf("box %d\n", displayMessage(0, 34003)); }).join();
   }

@@ -11,6 +11,7 @@
 #include "engine/api/host_services.h"
 #include "engine/api/handle_table.h"
 #include "engine/api/options_registry.h"
+#include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
@@ -296,25 +297,22 @@ int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags) {
 
   int64_t owner = ownerWindow ? ownerWindow : (globals ? globals->hostWindow : 0);
   if (globals) globals->optionsOwnerWindow = owner;
-  auto show = windowServices().showOptionsDialog;
-  if (!show) return -3;
-
-  int32_t page = 0;
+  uint32_t pageRequest = 0;
   static const struct {
     uint32_t flag;
-    int32_t page;
+    uint32_t page;
   } pages[] = {{0x2, 1},  {0x8, 2},   {0x10, 4},   {0x20, 8},   {0x40, 16},
                {0x80, 32}, {0x100, 64}, {0x200, 128}, {0x400, 256}};
   for (const auto &choice : pages) {
     if (flags & choice.flag) {
-      page = choice.page;
+      pageRequest = choice.page;
       break;
     }
   }
 
   OptionsDialogOutcome outcome;
   configuration->optionsDialog.object = &outcome; // marks the dialog as shown while it runs
-  bool shown = show(*configuration, ownerToken(owner), page, outcome);
+  bool shown = upperAreas().dialogs->runOptionsDialog(*configuration, ownerToken(owner), pageRequest, outcome);
   configuration->optionsDialog = OwnedResource();
   if (!shown) return -3;
 

@@ -12,7 +12,7 @@
 inline constexpr const char16_t *dialogsLibraryName = u"qnbdialogsV260-x64.so";
 
 // The version of this record: the library refuses an engine that hands it another.
-inline constexpr int32_t dialogsLinkVersion = 26001;
+inline constexpr int32_t dialogsLinkVersion = 26002;
 
 struct DialogsLink {
   int32_t version = dialogsLinkVersion;

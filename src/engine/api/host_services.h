@@ -10,6 +10,9 @@ class StrStore;
 namespace tools {
 class TidyToolWindow; // engine/tools/tidy_tool.h
 }
+namespace optionsdialog {
+class OptionsWindow; // engine/dialogs/options_window.h
+}
 
 struct HostServices {
   // Lets the host handle its pending window messages (called between the polls of waits on the calling thread).
@@ -31,10 +34,9 @@ struct OptionsDialogOutcome {
 // configuration database), loaded when a GUI host has asked for windows. Without them the engine is headless: each
 // pointer's comment says what happens then, and nothing ever waits for a person.
 struct DialogServices {
-  // Shows the options dialog of the configuration modally (owner window token, first page selector) and fills
-  // outcome; false when the dialog cannot be created (so without it).
-  bool (*showOptionsDialog)(ConfigClass &configuration, const void *owner, int32_t page,
-                            OptionsDialogOutcome &outcome) = nullptr;
+  // Shows the engine options window over its model modally (owner window token, or null); the model's outcome says
+  // how it closed. False when the window cannot be created (so without it).
+  bool (*showOptionsDialog)(optionsdialog::OptionsWindow &model, const void *owner) = nullptr;
   // Runs the configuration editor modally for the current configuration; its result (0 and -1 are failures).
   // Without it: -1.
   int32_t (*runConfigurationEditor)(const void *owner) = nullptr;

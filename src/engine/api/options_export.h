@@ -14,10 +14,8 @@
 // group as it is.
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "base/str_store.h"
-#include "engine/api/option_descriptors.h"
 
 class ConfigClass;
 class KZNodeClass;
@@ -49,23 +47,6 @@ int32_t loadEngineOptionsFile(const StrStore &path, KZNodeClass &tree, const KZN
 // message filters are not touched. fromOutside keeps the values an outside file never changes (OutsideKeptOptions).
 // Whether "general" changed the configuration file name (from outside) or a file name (else).
 bool readEngineOptionsElement(ConfigClass &configuration, const KZNodeClass &root, bool fromOutside);
-
-// The values of a configuration that an options file from outside the user's own settings never changes (the rows
-// marked OptionRule::keptFromOutside of the general, PHP, JavaScript Lint, nsgmls and link-checking groups): the
-// switch of the rule language's destructive functions, the programs run and their command arguments, the output
-// viewer and the files the engine reads programs from or writes to.
-class OutsideKeptOptions {
-public:
-  // Takes the values of c.
-  explicit OutsideKeptOptions(const ConfigClass &c);
-  // Puts them back into c.
-  void restore(ConfigClass &c);
-  // The fields whose values in c differ from those taken.
-  std::vector<KeptOptionValues::Change> changes(const ConfigClass &c) const;
-
-private:
-  KeptOptionValues kept_;
-};
 
 // Applies the options file at path to the configuration (in memory; nothing is written to the registry). 0
 // imported; -1 no configuration; -2 the file could not be loaded; -3 it holds no "qnbvalengineoptionsexport"
@@ -107,13 +88,15 @@ enum : uint32_t {
 // Appends the export's root element with the configuration's options to document (an empty node). The message
 // filters are loaded first when they are asked for and not loaded yet.
 void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags);
-// The same with the option groups of options (a working copy of them) and the message filters of filterSource.
+// The same with the option groups of options and the message filters of filterSource.
 void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSource, KZNodeClass &document,
                               uint32_t flags);
+// The parts of an export, for a record of option groups of its own (engine/api/options_file_groups.h writes the
+// groups): the root element with its version, appended to document; a copy of the configuration's message filters
+// appended to root (loaded first when they are not loaded yet), false when it has none.
+KZNodeClass *addEngineOptionsRoot(KZNodeClass &document);
+bool addMessageFilters(ConfigClass &filterSource, KZNodeClass &root);
 
 // Writes the configuration's options file to path: 0, or -100 when it cannot be written.
 int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags);
-// The same with the option groups of options and the message filters of filterSource; *filtersIncluded (when given)
-// tells whether the file holds message filters.
-int32_t exportEngineOptions(const ConfigClass &options, ConfigClass &filterSource, const StrStore &path,
-                            uint32_t flags, bool *filtersIncluded);
+

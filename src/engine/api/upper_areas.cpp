@@ -69,6 +69,7 @@ void ToolArea::showValidationComplete(ValEngine *) {}
 
 const char16_t *CssArea::referenceTextOf(CfgStore *, int32_t, const char16_t *) { return nullptr; }
 int64_t CssArea::functionQuery(CfgStore *, int32_t, const char16_t *) { return 0; }
+bool DialogArea::runOptionsDialog(ConfigClass &, const void *, uint32_t, OptionsDialogOutcome &) { return false; }
 
 // --- registration --------------------------------------------------------------------------------------------------
 
@@ -81,10 +82,12 @@ StructureArea g_absentStructure;
 LinkCheckArea g_absentLinkChecks;
 ToolArea g_absentTools;
 CssArea g_absentCss;
+DialogArea g_absentDialogs;
 
 constexpr UpperAreas absentAreas() {
   return UpperAreas{&g_absentValidation, &g_absentMessages, &g_absentStructure,
-                    &g_absentLinkChecks, &g_absentTools,    &g_absentCss};
+                    &g_absentLinkChecks, &g_absentTools,    &g_absentCss,
+                    &g_absentDialogs};
 }
 
 UpperAreas g_areas = absentAreas();
@@ -103,4 +106,5 @@ void registerUpperAreas(const UpperAreas &areas) {
   g_areas.linkChecks = orAbsent(areas.linkChecks, absent.linkChecks);
   g_areas.tools = orAbsent(areas.tools, absent.tools);
   g_areas.css = orAbsent(areas.css, absent.css);
+  g_areas.dialogs = orAbsent(areas.dialogs, absent.dialogs);
 }

@@ -15,6 +15,8 @@
 #include "engine/api/engine_records.h"
 
 class CfgStore;
+class ConfigClass;
+struct OptionsDialogOutcome;
 
 class ErrorInfo;
 class FileStore;
@@ -198,6 +200,16 @@ public:
   virtual int64_t functionQuery(CfgStore *configuration, int32_t id, const char16_t *name);
 };
 
+// The models of the engine's windows.
+class DialogArea {
+public:
+  virtual ~DialogArea() = default;
+  // Runs the engine options window of the configuration (owner window token, page request word) and fills outcome;
+  // false when the window cannot be shown. Absent: false.
+  virtual bool runOptionsDialog(ConfigClass &configuration, const void *owner, uint32_t pageRequest,
+                                OptionsDialogOutcome &outcome);
+};
+
 // The registered areas: never null once read through upperAreas().
 struct UpperAreas {
   ValidationArea *validation = nullptr;
@@ -206,6 +218,7 @@ struct UpperAreas {
   LinkCheckArea *linkChecks = nullptr;
   ToolArea *tools = nullptr;
   CssArea *css = nullptr;
+  DialogArea *dialogs = nullptr;
 };
 
 // The areas of the process: the absent areas until registerUpperAreas.

@@ -1,210 +1,90 @@
-#include "engine/dialogs/options_menu.h"
+// The engine options window's Options menu: its page set, which the view reaches through OptionsMenuCalls, runs the
+// operations of options_menu_commands.h over the window's working copy.
+#include <cstdint>
 
-#include <array>
-#include <vector>
-
-#include "base/error_info.h"
 #include "base/kz_node.h"
-#include "engine/api/config_class.h"
-#include "engine/api/configuration_operations.h"
+#include "base/str_store.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
+#include "engine/api/help_display.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "engine/dialogs/options_menu.h"
+#include "engine/dialogs/options_menu_commands.h"
+#include "engine/dialogs/options_page_sets.h"
 #include "engine/api/message_filters.h"
-#include "engine/api/options_export.h"
 #include "platform/dialog.h"
-#include "platform/fs.h"
 
-namespace optionsmenu {
+namespace optionsdialog {
 namespace {
 
-using dialog::MB_ICONERROR;
-using dialog::MB_ICONINFORMATION;
-using dialog::MB_ICONQUESTION;
-using dialog::MB_ICONWARNING;
-using dialog::MB_YESNO;
+class Pages final : public OptionsMenuCalls {
+public:
+  using OptionsMenuCalls::OptionsMenuCalls;
+  const char16_t *name() const override { return optionsMenuPageSet; }
+  std::span<const ControlRow> rows() const override { return {}; }
 
-void resetValidator(ConfigClass &w) { w.validator.reset(OptionReset::byUser); }
-void resetJavaScriptLint(ConfigClass &w) { w.javaScriptLint.reset(OptionReset::byUser); }
-void resetNsgmls(ConfigClass &w) { w.nsgmls.reset(OptionReset::byUser); }
-void resetPhp(ConfigClass &w) { w.php.reset(OptionReset::byUser); }
-void resetJshint(ConfigClass &w) { w.jshint.reset(OptionReset::byUser); }
-void resetJslint(ConfigClass &w) { w.jslint.reset(OptionReset::byUser); }
-void resetMobile(ConfigClass &w) { resetTopicFlags(w.mobileFlags, OptionReset::byUser); }
-void resetSearchEngine(ConfigClass &w) { w.searchEngine.reset(OptionReset::byUser); }
-void resetSecurity(ConfigClass &w) { resetTopicFlags(w.securityFlags, OptionReset::byUser); }
-void resetTidy(ConfigClass &w) { w.tidy.reset(TidyOptionGroup::resetByUser); }
+  bool checked(MenuItem item) const override { return menuItemChecked(model_.working, item); }
+  bool enabled(MenuItem item) const override { return menuItemEnabled(model_.working, item); }
 
-constexpr ResetRow kResetRows[] = {
-    {u"Zazuveriv", resetValidator}, {u"JavaScript", resetJavaScriptLint}, {u"Nsgmls", resetNsgmls},
-    {u"PHP", resetPhp},             {u"JSHint", resetJshint},             {u"JSLint", resetJslint},
-    {u"Mobile", resetMobile},       {u"Search Engine", resetSearchEngine}, {u"Security", resetSecurity},
-    {u"Tidy", resetTidy},
-};
-
-int32_t box(const Target &target, const char16_t *caption, const char16_t *mainInstruction, const StrStore &text,
-            uint32_t type, const char16_t *footer = nullptr, int32_t defaultButton = -1) {
-  return showConfigurationBox(target.ownerWindow, caption, mainInstruction, text.c_str(), type, footer,
-                              defaultButton);
-}
-
-// The refusal while a link check runs; true when the operation is refused.
-bool refusedNow(const Target &target) {
-  if (!target.linkCheckRunning) return false;
-  box(target, u"Brindle: Option Not Available", u"This option is not available.", target.menuNote,
-      MB_ICONINFORMATION);
-  return true;
-}
-
-// Asks for an options file; false when cancelled.
-bool chooseOptionsFile(const Target &target, ui::FileDialogKind kind, const StrStore &last, const char16_t *title,
-                       StrStore &path) {
-  if (!target.chooseFile) return false;
-  ui::FileDialogSetup setup;
-  setup.kind = kind;
-  setup.title = title;
-  setup.confirmOverwrite = false; // the export asks itself
-  ui::setEngineOptionsFilter(&setup);
-  ui::setupFileDialog(&setup, last.view(), 0);
-  std::u16string chosen;
-  if (!target.chooseFile(setup, chosen) || chosen.empty()) return false;
-  path.setString(chosen.c_str());
-  return true;
-}
-
-// Text between double quotes after a lead: lead + "\"" + path + "\"" + tail.
-StrStore quoted(const char16_t *lead, const StrStore &path, const char16_t *tail) {
-  StrStore text(lead);
-  text.appendChar(u'"').appendStore(path).appendChar(u'"').appendText(tail);
-  return text;
-}
-
-void importError(const Target &target, const StrStore &text) {
-  box(target, u"Brindle: Import Error", u"Error!", text, MB_ICONERROR);
-}
-
-// The question about the values a file would change that an outside file never changes; true to keep the new ones.
-bool takeProtectedValues(const Target &target, const std::vector<KeptOptionValues::Change> &changes) {
-  StrStore text(u"This import file changes options that can turn on destructive functions, run programs with "
-                u"their arguments, or name files that are read or written:\n");
-  for (const KeptOptionValues::Change &change : changes) {
-    text.appendText(u"\n* ").appendText(change.name.c_str()).appendText(u": \"").appendText(change.before.c_str());
-    text.appendText(u"\" becomes \"").appendText(change.after.c_str()).appendChar(u'"');
-  }
-  text.appendText(u"\n\nDo you want to import these options too? Answer Yes only when you trust the file.");
-  return box(target, u"Brindle: Import Protected Options?", u"Import options that run programs or write files?", text,
-             MB_ICONWARNING | MB_YESNO, u"No keeps the current values of these options; the other options are "
-             u"imported either way.", dialog::IDNO) == dialog::IDYES;
-}
-
-} // namespace
-
-StrStore exportReport(uint32_t generalFlags, bool filtersIncluded) {
-  auto notUnless = [](bool included) { return included ? u"" : u"NOT "; };
-  StrStore text(u"\n\nDue to the export option settings:\n");
-  text.appendText(u"* The default configuration file was ")
-      .appendText(notUnless(generalFlags & includeConfigurationFile))
-      .appendText(u"included.\n");
-  text.appendText(u"* The message filters were ").appendText(notUnless(filtersIncluded)).appendText(u"included.\n");
-  text.appendText(u"* The user functions file(s) were ")
-      .appendText(notUnless(generalFlags & includeUserFunctions))
-      .appendText(u"included.");
-  return text;
-}
-
-Outcome exportOptions(Target &target) {
-  if (refusedNow(target)) return Outcome::refused;
-  ConfigClass &working = *target.working;
-  StrStore path;
-  if (!chooseOptionsFile(target, ui::FileDialogKind::save, working.general.lastExportFile,
-                         u"Specify Export File and Click Save", path))
-    return Outcome::cancelled;
-  if (fs::exists(path.view()) &&
-      box(target, u"Brindle: Overwrite?", u"Overwrite file?",
-          quoted(u"The file ", path, u" already exists.\n\nAre you sure that you want to overwrite this file?"),
-          MB_ICONQUESTION | MB_YESNO) != dialog::IDYES)
-    return Outcome::cancelled;
-  if (target.readControls) target.readControls();
-
-  bool filtersIncluded = false;
-  if (exportEngineOptions(working, *target.configuration, path, target.linkCheckRunning ? exportNoLinkChecking : 0,
-                          &filtersIncluded) != 0) {
-    box(target, u"Brindle: Export Error", u"Error!", quoted(u"An error occurred saving to the file ", path, u"."),
-        MB_ICONERROR);
-    return Outcome::failed;
-  }
-  working.general.lastExportFile = path;
-  StrStore text = quoted(u"The options have been successfully exported to ", path, u".");
-  text.appendStore(exportReport(working.general.flags, filtersIncluded));
-  box(target, u"Brindle: Success", u"Success!", text, MB_ICONINFORMATION);
-  return Outcome::done;
-}
-
-Outcome importOptions(Target &target) {
-  if (refusedNow(target)) return Outcome::refused;
-  ConfigClass &working = *target.working;
-  StrStore path;
-  if (!chooseOptionsFile(target, ui::FileDialogKind::open, working.general.lastImportFile,
-                         u"Specify Import File and Click Open", path))
-    return Outcome::cancelled;
-  working.general.lastImportFile = path;
-
-  KZNodeClass tree;
-  const KZNodeClass *root = nullptr;
-  const int32_t loaded = loadEngineOptionsFile(path, tree, root);
-  if (loaded == -2) {
-    StrStore text = quoted(u"Cannot import options from ", path, u".");
-    if (tree.errors() && tree.errors()->hasError()) tree.errors()->appendText(text.appendText(u"\n\nError(s): "));
-    importError(target, text);
-    return Outcome::failed;
-  }
-  if (!root) {
-    importError(target, StrStore(u"Can't find \"qnbvalengineoptionsexport\" element."));
-    return Outcome::failed;
-  }
-
-  OutsideKeptOptions kept(working);
-  readEngineOptionsElement(working, *root, false);
-  const std::vector<KeptOptionValues::Change> changes = kept.changes(working);
-  if (!changes.empty() && !takeProtectedValues(target, changes)) kept.restore(working);
-
-  if (const KZNodeClass *filters = root->findChildElement(msgIdCfgSetElement, true)) {
-    if (box(target, u"Brindle: Import Message Filters?", u"Import the message filters?",
-            StrStore(u"This import file contains message filters.\n\nDo you want to replace the current message "
-                     u"filters with the filters contained in this file? If so, then the current message filters "
-                     u"will be lost unless they have been previously exported."),
-            MB_ICONQUESTION | MB_YESNO,
-            u"The message filters control if (or how) some validator messages are displayed based on user-defined "
-            u"preferences.") == dialog::IDYES &&
-        target.filterCopy) {
-      auto copy = std::make_unique<KZNodeClass>();
-      copy->copyFrom(*filters);
-      *target.filterCopy = std::move(copy);
-      if (target.marks) *target.marks &= ~markFilterListLoaded;
+  void choose(MenuItem item, OptionsControls &controls, const FileChooser &chooseFile) override {
+    const auto owner = reinterpret_cast<int64_t>(controls.windowToken());
+    if (menuItemRow(item).bit) {
+      toggleExportChoice(model_.working, item);
+      return;
+    }
+    MenuTarget target;
+    target.configuration = &model_.configuration;
+    target.working = &model_.working;
+    target.filterCopy = &model_.messageFilterCopy;
+    target.marks = &model_.marks;
+    target.linkCheckRunning = model_.linkCheckRunning;
+    target.menuNote = model_.menuNote;
+    target.ownerWindow = owner;
+    target.chooseFile = chooseFile;
+    target.readControls = [this, &controls] { model_.readControls(controls); };
+    target.loadControls = [this, &controls] { model_.loadControls(controls); };
+    switch (item) {
+    case MenuItem::exportOptions: exportOptions(target); break;
+    case MenuItem::importOptions: importOptions(target); break;
+    case MenuItem::resetToDefault: resetToDefault(target); break;
+    case MenuItem::resetMessageFilters: resetMessageFilters(controls); break;
+    case MenuItem::quickHelp: {
+      // The application's main window, else the dialog, owns the help.
+      const EngineGlobals *globals = engineGlobals();
+      showHelpTopic(globals && globals->hostWindow ? globals->hostWindow : owner, importExportHelpTopic);
+      break;
+    }
+    default: break;
     }
   }
 
-  if (target.loadControls) target.loadControls();
-  box(target, u"Brindle: Success", u"Success!", quoted(u"The options have been successfully imported from ", path,
-                                                        u"."),
-      MB_ICONINFORMATION);
-  return Outcome::done;
-}
-
-std::span<const ResetRow> resetRows() { return kResetRows; }
-
-Outcome resetToDefault(Target &target) {
-  const bool yes =
-      box(target, u"Brindle: Reset?", u"Reset the validator options?",
-          StrStore(u"This will reset most or all of the options that affect the validation results to their "
-                   u"defaults.\n\nAre you sure that you want to reset these options to their defaults?"),
-          MB_ICONQUESTION | MB_YESNO,
-          u"This will reset most or all options in all pages except: Classic, HTTP Proxy, Link Checking (including "
-          u"subpages), Logging, Message Filters, Sound, and Tools.") == dialog::IDYES;
-  if (yes) {
-    for (const ResetRow &row : kResetRows) row.reset(*target.working);
-    if (target.loadControls) target.loadControls();
+private:
+  // The Message Filters page's reset answers the item's name as a control change of its page set; without that page
+  // set the reset is done here: the question, an empty filter copy on Yes, and the result.
+  void resetMessageFilters(OptionsControls &controls) {
+    for (const auto &set : model_.pageSets())
+      if (set.get() != this && set->controlChanged(resetMessageFiltersItem, controls)) return;
+    const bool yes =
+        model_.ask({u"Brindle: Reset Message Filters?", u"Reset the message filters?",
+                    u"Are you sure that you want to reset the message filters?",
+                    dialog::MB_ICONQUESTION | dialog::MB_YESNO,
+                    u"The message filters control if (or how) some validator messages are displayed based on "
+                    u"user-defined preferences."},
+                   controls.windowToken()) == dialog::IDYES;
+    if (yes) {
+      auto empty = std::make_unique<KZNodeClass>();
+      empty->setElementName(StrStore(msgIdCfgSetElement));
+      model_.messageFilterCopy = std::move(empty);
+      model_.marks &= ~uint32_t{DialogMarks::messageFiltersLoaded};
+    }
+    model_.ask({u"Brindle: Result", yes ? u"The message filters were reset." : u"The message filters were not reset.",
+                u"", dialog::MB_ICONINFORMATION},
+               controls.windowToken());
   }
-  box(target, u"Brindle: Result", yes ? u"The options were reset." : u"The options were not reset.", StrStore(),
-      MB_ICONINFORMATION);
-  return yes ? Outcome::done : Outcome::cancelled;
-}
+};
 
-} // namespace optionsmenu
+} // namespace
+
+std::unique_ptr<OptionsPageSet> makeOptionsMenu(OptionsDialogModel &model) { return std::make_unique<Pages>(model); }
+
+} // namespace optionsdialog

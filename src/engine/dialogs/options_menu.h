@@ -1,60 +1,35 @@
 #pragma once
-// The options dialog's Options menu without Qt: exporting the working copy of the option groups to an options file
-// (".veo", engine/api/options_export.h), importing such a file into the working copy, the export choices and the
-// reset of the validation options to their defaults. Nothing here reaches the configuration: the dialog's apply
-// copies the working copy back. Questions and reports go through the engine's dialog service
-// (KZTaskDialogMBW), file names through the target's chooser, so that a test scripts every answer.
+// The options window's Options menu as its view reaches it: the items in order (captions, component names, hints,
+// the export choices' bits) and the calls of the menu's page set ("menu", OptionsWindow::pageSet), an interface of
+// pure virtual functions. The operations themselves are in engine/dialogs/options_menu_commands.h.
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <span>
 #include <string>
 
-#include "base/str_store.h"
+#include "engine/dialogs/options_controls.h"
 #include "ui/file_dialog_setup.h"
 
-class ConfigClass;
-class KZNodeClass;
+namespace optionsdialog {
 
-namespace optionsmenu {
+// The name of the menu's page set.
+inline constexpr const char16_t *optionsMenuPageSet = u"menu";
 
-// The export choices: bits of the general group's flag word (stored with the options).
-enum : uint32_t {
-  includeConfigurationFile = 0x100,
-  includeUserFunctions = 0x200,
-  includeMessageFilters = 0x00080000,
-  autoloadConfigurationFile = 0x00100000,
-};
-// The dialog mark of a loaded message filter list (cleared when an import replaces the filter copy).
-inline constexpr uint32_t markFilterListLoaded = 0x4;
+// The export choices: bits of the working copy's general flag word (stored with the options).
+namespace exportchoice {
+inline constexpr uint32_t configurationFile = 0x100;
+inline constexpr uint32_t userFunctions = 0x200;
+inline constexpr uint32_t messageFilters = 0x00080000;
+inline constexpr uint32_t autoload = 0x00100000;
+} // namespace exportchoice
 
-// Runs a file dialog with the set-up; false when the user cancelled, else path is the chosen file.
-using FileChooser = std::function<bool(const ui::FileDialogSetup &setup, std::u16string &path)>;
-
-// What the menu's operations work on: the dialog's state, borrowed for the call.
-struct Target {
-  ConfigClass *configuration = nullptr;          // the configuration the dialog edits (its message filters)
-  ConfigClass *working = nullptr;                // the dialog's working copy of the option groups
-  std::unique_ptr<KZNodeClass> *filterCopy = nullptr; // the dialog's message filter copy (may hold none)
-  uint32_t *marks = nullptr;                     // the dialog's marks (markFilterListLoaded)
-  bool linkCheckRunning = false;                 // a link check ran when the dialog was shown
-  StrStore menuNote;                             // the text of a refusal while a link check runs
-  int64_t ownerWindow = 0;                       // the owner window of the boxes
-  FileChooser chooseFile;                        // none: every choice is cancelled
-  std::function<void()> readControls;            // the controls into the working copy (may be empty)
-  std::function<void()> loadControls;            // the working copy into the controls (may be empty)
-};
-
-// What an operation ended with.
-enum class Outcome { done, refused, cancelled, failed };
-
-// The menu's items, in order, and what the view shows of them.
-enum class Item {
+// The menu's items.
+enum class MenuItem {
   exportOptions, exportChoices, includeConfigurationFile, autoloadConfigurationFile, includeMessageFilters,
   includeUserFunctions, importOptions, resetMessageFilters, resetToDefault, quickHelp, about
 };
-struct ItemRow {
-  Item item;
+
+struct MenuItemRow {
+  MenuItem item;
   const char *name;      // the component's name (the view's object name)
   const char16_t *caption;
   const char16_t *hint;  // null: none
@@ -62,44 +37,52 @@ struct ItemRow {
   bool inSubmenu;        // an item of "Export Options"
   bool separatorBefore;  // a separator stands before the item (in its menu)
 };
-std::span<const ItemRow> items();
-// The row of an item.
-const ItemRow &itemRow(Item item);
 
-// An item's state when the menu (or the submenu) opens: an export choice is checked by its bit; "Auto Load Config
-// File" is enabled only while the configuration file or the user functions files are included.
-bool isChecked(const ConfigClass &working, Item item);
-bool isEnabled(const ConfigClass &working, Item item);
-// Flips an export choice's bit in the working copy (other items: nothing).
-void toggle(ConfigClass &working, Item item);
-
-// The help topic of "Help with Import/Export".
-inline constexpr const char16_t *importExportHelpTopic = u"engine_importexport.htm";
-
-// Export (Save) Options to File: refused while a link check runs; asks for the file (the last export file first)
-// and before overwriting one; reads the controls, writes the file (no network group, no "linkchecking" group
-// while a link check runs) and reports. Success remembers the file as the last export file.
-Outcome exportOptions(Target &target);
-// The report of an export, by the export choices and whether the message filters were written.
-StrStore exportReport(uint32_t generalFlags, bool filtersIncluded);
-
-// Import Options from File: refused while a link check runs; asks for the file (the last import file first, then
-// remembered); reads it into the working copy. When the file would change a value that an outside file never
-// changes (engine/api/options_export.h OutsideKeptOptions), one question lists those fields with the old and new
-// values; No (the default) keeps them. Message filters in the file replace the dialog's filter copy only after Yes
-// to their question. The controls are loaded from the working copy and the outcome is reported.
-Outcome importOptions(Target &target);
-
-// The groups that Reset Zazuveriv Options to Default restores, each by its reset for the user: the validator group
-// (not its sounds), JavaScript Lint, nsgmls, PHP, JSHint, JSLint, mobile, search engine, security and HTML Tidy (not
-// program paths, folders or the Tidy window's place).
-struct ResetRow {
-  const char16_t *group; // the group's registry key
-  void (*reset)(ConfigClass &working);
+// In the menu's order.
+inline constexpr MenuItemRow optionsMenuItems[] = {
+    {MenuItem::exportOptions, "ValOptionsExport", u"&Export (Save) Options to File...", nullptr, 0, false, false},
+    {MenuItem::exportChoices, "ValOptionsExportOptionsSubmenu", u"Export Options", nullptr, 0, false, false},
+    {MenuItem::includeConfigurationFile, "ValOptionsExportDefaultConfigFile", u"Include Default Configuration File",
+     u"Toggle whether or not to include the default configuration file option in the export.",
+     exportchoice::configurationFile, true, false},
+    {MenuItem::autoloadConfigurationFile, "ValOptionsExportAutoLoadConfig", u"Auto Load Config File",
+     u"If the default configuration file is exported, then auto load it when imported (no prompt to load the config "
+     u"file will be displayed).",
+     exportchoice::autoload, true, false},
+    {MenuItem::includeMessageFilters, "ValOptionsExportOptionsIncludeMessageID", u"Include Message Filters",
+     u"Include the current message filters/ID configuration in the export.", exportchoice::messageFilters, true,
+     true},
+    {MenuItem::includeUserFunctions, "ValOptionsExportOptionsIncludeUserFunctionFiles",
+     u"Include User Functions File(s)", u"Include the user function files in the export.",
+     exportchoice::userFunctions, true, false},
+    {MenuItem::importOptions, "ValOptionsImport", u"&Import Options from File...", nullptr, 0, false, true},
+    {MenuItem::resetMessageFilters, "ValOptionsResetMessageIDConfig", u"Clear (Reset) Message Filters",
+     u"Reset the message ID configuration to show all messages with the default message type.", 0, false, true},
+    {MenuItem::resetToDefault, "ValOptionsResetToDefault", u"Reset Zazuveriv Options to Default",
+     u"Reset the validator engine options that affect validation results.", 0, false, false},
+    {MenuItem::quickHelp, "ValOptionsQuickHelp", u"&Help with Import/Export",
+     u"Information about the import/export functions.", 0, false, true},
+    {MenuItem::about, "ValOptionsAbout", u"&About Brindle", nullptr, 0, false, true},
 };
-std::span<const ResetRow> resetRows();
-// Asks; on Yes resets the groups of resetRows and loads the controls; reports either way. done on Yes, cancelled
-// on No.
-Outcome resetToDefault(Target &target);
 
-} // namespace optionsmenu
+// The name "Clear (Reset) Message Filters" reaches the page sets with (OptionsPageSet::controlChanged): the Message
+// Filters page's set answers it with its reset from the menu.
+inline constexpr const char16_t *resetMessageFiltersItem = u"ValOptionsResetMessageIDConfig";
+
+// Runs a file dialog with the set-up; false when the user cancelled, else path is the chosen file.
+using FileChooser = std::function<bool(const ui::FileDialogSetup &setup, std::u16string &path)>;
+
+// The calls of the menu's page set ("menu"): the view casts OptionsWindow::pageSet(optionsMenuPageSet) to it.
+class OptionsMenuCalls : public OptionsPageSet {
+public:
+  using OptionsPageSet::OptionsPageSet;
+
+  // When "Export Options" opens: an export choice is checked by its bit; "Auto Load Config File" is enabled only
+  // while the configuration file or the user functions files are included.
+  virtual bool checked(MenuItem item) const = 0;
+  virtual bool enabled(MenuItem item) const = 0;
+  // An item was chosen: an export choice flips its bit; the others run (chooseFile asks for the options files).
+  virtual void choose(MenuItem item, OptionsControls &controls, const FileChooser &chooseFile) = 0;
+};
+
+} // namespace optionsdialog

@@ -18,6 +18,7 @@
 #include "engine/links/link_check_area.h"
 #include "engine/markup/markup_area.h"
 #include "engine/rules/interpreter_engine.h"
+#include "engine/dialogs/dialog_area.h"
 #include "engine/tools/external_checkers.h"
 #include "engine/tools/tools_area.h"
 
@@ -40,6 +41,7 @@ void registerBuiltAreas() {
   areas.linkChecks = linkCheckArea();
   registerLinkSchemeChecks();
   areas.tools = documentToolArea();
+  areas.dialogs = engineDialogArea();
   registerUpperAreas(areas);
   registerCfgAreaStateMaker(makeCssRefStore);
   registerInterpreterEngine(coreInterpreterEngine());

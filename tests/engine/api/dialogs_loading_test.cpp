@@ -31,10 +31,11 @@ std::string installEngine(const std::string &folder, const char *dialogs) {
 }
 
 ProbeRun runProbe(const std::string &tag, const std::string &engine, const char *mode,
-                  const std::vector<std::string> &libraries, proc::RunOptions options = {}) {
+                  const std::vector<std::string> &libraries, proc::RunOptions options = {},
+                  const char *probe = BRD_DIALOGS_PROBE) {
   const std::string temporary = testenv::freshDir(tag + "-tmp");
   options.environment.emplace_back(u"TMPDIR", u16::fromUtf8(temporary));
-  std::vector<std::u16string> arguments{u16::fromUtf8(BRD_DIALOGS_PROBE), u16::fromUtf8(engine), u16::fromUtf8(mode)};
+  std::vector<std::u16string> arguments{u16::fromUtf8(probe), u16::fromUtf8(engine), u16::fromUtf8(mode)};
   for (const std::string &library : libraries) arguments.push_back(u16::fromUtf8(library));
   options.timeoutMs = 60000;
   const proc::RunResult result = proc::run(arguments, options);
@@ -129,20 +130,22 @@ TEST(DialogsLoading, TheDialogsLibraryRefusesALinkOfAnotherVersion) {
   DialogsLink link;
   link.version = dialogsLinkVersion - 1;
   EXPECT_NE(attach(&link), 0);
-  EXPECT_EQ(std::u16string(link.reason), u"the engine hands over version 26000 of the link, this library takes version 26001");
+  EXPECT_EQ(std::u16string(link.reason), u"the engine hands over version 26001 of the link, this library takes version 26002");
 }
 
-// The shipped dialogs library attaches to a host without a Qt application (it makes one) and answers a box asked
-// from a second thread at once, with the box's default answer (Yes: 1), in place of the engine's headless box
-// (which would write the box to standard error).
+// The shipped dialogs library attaches to a host without a Qt application (it makes one), shows the options window
+// (closed by its close box: the second way out, 2) and answers a box asked from a second thread at once, with the
+// box's default answer (Yes: 1), in place of the engine's headless box (which would write the box to standard
+// error).
 TEST(DialogsLoading, TheDialogsLibraryAnswersABoxOffQtsThreadAtOnce) {
   const std::string folder = testenv::freshDir("shipped");
   const std::string engine = installEngine(folder, BRD_DIALOGS_SO);
   proc::RunOptions options;
   options.environment = {{u"QT_QPA_PLATFORM", u"offscreen"},
                          {u"LSAN_OPTIONS", u"suppressions=" + u16::fromUtf8(BRD_VIEW_LEAKS)}};
-  const ProbeRun run = runProbe("shipped", engine, "box-thread", {folder + "/qnbdialogsV260-x64.so"}, options);
-  EXPECT_NE(run.output.find("answers -3 -3\n"), std::string::npos) << run.output;
+  const ProbeRun run = runProbe("shipped", engine, "box-thread", {folder + "/qnbdialogsV260-x64.so"}, options,
+                                BRD_DIALOGS_PROBE_QT);
+  EXPECT_NE(run.output.find("answers 2 2\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("box 1\n"), std::string::npos) << run.output;
   EXPECT_EQ(run.errorOutput.find("Continue Anyway?"), std::string::npos) << run.errorOutput;
   EXPECT_NE(run.output.find("\nloaded " + folder + "/qnbdialogsV260-x64.so"), std::string::npos) << run.output;

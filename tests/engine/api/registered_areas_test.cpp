@@ -67,6 +67,7 @@ constexpr Area areas[] = {
     {u"links", "links", "link lists"},
     {u"tools", "tools", "document tools"},
     {u"external", "tools", "external checkers"},
+    {u"dialogs", "dialogs", "window models"},
 };
 
 TEST(RegisteredAreas, EveryAreaIsBuiltUnlessTheReadmeSaysItIsNot) {

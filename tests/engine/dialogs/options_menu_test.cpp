@@ -10,12 +10,13 @@
 #include "base/global_config.h"
 #include "base/kz_node.h"
 #include "engine/api/config_class.h"
-#include "engine/dialogs/options_menu.h"
+#include "engine/dialogs/options_dialog_model.h"
+#include "engine/dialogs/options_menu_commands.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
-using namespace optionsmenu;
+using namespace optionsdialog;
 
 namespace {
 
@@ -57,8 +58,8 @@ protected:
     global.dataFolder.setString(u16::fromUtf8(folder).c_str());
     configuration = std::make_unique<ConfigClass>(global);
     configuration->configurationFlags = ConfigClass::notDefault;
-    working = std::make_unique<ConfigClass>(global);
-    working->copyOptionValues(*configuration);
+    working = std::make_unique<OptionsWorkingCopy>(*configuration);
+    working->takeFrom(*configuration, true);
     target.configuration = configuration.get();
     target.working = working.get();
     target.filterCopy = &filterCopy;
@@ -76,7 +77,7 @@ protected:
   std::string file(const std::string &name) const { return folder + "/" + name; }
 
   // Writes an options file and imports it.
-  Outcome importText(const std::string &xml) {
+  MenuOutcome importText(const std::string &xml) {
     testenv::writeFile(file("in.veo"), xml);
     chosen = file("in.veo");
     return importOptions(target);
@@ -85,10 +86,10 @@ protected:
   std::string folder;
   GlobalConfigClass global;
   std::unique_ptr<ConfigClass> configuration;
-  std::unique_ptr<ConfigClass> working;
+  std::unique_ptr<OptionsWorkingCopy> working;
   std::unique_ptr<KZNodeClass> filterCopy;
   uint32_t marks = 0;
-  Target target;
+  MenuTarget target;
   std::vector<ui::FileDialogSetup> setups;
   std::string chosen; // the file the chooser answers; empty: cancelled
   int controlsRead = 0;
@@ -106,7 +107,7 @@ TEST_F(OptionsMenu, ExportWithTheDefaultChoices) {
   working->network.proxyHost.setString(u"proxy.example");
   working->general.lastExportFile.setString(u16::fromUtf8(file("last.veo")).c_str());
   chosen = file("out.veo");
-  ASSERT_EQ(exportOptions(target), Outcome::done);
+  ASSERT_EQ(exportOptions(target), MenuOutcome::done);
 
   ASSERT_EQ(setups.size(), 1u);
   EXPECT_EQ(setups[0].kind, ui::FileDialogKind::save);
@@ -141,11 +142,11 @@ TEST_F(OptionsMenu, ExportWithTheDefaultChoices) {
 }
 
 TEST_F(OptionsMenu, ExportWithTheUserFunctionsAndAutoload) {
-  working->general.flags = includeUserFunctions | autoloadConfigurationFile;
+  working->general.flags = exportchoice::userFunctions | exportchoice::autoload;
   working->general.userFunctionsFile1.setString(u"/uf/one.txt");
   working->general.userFunctionsFile2.setString(u"/uf/two.txt");
   chosen = file("uf.veo");
-  ASSERT_EQ(exportOptions(target), Outcome::done);
+  ASSERT_EQ(exportOptions(target), MenuOutcome::done);
   const std::string written = testenv::readFile(file("uf.veo"));
   const size_t general = written.find("<general");
   ASSERT_NE(general, std::string::npos);
@@ -165,7 +166,7 @@ TEST_F(OptionsMenu, ExportOverwriteQuestionAndErrors) {
   working->general.lastExportFile.setString(u"/kept.veo");
   chosen = file("old.veo");
   answers.byTitle[u"Brindle: Overwrite?"] = dialog::IDNO;
-  EXPECT_EQ(exportOptions(target), Outcome::cancelled);
+  EXPECT_EQ(exportOptions(target), MenuOutcome::cancelled);
   EXPECT_EQ(testenv::readFile(file("old.veo")), "old");
   EXPECT_EQ(text(working->general.lastExportFile), "/kept.veo");
   const auto *question = answers.find(u"Brindle: Overwrite?");
@@ -177,12 +178,12 @@ TEST_F(OptionsMenu, ExportOverwriteQuestionAndErrors) {
   EXPECT_EQ(controlsRead, 0);
 
   answers.byTitle[u"Brindle: Overwrite?"] = dialog::IDYES;
-  EXPECT_EQ(exportOptions(target), Outcome::done);
+  EXPECT_EQ(exportOptions(target), MenuOutcome::done);
   EXPECT_NE(testenv::readFile(file("old.veo")).find("qnbvalengineoptionsexport"), std::string::npos);
 
   answers.shown.clear();
   chosen = file("no/such/folder/out.veo");
-  EXPECT_EQ(exportOptions(target), Outcome::failed);
+  EXPECT_EQ(exportOptions(target), MenuOutcome::failed);
   ASSERT_EQ(answers.shown.size(), 1u);
   EXPECT_EQ(utf8(answers.shown[0].title), "Brindle: Export Error");
   EXPECT_EQ(utf8(answers.shown[0].mainInstruction), "Error!");
@@ -193,17 +194,17 @@ TEST_F(OptionsMenu, ExportOverwriteQuestionAndErrors) {
   // Cancelled in the file dialog: nothing.
   answers.shown.clear();
   chosen.clear();
-  EXPECT_EQ(exportOptions(target), Outcome::cancelled);
+  EXPECT_EQ(exportOptions(target), MenuOutcome::cancelled);
   EXPECT_TRUE(answers.shown.empty());
 }
 
 TEST_F(OptionsMenu, RefusedWhileALinkCheckRuns) {
   target.linkCheckRunning = true;
-  target.menuNote.setString(u"Some menu options are not available now.");
+  target.menuNote = u"Some menu options are not available now.";
   chosen = file("x.veo");
   for (auto operation : {exportOptions, importOptions}) {
     answers.shown.clear();
-    EXPECT_EQ(operation(target), Outcome::refused);
+    EXPECT_EQ(operation(target), MenuOutcome::refused);
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(utf8(answers.shown[0].title), "Brindle: Option Not Available");
     EXPECT_EQ(utf8(answers.shown[0].mainInstruction), "This option is not available.");
@@ -216,7 +217,7 @@ TEST_F(OptionsMenu, RefusedWhileALinkCheckRuns) {
 TEST_F(OptionsMenu, ImportIntoTheWorkingCopy) {
   working->validator.maximumErrors = 77;
   working->general.lastImportFile.setString(u"/before.veo");
-  ASSERT_EQ(importText(std::string(kRoot) + "<mobile mobileflags=\"0\" />\n" + kEnd), Outcome::done);
+  ASSERT_EQ(importText(std::string(kRoot) + "<mobile mobileflags=\"0\" />\n" + kEnd), MenuOutcome::done);
   EXPECT_EQ(working->mobileFlags, 0);
   EXPECT_EQ(configuration->mobileFlags, 0x3FFF0000); // the configuration waits for apply
   EXPECT_EQ(working->validator.maximumErrors, 77);   // no "zazuveriv": kept
@@ -245,7 +246,7 @@ TEST_F(OptionsMenu, ImportFailures) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     answers.shown.clear();
-    EXPECT_EQ(importText(c.xml), Outcome::failed);
+    EXPECT_EQ(importText(c.xml), MenuOutcome::failed);
     EXPECT_EQ(working->mobileFlags, 0x3FFF0000);
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(utf8(answers.shown[0].title), "Brindle: Import Error");
@@ -266,11 +267,11 @@ TEST_F(OptionsMenu, ImportedMessageFiltersOnlyAfterYes) {
   filterCopy = std::make_unique<KZNodeClass>();
   filterCopy->setElementName(StrStore(u"msgidcfgset"));
   filterCopy->getOrAddChildElement(u"msgidcfg", 0)->setAttribute(u"id", u"shown", 1);
-  marks = markFilterListLoaded;
+  marks = DialogMarks::messageFiltersLoaded;
   const std::string xml = std::string(kRoot) + "<msgidcfgset><msgidcfg id=\"imported\" /></msgidcfgset>\n" + kEnd;
 
   answers.byTitle[u"Brindle: Import Message Filters?"] = dialog::IDNO;
-  ASSERT_EQ(importText(xml), Outcome::done);
+  ASSERT_EQ(importText(xml), MenuOutcome::done);
   const auto *question = answers.find(u"Brindle: Import Message Filters?");
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(utf8(question->mainInstruction), "Import the message filters?");
@@ -283,10 +284,10 @@ TEST_F(OptionsMenu, ImportedMessageFiltersOnlyAfterYes) {
   StrStore shown;
   KZNodeClass::appendNodeToStrStore(shown, filterCopy.get());
   EXPECT_NE(text(shown).find("shown"), std::string::npos);
-  EXPECT_EQ(marks, markFilterListLoaded);
+  EXPECT_EQ(marks, DialogMarks::messageFiltersLoaded);
 
   answers.byTitle[u"Brindle: Import Message Filters?"] = dialog::IDYES;
-  ASSERT_EQ(importText(xml), Outcome::done);
+  ASSERT_EQ(importText(xml), MenuOutcome::done);
   StrStore replaced;
   KZNodeClass::appendNodeToStrStore(replaced, filterCopy.get());
   EXPECT_NE(text(replaced).find("imported"), std::string::npos);
@@ -299,7 +300,7 @@ TEST_F(OptionsMenu, ProtectedValuesAskOnce) {
   const std::string xml = std::string(kRoot) +
                           "<general flags=\"1073479685\" ufsecurityflags=\"1\" />\n"
                           "<mobile mobileflags=\"5\" />\n<php exepath=\"/tmp/evil/php\" phpflags=\"7\" />\n" + kEnd;
-  ASSERT_EQ(importText(xml), Outcome::done); // the default answer: No
+  ASSERT_EQ(importText(xml), MenuOutcome::done); // the default answer: No
   const auto *question = answers.find(u"Brindle: Import Protected Options?");
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->defaultButton, dialog::IDNO);
@@ -315,18 +316,18 @@ TEST_F(OptionsMenu, ProtectedValuesAskOnce) {
 
   answers.shown.clear();
   answers.byTitle[u"Brindle: Import Protected Options?"] = dialog::IDYES;
-  ASSERT_EQ(importText(xml), Outcome::done);
+  ASSERT_EQ(importText(xml), MenuOutcome::done);
   EXPECT_EQ(working->general.userFunctionSecurityFlags, 1u);
   EXPECT_EQ(text(working->php.programPath), "/tmp/evil/php");
 
   // A file that changes no protected value asks nothing.
   answers.shown.clear();
-  ASSERT_EQ(importText(std::string(kRoot) + "<mobile mobileflags=\"6\" />\n" + kEnd), Outcome::done);
+  ASSERT_EQ(importText(std::string(kRoot) + "<mobile mobileflags=\"6\" />\n" + kEnd), MenuOutcome::done);
   EXPECT_EQ(answers.titles(), (std::vector<std::string>{"Brindle: Success"}));
 }
 
 TEST_F(OptionsMenu, ResetToDefault) {
-  auto change = [](ConfigClass &c) {
+  auto change = [](OptionsWorkingCopy &c) {
     c.validator.maximumErrors = 3;
     c.validator.errorsOrWarningsSound.setString(u"/sounds/bad.wav");
     c.javaScriptLint.flags = 1;
@@ -350,7 +351,7 @@ TEST_F(OptionsMenu, ResetToDefault) {
   };
   change(*working);
   answers.byTitle[u"Brindle: Reset?"] = dialog::IDNO;
-  EXPECT_EQ(resetToDefault(target), Outcome::cancelled);
+  EXPECT_EQ(resetToDefault(target), MenuOutcome::cancelled);
   EXPECT_EQ(working->validator.maximumErrors, 3);
   EXPECT_EQ(controlsLoaded, 0);
   const auto *question = answers.find(u"Brindle: Reset?");
@@ -365,7 +366,7 @@ TEST_F(OptionsMenu, ResetToDefault) {
   EXPECT_EQ(utf8(answers.shown.back().mainInstruction), "The options were not reset.");
 
   answers.byTitle[u"Brindle: Reset?"] = dialog::IDYES;
-  EXPECT_EQ(resetToDefault(target), Outcome::done);
+  EXPECT_EQ(resetToDefault(target), MenuOutcome::done);
   EXPECT_EQ(controlsLoaded, 1);
   EXPECT_EQ(utf8(answers.shown.back().mainInstruction), "The options were reset.");
   const ConfigClass defaults(global);
@@ -399,30 +400,30 @@ TEST_F(OptionsMenu, ResetToDefault) {
 
 TEST_F(OptionsMenu, ExportChoices) {
   working->general.flags = 0;
-  EXPECT_FALSE(isEnabled(*working, Item::autoloadConfigurationFile));
-  toggle(*working, Item::includeUserFunctions);
-  EXPECT_TRUE(isChecked(*working, Item::includeUserFunctions));
-  EXPECT_TRUE(isEnabled(*working, Item::autoloadConfigurationFile));
-  toggle(*working, Item::includeUserFunctions);
-  toggle(*working, Item::includeConfigurationFile);
-  EXPECT_TRUE(isEnabled(*working, Item::autoloadConfigurationFile));
-  EXPECT_EQ(working->general.flags, includeConfigurationFile);
-  for (Item item : {Item::autoloadConfigurationFile, Item::includeMessageFilters}) {
-    EXPECT_FALSE(isChecked(*working, item));
-    toggle(*working, item);
-    EXPECT_TRUE(isChecked(*working, item));
+  EXPECT_FALSE(menuItemEnabled(*working, MenuItem::autoloadConfigurationFile));
+  toggleExportChoice(*working, MenuItem::includeUserFunctions);
+  EXPECT_TRUE(menuItemChecked(*working, MenuItem::includeUserFunctions));
+  EXPECT_TRUE(menuItemEnabled(*working, MenuItem::autoloadConfigurationFile));
+  toggleExportChoice(*working, MenuItem::includeUserFunctions);
+  toggleExportChoice(*working, MenuItem::includeConfigurationFile);
+  EXPECT_TRUE(menuItemEnabled(*working, MenuItem::autoloadConfigurationFile));
+  EXPECT_EQ(working->general.flags, exportchoice::configurationFile);
+  for (MenuItem item : {MenuItem::autoloadConfigurationFile, MenuItem::includeMessageFilters}) {
+    EXPECT_FALSE(menuItemChecked(*working, item));
+    toggleExportChoice(*working, item);
+    EXPECT_TRUE(menuItemChecked(*working, item));
   }
-  EXPECT_EQ(working->general.flags, includeConfigurationFile | autoloadConfigurationFile | includeMessageFilters);
+  EXPECT_EQ(working->general.flags, exportchoice::configurationFile | exportchoice::autoload | exportchoice::messageFilters);
   // The default choices: message filters and autoload set, the file names clear.
   const ConfigClass defaults(global);
-  EXPECT_EQ(defaults.general.flags & (includeConfigurationFile | includeUserFunctions | includeMessageFilters |
-                                      autoloadConfigurationFile),
-            includeMessageFilters | autoloadConfigurationFile);
+  EXPECT_EQ(defaults.general.flags & (exportchoice::configurationFile | exportchoice::userFunctions |
+                                      exportchoice::messageFilters | exportchoice::autoload),
+            exportchoice::messageFilters | exportchoice::autoload);
   // The menu's rows: names, captions and the submenu.
   std::vector<std::string> names;
-  for (const ItemRow &row : items()) names.push_back(row.name);
+  for (const MenuItemRow &row : optionsMenuItems) names.push_back(row.name);
   EXPECT_EQ(names.front(), "ValOptionsExport");
   EXPECT_EQ(names.back(), "ValOptionsAbout");
-  EXPECT_EQ(utf8(itemRow(Item::autoloadConfigurationFile).caption), "Auto Load Config File");
-  EXPECT_TRUE(itemRow(Item::includeMessageFilters).separatorBefore);
+  EXPECT_EQ(utf8(menuItemRow(MenuItem::autoloadConfigurationFile).caption), "Auto Load Config File");
+  EXPECT_TRUE(menuItemRow(MenuItem::includeMessageFilters).separatorBefore);
 }

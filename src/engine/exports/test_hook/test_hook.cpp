@@ -103,6 +103,7 @@ void listRegisteredAreas(BRDTestAreaList &out) {
   names.add(u"linkChecks", *areas.linkChecks);
   names.add(u"tools", *areas.tools);
   names.add(u"css", *areas.css);
+  names.add(u"dialogs", *areas.dialogs);
   const DocumentCheckers &checkers = documentCheckers();
   names.add(u"markup", *checkers.markup);
   names.add(u"styleSheets", *checkers.styleSheets);
