@@ -13,6 +13,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +25,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/file_utils.h"
+#include "base/str_store.h"
 #include "engine/dialogs/options_window.h"
+#include "ui/qt/form_geometry.h"
 #include "ui/qt/tip_view.h"
 #include "ui/qt/widget_utilities.h"
 
@@ -32,9 +36,7 @@ using namespace optionsdialog;
 
 namespace {
 
-QString qs(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 QString qs(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
 std::u16string u16(const QString &text) { return text.toStdU16String(); }
 
@@ -57,7 +59,6 @@ TValOptionsForm::TValOptionsForm(OptionsWindow &model, QWidget *owner) : QDialog
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   registerOptionsViews(registry_);
   buildFrame();
-  for (const auto &hook : registry_.formHooks) hook(*this);
 }
 
 TValOptionsForm::~TValOptionsForm() = default;
@@ -98,12 +99,13 @@ void TValOptionsForm::buildFrame() {
   splitter->addWidget(tree_);
   splitter->addWidget(pages_);
   splitter->setStretchFactor(1, 1);
+  splitter->setSizes({200, 760});
   outer->addWidget(splitter, 1);
 
   for (size_t p = 0; p < pageCount; ++p) buildPage(static_cast<PageId>(p));
 
   auto *buttons = new QHBoxLayout();
-  optionsButton_ = new QPushButton(QStringLiteral("Options"), this);
+  optionsButton_ = new QPushButton(qs(getOptionsButtonCaption()), this);
   optionsButton_->setObjectName(QStringLiteral("ValOptionsButton"));
   buttons->addWidget(optionsButton_);
   auto *help = new QPushButton(QStringLiteral("&Help"), this);
@@ -130,12 +132,11 @@ void TValOptionsForm::buildFrame() {
     accept();
   });
   connect(save, &QPushButton::clicked, this, [this] { model_.saveNow(*this); });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    model_.cancel();
-    reject();
-  });
+  connect(cancel, &QPushButton::clicked, this, &TValOptionsForm::reject);
   connect(help, &QPushButton::clicked, this, [this] { model_.help(this); });
+  for (const OptionsViewRegistry::FrameHook &hook : registry_.frameHooks) hook(*this);
   setMinimumSize(750, 442);
+  resize(960, 600);
 }
 
 void TValOptionsForm::buildPage(PageId page) {
@@ -160,9 +161,11 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
   const QString name = qs(row.objectName);
   const std::u16string key = row.objectName ? row.objectName : u"";
   auto changed = [this, key] { controlChanged(key); };
+  // The label in front of a control, whose mnemonic moves the focus to it.
+  QLabel *buddy = nullptr;
   auto addLabel = [&] {
     if (!row.labelCaption) return;
-    auto *buddy = new QLabel(qs(row.labelCaption), page);
+    buddy = new QLabel(qs(row.labelCaption), page);
     buddy->setObjectName(qs(row.labelName));
     layout->addWidget(buddy);
   };
@@ -179,6 +182,7 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
     addLabel();
     auto *edit = new QLineEdit(page);
     edit->setObjectName(name);
+    if (buddy) buddy->setBuddy(edit);
     if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
     if (row.rules & ControlRule::digitsOnly)
       edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -192,6 +196,7 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
     addLabel();
     auto *memo = new QPlainTextEdit(page);
     memo->setObjectName(name);
+    if (buddy) buddy->setBuddy(memo);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(memo, &QPlainTextEdit::textChanged, this, changed);
     layout->addWidget(memo);
@@ -202,6 +207,7 @@ void TValOptionsForm::buildRow(const ControlRow &row, QWidget *page, QVBoxLayout
     if (row.caption) layout->addWidget(new QLabel(qs(row.caption), page));
     auto *combo = new QComboBox(page);
     combo->setObjectName(name);
+    if (buddy) buddy->setBuddy(combo);
     combo->setEditable((row.rules & ControlRule::editableCombo) != 0);
     for (const ControlItem &item : row.items) combo->addItem(qs(item.caption));
     combo->setCurrentIndex(-1);
@@ -256,10 +262,33 @@ QWidget *TValOptionsForm::pageWidget(PageId page) const {
 }
 
 int TValOptionsForm::showModalCentered(QWidget *owner) {
-  (void)owner;
+  // Re-enables the owner on every way out.
+  struct OwnerGuard {
+    QWidget *owner;
+    ~OwnerGuard() {
+      if (owner) owner->setEnabled(true);
+    }
+  } guard{owner};
+  PlacementRect ownerRect;
+  if (owner) {
+    const ui::Rect bounds = ui::WidgetPlacement(*owner).bounds();
+    ownerRect = {bounds.left, bounds.top, bounds.width, bounds.height};
+  }
+  ui::WidgetPlacement placement(*this);
+  const ui::Rect own = placement.bounds();
+  const std::u16string text = model_.initialPlacement(owner ? &ownerRect : nullptr, own.width, own.height);
+  ui::placeForm(StrStore(text), placement, 0);
+  ui::keepFormOnDesktop(placement);
   const int answer = exec();
-  if (owner) owner->setEnabled(true);
   return answer == QDialog::Accepted ? 1 : 2;
+}
+
+void TValOptionsForm::done(int result) {
+  ui::WidgetPlacement placement(*this);
+  StrStore text;
+  ui::saveFormPlacement(text, placement, 0);
+  model_.savePlacement(text.view());
+  QDialog::done(result);
 }
 
 void TValOptionsForm::showEvent(QShowEvent *event) {
@@ -268,11 +297,12 @@ void TValOptionsForm::showEvent(QShowEvent *event) {
   shown_ = true;
   setWindowTitle(qs(model_.caption()));
   showPage(model_.show(*this));
+  ui::focusControlIfPossible(tree_);
 }
 
-void TValOptionsForm::closeEvent(QCloseEvent *event) {
-  if (result() != QDialog::Accepted) model_.cancel();
-  QDialog::closeEvent(event);
+void TValOptionsForm::reject() {
+  model_.cancel();
+  QDialog::reject();
 }
 
 void TValOptionsForm::controlChanged(std::u16string_view name) {
@@ -283,11 +313,25 @@ void TValOptionsForm::controlChanged(std::u16string_view name) {
 void TValOptionsForm::selectNode(int32_t node) { showPage(model_.selectNode(node, *this)); }
 
 void TValOptionsForm::showPage(const PageShown &shown) {
+  if (shown.refused) {
+    // The page stays; the selection goes back to its node once the tree has finished moving it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, node = shown.node] {
+          if (node < 0 || node >= nodeCount) return;
+          SettingGuard guard(settingControls_);
+          if (QTreeWidgetItem *item =
+                  ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(node)].text), ui::treeTextExact))
+            tree_->setCurrentItem(item);
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   if (QWidget *widget = pageWidget(shown.page)) pages_->setCurrentWidget(widget->parentWidget()->parentWidget());
   if (shown.node >= 0 && shown.node < nodeCount) {
     SettingGuard guard(settingControls_);
-    QTreeWidgetItem *item = ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(shown.node)].text),
-                                                   ui::treeTextExact);
+    QTreeWidgetItem *item =
+        ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(shown.node)].text), ui::treeTextExact);
     if (item) tree_->setCurrentItem(item);
     uint32_t flags = shown.deprecated ? ui::captionDeprecated : 0;
     if (shown.asGiven) flags |= ui::captionAsGiven;
@@ -318,6 +362,8 @@ std::u16string TValOptionsForm::text(std::u16string_view name) const {
     return u16(memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
   }
   if (auto *combo = qobject_cast<QComboBox *>(widget)) return u16(combo->currentText());
+  if (auto *list = qobject_cast<QListWidget *>(widget))
+    return list->currentItem() ? u16(list->currentItem()->text()) : u"";
   if (auto *text = qobject_cast<QLabel *>(widget)) return u16(text->text());
   if (auto *button = qobject_cast<QAbstractButton *>(widget)) return u16(button->text());
   if (auto *group = qobject_cast<QGroupBox *>(widget)) return u16(group->title());
@@ -334,8 +380,10 @@ void TValOptionsForm::setText(std::u16string_view name, std::u16string_view valu
     QString plain = text;
     memo->setPlainText(plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-    if (combo->isEditable()) combo->setEditText(text);
-    else combo->setCurrentIndex(combo->findText(text));
+    if (combo->isEditable())
+      combo->setEditText(text);
+    else
+      combo->setCurrentIndex(combo->findText(text));
   } else if (auto *label = qobject_cast<QLabel *>(widget)) {
     label->setText(text);
   } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
@@ -348,6 +396,7 @@ void TValOptionsForm::setText(std::u16string_view name, std::u16string_view valu
 int32_t TValOptionsForm::itemIndex(std::u16string_view name) const {
   QWidget *widget = widgetNamed(name);
   if (auto *combo = qobject_cast<QComboBox *>(widget)) return combo->currentIndex();
+  if (auto *list = qobject_cast<QListWidget *>(widget)) return list->currentRow();
   if (widget) {
     if (auto *buttons = widget->findChild<QButtonGroup *>()) return buttons->checkedId();
   }
@@ -359,6 +408,10 @@ void TValOptionsForm::setItemIndex(std::u16string_view name, int32_t index) {
   QWidget *widget = widgetNamed(name);
   if (auto *combo = qobject_cast<QComboBox *>(widget)) {
     combo->setCurrentIndex(index);
+    return;
+  }
+  if (auto *list = qobject_cast<QListWidget *>(widget)) {
+    list->setCurrentRow(index);
     return;
   }
   if (!widget) return;
@@ -376,10 +429,15 @@ void TValOptionsForm::setItemIndex(std::u16string_view name, int32_t index) {
 
 void TValOptionsForm::setItems(std::u16string_view name, std::span<const std::u16string> items) {
   SettingGuard guard(settingControls_);
-  if (auto *combo = qobject_cast<QComboBox *>(widgetNamed(name))) {
+  QWidget *widget = widgetNamed(name);
+  if (auto *combo = qobject_cast<QComboBox *>(widget)) {
     combo->clear();
     for (const std::u16string &item : items) combo->addItem(qs(item));
     combo->setCurrentIndex(-1);
+  } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+    list->clear();
+    for (const std::u16string &item : items) list->addItem(qs(item));
+    list->setCurrentRow(-1);
   }
 }
 
@@ -398,7 +456,10 @@ void TValOptionsForm::setVisible(std::u16string_view name, bool visible) {
 
 void TValOptionsForm::setNodeEnabled(int32_t node, bool enabled) {
   if (node < 0 || node >= nodeCount) return;
-  ui::setTreeNodeEnabledByText(tree_, qs(pageTree[static_cast<size_t>(node)].text), enabled);
+  // A disabled node stays selectable, greyed: selecting it shows the model's refusal and the selection goes back.
+  QTreeWidgetItem *item =
+      ui::findTreeNodeByText(tree_, qs(pageTree[static_cast<size_t>(node)].text), ui::treeTextExact);
+  if (item) item->setForeground(0, enabled ? QBrush() : palette().brush(QPalette::Disabled, QPalette::Text));
 }
 
 void TValOptionsForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) {

@@ -4,7 +4,8 @@
 // bottom panel holds OK, Cancel, Save Now, Help and the Options menu button. Each page's widgets are made from the
 // model's rows (one widget per row, named by its object name); a row of kind custom is made by the builder
 // registered for its object name (OptionsViewRegistry), so a page set with lists, buttons or check box arrays adds
-// its own view file. The form answers the model's OptionsControls calls by object name over all its widgets.
+// its own view file. The form answers the model's OptionsControls calls by object name over all its widgets (check
+// boxes and buttons, line edits, memos, combo boxes, list widgets, radio groups, labels).
 #include <QDialog>
 #include <QString>
 
@@ -29,7 +30,7 @@ class QWidget;
 namespace optionsdialog {
 class OptionsWindow;
 struct PageShown;
-}
+} // namespace optionsdialog
 
 class TValOptionsForm;
 
@@ -39,27 +40,26 @@ struct OptionsViewRegistry {
   using Builder = std::function<void(TValOptionsForm &form, const optionsdialog::ControlRow &row, QWidget *page,
                                      QVBoxLayout *layout)>;
   using PageHook = std::function<void(TValOptionsForm &form, optionsdialog::PageId page, QWidget *pageWidget)>;
+  using FrameHook = std::function<void(TValOptionsForm &form)>;
   std::map<std::u16string, Builder, std::less<>> builders;
   std::map<optionsdialog::PageId, PageHook> pageHooks;
-  // Run once when the frame is built (the Options button's menu).
-  using FormHook = std::function<void(TValOptionsForm &form)>;
-  std::vector<FormHook> formHooks;
+  std::vector<FrameHook> frameHooks; // run once the frame and every page are made (the Options menu's button)
 
   void addBuilder(std::u16string_view objectName, Builder builder) {
     builders[std::u16string(objectName)] = std::move(builder);
   }
   void addPageHook(optionsdialog::PageId page, PageHook hook) { pageHooks[page] = std::move(hook); }
-  void addFormHook(FormHook hook) { formHooks.push_back(std::move(hook)); }
+  void addFrameHook(FrameHook hook) { frameHooks.push_back(std::move(hook)); }
 };
 
 // The registrations of the page sets' view files, one line each in options_view_pages.cpp.
 void registerOptionsViews(OptionsViewRegistry &registry);
-void registerValidationViews(OptionsViewRegistry &registry); // options_view_validation.cpp
-void registerFlagViews(OptionsViewRegistry &registry);       // options_view_flags.cpp
-void registerFileViews(OptionsViewRegistry &registry);       // options_view_files.cpp
-void registerLinkViews(OptionsViewRegistry &registry);       // options_view_links.cpp
+void registerValidationViews(OptionsViewRegistry &registry);    // options_view_validation.cpp
+void registerFlagViews(OptionsViewRegistry &registry);          // options_view_flags.cpp
+void registerFileViews(OptionsViewRegistry &registry);          // options_view_files.cpp
+void registerLinkViews(OptionsViewRegistry &registry);          // options_view_links.cpp
 void registerMessageFilterViews(OptionsViewRegistry &registry); // options_view_filters.cpp
-void registerOptionsMenuViews(OptionsViewRegistry &registry); // options_view_menu.cpp
+void registerOptionsMenuViews(OptionsViewRegistry &registry);   // options_view_menu.cpp
 
 class TValOptionsForm : public QDialog, public optionsdialog::OptionsControls {
 public:
@@ -98,9 +98,13 @@ public:
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   const void *windowToken() const override { return static_cast<const QWidget *>(this); }
 
+  // Cancel, Escape and the close box: the model's cancel.
+  void reject() override;
+  // Every way out: the window's placement is kept as the configuration's.
+  void done(int result) override;
+
 protected:
   void showEvent(QShowEvent *event) override;
-  void closeEvent(QCloseEvent *event) override;
 
 private:
   void buildFrame();

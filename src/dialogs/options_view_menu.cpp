@@ -73,4 +73,4 @@ void buildOptionsMenu(TValOptionsForm &form) {
 
 } // namespace
 
-void registerOptionsMenuViews(OptionsViewRegistry &registry) { registry.addFormHook(buildOptionsMenu); }
+void registerOptionsMenuViews(OptionsViewRegistry &registry) { registry.addFrameHook(buildOptionsMenu); }

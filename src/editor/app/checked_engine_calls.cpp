@@ -187,9 +187,11 @@ int32_t QNBError(int32_t code, const char16_t *functionName, int32_t mode) {
 void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags) {
   MainWindowServices *window = mainWindowServices();
   if (window) window->changeBusyCounters(1);
-  // -3: the engine was built without its options dialog.
-  if (editorEngine().QNBOpenZazuverivOptions(ownerWindow, editorConfigHandle(), pageFlags) == -3)
-    showNotBuiltBox(u"the Vizavodod Uzazaz Options dialog");
+  // -3: the engine could not open its window (its dialogs library is missing or refused, or the window could not be
+  // made); its debug log says why.
+  if (editorEngine().QNBOpenZazuverivOptions(ownerWindow, editorConfigHandle(), pageFlags) == -3 && window)
+    window->messageBox(optionsWindowNotOpenedText, optionsWindowNotOpenedTitle, optionsWindowNotOpenedFlags,
+                       optionsWindowNotOpenedInstruction, nullptr);
   // The window may have gone while the dialog was open (a quit from another instance).
   if (window && mainWindowServices() == window) window->changeBusyCounters(-1);
 }

@@ -58,6 +58,15 @@ int32_t QNBError(int32_t code, const char16_t *functionName, int32_t mode);
 // The engine's options dialog on the editor's configuration, opened on the page the flags choose, with the main
 // window's busy counters raised while it is open.
 void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags);
+// The box of openZazuverivOptions when the engine cannot open its options window (the error icon, the text not
+// copied to the status bar).
+inline constexpr const char16_t *optionsWindowNotOpenedTitle = u"Brindle: Options Window Not Opened";
+inline constexpr const char16_t *optionsWindowNotOpenedInstruction =
+    u"The Vizavodod Uzazaz Options window could not be opened.";
+inline constexpr const char16_t *optionsWindowNotOpenedText =
+    u"The engine's debug log (BRDDebugLog-V260.txt in the temporary folder, written while the debug log is on) says "
+    u"why.";
+inline constexpr uint32_t optionsWindowNotOpenedFlags = 0x101;
 // The engine's configuration editor, owned by the window of the owner choice (no owner when that window does not
 // exist). The engine's answer; a negative one after the box of engineErrorConfigurationEditor.
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice);

@@ -141,6 +141,7 @@ inline constexpr uint32_t logEnabled = 0x8;
 
 // --- bits of validatorFlags2 (1021) ---------------------------------------------------------------------------------
 
+inline constexpr uint32_t warningsToErrors = 0x1;          // warning messages are upgraded to errors
 inline constexpr uint32_t enumeratedValuesWithCase = 0x2;  // enumerated values compared with case
 inline constexpr uint32_t spellCheckHashComments = 0x4;    // spell-check comments that begin with "#"
 inline constexpr uint32_t stopAfterHtmlEndTag = 0x8;
@@ -169,6 +170,7 @@ inline constexpr uint32_t detectLinkLists = 0x20000000; // text files that hold 
 
 inline constexpr uint32_t cssChecking = 0x1;               // style sheets and style attributes are checked
 inline constexpr uint32_t styleOnRequest = 0x10000;        // programs may ask for the style attribute to be parsed
+inline constexpr uint32_t cssInlineUnusedChecking = 0x20000; // unused inline classes, IDs and type selectors
 
 // --- bits of the outside checkers' words (tidyFlags, nsgmlsFlags, phpFlags, javaScriptLintFlags, jsLintFlags,
 // jsHintFlags): the checker is on; signed, as setFlag takes its masks ----------------------------------------------

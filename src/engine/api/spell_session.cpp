@@ -103,6 +103,16 @@ void countCharacter(EngineGlobals &globals, char16_t c) {
 
 } // namespace
 
+bool openSpellingOptions(EngineGlobals &globals) {
+  constexpr int32_t optionsOperation = 2; // the host callbacks' operation code of the options
+  auto wide = globals.hostCallback30002;
+  auto ansi = globals.hostCallback30000;
+  if (!initializeSpelling(globals) && !wide && !ansi) return false;
+  if (wide) wide(nullptr, optionsOperation, 0);
+  else if (ansi) ansi(nullptr, optionsOperation);
+  return true;
+}
+
 bool initializeSpelling(EngineGlobals &globals) {
   std::lock_guard<std::mutex> lock(startUpMutex);
   return makeSpeller(globals) != nullptr;

@@ -39,6 +39,10 @@ bool isUserWord(EngineGlobals &globals, std::u16string_view word);
 // the main dictionaries open, the words of the user word list "userwords.txt" in the data folder). False when it
 // cannot be made: the American English dictionary is not installed.
 bool initializeSpelling(EngineGlobals &globals);
+// The spelling options (QNBSpellCheckW 31000): the host's callback shows them (operation 2) when one is set; the
+// built-in spell checker has no options window of its own. False when there is neither a callback nor a built-in
+// spell checker.
+bool openSpellingOptions(EngineGlobals &globals);
 // The main checker the spell-check exports ask (the American English dictionary and the user word list, whose words
 // it adds and removes), opened on its first need; initializeSpelling first. Null when the spell checker cannot be
 // made.

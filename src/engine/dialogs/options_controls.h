@@ -234,10 +234,10 @@ public:
   virtual void setChecked(std::u16string_view name, bool on) = 0;
   virtual std::u16string text(std::u16string_view name) const = 0;
   virtual void setText(std::u16string_view name, std::u16string_view text) = 0;
-  // The selected item of a combo box or radio group (-1 none).
+  // The selected item of a combo box, list or radio group (-1 none).
   virtual int32_t itemIndex(std::u16string_view name) const = 0;
   virtual void setItemIndex(std::u16string_view name, int32_t index) = 0;
-  // Replaces the items of a combo box (nothing selected afterwards).
+  // Replaces the items of a combo box or list (nothing selected afterwards).
   virtual void setItems(std::u16string_view name, std::span<const std::u16string> items) = 0;
   virtual void setEnabled(std::u16string_view name, bool enabled) = 0;
   virtual bool isEnabled(std::u16string_view name) const = 0;
@@ -281,8 +281,10 @@ public:
   virtual bool controlChanged(std::u16string_view /*name*/, OptionsControls & /*controls*/) { return false; }
   // updateDependentControls' share of this set (the rows with dependentGroups are done already).
   virtual void updateDependentControls(uint32_t /*groups*/, OptionsControls & /*controls*/) {}
-  // Applying: before the working copy is copied back (after readControls), and after (the configuration holds the
+  // Applying: after readControls and the link cache reset, with the controls (what is read back only on apply, such
+  // as the DOCTYPE list); then before the working copy is copied back, and after (the configuration holds the
   // working copy; the message filters, path map and reload steps come after this).
+  virtual void applying(OptionsControls & /*controls*/) {}
   virtual void beforeCopyBack() {}
   virtual void afterCopyBack() {}
 

@@ -167,8 +167,8 @@ public:
   std::u16string configurationFileSnapshot;
   std::u16string userFunctionsSnapshot1;
   std::u16string userFunctionsSnapshot2;
-  uint32_t marks = 0;       // DialogMarks
-  uint32_t pageRequest = 0; // the page request word
+  uint32_t marks = 0;            // DialogMarks
+  uint32_t pageRequest = 0;      // the page request word
   bool linkCheckRunning = false; // set once, never cleared while the window exists
   bool loading = false;          // set while the controls are loaded: handlers that ask or open tips stay silent
   bool phpPagePending = true;    // cleared the first time the PHP page is shown
@@ -177,15 +177,42 @@ public:
   PageId activePage = PageId::configFile;
   int32_t activeNode = -1;
 
-protected:
+  // The page the Help button opens (the active node's topic).
+  const char16_t *activeHelpTopic() const;
+
+private:
+  // Groups with their defaults, for the rows whose default is the group's own value (made on first need).
+  struct GroupDefaults {
+    std::unique_ptr<ZazuverivOptionGroup> validator;
+    std::unique_ptr<ToolsOptionGroup> tools;
+    std::unique_ptr<NetworkOptionGroup> network;
+    std::unique_ptr<JavaScriptLintOptionGroup> javaScriptLint;
+    std::unique_ptr<NsgmlsOptionGroup> nsgmls;
+    std::unique_ptr<PhpOptionGroup> php;
+    std::unique_ptr<SearchEngineOptionGroup> searchEngine;
+  };
+  GroupDefaults &defaults();
+  // Records a running link check (once true, it stays).
+  void recordLinkCheck();
+  // The three file name snapshots from the working copy.
+  void takeSnapshots();
+  // Opens an enabled node's page: header, page-change hooks.
+  PageShown openNode(int32_t node, OptionsControls &controls);
+  // The generic work of one row.
+  void loadRow(const ControlRow &row, OptionsControls &controls);
+  void readRow(const ControlRow &row, OptionsControls &controls);
+  bool conditionHolds(const EnableCondition &condition);
+  void updateRowEnabled(const ControlRow &row, OptionsControls &controls);
+  void updateConditionalRows(OptionsControls &controls);
+  // The reload step of applying (the reload question and QNBHTMLConfiguration).
+  void reloadIfNeeded(const void *owner);
+
   OptionsDialogOutcome outcome_;
   std::vector<std::unique_ptr<OptionsPageSet>> pageSets_;
   uint64_t shownPages_ = 0;       // pages opened in this showing (bit per PageId)
   uint64_t shownInWindow_ = 0;    // pages opened in the window's life
   std::vector<bool> nodeEnabled_; // per pageTree node
-
-  // The reload step of applying (the reload question and QNBHTMLConfiguration).
-  void reloadIfNeeded(const void *owner);
+  GroupDefaults defaults_;
 };
 
 // The page sets, each made by its file's factory (options_page_sets.cpp lists them, one line each).

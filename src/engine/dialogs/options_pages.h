@@ -108,6 +108,9 @@ inline constexpr std::array<TreeNode, 37> pageTree{{
     {u"Sound", 0, PageId::sound, u"SoundSheet", u"engine_sound_node.htm"},
     {u"Tools", 0, PageId::tools, u"ToolsSheet", u"engine_tools_node.htm"},
 }};
+// The object name of the accessibility note (the text the window appends at construction is part of its caption).
+inline constexpr const char16_t *accessibilityNoteLabel = u"AccessibilityNoteLabel";
+
 inline constexpr int32_t nodeCount = static_cast<int32_t>(pageTree.size());
 
 // The node of a text (exact comparison), -1 for none.
@@ -125,8 +128,7 @@ constexpr int32_t nodeOfPage(PageId page) {
 }
 
 // The nodes of the link checking pages: disabled for the window's life when it was shown during a link check.
-inline constexpr std::array<const char16_t *, 3> linkCheckingNodes{u"Link Checking", u"Link Filters",
-                                                                   u"Path Mapping"};
+inline constexpr std::array<const char16_t *, 3> linkCheckingNodes{u"Link Checking", u"Link Filters", u"Path Mapping"};
 
 // The page request word (set by QNBOpenZazuverivOptions from the host's request word) chooses the node opened first;
 // the first row whose bit is set wins, none opens the root.

@@ -14,6 +14,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<OptionsPageSet> makeMessageFilterPages(OptionsDialogModel &model) { return std::make_unique<Pages>(model); }
+std::unique_ptr<OptionsPageSet> makeMessageFilterPages(OptionsDialogModel &model) {
+  return std::make_unique<Pages>(model);
+}
 
 } // namespace optionsdialog

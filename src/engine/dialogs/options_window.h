@@ -22,7 +22,8 @@ struct PageShown {
   std::u16string header;
   bool deprecated = false; // maroon with white text, " (Deprecated)" appended
   bool asGiven = false;    // the header is the given text alone (the blank page)
-  bool refused = false;    // the node was disabled: the refusal box was shown
+  bool refused = false;    // the node was disabled: the refusal box was shown; page and header stay, node is the one
+                           // to select again
 };
 
 // A rectangle of the screen (the owner window's).

@@ -21,7 +21,6 @@ constexpr int64_t noEngine = -1;
 // Operation codes passed to the host's callbacks.
 enum : int32_t {
   opCheckWord = 1,
-  opOptions = 2,
   opWordAnswer = 4,
   opStartText = 8,
   opStartTextCounting = 72,
@@ -42,13 +41,9 @@ int64_t spellCheckW(int32_t id) {
   auto wide = g.hostCallback30002;
   auto ansi = g.hostCallback30000;
   switch (id) {
-  case 31000: {
-    if (!initializeSpelling(g) && !wide && !ansi) return reportDllError(-3, location, u"Initialize() failed");
-    if (wide) wide(nullptr, opOptions, 0);
-    else if (ansi) ansi(nullptr, opOptions);
-    // The built-in spell checker has no options dialog of its own in a headless engine.
+  case 31000:
+    if (!openSpellingOptions(g)) return reportDllError(-3, location, u"Initialize() failed");
     return 0;
-  }
   case 31001:
     if (wide) return wide(nullptr, opNextWord, 0);
     if (ansi) {

@@ -197,6 +197,23 @@ TEST(CheckedEngineCallsTest, TheOptionsDialogKeepsTheBusyCountersRaisedWhileItIs
   EXPECT_EQ(engine.last("QNBOpenZazuverivOptions")->id, 8);
 }
 
+// Without its window (no dialogs library, or one that refused) the engine answers -3: one box says so.
+TEST(CheckedEngineCallsTest, AnOptionsWindowThatCannotBeOpenedIsSaidInOneBox) {
+  FakeEngine engine;
+  RecordingMainWindow window;
+  for (int32_t answer : {0, 2, -3}) {
+    SCOPED_TRACE(answer);
+    window.boxes.clear();
+    engine.dialogResult = answer;
+    openZazuverivOptions(100, 0);
+    ASSERT_EQ(window.boxes.size(), answer == -3 ? 1u : 0u);
+  }
+  EXPECT_EQ(window.boxes[0].title, u"Brindle: Options Window Not Opened");
+  EXPECT_EQ(window.boxes[0].mainInstruction, u"The Vizavodod Uzazaz Options window could not be opened.");
+  EXPECT_NE(window.boxes[0].text.find(u"debug log"), std::u16string::npos);
+  EXPECT_EQ(window.boxes[0].flags, 0x101u);
+}
+
 TEST(CheckedEngineCallsTest, AMissingLogFileIsSaidInTheMainWindow) {
   RecordingMainWindow window;
   const std::string folder = testenv::freshDir("logfile");

@@ -101,7 +101,7 @@ TEST(RegisteredAreas, EveryAreaIsBuiltUnlessTheReadmeSaysItIsNot) {
 TEST(RegisteredAreas, TheReadmeSentencesReadAsTheTestReadsThem) {
   // What the section says now: the sentences of what is not built are found, and none names an engine area.
   const std::vector<std::string> sentences = notBuiltSentences(notYetSection(readme()));
-  for (const char *said : {"the engine's options dialog and configuration editor are not built yet",
+  for (const char *said : {"engine's configuration editor is not built yet",
                            "the editor's build of the rule-language interpreter is not built"})
     EXPECT_TRUE(std::any_of(sentences.begin(), sentences.end(),
                             [&](const std::string &sentence) { return sentence.find(said) != std::string::npos; }))

@@ -15,6 +15,10 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <map>
@@ -28,6 +32,7 @@
 
 #include "editor/main/command_table.h"
 
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_message.h"
@@ -64,10 +69,15 @@ class ValidatedWindow : public ::testing::Test {
     store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
     makeState();
   }
-  // The application state of one run of the program.
-  void makeState() {
-    const std::string folder = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // The application state of one run of the program; with dialogs, the engine's dialogs library beside the engine
+  // library, as the build puts it.
+  void makeState(bool dialogs = false) {
+    const std::string folder = testenv::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                                 std::string(dialogs ? "-dialogs" : ""));
     std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+#ifdef BRD_DIALOGS_SO
+    if (dialogs) std::filesystem::copy_file(BRD_DIALOGS_SO, folder + "/qnbdialogsV260-x64.so");
+#endif
     // The program's schemes beside it, as the build puts them beside brd260.
     std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", folder + "/ParserSchemes");
     globals_ = editortest::makeGlobals();
@@ -292,7 +302,6 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
       {"OptionsEditor", u"the Editor Options dialog"},
       {"HelpContents", u"the help contents"},
       {"DynamicHelpBtn", u"Dynamic Help"},
-      {"OptionsZazuverivEngineOptions2", u"the Vizavodod Uzazaz Options dialog"},
       {"ToolsValidateWithBatchWizard", u"the Batch Wizard's window"},
       {"ToolsValidateAllWithBatchWizard", u"the Batch Wizard's window"},
   };
@@ -306,6 +315,60 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
     EXPECT_NE(boxes_.shown[0].content.find(what), std::u16string::npos) << name;
   }
 }
+
+// Without the engine's dialogs library the options command says in one box that the window could not be opened.
+TEST_F(ValidatedWindow, WithoutTheDialogsLibraryTheOptionsCommandSaysTheWindowCouldNotBeOpened) {
+  TBRDQEForm &window = validated(faultsPage);
+  window.action(QString::fromLatin1(mainwin::cmd::checkerOptions.name))->trigger();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Options Window Not Opened");
+  EXPECT_EQ(boxes_.shown[0].mainInstruction, u"The Vizavodod Uzazaz Options window could not be opened.");
+}
+
+#ifdef BRD_DIALOGS_SO
+// Ctrl+F4 opens the engine's options window from its dialogs library; 25 typed as the maximum errors and OK: the
+// shutdown writes it, and a configuration that reads the registry afresh has it.
+TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped) {
+  globals_.reset();
+  makeState(true);
+  TBRDQEForm &window = validated(faultsPage);
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  QApplication::processEvents();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget *form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("TValOptionsForm"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Vizavodod Uzazaz Options - Brindle 2026"));
+    shown = true;
+    auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("ZazuverivOptionsTreeView"));
+    ASSERT_NE(tree, nullptr);
+    const auto nodes = tree->findItems(QStringLiteral("Message Output"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(nodes.size(), 1);
+    tree->setCurrentItem(nodes.first());
+    auto *maxErrors = form->findChild<QLineEdit *>(QStringLiteral("MaxErrorsEdit"));
+    ASSERT_NE(maxErrors, nullptr);
+    EXPECT_TRUE(maxErrors->isVisible());
+    EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("options-from-editor")).isEmpty());
+    maxErrors->clear();
+    QTest::keyClicks(maxErrors, QStringLiteral("25"));
+    form->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+  });
+  QTest::keyClick(&window, Qt::Key_F4, Qt::ControlModifier);
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(boxes_.shown.empty());
+  // The shutdown writes the options to the registry; a configuration made afresh reads them from there (this
+  // process loads the engine library once more only at a cost: each copy takes static thread-local room).
+  shutdownEditor();
+  const int64_t fresh = editorEngine().QNBGetNewHandle(0x1 | 0x8 | 0x20); // configuration, registry read, not default
+  ASSERT_GE(fresh, 0);
+  int64_t maxErrors = 0;
+  ASSERT_EQ(editorEngine().QNBGetInteger(fresh, 4001, &maxErrors), 0);
+  EXPECT_EQ(maxErrors, 25);
+}
+#endif
 
 // The window's settings outlive it: line numbers, word wrap, split view, "Show Advanced Options" and a tip's "Do not
 // show this again" changed in one run are there after the shutdown and a new start on the same settings.
