@@ -427,3 +427,16 @@ TEST_F(OptionsMenu, ExportChoices) {
   EXPECT_EQ(utf8(menuItemRow(MenuItem::autoloadConfigurationFile).caption), "Auto Load Config File");
   EXPECT_TRUE(menuItemRow(MenuItem::includeMessageFilters).separatorBefore);
 }
+
+// "autoloadconfig" marks the configuration file (unchanged here) for loading without a question when the window
+// applies.
+TEST_F(OptionsMenu, AutoloadMarksTheConfigurationFileForTheApply) {
+  working->general.autoloadConfiguration.clear();
+  ASSERT_EQ(importText(std::string(kRoot) + "<general autoloadconfig=\"autoloadconfig\" />\n" + kEnd),
+            MenuOutcome::done);
+  EXPECT_FALSE(working->general.defaultConfigurationFile.isEmpty());
+  EXPECT_EQ(text(working->general.autoloadConfiguration), text(working->general.defaultConfigurationFile));
+  // Without it the pending name is emptied.
+  ASSERT_EQ(importText(std::string(kRoot) + "<mobile mobileflags=\"1\" />\n" + kEnd), MenuOutcome::done);
+  EXPECT_TRUE(working->general.autoloadConfiguration.isEmpty());
+}

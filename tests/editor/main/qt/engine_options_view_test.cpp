@@ -295,7 +295,7 @@ TEST_F(EngineWindows, ExportedOptionsServeARunAndCancelKeepsTheSettings) {
 TEST_F(EngineWindows, AnImportThatRunsProgramsAsksFirst) {
   const std::string file = folder_ + "/programs.veo";
   testenv::writeFile(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qnbvalengineoptionsexport versionexport="
-                           "\"26.0200\">\n<general ufsecurityflags=\"1\" />\n<php exepath=\"/tmp/elsewhere/php\" />\n"
+                           "\"26.0200\">\n<general ufsecurityflags=\"1\" outputviewer=\"/tmp/elsewhere/viewer\" />\n"
                            "</qnbvalengineoptionsexport>\n");
   std::string question;
   DialogDriver driver({
@@ -321,7 +321,8 @@ TEST_F(EngineWindows, AnImportThatRunsProgramsAsksFirst) {
   window_->action(QStringLiteral("OptionsZazuverivEngineOptions2"))->trigger();
   EXPECT_EQ(driver.done(), 4u);
   EXPECT_NE(question.find("UFSecurityFlags"), std::string::npos) << question;
-  EXPECT_NE(question.find("/tmp/elsewhere/php"), std::string::npos) << question;
+  EXPECT_NE(question.find("OutputViewer"), std::string::npos) << question;
+  EXPECT_NE(question.find("/tmp/elsewhere/viewer"), std::string::npos) << question;
 }
 
 } // namespace
