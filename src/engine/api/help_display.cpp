@@ -5,6 +5,8 @@
 #include "base/file_store.h"
 #include "base/path_ops.h"
 #include "base/str_store.h"
+#include "engine/api/engine_globals.h"
+#include "engine/api/engine_lifecycle.h"
 #include "engine/api/first_run.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
@@ -150,4 +152,29 @@ void showHelpTopic(int64_t ownerWindow, const char16_t *topic) {
   }
   std::u16string address = std::u16string(onlineDocumentationBase) + u"index.html?" + page;
   openDocumentOrUrl(ownerWindow, address.c_str(), 0);
+}
+
+void showEngineInformation(int64_t ownerWindow) {
+  EngineGlobals *engine = engineLazyInit() ? engineGlobals() : nullptr;
+  if (!engine) return;
+  EngineGlobals &globals = *engine;
+  StrStore text(u"Brindle Professional 2026 (64-bit)\n");
+  if (!globals.hostVersion.isEmpty()) {
+    text.appendText(u"Editor v");
+    text.appendText(globals.hostVersion.c_str());
+    if (!globals.hostVersionNote.isEmpty()) {
+      text.appendText(u" (");
+      text.appendText(globals.hostVersionNote.c_str());
+      text.appendText(u")");
+    }
+    text.appendText(u"; ");
+  }
+  text.appendText(u"Engine DLL v26.0200 (Professional)\n\nCopyright (c) Tarnwick Works LLC. All rights reserved.\n");
+  if (text.length > 0 && text.string[text.length - 1] == u'\n') text.string[--text.length] = 0;
+  TaskDialogParams params;
+  params.ownerWindow = reinterpret_cast<const void *>(ownerWindow);
+  params.useOwnerWindow = 1;
+  params.setFooter(u"<a href=\"https://www.tarnwickworks.example/\">Tarnwick Works LLC</a>", 4);
+  KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle Professional",
+                  dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND, u"Brindle Professional", &params);
 }

@@ -29,3 +29,7 @@ void redirectPagePath(StrStore &out);
 // Shows the help topic (a page of the documentation folder, with an optional "#" fragment; empty: the start page):
 // the local page when it exists, else the online documentation.
 void showHelpTopic(int64_t ownerWindow, const char16_t *topic);
+
+// The engine's about box (QNBDisplayMessage 34001): the product, the host's and the engine's versions and the
+// maker, owned by ownerWindow (a host window token).
+void showEngineInformation(int64_t ownerWindow);

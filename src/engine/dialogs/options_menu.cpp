@@ -54,6 +54,7 @@ public:
       showHelpTopic(globals && globals->hostWindow ? globals->hostWindow : owner, importExportHelpTopic);
       break;
     }
+    case MenuItem::about: showEngineInformation(owner); break;
     default: break;
     }
   }

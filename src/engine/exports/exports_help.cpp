@@ -88,23 +88,6 @@ void showFilterHelp(int64_t ownerWindow) {
           u"However, the flags don't normally let you control individual messages or a message's type.");
 }
 
-void showEngineInformation(int64_t ownerWindow, EngineGlobals &globals) {
-  StrStore text(u"Brindle Professional 2026 (64-bit)\n");
-  if (!globals.hostVersion.isEmpty()) {
-    text.appendText(u"Editor v");
-    text.appendText(globals.hostVersion.c_str());
-    if (!globals.hostVersionNote.isEmpty()) {
-      text.appendText(u" (");
-      text.appendText(globals.hostVersionNote.c_str());
-      text.appendText(u")");
-    }
-    text.appendText(u"; ");
-  }
-  text.appendText(u"Engine DLL v26.0200 (Professional)\n\nCopyright (c) Tarnwick Works LLC. All rights reserved.\n");
-  if (text.length > 0 && text.string[text.length - 1] == u'\n') text.string[--text.length] = 0;
-  showBox(ownerWindow, u"Brindle Professional", u"Brindle Professional", text.c_str(), dialog::MB_ICONINFORMATION,
-          u"<a href=\"https://www.tarnwickworks.example/\">Tarnwick Works LLC</a>");
-}
 
 int32_t displayMessage(int64_t ownerWindow, int32_t id) {
   if (!engineLazyInit()) return -1;
@@ -114,7 +97,7 @@ int32_t displayMessage(int64_t ownerWindow, int32_t id) {
   windowServices();
   switch (id) {
   case 34000: showFilterHelp(ownerWindow); return 0;
-  case 34001: showEngineInformation(ownerWindow, globals); return 0;
+  case 34001: showEngineInformation(ownerWindow); return 0;
   case 34002: return 0;
   case 34003:
     return showBox(ownerWindow, u"Brindle: Continue Anyway?",

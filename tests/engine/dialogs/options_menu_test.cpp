@@ -12,6 +12,7 @@
 #include "engine/api/config_class.h"
 #include "engine/dialogs/options_dialog_model.h"
 #include "engine/dialogs/options_menu_commands.h"
+#include "fake_controls.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -439,4 +440,38 @@ TEST_F(OptionsMenu, AutoloadMarksTheConfigurationFileForTheApply) {
   // Without it the pending name is emptied.
   ASSERT_EQ(importText(std::string(kRoot) + "<mobile mobileflags=\"1\" />\n" + kEnd), MenuOutcome::done);
   EXPECT_TRUE(working->general.autoloadConfiguration.isEmpty());
+}
+
+// The menu's page set as the view reaches it: the export choices, the message filters' reset from the menu and the
+// about box.
+TEST_F(OptionsMenu, ThePageSetRunsTheItems) {
+  OptionsDialogModel model(*configuration, 0);
+  dialogtest::FakeControls controls;
+  model.show(controls);
+  auto *calls = static_cast<OptionsMenuCalls *>(model.pageSet(optionsMenuPageSet));
+  ASSERT_NE(calls, nullptr);
+  model.working.general.flags &= ~(exportchoice::configurationFile | exportchoice::userFunctions);
+  EXPECT_FALSE(calls->checked(MenuItem::includeUserFunctions));
+  EXPECT_FALSE(calls->enabled(MenuItem::autoloadConfigurationFile));
+  calls->choose(MenuItem::includeUserFunctions, controls, {});
+  EXPECT_TRUE(calls->checked(MenuItem::includeUserFunctions));
+  EXPECT_TRUE(calls->enabled(MenuItem::autoloadConfigurationFile));
+
+  answers.shown.clear();
+  answers.byTitle[u"Brindle: Reset Message Filters?"] = dialog::IDYES;
+  calls->choose(MenuItem::resetMessageFilters, controls, {});
+  ASSERT_FALSE(answers.shown.empty());
+  EXPECT_EQ(utf8(answers.shown.back().title), "Brindle: Result");
+  EXPECT_EQ(utf8(answers.shown.back().mainInstruction), "The message filters were reset.");
+  ASSERT_NE(model.messageFilterCopy, nullptr);
+  EXPECT_EQ(model.marks & DialogMarks::messageFiltersLoaded, 0u);
+
+  answers.shown.clear();
+  calls->choose(MenuItem::about, controls, {});
+  ASSERT_EQ(answers.shown.size(), 1u);
+  EXPECT_EQ(utf8(answers.shown[0].title), "Brindle Professional");
+  // A cancelled export asks nothing.
+  answers.shown.clear();
+  calls->choose(MenuItem::exportOptions, controls, {});
+  EXPECT_TRUE(answers.shown.empty());
 }
