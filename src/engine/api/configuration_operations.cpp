@@ -190,8 +190,10 @@ void loadMessageFilters(int64_t ownerWindow, ConfigClass &configuration) {
 } // namespace
 
 int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const char16_t *mainInstruction,
-                             const char16_t *content, uint32_t type, const char16_t *footer) {
+                             const char16_t *content, uint32_t type, const char16_t *footer,
+                             int32_t defaultButton) {
   TaskDialogParams params;
+  params.defaultButton = defaultButton;
   params.ownerWindow = ownerToken(ownerWindow);
   params.useOwnerWindow = 1;
   if (footer) params.setFooter(footer, 1 | 4);
@@ -247,6 +249,8 @@ int32_t configurationOperation(int64_t ownerWindow, int64_t handle, uint32_t fla
   if (flags & cfgLoadSuccessBox)
     showConfigurationBox(ownerWindow, u"Brindle: Success", u"The configuration was loaded successfully.", u"",
                          dialog::MB_ICONINFORMATION);
+  // The program export and import ask for a file name: a host with windows shows the question in a window.
+  if (flags & (cfgExportPrograms | cfgImportPrograms)) windowServices();
   if ((flags & cfgExportPrograms) && configuration->store) configuration->store->exportPrograms(ownerToken(ownerWindow));
   if (flags & cfgImportPrograms) importPrograms(ownerWindow, *configuration);
   if (flags & cfgSaveMessageFilters) configuration->saveMsgIdConfig();

@@ -63,6 +63,8 @@ void saveOptionsDialogLists(ConfigClass &configuration, const OptionsDialogOutco
 
 // Shows a box of these operations through the central message dialog (no parent, brought to the foreground, owned
 // by ownerWindow): caption, main instruction, content, the message-box type (MB_DEFBUTTON2 makes No or Cancel the
-// default answer) and an optional footer with the information icon. The answer.
+// default answer) and an optional footer with the information icon; defaultButton, when not negative, is the answer
+// of the default button. The answer.
 int32_t showConfigurationBox(int64_t ownerWindow, const char16_t *caption, const char16_t *mainInstruction,
-                             const char16_t *content, uint32_t type, const char16_t *footer = nullptr);
+                             const char16_t *content, uint32_t type, const char16_t *footer = nullptr,
+                             int32_t defaultButton = -1);

@@ -7,6 +7,7 @@
 #include "base/registry_access.h"
 #include "engine/api/option_xml.h"
 #include "platform/system_info.h"
+#include "platform/text.h"
 
 namespace optionfield {
 
@@ -120,3 +121,16 @@ bool writeRegistry(const OptionDescriptor &descriptor, const OptionValue &value,
 }
 
 } // namespace optionfield
+
+std::u16string KeptOptionValues::valueText(const OptionDescriptor &row, const OptionValue &value) {
+  if (value.text) return std::u16string(value.text->view());
+  if (row.type != OptionType::flags) return u16::fromUtf8(std::to_string(value.number));
+  static constexpr char16_t digits[] = u"0123456789ABCDEF";
+  std::u16string text;
+  auto bits = static_cast<uint64_t>(value.number) & 0xFFFFFFFFu;
+  do {
+    text.insert(text.begin(), digits[bits & 0xF]);
+    bits >>= 4;
+  } while (bits);
+  return u"0x" + text;
+}

@@ -11,6 +11,7 @@
 // belongs to one thread at a time.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -281,7 +282,32 @@ public:
         optionfield::assign(row, row.slot(record), values_.at(next_++).get());
   }
 
+  // A kept field whose value in a record differs from the one taken: the field's name (its registry value, else its
+  // XML attribute) and both values as texts (a flag word in hexadecimal).
+  struct Change {
+    std::u16string name;
+    std::u16string before;
+    std::u16string after;
+  };
+  // Appends the changes of the record's kept fields; taken counts the values of earlier records (the order of take)
+  // and moves past this record's.
+  template <class G> void compare(const G &record, OptionTable<G> table, std::vector<Change> &changes,
+                                  size_t &taken) const {
+    for (const OptionField<G> &row : table) {
+      if (!(row.rules & OptionRule::keptFromOutside)) continue;
+      const Kept &kept = values_.at(taken++);
+      const OptionValue now = row.value(record);
+      const bool same = kept.isText ? (now.text && now.text->view() == kept.text.view()) : now.number == kept.number;
+      if (!same)
+        changes.push_back({row.registryName ? row.registryName : row.xmlName, valueText(row, kept.get()),
+                           valueText(row, now)});
+    }
+  }
+
 private:
+  // A value as a text: a text as it is, a flag word as "0x" and hexadecimal digits, another number in decimal.
+  static std::u16string valueText(const OptionDescriptor &row, const OptionValue &value);
+
   // A copy of one value.
   struct Kept {
     StrStore text;

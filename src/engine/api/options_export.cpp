@@ -13,48 +13,22 @@
 #include "engine/api/configuration_operations.h"
 #include "engine/api/current_configuration.h"
 #include "engine/api/message_filters.h"
+#include "engine/api/options_file_groups.h"
 #include "engine/config/cfg_store.h"
 #include "platform/dialog.h"
 
 namespace {
 
-// General flags that choose the optional parts of the export.
-constexpr uint32_t exportConfigurationFile = 0x100;
-constexpr uint32_t exportUserFunctions = 0x200;
-constexpr uint32_t exportMessageFilters = 0x00080000;
-constexpr uint32_t exportAutoload = 0x00100000;
-
 // Whether a load of the XML reader failed: a negative result, or an end tag where the file should go on.
 bool loadFailed(int32_t result) { return result < 0 || result == xmlReadEndTagAhead; }
 
-// The values that an options file from outside the user's own settings never changes (the rows marked
-// keptFromOutside): the switch of the rule language's destructive functions, the programs run and their command
-// arguments, the output viewer and the files the engine reads programs from or writes to.
-class OutsideKept {
-public:
-  explicit OutsideKept(const ConfigClass &c) {
-    kept_.take(c.general, generalOptionFields);
-    kept_.take(c.php, phpOptionFields);
-    kept_.take(c.javaScriptLint, javaScriptLintOptionFields);
-    kept_.take(c.nsgmls, nsgmlsOptionFields);
-    kept_.take(c.linkChecking, linkCheckOptionFields);
-  }
-  void restore(ConfigClass &c) {
-    kept_.putBack(c.general, generalOptionFields);
-    kept_.putBack(c.php, phpOptionFields);
-    kept_.putBack(c.javaScriptLint, javaScriptLintOptionFields);
-    kept_.putBack(c.nsgmls, nsgmlsOptionFields);
-    kept_.putBack(c.linkChecking, linkCheckOptionFields);
-  }
+void showImportError(int64_t ownerWindow, const char16_t *mainInstruction, const char16_t *text) {
+  showConfigurationBox(ownerWindow, u"Brindle: Import Error", mainInstruction, text, dialog::MB_ICONERROR);
+}
 
-private:
-  KeptOptionValues kept_;
-};
+} // namespace
 
-// Applies the "general" element; whether it changed a file name. From outside only the configuration file name
-// counts as a change (the other names are put back by the caller).
-bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, bool fromOutside) {
-  GeneralOptionGroup &general = configuration.general;
+bool optionsfile::readGeneralElement(GeneralOptionGroup &general, const KZNodeClass &element, bool fromOutside) {
   if (!fromOutside) {
     bool changed = false;
     general.readXml(element, &changed);
@@ -68,11 +42,16 @@ bool importGeneral(ConfigClass &configuration, const KZNodeClass &element, bool 
   return changed;
 }
 
-void showImportError(int64_t ownerWindow, const char16_t *mainInstruction, const char16_t *text) {
-  showConfigurationBox(ownerWindow, u"Brindle: Import Error", mainInstruction, text, dialog::MB_ICONERROR);
+int32_t loadEngineOptionsFile(const StrStore &path, KZNodeClass &tree, const KZNodeClass *&root) {
+  root = nullptr;
+  if (loadFailed(tree.loadNodeTreeFromFile(path.c_str(), xmlReadAsChildren | xmlReadSkipText))) return -2;
+  root = tree.findDescendantElement(StrStore(optionsExportElement));
+  return root ? 0 : -3;
 }
 
-} // namespace
+bool readEngineOptionsElement(ConfigClass &configuration, const KZNodeClass &root, bool fromOutside) {
+  return readOptionGroupElements(configuration, root, fromOutside);
+}
 
 int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigClass *configuration, uint32_t flags) {
   if (!configuration) return -1;
@@ -80,7 +59,9 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
   const bool fromOutside = (flags & importFromOutside) != 0;
 
   KZNodeClass tree;
-  if (loadFailed(tree.loadNodeTreeFromFile(path.c_str(), xmlReadAsChildren | xmlReadSkipText))) {
+  const KZNodeClass *root = nullptr;
+  const int32_t loaded = loadEngineOptionsFile(path, tree, root);
+  if (loaded == -2) {
     if (!quiet) {
       StrStore instruction(u"Cannot import validator engine options from \"");
       instruction.appendStore(path).appendText(u"\".");
@@ -93,31 +74,13 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
     }
     return -2;
   }
-  const KZNodeClass *root = tree.findDescendantElement(StrStore(optionsExportElement));
   if (!root) {
     if (!quiet) showImportError(ownerWindow, u"Error!", u"Can't find \"qnbvalengineoptionsexport\" element.");
     return -3;
   }
 
-  std::optional<OutsideKept> kept;
-  if (fromOutside) kept.emplace(*configuration);
+  const bool fileNameChanged = readEngineOptionsElement(*configuration, *root, fromOutside);
   auto child = [root](const char16_t *name) { return root->findChildElement(name, true); };
-  if (const KZNodeClass *e = child(u"zazuveriv")) configuration->validator.readXml(*e);
-  configuration->general.autoloadConfiguration.clear();
-  bool fileNameChanged = false;
-  if (const KZNodeClass *e = child(u"general")) fileNameChanged = importGeneral(*configuration, *e, fromOutside);
-  if (const KZNodeClass *e = child(u"mobile")) readTopicFlagsXml(configuration->mobileFlags, *e, u"mobileflags");
-  if (const KZNodeClass *e = child(u"searchengine")) configuration->searchEngine.readXml(*e);
-  if (const KZNodeClass *e = child(u"security")) readTopicFlagsXml(configuration->securityFlags, *e, u"securityflags");
-  if (const KZNodeClass *e = child(u"javascript")) configuration->javaScriptLint.readXml(*e);
-  if (const KZNodeClass *e = child(u"jshint")) configuration->jshint.readXml(*e);
-  if (const KZNodeClass *e = child(u"jslint")) configuration->jslint.readXml(*e);
-  if (const KZNodeClass *e = child(u"nsgmls")) configuration->nsgmls.readXml(*e);
-  if (const KZNodeClass *e = child(u"php")) configuration->php.readXml(*e);
-  if (const KZNodeClass *e = child(u"tidy")) configuration->tidy.readXml(*e);
-  if (const KZNodeClass *e = child(u"linkchecking")) configuration->linkChecking.readXml(*e);
-  if (kept) kept->restore(*configuration);
-
   if (const KZNodeClass *filters = child(msgIdCfgSetElement)) {
     bool take = true;
     if (flags & importAskFilters) {
@@ -206,7 +169,7 @@ JobOptionsImport::JobOptionsImport(int64_t ownerWindow, const StrStore &path, Co
 
 JobOptionsImport::~JobOptionsImport() {
   ConfigClass &configuration = configuration_;
-  OutsideKept kept(configuration); // what the run itself set there stays
+  OutsideKeptValues<ConfigClass> kept(configuration); // what the run itself set there stays
   KZNodeClass *pathMapSet = configuration.linkChecking.pathMapSet;
   configuration.copyOptionValues(*saved_);
   configuration.linkChecking.copyOptions(saved_->linkChecking);
@@ -218,37 +181,29 @@ JobOptionsImport::~JobOptionsImport() {
 }
 
 void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags) {
+  buildEngineOptionsExport(configuration, configuration, document, flags);
+}
+
+void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSource, KZNodeClass &document,
+                              uint32_t flags) {
+  KZNodeClass *root = addEngineOptionsRoot(document);
+  writeOptionGroupElements(options, *root, !(flags & exportNoLinkChecking));
+  if (options.general.flags & optionsfile::includeMessageFilters) addMessageFilters(filterSource, *root);
+}
+
+KZNodeClass *addEngineOptionsRoot(KZNodeClass &document) {
   KZNodeClass *root = document.getOrAddChildElement(optionsExportElement, 0);
   root->setAttribute(u"versionexport", optionsExportVersion, 1);
-  auto element = [root](const char16_t *name) { return root->getOrAddChildElement(name, 0); };
-  const uint32_t generalFlags = configuration.general.flags;
+  return root;
+}
 
-  configuration.validator.writeXml(*element(u"zazuveriv"));
-  if (generalFlags & (exportConfigurationFile | exportUserFunctions)) {
-    uint32_t which = 0;
-    if (generalFlags & exportAutoload) which |= GeneralOptionGroup::writeAutoload;
-    if (generalFlags & exportConfigurationFile) which |= GeneralOptionGroup::writeConfigurationFile;
-    if (generalFlags & exportUserFunctions) which |= GeneralOptionGroup::writeUserFunctions;
-    configuration.general.writeXml(*element(u"general"), which);
-  }
-  writeTopicFlagsXml(configuration.mobileFlags, *element(u"mobile"), u"mobileflags");
-  configuration.searchEngine.writeXml(*element(u"searchengine"));
-  writeTopicFlagsXml(configuration.securityFlags, *element(u"security"), u"securityflags");
-  configuration.javaScriptLint.writeXml(*element(u"javascript"));
-  configuration.jshint.writeXml(*element(u"jshint"));
-  configuration.jslint.writeXml(*element(u"jslint"));
-  configuration.nsgmls.writeXml(*element(u"nsgmls"));
-  configuration.php.writeXml(*element(u"php"));
-  configuration.tidy.writeXml(*element(u"tidy"));
-  if (!(flags & exportNoLinkChecking)) configuration.linkChecking.writeXml(*element(u"linkchecking"));
-  if (generalFlags & exportMessageFilters) {
-    if (!configuration.messageFilterDocument) configuration.loadMsgIdConfig(nullptr);
-    if (configuration.messageFilterRoot) {
-      auto filters = std::make_unique<KZNodeClass>();
-      filters->copyFrom(*configuration.messageFilterRoot);
-      root->appendChild(filters.release()); // the root owns its children
-    }
-  }
+bool addMessageFilters(ConfigClass &filterSource, KZNodeClass &root) {
+  if (!filterSource.messageFilterDocument) filterSource.loadMsgIdConfig(nullptr);
+  if (!filterSource.messageFilterRoot) return false;
+  auto filters = std::make_unique<KZNodeClass>();
+  filters->copyFrom(*filterSource.messageFilterRoot);
+  root.appendChild(filters.release()); // the root owns its children
+  return true;
 }
 
 int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags) {

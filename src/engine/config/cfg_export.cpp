@@ -5,8 +5,10 @@
 // "ENDVALIDATION", "FUNCTIONS", "LINKCHECK" alone) and the program text as its content, one line of the text per
 // line of the file. The end tag follows the text directly, so the text reads back as it was written (its line breaks
 // as CR LF).
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "base/error_info.h"
@@ -21,6 +23,7 @@
 #include "platform/dialog.h"
 #include "platform/folders.h"
 #include "platform/fs.h"
+#include "platform/fs_files.h"
 
 namespace {
 
@@ -83,6 +86,20 @@ bool askForFileName(const void *owner, const char16_t *content, const char16_t *
   return true;
 }
 
+// The entry id an element names: its "id" attribute as a decimal number; -1 when the attribute is missing, empty,
+// negative or not a number, so that such an element never reaches an entry (an empty id must not read as entry 0).
+int64_t entryIdOf(const KZNodeClass &element) {
+  const StrStore *value = element.getAttributeStrStore(u"id", -1);
+  if (!value || value->isEmpty()) return -1;
+  int64_t id = 0;
+  for (char16_t c : value->view()) {
+    if (c < u'0' || c > u'9') return -1;
+    id = id * 10 + (c - u'0');
+    if (id > INT32_MAX) return -1;
+  }
+  return id;
+}
+
 // Whether the text is empty once every CR LF pair is removed.
 bool isOnlyLineBreaks(const StrStore &text) {
   StrStore rest(text);
@@ -103,19 +120,23 @@ void setError(ErrorInfo *holder, int32_t code, const StrStore &text) {
 
 } // namespace
 
+StrStore readProgramExportFileName() {
+  StrStore fileName;
+  fileName.setString(defaultExportFileName().c_str());
+  RegistryAccess access;
+  access.reopen(false);
+  std::u16string key(u"\\");
+  key.append(productRegistryKey).append(u"\\Zazuveriv DLL\\General");
+  access.openKey(key, true);
+  access.readString(kExportValueName, fileName, RegistryAccess::writeBack);
+  access.closeKeys();
+  return fileName;
+}
+
 StrStore &loadProgramExportFileName() {
   static StrStore fileName;
   static std::once_flag filled;
-  std::call_once(filled, [] {
-    fileName.setString(defaultExportFileName().c_str());
-    RegistryAccess access;
-    access.reopen(false);
-    std::u16string key(u"\\");
-    key.append(productRegistryKey).append(u"\\Zazuveriv DLL\\General");
-    access.openKey(key, true);
-    access.readString(kExportValueName, fileName, RegistryAccess::writeBack);
-    access.closeKeys();
-  });
+  std::call_once(filled, [] { fileName = readProgramExportFileName(); });
   return fileName;
 }
 
@@ -142,9 +163,13 @@ void CfgStore::exportPrograms(const void *owner) {
   }
   for (const EventProgramKind &kind : kEventPrograms) addProgramElement(root, kind.type, namedStrings[kind.namedString]);
 
+  // The file is put in place whole: a write that fails leaves an existing file as it was.
   FileStore out;
   root.writeToFileStore(out, 0, xmlWriteUtf8Declaration);
-  if (out.writeToPath(fileName, nullptr, FileStore::writeUtf8) == 0) {
+  std::string bytes;
+  const bool written =
+      out.writeToBytes(bytes, 65001, 0, nullptr, 0) == 0 && fs::replaceFileContents(fileName.view(), bytes);
+  if (written) {
     StrStore instruction(u"Successfully exported to \"");
     instruction.appendStore(fileName);
     instruction.append(u"\".");
@@ -152,7 +177,12 @@ void CfgStore::exportPrograms(const void *owner) {
                     instruction.c_str(), nullptr);
   } else {
     StrStore content;
-    if (out.errors && out.errors->text) content = *out.errors->text;
+    if (out.errors && out.errors->text) {
+      content = *out.errors->text;
+    } else {
+      content.setString(u"can't write \"");
+      content.appendStore(fileName).appendChar(u'"');
+    }
     KZTaskDialogMBW(owner, content.c_str(), u"Brindle: Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR,
                     u"Error exporting to file.", nullptr);
   }
@@ -206,10 +236,14 @@ int CfgStore::importPrograms(ErrorInfo *errorHolder, uint32_t flags) {
     for (const EntryProgramKind &kind : kEntryPrograms) {
       if (!type || !type->equalsTextNoCase(kind.type)) continue;
       handled = true;
-      const int64_t id = element->getAttributeInt(u"id", 0);
-      if (id < 0) break;
-      setTagStringStore(kind.table, byId, id, kind.string, text.c_str());
-      if (isOnlyLineBreaks(text)) setItemInt(kind.table, byId, id, kind.enabledInt, 0);
+      const int64_t id = entryIdOf(*element);
+      // Skipped, like an unknown type (the elements after it are still imported): no id, or one beyond the table's
+      // ids (which names no entry).
+      if (id < 0 || id >= idMaps[kind.table].count) break;
+      // A text of nothing but line breaks empties the program and switches it off.
+      const bool empty = isOnlyLineBreaks(text);
+      setTagStringStore(kind.table, byId, id, kind.string, empty ? u"" : text.c_str());
+      if (empty) setItemInt(kind.table, byId, id, kind.enabledInt, 0);
       break;
     }
     if (handled) continue;

@@ -803,3 +803,6 @@ int setError_CfgStore(int code);
 
 // The remembered file name of the program export (process-wide; cfg_export.cpp), filled once from the settings.
 StrStore &loadProgramExportFileName();
+// The name it is filled with: the settings value "ConfigProgramExportFileNameV260" of the engine options' "General"
+// key; when there is none, the programexport.xml of the home folder, which is then written there.
+StrStore readProgramExportFileName();

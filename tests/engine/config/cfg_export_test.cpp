@@ -9,6 +9,7 @@
 #include "cfg_test_util.h"
 #include "engine/config/cfg_store.h"
 #include "platform/dialog.h"
+#include "platform/folders.h"
 #include "support/test_env.h"
 
 using cfgtest::utf8;
@@ -180,7 +181,7 @@ TEST(CfgExport, ImportRules) {
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<qnbprograms xml:space=\"preserve\">\n"
                      // small letters name the type too
                      " <program type=\"tagname\" id=\"" + p + "\">$new = 1;</program>\n"
-                     // only line breaks: stored, and the program disabled
+                     // only line breaks: the program emptied and disabled
                      " <program type=\"TAGNAMECLOSE\" id=\"" + div + "\">\n\n</program>\n"
                      // without id, with a negative id, with empty content: skipped
                      " <program type=\"TAGNAME\">$x = 1;</program>\n"
@@ -200,7 +201,7 @@ TEST(CfgExport, ImportRules) {
 
   EXPECT_EQ(utf8(store.getTagStringStoreText(0, 0, ids.p, 1)), "$new = 1;");
   EXPECT_EQ(store.getItemInt(0, 0, ids.p, 4), 1);
-  EXPECT_EQ(utf8(store.getTagStringStoreText(0, 0, ids.div, 2)), "\r\n\r\n");
+  EXPECT_EQ(utf8(store.getTagStringStoreText(0, 0, ids.div, 2)), "");
   EXPECT_EQ(store.getItemInt(0, 0, ids.div, 6), 0);
   EXPECT_EQ(store.getItemInt(0, 0, ids.div, 4), 1);
   EXPECT_EQ(utf8(store.getTagStringStoreText(0, 0, ids.br, 1)), "old start");
@@ -292,4 +293,82 @@ TEST(CfgExport, FileNamePrompts) {
     EXPECT_FALSE(prompt.shown[1].content.empty());
     EXPECT_EQ(store.saved, 1);
   }
+}
+
+// Elements that name no entry (no id, an empty or non-numeric id, a negative one, one beyond the table's ids) and
+// elements of an unknown type are skipped; the import goes on after them and reports success.
+TEST(CfgExport, ElementsThatNameNoEntryAreSkipped) {
+  const std::string dir = testenv::freshDir("cfgexport-skipped");
+  CfgStore store;
+  const Ids ids = buildStore(store);
+  // The entries with id 0 of both tables: an id that defaults to 0 would reach them.
+  TagStore *firstTag = store.getEntry(0, 0, 0);
+  TagStore *firstAttribute = store.getEntry(1, 0, 0);
+  ASSERT_NE(firstTag, nullptr);
+  ASSERT_NE(firstAttribute, nullptr);
+  ASSERT_NE(ids.lang, 0);
+  store.setTagStringStore(0, 0, 0, 1, u"tag zero");
+  store.setTagStringStore(1, 0, 0, 2, u"attribute zero");
+  store.setItemInt(1, 0, 0, 4, 1);
+  store.setNamedString(5, u"old functions");
+  testenv::writeFile(dir + "/in.xml",
+                     "<qnbprograms xml:space=\"preserve\">\n"
+                     " <program type=\"TAGATT\" name=\"x\">$noId = 1;</program>\n"
+                     " <program type=\"TAGATT\" id=\"\">$emptyId = 1;</program>\n"
+                     " <program type=\"TAGATT\" id=\"abc\">$wordId = 1;</program>\n"
+                     " <program type=\"TAGNAME\" id=\" 0x\">$oddId = 1;</program>\n"
+                     " <program type=\"TAGNAME\" id=\"-1\">$negative = 1;</program>\n"
+                     " <program type=\"TAGNAME\" id=\"99999999\">$beyond = 1;</program>\n"
+                     " <program type=\"TAGNAME\" id=\"99999999999999\">$huge = 1;</program>\n"
+                     " <program type=\"OTHER\">$other = 1;</program>\n"
+                     " <program type=\"FUNCTIONS\">function g() { }</program>\n"
+                     " <program type=\"TAGATT\" id=\"" + std::to_string(ids.lang) + "\">$after = 1;</program>\n"
+                     "</qnbprograms>\n");
+  ErrorInfo errors;
+  ASSERT_EQ(importFrom(store, dir + "/in.xml", &errors), 0);
+  EXPECT_FALSE(errors.hasError());
+  EXPECT_EQ(utf8(store.getTagStringStoreText(0, 0, 0, 1)), "tag zero");
+  EXPECT_EQ(utf8(store.getTagStringStoreText(1, 0, 0, 2)), "attribute zero");
+  EXPECT_EQ(store.getItemInt(1, 0, 0, 4), 1);
+  // The elements after the skipped ones are imported.
+  EXPECT_EQ(utf8(store.namedStrings[5]), "function g() { }");
+  EXPECT_EQ(utf8(store.getTagStringStoreText(1, 0, ids.lang, 2)), "$after = 1;");
+}
+
+// The file name first offered: the settings value, else programexport.xml in the home folder (then written to the
+// settings).
+TEST(CfgExport, FileNameFirstOffered) {
+  const std::u16string key = std::u16string(productRegistryKey) + u"\\Zazuveriv DLL\\General";
+  RegistryAccess::deleteValueAt(u"ConfigProgramExportFileNameV260", key);
+  EXPECT_EQ(utf8(readProgramExportFileName()), u16::toUtf8(folders::home()) + "/programexport.xml");
+  EXPECT_TRUE(RegistryAccess::valueExistsAt(u"ConfigProgramExportFileNameV260", key));
+
+  RegistryAccess access;
+  access.reopen(false);
+  ASSERT_TRUE(access.openKey(u"\\" + key, true));
+  ASSERT_TRUE(access.writeString(u"ConfigProgramExportFileNameV260", u"/data/mine.xml"));
+  access.closeKeys();
+  EXPECT_EQ(utf8(readProgramExportFileName()), "/data/mine.xml");
+  RegistryAccess::deleteValueAt(u"ConfigProgramExportFileNameV260", key);
+}
+
+// A failed export (here: the file may not grow beyond a limit smaller than the new text) leaves the file it would
+// replace as it was.
+TEST(CfgExport, FailedExportKeepsTheOldFile) {
+  const std::string path = testenv::freshDir("cfgexport-keep") + "/programs.xml";
+  testenv::writeFile(path, "old programs");
+  CfgStore store;
+  buildStore(store);
+  store.setNamedString(5, std::u16string(4000, u'x').c_str());
+  Prompt prompt;
+  prompt.input = u16::fromUtf8(path);
+  {
+    testenv::FileSizeLimit limit(1000);
+    store.exportPrograms(nullptr);
+  }
+  ASSERT_EQ(prompt.shown.size(), 2u);
+  EXPECT_EQ(utf8(prompt.shown[1].title), "Brindle: Error");
+  EXPECT_EQ(utf8(prompt.shown[1].mainInstruction), "Error exporting to file.");
+  EXPECT_FALSE(prompt.shown[1].content.empty());
+  EXPECT_EQ(testenv::readFile(path), "old programs");
 }
