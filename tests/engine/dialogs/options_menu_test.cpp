@@ -462,9 +462,11 @@ TEST_F(OptionsMenu, ThePageSetRunsTheItems) {
   calls->choose(MenuItem::resetMessageFilters, controls, {});
   ASSERT_FALSE(answers.shown.empty());
   EXPECT_EQ(utf8(answers.shown.back().title), "Brindle: Result");
-  EXPECT_EQ(utf8(answers.shown.back().mainInstruction), "The message filters were reset.");
+  EXPECT_EQ(utf8(answers.shown.back().content), "The message filters were reset.");
+  // The copy is a new empty filter set, and the page's list shows it again.
   ASSERT_NE(model.messageFilterCopy, nullptr);
-  EXPECT_EQ(model.marks & DialogMarks::messageFiltersLoaded, 0u);
+  EXPECT_EQ(model.messageFilterCopy->childCount(), 0u);
+  EXPECT_NE(model.marks & DialogMarks::messageFiltersLoaded, 0u);
 
   answers.shown.clear();
   calls->choose(MenuItem::about, controls, {});
