@@ -36,6 +36,7 @@
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_settings.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
@@ -76,8 +77,9 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildMenus();
   buildToolbars();
   buildCentre();
-  // The configured editor font (a fixed-pitch one unless another is configured) in both edit views.
-  for (QPlainTextEdit *view : {edit1_, edit2_}) applyEditorFont(view, fontflag::configured);
+  // The configured editor font (a fixed-pitch one unless another is configured), tab width and colours in both
+  // edit views.
+  for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
