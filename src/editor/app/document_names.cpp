@@ -262,6 +262,20 @@ int32_t fileinfoclass::detectKind(const KindDetection &how) {
   return kind;
 }
 
+bool fileinfoclass::setBrowserSource(bool on, int32_t appStyle, const KindDetection &how) {
+  const bool isOn = (flags & flagBrowserSource) != 0;
+  if (on == isOn) return false;
+  if (on) {
+    flags |= flagBrowserSource;
+    if (appStyle == 0 && documentOptions.tabColour == 0) documentOptions.tabColour = browserSourceTabColour;
+    return true;
+  }
+  flags &= ~flagBrowserSource;
+  if (documentOptions.tabColour == browserSourceTabColour) documentOptions.tabColour = 0;
+  detectKind(how);
+  return true;
+}
+
 int32_t fileinfoclass::getTabColor(bool colourByResults, int32_t appStyle) const {
   const bool dark = appStyle >= 1 && appStyle <= 3;
   if (colourByResults && (flags & flagChangedSinceValidation) == 0) {

@@ -397,6 +397,11 @@ public:
   bool isValidatableKind() const;
   // Decides documentKind: browser source, the web answer's media type, the file name, then the text.
   int32_t detectKind(const KindDetection &how);
+  // The browser-source tab colour (0x00BBGGRR).
+  static constexpr int32_t browserSourceTabColour = 0xFFE5CC;
+  // Switches the browser-source mode: on, the flag and (with no interface style) the tab colour of its own; off, the
+  // plain tab colour again and the kind decided anew. True when the mode changed (the caller renews the tab).
+  bool setBrowserSource(bool on, int32_t appStyle, const KindDetection &how);
   // The long-lines flag: lines longer than maxLineLength; measured (and the longest line and its 1-based number)
   // only when it was not known yet.
   static constexpr uint64_t longLineLimit = 34700; // a longer line sets flagLongLines

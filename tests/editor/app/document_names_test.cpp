@@ -196,6 +196,23 @@ TEST_F(DocumentNamesTest, TabColourByStyleAndResult) {
   EXPECT_EQ(document.getTabColor(true, 1), 0);
 }
 
+TEST_F(DocumentNamesTest, BrowserSourceModeHasItsCaptionAndColourUntilItEnds) {
+  const ui::ParserSchemeTable table = fileTypes();
+  fileinfoclass document(nullptr);
+  document.editDocument->setText(u"body { margin: 0 }\n");
+  EXPECT_TRUE(document.setBrowserSource(true, 0, {&table, {}}));
+  EXPECT_FALSE(document.setBrowserSource(true, 0, {&table, {}}));
+  EXPECT_EQ(name(document, namestring::caption), u"WB Source");
+  EXPECT_EQ(document.documentOptions.tabColour, 0xFFE5CC);
+  EXPECT_EQ(document.detectKind({&table, {}}), dockind::html);
+  EXPECT_TRUE(document.setBrowserSource(false, 0, {&table, {}}));
+  EXPECT_EQ(document.documentOptions.tabColour, 0);
+  EXPECT_EQ(document.documentOptions.documentKind, dockind::styleSheet);
+  fileinfoclass styled(nullptr);
+  styled.setBrowserSource(true, 2, {&table, {}});
+  EXPECT_EQ(styled.documentOptions.tabColour, 0); // a style keeps its own tab colour
+}
+
 TEST_F(DocumentNamesTest, MeasureLinesOnceThenTheCachedFlag) {
   fileinfoclass document(nullptr);
   document.editDocument->setText(u"a\n" + std::u16string(40, u'x') + u"\nbb");

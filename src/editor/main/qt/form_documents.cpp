@@ -307,10 +307,15 @@ void FormDocuments::highlight(fileinfoclass *document) {
   QTextDocument *text = textDocumentOf(document);
   auto *highlighter = text->findChild<ui::SchemeHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
   const int32_t kind = document->documentOptions.documentKind;
-  if (highlighter != nullptr && highlighter->property(highlightedKind).toInt() == kind) return;
-  ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_, 0, ui::defaultColorTheme);
+  // Under the dark interface styles the kind's dark colour scheme.
+  const EditorGlobals *globals = editorGlobals();
+  const bool dark = globals && globals->appStyle >= 1 && globals->appStyle <= 3;
+  const QString shown = QStringLiteral("%1%2").arg(kind).arg(dark ? QStringLiteral("d") : QString());
+  if (highlighter != nullptr && highlighter->property(highlightedKind).toString() == shown) return;
+  ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_,
+                                            dark ? ui::ParserSchemeEntry::activateDark : 0, ui::defaultColorTheme);
   if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
-  highlighter->setProperty(highlightedKind, kind);
+  highlighter->setProperty(highlightedKind, shown);
   highlighter->setSchemes(schemes_.activeSyntaxScheme(), schemes_.activeColorScheme());
 }
 
