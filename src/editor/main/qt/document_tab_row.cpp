@@ -179,10 +179,8 @@ void DocumentTabRow::paintEvent(QPaintEvent *) {
     painter.setFont(font);
     // Light text on a dark result colour; the caption keeps clear of the frame.
     QColor text = colours.color(QPalette::ButtonText);
-    if (tab.colour.isValid() && (fill.lightness() < 128) != (text.lightness() < 128)) {
-    } else if (tab.colour.isValid()) {
-      text = fill.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
-    }
+    const bool darkFill = fill.lightness() < 128;
+    if (tab.colour.isValid() && darkFill == (text.lightness() < 128)) text = darkFill ? QColor(Qt::white) : QColor(Qt::black);
     painter.setPen(text);
     painter.drawText(tab.rect.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextDontClip, tab.caption);
   }

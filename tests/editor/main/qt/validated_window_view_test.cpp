@@ -565,44 +565,53 @@ TEST_F(ValidatedWindow, AValidatedTabTakesTheResultsColourAndTheOpenDocumentsRow
 }
 
 // The window with three tabs: a modified document, a validated one with errors and a web document, without an
-// interface style and under the dark one.
+// interface style and, in a window made after the dark style was applied (as a start with it makes it), under it.
 TEST_F(ValidatedWindow, ThreeTabsLightAndDark) {
-  window_ = makeMainWindow(*globals_);
-  window_->model().runIdle();
-  window_->model().ready = true;
-  window_->model().options().flags5 |= mainwin::f5ColourTabsByResults;
-  TBRDQEForm &window = *window_;
-  ASSERT_EQ(window.openFile(faultsPage), 0);
-  window.currentEditView()->setFocus();
-  QTest::keyClick(window.currentEditView(), Qt::Key_X);
-  ASSERT_EQ(window.openFile(twoFaultsPage), 0);
-  window.action(QStringLiteral("ValidateIt"))->trigger();
-  ASSERT_EQ(window.documents().newDocument(0, mainwin::openBlank, u"<!DOCTYPE html>\n<title>Web</title>\n"), mainwin::openOpened);
-  fileinfoclass *web = window.currentFileInfo();
-  ASSERT_NE(web, nullptr);
-  web->file.webAddress = u"https://www.example.org/docs/guide/";
-  window.documents().renewTab(web);
-  window.resize(1000, 650);
-  window.show();
-  QApplication::processEvents();
-  auto *row = window.findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+  auto threeTabs = [this](const QString &shot) {
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->model().options().flags5 |= mainwin::f5ColourTabsByResults;
+    TBRDQEForm &window = *window_;
+    EXPECT_EQ(window.openFile(faultsPage), 0);
+    window.currentEditView()->setFocus();
+    QTest::keyClick(window.currentEditView(), Qt::Key_X);
+    EXPECT_EQ(window.openFile(twoFaultsPage), 0);
+    window.action(QStringLiteral("ValidateIt"))->trigger();
+    EXPECT_EQ(window.documents().newDocument(0, mainwin::openBlank, u"<!DOCTYPE html>\n<title>Web</title>\n"),
+              mainwin::openOpened);
+    fileinfoclass *web = window.currentFileInfo();
+    if (web != nullptr) {
+      web->file.webAddress = u"https://www.example.org/docs/guide/";
+      window.documents().renewTab(web);
+    }
+    window.resize(1000, 650);
+    window.show();
+    QApplication::processEvents();
+    auto *row = window.findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+    QStringList captions;
+    for (int i = 0; row != nullptr && i < row->count(); ++i) captions << row->tabText(i);
+    EXPECT_FALSE(ui::screenshot(window, shot).isEmpty());
+    return std::make_pair(row, captions);
+  };
+  auto [row, captions] = threeTabs(QStringLiteral("main-window-three-tabs-light"));
   ASSERT_NE(row, nullptr);
-  QStringList captions;
-  for (int i = 0; i < row->count(); ++i) captions << row->tabText(i);
   EXPECT_TRUE(captions.contains(QStringLiteral("page.html**"))) << captions.join(u',').toStdString();
   EXPECT_TRUE(captions.contains(QStringLiteral("two-faults.html")));
   EXPECT_TRUE(captions.contains(QStringLiteral("guide/")));
-  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-three-tabs-light")).isEmpty());
+  const int validated = static_cast<int>(captions.indexOf(QStringLiteral("two-faults.html")));
+  EXPECT_EQ(row->tabColor(validated), QColor(0xFF, 0xA6, 0xA6));
+  window_.reset();
 
   const QPalette lightPalette = QApplication::palette();
   const QString lightStyle = QApplication::style()->name();
   globals_->appStyle = 1;
   applyVisualStyle();
-  window.documents().renewTabs();
-  QApplication::processEvents();
-  const int validated = captions.indexOf(QStringLiteral("two-faults.html"));
-  EXPECT_EQ(row->tabColor(validated), QColor(0x60, 0, 0)); // 0x000060 stored
-  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-three-tabs-dark")).isEmpty());
+  auto [darkRow, darkCaptions] = threeTabs(QStringLiteral("main-window-three-tabs-dark"));
+  ASSERT_NE(darkRow, nullptr);
+  EXPECT_EQ(darkRow->tabColor(validated), QColor(0x60, 0, 0)); // 0x000060 stored
+  EXPECT_EQ(window_->currentEditView()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+  window_.reset();
   QApplication::setStyle(QStyleFactory::create(lightStyle));
   QApplication::setPalette(lightPalette);
   globals_->appStyle = 0;
