@@ -137,6 +137,21 @@ bool keepRectOnDesktop(const Rect &desktop, int32_t &left, int32_t &top, int32_t
   return left != oldLeft || top != oldTop;
 }
 
+void fitFloatingPanelToScreen(FloatingPanelBounds &panel, const Rect &desktop) {
+  constexpr int32_t smallest = 100, smallReplacement = 200;
+  auto limit = [](int32_t &size, int32_t room) {
+    if (size > room) size = static_cast<int32_t>(room * 0.9);
+  };
+  limit(panel.floatingHeight, desktop.height);
+  limit(panel.floatingWidth, desktop.width);
+  if (panel.floatingHeight < smallest) panel.floatingHeight = smallReplacement;
+  if (panel.floatingWidth < smallest) panel.floatingWidth = smallReplacement;
+  limit(panel.dockedHeight, desktop.height);
+  limit(panel.dockedWidth, desktop.width);
+  if (panel.left < desktop.left || panel.left >= desktop.left + desktop.width) panel.left = desktop.left;
+  if (panel.top < desktop.top || panel.top >= desktop.top + desktop.height) panel.top = desktop.top;
+}
+
 bool keepFormOnDesktop(PlacementForm &form) {
   Rect rect = form.bounds();
   if (!keepRectOnDesktop(form.virtualDesktop(), rect.left, rect.top, rect.width, rect.height)) return false;

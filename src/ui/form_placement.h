@@ -108,4 +108,14 @@ bool keepRectOnDesktop(const Rect &desktop, int32_t &left, int32_t &top, int32_t
 // keepRectOnDesktop for the form's bounds, moving the form when needed; true when it moved.
 bool keepFormOnDesktop(PlacementForm &form);
 
+// The sizes and place of a dockable panel: its client size while floating and while docked, and its left and top.
+struct FloatingPanelBounds {
+  int32_t floatingWidth = 0, floatingHeight = 0;
+  int32_t dockedWidth = 0, dockedHeight = 0;
+  int32_t left = 0, top = 0;
+};
+// Keeps a panel on the desktop: a floating or docked size larger than the desktop becomes 90 percent of it, a
+// floating size below 100 becomes 200, and a left or top edge outside the desktop moves to the desktop's edge.
+void fitFloatingPanelToScreen(FloatingPanelBounds &panel, const Rect &desktop);
+
 } // namespace ui

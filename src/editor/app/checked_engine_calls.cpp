@@ -196,15 +196,15 @@ void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags) {
   if (window && mainWindowServices() == window) window->changeBusyCounters(-1);
 }
 
+int64_t getDialogOwnerHandle(uint32_t ownerChoice) {
+  if (ownerChoice & engineDialogOwnerBatchWizard) return batchWizard().windowToken();
+  if (ownerChoice & engineDialogOwnerDragDrop) return dragDropWindowToken();
+  const MainWindowServices *window = mainWindowServices();
+  return window ? window->windowToken() : 0;
+}
+
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice) {
-  int64_t owner = 0;
-  if (ownerChoice & engineDialogOwnerBatchWizard) {
-    owner = batchWizard().windowToken();
-  } else if (ownerChoice & engineDialogOwnerDragDrop) {
-    owner = dragDropWindowToken();
-  } else if (const MainWindowServices *window = mainWindowServices()) {
-    owner = window->windowToken();
-  }
+  const int64_t owner = getDialogOwnerHandle(ownerChoice);
   const int32_t result = editorEngine().QNBOpenConfigurationEditor(owner, editorConfigHandle(), engineFlags);
   if (result < 0) reportEngineCallError(engineErrorConfigurationEditor, -1);
   return result;

@@ -20,7 +20,7 @@ enum EngineCallErrorBits : uint32_t {
   engineErrorSetString3 = 0x200,
 };
 
-// Owner choices of openConfigurationEditor.
+// Owner choices of openConfigurationEditor and getDialogOwnerHandle.
 enum : uint32_t {
   engineDialogOwnerBatchWizard = 0x1, // the Batch Wizard window
   engineDialogOwnerDragDrop = 0x2,    // else the drag-and-drop window; else the main window
@@ -70,6 +70,9 @@ inline constexpr uint32_t optionsWindowNotOpenedFlags = 0x101;
 // The engine's configuration editor, owned by the window of the owner choice (no owner when that window does not
 // exist). The engine's answer; a negative one after the box of engineErrorConfigurationEditor.
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice);
+// The window token that owns a dialog by the owner choice: the Batch Wizard window, the drag-and-drop window, else
+// the main window; 0 when that window does not exist.
+int64_t getDialogOwnerHandle(uint32_t ownerChoice);
 
 // True when a file or folder exists at path; otherwise the main window says that there is no log file, and false.
 bool checkLogFileExists(std::u16string_view path);

@@ -55,6 +55,11 @@ inline constexpr int32_t resultValue6008 = 6008;
 inline constexpr int32_t resultArrayIndex = 23000; // QNBGetInteger4EZW: the index of a program array by its name
 inline constexpr int32_t resultArrayCount = 15008; // QNBGetInteger2EZ: the number of values of the array at an index
 
+// Engine classifications of a media type (QNBGetInteger5EZW; 1 when the type is of the class).
+inline constexpr int32_t mediaTypeIsJson = 25018;
+inline constexpr int32_t mediaTypeIsJsonLines = 25024;
+inline constexpr int32_t mediaTypeIsNdjson = 25025;
+
 // A document's encoding settings handed to a job.
 inline constexpr int32_t jobByteOrderMark = 5013;   // job integer: the kind of byte-order mark
 inline constexpr int32_t jobFlagWord = 2000;        // job flag word

@@ -29,7 +29,40 @@ class tabinfoclass;
 
 namespace ui {
 class EditorControl;
+class ParserSchemeTable;
 }
+
+// Flags of fileinfoclass::getNameString, applied in this order (a later step replaces what an earlier one made).
+namespace namestring {
+inline constexpr uint32_t folder = 0x800;        // the folder of the path
+inline constexpr uint32_t noName = 0x200;        // the flags become path and address (no file name or caption)
+inline constexpr uint32_t trimmedNoQuery = 0x80; // the path trimmed, without its query
+inline constexpr uint32_t previewName = 0x40;    // the file, or the name of its browser preview copy
+inline constexpr uint32_t fileName = 0x1;        // the name without folder (of a web address with address)
+inline constexpr uint32_t path = 0x2;            // the path, "[Untitled]" without one (unless noUntitled)
+inline constexpr uint32_t address = 0x8;         // a web document's address, the browser source's base address
+inline constexpr uint32_t caption = 0x10;        // the tab caption ("**" appended while modified)
+inline constexpr uint32_t redirected = 0x20;     // with address: the address after redirection
+inline constexpr uint32_t noModifiedMark = 0x100;
+inline constexpr uint32_t noUntitled = 0x400;
+inline constexpr uint32_t fullName = path | address; // the path, or a web document's address
+} // namespace namestring
+
+// Flags of fileinfoclass::getLineEndText.
+namespace lineendtext {
+inline constexpr uint32_t encoding = 0x1;     // " [" the code page's name "]"
+inline constexpr uint32_t append = 0x2;       // the text is not emptied first
+inline constexpr uint32_t copyEncoding = 0x4; // the code page of the copies
+inline constexpr uint32_t fullStop = 0x8;
+inline constexpr uint32_t lineEnd = 0x10;     // " [CRLF]", " [LF/Unix]", " [CR]" or " [mixed EOL]"
+} // namespace lineendtext
+
+// What fileinfoclass::detectKind looks the kind up in: the file-type table (none: a name decides nothing) and the
+// key of the editor's default parser.
+struct KindDetection {
+  const ui::ParserSchemeTable *fileTypes = nullptr;
+  std::u16string_view defaultParserKey;
+};
 
 // The encoding of an edit document: the code page it was read with and is written with (0: not decided, the ANSI
 // code page, which is UTF-8), and whether it writes a byte-order mark.
@@ -114,6 +147,11 @@ struct DocumentFileState {
   std::u16string tempCopyPath;
   std::u16string tempPreviewPath;
   std::u16string copyPath;
+  // A web document's request: the address it was downloaded from (empty: not a web document), the address after
+  // redirection and the answer's media type.
+  std::u16string webAddress;
+  std::u16string webFinalAddress;
+  std::u16string webMediaType;
 };
 
 // What editing has done to the text since it was read: the description of the last major change (undoable through
@@ -278,9 +316,10 @@ public:
   void applyMessageLineStyles();
   // Summary entry index, -1 without summary counts (an index past the end throws).
   int64_t getSummaryCount(int64_t index) const;
-  // The tab's colour (0xRRGGBB; 0: the window's own): with colourByResults, the colour of the last validation's result
-  // (errors, else warnings, else neither) while the document has results not changed since; else tabColour.
-  int32_t getTabColor(bool colourByResults) const;
+  // The tab's colour (0x00BBGGRR; 0: the row's own, styled, colour) under the interface style appStyle: with
+  // colourByResults and the text unchanged since the validation, by the result's errors, else warnings, else
+  // neither (light colours with no style, dark ones under styles 1 to 3); else tabColour with no style.
+  int32_t getTabColor(bool colourByResults, int32_t appStyle) const;
   // Errors and warnings of the Main list, the Grouped, CSS and Access trees: 0 not validated, -2 no counts.
   int64_t getErrorWarningCount() const;
   int64_t getGroupedErrorWarningCount();
@@ -334,6 +373,39 @@ public:
   static int32_t getJobTextMode() { return 3; }
   bool isUnicodeCodePage() const;
   bool isModified() const;
+
+  // --- names and kinds (document_names.cpp) ----------------------------------------------------------------
+
+  // A document downloaded from the web (not a local file, with a request address).
+  bool isWebDocument() const;
+  // The name the flags ask for (namestring bits), in out, which is returned.
+  std::u16string &getNameString(std::u16string &out, uint32_t flags) const;
+  // The name in prompts: "\"caption\" [address]" for a web document, else the quoted file name.
+  std::u16string &getDisplayName(std::u16string &out) const;
+  // The encoding and line-end texts of the status bar (lineendtext bits), in out.
+  std::u16string &getLineEndText(std::u16string &out, uint32_t flags) const;
+  // The Results column of the Open Documents list: "02e,00w", "05 finds" or "012 repl."; empty without a result.
+  std::u16string &getStatusText(std::u16string &out) const;
+  // The effective kind: documentKind, or defaultKind while documentKind is -1.
+  int32_t getFileType() const;
+  // The name of a kind ("JSON Lines", the file-type table's description, "JSON", "Unknown").
+  static std::u16string getKindName(const ui::ParserSchemeTable &table, int32_t kind);
+  // The extension a save proposes: the kind's own, else (HTML, no extension) editorDefault.
+  std::u16string getDefaultExtension(std::u16string_view editorDefault) const;
+  bool isHtmlLikeKind() const;
+  // A kind the engine checks, or a document with a result.
+  bool isValidatableKind() const;
+  // Decides documentKind: browser source, the web answer's media type, the file name, then the text.
+  int32_t detectKind(const KindDetection &how);
+  // The browser-source tab colour (0x00BBGGRR).
+  static constexpr int32_t browserSourceTabColour = 0xFFE5CC;
+  // Switches the browser-source mode: on, the flag and (with no interface style) the tab colour of its own; off, the
+  // plain tab colour again and the kind decided anew. True when the mode changed (the caller renews the tab).
+  bool setBrowserSource(bool on, int32_t appStyle, const KindDetection &how);
+  // The long-lines flag: lines longer than maxLineLength; measured (and the longest line and its 1-based number)
+  // only when it was not known yet.
+  static constexpr uint64_t longLineLimit = 34700; // a longer line sets flagLongLines
+  bool measureLines(bool &measured, uint64_t &longest, int64_t &lineNumber, uint64_t maxLineLength);
 
   // --- files and encodings --------------------------------------------------------------------------------------
 
@@ -416,6 +488,12 @@ private:
 // "&No"), when the disk check finds it changed. 2 reloaded; 0 unchanged, or not reloaded (the file's new time is then
 // taken, so that the question does not come again for the same change); -1 the reload failed; 3 no main window.
 int32_t offerReloadOfChangedDocument(fileinfoclass &document);
+
+// The kind the content of the first 25 lines shows: 1 markup, 11 style sheet, 38 JSON, 13 script, 8 a link list,
+// else -1.
+int32_t detectKindFromText(const ui::EditorControl *document);
+// The kind of a web answer's media type: 1, 11, 41, the engine's JSON classes 38, 42, 43; 0 for any other.
+int32_t kindOfMediaType(std::u16string_view mediaType);
 
 // True when no edit document of the states is modified.
 bool allDocumentsSaved(std::span<fileinfoclass *const> documents);

@@ -492,14 +492,6 @@ int64_t errorsAndWarnings(const fileinfoclass &document, int64_t first) {
 }
 } // namespace
 
-int32_t fileinfoclass::getTabColor(bool colourByResults) const {
-  static constexpr int32_t errorsColour = 0xF8C8C8, warningsColour = 0xF8ECB0, cleanColour = 0xCCEBC8;
-  if (!colourByResults || results.handle < 0 || results.messages.summary.count == 0 || (flags & flagChangedSinceValidation) != 0)
-    return documentOptions.tabColour;
-  if (getSummaryCount(summaryentry::errors) > 0) return errorsColour;
-  return getSummaryCount(summaryentry::warnings) > 0 ? warningsColour : cleanColour;
-}
-
 int64_t fileinfoclass::getErrorWarningCount() const { return errorsAndWarnings(*this, summaryentry::mainFirst); }
 int64_t fileinfoclass::getGroupedErrorWarningCount() {
   importMessages();

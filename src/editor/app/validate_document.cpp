@@ -142,7 +142,8 @@ std::u16string decimal(int64_t value) { return u16::fromUtf8(std::to_string(valu
 } // namespace
 
 std::u16string documentDisplayName(const fileinfoclass &document) {
-  return document.file.path.empty() ? std::u16string(u"[Untitled]") : document.file.path;
+  std::u16string name;
+  return document.getNameString(name, namestring::fullName);
 }
 
 bool isHtmlLikeKind(int32_t kind) { return kind == 1 || kind == 33 || kind == -1; }

@@ -23,8 +23,6 @@ namespace mainwin {
 
 namespace {
 
-constexpr char16_t untitledName[] = u"[Untitled]";
-
 std::u16string folderPart(std::u16string_view path) {
   const size_t slash = path.rfind(u'/');
   return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash));
@@ -59,11 +57,13 @@ bool editDocumentReadOnly(const fileinfoclass &document) {
 bool hasFileName(const fileinfoclass &document) { return document.file.isLocalFile != 0 && !document.file.path.empty(); }
 
 std::u16string displayName(const fileinfoclass &document) {
-  return document.file.path.empty() ? std::u16string(untitledName) : document.file.path;
+  std::u16string name;
+  return document.getNameString(name, namestring::fullName);
 }
 
 std::u16string nameOnly(const fileinfoclass &document) {
-  return document.file.path.empty() ? std::u16string(untitledName) : std::u16string(lastPart(document.file.path));
+  std::u16string name;
+  return document.getNameString(name, namestring::fileName);
 }
 
 void setFileName(fileinfoclass &document, std::u16string_view name) {

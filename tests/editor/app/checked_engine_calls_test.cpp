@@ -169,6 +169,7 @@ TEST(CheckedEngineCallsTest, TheConfigurationEditorIsOwnedByTheChosenWindowOrByN
   setDragDropWindowToken(0); // the drag-and-drop window is closed
   const Row rows[] = {{0, 100}, {1, 200}, {3, 200}, {2, 0}};
   for (const Row &row : rows) {
+    EXPECT_EQ(getDialogOwnerHandle(row.choice), row.owner) << row.choice; // the Batch Wizard's even while the main window is active
     openConfigurationEditor(4, row.choice);
     EXPECT_EQ(engine.last("QNBOpenConfigurationEditor")->owner, row.owner) << row.choice;
     EXPECT_EQ(engine.last("QNBOpenConfigurationEditor")->id, 4);

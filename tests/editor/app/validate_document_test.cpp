@@ -157,6 +157,34 @@ TEST_F(ValidateDocumentTest, OnlyTheSelectionWhenTheOptionIsOnAndTheViewHasOne) 
   EXPECT_EQ(engine.lastJob().lines.size(), 4u);
 }
 
+TEST_F(ValidateDocumentTest, TheSelectionKeepsItsLineAndColumnFlagsThreeHandTheWholeText) {
+  ui::TextBuffer document;
+  document.setText(u"zero\none\ntwo\nthree four\nfive");
+  ui::TextBuffer view;
+  view.setText(u"zero\none\ntwo\nthree four\nfive");
+  view.select(17, 26); // line index 3, column 4: "e four\nfi"
+  const struct {
+    uint32_t flags;
+    std::vector<std::u16string> lines;
+    int64_t firstLine; // -1: not set
+  } cases[] = {
+      {1, {u"", u"", u"", u"    e four", u"fi"}, 3},
+      {3, {u"zero", u"one", u"two", u"three four", u"five"}, -1},
+      {0, {u"zero", u"one", u"two", u"three four", u"five"}, -1},
+  };
+  for (const auto &c : cases) {
+    engine.jobs[100] = FakeJob{};
+    setJobTextFromEditDocument(&document, &view, 100, nullptr, c.flags);
+    const FakeJob &job = engine.jobs[100];
+    EXPECT_EQ(job.lines, c.lines) << c.flags;
+    if (c.firstLine >= 0) {
+      EXPECT_EQ(job.integers.at(5014), c.firstLine);
+    } else {
+      EXPECT_EQ(job.integers.count(5014), 0u) << c.flags;
+    }
+  }
+}
+
 TEST_F(ValidateDocumentTest, FailuresGiveTheirCodesAndFreeTheJob) {
   EXPECT_EQ(validateDocument(nullptr, -1, 0), -7);
   EXPECT_TRUE(engine.jobs.empty());

@@ -110,7 +110,8 @@ int DocumentTabRow::layoutTabs(int width, std::vector<QRect> *rects) const {
   const int height = tabHeight();
   width = std::max(width, 1);
   std::vector<QRect> placed(tabs_.size());
-  int x = 0, row = 0;
+  // The first tab starts one pixel in, so that its frame is drawn whole.
+  int x = 1, row = 0;
   // A single row starts at a tab that keeps the selected one in sight.
   size_t first = 0;
   if (!multiLine_ && current_ >= 0) {
@@ -125,9 +126,9 @@ int DocumentTabRow::layoutTabs(int width, std::vector<QRect> *rects) const {
   for (size_t i = first; i < tabs_.size(); ++i) {
     if (!tabs_[i].visible) continue;
     const int tabWidth = captionWidth(static_cast<int>(i)) + 2 * padding;
-    if (x > 0 && x + tabWidth > width) {
+    if (x > 1 && x + tabWidth > width) {
       if (!multiLine_) break;
-      x = 0;
+      x = 1;
       ++row;
     }
     placed[i] = QRect(x, row * height, tabWidth, height);
@@ -176,8 +177,12 @@ void DocumentTabRow::paintEvent(QPaintEvent *) {
     QFont font = painter.font();
     font.setBold(selected);
     painter.setFont(font);
-    painter.setPen(colours.color(QPalette::ButtonText));
-    painter.drawText(tab.rect, Qt::AlignCenter, tab.caption);
+    // Light text on a dark result colour; the caption keeps clear of the frame.
+    QColor text = colours.color(QPalette::ButtonText);
+    const bool darkFill = fill.lightness() < 128;
+    if (tab.colour.isValid() && darkFill == (text.lightness() < 128)) text = darkFill ? QColor(Qt::white) : QColor(Qt::black);
+    painter.setPen(text);
+    painter.drawText(tab.rect.adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextDontClip, tab.caption);
   }
 }
 

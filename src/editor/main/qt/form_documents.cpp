@@ -16,6 +16,7 @@
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/fs.h"
+#include "ui/colour_values.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/syntax_highlighter.h"
@@ -151,15 +152,17 @@ ui::EditorControl *FormDocuments::editControlOf(const fileinfoclass *document) c
 }
 
 QString FormDocuments::tabCaption(const fileinfoclass &document) {
-  QString caption = document.file.path.empty() ? QStringLiteral("Untitled")
-                                              : qtext(document.file.path).section(QLatin1Char('/'), -1);
-  if (document.isModified()) caption += QStringLiteral("**");
-  return caption;
+  std::u16string caption;
+  return qtext(document.getNameString(caption, namestring::caption));
 }
 
 QColor FormDocuments::tabColour(const fileinfoclass &document) const {
-  const int32_t rgb = document.getTabColor((form_.model().options().flags5 & f5ColourTabsByResults) != 0);
-  return rgb == 0 ? QColor() : QColor::fromRgb(static_cast<QRgb>(rgb));
+  const EditorGlobals *globals = editorGlobals();
+  const int32_t bgr = document.getTabColor((form_.model().options().flags5 & f5ColourTabsByResults) != 0,
+                                           globals ? globals->appStyle : 0);
+  if (bgr == 0) return QColor();
+  const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(bgr));
+  return QColor::fromRgb(static_cast<QRgb>(rgb.value));
 }
 
 void FormDocuments::renewTab(const fileinfoclass *document) {
@@ -169,6 +172,7 @@ void FormDocuments::renewTab(const fileinfoclass *document) {
     tabRows_[row]->setTabText(tab, tabCaption(*document));
     tabRows_[row]->setTabColor(tab, tabColour(*document));
   }
+  form_.updateOpenedListItem(document);
 }
 
 void FormDocuments::toggleMultiLineTabs() {
@@ -176,7 +180,10 @@ void FormDocuments::toggleMultiLineTabs() {
   tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
-QString FormDocuments::tabHint(const fileinfoclass &document) { return qtext(document.file.path); }
+QString FormDocuments::tabHint(const fileinfoclass &document) {
+  std::u16string name;
+  return qtext(document.getNameString(name, namestring::fullName | namestring::noUntitled));
+}
 
 int32_t FormDocuments::openFile(std::u16string_view path, int32_t codePage, uint32_t flags) {
   FileTabRequest request;
@@ -220,6 +227,16 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
 }
 
 void FormDocuments::watchModified(QTextDocument *text) {
+  // An edit after a validation returns the document's tab to its plain colour.
+  QObject::connect(text, &QTextDocument::undoCommandAdded, &form_, [this, text] {
+    for (fileinfoclass *document : documents_) {
+      auto *own = dynamic_cast<EditDocument *>(document->editDocument.get());
+      if (own == nullptr || own->textDocument() != text) continue;
+      if ((document->flags & fileinfoclass::flagChangedSinceValidation) != 0) return;
+      document->flags |= fileinfoclass::flagChangedSinceValidation;
+      renewTab(document);
+    }
+  });
   QObject::connect(text, &QTextDocument::modificationChanged, &form_, [this, text] {
     for (fileinfoclass *document : documents_) {
       auto *own = dynamic_cast<EditDocument *>(document->editDocument.get());
@@ -290,10 +307,15 @@ void FormDocuments::highlight(fileinfoclass *document) {
   QTextDocument *text = textDocumentOf(document);
   auto *highlighter = text->findChild<ui::SchemeHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
   const int32_t kind = document->documentOptions.documentKind;
-  if (highlighter != nullptr && highlighter->property(highlightedKind).toInt() == kind) return;
-  ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_, 0, ui::defaultColorTheme);
+  // Under the dark interface styles the kind's dark colour scheme.
+  const EditorGlobals *globals = editorGlobals();
+  const bool dark = globals && globals->appStyle >= 1 && globals->appStyle <= 3;
+  const QString shown = QStringLiteral("%1%2").arg(kind).arg(dark ? QStringLiteral("d") : QString());
+  if (highlighter != nullptr && highlighter->property(highlightedKind).toString() == shown) return;
+  ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_,
+                                            dark ? ui::ParserSchemeEntry::activateDark : 0, ui::defaultColorTheme);
   if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
-  highlighter->setProperty(highlightedKind, kind);
+  highlighter->setProperty(highlightedKind, shown);
   highlighter->setSchemes(schemes_.activeSyntaxScheme(), schemes_.activeColorScheme());
 }
 

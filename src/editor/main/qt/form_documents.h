@@ -69,8 +69,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   QPlainTextEdit *editViewOf(const fileinfoclass *document) const;
   // That view behind the text control operations, or null.
   ui::EditorControl *editControlOf(const fileinfoclass *document) const;
-  // The short name of a tab (the file name part, "Untitled" without a file; "**" after it while the document is
-  // modified) and its hint (the full path).
+  // The short name of a tab (fileinfoclass::getNameString's caption: "**" after it while the document is modified)
+  // and its hint (the full path or address).
   static QString tabCaption(const fileinfoclass &document);
   static QString tabHint(const fileinfoclass &document);
 

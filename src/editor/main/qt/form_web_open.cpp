@@ -10,6 +10,7 @@
 #include "editor/main/web_download.h"
 #include "platform/dialog.h"
 #include "platform/fs_files.h"
+#include "platform/text.h"
 
 namespace mainwin {
 
@@ -59,6 +60,9 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
   if (opened) {
     // Links of the page resolve against its address.
     request.openedFileinfo->file.baseAddress = url;
+    request.openedFileinfo->file.webAddress = url;
+    request.openedFileinfo->file.webMediaType = u16::fromUtf8(got.contentType.substr(0, got.contentType.find(';')));
+    renewTab(request.openedFileinfo);
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
   fs::removeFile(got.localFile);

@@ -36,6 +36,7 @@
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_settings.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
 #include "editor/main/main_window_ids.h"
@@ -76,8 +77,9 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildMenus();
   buildToolbars();
   buildCentre();
-  // The configured editor font (a fixed-pitch one unless another is configured) in both edit views.
-  for (QPlainTextEdit *view : {edit1_, edit2_}) applyEditorFont(view, fontflag::configured);
+  // The configured editor font (a fixed-pitch one unless another is configured), tab width and colours in both
+  // edit views.
+  for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
@@ -445,8 +447,12 @@ void TBRDQEForm::rebuildOpenDocumentsList() {
   std::vector<mainwin::OpenDocumentRow> rows;
   const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
   for (fileinfoclass *document : docs_->documents()) {
-    rows.push_back({fromQString(mainwin::FormDocuments::tabCaption(*document)), u"", u"",
-                    document->file.path, tabRow.findTabIndexOfDocument(document)});
+    std::u16string status, fullName;
+    document->getStatusText(status);
+    document->getNameString(fullName, namestring::fullName);
+    rows.push_back({fromQString(mainwin::FormDocuments::tabCaption(*document)), status,
+                    fileinfoclass::getKindName(docs_->fileTypes(), document->getFileType()), fullName,
+                    tabRow.findTabIndexOfDocument(document)});
   }
   openedSort_.sort(rows);
   openedList_->clear();
@@ -457,6 +463,24 @@ void TBRDQEForm::rebuildOpenDocumentsList() {
   }
   ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
   openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(docs_->documents().size())));
+}
+
+void TBRDQEForm::updateOpenedListItem(const fileinfoclass *document) {
+  if (!openedList_ || !docs_ || document == nullptr) return;
+  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
+  const int32_t tab = tabRow.findTabIndexOfDocument(document);
+  std::u16string status, fullName;
+  document->getStatusText(status);
+  document->getNameString(fullName, namestring::fullName);
+  for (int i = 0; i < openedList_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = openedList_->topLevelItem(i);
+    if (item->data(0, Qt::UserRole).toInt() != tab || item->text(3) != toQString(fullName)) continue;
+    item->setText(0, mainwin::FormDocuments::tabCaption(*document));
+    item->setText(1, toQString(status));
+    item->setText(2, toQString(fileinfoclass::getKindName(docs_->fileTypes(), document->getFileType())));
+    return;
+  }
+  rebuildOpenDocumentsList();
 }
 
 void TBRDQEForm::buildStatusBar() {
@@ -665,7 +689,7 @@ void TBRDQEForm::updateTabControls() { docs_->fillEmptyRows(); }
 mainwin::TitleDocument TBRDQEForm::titleDocument() {
   mainwin::TitleDocument title;
   if (fileinfoclass *document = currentFileInfo()) {
-    title.name = document->file.path.empty() ? u"Untitled" : document->file.path;
+    document->getNameString(title.name, namestring::fullName);
     title.modified = document->isModified();
   }
   return title;

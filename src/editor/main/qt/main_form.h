@@ -113,6 +113,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTextDocument *emptyDocument() const;
   // Renews the caption (once the window is ready).
   void renewCaption();
+  // Renews the Open Documents item of a document (caption, Results, Parser and full name); the list is filled anew
+  // when it has no item for it.
+  void updateOpenedListItem(const fileinfoclass *document);
   // The open documents or their names changed: the Open Documents list and the caption follow.
   void documentsChanged();
   // A document is about to be destroyed: nothing of the window may show it afterwards.

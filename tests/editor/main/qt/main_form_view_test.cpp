@@ -442,7 +442,7 @@ TEST(MainFormView, FileNewOpensAnUntitledDocumentAndAMiddleClickClosesATab) {
   form.runCommand(QStringLiteral("FileNew"));
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   ASSERT_EQ(tabs->count(), 2) << "an edited blank document stays";
-  EXPECT_EQ(tabs->tabText(1), "Untitled");
+  EXPECT_EQ(tabs->tabText(1), "[Untitled]");
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "");
   ASSERT_TRUE(tabs->onMiddleClick);
   tabs->onMiddleClick(1);

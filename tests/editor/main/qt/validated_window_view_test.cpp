@@ -22,8 +22,11 @@
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -47,7 +50,10 @@
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
+#include "editor/app/qt/editor_utilities_qt.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
 #include "platform/process.h"
@@ -494,6 +500,121 @@ TEST_F(ValidatedWindow, TheEditViewColoursThePageInAFixedPitchFontWithRoomForThe
   // The text area keeps at least a third of the window's height.
   EXPECT_GE(view->height() * 3, window.height()) << view->height() << " of " << window.height();
   EXPECT_FALSE(ui::screenshot(window, QStringLiteral("main-window-first-start")).isEmpty());
+}
+
+// The colour a tab row paints a little inside the left edge of a tab (away from its caption).
+QColor tabFill(DocumentTabRow &row, int tab) {
+  const QImage image = row.grab().toImage();
+  const QRect rect = row.tabRect(tab);
+  return image.pixelColor(rect.left() + 4, rect.center().y());
+}
+
+// Within one step of rounding in every channel.
+bool nearColour(const QColor &a, const QColor &b) {
+  return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+}
+
+TEST_F(ValidatedWindow, AValidatedTabTakesTheResultsColourAndTheOpenDocumentsRowUntilTyped) {
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+  window_->model().options().flags5 |= mainwin::f5ColourTabsByResults;
+  TBRDQEForm &window = *window_;
+  ASSERT_EQ(window.openFile(twoFaultsPage), 0);
+  window.show();
+  window.action(QStringLiteral("ValidateIt"))->trigger();
+  QApplication::processEvents();
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GE(document->results.handle, 0);
+  const int64_t errors = document->getInteger(1), warnings = document->getInteger(2);
+  ASSERT_GT(errors, 0) << warnings;
+
+  auto *row = window.findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+  ASSERT_NE(row, nullptr);
+  const int tab = window.documents().tabs().row(0).findTabIndexOfDocument(document);
+  ASSERT_GE(tab, 0);
+  // Errors, no interface style: 0xA6A6FF stored (blue in the high byte), the selected tab drawn a little lighter.
+  EXPECT_EQ(row->tabColor(tab), QColor(0xFF, 0xA6, 0xA6));
+  EXPECT_TRUE(nearColour(tabFill(*row, tab), QColor(0xFF, 0xA6, 0xA6).lighter(115))) << tabFill(*row, tab).name().toStdString();
+  EXPECT_EQ(row->tabText(tab), QStringLiteral("two-faults.html"));
+
+  auto *opened = window.findChild<QTreeWidget *>(QStringLiteral("OpenedListView"));
+  ASSERT_NE(opened, nullptr);
+  QTreeWidgetItem *item = nullptr;
+  for (int i = 0; i < opened->topLevelItemCount(); ++i) {
+    if (opened->topLevelItem(i)->text(0) == QStringLiteral("two-faults.html")) item = opened->topLevelItem(i);
+  }
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(1), QStringLiteral("%1e,%2w").arg(errors, 2, 10, QLatin1Char('0')).arg(warnings, 2, 10, QLatin1Char('0')));
+  EXPECT_EQ(item->text(1), QStringLiteral("01e,01w")); // the missing alt text and the self-closed br
+  EXPECT_FALSE(item->text(2).isEmpty());
+  EXPECT_NE(item->text(2), QStringLiteral("Unknown"));
+  EXPECT_EQ(item->text(3), twoFaultsPage);
+
+  // One typed character: the plain tab again, and the modified mark.
+  QPlainTextEdit *view = window.currentEditView();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_X);
+  QApplication::processEvents();
+  EXPECT_NE(document->flags & fileinfoclass::flagChangedSinceValidation, 0u);
+  EXPECT_FALSE(row->tabColor(tab).isValid());
+  EXPECT_EQ(row->tabText(tab), QStringLiteral("two-faults.html**"));
+  EXPECT_FALSE(nearColour(tabFill(*row, tab), QColor(0xFF, 0xA6, 0xA6).lighter(115)));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// The window with three tabs: a modified document, a validated one with errors and a web document, without an
+// interface style and, in a window made after the dark style was applied (as a start with it makes it), under it.
+TEST_F(ValidatedWindow, ThreeTabsLightAndDark) {
+  auto threeTabs = [this](const QString &shot) {
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->model().options().flags5 |= mainwin::f5ColourTabsByResults;
+    TBRDQEForm &window = *window_;
+    EXPECT_EQ(window.openFile(faultsPage), 0);
+    window.currentEditView()->setFocus();
+    QTest::keyClick(window.currentEditView(), Qt::Key_X);
+    EXPECT_EQ(window.openFile(twoFaultsPage), 0);
+    window.action(QStringLiteral("ValidateIt"))->trigger();
+    EXPECT_EQ(window.documents().newDocument(0, mainwin::openBlank, u"<!DOCTYPE html>\n<title>Web</title>\n"),
+              mainwin::openOpened);
+    fileinfoclass *web = window.currentFileInfo();
+    if (web != nullptr) {
+      web->file.webAddress = u"https://www.example.org/docs/guide/";
+      window.documents().renewTab(web);
+    }
+    window.resize(1000, 650);
+    window.show();
+    QApplication::processEvents();
+    auto *row = window.findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+    QStringList captions;
+    for (int i = 0; row != nullptr && i < row->count(); ++i) captions << row->tabText(i);
+    EXPECT_FALSE(ui::screenshot(window, shot).isEmpty());
+    return std::make_pair(row, captions);
+  };
+  auto [row, captions] = threeTabs(QStringLiteral("main-window-three-tabs-light"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(captions.contains(QStringLiteral("page.html**"))) << captions.join(u',').toStdString();
+  EXPECT_TRUE(captions.contains(QStringLiteral("two-faults.html")));
+  EXPECT_TRUE(captions.contains(QStringLiteral("guide/")));
+  const int validated = static_cast<int>(captions.indexOf(QStringLiteral("two-faults.html")));
+  EXPECT_EQ(row->tabColor(validated), QColor(0xFF, 0xA6, 0xA6));
+  window_.reset();
+
+  const QPalette lightPalette = QApplication::palette();
+  const QString lightStyle = QApplication::style()->name();
+  globals_->appStyle = 1;
+  applyVisualStyle();
+  auto [darkRow, darkCaptions] = threeTabs(QStringLiteral("main-window-three-tabs-dark"));
+  ASSERT_NE(darkRow, nullptr);
+  EXPECT_EQ(darkRow->tabColor(validated), QColor(0x60, 0, 0)); // 0x000060 stored
+  EXPECT_EQ(window_->currentEditView()->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+  window_.reset();
+  QApplication::setStyle(QStyleFactory::create(lightStyle));
+  QApplication::setPalette(lightPalette);
+  globals_->appStyle = 0;
 }
 
 #ifdef BRD_PROMPTWORKER

@@ -1,9 +1,7 @@
-#include "editor/main/file_types.h"
+#include "editor/app/file_types.h"
 
 #include "platform/text.h"
 #include "ui/parser_scheme_table.h"
-
-namespace mainwin {
 
 namespace {
 
@@ -51,4 +49,3 @@ int32_t getFileTypeFromName(const ui::ParserSchemeTable &table, std::u16string_v
   return dockind::unknown;
 }
 
-} // namespace mainwin
