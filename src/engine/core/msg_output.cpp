@@ -4,6 +4,7 @@
 // Message texts carry document content. A line-based form never lets that content start a line of its own: line
 // breaks inside a text become spaces before the text is added, so that every line of a report (such as
 // "ENDOFFILE=YES") comes from the writer.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,17 @@ StrStore singleLine(std::u16string_view text) {
 }
 
 void addOneLine(FileStore &target, std::u16string_view text) { target.addLineText(singleLine(text), 0); }
+
+// A line of a name and a text ("MESSAGE=" and the message): built once at its exact size, its CR and LF turned into
+// spaces in place, and handed to the store, so that a long text is held twice at most (here and in the store).
+void addNamedLine(FileStore &target, std::u16string_view name, const StrStore &text) {
+  auto line = std::make_unique<StrStore>(name.size() + static_cast<size_t>(text.length) + 1, name);
+  line->appendStore(text);
+  line->replaceChar(u'\r', u' ');
+  line->replaceChar(u'\n', u' ');
+  StrStore *handed = line.release();
+  target.addLine(&handed, 0);
+}
 
 // Adds text as lines of at most width units (see MsgRecord::writeOutputLines); false for a width of 0 or less.
 bool wrapInto(FileStore &target, std::u16string_view text, int32_t width) {
@@ -172,7 +184,7 @@ int32_t MsgRecord::writeOutputLines(FileStore *target, int32_t mode, int32_t wid
   if (mode == 2) {
     target->addLineText(StrStore(u"MESSAGETYPE=").appendText(messageTypeName(type, MessageTypeNames::upper)), 0);
     if (withCategories && category && !category->isEmpty())
-      addOneLine(*target, StrStore(u"MESSAGECATEGORY=").appendStore(*category).view());
+      addNamedLine(*target, u"MESSAGECATEGORY=", *category);
     target->addLineText(StrStore(u"MESSAGENUMBER=").appendInt(ordinal), 0);
     if (withCategories) target->addLineText(StrStore(u"MESSAGEFLAGS=").appendUnsigned(sourceFlags), 0);
     if (type != typeComment && line >= 1) {
@@ -180,7 +192,7 @@ int32_t MsgRecord::writeOutputLines(FileStore *target, int32_t mode, int32_t wid
       if (column >= 1) target->addLineText(StrStore(u"CHARLOCATION=").appendInt64(column), 0);
       if (location.length >= 1) target->addLineText(StrStore(u"CHARLOCATIONLENGTH=").appendInt64(location.length), 0);
     }
-    addOneLine(*target, StrStore(u"MESSAGE=").appendStore(text).view());
+    addNamedLine(*target, u"MESSAGE=", text);
     return 1;
   }
   if (mode != 1) return 0;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "base/exception.h"
@@ -22,20 +22,105 @@ using namespace var_store_numbers;
 
 // --- VarStoreArray -------------------------------------------------------------------------------------------------
 
-// Both directions between member names and elements, for arrays with many names. The views point into the names
-// of the keys, which stay unchanged while the keys live.
-struct VarStoreNameIndex {
-  std::unordered_map<std::u16string_view, VarStoreKey *> byName;
-  std::unordered_map<int64_t, VarStoreKey *> byElement;
-
+// One direction between member names and elements: slots of key pointers (8 bytes a slot, no node of its own per
+// key), open addressing probed linearly from the key's hash, at most half full (doubled when it would be more).
+// Traits::hashOf(key) and Traits::matches(key, wanted) choose the direction; wanted's hash is Traits::hashOf's.
+template <class Traits> class KeySlots {
+public:
+  template <class Wanted> VarStoreKey *find(const Wanted &wanted, size_t hash) const {
+    if (slots.empty()) return nullptr;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      VarStoreKey *key = slots[i];
+      if (!key || Traits::matches(*key, wanted, hash)) return key;
+    }
+  }
+  void reserve(size_t n) {
+    size_t size = minimumSize;
+    while (size < n * 2) size *= 2;
+    if (size > slots.size()) regrow(size);
+  }
   void add(VarStoreKey *key) {
-    byName.emplace(key->name.view(), key);
-    byElement.emplace(key->index, key);
+    if ((used + 1) * 2 > slots.size()) regrow(std::max(minimumSize, slots.size() * 2));
+    place(key);
+    ++used;
+  }
+  // Takes the key out; the keys probed after it move back into the gap (no tombstones).
+  void erase(const VarStoreKey *key) {
+    if (slots.empty()) return;
+    const size_t mask = slots.size() - 1;
+    size_t gap = Traits::hashOf(*key) & mask;
+    while (slots[gap] != key) {
+      if (!slots[gap]) return;
+      gap = (gap + 1) & mask;
+    }
+    slots[gap] = nullptr;
+    --used;
+    for (size_t at = (gap + 1) & mask; slots[at]; at = (at + 1) & mask) {
+      const size_t home = Traits::hashOf(*slots[at]) & mask;
+      if (((at - home) & mask) < ((at - gap) & mask)) continue; // its probe does not pass the gap
+      slots[gap] = slots[at];
+      slots[at] = nullptr;
+      gap = at;
+    }
+  }
+
+private:
+  static constexpr size_t minimumSize = 16;
+  void place(VarStoreKey *key) {
+    const size_t mask = slots.size() - 1;
+    size_t at = Traits::hashOf(*key) & mask;
+    while (slots[at]) at = (at + 1) & mask;
+    slots[at] = key;
+  }
+  void regrow(size_t size) {
+    std::vector<VarStoreKey *> old(size, nullptr);
+    old.swap(slots);
+    for (VarStoreKey *key : old)
+      if (key) place(key);
+  }
+  std::vector<VarStoreKey *> slots;
+  size_t used = 0;
+};
+
+struct KeyByName {
+  static size_t hashOf(std::u16string_view name) { return std::hash<std::u16string_view>{}(name); }
+  static size_t hashOf(const VarStoreKey &key) { return key.nameHash; }
+  static bool matches(const VarStoreKey &key, std::u16string_view name, size_t hash) {
+    return key.nameHash == hash && key.name.view() == name;
+  }
+};
+
+struct KeyByElement {
+  static size_t hashOf(int64_t index) {
+    uint64_t h = static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+  }
+  static size_t hashOf(const VarStoreKey &key) { return hashOf(key.index); }
+  static bool matches(const VarStoreKey &key, int64_t index, size_t) { return key.index == index; }
+};
+
+// Both directions between member names and elements, for arrays with many names. The slots point to the keys, whose
+// names, name hashes and indexes stay unchanged while the keys live.
+struct VarStoreNameIndex {
+  KeySlots<KeyByName> byName;
+  KeySlots<KeyByElement> byElement;
+
+  void reserve(size_t n) {
+    byName.reserve(n);
+    byElement.reserve(n);
+  }
+  void add(VarStoreKey *key) {
+    key->nameHash = KeyByName::hashOf(key->name.view());
+    byName.add(key);
+    byElement.add(key);
   }
   void erase(const VarStoreKey *key) {
-    byName.erase(key->name.view());
-    byElement.erase(key->index);
+    byName.erase(key);
+    byElement.erase(key);
   }
+  VarStoreKey *findName(std::u16string_view name) const { return byName.find(name, KeyByName::hashOf(name)); }
+  VarStoreKey *findElement(int64_t index) const { return byElement.find(index, KeyByElement::hashOf(index)); }
 };
 
 // The first position of each element text by the hash of the text, over the positions 0 .. covered - 1: one table
@@ -234,8 +319,7 @@ Location &VarStoreArray::locationRecordAt(int64_t n) {
 const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
   if (!names) return nullptr;
   if (nameIndex) {
-    auto found = nameIndex->byName.find(name);
-    return found == nameIndex->byName.end() ? nullptr : found->second;
+    return nameIndex->findName(name);
   }
   for (uint64_t i = 0; i < names->inarray; ++i) {
     const VarStoreKey *key = (*names)[i];
@@ -261,8 +345,7 @@ int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
 const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   if (!names) return nullptr;
   if (nameIndex) {
-    auto found = nameIndex->byElement.find(n);
-    return found == nameIndex->byElement.end() ? nullptr : found->second;
+    return nameIndex->findElement(n);
   }
   for (uint64_t i = 0; i < names->inarray; ++i) {
     const VarStoreKey *key = (*names)[i];
@@ -274,8 +357,7 @@ const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
 void VarStoreArray::buildNameIndex() {
   if (nameIndex || !names || names->inarray < nameIndexThreshold) return;
   nameIndex = std::make_unique<VarStoreNameIndex>();
-  nameIndex->byName.reserve(names->inarray * 2);
-  nameIndex->byElement.reserve(names->inarray * 2);
+  nameIndex->reserve(names->inarray);
   for (uint64_t i = 0; i < names->inarray; ++i) nameIndex->add((*names)[i]);
 }
 

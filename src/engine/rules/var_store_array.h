@@ -32,7 +32,8 @@
 // One member name of an array.
 struct VarStoreKey {
   StrStore name;
-  int64_t index = -1; // the element it names
+  int64_t index = -1;   // the element it names
+  size_t nameHash = 0;  // the hash of the name, set when the key enters the name index of a large array
 };
 
 struct VarStoreNameIndex;  // the hash index of a large array's names (var_store_array.cpp)

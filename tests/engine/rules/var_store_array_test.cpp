@@ -170,6 +170,33 @@ TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
   EXPECT_EQ(utf8(copy.array->nameAt(3).name), utf8(nameOf(3)));
 }
 
+// The name index of a large array loses a key with each removal from the end: every name left stays findable by name
+// and by element, every removed one is gone, and elements without a name between them find no key.
+TEST(VarStoreArray, RemovalsLeaveTheNameIndexWhole) {
+  constexpr int n = 3000;
+  VarStore v;
+  for (int i = 0; i < n; ++i) {
+    if (i % 7 == 3) {
+      v.arrayPushString(u"unnamed");
+      continue;
+    }
+    v.arrayElementAt(v.findOrAddKey(std::u16string_view(nameOf(i)))).setInteger(i);
+  }
+  ASSERT_EQ(v.arraySize(), n);
+  for (int size = n; size > 20; size -= 331) {
+    while (v.arraySize() > size) ASSERT_TRUE(v.removeLastElement());
+    for (int i = 0; i < n; ++i) {
+      int64_t index = -1;
+      const bool named = i % 7 != 3;
+      EXPECT_EQ(v.findKey(StrStore(nameOf(i)), index), named && i < size) << i << " at size " << size;
+      if (named && i < size) {
+        EXPECT_EQ(index, i);
+      }
+      EXPECT_EQ(findLocatedStringByKey(*v.array, i) != nullptr, named && i < size) << i << " at size " << size;
+    }
+  }
+}
+
 TEST(VarStoreArray, ManyElementsAndPops) {
   VarStore v;
   for (int i = 0; i < 100000; ++i) v.arrayPushString(u"x");
