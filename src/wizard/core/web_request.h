@@ -24,7 +24,12 @@ public:
   static constexpr uint32_t sendCredentials = 0x1; // send user name and password
   static constexpr uint32_t redirected = 0x2;
   static constexpr uint32_t useHttp10 = 0x4;
+  static constexpr uint32_t cookiesDisabled = 0x8; // no Cookie header sent, received cookies not stored
+  static constexpr uint32_t noEmptyMessage = 0x10; // an empty download is not reported
+  static constexpr uint32_t httpsUrl = 0x20;       // the address is an https one (set at each start)
   static constexpr uint32_t madeForJob = 0x40;     // a copy made for a job or a followed link
+  // The editor's logged download keeps no log lines; job copies carry the same bit and never run through it.
+  static constexpr uint32_t noLogging = 0x40;
 
   StrStore enteredUrl; // the address as entered
   StrStore currentUrl; // reset to enteredUrl before each request
