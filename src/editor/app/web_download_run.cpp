@@ -148,7 +148,7 @@ int32_t WebDownloadRun::start(ProgressView *view) {
   r.bodyLimit = webBodyLimit;
   r.http11 = (settings.flags & WebRequestSettings::useHttp10) == 0;
   const std::u16string address = u16::fromUtf8(requestUrl);
-  r.agent = u16::toUtf8(GlobalConfigClass::getUserAgent(&settings.userAgent, address.c_str()));
+  r.agent = u16::toUtf8(GlobalConfigClass::agentForRequest(settings.userAgent.view(), address.c_str()));
   r.acceptLanguage = u16::toUtf8(settings.acceptLanguage.view());
   r.referer = u16::toUtf8(settings.referer.view());
   if (settings.usesCredentials()) {

@@ -68,12 +68,22 @@ public:
   StrStore mediaType() const;
   StrStore charset() const;
 
+  // Bits of inheritFrom.
+  static constexpr uint32_t inheritAgent = 0x1;       // agent, accept-language, HTTP/1.0 and cookie choices
+  static constexpr uint32_t inheritCredentials = 0x2; // user name and password, and their switch
+  static constexpr uint32_t inheritReferer = 0x4;     // the parent's address (its final one when redirected)
+  // Derives a followed link's request from its parent's (none: the defaults).
+  void inheritFrom(const WebRequestSettings *parent, uint32_t bits);
+  // Whether an agent is the product's own one (which is what an empty agent sends, so it is never stored).
+  static bool isDefaultAgent(const StrStore &agent);
+
   // Reads the fiec element; false when it holds no address or a protected password that does not open.
   bool readFromNode(const KZNodeClass &fiec);
-  // Writes into the fiec element (its other attributes stay).
+  // Writes into the fiec element (its other attributes stay). The password only goes with the credentials switch,
+  // and only protected; the product's own agent is not written.
   void writeToNode(KZNodeClass &fiec) const;
   // Reads the "<FIEC>" text block of an old list whose first line is at *index, advancing past its "</FIEC>" line;
-  // false when the block does not end.
+  // false when the block does not end. From a "VERSION=2" line on, user name and password are in protected form.
   bool readTextBlock(FileStore &lines, uint64_t &index);
 };
 
