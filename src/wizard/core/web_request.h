@@ -1,12 +1,11 @@
 #pragma once
-// WebRequestSettings: the settings of one web request of a URL target, as far as the Batch Wizard's targets and
-// target lists carry them (address, user agent, accept-language, user name and password with their switch, POST
-// data, a reference text). The editor's full web request record replaces it; until then its fields have their
-// defaults.
+// WebRequestSettings: the settings of one web request (address, user agent, accept-language, user name and password
+// with their switch, POST data, a referer, the protocol, cookie and logging choices) and the last response: the one
+// record of the Batch Wizard's URL targets and of the editor's Open from the Web.
 //
 // In a target list file the settings are the `fiec` child of a target. A password is kept there only in its
-// protected form (platform data protection, attribute `protectedpassword`); a clear `password` of an older file is
-// read and written back protected.
+// protected form (platform data protection, attribute `protectedpassword`) and only with the credentials switch; a
+// clear `password` of an older file is read and written back protected.
 #include "base/str_store.h"
 
 #include <cstdint>
