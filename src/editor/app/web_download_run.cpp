@@ -177,12 +177,16 @@ int32_t WebDownloadRun::start(ProgressView *view) {
 
 bool WebDownloadRun::pump(uint32_t waitMs) {
   if (ended() || !client_) return true;
+  // A box shown from a report runs the window's timer again: the client is not pumped from inside its own pump.
+  if (pumping_) return false;
+  pumping_ = true;
   client_->pump(waitMs);
   if (!ended() && !timedOut_ && idleTimeoutMs > 0 && ticks() - lastActivity_ >= idleTimeoutMs) {
     timedOut_ = true;
     client_->abort(id_);
     client_->pump(0);
   }
+  pumping_ = false;
   return ended();
 }
 

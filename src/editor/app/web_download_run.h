@@ -79,6 +79,8 @@ public:
   bool pump(uint32_t waitMs);
   void cancel();
   bool ended() const { return (mode & modeEnded) != 0; }
+  // Inside pump (a report of the request is on the stack, perhaps showing a box).
+  bool busy() const { return pumping_; }
   // The view goes away (its window closed); the run goes on without it.
   void forgetView() { view_ = nullptr; }
 
@@ -120,6 +122,7 @@ private:
   uint64_t startTick_ = 0;
   uint64_t lastActivity_ = 0;
   bool timedOut_ = false;
+  bool pumping_ = false;
   std::string method_;
 };
 

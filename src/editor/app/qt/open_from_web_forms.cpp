@@ -395,6 +395,11 @@ void OpenFromWebProgressForm::finish(bool failed) {
 }
 
 void OpenFromWebProgressForm::closeEvent(QCloseEvent *event) {
+  // While the run reports (a box of it open), the window and its run stay.
+  if (run_->busy()) {
+    event->ignore();
+    return;
+  }
   if (!run_->ended()) {
     run_->forgetView();
     run_->cancel();
