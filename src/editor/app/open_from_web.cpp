@@ -196,6 +196,8 @@ void OpenFromWebModel::setOption(uint32_t EditorOptions::*word, uint32_t bit, bo
   else options_.*word &= ~bit;
 }
 
+uint32_t *OpenFromWebModel::tipFlags() { return &options_.tipFlags; }
+
 WebDialogFields OpenFromWebModel::initialFields() const {
   WebDialogFields fields;
   fields.url = lists[urls].textAt(0).view();

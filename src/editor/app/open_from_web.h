@@ -80,6 +80,8 @@ public:
   // The options.
   bool option(uint32_t EditorOptions::*word, uint32_t bit) const;
   void setOption(uint32_t EditorOptions::*word, uint32_t bit, bool on);
+  // The tip flags of the editor's options (the do-not-show-again bits of the notices).
+  uint32_t *tipFlags();
 
   StringArrayStore lists[historyCount];
 

@@ -24,6 +24,7 @@
 #include "editor/app/editor_options.h"
 #include "platform/dialog.h"
 #include "ui/qt/list_editor_view.h"
+#include "ui/qt/tip_view.h"
 #include "wizard/core/web_request.h"
 
 namespace {
@@ -253,13 +254,13 @@ void TOpenFromWebForm::accept() {
   if (us(urlCombo->currentText()) != current.url) urlCombo->setEditText(qs(current.url));
   if (listError)
     KZTaskDialogMBW(this, u"addString() Error", u"Brindle: Error", dialog::MB_ICONERROR, u"Error!", nullptr);
-  if (current.useCredentials && model_.addsTarget() &&
-      !model_.option(&EditorOptions::tipFlags, webopen::securityNoticeTip))
-    KZTaskDialogMBW(this,
-                    u"SECURITY NOTICE: A password has been used.\n\nNote that usernames and passwords are stored in "
-                    u"Batch Wizard target list files (although not in plain text) when Batch Wizard target lists "
-                    u"are saved.",
-                    u"Brindle: Security Notice", dialog::MB_ICONINFORMATION, nullptr, nullptr);
+  if (current.useCredentials && model_.addsTarget())
+    if (uint32_t *tips = model_.tipFlags())
+      ui::showTipForm(this,
+                      u"SECURITY NOTICE: A password has been used.\n\nNote that usernames and passwords are stored "
+                      u"in Batch Wizard target list files (although not in plain text) when Batch Wizard target lists "
+                      u"are saved.",
+                      tips, webopen::securityNoticeTip, ui::tipModal);
   QDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 // The Open from the Web dialog and the progress window of a download: the dialog's histories and modes, the
 // window's log of a redirect, its end and its close-when-done choice against the loopback servers.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,19 @@ TEST_F(OpenFromWebViewTest, AddingATargetHidesCookiesAndTheProgressOptions) {
   EXPECT_FALSE(form.enableCookiesItem->isVisible());
   EXPECT_FALSE(form.closeWhenDoneItem->isVisible());
   EXPECT_FALSE(form.defaultHttp11Item->isVisible());
+  // A password used for a target brings the security notice.
+  form.urlCombo->setEditText(QStringLiteral("http://x/"));
+  form.useCredentialsBox->setChecked(true);
+  QString notice;
+  QTimer::singleShot(0, [&] {
+    if (QWidget *tip = QApplication::activeModalWidget()) {
+      for (QPlainTextEdit *text : tip->findChildren<QPlainTextEdit *>()) notice += text->toPlainText();
+      tip->close();
+    }
+  });
+  form.okButton->click();
+  EXPECT_TRUE(notice.startsWith(QStringLiteral("SECURITY NOTICE: A password has been used."))) << notice.toStdString();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 TEST_F(OpenFromWebViewTest, DeletingStoredCredentialsEmptiesBothLists) {
