@@ -90,6 +90,7 @@ inline constexpr int32_t resultFlagWord = 3002;      // result flag word read wh
 inline constexpr int32_t resultLineCount = 6002;     // result integer: the number of result lines
 inline constexpr int32_t resultCodePage = 6023;      // result integer: the code page of the result
 inline constexpr int32_t resultWritesSignature = 6024; // result integer: not 0 when a byte-order mark is written
+inline constexpr int32_t resultDocumentAddress = 9004; // result string: the address links resolve against
 inline constexpr int32_t resultLine = 12000;         // result string by index: the result's lines
 inline constexpr int32_t messageText = 12001;        // message fields, indexed by the 1-based message number
 inline constexpr int32_t messageCategory = 12004;

@@ -275,6 +275,9 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   } else {
     const std::u16string onDisk = fileOnDisk(*document);
     if (!onDisk.empty()) setToolFile(&EditorToolSettings::lastValidateToolFile, onDisk);
+    // A document from the web: its links resolve against its address.
+    if (!document->file.baseAddress.empty())
+      checkedQNBSetStringW(result, resultDocumentAddress, document->file.baseAddress.c_str());
     document->setResultHandle(result, (document->flags & fileinfoclass::flagSelectionOnly) ? 4 : 0);
   }
   if (!(flags & (quiet | noSummary)))

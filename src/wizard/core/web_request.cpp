@@ -1,6 +1,7 @@
 #include "wizard/core/web_request.h"
 
 #include "base/file_store.h"
+#include "base/global_config.h"
 #include "base/kz_node.h"
 #include "base/str_store_small.h"
 #include "base/url_record.h"
@@ -22,6 +23,12 @@ const FiecText fiecTexts[] = {
     {u"username", u"USERNAME=", &WebRequestSettings::userName},
     {u"referer", u"REFERER=", &WebRequestSettings::referer},
 };
+// Other names of the same fields, read only: the agent and the POST data as other writers name them.
+const FiecText fiecAliases[] = {
+    {u"agent", u"AGENT=", &WebRequestSettings::userAgent},
+};
+constexpr const char16_t *sendStreamAttribute = u"sendstream";
+constexpr const char16_t *sendStreamKey = u"SENDSTREAM=";
 constexpr const char16_t *protectedPasswordAttribute = u"protectedpassword";
 constexpr const char16_t *clearPasswordAttribute = u"password";
 
@@ -107,10 +114,52 @@ void WebRequestSettings::dropCredentials() {
   flags &= ~sendCredentials;
 }
 
+bool WebRequestSettings::isDefaultAgent(const StrStore &agent) {
+  StrStore product;
+  GlobalConfigClass::getUserAgentText(product, GlobalConfigClass::agentText);
+  return agent.equalsNoCase(product);
+}
+
+void WebRequestSettings::inheritFrom(const WebRequestSettings *parent, uint32_t bits) {
+  if (bits & inheritAgent) {
+    contentType.clear();
+    if (parent) {
+      userAgent = parent->userAgent;
+      acceptLanguage = parent->acceptLanguage;
+      flags = (flags & ~(useHttp10 | cookiesDisabled)) | (parent->flags & (useHttp10 | cookiesDisabled));
+    } else {
+      userAgent.clear();
+      acceptLanguage.clear();
+    }
+  }
+  if (bits & inheritCredentials) {
+    if (parent) {
+      setUserName(parent->userName.c_str());
+      setPassword(parent->password.c_str());
+      flags |= sendCredentials;
+    } else {
+      dropCredentials();
+      if (bits & inheritReferer) referer.clear();
+      return;
+    }
+  }
+  if (bits & inheritReferer) {
+    if (!parent)
+      referer.clear();
+    else if ((parent->flags & redirected) && !parent->redirectedTo.isEmpty())
+      referer = parent->redirectedTo;
+    else
+      referer = parent->enteredUrl;
+  }
+}
+
 bool WebRequestSettings::readFromNode(const KZNodeClass &fiec) {
+  for (const FiecText &field : fiecAliases)
+    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) (this->*field.member).setString(value);
   for (const FiecText &field : fiecTexts)
     if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) (this->*field.member).setString(value);
   currentUrl = enteredUrl;
+  if (const char16_t *post = fiec.getAttributeValue(sendStreamAttribute, 1)) setPostData(post);
   if (const char16_t *post = fiec.getAttributeValue(u"postdata", 1)) setPostData(post);
   if (const char16_t *bits = fiec.getAttributeValue(u"flags", 1))
     if (std::optional<uint32_t> word = optionnumber::bitWord(bits)) flags = *word;
@@ -128,7 +177,7 @@ bool WebRequestSettings::readFromNode(const KZNodeClass &fiec) {
 void WebRequestSettings::writeToNode(KZNodeClass &fiec) const {
   for (const FiecText &field : fiecTexts) {
     const StrStore &value = this->*field.member;
-    if (value.isEmpty())
+    if (value.isEmpty() || (field.member == &WebRequestSettings::userAgent && isDefaultAgent(value)))
       fiec.removeAttribute(field.attribute);
     else
       fiec.setAttribute(field.attribute, value.c_str(), 1);
@@ -142,7 +191,7 @@ void WebRequestSettings::writeToNode(KZNodeClass &fiec) const {
   fiec.setAttribute(u"flags", bits.c_str(), 1);
   fiec.removeAttribute(clearPasswordAttribute);
   StrStore sealed(password);
-  if (!password.isEmpty() && sealed.scrambleText())
+  if (usesCredentials() && !password.isEmpty() && sealed.scrambleText())
     fiec.setAttribute(protectedPasswordAttribute, sealed.c_str(), 1);
   else
     fiec.removeAttribute(protectedPasswordAttribute); // never in the clear: without protection it is not kept
@@ -151,19 +200,46 @@ void WebRequestSettings::writeToNode(KZNodeClass &fiec) const {
 
 bool WebRequestSettings::readTextBlock(FileStore &lines, uint64_t &index) {
   const uint64_t count = lines.getLineCount();
+  int64_t version = -1;
+  // From version 2 on the user name and the password are in protected form; a value that does not open is taken as
+  // it stands.
+  const auto credential = [&version](std::u16string_view text) {
+    StrStore value{std::u16string(text)};
+    if (version >= 2) {
+      StrStore opened(value);
+      if (opened.unscramble()) value = std::move(opened);
+    }
+    return value;
+  };
   for (++index; index < count; ++index) {
     const std::u16string_view line(lines.getLineText(index));
-    if (line == u"</FIEC>") {
+    if (line.substr(0, 7) == u"</FIEC>") {
       ++index;
       currentUrl = enteredUrl;
       return true;
     }
-    for (const FiecText &field : fiecTexts) {
+    if (line.substr(0, 8) == u"VERSION=")
+      if (std::optional<uint32_t> number = optionnumber::bitWord(line.substr(8))) version = *number;
+    for (const FiecText &field : fiecAliases) {
       const std::u16string_view key(field.lineKey);
       if (line.substr(0, key.size()) == key) (this->*field.member).setString(StrStore(std::u16string(line.substr(key.size()))).c_str());
     }
-    if (line.substr(0, 9) == u"PASSWORD=") setPassword(StrStore(std::u16string(line.substr(9))).c_str());
+    for (const FiecText &field : fiecTexts) {
+      const std::u16string_view key(field.lineKey);
+      if (line.substr(0, key.size()) != key) continue;
+      if (field.member == &WebRequestSettings::userName)
+        userName = credential(line.substr(key.size()));
+      else
+        (this->*field.member).setString(StrStore(std::u16string(line.substr(key.size()))).c_str());
+    }
+    if (line.substr(0, 9) == u"PASSWORD=") {
+      StrStore value = credential(line.substr(9));
+      setPassword(value.c_str());
+      value.wipe();
+    }
     if (line.substr(0, 9) == u"POSTDATA=") setPostData(StrStore(std::u16string(line.substr(9))).c_str());
+    if (line.substr(0, 11) == std::u16string_view(sendStreamKey))
+      setPostData(StrStore(std::u16string(line.substr(11))).c_str());
     if (line.substr(0, 6) == u"FLAGS=")
       if (std::optional<uint32_t> word = optionnumber::bitWord(line.substr(6))) flags = *word;
   }

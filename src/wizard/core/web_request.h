@@ -1,12 +1,11 @@
 #pragma once
-// WebRequestSettings: the settings of one web request of a URL target, as far as the Batch Wizard's targets and
-// target lists carry them (address, user agent, accept-language, user name and password with their switch, POST
-// data, a reference text). The editor's full web request record replaces it; until then its fields have their
-// defaults.
+// WebRequestSettings: the settings of one web request (address, user agent, accept-language, user name and password
+// with their switch, POST data, a referer, the protocol, cookie and logging choices) and the last response: the one
+// record of the Batch Wizard's URL targets and of the editor's Open from the Web.
 //
 // In a target list file the settings are the `fiec` child of a target. A password is kept there only in its
-// protected form (platform data protection, attribute `protectedpassword`); a clear `password` of an older file is
-// read and written back protected.
+// protected form (platform data protection, attribute `protectedpassword`) and only with the credentials switch; a
+// clear `password` of an older file is read and written back protected.
 #include "base/str_store.h"
 
 #include <cstdint>
@@ -24,7 +23,12 @@ public:
   static constexpr uint32_t sendCredentials = 0x1; // send user name and password
   static constexpr uint32_t redirected = 0x2;
   static constexpr uint32_t useHttp10 = 0x4;
+  static constexpr uint32_t cookiesDisabled = 0x8; // no Cookie header sent, received cookies not stored
+  static constexpr uint32_t noEmptyMessage = 0x10; // an empty download is not reported
+  static constexpr uint32_t httpsUrl = 0x20;       // the address is an https one (set at each start)
   static constexpr uint32_t madeForJob = 0x40;     // a copy made for a job or a followed link
+  // The editor's logged download keeps no log lines; job copies carry the same bit and never run through it.
+  static constexpr uint32_t noLogging = 0x40;
 
   StrStore enteredUrl; // the address as entered
   StrStore currentUrl; // reset to enteredUrl before each request
@@ -63,12 +67,22 @@ public:
   StrStore mediaType() const;
   StrStore charset() const;
 
+  // Bits of inheritFrom.
+  static constexpr uint32_t inheritAgent = 0x1;       // agent, accept-language, HTTP/1.0 and cookie choices
+  static constexpr uint32_t inheritCredentials = 0x2; // user name and password, and their switch
+  static constexpr uint32_t inheritReferer = 0x4;     // the parent's address (its final one when redirected)
+  // Derives a followed link's request from its parent's (none: the defaults).
+  void inheritFrom(const WebRequestSettings *parent, uint32_t bits);
+  // Whether an agent is the product's own one (which is what an empty agent sends, so it is never stored).
+  static bool isDefaultAgent(const StrStore &agent);
+
   // Reads the fiec element; false when it holds no address or a protected password that does not open.
   bool readFromNode(const KZNodeClass &fiec);
-  // Writes into the fiec element (its other attributes stay).
+  // Writes into the fiec element (its other attributes stay). The password only goes with the credentials switch,
+  // and only protected; the product's own agent is not written.
   void writeToNode(KZNodeClass &fiec) const;
   // Reads the "<FIEC>" text block of an old list whose first line is at *index, advancing past its "</FIEC>" line;
-  // false when the block does not end.
+  // false when the block does not end. From a "VERSION=2" line on, user name and password are in protected form.
   bool readTextBlock(FileStore &lines, uint64_t &index);
 };
 

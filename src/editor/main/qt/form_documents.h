@@ -121,6 +121,13 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // empty document says "Document is empty."; the downloaded copy is removed in every case.
   // True when the document opened.
   bool downloadToOpen(std::u16string_view url);
+  // Opens a downloaded copy of address as an untitled document (its links resolving against address) and removes
+  // the copy; an empty one says "Document is empty." unless quiet. True when the document opened.
+  bool openDownloadedCopy(std::u16string_view address, const std::u16string &localFile, uint64_t size,
+                          std::string_view contentType, bool quietWhenEmpty);
+  // The progress windows' surroundings (form_web_open.cpp).
+  class WebOpenHost;
+  std::shared_ptr<WebOpenHost> webOpenHost_;
 
   // Gives every row without tabs a blank document.
   void fillEmptyRows();

@@ -1,32 +1,77 @@
-// Opening documents from the web: the address asked for, the download and the opening of its copy.
+// Opening documents from the web: the Open from the Web dialog, the download in its progress window and the opening
+// of the downloaded copy.
 #include <QCoreApplication>
 #include <QEventLoop>
 
 #include "base/task_dialog.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/open_from_web.h"
+#include "editor/app/qt/open_from_web_forms.h"
+#include "editor/app/web_download_run.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/web_download.h"
 #include "platform/dialog.h"
+#include "platform/folders.h"
 #include "platform/fs_files.h"
 #include "platform/text.h"
+#include "wizard/core/web_request.h"
 
 namespace mainwin {
 
+// What a progress window's download asks of the main window: its boxes and status bar, the engine's cookies and
+// media-type test, and the opening of the document.
+class FormDocuments::WebOpenHost : public webdl::DownloadHost {
+public:
+  explicit WebOpenHost(FormDocuments &documents) : documents_(documents) {}
+
+  void showError(std::u16string_view title, std::u16string_view instruction, std::u16string_view footer) override {
+    TaskDialogParams params;
+    const std::u16string footerText(footer), titleText(title), instructionText(instruction);
+    if (!footerText.empty()) params.setFooter(footerText.c_str(), 4);
+    KZTaskDialogMBW(nullptr, nullptr, titleText.c_str(), dialog::MB_OK | dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND,
+                    instructionText.c_str(), &params);
+  }
+  void statusText(std::u16string_view text, bool error) override {
+    documents_.form_.setStatusBarText(text, error ? uint32_t{statusError} : 0u);
+  }
+  std::string cookiesFor(const std::string &url) override { return webdl::engineCookiesFor(url); }
+  void storeCookie(const std::string &url, std::string_view setCookie) override {
+    webdl::engineStoreCookie(url, setCookie);
+  }
+  bool isBinaryMediaType(std::u16string_view mediaType) override { return webdl::engineIsBinaryMediaType(mediaType); }
+  void openDocument(webdl::WebDownloadRun &run) override {
+    const std::u16string address = u16::fromUtf8(run.location.empty() ? run.requestUrl : run.location);
+    std::u16string path, error;
+    if (!folders::createTempFile(u"BRDOpenFromWeb-", u".txt", path, &error) ||
+        (!run.body.empty() && !fs::replaceFileContents(path, run.body))) {
+      if (!path.empty()) fs::removeFile(path);
+      showError(u"Brindle: Cannot Open From the Web", u"Can't write the downloaded document.", error);
+      return;
+    }
+    documents_.openDownloadedCopy(address, path, run.body.size(), run.outcome.contentType,
+                                  (run.settings.flags & WebRequestSettings::noEmptyMessage) != 0);
+  }
+
+private:
+  FormDocuments &documents_;
+};
+
 void FormDocuments::openFromTheWeb() {
   if (!form_.model().ready || tabs_.closing) return;
-  dialog::TaskDialogRequest request;
-  request.title = u"Brindle: Open From the Web";
-  request.mainInstruction = u"Open a document from the web.";
-  request.content = u"The address (http or https) of the document to open:";
-  request.icon = dialog::TaskIcon::question;
-  request.commonButtons = dialog::TDB_OK | dialog::TDB_CANCEL;
-  request.cancellable = true;
-  request.hasInput = true;
-  dialog::TaskDialogAnswer answer;
-  if (!dialog::taskDialog(request, answer) || answer.button != dialog::IDOK || answer.inputText.empty()) return;
-  downloadToOpen(answer.inputText);
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options) return;
+  webopen::OpenFromWebModel model(*globals->options, globals->config.registry.get(), webopen::modeOpenDocument);
+  TOpenFromWebForm dialog(&form_, model);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::unique_ptr<WebRequestSettings> request = dialog.showOpenFromWebDialog();
+  if (!webOpenHost_) webOpenHost_ = std::make_shared<WebOpenHost>(*this);
+  auto *progress = new OpenFromWebProgressForm(std::move(request), *webOpenHost_, webdl::modeNewTab,
+                                               &globals->options->flags4);
+  form_.setStatusBarText(u"Opening \"" + std::u16string(progress->run().settings.enteredUrl.view()) + u"\"...", 0);
+  progress->start();
 }
 
 bool FormDocuments::downloadToOpen(std::u16string_view url) {
@@ -43,8 +88,14 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
                     nullptr);
     return false;
   }
-  if (got.size == 0) {
-    fs::removeFile(got.localFile);
+  return openDownloadedCopy(url, got.localFile, got.size, got.contentType, false);
+}
+
+bool FormDocuments::openDownloadedCopy(std::u16string_view url, const std::u16string &localFile, uint64_t size,
+                                       std::string_view contentType, bool quietWhenEmpty) {
+  if (size == 0) {
+    fs::removeFile(localFile);
+    if (quietWhenEmpty) return false;
     form_.setStatusBarText(u"Document is empty.", statusNotice | statusBeep);
     KZTaskDialogMBW(nullptr, nullptr, u"Brindle: Document Empty",
                     dialog::MB_OK | dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND, u"Document is empty.",
@@ -53,9 +104,9 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
   }
   FileTabRequest request;
   request.hasFileName = true;
-  request.fileName = got.localFile;
+  request.fileName = localFile;
   request.flags = openUntitled | openSkipTypeCheck | openCountsUnchanged | openQuiet | openNoFocus;
-  request.documentType = webDocumentKind(fileTypes_, url, got.contentType);
+  request.documentType = webDocumentKind(fileTypes_, url, contentType);
   const bool opened = opener_.AddNewFileTab(request) == openOpened && request.openedFileinfo != nullptr;
   if (opened) {
     // Links of the page resolve against its address.
@@ -65,7 +116,7 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
     renewTab(request.openedFileinfo);
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
-  fs::removeFile(got.localFile);
+  fs::removeFile(localFile);
   return opened;
 }
 

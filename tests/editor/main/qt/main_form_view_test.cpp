@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -32,6 +36,8 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/app/qt/open_from_web_forms.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/recovery_copies.h"
@@ -682,21 +688,47 @@ namespace {
 
 // File > "Open from the Web" against the loopback servers: the page opens as an untitled, unchanged document of
 // its kind; an empty page says so and opens nothing; a failed download says why, opens nothing and leaves no file.
+// Runs File > Open from the Web, the dialog filled by a script (an empty path cancels it), and waits for the end
+// of the download in its progress window, which it gives back (null when none came).
+OpenFromWebProgressForm *openFromTheWeb(TBRDQEForm &form, const std::string &url) {
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (dynamic_cast<OpenFromWebProgressForm *>(window)) delete window;
+  bool scripted = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = dynamic_cast<TOpenFromWebForm *>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    scripted = true;
+    if (url.empty()) {
+      dialog->reject();
+      return;
+    }
+    dialog->urlCombo->setEditText(QString::fromStdString(url));
+    dialog->okButton->click();
+  });
+  form.runCommand(QStringLiteral("FileOpenFromTheWeb"));
+  EXPECT_TRUE(scripted) << "the dialog came";
+  OpenFromWebProgressForm *progress = nullptr;
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (auto *found = dynamic_cast<OpenFromWebProgressForm *>(window)) progress = found;
+  if (!progress) return nullptr;
+  QPointer<OpenFromWebProgressForm> alive(progress);
+  QElapsedTimer clock;
+  clock.start();
+  while (alive && !alive->done() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return alive.data();
+}
+
 TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFailedOne) {
   testhttp::HttpTestServer server;
   ScriptedDialogs dialogs;
+  auto globals = editortest::makeGlobals(); // the dialog's histories and options
   TBRDQEForm form;
   form.model().runIdle();
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
-  const auto ask = [&](const std::string &path) {
-    dialogs.answers = {dialog::IDOK};
-    dialogs.inputs = {u16::fromUtf8(server.url('a', path))};
-    form.runCommand(QStringLiteral("FileOpenFromTheWeb"));
-  };
-  ask("/body/12");
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Open From the Web");
-  EXPECT_TRUE(dialogs.shown[0].hasInput);
+  OpenFromWebProgressForm *progress = openFromTheWeb(form, server.url('a', "/body/12"));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->done());
+  EXPECT_TRUE(dialogs.shown.empty());
   ASSERT_EQ(tabs->count(), 1) << "the page in the place of the blank document";
   fileinfoclass *page = form.currentFileInfo();
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "012345678901");
@@ -705,29 +737,31 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   EXPECT_EQ(page->documentOptions.documentKind, dockind::html);
   EXPECT_EQ(page->file.baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
 
-  ask("/body/0");
-  ASSERT_EQ(dialogs.shown.size(), 3u);
-  EXPECT_EQ(dialogs.shown[2].title, u"Brindle: Document Empty");
-  EXPECT_EQ(dialogs.shown[2].mainInstruction, u"Document is empty.");
+  openFromTheWeb(form, server.url('a', "/body/0"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, u"Brindle: Document Empty");
+  EXPECT_EQ(dialogs.shown[0].mainInstruction, u"Document is empty.");
   EXPECT_EQ(tabs->count(), 1);
 
-  ask("/s/500");
-  ASSERT_EQ(dialogs.shown.size(), 5u);
-  EXPECT_EQ(dialogs.shown[4].title, u"Brindle: Cannot Open From the Web");
-  EXPECT_NE(dialogs.shown[4].content.find(u"The server answered 500"), std::u16string::npos);
+  progress = openFromTheWeb(form, server.url('a', "/s/500"));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].title, u"Brindle: Open From The Web Failed");
+  EXPECT_EQ(dialogs.shown[1].mainInstruction,
+            u"Failed: 500 Internal Server Error; You may want to check your network connection and proxy settings.");
   EXPECT_EQ(tabs->count(), 1);
+  ASSERT_NE(progress, nullptr) << "a failed request's window stays open";
+  EXPECT_TRUE(progress->progressEdit->toPlainText().contains(QStringLiteral("StatusCode   = 500")));
   const QDir temporary(QString::fromStdU16String(folders::privateTempFolderPath()));
   EXPECT_TRUE(temporary.entryList({"BRDOpenFromWeb-*"}, QDir::Files).isEmpty()) << "no downloaded copy is left";
 
-  // An open request for a web name (as the reopening of the last documents makes) fetches it the same way.
+  // An open request for a web name (as the reopening of the last documents makes) fetches it too.
   EXPECT_EQ(form.openDocument(u16::fromUtf8(server.url('a', "/body/5")), -1, mainwin::openWebNames), 0);
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "01234");
 
-  // Cancelling the question downloads nothing.
+  // Cancelling the dialog downloads nothing.
   server.reset();
-  dialogs.answers = {dialog::IDCANCEL};
-  form.runCommand(QStringLiteral("FileOpenFromTheWeb"));
+  EXPECT_EQ(openFromTheWeb(form, {}), nullptr);
   EXPECT_TRUE(server.log().empty());
 }
 
