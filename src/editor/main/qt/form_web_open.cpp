@@ -112,7 +112,7 @@ bool FormDocuments::openDownloadedCopy(std::u16string_view url, const std::u16st
     // Links of the page resolve against its address.
     request.openedFileinfo->file.baseAddress = url;
     request.openedFileinfo->file.webAddress = url;
-    request.openedFileinfo->file.webMediaType = u16::fromUtf8(got.contentType.substr(0, got.contentType.find(';')));
+    request.openedFileinfo->file.webMediaType = u16::fromUtf8(contentType.substr(0, contentType.find(';')));
     renewTab(request.openedFileinfo);
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
