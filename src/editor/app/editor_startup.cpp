@@ -196,6 +196,7 @@ void queueCommandLine() {
     StrStore word = takeWord(rest);
     globals->vol.commandQueue.queueWord(word.view());
   }
+  globals->vol.commandQueue.endLine();
 }
 
 int32_t runStartupSteps(bool &stop) {
