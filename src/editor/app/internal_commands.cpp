@@ -6,6 +6,7 @@
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/editor_globals.h"
 #include "platform/clock.h"
+#include "platform/full_path.h"
 #include "platform/text.h"
 #include "ui/help_addresses.h"
 
@@ -110,6 +111,21 @@ bool commandTakesArgument(std::u16string_view word) {
   return isBatchWizardCommand(word) || matches(word, cmdBwoFile, Compare::prefix, optionsFilePrefix) ||
          matches(word, cmdVeoFile, Compare::prefix, optionsFilePrefix) ||
          matches(word, cmdLinkCheckMessage, Compare::noCase);
+}
+
+std::u16string pathToOpen(std::u16string_view name) {
+  const auto startsWith = [name](std::u16string_view head) {
+    return name.size() >= head.size() && u16::compareNoCaseN(name.data(), head.data(), head.size()) == 0;
+  };
+  if (startsWith(u"http:") || startsWith(u"https:")) return std::u16string(name);
+  if (startsWith(u"file:/")) {
+    std::u16string_view rest = name.substr(5);
+    while (rest.size() > 1 && rest[1] == u'/') rest.remove_prefix(1);
+    return std::u16string(rest);
+  }
+  std::u16string full;
+  if (!name.empty() && name.front() != u'/' && fs::fullPathName(name, full)) return full;
+  return std::u16string(name);
 }
 
 commandOutcome_t InternalCommands::run(const QueuedCommand &entry) {

@@ -4,6 +4,7 @@
 // compared whole: ignoring case, with case, or by its first characters. A word the table does not know is not a
 // command: the caller opens it as a file.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "editor/app/command_queue.h"
@@ -76,6 +77,10 @@ inline constexpr std::u16string_view cmdRemoveAssociations = u"-x";
 bool isBatchWizardCommand(std::u16string_view word);
 // Whether a command takes the next word of its command line as its argument (a file name or a number).
 bool commandTakesArgument(std::u16string_view word);
+
+// The path of a queued name to open: a "file:" address becomes its local path, an http: or https: address stays as
+// it is, a relative path is made absolute (against the current folder).
+std::u16string pathToOpen(std::u16string_view name);
 
 class InternalCommands {
  public:

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/internal_commands.h"
 #include "fake_clock.h"
 #include "platform/text.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -199,6 +201,31 @@ TEST_F(InternalCommandsTest, LinkCheckProgressRefreshesTheLinksTabAtMostEveryTwo
   EXPECT_EQ(window.calls, (std::vector<std::u16string>{u"linksImage 2", u"linksResults 42", u"linkButtons"}));
   EXPECT_EQ(window.statusTexts.back(), u"Checking links... completed.");
   EXPECT_EQ(commands.lastProgress(), 0);
+}
+
+TEST(CommandLineWords, NamesToOpenBecomePathsAndAddressesStay) {
+  char before[4096];
+  ASSERT_NE(::getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(::chdir(testenv::freshDir("names_to_open").c_str()), 0);
+  char here[4096];
+  ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+  const std::u16string folder = u16::fromUtf8(here);
+  struct Case {
+    std::u16string name;
+    std::u16string path;
+  };
+  const Case cases[] = {
+      {u"file:///tmp/a.html", u"/tmp/a.html"},
+      {u"file:/tmp/a.html", u"/tmp/a.html"},
+      {u"FILE:////srv/b.css", u"/srv/b.css"},
+      {u"https://127.0.0.1/x", u"https://127.0.0.1/x"},
+      {u"HTTP://127.0.0.1/y", u"HTTP://127.0.0.1/y"},
+      {u"/abs/c.html", u"/abs/c.html"},
+      {u"-a.html", folder + u"/-a.html"},
+      {u"sub/d.html", folder + u"/sub/d.html"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(editor::pathToOpen(c.name), c.path) << u16::toUtf8(c.name);
+  ASSERT_EQ(::chdir(before), 0);
 }
 
 TEST(CommandLineWords, ArgumentCommandsTakeTheNextWord) {

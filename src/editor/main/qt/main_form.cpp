@@ -775,13 +775,13 @@ void TBRDQEForm::runCommand(const mainwin::QueuedCommand &command) {
   // An open request carries its file as argument; other commands go to the table of internal commands, and a word
   // it does not know is a file name.
   if (isCommand(command, mainwin::cmdOpen)) {
-    openFile(toQString(command.argument));
+    openFile(toQString(editor::pathToOpen(command.argument)));
     return;
   }
   if (!internalCommands_) internalCommands_ = std::make_unique<mainwin::FormInternalCommands>(*this);
   switch (internalCommands_->run(command)) {
     case editor::commandNotRecognised:
-      if (!runCommand(toQString(command.command))) openFile(toQString(command.command));
+      if (!runCommand(toQString(command.command))) openFile(toQString(editor::pathToOpen(command.command)));
       break;
     case editor::commandStopDraining: model_->stopDraining(); break;
     case editor::commandQuit:
