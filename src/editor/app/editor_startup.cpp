@@ -1,4 +1,5 @@
 #include "editor/app/editor_startup.h"
+#include "editor/app/instance_channel.h"
 
 #include <string_view>
 
@@ -188,15 +189,21 @@ bool splashWanted() {
          !globals->vol.hasState(volatileclass::stateMinimized);
 }
 
-void queueCommandLine() {
+void queueCommandText(std::u16string_view text) {
   EditorGlobals *globals = editorGlobals();
   if (!globals) return;
-  std::u16string_view rest = globals->commandLine.view();
+  std::u16string_view rest = text;
   while (!rest.empty()) {
     StrStore word = takeWord(rest);
     globals->vol.commandQueue.queueWord(word.view());
   }
   globals->vol.commandQueue.endLine();
+}
+
+void queueCommandLine() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  queueCommandText(globals->commandLine.view());
 }
 
 int32_t runStartupSteps(bool &stop) {
@@ -205,6 +212,11 @@ int32_t runStartupSteps(bool &stop) {
   if (!readEarlyInterfaceFlags() || !loadEditorSettings()) {
     stop = true;
     return 1;
+  }
+  const int32_t handedOver = handOverToRunningEditor();
+  if (handedOver >= 0) {
+    stop = true;
+    return handedOver;
   }
   queueCommandLine();
   return 0;

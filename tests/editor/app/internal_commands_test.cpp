@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
+#include "editor_test_support.h"
+#include "platform/system_info.h"
 #include "fake_clock.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -247,6 +251,26 @@ TEST(CommandLineWords, ArgumentCommandsTakeTheNextWord) {
     EXPECT_EQ(queue.at(i).command, expected[i].command) << i;
     EXPECT_EQ(queue.at(i).argument, expected[i].argument) << i;
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChannelTexts, AReceivedLineIsQueuedAsWordsAndAnotherUsersLineIsRefused) {
+  auto globals = editortest::makeGlobals();
+  editor::CommandQueue &queue = globals->vol.commandQueue;
+  EXPECT_FALSE(receiveChannelText(u"-Quit", sysinfo::currentUserId() + 1));
+  EXPECT_TRUE(queue.empty());
+  ASSERT_TRUE(receiveChannelText(u"a.html \"my b.html\" -debuglog -b0x list.lst", sysinfo::currentUserId()));
+  ASSERT_EQ(queue.size(), 3u);
+  EXPECT_EQ(queue.at(0).argument, u"a.html");
+  EXPECT_EQ(queue.at(1).argument, u"my b.html");
+  EXPECT_EQ(queue.at(2).command, u"-b0x");
+  EXPECT_EQ(queue.at(2).argument, u"list.lst");
+  EXPECT_NE(globals->config.debugLogFlags & GlobalConfigClass::debugLogOn, 0u) << "-debuglog switches the log on";
+  globals->vol.shuttingDown = 1;
+  EXPECT_FALSE(receiveChannelText(u"c.html", sysinfo::currentUserId()));
 }
 
 } // namespace
