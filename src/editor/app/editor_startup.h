@@ -51,6 +51,9 @@ bool splashWanted();
 void queueCommandLine();
 // Queues the words of a command text the same way (a command line handed over by another instance).
 void queueCommandText(std::u16string_view text);
+// A command line as it is handed to a running editor, which may run in another folder: every file name made an
+// absolute path (pathToOpen); command words and a "-LinkCheckMessage" number stay as they are.
+std::u16string commandTextForHandOver(std::u16string_view text);
 
 // The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
 // reads the early interface words and the settings, then decides the instance: with an editor listening on the

@@ -23,7 +23,8 @@ int32_t handOverToRunningEditor() {
   const std::u16string name = editorChannelName();
   std::vector<std::u16string> texts;
   const std::u16string_view line = globals->commandLine.view();
-  if (line.find_first_not_of(u" \t") != std::u16string_view::npos) texts.emplace_back(line);
+  const std::u16string handed = commandTextForHandOver(line);
+  if (!handed.empty()) texts.push_back(handed);
   texts.emplace_back(editor::cmdBringToFront);
   switch (editorchannel::sendTexts(name, texts)) {
     case editorchannel::tooLong:

@@ -8,6 +8,7 @@
 
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_startup.h"
 #include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
 #include "editor_test_support.h"
@@ -229,6 +230,10 @@ TEST(CommandLineWords, NamesToOpenBecomePathsAndAddressesStay) {
       {u"sub/d.html", folder + u"/sub/d.html"},
   };
   for (const Case &c : cases) EXPECT_EQ(editor::pathToOpen(c.name), c.path) << u16::toUtf8(c.name);
+  // A command line handed to a running editor in another folder names its files by their full paths.
+  EXPECT_EQ(commandTextForHandOver(u"a.html \"my b.html\" -b2x l.lst -LinkCheckMessage 40 https://127.0.0.1/"),
+            u"" + folder + u"/a.html \"" + folder + u"/my b.html\" -b2x " + folder +
+                u"/l.lst -LinkCheckMessage 40 https://127.0.0.1/");
   ASSERT_EQ(::chdir(before), 0);
 }
 
