@@ -188,6 +188,14 @@ int32_t peerProcessId(int fd) {
   return credentials.pid;
 }
 
+bool peerUserId(int fd, uint32_t &uid) {
+  ucred credentials{};
+  socklen_t length = sizeof credentials;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 || credentials.pid <= 0) return false;
+  uid = credentials.uid;
+  return true;
+}
+
 void stopListening(int listeningFd) { shutDown(listeningFd); }
 
 void shutDown(int fd) { ::shutdown(fd, SHUT_RDWR); }

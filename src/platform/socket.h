@@ -60,6 +60,8 @@ int connectLoopback(uint16_t port);
 
 // The process at the other end of a local connection; -1 when it cannot be told.
 int32_t peerProcessId(int fd);
+// The user id of the process at the other end of a local connection; false when it cannot be told.
+bool peerUserId(int fd, uint32_t &uid);
 
 // Stops a listening socket: a wait for the next connection ends with a failure in every process that shares it.
 void stopListening(int listeningFd);

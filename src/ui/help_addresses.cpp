@@ -43,6 +43,8 @@ std::u16string askQuestionPageAddress() { return contactPageAddress(u"Ask+a+Ques
 
 std::u16string bugReportPageAddress() { return contactPageAddress(u"Bug/Need+Assistance"); }
 
+std::u16string phpCheckerPageAddress() { return std::u16string(siteAddress) + u"/phpchecker.php"; }
+
 std::u16string messageHelpPageAddress(int32_t number, const char16_t *topic) {
   if (number < 0 || !topic || !*topic) return {};
   std::u16string address = siteAddress;

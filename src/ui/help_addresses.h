@@ -15,6 +15,8 @@ inline constexpr const char16_t *helpPagesVersion = u"26.0200";
 std::u16string askQuestionPageAddress();
 // The contact page for reporting a fault or asking for help.
 std::u16string bugReportPageAddress();
+// The page about the optional PHP syntax checker.
+std::u16string phpCheckerPageAddress();
 // The help page of an item number and topic; empty when the number is negative or the topic missing or empty.
 std::u16string messageHelpPageAddress(int32_t number, const char16_t *topic);
 

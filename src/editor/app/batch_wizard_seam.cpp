@@ -13,6 +13,8 @@ BatchWizardSeam *&installedSeam() {
 
 } // namespace
 
+void BatchWizardSeam::setBWOfile(std::u16string_view) { showNotBuiltBox(u"importing Batch Wizard options files"); }
+
 BatchWizardSeam &batchWizard() {
   static BatchWizardSeam none;
   BatchWizardSeam *seam = installedSeam();

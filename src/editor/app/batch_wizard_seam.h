@@ -2,6 +2,7 @@
 // What the editor's application layer uses of the Batch Wizard: its settings record and whether its window is busy.
 // Until the Batch Wizard's windows exist, the seam installed by default has no window and is never busy.
 #include <cstdint>
+#include <string_view>
 
 #include "wizard/core/batch_options.h" // BatchWizClass, the settings record in force (a current and a saved copy)
 
@@ -34,6 +35,27 @@ class BatchWizardSeam {
   virtual void showWindowMinimised() {}
   // Loads the last target list into the window.
   virtual void loadLastTargetList() {}
+
+  // --- what the editor's internal commands call ------------------------------------------------------------------
+  // The window's own command queue: adds a command text (a queued entry's command and argument, as one text).
+  virtual void queueCommand(std::u16string_view text) { (void)text; }
+  // Whether an equal text (case-sensitive) already waits in it.
+  virtual bool holdsCommand(std::u16string_view text) const { (void)text; return false; }
+  // The tool number of the current settings record.
+  virtual int32_t tool() const { return 1; }
+  virtual void setTool(int32_t tool) { (void)tool; }
+  // The information panel: a text with its flags (none, 1 the settings, 2 a progress text).
+  virtual void updateInfoPanel(std::u16string_view text, uint32_t flags) { (void)text; (void)flags; }
+  // Opens a target list file: 0 opened.
+  virtual int32_t openTargetList(std::u16string_view file, uint32_t flags) { (void)file; (void)flags; return -1; }
+  // Starts processing the open target list.
+  virtual void startProcessing() {}
+  // Whether the window processes a target list.
+  virtual bool isProcessing() const { return false; }
+  // The window's options dialog.
+  virtual void openOptions() {}
+  // Imports a Batch Wizard options file.
+  virtual void setBWOfile(std::u16string_view file);
 };
 
 // Flags of ShowBatchWizard.

@@ -1,5 +1,6 @@
 #include "editor/app/command_queue.h"
 
+#include "editor/app/internal_commands.h"
 #include "platform/text.h"
 
 namespace editor {
@@ -16,8 +17,15 @@ void CommandQueue::queueCommand(std::u16string_view command, std::u16string_view
 
 void CommandQueue::queueWord(std::u16string_view word) {
   if (word.empty()) return;
+  if (argumentPending_ && !entries_.empty()) {
+    argumentPending_ = false;
+    entries_.back().argument = std::u16string(word);
+    return;
+  }
+  argumentPending_ = false;
   if (word.front() == u'-') {
     queueCommand(word, u"", 0);
+    argumentPending_ = commandTakesArgument(word);
   } else {
     queueCommand(cmdOpen, word, 0);
   }

@@ -30,8 +30,11 @@ class CommandQueue {
  public:
   // Queues a command with its argument (an empty command is ignored): at the end, at the front with queueFront.
   void queueCommand(std::u16string_view command, std::u16string_view argument, uint32_t flags);
-  // Queues one word of a command line: a word that begins with '-' is a command, any other word a file to open.
+  // Queues one word of a command line: a word that begins with '-' is a command, any other word a file to open. A
+  // command that takes an argument (commandTakesArgument) gets the next word of the line as its argument.
   void queueWord(std::u16string_view word);
+  // The end of a command line: a command still waiting for its argument goes without one.
+  void endLine() { argumentPending_ = false; }
   bool empty() const { return entries_.empty(); }
   size_t size() const { return entries_.size(); }
   void clear() { entries_.clear(); }
@@ -44,6 +47,7 @@ class CommandQueue {
 
  private:
   std::deque<QueuedCommand> entries_;
+  bool argumentPending_ = false; // the last entry queued by queueWord takes the next word
 };
 
 // Whether an entry is the command (compared ignoring case, as commands are typed by hand).

@@ -65,6 +65,10 @@ inline constexpr int32_t jobByteOrderMark = 5013;   // job integer: the kind of 
 inline constexpr int32_t jobFlagWord = 2000;        // job flag word
 inline constexpr int32_t jobFlagWord3 = 2003;       // job flag word
 
+// A second start whose command line is too long for the channel to the running editor (the program ends with 1).
+inline constexpr const char16_t *commandLineTooLong =
+    u"2026123180: The command line is too long to hand to the running editor.";
+
 // Exceptions of a foreign kind that escape the start-up (before the message loop) and the message loop.
 inline constexpr const char16_t *foreignStartupException = u"2017101300";
 inline constexpr const char16_t *foreignLoopException = u"2017101301";

@@ -1,8 +1,11 @@
 #include "editor/app/editor_startup.h"
+#include "editor/app/instance_channel.h"
+#include "editor/app/internal_commands.h"
 
 #include <string_view>
 
 #include "base/debug_log.h"
+#include "platform/text.h"
 #include "base/registry_access.h"
 #include "base/text_search.h"
 #include "editor/app/editor_globals.h"
@@ -188,14 +191,47 @@ bool splashWanted() {
          !globals->vol.hasState(volatileclass::stateMinimized);
 }
 
-void queueCommandLine() {
+void queueCommandText(std::u16string_view text) {
   EditorGlobals *globals = editorGlobals();
   if (!globals) return;
-  std::u16string_view rest = globals->commandLine.view();
+  std::u16string_view rest = text;
   while (!rest.empty()) {
     StrStore word = takeWord(rest);
     globals->vol.commandQueue.queueWord(word.view());
   }
+  globals->vol.commandQueue.endLine();
+}
+
+std::u16string commandTextForHandOver(std::u16string_view text) {
+  std::u16string out;
+  bool argumentNext = false; // the word is the argument of the command before it
+  bool numberNext = false;   // ... and a number, not a file
+  while (!text.empty()) {
+    StrStore taken = takeWord(text);
+    std::u16string word(taken.view());
+    if (word.empty()) continue;
+    const bool command = !argumentNext && word.front() == u'-';
+    if (!command && !numberNext) word = editor::pathToOpen(word);
+    numberNext = command && word.size() == editor::cmdLinkCheckMessage.size() &&
+                 u16::compareNoCaseN(word.data(), editor::cmdLinkCheckMessage.data(), word.size()) == 0;
+    argumentNext = command && editor::commandTakesArgument(word);
+    if (!out.empty()) out += u' ';
+    if (word.find_first_of(u" \t\"'") == std::u16string::npos) {
+      out += word;
+    } else {
+      const char16_t quote = word.find(u'"') == std::u16string::npos ? u'"' : u'\'';
+      out += quote;
+      out += word;
+      out += quote;
+    }
+  }
+  return out;
+}
+
+void queueCommandLine() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return;
+  queueCommandText(globals->commandLine.view());
 }
 
 int32_t runStartupSteps(bool &stop) {
@@ -204,6 +240,11 @@ int32_t runStartupSteps(bool &stop) {
   if (!readEarlyInterfaceFlags() || !loadEditorSettings()) {
     stop = true;
     return 1;
+  }
+  const int32_t handedOver = handOverToRunningEditor();
+  if (handedOver >= 0) {
+    stop = true;
+    return handedOver;
   }
   queueCommandLine();
   return 0;

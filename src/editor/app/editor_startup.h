@@ -49,9 +49,14 @@ bool splashWanted();
 // Queues the words of the command line (a word in quotation marks keeps its blanks) as commands and file names, in
 // their order.
 void queueCommandLine();
+// Queues the words of a command text the same way (a command line handed over by another instance).
+void queueCommandText(std::u16string_view text);
+// A command line as it is handed to a running editor, which may run in another folder: every file name made an
+// absolute path (pathToOpen); command words and a "-LinkCheckMessage" number stay as they are.
+std::u16string commandTextForHandOver(std::u16string_view text);
 
 // The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
-// reads the early interface words, decides the instance (every start runs its own instance for now, its command
-// line queued) and reads the settings. The exit code (0 run, 1 the settings cannot be read); stop is set when this
-// instance must not run.
+// reads the early interface words and the settings, then decides the instance: with an editor listening on the
+// channel the command line is handed to it. The exit code (0 run, 1 the settings cannot be read or the command line
+// is too long to hand over, 7 handed over); stop is set when this instance must not run.
 int32_t runStartupSteps(bool &stop);

@@ -2,6 +2,8 @@
 #include "base/registry_access.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
+
+#include "editor/app/batch_wizard_seam.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 
@@ -14,6 +16,15 @@ std::u16string editorKey(std::u16string_view below) {
   path += u"\\";
   path += below;
   return path;
+}
+
+// An entry as one command text: a file to open is its name, a command its word and argument; a name with blanks
+// is quoted.
+std::u16string entryText(const QueuedCommand &entry) {
+  const std::u16string &name = entry.argument;
+  const std::u16string quoted = name.find(u' ') == std::u16string::npos ? name : u"\"" + name + u"\"";
+  if (isCommand(entry, cmdOpen)) return quoted;
+  return name.empty() ? entry.command : entry.command + u" " + quoted;
 }
 
 } // namespace
@@ -77,8 +88,14 @@ void MainWindowModel::updateCommandStatesThrottled() {
 
 void MainWindowModel::processQueuedCommands() {
   QueuedCommand command;
+  stopDraining_ = false;
   // Commands queued while these run wait for the next idle call.
-  for (size_t n = queue_.size(); n > 0 && queue_.take(command); --n) {
+  for (size_t n = queue_.size(); n > 0 && !stopDraining_ && queue_.take(command); --n) {
+    if (isBatchWizardBusy()) {
+      const std::u16string text = entryText(command);
+      if (!batchWizard().holdsCommand(text)) batchWizard().queueCommand(text);
+      continue;
+    }
     if (isCommand(command, cmdQuit)) {
       mode |= modeQuit;
     } else {

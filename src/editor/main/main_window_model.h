@@ -191,8 +191,10 @@ class MainWindowModel {
   void runIdle();
   void timer1Timer();
   void fiveMinuteTimerTimer();
-  // Works off the waiting commands.
+  // Works off the waiting commands. While the Batch Wizard is busy, every entry goes to its own queue.
   void processQueuedCommands();
+  // Called by a command while the queue is worked off: the rest waits for the next idle call.
+  void stopDraining() { stopDraining_ = true; }
   uint64_t idleCount() const { return idleCount_; }
   uint64_t fiveMinuteTicks() const { return fiveMinuteTicks_; }
   uint32_t interfaceFlags = 0; // windowFlags_t
@@ -247,6 +249,7 @@ class MainWindowModel {
   CommandQueue &queue_;
   WindowOptions options_;
   uint64_t idleCount_ = 0;
+  bool stopDraining_ = false;
   uint64_t fiveMinuteTicks_ = 0;
   uint64_t startTick_ = 0;
   uint64_t lastCommandStates_ = 0;

@@ -92,7 +92,9 @@ int32_t setConfigurationText(ConfigClass &configuration, int32_t id, const char1
       return 0;
     }
     if (id == 7114 || id == 7115) {
-      return importEngineOptions(0, StrStore(text), &configuration, id == 7114 ? 8 : 0x30) < 0 ? 1 : 0;
+      // 7114 imports a file that another program names (the editor's "-veofile"): outside input.
+      const uint32_t flags = id == 7114 ? 8 | importFromOutside : 0x30;
+      return importEngineOptions(0, StrStore(text), &configuration, flags) < 0 ? 1 : 0;
     }
     return 0;
   default:

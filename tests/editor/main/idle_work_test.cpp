@@ -1,3 +1,5 @@
+#include <algorithm>
+#include "editor/app/batch_wizard_seam.h"
 #include "editor/main/main_window_ids.h"
 #include "main_window_fixture.h"
 #include "platform/system_info.h"
@@ -81,6 +83,46 @@ TEST_F(IdleWork, TheApplicationsQueuedCommandLineIsRunAsCommandsAndOpenEntries) 
   EXPECT_EQ(host.commands[1].command, cmdOpen);
   EXPECT_EQ(host.commands[1].argument, u"/tmp/-Quit.html");
   EXPECT_TRUE(host.queue.empty());
+}
+
+TEST_F(IdleWork, ACommandThatStopsTheDrainLeavesTheRestForTheNextIdleCall) {
+  model.runIdle();
+  host.onCommand = [this](const QueuedCommand &command) {
+    if (command.command == u"-PAUSE") model.stopDraining();
+  };
+  for (std::u16string_view word : {u"a.html", u"-PAUSE", u"b.html"}) host.queue.queueWord(word);
+  model.runIdle();
+  ASSERT_EQ(host.commands.size(), 2u);
+  EXPECT_EQ(host.queue.size(), 1u);
+  model.runIdle();
+  ASSERT_EQ(host.commands.size(), 3u);
+  EXPECT_EQ(host.commands[2].argument, u"b.html");
+}
+
+// A Batch Wizard whose window processes a job.
+class BusyWizard : public BatchWizardSeam {
+ public:
+  bool windowExists() const override { return true; }
+  bool isBusy() const override { return true; }
+  void queueCommand(std::u16string_view text) override { queued.emplace_back(text); }
+  bool holdsCommand(std::u16string_view text) const override {
+    return std::find(queued.begin(), queued.end(), text) != queued.end();
+  }
+  std::vector<std::u16string> queued;
+};
+
+TEST_F(IdleWork, WhileTheBatchWizardIsBusyItsQueueGetsTheEntriesInOrder) {
+  model.runIdle();
+  BusyWizard wizard;
+  setBatchWizard(&wizard);
+  for (std::u16string_view word : {u"-b2x", u"/tmp/my list.lst", u"a.html", u"a.html", u"-BringToFront"})
+    host.queue.queueWord(word);
+  model.runIdle();
+  setBatchWizard(nullptr);
+  EXPECT_TRUE(host.commands.empty());
+  EXPECT_TRUE(host.queue.empty());
+  EXPECT_EQ(wizard.queued, (std::vector<std::u16string>{u"-b2x \"/tmp/my list.lst\"", u"a.html",
+                                                         u"-BringToFront"}));
 }
 
 TEST_F(IdleWork, TheFindHistoryIsWrittenAtEveryOtherFiveMinuteTick) {

@@ -2,6 +2,7 @@
 // The main window model's tests: a recording window, a fixed clock and a dialog recorder, and a clean registry and
 // recovery folder for every test.
 #include <cstdint>
+#include <functional>
 #include <deque>
 #include <string>
 #include <vector>
@@ -75,7 +76,11 @@ class RecordingHost : public mainwin::MainWindowHost {
   void navigateBrowserStartPage() override { ++navigations; }
   void updateCommandStates() override { ++commandStateUpdates; }
   void idleEveryFifth() override { ++everyFifthCalls; }
-  void runCommand(const mainwin::QueuedCommand &command) override { commands.push_back(command); }
+  void runCommand(const mainwin::QueuedCommand &command) override {
+    commands.push_back(command);
+    if (onCommand) onCommand(command);
+  }
+  std::function<void(const mainwin::QueuedCommand &)> onCommand; // what the window does with a command
   int32_t openDocument(std::u16string_view fileName, int32_t, uint32_t) override {
     opened.emplace_back(fileName);
     nowMs += openingMs;

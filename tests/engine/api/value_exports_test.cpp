@@ -526,6 +526,20 @@ TEST_F(ValueExports, ConfigurationTexts) {
   expectNoDialog();
 }
 
+TEST_F(ValueExports, AnOptionsFileImportedByTextNeverSwitchesOnTheDestructiveFunctions) {
+  // The editor hands an options file named by another program to this text: it is outside input.
+  const std::string file = testenv::freshDir("value_exports_veo") + "/handed.veo";
+  testenv::writeFile(file, "<?xml version=\"1.0\"?>\n<qnbvalengineoptionsexport versionexport=\"26.0200\">"
+                           "<general ufsecurityflags=\"1\" outputviewer=\"/bin/sh\"/><jshint timeout=\"17\"/>"
+                           "</qnbvalengineoptionsexport>\n");
+  const std::u16string viewer = text(api.getString(configuration, 7005));
+  ASSERT_EQ(api.setString(configuration, 7114, u16::fromUtf8(file).c_str()), 0);
+  EXPECT_EQ(api.getIntegerEZ(configuration, 4019), 17) << "the ordinary options are imported";
+  EXPECT_EQ(api.getFlag(configuration, 1038, 0x1), 0);
+  EXPECT_EQ(text(api.getString(configuration, 7005)), viewer);
+  expectNoDialog();
+}
+
 TEST_F(ValueExports, EngineTextsAndNames) {
   EXPECT_EQ(text(api.getString3(17000)), u"26.0200");
   EXPECT_EQ(text(api.getString3(17001)), u"2026");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/instance_channel.h"
 #include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
@@ -19,6 +21,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_shutdown.h"
 #include "platform/dialog.h"
+#include "platform/editor_channel.h"
 #include "platform/text.h"
 #include "ui/qt/task_dialog_view.h"
 
@@ -84,6 +87,38 @@ class StartupReport {
   bool done_ = false;
 };
 
+// The running editor's end of the channel: what other starts of the editor (and other programs) hand over is queued
+// as command lines. Only this user's senders are heard.
+class ChannelListener {
+ public:
+  ChannelListener() : name_(editorChannelName()), fd_(editorchannel::listen(name_)) {
+    if (fd_ < 0) return;
+    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { receive(); });
+  }
+  ~ChannelListener() {
+    notifier_.reset();
+    editorchannel::stopListening(fd_, name_);
+  }
+
+ private:
+  // The longest wait for the next frame of a sender that has connected.
+  static constexpr int frameWaitMs = 2000;
+
+  void receive() {
+    std::vector<std::u16string> texts;
+    uint32_t uid = 0;
+    if (!editorchannel::receive(fd_, texts, uid, frameWaitMs)) return;
+    for (const std::u16string &text : texts) {
+      if (!receiveChannelText(text, uid)) break;
+    }
+  }
+
+  std::u16string name_;
+  int fd_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+};
+
 // Shows an exception that escaped the start-up or the message loop.
 void showException(const char16_t *foreignText, const std::exception *e) {
   std::u16string text = foreignText;
@@ -131,12 +166,14 @@ int runEditorProgram(int argc, char **argv) {
   int exitCode = 0;
   bool stop = false;
   std::unique_ptr<TBRDQEForm> window;
+  std::unique_ptr<ChannelListener> channel;
   try {
     exitCode = runStartupSteps(stop);
     if (!stop) {
       applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();
       window = makeMainWindow(*globals);
+      channel = std::make_unique<ChannelListener>();
       if (report.wanted()) report.watch(*window);
       hideSplashForm();
       if (globals->vol.hasState(volatileclass::stateMinimized)) window->showMinimized();
@@ -158,6 +195,7 @@ int runEditorProgram(int argc, char **argv) {
       showException(editor::foreignLoopException, nullptr);
     }
   }
+  channel.reset();
   closeSplashForm();
   window.reset();
   freeEditorGlobals(std::move(globals));

@@ -47,6 +47,7 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_internal_commands.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -795,12 +796,24 @@ void TBRDQEForm::updateCommandStates() {
 }
 
 void TBRDQEForm::runCommand(const mainwin::QueuedCommand &command) {
-  // The window's own internal commands are registered handlers; an open request carries its file as argument.
+  // An open request carries its file as argument; other commands go to the table of internal commands, and a word
+  // it does not know is a file name.
   if (isCommand(command, mainwin::cmdOpen)) {
-    openFile(toQString(command.argument));
+    openFile(toQString(editor::pathToOpen(command.argument)));
     return;
   }
-  runCommand(toQString(command.command));
+  if (!internalCommands_) internalCommands_ = std::make_unique<mainwin::FormInternalCommands>(*this);
+  switch (internalCommands_->run(command)) {
+    case editor::commandNotRecognised:
+      if (!runCommand(toQString(command.command))) openFile(toQString(editor::pathToOpen(command.command)));
+      break;
+    case editor::commandStopDraining: model_->stopDraining(); break;
+    case editor::commandQuit:
+      model_->mode |= mainwin::modeQuit;
+      model_->stopDraining();
+      break;
+    default: break;
+  }
 }
 
 int32_t TBRDQEForm::windowState() const {

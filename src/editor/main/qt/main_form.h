@@ -41,6 +41,7 @@ class ResultsWindow;
 namespace mainwin {
 class FormDocuments;
 class FormDocumentCommands;
+class FormInternalCommands;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -256,6 +257,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;
   std::unique_ptr<MainFormEditing> editing_;
+  std::unique_ptr<mainwin::FormInternalCommands> internalCommands_;
   bool quitting_ = false;
   QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
   bool idleDone_ = false;

@@ -1,0 +1,112 @@
+#include "editor/main/qt/form_internal_commands.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/main_window_services.h"
+#include "editor/main/command_ids.h"
+#include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/main_form.h"
+#include "ui/qt/widget_utilities.h"
+
+namespace mainwin {
+
+namespace {
+
+// The engine text that imports an engine options file into a configuration.
+inline constexpr int32_t engineOptionsImport = 7114;
+// The changed-on-disk check of the command: every document, no prompts, walked after a reload of all.
+inline constexpr uint32_t diskCheckAll = diskWalkAfterReloadAll | diskOfferNoPrompts | diskAllDocuments;
+
+} // namespace
+
+FormInternalCommands::FormInternalCommands(TBRDQEForm &form) : form_(form), commands_(*this, batchWizard()) {}
+
+editor::commandOutcome_t FormInternalCommands::run(const editor::QueuedCommand &entry) {
+  focusWindow_ = QApplication::activeWindow();
+  return commands_.run(entry);
+}
+
+void FormInternalCommands::bringToFront() {
+  if (form_.isMinimized()) form_.showNormal();
+  form_.show();
+  form_.raise();
+  form_.activateWindow();
+}
+
+void FormInternalCommands::restoreFocus() {
+  if (focusWindow_ != nullptr) focusWindow_->activateWindow();
+}
+
+void FormInternalCommands::openEngineOptions(int32_t) { openZazuverivOptions(0, 0); }
+
+void FormInternalCommands::openConfigurationEditor() { form_.runCommand(cmd::configurationEdit); }
+
+void FormInternalCommands::openEditorOptions(int32_t page) {
+  if (page == 0) {
+    form_.runCommand(cmd::optionsEditor);
+  } else {
+    showNotBuiltBox(u"the Editor Options dialog");
+  }
+}
+
+void FormInternalCommands::checkForUpdates(uint32_t) { showNotBuiltBox(u"the online update check"); }
+
+void FormInternalCommands::checkFileChangedOnDisk() {
+  uint32_t word = 0;
+  form_.documentCommands().commands().checkFileChangedOnDisk(nullptr, diskCheckAll, &word);
+}
+
+// The check of every document at once does the stepwise check's work.
+void FormInternalCommands::checkFileChangedOnDiskStepwise() { checkFileChangedOnDisk(); }
+
+void FormInternalCommands::fileExit() { form_.runCommand(cmd::fileExit); }
+
+void FormInternalCommands::findNext() { form_.runCommand(cmd::searchFindNext); }
+
+void FormInternalCommands::viewWebBrowser() { showNotBuiltBox(u"the integrated web browser"); }
+
+void FormInternalCommands::maximiseWebBrowserPanel() { showNotBuiltBox(u"the integrated web browser"); }
+
+void FormInternalCommands::toggleWebBrowser(int32_t) { showNotBuiltBox(u"the integrated web browser"); }
+
+void FormInternalCommands::showStartupTip() {
+  // The start-up tips' texts do not exist yet: the tip window is not shown at start.
+}
+
+void FormInternalCommands::showInterfaceTip(std::u16string_view text, uint32_t bit) {
+  form_.showTip(text, &form_.model().options().tipFlags, bit);
+}
+
+uint32_t FormInternalCommands::tipFlags() const { return form_.model().options().tipFlags; }
+
+bool FormInternalCommands::chooseFirst() { return QRandomGenerator::global()->bounded(2) == 0; }
+
+void FormInternalCommands::showStatus(std::u16string_view text, uint32_t flags) {
+  form_.model().status().setStatusBarText(text, flags);
+}
+
+void FormInternalCommands::importEngineOptions(std::u16string_view file) {
+  const int64_t handle = editorConfigHandle();
+  if (handle < 0) return;
+  const std::u16string name(file);
+  checkedQNBSetStringW(handle, engineOptionsImport, name.c_str());
+}
+
+void FormInternalCommands::removeFileAssociations() { showNotBuiltBox(u"removing the file associations"); }
+
+bool FormInternalCommands::hasActiveDocument() const { return form_.currentFileInfo() != nullptr; }
+
+// The results window has no Links tab yet: its refreshes have nothing to show.
+bool FormInternalCommands::linksTabActive() const { return false; }
+
+void FormInternalCommands::refreshLinksTabImage(uint32_t) {}
+
+void FormInternalCommands::rebuildLinksResults(uint32_t) {}
+
+void FormInternalCommands::updateLinkCheckButtons() {}
+
+} // namespace mainwin
