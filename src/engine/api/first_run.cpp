@@ -150,11 +150,17 @@ void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationF
     copyFileWithBackup(defaultFilePath(sourceFolder, name).c_str(), joinPath(destinationFolder, name).c_str(),
                        copyFlags);
   };
+  // The inserter lists lie in the subfolder "inserters" of the default files (or beside them).
+  auto copyInserter = [&](const char16_t *name) {
+    std::u16string source = joinPath(sourceFolder, (std::u16string(u"inserters/") + name).c_str());
+    if (!fs::exists(source)) source = defaultFilePath(sourceFolder, name);
+    copyFileWithBackup(source.c_str(), joinPath(destinationFolder, name).c_str(), copyFlags);
+  };
   if (groups & defaultInserterLists) {
     for (const char16_t *name : {u"cssinsertercfg.txt", u"javascriptinsertercfg.txt", u"phpinsertercfg.txt",
                                  u"taginsertercfg.txt"})
-      copy(name);
-    if (!(groups & defaultKeepUserInserter)) copy(u"userinsertercfg.txt");
+      copyInserter(name);
+    if (!(groups & defaultKeepUserInserter)) copyInserter(u"userinsertercfg.txt");
   }
   if (groups & defaultConfiguration) {
     copy(u"batchreporttemplate.css");

@@ -1,11 +1,16 @@
 // Inserter files, their items, the menu tree and the hint macros, without windows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/error_info.h"
 #include "base/exception.h"
+#include "base/str_store.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/inserter_items.h"
@@ -318,6 +323,65 @@ TEST(InserterHints, WaitForTheEngine) {
   EXPECT_FALSE(item.state & inserterstate::hintExpanded);
   FakeCssEngine engine;
   EXPECT_EQ(item.getStatusHint(), u"<color>");
+}
+
+} // namespace
+
+namespace {
+
+const std::string sourceRoot = std::string(BRD_TEST_DATA) + "/../../../..";
+
+// The first words after prefix on the lines of a file that begin with it.
+std::set<std::u16string> namesAfter(const std::string &path, const std::string &prefix, size_t column = 0) {
+  std::set<std::u16string> names;
+  std::istringstream lines(testenv::readFile(path));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#' || !line.starts_with(prefix)) continue;
+    std::istringstream words(line.substr(prefix.size()));
+    std::vector<std::string> fields;
+    for (std::string field; std::getline(words, field, prefix.empty() ? '\t' : ' ');) fields.push_back(field);
+    if (prefix.empty() && (fields.size() < 2 || fields[1] != "1")) continue;
+    if (column < fields.size()) names.insert(u16::fromUtf8(fields[column]));
+  }
+  return names;
+}
+
+// The names of the items of a menu: the caption up to the stop character.
+std::set<std::u16string> itemNames(const InserterClass &inserter, std::u16string_view menu, char16_t stop,
+                                   size_t from = 0) {
+  std::set<std::u16string> names;
+  for (const auto &item : *inserter.items)
+    if (item->menu && *item->menu == menu && !(item->flags & inserterflag::separator)) {
+      const std::u16string caption = item->caption->substr(from);
+      names.insert(caption.substr(0, caption.find(stop)));
+    }
+  return names;
+}
+
+TEST(InserterDefaultFiles, AllLoadAndCoverTheReference) {
+  std::map<int32_t, std::unique_ptr<InserterClass>> byKind;
+  for (std::unique_ptr<InserterClass> &inserter : makeInserters()) {
+    inserter->configurationFile =
+        u16::fromUtf8(sourceRoot + "/data/inserters/") + defaultInserterFile(inserter->kindBit);
+    ErrorInfo error;
+    ASSERT_EQ(inserter->loadConfiguration(&error), inserterload::ok) << u16::toUtf8(inserter->configurationFile) << " "
+                                                                      << [&] { StrStore t; error.appendText(t); return u16::toUtf8(t.view()); }();
+    EXPECT_FALSE(inserter->items->empty());
+    byKind[inserter->kindBit] = std::move(inserter);
+  }
+  const std::set<std::u16string> properties = namesAfter(sourceRoot + "/tools/css_ref/rows.tsv", "");
+  EXPECT_GT(properties.size(), 500u);
+  EXPECT_EQ(itemNames(*byKind[inserterkind::css], u"Properties", u':'), properties);
+
+  std::set<std::u16string> elements;
+  for (const auto &entry : std::filesystem::directory_iterator(sourceRoot + "/data/config"))
+    if (entry.path().extension() == ".cfgsrc")
+      elements.merge(namesAfter(entry.path().string(), "tag "));
+  EXPECT_GT(elements.size(), 100u);
+  std::set<std::u16string> inserted;
+  for (std::u16string_view menu : {u"HTML", u"Obsolete HTML", u"SVG", u"MathML", u"Other"})
+    inserted.merge(itemNames(*byKind[inserterkind::html], menu, u'>', 1));
+  EXPECT_EQ(inserted, elements);
 }
 
 } // namespace
