@@ -133,7 +133,8 @@ bool InserterToolbars::createToolbar(InserterClass &inserter, bool) {
   constructMenu2(&tree, inserter.items.get());
 
   window_.setUpdatesEnabled(false);
-  if (bars_.empty()) window_.addToolBarBreak(Qt::TopToolBarArea);
+  // The inserters' bars begin a row of their own below the window's bars; from the third one on, a second row.
+  if (bars_.empty() || bars_.size() == 2) window_.addToolBarBreak(Qt::TopToolBarArea);
   auto *bar = new QToolBar(toQString(inserter.caption), &window_);
   bar->setObjectName(toQString(inserter.toolbarName));
   bar->setAllowedAreas(Qt::AllToolBarAreas);

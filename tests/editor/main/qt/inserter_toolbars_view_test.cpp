@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTextDocumentFragment>
@@ -30,6 +31,7 @@
 #include "editor/main/qt/main_form.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
 
 #ifdef BRD_ENGINE_DIR
 namespace {
@@ -95,6 +97,7 @@ TEST_F(InserterBars, FirstStartCopiesTheFilesAndShowsTheBars) {
   EXPECT_EQ(bar(inserterkind::css)->objectName(), QStringLiteral("CSSInserterToolbar"));
   EXPECT_EQ(bar(inserterkind::css)->windowTitle(), QStringLiteral("CSS Inserter"));
   EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("inserter_toolbars")).isEmpty());
 }
 
 TEST_F(InserterBars, HoveringACssEntryShowsTheEnginesSyntax) {
@@ -183,6 +186,18 @@ TEST_F(InserterBars, ABrokenFileIsReportedOnceAndSwitchesItsInserterOff) {
   EXPECT_FALSE(window_->action(QStringLiteral("ViewInsertersUser"))->isChecked());
   window_->inserters()->reload(*user);
   EXPECT_EQ(boxes_.shown.size(), 1u);
+}
+
+TEST_F(InserterBars, ChoosingAnEntrySaysInsertingIsNotBuiltYet) {
+  start(false, allInserters);
+  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_User"));
+  ASSERT_TRUE(button && button->menu());
+  ASSERT_FALSE(button->menu()->actions().isEmpty());
+  const QString before = window_->currentEditView()->toPlainText();
+  button->menu()->actions().front()->trigger();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].mainInstruction, u"Not built yet.");
+  EXPECT_EQ(window_->currentEditView()->toPlainText(), before);
 }
 
 } // namespace
