@@ -41,7 +41,9 @@ public:
   void setVisible(int32_t kindBit, bool visible);
   // Rereads an inserter's file and rebuilds its bar.
   void reload(InserterClass &inserter);
+  // The handler of chosen entries; the first one says in a box that inserting is not built yet.
   void setEntryHandler(EntryHandler handler) { onEntry_ = std::move(handler); }
+  const EntryHandler &entryHandler() const { return onEntry_; }
   QToolBar *toolbarOf(const InserterClass &inserter) const;
   QToolBar *toolbarOf(int32_t kindBit) const;
   InserterUpdateContext context();

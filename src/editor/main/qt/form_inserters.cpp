@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QTimer>
 
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_globals.h"
@@ -47,6 +48,18 @@ void TBRDQEForm::buildInserters() {
       if (QAction *item = action(QStringLiteral("ViewInserters") + qtext(inserter->name)))
         item->setChecked((*visible & static_cast<uint32_t>(inserter->kindBit)) != 0);
   };
+  // An entry's own commands: open the inserter's file in a tab, or reread it (once the menu that ran the entry has
+  // closed, since the reload frees the bar). Inserting and running programs are not built yet.
+  InserterToolbars::EntryHandler insertNotBuilt = inserterBars_->entryHandler();
+  inserterBars_->setEntryHandler([this, insertNotBuilt](InserterClass &inserter, InserterItem &item) {
+    if (item.command == insertercommand::openFile) {
+      openFile(qtext(inserter.configurationFile));
+    } else if (item.command == insertercommand::reload) {
+      QTimer::singleShot(0, inserterBars_, [this, &inserter] { inserterBars_->reload(inserter); });
+    } else {
+      insertNotBuilt(inserter, item);
+    }
+  });
   inserterBars_->onVisibilityChanged = followBits;
   inserterBars_->beforeHints = [] { editorConfigHandle(); };
   inserterBars_->loadAll(globals->config.dataFolder.view());

@@ -67,7 +67,14 @@ protected:
     globals_.reset();
     setEditorEngine(EngineApi());
   }
-  void TearDown() override { stop(); }
+  // The data folder is the process's: a test that changed an inserter file puts the default back.
+  void TearDown() override {
+    const std::string data = globals_ ? u16::toUtf8(globals_->config.dataFolder.view()) : std::string();
+    stop();
+    if (data.empty()) return;
+    for (const char *name : defaultFiles)
+      testenv::writeFile(data + "/" + name, testenv::readFile(std::string(BRD_DATA_DIR) + "/inserters/" + name));
+  }
 
   QToolBar *bar(int32_t kind) const { return window_->inserters() ? window_->inserters()->toolbarOf(kind) : nullptr; }
   bool barShown(int32_t kind) const {
@@ -198,6 +205,31 @@ TEST_F(InserterBars, ChoosingAnEntrySaysInsertingIsNotBuiltYet) {
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].mainInstruction, u"Not built yet.");
   EXPECT_EQ(window_->currentEditView()->toPlainText(), before);
+}
+
+TEST_F(InserterBars, TheEntriesOwnCommandsOpenAndRereadTheFile) {
+  start(false, allInserters);
+  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+  ASSERT_TRUE(user);
+  testenv::writeFile(u16::toUtf8(user->configurationFile),
+                     "<qnbtaginserterconfiguration><tag caption=\"Edit\" command=\"1\" menu=\"Mine\"/>"
+                     "<tag caption=\"Reload\" command=\"2\" menu=\"Mine\"/></qnbtaginserterconfiguration>");
+  window_->inserters()->reload(*user);
+  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
+  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 2);
+  button->menu()->actions()[0]->trigger();
+  EXPECT_EQ(window_->currentEditView()->toPlainText().toStdString(),
+            testenv::readFile(u16::toUtf8(user->configurationFile)));
+
+  testenv::writeFile(u16::toUtf8(user->configurationFile),
+                     "<qnbtaginserterconfiguration><tag caption=\"Other\" menu=\"Yours\"/>"
+                     "</qnbtaginserterconfiguration>");
+  button->menu()->actions()[1]->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(bar(inserterkind::user));
+  EXPECT_TRUE(bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Yours")));
+  EXPECT_FALSE(bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine")));
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 } // namespace
