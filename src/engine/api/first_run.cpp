@@ -135,6 +135,11 @@ void defaultFilesFolder(const StrStore &programFolder, StrStore &out) {
 // default files from the source tree takes the configuration from there.
 std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name) {
   std::u16string path = joinPath(sourceFolder, name);
+  // The inserter lists may lie in the subfolder "inserters" (as in the source tree).
+  if (!fs::exists(path)) {
+    std::u16string inserters = joinPath(sourceFolder, (std::u16string(u"inserters/") + name).c_str());
+    if (fs::exists(inserters)) return inserters;
+  }
 #if defined(BRD_SOURCE_DATA_DIR) && defined(BRD_BUILD_DATA_DIR)
   if (!fs::exists(path) && sourceFolder.view() == std::u16string_view(u"" BRD_SOURCE_DATA_DIR)) {
     std::u16string built = std::u16string(u"" BRD_BUILD_DATA_DIR) + u"/" + name;
@@ -150,17 +155,11 @@ void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationF
     copyFileWithBackup(defaultFilePath(sourceFolder, name).c_str(), joinPath(destinationFolder, name).c_str(),
                        copyFlags);
   };
-  // The inserter lists lie in the subfolder "inserters" of the default files (or beside them).
-  auto copyInserter = [&](const char16_t *name) {
-    std::u16string source = joinPath(sourceFolder, (std::u16string(u"inserters/") + name).c_str());
-    if (!fs::exists(source)) source = defaultFilePath(sourceFolder, name);
-    copyFileWithBackup(source.c_str(), joinPath(destinationFolder, name).c_str(), copyFlags);
-  };
   if (groups & defaultInserterLists) {
     for (const char16_t *name : {u"cssinsertercfg.txt", u"javascriptinsertercfg.txt", u"phpinsertercfg.txt",
                                  u"taginsertercfg.txt"})
-      copyInserter(name);
-    if (!(groups & defaultKeepUserInserter)) copyInserter(u"userinsertercfg.txt");
+      copy(name);
+    if (!(groups & defaultKeepUserInserter)) copy(u"userinsertercfg.txt");
   }
   if (groups & defaultConfiguration) {
     copy(u"batchreporttemplate.css");
