@@ -135,6 +135,11 @@ void defaultFilesFolder(const StrStore &programFolder, StrStore &out) {
 // default files from the source tree takes the configuration from there.
 std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name) {
   std::u16string path = joinPath(sourceFolder, name);
+  // The inserter lists may lie in the subfolder "inserters" (as in the source tree).
+  if (!fs::exists(path)) {
+    std::u16string inserters = joinPath(sourceFolder, (std::u16string(u"inserters/") + name).c_str());
+    if (fs::exists(inserters)) return inserters;
+  }
 #if defined(BRD_SOURCE_DATA_DIR) && defined(BRD_BUILD_DATA_DIR)
   if (!fs::exists(path) && sourceFolder.view() == std::u16string_view(u"" BRD_SOURCE_DATA_DIR)) {
     std::u16string built = std::u16string(u"" BRD_BUILD_DATA_DIR) + u"/" + name;

@@ -47,8 +47,9 @@ void copyDefaultFiles(const StrStore &sourceFolder, const StrStore &destinationF
 // out becomes the folder of default files for a program folder (see above).
 void defaultFilesFolder(const StrStore &programFolder, StrStore &out);
 
-// The path that copyDefaultFiles copies a default file from: sourceFolder + "/" + name, except that a build's
-// compiled configuration stands in the build's data folder when the source tree's data folder has none.
+// The path that copyDefaultFiles copies a default file from: sourceFolder + "/" + name, or the file of that name in
+// its subfolder "inserters" when only that exists, except that a build's compiled configuration stands in the
+// build's data folder when the source tree's data folder has none.
 std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name);
 
 // The engine's documentation folder and help file path, set by the setup (empty before): copies, taken under the

@@ -410,8 +410,11 @@ TEST_F(FocusLineTimersTest, ClosingRemovesRecordsAndAnotherDocumentIsNotRepainte
 
 TEST(InserterLookup, OnlyFlag1FindsAnInserterByItsKind) {
   std::vector<std::unique_ptr<InserterClass>> inserters;
-  inserters.push_back(std::make_unique<InserterClass>(InserterClass{1, u"HTML"}));
-  inserters.push_back(std::make_unique<InserterClass>(InserterClass{2, u"CSS"}));
+  for (const auto &[kind, name] : {std::pair{1, u"HTML"}, std::pair{2, u"CSS"}}) {
+    inserters.push_back(std::make_unique<InserterClass>());
+    inserters.back()->kindBit = kind;
+    inserters.back()->name = name;
+  }
   EXPECT_EQ(InserterClass::findEntryById(&inserters, 2, 0), nullptr);
   ASSERT_NE(InserterClass::findEntryById(&inserters, 2, 1), nullptr);
   EXPECT_EQ(InserterClass::findEntryById(&inserters, 2, 1)->name, u"CSS");

@@ -121,6 +121,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   }
   // The window is ready: tabs may be selected from now on.
   docs_->tabs().ready = true;
+  buildInserters();
 
   idleTimer_ = new QTimer(this);
   idleTimer_->setSingleShot(true);

@@ -37,6 +37,7 @@ class QTreeWidget;
 class QTextDocument;
 class QTimer;
 class fileinfoclass;
+class InserterToolbars;
 class ResultsWindow;
 namespace mainwin {
 class FormDocuments;
@@ -122,6 +123,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // A document is about to be destroyed: nothing of the window may show it afterwards.
   void documentClosing(const fileinfoclass *document);
   void showOpenDocumentsWindow();
+  // The inserters' tool bars (form_inserters.cpp); null for a window built without the application state.
+  InserterToolbars *inserters() const { return inserterBars_; }
 
   // When the constructor began and ended loading the engine library.
   std::chrono::steady_clock::time_point bindStartTime;
@@ -215,6 +218,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QAction *commandAction(const mainwin::CommandSpec &spec);
   void runHandler(std::string_view name);
   void registerOwnCommands();
+  // The inserters' tool bars and their items in the View menu, loaded from the user's data folder.
+  void buildInserters();
   void toggleFlags40(uint32_t bit);
   void buildOpenDocumentsList(QDockWidget *dock);
   // Fills the Open Documents list in its sort order and renews the window's caption.
@@ -264,4 +269,5 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   bool inIdle_ = false;
   bool painted_ = false;
   int32_t screenCursor_ = 0;
+  InserterToolbars *inserterBars_ = nullptr; // a child of the window
 };

@@ -1,0 +1,67 @@
+// The main window's inserters: their tool bars and the View menu's Inserters submenu, one checkable item per
+// inserter bound to its bit of the visible-inserters option word.
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QTimer>
+
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/qt/inserter_toolbars.h"
+#include "editor/main/qt/main_form.h"
+
+namespace {
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+void TBRDQEForm::buildInserters() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options || inserterBars_) return;
+  uint32_t *visible = &globals->options->textInserterFlags;
+  inserterBars_ = new InserterToolbars(
+      *this, visible, [] { return editorGlobals() && editorGlobals()->vol.configHandle >= 0; },
+      [this](const char16_t *name) {
+        QAction *item = action(qtext(name));
+        return item ? item->icon() : QIcon();
+      });
+
+  QMenu *view = menu(mainwin::MenuId::view);
+  QMenu *submenu = view ? view->addMenu(QStringLiteral("Inserters")) : nullptr;
+  if (submenu) {
+    submenu->setObjectName(QStringLiteral("ViewInsertersMenu"));
+    submenu->menuAction()->setObjectName(QStringLiteral("ViewInserters"));
+    for (const std::unique_ptr<InserterClass> &inserter : inserterBars_->inserters()) {
+      const int32_t kind = inserter->kindBit;
+      QAction *item = addDataCommand(
+          submenu, QStringLiteral("ViewInserters") + qtext(inserter->name), qtext(inserter->caption), QKeySequence(),
+          [this, kind] {
+            const uint32_t *word = &editorGlobals()->options->textInserterFlags;
+            inserterBars_->setVisible(kind, (*word & static_cast<uint32_t>(kind)) == 0);
+          });
+      item->setCheckable(true);
+    }
+  }
+  auto followBits = [this, visible] {
+    for (const std::unique_ptr<InserterClass> &inserter : inserterBars_->inserters())
+      if (QAction *item = action(QStringLiteral("ViewInserters") + qtext(inserter->name)))
+        item->setChecked((*visible & static_cast<uint32_t>(inserter->kindBit)) != 0);
+  };
+  // An entry's own commands: open the inserter's file in a tab, or reread it (once the menu that ran the entry has
+  // closed, since the reload frees the bar). Inserting and running programs are not built yet.
+  InserterToolbars::EntryHandler insertNotBuilt = inserterBars_->entryHandler();
+  inserterBars_->setEntryHandler([this, insertNotBuilt](InserterClass &inserter, InserterItem &item) {
+    if (item.command == insertercommand::openFile) {
+      openFile(qtext(inserter.configurationFile));
+    } else if (item.command == insertercommand::reload) {
+      QTimer::singleShot(0, inserterBars_, [this, &inserter] { inserterBars_->reload(inserter); });
+    } else {
+      insertNotBuilt(inserter, item);
+    }
+  });
+  inserterBars_->onVisibilityChanged = followBits;
+  inserterBars_->beforeHints = [] { editorConfigHandle(); };
+  inserterBars_->loadAll(globals->config.dataFolder.view());
+  followBits();
+}

@@ -1,0 +1,236 @@
+// The inserters' tool bars of the main window with the built engine library: the default files copied into the data
+// folder at the first start, a bar per inserter, the CSS hints from the engine's CSS reference in the status bar,
+// and the View menu's inserter items kept over a restart.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/app/inserter_items.h"
+#include "editor/app/qt/inserter_toolbars.h"
+#include "editor/main/main_window_model.h"
+#include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/main_form.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+#ifdef BRD_ENGINE_DIR
+namespace {
+
+constexpr uint32_t allInserters = inserterkind::html | inserterkind::css | inserterkind::php | inserterkind::user |
+                                  inserterkind::javascript;
+const char *const defaultFiles[] = {"taginsertercfg.txt", "cssinsertercfg.txt", "javascriptinsertercfg.txt",
+                                    "phpinsertercfg.txt", "userinsertercfg.txt"};
+
+// The main window over a fresh copy of the built engine library (one per start: a library is loaded once per
+// process and shut down with the state).
+class InserterBars : public ::testing::Test {
+protected:
+  void start(bool readSettings, uint32_t setBits) {
+    const std::string folder =
+        testenv::freshDir(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          std::to_string(++starts_));
+    std::filesystem::copy_file(std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so",
+                               folder + "/qnbvalidatorV260-x64.so");
+    std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", folder + "/ParserSchemes");
+    globals_ = editortest::makeGlobals();
+    if (readSettings) ASSERT_TRUE(loadEditorSettings());
+    globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
+    globals_->options->textInserterFlags |= setBits;
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->show();
+    QApplication::processEvents();
+  }
+  void stop() {
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+  }
+  // The data folder is the process's: a test that changed an inserter file puts the default back.
+  void TearDown() override {
+    const std::string data = globals_ ? u16::toUtf8(globals_->config.dataFolder.view()) : std::string();
+    stop();
+    if (data.empty()) return;
+    for (const char *name : defaultFiles)
+      testenv::writeFile(data + "/" + name, testenv::readFile(std::string(BRD_DATA_DIR) + "/inserters/" + name));
+  }
+
+  QToolBar *bar(int32_t kind) const { return window_->inserters() ? window_->inserters()->toolbarOf(kind) : nullptr; }
+  bool barShown(int32_t kind) const {
+    QToolBar *found = bar(kind);
+    return found && !found->isHidden();
+  }
+
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+  int starts_ = 0;
+};
+
+TEST_F(InserterBars, FirstStartCopiesTheFilesAndShowsTheBars) {
+  start(false, allInserters);
+  const std::string data = u16::toUtf8(globals_->config.dataFolder.view());
+  for (const char *name : defaultFiles) {
+    EXPECT_TRUE(std::filesystem::exists(data + "/" + name)) << name;
+    EXPECT_EQ(testenv::readFile(data + "/" + name),
+              testenv::readFile(std::string(BRD_DATA_DIR) + "/inserters/" + name))
+        << name;
+  }
+  for (int32_t kind : {inserterkind::html, inserterkind::css, inserterkind::javascript, inserterkind::php,
+                       inserterkind::user})
+    EXPECT_TRUE(barShown(kind)) << kind;
+  EXPECT_EQ(window_->toolBarArea(bar(inserterkind::css)), Qt::TopToolBarArea);
+  EXPECT_EQ(bar(inserterkind::css)->objectName(), QStringLiteral("CSSInserterToolbar"));
+  EXPECT_EQ(bar(inserterkind::css)->windowTitle(), QStringLiteral("CSS Inserter"));
+  EXPECT_TRUE(boxes_.shown.empty());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("inserter_toolbars")).isEmpty());
+}
+
+TEST_F(InserterBars, HoveringACssEntryShowsTheEnginesSyntax) {
+  start(false, allInserters);
+  auto *button = bar(inserterkind::css)->findChild<QToolButton *>(QStringLiteral("CSSInserterToolbar_Common"));
+  ASSERT_TRUE(button && button->menu());
+  EXPECT_TRUE(button->font().bold());
+  QMenu *menu = button->menu();
+  auto *panel = window_->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"));
+  ASSERT_TRUE(panel);
+  const char16_t *syntax = editorEngine().QNBGetString5W(24016, u"color");
+  QString shown;
+  bool found = false;
+  QImage picture;
+  // The button opens its menu in a loop of its own: the hover and the picture happen inside it.
+  QTimer::singleShot(100, menu, [&] {
+    QAction *entry = nullptr;
+    for (QAction *item : menu->actions())
+      if (item->text() == QStringLiteral("color: red")) entry = item;
+    found = entry != nullptr;
+    if (entry) {
+      menu->setActiveAction(entry);
+      QApplication::processEvents();
+      shown = QTextDocumentFragment::fromHtml(panel->text()).toPlainText(); // the panel shows rich text
+      picture = window_->grab().toImage();
+      QPainter painter(&picture);
+      painter.drawImage(menu->mapToGlobal(QPoint(0, 0)) - window_->mapToGlobal(QPoint(0, 0)),
+                        menu->grab().toImage());
+    }
+    menu->close();
+  });
+  button->showMenu();
+  ASSERT_TRUE(found);
+
+  // The engine answers from the CSS reference once the editor's configuration exists (opening the menu made it).
+  syntax = editorEngine().QNBGetString5W(24016, u"color");
+  ASSERT_TRUE(syntax && *syntax);
+  EXPECT_TRUE(std::u16string_view(syntax).find(u"<color>") != std::u16string_view::npos);
+  EXPECT_EQ(shown.toStdU16String(), std::u16string(syntax));
+
+  QString folder = qEnvironmentVariable("BRD_SCREENSHOT_DIR");
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  QDir().mkpath(folder);
+  EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("inserter_toolbars_css_menu.png")), "PNG"));
+}
+
+TEST_F(InserterBars, TheDefaultOptionWordShowsTheHtmlInserterOnly) {
+  start(false, 0);
+  EXPECT_TRUE(barShown(inserterkind::html));
+  EXPECT_FALSE(barShown(inserterkind::css));
+  EXPECT_TRUE(window_->action(QStringLiteral("ViewInsertersHTML"))->isChecked());
+  EXPECT_FALSE(window_->action(QStringLiteral("ViewInsertersCSS"))->isChecked());
+}
+
+TEST_F(InserterBars, HidingThePhpInserterLastsOverARestart) {
+  start(false, allInserters);
+  QAction *php = window_->action(QStringLiteral("ViewInsertersPHP"));
+  ASSERT_TRUE(php && php->isChecked());
+  php->trigger();
+  EXPECT_FALSE(php->isChecked());
+  EXPECT_FALSE(barShown(inserterkind::php));
+  EXPECT_EQ(globals_->options->textInserterFlags & inserterkind::php, 0u);
+  EXPECT_TRUE(barShown(inserterkind::css));
+  ASSERT_TRUE(saveEditorSettings());
+  stop();
+
+  start(true, 0);
+  EXPECT_FALSE(barShown(inserterkind::php));
+  EXPECT_TRUE(barShown(inserterkind::css));
+  EXPECT_FALSE(window_->action(QStringLiteral("ViewInsertersPHP"))->isChecked());
+  window_->action(QStringLiteral("ViewInsertersPHP"))->trigger();
+  EXPECT_TRUE(barShown(inserterkind::php));
+}
+
+TEST_F(InserterBars, ABrokenFileIsReportedOnceAndSwitchesItsInserterOff) {
+  start(false, allInserters);
+  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+  ASSERT_TRUE(user);
+  testenv::writeFile(u16::toUtf8(user->configurationFile), "<qnbtaginserterconfiguration><tag caption=\"x\">");
+  // The configuration handle exists now, so the failure is reported.
+  ASSERT_GE(globals_->vol.getConfigHandle(), 0);
+  window_->inserters()->reload(*user);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Failed to Load Inserter Configuration");
+  EXPECT_FALSE(bar(inserterkind::user));
+  EXPECT_FALSE(window_->action(QStringLiteral("ViewInsertersUser"))->isChecked());
+  window_->inserters()->reload(*user);
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+}
+
+TEST_F(InserterBars, ChoosingAnEntrySaysInsertingIsNotBuiltYet) {
+  start(false, allInserters);
+  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_User"));
+  ASSERT_TRUE(button && button->menu());
+  ASSERT_FALSE(button->menu()->actions().isEmpty());
+  const QString before = window_->currentEditView()->toPlainText();
+  button->menu()->actions().front()->trigger();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].mainInstruction, u"Not built yet.");
+  EXPECT_EQ(window_->currentEditView()->toPlainText(), before);
+}
+
+TEST_F(InserterBars, TheEntriesOwnCommandsOpenAndRereadTheFile) {
+  start(false, allInserters);
+  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+  ASSERT_TRUE(user);
+  testenv::writeFile(u16::toUtf8(user->configurationFile),
+                     "<qnbtaginserterconfiguration><tag caption=\"Edit\" command=\"1\" menu=\"Mine\"/>"
+                     "<tag caption=\"Reload\" command=\"2\" menu=\"Mine\"/></qnbtaginserterconfiguration>");
+  window_->inserters()->reload(*user);
+  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
+  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 2);
+  button->menu()->actions()[0]->trigger();
+  EXPECT_EQ(window_->currentEditView()->toPlainText().toStdString(),
+            testenv::readFile(u16::toUtf8(user->configurationFile)));
+
+  testenv::writeFile(u16::toUtf8(user->configurationFile),
+                     "<qnbtaginserterconfiguration><tag caption=\"Other\" menu=\"Yours\"/>"
+                     "</qnbtaginserterconfiguration>");
+  button->menu()->actions()[1]->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(bar(inserterkind::user));
+  EXPECT_TRUE(bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Yours")));
+  EXPECT_FALSE(bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine")));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+} // namespace
+#endif // BRD_ENGINE_DIR
