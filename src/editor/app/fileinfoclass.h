@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/int_store.h"
+#include "editor/app/document_lists.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/message_bookmarks.h"
@@ -25,6 +26,9 @@
 
 class MemoryStream;
 class fileinfoclass;
+namespace ui {
+class ParserSchemeTable;
+}
 class tabinfoclass;
 
 namespace ui {
@@ -317,6 +321,29 @@ public:
   int32_t getLineMarkerValue(int64_t line) const;
   // Flag 1 also removes the highlights of the main window's edit views of this document.
   void clearLineMarkers(uint32_t flags);
+
+  // --- the Open Documents list, the Structure and Response tabs (document_lists.cpp) ---------------------------
+
+  // The Results column: "%02de,%02dw" of the result's errors and warnings (each at most 99; empty without a result
+  // or an error count), or with a find or replace count "%02d finds" (flagCountsFinds) or "%03d repl.".
+  std::u16string getStatusText() const;
+  // The Parser column: the name of the effective kind (fileTypes gives the descriptions of the other kinds).
+  std::u16string getKindName(const ui::ParserSchemeTable &fileTypes) const;
+  // The kind shown: documentKind, or defaultKind when documentKind is unknown and defaultKind is set.
+  int32_t effectiveKind() const;
+  // Stores the longest line's length and sets flagLongLines when it is above longLineLimit.
+  void measureLongestLine();
+  // Tells the main window when the edit document's saved state differs from the one last shown; true when it did.
+  bool updateModifiedState();
+  // Fills the element count list from the result: 0 filled, 1 not validated, 2 unchanged, -1 no list; flag 2
+  // forces.
+  int32_t fillTagCountList(TagCountListView *view, uint32_t flags);
+  // Sorts the list by the document's sort state (viewSetting4 column, viewSetting3 direction); with flag 1 column
+  // is a clicked column.
+  void sortTagCountList(TagCountListView *view, int32_t column, uint32_t flags);
+  // Shows the response of the document's web request, or noResponseText: 0 shown, 2 unchanged; flag 2 forces.
+  // response is the web request's response text (empty for a local file).
+  int32_t showResponse(ResponseView *view, const std::u16string &response, uint32_t flags);
 
   // --- queries --------------------------------------------------------------------------------------------------
 

@@ -191,6 +191,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void refreshResultsViews() override;
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
+  void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -215,6 +216,12 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildOpenDocumentsList(QDockWidget *dock);
   // Fills the Open Documents list in its sort order and renews the window's caption.
   void rebuildOpenDocumentsList();
+  // Shows one document's row again (adding it when it has none) and sorts the list once.
+  void updateOpenedListItem(fileinfoclass *document);
+  // The list's sort state: the editor options' (OpenedFilesSortByV23) when the application state exists.
+  mainwin::OpenDocumentsSort &openedSort();
+  mainwin::OpenDocumentRow openedRow(fileinfoclass *document) const;
+  void sortOpenDocumentsList();
   // The list's popup (OpenDocsPopup) and the document of its selected item, or null.
   void buildOpenDocumentsPopup();
   fileinfoclass *selectedOpenDocument() const;

@@ -363,6 +363,29 @@ TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocum
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
 }
+
+// The rows show each document's kind; numbers in names sort by value; a change of the saved state renews the row.
+TEST(MainFormView, TheOpenDocumentsListShowsKindsAndFollowsTheSavedState) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"document-10.html", "document-2.json", "document-3.css"})
+    form.openFile(writeFile(name, name[9] == '1' ? "<p>x</p>" : name[11] == 'j' ? "{}" : "p {}"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  auto column = [&](int which) {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(which);
+    return texts;
+  };
+  EXPECT_EQ(column(0), (QStringList{"document-2.json", "document-3.css", "document-10.html"}));
+  EXPECT_EQ(column(2), (QStringList{"JSON", "CSS", "HTML"}));
+  EXPECT_EQ(column(1), (QStringList{"", "", ""})) << "not validated";
+  form.documents().tabs().selectTabWithIndex(0, 0, 0);
+  auto *edit = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  edit->insertPlainText("changed");
+  EXPECT_EQ(column(0)[2], "document-10.html**") << "the modified mark in the row";
+  edit->document()->setModified(false);
+  EXPECT_EQ(column(0)[2], "document-10.html");
+}
 } // namespace
 
 namespace {

@@ -1,0 +1,159 @@
+#include "editor/app/document_lists.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+
+#include "editor/app/document_kinds.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_ids.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/main_window_services.h"
+#include "platform/collation.h"
+#include "platform/text.h"
+#include "ui/editor_control_ops.h"
+#include "ui/interface_utilities.h"
+#include "ui/parser_scheme_table.h"
+
+namespace {
+
+std::u16string formatted(const char *format, int64_t value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return u16::fromUtf8(buffer);
+}
+
+// The percent as a number for the order: -1 for "-".
+double percentValue(const TagCountRow &row) {
+  return row.start == 0 ? -1.0 : static_cast<double>(row.end) / static_cast<double>(row.start) * 100.0;
+}
+
+int sign(int64_t value) { return value < 0 ? -1 : (value > 0 ? 1 : 0); }
+
+} // namespace
+
+std::u16string tagCountPercentText(const TagCountRow &row) {
+  if (row.start == 0) return u"-";
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.2f", percentValue(row));
+  return u16::fromUtf8(buffer);
+}
+
+int compareTagCountItems(const TagCountRow &a, const TagCountRow &b, int32_t column) {
+  switch (column) {
+    case 0: return collation::compareTexts(a.element, b.element, false);
+    case 1: return sign(a.used - b.used);
+    case 2: return sign(a.start - b.start);
+    case 3: return sign(a.end - b.end);
+    // Hundredths of a percent, the difference cut to a whole number.
+    case 4: return sign(static_cast<int64_t>(percentValue(a) * 100.0 - percentValue(b) * 100.0));
+    default: return 0;
+  }
+}
+
+// --- the Open Documents list -------------------------------------------------------------------------------------
+
+std::u16string fileinfoclass::getStatusText() const {
+  if (edit.findReplaceCount >= 0) {
+    if (flags & flagCountsFinds) return formatted("%02" PRId64 " finds", std::min<int64_t>(edit.findReplaceCount, 99));
+    return formatted("%03" PRId64 " repl.", std::min<int64_t>(edit.findReplaceCount, 999));
+  }
+  const EngineApi &engine = editorEngine();
+  if (results.handle < 0 || !engine.QNBGetIntegerEZ) return {};
+  const int64_t errors = engine.QNBGetIntegerEZ(results.handle, editor::resultErrors);
+  if (errors < 0) return {};
+  int64_t warnings = engine.QNBGetIntegerEZ(results.handle, editor::resultWarnings);
+  if (warnings < 0) warnings = -1;
+  return formatted("%02" PRId64 "e,", std::min<int64_t>(errors, 99)) +
+         formatted("%02" PRId64 "w", std::min<int64_t>(warnings, 99));
+}
+
+int32_t fileinfoclass::effectiveKind() const {
+  const int32_t kind = documentOptions.documentKind;
+  return kind == dockind::unknown && documentOptions.defaultKind != 0 ? documentOptions.defaultKind : kind;
+}
+
+std::u16string fileinfoclass::getKindName(const ui::ParserSchemeTable &fileTypes) const {
+  const int32_t kind = effectiveKind();
+  if (kind == dockind::jsonLines) return u"JSON Lines";
+  if (kind == dockind::ndjson) return u"NDJSON";
+  if (const ui::ParserSchemeEntry *entry = fileTypes.find(2, kind, nullptr)) return std::u16string(entry->description.view());
+  return kind == dockind::json ? u"JSON" : u"Unknown";
+}
+
+void fileinfoclass::measureLongestLine() {
+  uint64_t longest = 0;
+  if (editDocument) {
+    const int64_t lines = editDocument->lineCount();
+    for (int64_t line = 0; line < lines; ++line)
+      longest = std::max<uint64_t>(longest, editDocument->lineText(line).size());
+  }
+  edit.longestLine = longest;
+  if (longest > longLineLimit) flags |= flagLongLines;
+  else flags &= ~flagLongLines;
+}
+
+bool fileinfoclass::updateModifiedState() {
+  const int32_t saved = editDocument && editDocument->isModified() ? 0 : 1;
+  if (edit.modifiedShown != -1 && edit.modifiedShown == saved) return false;
+  edit.modifiedShown = saved;
+  if (MainWindowServices *window = mainWindowServices()) window->documentModifiedStateChanged(this);
+  return true;
+}
+
+// --- the Structure tab ---------------------------------------------------------------------------------------------
+
+int32_t fileinfoclass::fillTagCountList(TagCountListView *view, uint32_t fillFlags) {
+  if (!view) return -1;
+  if (fillFlags & 2) view->tag = nullptr;
+  else if (view->tag == this) return 2;
+  view->rows.clear();
+  view->tag = nullptr;
+  ++view->revision;
+  const EngineApi &engine = editorEngine();
+  if (results.handle < 0 || !engine.QNBGetIntegerEZ) return 1;
+  if (engine.QNBSetInteger) engine.QNBSetInteger(results.handle, editor::resultCountElements, 1);
+  const int64_t count = engine.QNBGetIntegerEZ(results.handle, editor::resultElementCount);
+  for (int64_t i = 0; i < count; ++i) {
+    const char16_t *name = engine.QNBGetString2W ? engine.QNBGetString2W(results.handle, editor::resultElementName, i) : nullptr;
+    if (name == nullptr) continue;
+    TagCountRow row;
+    row.element = name;
+    if (engine.QNBGetInteger2EZ) {
+      row.start = engine.QNBGetInteger2EZ(results.handle, editor::resultElementStarts, i);
+      row.end = engine.QNBGetInteger2EZ(results.handle, editor::resultElementEnds, i);
+      row.used = engine.QNBGetInteger2EZ(results.handle, editor::resultElementUses, i);
+    }
+    view->rows.push_back(std::move(row));
+  }
+  view->tag = this;
+  sortTagCountList(view, -1, 0);
+  return 0;
+}
+
+void fileinfoclass::sortTagCountList(TagCountListView *view, int32_t column, uint32_t sortFlags) {
+  if (!view) return;
+  if ((sortFlags & 1) && column >= 0)
+    ui::toggleSortColumn(column, documentOptions.viewSetting4, documentOptions.viewSetting3);
+  const int32_t sortColumn = documentOptions.viewSetting4;
+  const bool ascending = documentOptions.viewSetting3 != 0;
+  std::stable_sort(view->rows.begin(), view->rows.end(), [&](const TagCountRow &a, const TagCountRow &b) {
+    const int order = compareTagCountItems(a, b, sortColumn);
+    return ascending ? order < 0 : order > 0;
+  });
+  ++view->revision;
+  view->sortArrowColumn = sortColumn;
+  view->sortArrowUp = ascending;
+}
+
+// --- the Response tab ----------------------------------------------------------------------------------------------
+
+int32_t fileinfoclass::showResponse(ResponseView *view, const std::u16string &response, uint32_t showFlags) {
+  if (!view) return -1;
+  if (showFlags & 2) view->tag = nullptr;
+  else if (view->tag == this) return 2;
+  view->text = response.empty() ? std::u16string(noResponseText) : response;
+  view->tag = this;
+  ++view->revision;
+  return 0;
+}
