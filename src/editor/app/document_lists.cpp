@@ -103,7 +103,7 @@ bool fileinfoclass::updateModifiedState() {
 
 // --- the Structure tab ---------------------------------------------------------------------------------------------
 
-int32_t fileinfoclass::fillTagCountList(TagCountListView *view, uint32_t fillFlags) {
+int32_t fileinfoclass::fillTagCountList(TagCountList *view, uint32_t fillFlags) {
   if (!view) return -1;
   if (fillFlags & 2) view->tag = nullptr;
   else if (view->tag == this) return 2;
@@ -131,7 +131,7 @@ int32_t fileinfoclass::fillTagCountList(TagCountListView *view, uint32_t fillFla
   return 0;
 }
 
-void fileinfoclass::sortTagCountList(TagCountListView *view, int32_t column, uint32_t sortFlags) {
+void fileinfoclass::sortTagCountList(TagCountList *view, int32_t column, uint32_t sortFlags) {
   if (!view) return;
   if ((sortFlags & 1) && column >= 0)
     ui::toggleSortColumn(column, documentOptions.viewSetting4, documentOptions.viewSetting3);
@@ -148,7 +148,8 @@ void fileinfoclass::sortTagCountList(TagCountListView *view, int32_t column, uin
 
 // --- the Response tab ----------------------------------------------------------------------------------------------
 
-int32_t fileinfoclass::showResponse(ResponseView *view, const std::u16string &response, uint32_t showFlags) {
+int32_t fileinfoclass::showResponse(ResponseView *view, uint32_t showFlags) {
+  const std::u16string &response = file.responseText;
   if (!view) return -1;
   if (showFlags & 2) view->tag = nullptr;
   else if (view->tag == this) return 2;

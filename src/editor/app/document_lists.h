@@ -20,7 +20,7 @@ std::u16string tagCountPercentText(const TagCountRow &row);
 
 // The element count list: the rows in their order, the document shown (tag, null: none) and the sort arrow
 // (column, up for ascending). revision counts up whenever the rows change.
-struct TagCountListView {
+struct TagCountList {
   std::vector<TagCountRow> rows;
   const fileinfoclass *tag = nullptr;
   int32_t sortArrowColumn = -1;

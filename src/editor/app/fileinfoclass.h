@@ -103,6 +103,7 @@ void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding 
 struct DocumentFileState {
   std::u16string path;
   std::u16string baseAddress;
+  std::u16string responseText; // the answer's header lines when the text came from the web
   uint8_t isLocalFile = 0;
   uint64_t time = 0;   // 100 ns units since 1601
   uint32_t timeNs = 0; // the nanoseconds within its second (the change test compares them too)
@@ -337,13 +338,13 @@ public:
   bool updateModifiedState();
   // Fills the element count list from the result: 0 filled, 1 not validated, 2 unchanged, -1 no list; flag 2
   // forces.
-  int32_t fillTagCountList(TagCountListView *view, uint32_t flags);
+  int32_t fillTagCountList(TagCountList *view, uint32_t flags);
   // Sorts the list by the document's sort state (viewSetting4 column, viewSetting3 direction); with flag 1 column
   // is a clicked column.
-  void sortTagCountList(TagCountListView *view, int32_t column, uint32_t flags);
-  // Shows the response of the document's web request, or noResponseText: 0 shown, 2 unchanged; flag 2 forces.
-  // response is the web request's response text (empty for a local file).
-  int32_t showResponse(ResponseView *view, const std::u16string &response, uint32_t flags);
+  void sortTagCountList(TagCountList *view, int32_t column, uint32_t flags);
+  // Shows the response of the document's web request (file.responseText), or noResponseText: 0 shown, 2
+  // unchanged; flag 2 forces.
+  int32_t showResponse(ResponseView *view, uint32_t flags);
 
   // --- queries --------------------------------------------------------------------------------------------------
 

@@ -109,7 +109,7 @@ TEST_F(DocumentListsTest, TheElementCountsComeFromTheResultAndSortByTheirColumn)
     engine.arrayIntegers[{40, 15009, i}] = uses[i];
   }
   fileinfoclass document(nullptr);
-  TagCountListView view;
+  TagCountList view;
   EXPECT_EQ(document.fillTagCountList(nullptr, 0), -1);
   EXPECT_EQ(document.fillTagCountList(&view, 0), 1) << "not validated";
   document.results.handle = 40;
@@ -154,13 +154,15 @@ TEST(TagCountOrder, AnElementNeverStartedSortsBelowZeroPercent) {
 TEST_F(DocumentListsTest, TheResponseTabShowsTheResponseOrItsAbsence) {
   fileinfoclass local(nullptr), web(nullptr);
   ResponseView view;
-  EXPECT_EQ(local.showResponse(&view, u"", 0), 0);
+  web.file.responseText = u"HTTP/1.1 200 OK\nContent-Type: text/html\n";
+  EXPECT_EQ(local.showResponse(&view, 0), 0);
   EXPECT_EQ(view.text, u"No progress to show.");
-  EXPECT_EQ(local.showResponse(&view, u"", 0), 2);
-  EXPECT_EQ(web.showResponse(&view, u"HTTP/1.1 200 OK\nContent-Type: text/html", 0), 0);
-  EXPECT_EQ(view.text, u"HTTP/1.1 200 OK\nContent-Type: text/html");
+  EXPECT_EQ(local.showResponse(&view, 0), 2);
+  EXPECT_EQ(web.showResponse(&view, 0), 0);
+  EXPECT_EQ(view.text, web.file.responseText);
   EXPECT_EQ(view.tag, &web);
-  EXPECT_EQ(web.showResponse(&view, u"", 2), 0) << "forced";
+  web.file.responseText.clear();
+  EXPECT_EQ(web.showResponse(&view, 2), 0) << "forced";
   EXPECT_EQ(view.text, u"No progress to show.");
 }
 

@@ -59,6 +59,8 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
   if (opened) {
     // Links of the page resolve against its address.
     request.openedFileinfo->file.baseAddress = url;
+    request.openedFileinfo->file.responseText = got.responseText;
+    form_.showDocumentResults(request.openedFileinfo, true); // the Response tab shows the answer
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
   fs::removeFile(got.localFile);

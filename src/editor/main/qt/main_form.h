@@ -192,6 +192,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
+  // Shows one document's row of the Open Documents list again (adding it when it has none) and sorts the list once.
+  void updateOpenedListItem(fileinfoclass *document);
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -216,8 +218,6 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildOpenDocumentsList(QDockWidget *dock);
   // Fills the Open Documents list in its sort order and renews the window's caption.
   void rebuildOpenDocumentsList();
-  // Shows one document's row again (adding it when it has none) and sorts the list once.
-  void updateOpenedListItem(fileinfoclass *document);
   // The list's sort state: the editor options' (OpenedFilesSortByV23) when the application state exists.
   mainwin::OpenDocumentsSort &openedSort();
   mainwin::OpenDocumentRow openedRow(fileinfoclass *document) const;

@@ -364,6 +364,21 @@ TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocum
   EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
 }
 
+// The Structure and Response tabs of a local file that is not validated.
+TEST(MainFormView, TheStructureAndResponseTabsOfALocalFile) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  form.openFile(writeFile("local.html", "<p>x</p>"));
+  auto *response = form.findChild<QPlainTextEdit *>("ResultsProgressEdit");
+  ASSERT_NE(response, nullptr);
+  EXPECT_EQ(response->toPlainText(), "No progress to show.");
+  auto *counts = form.findChild<QTreeWidget *>("TagCountListView");
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(counts->topLevelItemCount(), 0);
+  EXPECT_EQ(counts->headerItem()->text(4), "Percent");
+  EXPECT_TRUE(form.findChild<QWidget *>("StructureSheet") != nullptr);
+}
+
 // The rows show each document's kind; numbers in names sort by value; a change of the saved state renews the row.
 TEST(MainFormView, TheOpenDocumentsListShowsKindsAndFollowsTheSavedState) {
   TBRDQEForm form;
@@ -727,6 +742,11 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   EXPECT_FALSE(page->isModified());
   EXPECT_EQ(page->documentOptions.documentKind, dockind::html);
   EXPECT_EQ(page->file.baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
+  // The Response tab shows the answer's header lines.
+  auto *response = form.findChild<QPlainTextEdit *>("ResultsProgressEdit");
+  ASSERT_NE(response, nullptr);
+  EXPECT_TRUE(response->toPlainText().contains("Content-Type: text/html")) << response->toPlainText().toStdString();
+  EXPECT_TRUE(response->toPlainText().contains("Content-Length: 12", Qt::CaseInsensitive));
 
   ask("/body/0");
   ASSERT_EQ(dialogs.shown.size(), 3u);
