@@ -39,6 +39,8 @@ std::u16string contactPageAddress(const char16_t *subject) {
 
 } // namespace
 
+std::u16string makerSiteHost() { return BRD_WIDEN(BRD_MAKER_SITE_HOST); }
+
 std::u16string askQuestionPageAddress() { return contactPageAddress(u"Ask+a+Question"); }
 
 std::u16string bugReportPageAddress() { return contactPageAddress(u"Bug/Need+Assistance"); }

@@ -12,6 +12,9 @@ namespace ui {
 // The version text the pages are given.
 inline constexpr const char16_t *helpPagesVersion = u"26.0200";
 
+// The host name of the maker's web site.
+std::u16string makerSiteHost();
+
 std::u16string askQuestionPageAddress();
 // The contact page for reporting a fault or asking for help.
 std::u16string bugReportPageAddress();
