@@ -1,5 +1,6 @@
 #include "editor/app/update_check.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/domain_names.h"
@@ -109,7 +110,8 @@ constexpr size_t shortInformation = 80;
 uint32_t quickUpdateCheckFlags() { return updateflag::always | updateflag::notWindows; }
 
 std::string updateCheckRequestUrl(const UpdateCheckState &state) {
-  std::u16string url = u"https://" + ui::makerSiteHost() + u16::fromUtf8(updateCheckPath);
+  std::u16string url = state.serviceOrigin.empty() ? u"https://" + ui::makerSiteHost() : state.serviceOrigin;
+  url += u16::fromUtf8(updateCheckPath);
   url += u"?version=" + encoded(updateCheckVersion);
   url += u"&configversion=" + encoded(state.configVersion);
   url += u"&flags=" + encoded(u16::fromUtf8(std::to_string(state.flags)));
@@ -243,4 +245,72 @@ void parseUpdateCheckResponse(UpdateCheckState &state, UpdateCheckHost &host, co
       quiet = (state.flags & updateflag::automatic) != 0;
     }
   }
+}
+
+// --- one check over the client -------------------------------------------------------------------------------------
+
+namespace {
+
+class AnswerSink : public http::Sink {
+public:
+  void onHeaderLine(std::string_view) override {}
+  void onRedirect(int32_t, std::string_view) override {}
+  void onRedirectLimit(int32_t) override {}
+  std::string cookiesFor(const std::string &) override { return {}; }
+  void onBody(std::string_view bytes) override {
+    const size_t room = updateCheckAnswerLimit - std::min<size_t>(body.size(), updateCheckAnswerLimit);
+    body.append(bytes.substr(0, std::min(room, bytes.size())));
+  }
+  void onDone(const http::Outcome &end) override {
+    outcome = end;
+    finished = true;
+  }
+  std::string body;
+  http::Outcome outcome;
+  bool finished = false;
+};
+
+} // namespace
+
+struct UpdateCheckRun::Impl {
+  http::Client client;
+  http::Request request;
+  AnswerSink sink;
+};
+
+UpdateCheckRun::UpdateCheckRun() : impl_(std::make_unique<Impl>()) {}
+UpdateCheckRun::~UpdateCheckRun() = default;
+
+void showUpdateCheckFailure(UpdateCheckHost &host, int32_t status, std::string_view reason) {
+  const std::u16string text = u"Failed: " + u16::fromUtf8(std::to_string(status)) + u" " + u16::fromUtf8(reason) +
+                              u"\n\nplease try again later and/or check your network connection and proxy settings.";
+  TaskDialogParams params;
+  host.showBox(text, u"Brindle: Update Check Failed", dialog::MB_OK | dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND,
+               u"A problem occurred performing the update check.", params);
+}
+
+bool UpdateCheckRun::start(UpdateCheckState &state, UpdateCheckHost &host) {
+  runUpdateCheck(state, impl_->request);
+  if (impl_->client.start(impl_->request, &impl_->sink) != 0) return true;
+  showUpdateCheckFailure(host, 0, "The request could not be started.");
+  impl_->sink.finished = true;
+  impl_->sink.outcome.error = http::badUrl;
+  return false;
+}
+
+bool UpdateCheckRun::pump(uint32_t waitMs) {
+  if (!impl_->sink.finished) impl_->client.pump(waitMs);
+  return impl_->sink.finished;
+}
+
+bool UpdateCheckRun::done() const { return impl_->sink.finished; }
+
+void UpdateCheckRun::finish(UpdateCheckState &state, UpdateCheckHost &host) {
+  const http::Outcome &outcome = impl_->sink.outcome;
+  if (outcome.error != http::noError && outcome.error != http::bodyTooLarge) {
+    if (outcome.error != http::badUrl) showUpdateCheckFailure(host, outcome.status, outcome.reason);
+    return;
+  }
+  if (outcome.status < 200 || outcome.status > 299) return;
+  parseUpdateCheckResponse(state, host, readUpdateCheckResponse(impl_->sink.body));
 }

@@ -4,6 +4,7 @@
 // the settings of the boxes that follow). The answer is outside input: it is read only up to a limit, its lines are
 // cut, and it opens only https pages of the maker's site and makes links live only when they all lead there.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ inline constexpr uint32_t notWindows = 0x400000; // this build's platform, alway
 struct UpdateCheckState {
   std::u16string configVersion; // the configuration version (engine configuration string 7001)
   uint32_t flags = 0;
+  // The service's origin ("https://host[:port]"); empty: the maker's site.
+  std::u16string serviceOrigin;
 };
 
 // The service's path on the maker's host, the version asked about and the agent.
@@ -67,3 +70,26 @@ public:
 std::vector<std::u16string> readUpdateCheckResponse(std::string_view bytes);
 // Carries out the answer's lines.
 void parseUpdateCheckResponse(UpdateCheckState &state, UpdateCheckHost &host, const std::vector<std::u16string> &lines);
+
+// One check over the project's HTTP client (certificates verified): the request is made by runUpdateCheck and
+// started by start; the main window pumps the client (and owns the time limit) until done, then calls finish.
+class UpdateCheckRun {
+public:
+  UpdateCheckRun();
+  ~UpdateCheckRun();
+  // Starts the request; false when it cannot start (after the failure box).
+  bool start(UpdateCheckState &state, UpdateCheckHost &host);
+  // Moves the request for up to waitMs; true once it ended.
+  bool pump(uint32_t waitMs);
+  bool done() const;
+  // Carries out the answer of a 2xx response (an answer over the limit is cut there); a transfer failure, such as a
+  // certificate that fails verification, shows the failure box; any other status shows nothing.
+  void finish(UpdateCheckState &state, UpdateCheckHost &host);
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The failure box: "Failed: " with the status and reason, title "Brindle: Update Check Failed".
+void showUpdateCheckFailure(UpdateCheckHost &host, int32_t status, std::string_view reason);

@@ -2,6 +2,8 @@
 // against a recording main window (boxes with their settings, pages opened, the newer-version mark).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "platform/dialog.h"
 #include "platform/http_client.h"
 #include "platform/text.h"
+#include "support/http_test_server.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -186,6 +190,74 @@ TEST(UpdateCheck, FooterLinksAreLiveOnlyForTheMakersSite) {
     EXPECT_EQ(host.boxes[1].mainInstruction, u"Error!");
     EXPECT_EQ(host.boxes[1].footer, u"");
   }
+}
+
+// Checks against the loopback HTTPS servers: the service's answer is a file of the trusted server.
+class UpdateCheckServer : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = testenv::freshDir("update-check-server");
+    std::filesystem::create_directories(folder_ + "/files/php");
+    server_ = std::make_unique<testhttp::HttpTestServer>(folder_);
+    http::setCaFile(server_->caFile());
+  }
+  void TearDown() override {
+    http::setCaFile({});
+    server_.reset();
+  }
+  void answer(const std::string &text) {
+    std::ofstream(folder_ + "/files/php/updatecheck.php3", std::ios::binary) << text;
+  }
+  // Runs one check against server (the trusted 's' or the untrusted 'u').
+  void check(char server, RecordingHost &host, UpdateCheckState &state) {
+    const std::string origin = server_->url(server, "/file");
+    state.serviceOrigin = u16::fromUtf8(origin);
+    UpdateCheckRun run;
+    if (!run.start(state, host)) return;
+    for (int i = 0; i < 500 && !run.pump(20); ++i) {
+    }
+    ASSERT_TRUE(run.done());
+    run.finish(state, host);
+  }
+  std::string folder_;
+  std::unique_ptr<testhttp::HttpTestServer> server_;
+};
+
+TEST_F(UpdateCheckServer, TheAnswerOfTheServiceIsCarriedOutAndTheRequestIsLogged) {
+  answer("DISPLAYINFOMESSAGE=A newer version is out.\r\nOUTOFDATE\r\n");
+  RecordingHost host;
+  UpdateCheckState state;
+  state.configVersion = u"2026.1";
+  check('s', host, state);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].mainInstruction, u"A newer version is out.");
+  EXPECT_EQ(host.newer, (std::vector<bool>{true}));
+  const std::vector<testhttp::LoggedRequest> log = server_->log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().header("user-agent"), "Brindle Update Check");
+  EXPECT_EQ(log.back().method, "GET");
+  EXPECT_EQ(log.back().path, "/file/php/updatecheck.php3?version=26.0200&configversion=2026.1&flags=4327552&force=0");
+}
+
+TEST_F(UpdateCheckServer, AnUntrustedServerGivesTheFailureBox) {
+  answer("OUTOFDATE\n");
+  RecordingHost host;
+  UpdateCheckState state;
+  check('u', host, state);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].title, u"Brindle: Update Check Failed");
+  EXPECT_EQ(host.boxes[0].mainInstruction, u"A problem occurred performing the update check.");
+  EXPECT_TRUE(host.boxes[0].text.starts_with(u"Failed: ")) ;
+  EXPECT_TRUE(host.boxes[0].text.ends_with(u"\n\nplease try again later and/or check your network connection and proxy settings."));
+  EXPECT_TRUE(host.newer.empty()) << "nothing of the answer is carried out";
+}
+
+TEST_F(UpdateCheckServer, AnAnswerOverTheLimitIsCutThere) {
+  answer("DISPLAYINFOMESSAGE=first\n" + std::string(1 << 20, 'x') + "\nDISPLAYINFOMESSAGE=past the limit\n");
+  RecordingHost host;
+  UpdateCheckState state;
+  check('s', host, state);
+  EXPECT_EQ(titles(host), (std::vector<std::u16string>{u"first"}));
 }
 
 } // namespace
