@@ -61,6 +61,13 @@ void setHelpAddressOpener(HelpAddressOpener newOpener) { opener() = std::move(ne
 
 int32_t openAskQuestionPage() { return open(askQuestionPageAddress()); }
 
+int32_t openMakerSitePage(std::u16string_view address) {
+  const std::u16string_view site = siteAddress;
+  if (address.substr(0, site.size()) != site) return 0;
+  if (address.size() > site.size() && address[site.size()] != u'/' && address[site.size()] != u'?') return 0;
+  return open(std::u16string(address));
+}
+
 bool openMessageHelpPage(int32_t number, const char16_t *topic) {
   std::u16string address = messageHelpPageAddress(number, topic);
   if (address.empty()) return false;

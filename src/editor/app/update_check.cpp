@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "base/domain_names.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/main_window_services.h"
 #include "base/str_store.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
@@ -313,4 +316,23 @@ void UpdateCheckRun::finish(UpdateCheckState &state, UpdateCheckHost &host) {
   }
   if (outcome.status < 200 || outcome.status > 299) return;
   parseUpdateCheckResponse(state, host, readUpdateCheckResponse(impl_->sink.body));
+}
+
+// --- the main window's part ----------------------------------------------------------------------------------------
+
+int32_t EditorUpdateCheckHost::showBox(std::u16string_view text, std::u16string_view title, uint32_t type,
+                                       std::u16string_view mainInstruction, TaskDialogParams &params) {
+  if (MainWindowServices *window = mainWindowServices())
+    return window->messageBox(text, title, type, mainInstruction, &params);
+  const std::u16string content(text), caption(title), instruction(mainInstruction);
+  return KZTaskDialogMBW(nullptr, content.c_str(), caption.c_str(), type, instruction.c_str(), &params);
+}
+
+void EditorUpdateCheckHost::openPage(std::u16string_view address) { ui::openMakerSitePage(address); }
+
+void EditorUpdateCheckHost::setNewerVersionAvailable(bool available) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options) return;
+  uint32_t &word = globals->options->flags6;
+  word = available ? word | editorflags::newerVersionAvailable : word & ~editorflags::newerVersionAvailable;
 }

@@ -91,5 +91,15 @@ private:
   std::unique_ptr<Impl> impl_;
 };
 
+// The main window's part: boxes owned by the main window, pages through the help display, the mark in the editor
+// options.
+class EditorUpdateCheckHost : public UpdateCheckHost {
+public:
+  int32_t showBox(std::u16string_view text, std::u16string_view title, uint32_t type,
+                  std::u16string_view mainInstruction, TaskDialogParams &params) override;
+  void openPage(std::u16string_view address) override;
+  void setNewerVersionAvailable(bool available) override;
+};
+
 // The failure box: "Failed: " with the status and reason, title "Brindle: Update Check Failed".
 void showUpdateCheckFailure(UpdateCheckHost &host, int32_t status, std::string_view reason);

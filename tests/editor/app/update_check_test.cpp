@@ -9,7 +9,11 @@
 
 #include "base/str_store.h"
 #include "base/task_dialog.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/update_check.h"
+#include "editor_app_doubles.h"
+#include "editor_test_support.h"
 #include "platform/dialog.h"
 #include "platform/http_client.h"
 #include "platform/text.h"
@@ -258,6 +262,23 @@ TEST_F(UpdateCheckServer, AnAnswerOverTheLimitIsCutThere) {
   UpdateCheckState state;
   check('s', host, state);
   EXPECT_EQ(titles(host), (std::vector<std::u16string>{u"first"}));
+}
+
+// The main window's part: the boxes go to the main window's box, the verdict to the editor options.
+TEST(UpdateCheck, TheEditorsHostShowsBoxesInTheMainWindowAndKeepsTheVerdict) {
+  editortest::RecordingMainWindow window;
+  std::unique_ptr<EditorGlobals> globals = editortest::makeGlobals();
+  EditorUpdateCheckHost host;
+  UpdateCheckState state;
+  globals->options->flags6 = 0;
+  parseUpdateCheckResponse(state, host, readUpdateCheckResponse("KZTDINFOSETFOOTERINFO=Footer\nDISPLAYERRORMESSAGE=e\nOUTOFDATE\n"));
+  ASSERT_EQ(window.boxes.size(), 1u);
+  EXPECT_EQ(window.boxes[0].title, u"Brindle: Error (Update Check)");
+  EXPECT_EQ(window.boxes[0].mainInstruction, u"Error!");
+  EXPECT_EQ(window.boxes[0].footer, u"Footer");
+  EXPECT_EQ(globals->options->flags6 & editorflags::newerVersionAvailable, editorflags::newerVersionAvailable);
+  parseUpdateCheckResponse(state, host, readUpdateCheckResponse("UPTODATE\n"));
+  EXPECT_EQ(globals->options->flags6 & editorflags::newerVersionAvailable, 0u);
 }
 
 } // namespace
