@@ -55,12 +55,13 @@ inline constexpr int32_t resultValue6008 = 6008;
 inline constexpr int32_t resultArrayIndex = 23000; // QNBGetInteger4EZW: the index of a program array by its name
 inline constexpr int32_t resultArrayCount = 15008; // QNBGetInteger2EZ: the number of values of the array at an index
 // The element counts of a result: switched on by 6005, their number (QNBGetIntegerEZ 6006), an element's name
-// (QNBGetString2W 12003) and its start, end and use counts (QNBGetInteger2EZ) by index.
+// (QNBGetString2W 12003) and its end-tag, start-tag and use counts (QNBGetInteger2EZ) by index, as the engine
+// library answers them (15006 the end tags, 15007 the start tags).
 inline constexpr int32_t resultCountElements = 6005;
 inline constexpr int32_t resultElementCount = 6006;
 inline constexpr int32_t resultElementName = 12003;
-inline constexpr int32_t resultElementStarts = 15006;
-inline constexpr int32_t resultElementEnds = 15007;
+inline constexpr int32_t resultElementEnds = 15006;
+inline constexpr int32_t resultElementStarts = 15007;
 inline constexpr int32_t resultElementUses = 15009;
 
 // A document's encoding settings handed to a job.

@@ -104,8 +104,8 @@ TEST_F(DocumentListsTest, TheElementCountsComeFromTheResultAndSortByTheirColumn)
   engine.integers[{40, 6006}] = 3;
   for (int64_t i = 0; i < 3; ++i) {
     engine.indexedStrings[i] = names[i];
-    engine.arrayIntegers[{40, 15006, i}] = starts[i];
-    engine.arrayIntegers[{40, 15007, i}] = ends[i];
+    engine.arrayIntegers[{40, 15007, i}] = starts[i]; // the engine's start-tag count
+    engine.arrayIntegers[{40, 15006, i}] = ends[i];
     engine.arrayIntegers[{40, 15009, i}] = uses[i];
   }
   fileinfoclass document(nullptr);

@@ -401,6 +401,19 @@ TEST(MainFormView, TheOpenDocumentsListShowsKindsAndFollowsTheSavedState) {
   edit->document()->setModified(false);
   EXPECT_EQ(column(0)[2], "document-10.html");
 }
+
+// A picture of the Open Documents list with five documents.
+TEST(MainFormView, TheOpenDocumentsListWithFiveDocuments) {
+  TBRDQEForm form;
+  form.resize(1100, 700);
+  form.model().runIdle();
+  for (const char *name : {"index.html", "styles-2.css", "styles-10.css", "data.json", "notes.txt"})
+    form.openFile(writeFile(name, "x"));
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  ASSERT_EQ(list->topLevelItemCount(), 5);
+  EXPECT_FALSE(ui::screenshot(form, "open-documents-five").isEmpty());
+}
 } // namespace
 
 namespace {

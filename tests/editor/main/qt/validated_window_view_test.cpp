@@ -225,7 +225,14 @@ TEST_F(ValidatedWindow, ValidatingADocumentFillsItsOpenDocumentsRowAndTheStructu
   ASSERT_TRUE(rows.count("h1"));
   EXPECT_EQ(rows["h1"][1], "1");
   EXPECT_EQ(rows["h1"][3], "100.00");
+  ASSERT_TRUE(rows.count("b"));
+  EXPECT_EQ(rows["b"], (QStringList{"1", "1", "0", "0.00"})) << "started once, never ended";
   EXPECT_EQ(pane.ResultsProgressEdit->toPlainText(), "No progress to show.");
+  window_->resize(1100, 750);
+  window_->showOpenDocumentsWindow();
+  pane.bringPageToFront(resultspage::structure);
+  EXPECT_EQ(pane.pageInFront(), resultspage::structure);
+  EXPECT_FALSE(ui::screenshot(*window_, "structure-tab").isEmpty());
 }
 
 TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIsGoneTo) {
