@@ -343,7 +343,7 @@ public:
   // is a clicked column.
   void sortTagCountList(TagCountList *view, int32_t column, uint32_t flags);
   // Shows the response of the document's web request (file.responseText), or noResponseText: 0 shown, 2
-  // unchanged; flag 2 forces.
+  // unchanged, -1 no view; flag 2 forces.
   int32_t showResponse(ResponseView *view, uint32_t flags);
 
   // --- queries --------------------------------------------------------------------------------------------------

@@ -506,7 +506,7 @@ void TBRDQEForm::updateOpenedListItem(fileinfoclass *document) {
 void TBRDQEForm::sortOpenDocumentsList() {
   std::vector<mainwin::OpenDocumentRow> rows;
   std::vector<QTreeWidgetItem *> items;
-  const QTreeWidgetItem *current = openedList_->currentItem();
+  QTreeWidgetItem *current = openedList_->currentItem();
   while (openedList_->topLevelItemCount() > 0) {
     QTreeWidgetItem *item = openedList_->takeTopLevelItem(0);
     rows.push_back({fromQString(item->text(0)), fromQString(item->text(1)), fromQString(item->text(2)),
@@ -515,7 +515,7 @@ void TBRDQEForm::sortOpenDocumentsList() {
   }
   openedSort().sort(rows);
   for (const mainwin::OpenDocumentRow &row : rows) openedList_->addTopLevelItem(items[static_cast<size_t>(row.tab)]);
-  if (current != nullptr) openedList_->setCurrentItem(const_cast<QTreeWidgetItem *>(current));
+  if (current != nullptr) openedList_->setCurrentItem(current);
   ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
 }
 
