@@ -57,14 +57,18 @@ void sortTexts(std::vector<std::u16string> &texts, bool ignoreCase, bool descend
   texts = std::move(sorted);
 }
 
-int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase) {
-  static std::unique_ptr<UCollator, CollatorCloser> collators[2];
-  std::unique_ptr<UCollator, CollatorCloser> &collator = collators[ignoreCase ? 1 : 0];
+int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase, bool numeric) {
+  static std::unique_ptr<UCollator, CollatorCloser> collators[4];
+  std::unique_ptr<UCollator, CollatorCloser> &collator = collators[(ignoreCase ? 1 : 0) + (numeric ? 2 : 0)];
   if (!collator) {
     UErrorCode status = U_ZERO_ERROR;
     collator.reset(ucol_open("", &status));
     if (U_FAILURE(status)) collator.reset();
     if (collator) ucol_setStrength(collator.get(), ignoreCase ? UCOL_SECONDARY : UCOL_TERTIARY);
+    if (collator && numeric) {
+      ucol_setAttribute(collator.get(), UCOL_NUMERIC_COLLATION, UCOL_ON, &status);
+      if (U_FAILURE(status)) collator.reset();
+    }
   }
   if (!collator) return a < b ? -1 : (b < a ? 1 : 0);
   const UCollationResult order =

@@ -10,7 +10,8 @@ namespace collation {
 // Sorts texts ascending or descending; equal texts may come in any order.
 void sortTexts(std::vector<std::u16string> &texts, bool ignoreCase, bool descending);
 
-// Compares two texts by the same collation: negative, 0 or positive. Main thread only (the collator is kept).
-int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase);
+// Compares two texts by the same collation: negative, 0 or positive. With numeric, runs of digits compare by their
+// value ("file-2" before "file-10"). Main thread only (the collators are kept).
+int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase, bool numeric = false);
 
 } // namespace collation

@@ -39,6 +39,8 @@ std::u16string contactPageAddress(const char16_t *subject) {
 
 } // namespace
 
+std::u16string makerSiteHost() { return BRD_WIDEN(BRD_MAKER_SITE_HOST); }
+
 std::u16string askQuestionPageAddress() { return contactPageAddress(u"Ask+a+Question"); }
 
 std::u16string bugReportPageAddress() { return contactPageAddress(u"Bug/Need+Assistance"); }
@@ -60,6 +62,13 @@ std::u16string messageHelpPageAddress(int32_t number, const char16_t *topic) {
 void setHelpAddressOpener(HelpAddressOpener newOpener) { opener() = std::move(newOpener); }
 
 int32_t openAskQuestionPage() { return open(askQuestionPageAddress()); }
+
+int32_t openMakerSitePage(std::u16string_view address) {
+  const std::u16string_view site = siteAddress;
+  if (address.substr(0, site.size()) != site) return 0;
+  if (address.size() > site.size() && address[site.size()] != u'/' && address[site.size()] != u'?') return 0;
+  return open(std::u16string(address));
+}
 
 bool openMessageHelpPage(int32_t number, const char16_t *topic) {
   std::u16string address = messageHelpPageAddress(number, topic);

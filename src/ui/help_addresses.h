@@ -12,6 +12,9 @@ namespace ui {
 // The version text the pages are given.
 inline constexpr const char16_t *helpPagesVersion = u"26.0200";
 
+// The host name of the maker's web site.
+std::u16string makerSiteHost();
+
 std::u16string askQuestionPageAddress();
 // The contact page for reporting a fault or asking for help.
 std::u16string bugReportPageAddress();
@@ -26,6 +29,8 @@ using HelpAddressOpener = std::function<int32_t(std::u16string_view address)>;
 void setHelpAddressOpener(HelpAddressOpener opener);
 
 int32_t openAskQuestionPage();
+// Opens another page of the maker's site (an https address of makerSiteHost; anything else is not opened, 0).
+int32_t openMakerSitePage(std::u16string_view address);
 // False without opening anything for a negative number or a missing or empty topic.
 bool openMessageHelpPage(int32_t number, const char16_t *topic);
 

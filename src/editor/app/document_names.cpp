@@ -156,7 +156,8 @@ std::u16string &fileinfoclass::getStatusText(std::u16string &out) const {
   if (results.handle < 0) return out;
   const int64_t errors = resultValue(results.handle, editor::resultErrors);
   if (errors < 0) return out;
-  const int64_t warnings = resultValue(results.handle, editor::resultWarnings);
+  int64_t warnings = resultValue(results.handle, editor::resultWarnings);
+  if (warnings < 0) warnings = -1; // no count: whatever the failure, it shows as -1
   out = formatted("%02llde,%02lldw", std::min<int64_t>(errors, 99), std::min<int64_t>(warnings, 99));
   return out;
 }

@@ -54,6 +54,15 @@ inline constexpr int32_t resultValue6007 = 6007;
 inline constexpr int32_t resultValue6008 = 6008;
 inline constexpr int32_t resultArrayIndex = 23000; // QNBGetInteger4EZW: the index of a program array by its name
 inline constexpr int32_t resultArrayCount = 15008; // QNBGetInteger2EZ: the number of values of the array at an index
+// The element counts of a result: switched on by 6005, their number (QNBGetIntegerEZ 6006), an element's name
+// (QNBGetString2W 12003) and its end-tag, start-tag and use counts (QNBGetInteger2EZ) by index, as the engine
+// library answers them (15006 the end tags, 15007 the start tags).
+inline constexpr int32_t resultCountElements = 6005;
+inline constexpr int32_t resultElementCount = 6006;
+inline constexpr int32_t resultElementName = 12003;
+inline constexpr int32_t resultElementEnds = 15006;
+inline constexpr int32_t resultElementStarts = 15007;
+inline constexpr int32_t resultElementUses = 15009;
 
 // Engine classifications of a media type (QNBGetInteger5EZW; 1 when the type is of the class).
 inline constexpr int32_t mediaTypeIsJson = 25018;

@@ -83,6 +83,7 @@ void fileinfoclass::takeOver(fileinfoclass &source, uint32_t takeOverFlags) {
   results.links.reset();
   documentOptions.defaultKind = source.documentOptions.defaultKind;
   file.baseAddress = source.file.baseAddress;
+  file.responseText = source.file.responseText;
   file.copyCodePage = source.file.copyCodePage;
   file.copySignature = source.file.copySignature;
   file.copyPath = source.file.copyPath;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/int_store.h"
+#include "editor/app/document_lists.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/message_bookmarks.h"
@@ -25,6 +26,9 @@
 
 class MemoryStream;
 class fileinfoclass;
+namespace ui {
+class ParserSchemeTable;
+}
 class tabinfoclass;
 
 namespace ui {
@@ -132,6 +136,7 @@ void KZSaveToFile(const ui::EditorControl *document, const EditDocumentEncoding 
 struct DocumentFileState {
   std::u16string path;
   std::u16string baseAddress;
+  std::u16string responseText; // the answer's header lines when the text came from the web
   uint8_t isLocalFile = 0;
   uint64_t time = 0;   // 100 ns units since 1601
   uint32_t timeNs = 0; // the nanoseconds within its second (the change test compares them too)
@@ -356,6 +361,31 @@ public:
   int32_t getLineMarkerValue(int64_t line) const;
   // Flag 1 also removes the highlights of the main window's edit views of this document.
   void clearLineMarkers(uint32_t flags);
+
+  // --- the Open Documents list, the Structure and Response tabs (document_lists.cpp) ---------------------------
+
+  // The Results column (getStatusText below) and the Parser column: the name of the document's kind (getFileType;
+  // fileTypes gives the descriptions of the other kinds).
+  std::u16string getStatusText() const {
+    std::u16string text;
+    return getStatusText(text);
+  }
+  std::u16string getKindName(const ui::ParserSchemeTable &fileTypes) const {
+    return getKindName(fileTypes, getFileType());
+  }
+  // Stores the longest line's length and sets flagLongLines when it is above longLineLimit.
+  void measureLongestLine();
+  // Tells the main window when the edit document's saved state differs from the one last shown; true when it did.
+  bool updateModifiedState();
+  // Fills the element count list from the result: 0 filled, 1 not validated, 2 unchanged, -1 no list; flag 2
+  // forces.
+  int32_t fillTagCountList(TagCountList *view, uint32_t flags);
+  // Sorts the list by the document's sort state (viewSetting4 column, viewSetting3 direction); with flag 1 column
+  // is a clicked column.
+  void sortTagCountList(TagCountList *view, int32_t column, uint32_t flags);
+  // Shows the response of the document's web request (file.responseText), or noResponseText: 0 shown, 2
+  // unchanged, -1 no view; flag 2 forces.
+  int32_t showResponse(ResponseView *view, uint32_t flags);
 
   // --- queries --------------------------------------------------------------------------------------------------
 

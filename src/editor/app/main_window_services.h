@@ -132,6 +132,8 @@ class MainWindowServices {
   }
   // Goes to the next message of a results list (gotoflag in message_views.h); sender is the control that asks.
   virtual void gotoMessage(const void *sender, uint32_t flags) { (void)sender, (void)flags; }
+  // The document's saved state changed: its tab and its Open Documents row are shown again.
+  virtual void documentModifiedStateChanged(fileinfoclass *document) { (void)document; }
 };
 
 // The installed main window, or null.

@@ -13,6 +13,7 @@ struct OpenDocumentRow {
   std::u16string parser;   // column 2
   std::u16string fullName; // column 3
   int32_t tab = -1;        // the document's tab
+  const void *document = nullptr; // the document the row shows
 };
 
 // The list's sort state: a click on the sort column flips the direction, a click on another column sorts by it
@@ -22,9 +23,8 @@ struct OpenDocumentsSort {
   int32_t direction = 1; // 1 ascending, 0 descending
 
   void columnClicked(int32_t clicked);
-  // Sorts the rows (equal rows keep their order). Names and full names sort as a file manager sorts them (numbers
-  // by value, letters ignoring case), parsers as they are spelled; results ignore case, and rows without results
-  // come last in both directions.
+  // Sorts the rows (equal rows keep their order). Names, parsers and full names sort by the locale's order with
+  // numbers by their value; results ignore case, and rows without results come last in both directions.
   void sort(std::vector<OpenDocumentRow> &rows) const;
 };
 

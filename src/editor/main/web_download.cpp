@@ -18,8 +18,12 @@ constexpr uint32_t pumpWaitMs = 20;
 
 class BodySink : public http::Sink {
  public:
-  void onHeaderLine(std::string_view) override {}
-  void onRedirect(int32_t, std::string_view) override {}
+  // The header lines of the answer: a redirect's are replaced by those of the answer that follows.
+  void onHeaderLine(std::string_view line) override {
+    headers.append(line);
+    headers.push_back('\n');
+  }
+  void onRedirect(int32_t, std::string_view) override { headers.clear(); }
   void onRedirectLimit(int32_t) override {}
   std::string cookiesFor(const std::string &) override { return {}; }
   void onBody(std::string_view bytes) override { body.append(bytes); }
@@ -29,6 +33,7 @@ class BodySink : public http::Sink {
   }
 
   std::string body;
+  std::string headers;
   http::Outcome outcome;
   bool done = false;
 };
@@ -78,6 +83,7 @@ WebDownload downloadWebDocument(std::u16string_view url, const std::function<voi
   result.localFile = std::move(path);
   result.size = sink.body.size();
   result.contentType = outcome.contentType;
+  result.responseText = u16::fromUtf8(sink.headers);
   return result;
 }
 

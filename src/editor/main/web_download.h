@@ -21,6 +21,7 @@ struct WebDownload {
   std::u16string localFile;  // the downloaded copy (when ok); the caller removes it
   uint64_t size = 0;         // its bytes
   std::string contentType;   // the answer's Content-Type
+  std::u16string responseText; // the header lines of the last answer, one a line
   std::u16string error;      // why it failed (when not ok)
 };
 

@@ -113,6 +113,8 @@ int32_t fakeHtmlConfiguration(int64_t, int64_t handle, int32_t flags) {
 }
 
 int64_t fakeGetInteger2EZ(int64_t handle, int32_t id, int64_t index) {
+  auto byId = fake().arrayIntegers.find({handle, id, index});
+  if (byId != fake().arrayIntegers.end()) return byId->second;
   auto found = fake().indexedIntegers.find({handle, index});
   return found == fake().indexedIntegers.end() || id == 0 ? -4 : found->second;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/app/main_window_services.h"
@@ -40,6 +41,7 @@ struct FakeEngine {
   std::map<std::u16string, int64_t> keyedIntegers;               // QNBGetInteger4EZW by text (-5 when absent)
   std::map<int64_t, std::u16string> indexedStrings;              // QNBGetString2W by index
   std::map<std::pair<int64_t, int64_t>, int64_t> indexedIntegers; // QNBGetInteger2EZ by handle and index (-4 when absent)
+  std::map<std::tuple<int64_t, int32_t, int64_t>, int64_t> arrayIntegers; // QNBGetInteger2EZ by handle, id and index (first)
   // Called while a dialog export runs (to look at the state during the dialog).
   void (*duringDialog)() = nullptr;
 

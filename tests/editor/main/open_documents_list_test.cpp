@@ -53,4 +53,18 @@ TEST(OpenDocumentsList, NamesSortByTheNumbersInThemAndIgnoreCase) {
   EXPECT_EQ(names(rows), ordered) << "full names";
 }
 
+// Names, parsers and full names by the locale's order with numbers by their value.
+TEST(OpenDocumentsList, NumbersInNamesAndParsersSortByTheirValue) {
+  std::vector<OpenDocumentRow> rows = {{u"document-10", u"", u"Style 10", u"/s/document-10", 0},
+                                       {u"document-2", u"", u"Style 2", u"/s/document-2", 1},
+                                       {u"Document-3", u"", u"style 3", u"/s/Document-3", 2}};
+  const std::vector<std::u16string> ordered = {u"document-2", u"Document-3", u"document-10"};
+  for (int32_t column : {0, 2, 3}) {
+    OpenDocumentsSort sort{column, 1};
+    sort.sort(rows);
+    EXPECT_EQ(names(rows), ordered) << "column " << column;
+    std::reverse(rows.begin(), rows.end());
+  }
+}
+
 } // namespace

@@ -8,14 +8,18 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_message.h"
@@ -300,6 +304,7 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
   ResultsMessageEdit->setObjectName(QStringLiteral("ResultsMessageEdit"));
   ResultsMessageEdit->setReadOnly(true);
   ResultsMessageEdit->setMaximumHeight(90);
+  buildStructureAndResponse();
   layout->addWidget(ResultsPageControl, 1);
   layout->addWidget(ResultsMessageEdit);
 
@@ -318,6 +323,72 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
 }
 
 ResultsPane::~ResultsPane() = default;
+
+void ResultsPane::buildStructureAndResponse() {
+  StructureSheet = new QWidget;
+  StructureSheet->setObjectName(QStringLiteral("StructureSheet"));
+  auto *structureLayout = new QVBoxLayout(StructureSheet);
+  structureLayout->setContentsMargins(0, 0, 0, 0);
+  StructureSplitter = new QSplitter(Qt::Horizontal, StructureSheet);
+  StructureSplitter->setObjectName(QStringLiteral("StructureSplitter"));
+  TagCountListView = new QTreeWidget(StructureSplitter);
+  TagCountListView->setObjectName(QStringLiteral("TagCountListView"));
+  TagCountListView->setRootIsDecorated(false);
+  TagCountListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TagCountListView->setHeaderLabels({QStringLiteral("Element"), QStringLiteral("Used"), QStringLiteral("Start"),
+                                     QStringLiteral("End"), QStringLiteral("Percent")});
+  const int widths[] = {65, 45, 45, 40, 60};
+  for (int column = 0; column < 5; ++column) TagCountListView->setColumnWidth(column, widths[column]);
+  LMDStructureEdit = new QPlainTextEdit(StructureSplitter);
+  LMDStructureEdit->setObjectName(QStringLiteral("LMDStructureEdit"));
+  LMDStructureEdit->setReadOnly(true);
+  LMDStructureEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  StructureSplitter->setStretchFactor(1, 1);
+  structureLayout->addWidget(StructureSplitter);
+  ResultsPageControl->addTab(StructureSheet, QStringLiteral("Structure"));
+  connect(TagCountListView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (!shown_) return;
+    shown_->sortTagCountList(&tagCounts_, column, 1);
+    refreshStructureAndResponse();
+  });
+
+  ResponseSheet = new QWidget;
+  ResponseSheet->setObjectName(QStringLiteral("ResponseSheet"));
+  auto *responseLayout = new QVBoxLayout(ResponseSheet);
+  responseLayout->setContentsMargins(0, 0, 0, 0);
+  ResultsProgressEdit = new QPlainTextEdit(ResponseSheet);
+  ResultsProgressEdit->setObjectName(QStringLiteral("ResultsProgressEdit"));
+  ResultsProgressEdit->setReadOnly(true);
+  ResultsProgressEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  responseLayout->addWidget(ResultsProgressEdit);
+  ResultsPageControl->addTab(ResponseSheet, QStringLiteral("Response"));
+}
+
+void ResultsPane::refreshStructureAndResponse() {
+  if (tagCountsShown_ != tagCounts_.revision) {
+    tagCountsShown_ = tagCounts_.revision;
+    TagCountListView->clear();
+    QList<QTreeWidgetItem *> items;
+    for (const TagCountRow &row : tagCounts_.rows) {
+      items.push_back(new QTreeWidgetItem({QString::fromStdU16String(row.element), QString::number(row.used),
+                                           QString::number(row.start), QString::number(row.end),
+                                           QString::fromStdU16String(tagCountPercentText(row))}));
+    }
+    TagCountListView->addTopLevelItems(items);
+    QHeaderView *header = TagCountListView->header();
+    header->setSortIndicatorShown(tagCounts_.sortArrowColumn >= 0);
+    if (tagCounts_.sortArrowColumn >= 0)
+      header->setSortIndicator(tagCounts_.sortArrowColumn, tagCounts_.sortArrowUp ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The structure text of a result is not built yet; the counts are.
+    LMDStructureEdit->setPlainText(tagCounts_.tag == nullptr
+                                       ? QString::fromUtf16(getEmptyPanelPrompt(1))
+                                       : QStringLiteral("The structure text is not built yet in this version; the element counts are on the left."));
+  }
+  if (responseShown_ != response_.revision) {
+    responseShown_ = response_.revision;
+    ResultsProgressEdit->setPlainText(QString::fromStdU16String(response_.text));
+  }
+}
 
 void ResultsPane::sortByColumn(int column) {
   if (!shown_) return;
@@ -340,7 +411,13 @@ void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
     document->fillMessageTree(&views_.cssTree, treekind::css, flags);
     document->fillMessageTree(&views_.accessibilityTree, treekind::accessibility, flags);
     views_.tabs = document->updateResultsTabCaptions();
+    document->fillTagCountList(&tagCounts_, flags & 2);
+    document->showResponse(&response_, flags & 2);
   } else {
+    tagCounts_ = TagCountList{};
+    tagCounts_.revision = tagCountsShown_ + 1;
+    response_ = ResponseView{};
+    response_.revision = responseShown_ + 1;
     views_.tabs = resultsTabCaptionsOf(nullptr);
     for (MessageListView *list : {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList}) {
       list->rows.clear();
@@ -359,15 +436,21 @@ void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
 }
 
 int32_t ResultsPane::pageInFront() const {
+  if (ResultsPageControl->currentWidget() == StructureSheet) return resultspage::structure;
+  if (ResultsPageControl->currentWidget() == ResponseSheet) return resultspage::response;
   const int index = ResultsPageControl->currentIndex();
   return index >= resultspage::main && index <= resultspage::accessibility ? index : resultspage::none;
 }
 
 void ResultsPane::bringPageToFront(int32_t page) {
+  if (page == resultspage::structure) ResultsPageControl->setCurrentWidget(StructureSheet);
+  if (page == resultspage::response) ResultsPageControl->setCurrentWidget(ResponseSheet);
   if (page >= resultspage::main && page <= resultspage::accessibility) ResultsPageControl->setCurrentIndex(page);
 }
 
 bool ResultsPane::isPageVisible(int32_t page) const {
+  if (page == resultspage::structure || page == resultspage::response)
+    return ResultsPageControl->isTabVisible(ResultsPageControl->indexOf(page == resultspage::structure ? StructureSheet : ResponseSheet));
   return page >= resultspage::main && page <= resultspage::accessibility && ResultsPageControl->isTabVisible(page);
 }
 
@@ -423,7 +506,7 @@ void ResultsPane::refreshViews() {
   // Tab order: Main, Errors, Warnings, Line, Grouped, CSS, Access.
   static constexpr size_t captionOfTab[] = {resultstab::main, resultstab::errors, resultstab::warnings, 99,
                                             resultstab::grouped, resultstab::css, resultstab::accessibility};
-  for (int tab = 0; tab < ResultsPageControl->count(); ++tab) {
+  for (int tab = 0; tab < static_cast<int>(std::size(captionOfTab)) && tab < ResultsPageControl->count(); ++tab) {
     const size_t which = captionOfTab[tab];
     if (which == 99) {
       ResultsPageControl->setTabText(tab, QStringLiteral("Line"));
@@ -435,6 +518,7 @@ void ResultsPane::refreshViews() {
   }
   ResultsMessageEdit->setPlainText(qtext(views_.details));
   ResultsMessageEdit->moveCursor(QTextCursor::Start);
+  refreshStructureAndResponse();
 }
 
 // --- line marks -----------------------------------------------------------------------------------------------------

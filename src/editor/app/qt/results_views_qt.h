@@ -15,12 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "editor/app/document_lists.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/message_views.h"
 
 class QLabel;
 class QPlainTextEdit;
+class QSplitter;
 class QTabWidget;
+class QTreeWidget;
 class QTextDocument;
 class QTreeView;
 class fileinfoclass;
@@ -88,7 +91,8 @@ private:
 };
 
 // The results tabs of a document: Main, Errors, Warnings, Line, Grouped, CSS and Access, the message details box
-// below them and the validate prompt in place of a view without results.
+// below them and the validate prompt in place of a view without results; then Structure (the element counts) and
+// Response (the web answer's header lines).
 class ResultsPane : public QWidget {
 public:
   explicit ResultsPane(QWidget *parent = nullptr);
@@ -109,6 +113,12 @@ public:
   QTreeView *StyleMessagesTreeView = nullptr;
   QTreeView *AccessibilityTreeView = nullptr;
   QPlainTextEdit *ResultsMessageEdit = nullptr;
+  QWidget *StructureSheet = nullptr;
+  QSplitter *StructureSplitter = nullptr;
+  QTreeWidget *TagCountListView = nullptr;
+  QPlainTextEdit *LMDStructureEdit = nullptr;
+  QWidget *ResponseSheet = nullptr;
+  QPlainTextEdit *ResultsProgressEdit = nullptr;
   MessageListModel *mainModel = nullptr;
   MessageTreeModel *groupedModel = nullptr;
   RichTextDelegate *treeDelegate = nullptr;
@@ -127,10 +137,21 @@ public:
   // Shows the views' records again.
   void refreshViews();
 
+  // The element counts and the response of the document shown.
+  const TagCountList &tagCounts() const { return tagCounts_; }
+  const ResponseView &response() const { return response_; }
+
 private:
   fileinfoclass *shown_ = nullptr;
   QWidget *sheet(QTreeView *view, const char *sheetName, const char *viewName);
+  void buildStructureAndResponse();
+  // Shows the element counts and the response again when they changed.
+  void refreshStructureAndResponse();
   ResultsViews views_;
+  TagCountList tagCounts_;
+  ResponseView response_;
+  uint64_t tagCountsShown_ = ~uint64_t{0};
+  uint64_t responseShown_ = ~uint64_t{0};
   std::vector<std::pair<QTreeView *, QLabel *>> prompts_;
 };
 

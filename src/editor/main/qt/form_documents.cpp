@@ -240,7 +240,10 @@ void FormDocuments::watchModified(QTextDocument *text) {
   QObject::connect(text, &QTextDocument::modificationChanged, &form_, [this, text] {
     for (fileinfoclass *document : documents_) {
       auto *own = dynamic_cast<EditDocument *>(document->editDocument.get());
-      if (own != nullptr && own->textDocument() == text) renewTab(document);
+      if (own != nullptr && own->textDocument() == text) {
+        renewTab(document);
+        document->updateModifiedState(); // its Open Documents row
+      }
     }
     form_.renewCaption();
   });

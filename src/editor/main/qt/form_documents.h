@@ -122,9 +122,10 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // True when the document opened.
   bool downloadToOpen(std::u16string_view url);
   // Opens a downloaded copy of address as an untitled document (its links resolving against address) and removes
-  // the copy; an empty one says "Document is empty." unless quiet. True when the document opened.
+  // the copy; an empty one says "Document is empty." unless quiet. responseText (the answer's header lines) is what
+  // the Response tab shows. True when the document opened.
   bool openDownloadedCopy(std::u16string_view address, const std::u16string &localFile, uint64_t size,
-                          std::string_view contentType, bool quietWhenEmpty);
+                          std::string_view contentType, bool quietWhenEmpty, std::u16string_view responseText);
   // The progress windows' surroundings (form_web_open.cpp).
   class WebOpenHost;
   std::shared_ptr<WebOpenHost> webOpenHost_;

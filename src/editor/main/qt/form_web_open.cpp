@@ -51,8 +51,10 @@ public:
       showError(u"Brindle: Cannot Open From the Web", u"Can't write the downloaded document.", error);
       return;
     }
+    std::u16string headers;
+    for (const std::string &line : run.headerLines) headers += u16::fromUtf8(line) + u"\n";
     documents_.openDownloadedCopy(address, path, run.body.size(), run.outcome.contentType,
-                                  (run.settings.flags & WebRequestSettings::noEmptyMessage) != 0);
+                                  (run.settings.flags & WebRequestSettings::noEmptyMessage) != 0, headers);
   }
 
 private:
@@ -88,11 +90,12 @@ bool FormDocuments::downloadToOpen(std::u16string_view url) {
                     nullptr);
     return false;
   }
-  return openDownloadedCopy(url, got.localFile, got.size, got.contentType, false);
+  return openDownloadedCopy(url, got.localFile, got.size, got.contentType, false, got.responseText);
 }
 
 bool FormDocuments::openDownloadedCopy(std::u16string_view url, const std::u16string &localFile, uint64_t size,
-                                       std::string_view contentType, bool quietWhenEmpty) {
+                                       std::string_view contentType, bool quietWhenEmpty,
+                                       std::u16string_view responseText) {
   if (size == 0) {
     fs::removeFile(localFile);
     if (quietWhenEmpty) return false;
@@ -113,7 +116,8 @@ bool FormDocuments::openDownloadedCopy(std::u16string_view url, const std::u16st
     request.openedFileinfo->file.baseAddress = url;
     request.openedFileinfo->file.webAddress = url;
     request.openedFileinfo->file.webMediaType = u16::fromUtf8(contentType.substr(0, contentType.find(';')));
-    renewTab(request.openedFileinfo);
+    request.openedFileinfo->file.responseText = responseText;
+    form_.showDocumentResults(request.openedFileinfo, true); // the Response tab shows the answer
     form_.setStatusBarText(u"Opened " + std::u16string(url), statusSuccess);
   }
   fs::removeFile(localFile);

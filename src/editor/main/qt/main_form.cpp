@@ -32,9 +32,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_utilities_qt.h"
@@ -381,10 +383,16 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
   openedList_->setObjectName("OpenedListView");
   openedList_->setRootIsDecorated(false);
   openedList_->setHeaderLabels({"Name", "Results", "Parser", "Full Name"});
+  const int widths[] = {130, 60, 60, 500};
+  for (int column = 0; column < 4; ++column) openedList_->setColumnWidth(column, ui::scaleToFormDpi(this, widths[column]));
   openedList_->header()->setSectionsClickable(true);
   connect(openedList_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    openedSort_.columnClicked(column);
-    rebuildOpenDocumentsList();
+    openedSort().columnClicked(column);
+    if (EditorGlobals *globals = editorGlobals(); globals && globals->options) {
+      globals->options->openedFilesSortColumn = openedSort_.column;
+      globals->options->openedFilesSortDirection = openedSort_.direction;
+    }
+    sortOpenDocumentsList();
   });
   // A click on a document selects its tab.
   connect(openedList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
@@ -444,45 +452,77 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
           [this, popup](const QPoint &at) { popup->popup(openedList_->viewport()->mapToGlobal(at)); });
 }
 
+mainwin::OpenDocumentsSort &TBRDQEForm::openedSort() {
+  if (EditorGlobals *globals = editorGlobals(); globals && globals->options) {
+    openedSort_.column = globals->options->openedFilesSortColumn;
+    openedSort_.direction = globals->options->openedFilesSortDirection;
+  }
+  return openedSort_;
+}
+
+mainwin::OpenDocumentRow TBRDQEForm::openedRow(fileinfoclass *document) const {
+  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
+  return {fromQString(mainwin::FormDocuments::tabCaption(*document)), document->getStatusText(),
+          document->getKindName(docs_->fileTypes()), document->file.path, tabRow.findTabIndexOfDocument(document),
+          document};
+}
+
+namespace {
+constexpr int openedDocumentRole = Qt::UserRole + 1; // the item's document
+
+void setOpenedItem(QTreeWidgetItem *item, const mainwin::OpenDocumentRow &row) {
+  item->setText(0, toQString(row.name));
+  item->setText(1, toQString(row.results));
+  item->setText(2, toQString(row.parser));
+  item->setText(3, toQString(row.fullName));
+  item->setData(0, Qt::UserRole, row.tab);
+  item->setData(0, openedDocumentRole, QVariant::fromValue(const_cast<void *>(row.document)));
+}
+} // namespace
+
 void TBRDQEForm::rebuildOpenDocumentsList() {
   if (!openedList_ || !docs_) return;
-  std::vector<mainwin::OpenDocumentRow> rows;
-  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
-  for (fileinfoclass *document : docs_->documents()) {
-    std::u16string status, fullName;
-    document->getStatusText(status);
-    document->getNameString(fullName, namestring::fullName);
-    rows.push_back({fromQString(mainwin::FormDocuments::tabCaption(*document)), status,
-                    fileinfoclass::getKindName(docs_->fileTypes(), document->getFileType()), fullName,
-                    tabRow.findTabIndexOfDocument(document)});
-  }
-  openedSort_.sort(rows);
+  openedList_->setUpdatesEnabled(false);
   openedList_->clear();
-  for (const mainwin::OpenDocumentRow &row : rows) {
-    auto *item = new QTreeWidgetItem(openedList_, {toQString(row.name), toQString(row.results), toQString(row.parser),
-                                                   toQString(row.fullName)});
-    item->setData(0, Qt::UserRole, row.tab);
-  }
-  ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
+  for (fileinfoclass *document : docs_->documents()) setOpenedItem(new QTreeWidgetItem(openedList_), openedRow(document));
+  sortOpenDocumentsList();
+  openedList_->setUpdatesEnabled(true);
   openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(docs_->documents().size())));
 }
 
-void TBRDQEForm::updateOpenedListItem(const fileinfoclass *document) {
-  if (!openedList_ || !docs_ || document == nullptr) return;
-  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
-  const int32_t tab = tabRow.findTabIndexOfDocument(document);
-  std::u16string status, fullName;
-  document->getStatusText(status);
-  document->getNameString(fullName, namestring::fullName);
-  for (int i = 0; i < openedList_->topLevelItemCount(); ++i) {
-    QTreeWidgetItem *item = openedList_->topLevelItem(i);
-    if (item->data(0, Qt::UserRole).toInt() != tab || item->text(3) != toQString(fullName)) continue;
-    item->setText(0, mainwin::FormDocuments::tabCaption(*document));
-    item->setText(1, toQString(status));
-    item->setText(2, toQString(fileinfoclass::getKindName(docs_->fileTypes(), document->getFileType())));
-    return;
+void TBRDQEForm::updateOpenedListItem(const fileinfoclass *shown) {
+  if (!openedList_ || !docs_ || shown == nullptr) return;
+  // The list's items hold the document they show.
+  fileinfoclass *document = const_cast<fileinfoclass *>(shown);
+  QTreeWidgetItem *item = nullptr;
+  for (int i = 0; i < openedList_->topLevelItemCount() && item == nullptr; ++i) {
+    if (openedList_->topLevelItem(i)->data(0, openedDocumentRole).value<void *>() == document)
+      item = openedList_->topLevelItem(i);
   }
-  rebuildOpenDocumentsList();
+  if (item == nullptr) {
+    const auto &open = docs_->documents();
+    if (std::find(open.begin(), open.end(), document) == open.end()) return;
+    item = new QTreeWidgetItem(openedList_);
+  }
+  setOpenedItem(item, openedRow(document));
+  sortOpenDocumentsList();
+}
+
+// Orders the items by the sort state (one sort of the rows, then the items taken out and put back in that order).
+void TBRDQEForm::sortOpenDocumentsList() {
+  std::vector<mainwin::OpenDocumentRow> rows;
+  std::vector<QTreeWidgetItem *> items;
+  QTreeWidgetItem *current = openedList_->currentItem();
+  while (openedList_->topLevelItemCount() > 0) {
+    QTreeWidgetItem *item = openedList_->takeTopLevelItem(0);
+    rows.push_back({fromQString(item->text(0)), fromQString(item->text(1)), fromQString(item->text(2)),
+                    fromQString(item->text(3)), static_cast<int32_t>(items.size()), nullptr});
+    items.push_back(item);
+  }
+  openedSort().sort(rows);
+  for (const mainwin::OpenDocumentRow &row : rows) openedList_->addTopLevelItem(items[static_cast<size_t>(row.tab)]);
+  if (current != nullptr) openedList_->setCurrentItem(current);
+  ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
 }
 
 void TBRDQEForm::buildStatusBar() {

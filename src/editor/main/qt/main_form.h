@@ -115,8 +115,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTextDocument *emptyDocument() const;
   // Renews the caption (once the window is ready).
   void renewCaption();
-  // Renews the Open Documents item of a document (caption, Results, Parser and full name); the list is filled anew
-  // when it has no item for it.
+  // Shows one document's row of the Open Documents list again (adding it when it has none) and sorts the list once.
   void updateOpenedListItem(const fileinfoclass *document);
   // The open documents or their names changed: the Open Documents list and the caption follow.
   void documentsChanged();
@@ -198,6 +197,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void refreshResultsViews() override;
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
+  void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -224,6 +224,10 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildOpenDocumentsList(QDockWidget *dock);
   // Fills the Open Documents list in its sort order and renews the window's caption.
   void rebuildOpenDocumentsList();
+  // The list's sort state: the editor options' (OpenedFilesSortByV23) when the application state exists.
+  mainwin::OpenDocumentsSort &openedSort();
+  mainwin::OpenDocumentRow openedRow(fileinfoclass *document) const;
+  void sortOpenDocumentsList();
   // The list's popup (OpenDocsPopup) and the document of its selected item, or null.
   void buildOpenDocumentsPopup();
   fileinfoclass *selectedOpenDocument() const;

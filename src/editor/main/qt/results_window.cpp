@@ -244,6 +244,7 @@ void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, 
   if (shown && shown->results.handle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
   if (shown) form_.documents().renewTab(shown); // its colour follows the result
+  if (shown) form_.updateOpenedListItem(shown);  // its Results cell
   if (!shown || !(viewFlags & 4)) return;
   shown->chooseResultsPage();
   // "Jump to First Error or Warning" after a validation.
@@ -281,6 +282,8 @@ bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPa
 void ResultsWindow::setResultsTabVisible(int32_t page, bool visible) {
   if (page >= resultspage::main && page <= resultspage::accessibility)
     pane_->ResultsPageControl->setTabVisible(page, visible);
+  if (page == resultspage::structure)
+    pane_->ResultsPageControl->setTabVisible(pane_->ResultsPageControl->indexOf(pane_->StructureSheet), visible);
 }
 
 int32_t ResultsWindow::selectedRow(int32_t page) const {

@@ -369,6 +369,57 @@ TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocum
   auto *tabs = form.findChild<DocumentTabRow *>("LMDTabControl1");
   EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "b.html");
 }
+
+// The Structure and Response tabs of a local file that is not validated.
+TEST(MainFormView, TheStructureAndResponseTabsOfALocalFile) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  form.openFile(writeFile("local.html", "<p>x</p>"));
+  auto *response = form.findChild<QPlainTextEdit *>("ResultsProgressEdit");
+  ASSERT_NE(response, nullptr);
+  EXPECT_EQ(response->toPlainText(), "No progress to show.");
+  auto *counts = form.findChild<QTreeWidget *>("TagCountListView");
+  ASSERT_NE(counts, nullptr);
+  EXPECT_EQ(counts->topLevelItemCount(), 0);
+  EXPECT_EQ(counts->headerItem()->text(4), "Percent");
+  EXPECT_TRUE(form.findChild<QWidget *>("StructureSheet") != nullptr);
+}
+
+// The rows show each document's kind; numbers in names sort by value; a change of the saved state renews the row.
+TEST(MainFormView, TheOpenDocumentsListShowsKindsAndFollowsTheSavedState) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"document-10.html", "document-2.json", "document-3.css"})
+    form.openFile(writeFile(name, name[9] == '1' ? "<p>x</p>" : name[11] == 'j' ? "{}" : "p {}"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  auto column = [&](int which) {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(which);
+    return texts;
+  };
+  EXPECT_EQ(column(0), (QStringList{"document-2.json", "document-3.css", "document-10.html"}));
+  EXPECT_EQ(column(2), (QStringList{"JSON", "CSS", "HTML"}));
+  EXPECT_EQ(column(1), (QStringList{"", "", ""})) << "not validated";
+  form.documents().tabs().selectTabWithIndex(0, 0, 0);
+  auto *edit = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  edit->insertPlainText("changed");
+  EXPECT_EQ(column(0)[2], "document-10.html**") << "the modified mark in the row";
+  edit->document()->setModified(false);
+  EXPECT_EQ(column(0)[2], "document-10.html");
+}
+
+// A picture of the Open Documents list with five documents.
+TEST(MainFormView, TheOpenDocumentsListWithFiveDocuments) {
+  TBRDQEForm form;
+  form.resize(1100, 700);
+  form.model().runIdle();
+  for (const char *name : {"index.html", "styles-2.css", "styles-10.css", "data.json", "notes.txt"})
+    form.openFile(writeFile(name, "x"));
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  ASSERT_EQ(list->topLevelItemCount(), 5);
+  EXPECT_FALSE(ui::screenshot(form, "open-documents-five").isEmpty());
+}
 } // namespace
 
 namespace {
@@ -736,6 +787,11 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
   EXPECT_FALSE(page->isModified());
   EXPECT_EQ(page->documentOptions.documentKind, dockind::html);
   EXPECT_EQ(page->file.baseAddress, u16::fromUtf8(server.url('a', "/body/12")));
+  // The Response tab shows the answer's header lines.
+  auto *response = form.findChild<QPlainTextEdit *>("ResultsProgressEdit");
+  ASSERT_NE(response, nullptr);
+  EXPECT_TRUE(response->toPlainText().contains("Content-Type: text/html")) << response->toPlainText().toStdString();
+  EXPECT_TRUE(response->toPlainText().contains("Content-Length: 12", Qt::CaseInsensitive));
 
   openFromTheWeb(form, server.url('a', "/body/0"));
   ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cstdlib>
 #include <filesystem>
@@ -177,6 +179,66 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   EXPECT_EQ(globals_->vol.shuttingDown, 1);
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// Three fixtures listed in order with their kinds; validating one fills its Results cell and the Structure tab
+// with the page's element counts.
+TEST_F(ValidatedWindow, ValidatingADocumentFillsItsOpenDocumentsRowAndTheStructureTab) {
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+  const QString folder = QString::fromStdString(testenv::freshDir("open-documents"));
+  const std::pair<const char *, const char *> files[] = {{"sheet-10.css", "p { color: red }\n"},
+                                                         {"data-2.json", "{\"a\": 1}\n"}};
+  for (const auto &[name, text] : files) {
+    QFile file(folder + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    EXPECT_EQ(window_->openFile(folder + "/" + name), 0);
+  }
+  EXPECT_EQ(window_->openFile(faultsPage), 0);
+  auto *list = window_->findChild<QTreeWidget *>("OpenedListView");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->topLevelItemCount(), 3);
+  auto column = [&](int which) {
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) texts << list->topLevelItem(i)->text(which);
+    return texts;
+  };
+  EXPECT_EQ(column(0), (QStringList{"data-2.json", "page.html", "sheet-10.css"}));
+  EXPECT_EQ(column(2), (QStringList{"JSON", "HTML", "CSS"}));
+  EXPECT_EQ(column(1), (QStringList{"", "", ""}));
+
+  window_->action(QStringLiteral("ValidateIt"))->trigger();
+  fileinfoclass *document = window_->currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GE(document->results.handle, 0);
+  const QString results = column(1)[1];
+  EXPECT_TRUE(QRegularExpression("^\\d\\de,\\d\\dw$").match(results).hasMatch()) << results.toStdString();
+  EXPECT_NE(results, "00e,00w") << "the page has faults";
+
+  // The element counts of the page: one row per element, p started three times, b once and never ended.
+  ResultsPane &pane = window_->resultsWindow().pane();
+  std::map<QString, QStringList> rows;
+  for (int i = 0; i < pane.TagCountListView->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *item = pane.TagCountListView->topLevelItem(i);
+    rows[item->text(0)] = {item->text(1), item->text(2), item->text(3), item->text(4)};
+  }
+  ASSERT_FALSE(rows.empty());
+  ASSERT_TRUE(rows.count("p")) << "elements: " << rows.size();
+  EXPECT_EQ(rows["p"][1], "2");
+  ASSERT_TRUE(rows.count("h1"));
+  EXPECT_EQ(rows["h1"][1], "1");
+  EXPECT_EQ(rows["h1"][3], "100.00");
+  ASSERT_TRUE(rows.count("b"));
+  EXPECT_EQ(rows["b"], (QStringList{"1", "1", "0", "0.00"})) << "started once, never ended";
+  EXPECT_EQ(pane.ResultsProgressEdit->toPlainText(), "No progress to show.");
+  window_->resize(1100, 750);
+  window_->showOpenDocumentsWindow();
+  pane.bringPageToFront(resultspage::structure);
+  EXPECT_EQ(pane.pageInFront(), resultspage::structure);
+  EXPECT_FALSE(ui::screenshot(*window_, "structure-tab").isEmpty());
 }
 
 TEST_F(ValidatedWindow, AfterValidatingTheMainPageComesForwardAndTheFirstErrorIsGoneTo) {
