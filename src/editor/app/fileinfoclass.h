@@ -20,6 +20,7 @@
 #include "base/int_store.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/editor_utilities.h"
+#include "editor/app/link_table.h"
 #include "editor/app/message_bookmarks.h"
 #include "editor/app/message_views.h"
 
@@ -60,6 +61,10 @@ struct EditorMessageList {
 // A link import leaves five entries (0 to 4); the recount grows the store to six.
 struct EditorLinkList {
   IntStore statistics{6, 0};
+  std::vector<std::unique_ptr<editor::EditorLinkSlot>> slots; // in the engine's order
+
+  // Destroys the link records.
+  void clearLinks() { slots.clear(); }
 
   // The statistics as an import leaves them: imported, nothing counted yet.
   void markImported();
@@ -142,6 +147,7 @@ struct DocumentResultState {
   EditorMessageList messages;
   std::vector<std::unique_ptr<MessageCategory>> categories; // sorted by name, case ignored
   std::unique_ptr<EditorLinkList> links;
+  std::unique_ptr<editor::LinkTextPool> linkTextPool;
   int64_t linkCount = 0;
   int32_t lineListLine = -1;
   int64_t lineCountAtListFill = -1;
@@ -250,9 +256,13 @@ public:
   void setResultHandle(int64_t handle, uint32_t flags);
   // clearClear clears the results (freeing the handle unless clearKeepHandle).
   void clearResults(uint32_t flags);
-  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 8 imports the
+  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 2 hands the
+  // links not yet handed over to the engine's link check; 8 imports the
   // messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
+  // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
+  // address or the file; empty for none.
+  std::u16string getBaseForLinks();
   // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
   void importMessages();
   // The message export (exportDocumentMessages, message_export.h) into target's edit document, or without a target
