@@ -45,6 +45,8 @@ constexpr int32_t linkFlagWord = 39000;        // QNBSetFlag6
 constexpr int32_t linkFlagPending = 2048;
 constexpr int32_t linkFlagHostOnly = 0x2000000;
 constexpr int32_t configLinkCheckMode = 4016;  // configuration integer, 0 before the editor's own check
+constexpr int32_t linkCheckJobType = 7;
+constexpr int32_t linkCheckJobAllowBit = 0x10000; // of job flag word 2000
 constexpr uint32_t sitePrefixFromRoot = 0x1;   // Flags2V45: a site's credentials go to its whole host
 
 // Engine link flags of "links_flags".
@@ -512,6 +514,23 @@ void queueLinkChecks(EditorLinkList *links, bool recheckAll) {
       api.QNBSetString7W(linkManifestType, n, link.linkType->c_str());
     api.QNBSetFlag6(linkFlagWord, n, linkFlagPending, 0);
   }
+}
+
+int64_t startLinkCheckJob(uint32_t flags) {
+  const EngineApi &api = editorEngine();
+  const int64_t running = api.QNBGetInteger3EZ(runningLinkChecks);
+  if (running >= 1) return running;
+  const int64_t job = checkedQNBGetNewHandle(newJobHandle);
+  if (job < 0) return job;
+  int64_t step = checkedQNBSetInteger(job, jobType, linkCheckJobType);
+  if (step >= 0 && (flags & linkcheckjob::allowLinkFlag))
+    step = checkedQNBSetFlag(job, jobFlagWord, linkCheckJobAllowBit, 1);
+  if (step < 0) {
+    checkedQNBFreeHandle(job, 0);
+    return step;
+  }
+  const int32_t runFlags = static_cast<int32_t>(flags & 6) | ((flags & linkcheckjob::noWait) ? 0 : 1);
+  return checkedQNBRunJob(0, editorConfigHandle(), job, runFlags);
 }
 
 // --- exports ---------------------------------------------------------------------------------------------------

@@ -140,6 +140,14 @@ std::u16string linkSummaryText(const EditorLinkList &links);
 // Hands the links to the engine's link check (all non-local links, or only those not yet handed over).
 void queueLinkChecks(EditorLinkList *links, bool recheckAll);
 
+// Starts the engine's link check over the links handed to it: the number of checks running when some run already,
+// else the run's result (negative: a failed step). Without noWait the call waits for the check to end.
+namespace linkcheckjob {
+inline constexpr uint32_t noWait = 0x10;
+inline constexpr uint32_t allowLinkFlag = 0x20;
+} // namespace linkcheckjob
+int64_t startLinkCheckJob(uint32_t flags);
+
 // Link exports into lines: flag 0x20 CSV, flag 2 only bad links. documentName heads the text form.
 namespace linkexport {
 inline constexpr uint32_t badOnly = 0x2;

@@ -13,6 +13,7 @@
 #include "editor/app/validate_document.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
+#include "support/http_test_server.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
 
@@ -240,6 +241,92 @@ TEST_F(ShippedEngineLinks, AnUnresolvableLinkWithABaseTextIsBad) {
   EXPECT_EQ(resolved->absoluteUrl, u"http://h/d/a.html");
   EXPECT_EQ(find(*document, u"../../../../x.html")->absoluteUrl, u"http://h/x.html");
 }
+// Received media types against what a link needs, through the engine's media-type tests.
+struct MediaCase {
+  const char *name;
+  const char16_t *expected; // null: none
+  uint32_t use;
+  const char16_t *received;
+  int8_t statusClass;       // after the check (the link starts good)
+  const char16_t *note;     // after the check (the link starts without one)
+};
+
+const MediaCase mediaCases[] = {
+    {"html with charset for html", u"text/html", 0, u"text/html; charset=utf-8", 2, u""},
+    {"html with charset for css", u"text/css", 0, u"text/html; charset=utf-8", 3,
+     u"Expected media type \"text/css\" but got \"text/html; charset=utf-8\" instead"},
+    {"woff2 old name for new", u"font/woff2", 0, u"application/font-woff2", 2, u""},
+    {"woff2 new name for old", u"application/font-woff2", 0, u"font/woff2", 2, u""},
+    {"ogg for audio", u"audio/ogg", 0, u"application/ogg", 2, u""},
+    {"style sheet as html", nullptr, EditorLinkStore::useStyleSheet, u"text/html", 3,
+     u"Expected a CSS media type like \"text/css\" but got \"text/html\" instead (link was specified as CSS)"},
+    {"style sheet and image checked as style sheet", nullptr,
+     EditorLinkStore::useStyleSheet | EditorLinkStore::useImage, u"text/css; charset=utf-8", 2, u""},
+    {"image as text", nullptr, EditorLinkStore::useImage, u"text/plain", 3,
+     u"Expected an image media type but got \"text/plain\" instead"},
+    {"script as javascript", nullptr, EditorLinkStore::useScript, u"text/javascript", 2, u""},
+    {"json as html", nullptr, EditorLinkStore::useJson, u"text/html", 3,
+     u"Expected a JSON media type (application/json) but got \"text/html\" instead"},
+};
+
+TEST_F(ShippedEngineLinks, ReceivedMediaTypesAgainstWhatTheLinkNeeds) {
+  for (const MediaCase &row : mediaCases) {
+    SCOPED_TRACE(row.name);
+    LinkTextPool pool;
+    EditorLinkStore link;
+    link.pool = &pool;
+    link.statusClass = editor::linkstatus::good;
+    link.flags = row.use;
+    if (row.expected) link.setExpectedMediaType(row.expected);
+    editor::checkLinkMediaType(link, row.received);
+    EXPECT_EQ(link.statusClass, row.statusClass);
+    EXPECT_EQ(link.note, row.note);
+    if (row.statusClass == editor::linkstatus::bad) EXPECT_EQ(*link.statusText, u"Check Media Type");
+  }
+}
+
+// A document linking to the loopback servers, its links handed to the engine's link check and read back.
+TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
+  testhttp::HttpTestServer server;
+  const std::string ok = server.url('a', "/s/200"), gone = server.url('a', "/s/404"),
+                    moved = server.url('a', "/r/301/x"), slow = server.url('a', "/slow/300/200"),
+                    sheet = server.url('a', "/type/text/html/x.css");
+  auto document = std::make_unique<fileinfoclass>(nullptr);
+  document->editDocument->setText(u16::fromUtf8(
+      "<!DOCTYPE html><html lang=en><head><title>t</title><link rel=stylesheet href=\"" + sheet +
+      "\"></head><body><p><a href=\"" + ok + "\">ok</a> <a href=\"" + gone + "\">gone</a> <a href=\"" + moved +
+      "\">moved</a> <a href=\"" + slow + "\">slow</a></p></body></html>"));
+  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  ASSERT_EQ(document->importResults(1 | 2), 0);
+  ASSERT_EQ(document->results.links->slots.size(), 5u);
+  for (const auto &slot : document->results.links->slots)
+    EXPECT_TRUE(slot->link.flags & EditorLinkStore::handedToCheck);
+  ASSERT_GE(editor::startLinkCheckJob(0), 0);
+  editor::recountLinkStatistics(*document->results.links, editor::recountForce);
+  auto link = [&](const std::string &text) { return find(*document, u16::fromUtf8(text)); };
+  ASSERT_NE(link(ok), nullptr);
+  EXPECT_EQ(link(ok)->statusClass, editor::linkstatus::good) << u16::toUtf8(*link(ok)->statusText);
+  EXPECT_EQ(link(gone)->statusClass, editor::linkstatus::bad);
+  EXPECT_NE(link(gone)->statusText->find(u"404"), std::u16string::npos) << u16::toUtf8(*link(gone)->statusText);
+  EXPECT_NE(link(moved)->statusClass, editor::linkstatus::bad) << u16::toUtf8(*link(moved)->statusText);
+  EXPECT_EQ(link(slow)->statusClass, editor::linkstatus::good);
+  // The style sheet served as HTML gets the media-type note and status.
+  EXPECT_EQ(link(sheet)->statusClass, editor::linkstatus::bad);
+  EXPECT_EQ(*link(sheet)->statusText, u"Check Media Type");
+  EXPECT_TRUE(link(sheet)->note.starts_with(u"Expected a CSS media type like \"text/css\" but got \"text/html"))
+      << u16::toUtf8(link(sheet)->note);
+  // The http links carry the security note once, however often they are refreshed.
+  for (int i = 0; i < 5; ++i) editor::refreshAllLinksFromEngine(*document->results.links, 0);
+  const std::u16string note = link(ok)->note;
+  const std::u16string_view warning = u"SECURITY WARNING: Link is http (instead of https).";
+  EXPECT_NE(note.find(warning), std::u16string::npos) << u16::toUtf8(note);
+  EXPECT_EQ(note.find(warning), note.rfind(warning));
+  const IntStore &stats = document->results.links->statistics;
+  EXPECT_EQ(stats[1] + stats[2] + stats[3] + stats[5], 5);
+  EXPECT_EQ(stats[2], 2);
+  std::printf("%s\n", u16::toUtf8(editor::linkSummaryText(*document->results.links)).c_str());
+}
+
 #endif
 
 } // namespace
