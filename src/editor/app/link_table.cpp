@@ -2,6 +2,7 @@
 // media-type check, counting, the summary line, handing links to the link check, and the text and CSV exports.
 #include "editor/app/link_table.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/link_markup.h"
@@ -590,6 +591,95 @@ std::vector<std::u16string> exportLinkLines(const EditorLinkList *links, std::u1
       if (shown(slot.get())) out.push_back(slot->link.linkText);
   out.emplace_back();
   return out;
+}
+
+// --- the Links list --------------------------------------------------------------------------------------------
+
+LinksListFill fillLinksList(const EditorLinkList &links, bool onlyBadSetting, bool tipsAllowed, bool &noticeShown) {
+  LinksListFill fill;
+  const size_t count = links.slots.size();
+  const bool many = count >= linkslist::noticeFrom;
+  fill.onlyBad = many && onlyBadSetting;
+  if (many && tipsAllowed && !noticeShown) {
+    noticeShown = true;
+    fill.notice = fill.onlyBad
+                      ? u"Because there are more than 500 links, only the known bad links will be shown. This is to "
+                        u"improve performance when populating the link list.\n\nTo change this so that all links are "
+                        u"shown: 1) go to the Links tab in the Results Window, 2) right-click to show the context menu, "
+                        u"and 3) uncheck the 'Links > Show Only Bad Links When >500' option. Note that showing too "
+                        u"many links could cause performance issues."
+                      : u"There are more than 500 links that will be shown. This could create a slow-down while the "
+                        u"list is populated with all the links.\n\nTo improve performance and show only the known bad "
+                        u"links: 1) go to the Links tab in the Results Window, 2) right-click to show the context "
+                        u"menu, and 3) check the 'Links > Show Only Bad Links When >500' option.";
+  }
+  if (many && !fill.onlyBad)
+    fill.statusTexts.push_back(u"Populating " + u16::fromUtf8(std::to_string(count)) +
+                               u" links... this could take awhile...");
+  for (size_t m = 0; m < count; ++m) {
+    const EditorLinkStore &link = links.slots[m]->link;
+    if (link.linkText.empty()) continue;
+    if (fill.onlyBad && (link.statusClass == linkstatus::notChecked || link.statusClass == linkstatus::good)) continue;
+    if (fill.rows.size() == linkslist::maxRows) {
+      fill.statusTexts.emplace_back(u"Only showing first 2500 showable links.");
+      break;
+    }
+    fill.rows.push_back(m);
+  }
+  return fill;
+}
+
+std::u16string linkCellText(const EditorLinkList &links, size_t slot, int32_t column) {
+  const EditorLinkStore &link = links.slots[slot]->link;
+  switch (column) {
+  case 0: return u16::fromUtf8(std::to_string(slot + 1));
+  case 1: return link.linkText;
+  case 2: return link.absoluteUrl;
+  case 3: return link.statusText ? *link.statusText : u"[error]";
+  case 4: return link.linkType ? *link.linkType : u"[error]";
+  case 5: return link.bytes == 0 ? u"-" : u16::fromUtf8(std::to_string(static_cast<uint64_t>(link.bytes)));
+  case 6: return link.receivedMediaType;
+  case 7: return link.getNoteText();
+  default: return {};
+  }
+}
+
+void sortLinksRows(const EditorLinkList &links, std::vector<size_t> &rows, int32_t column, int32_t direction) {
+  if (column < 0 || column >= linkslist::columnCount) return;
+  const bool ascending = direction != 0;
+  auto lowerText = [](std::u16string text) {
+    for (char16_t &c : text) c = lower(c);
+    return text;
+  };
+  // < 0 when a sorts before b in ascending order.
+  auto compare = [&](size_t a, size_t b) -> int {
+    const EditorLinkStore &la = links.slots[a]->link, &lb = links.slots[b]->link;
+    switch (column) {
+    case 0: return a < b ? -1 : a > b;
+    case 3: {
+      const int32_t ra = linkStatusImageRank(linkStatusImage(la.statusClass));
+      const int32_t rb = linkStatusImageRank(linkStatusImage(lb.statusClass));
+      if (ra != rb) return ra < rb ? -1 : 1;
+      return linkCellText(links, a, 3).compare(linkCellText(links, b, 3));
+    }
+    case 5: {
+      const int64_t ba = la.bytes == 0 ? -1 : la.bytes, bb = lb.bytes == 0 ? -1 : lb.bytes;
+      return ba < bb ? -1 : ba > bb;
+    }
+    default: return linkCellText(links, a, column).compare(linkCellText(links, b, column));
+    }
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
+    if (column == 6 || column == 7) {
+      const std::u16string ta = lowerText(linkCellText(links, a, column)), tb = lowerText(linkCellText(links, b, column));
+      if (ta.empty() != tb.empty()) return tb.empty(); // empty texts last in both directions
+      const int c = ta.compare(tb);
+      return ascending ? c < 0 : c > 0;
+    }
+    const int c = compare(a, b);
+    if (c != 0) return ascending ? c < 0 : c > 0;
+    return column == 3 && a < b; // equal status: Order ascending whatever the direction
+  });
 }
 
 // --- status images ---------------------------------------------------------------------------------------------

@@ -163,4 +163,26 @@ std::u16string csvTextField(std::u16string_view text);
 int32_t linkStatusImage(int32_t statusClass);
 int32_t linkStatusImageRank(int32_t image);
 
+// The rows of the Links list: which links it shows (positions in the link list), sorted.
+namespace linkslist {
+inline constexpr size_t noticeFrom = 501; // from this many links on the user is told once per run
+inline constexpr size_t maxRows = 2500;
+inline constexpr int32_t columnCount = 8;
+inline constexpr int32_t statusColumn = 3;
+} // namespace linkslist
+
+struct LinksListFill {
+  std::vector<size_t> rows;              // slot positions, in the order shown
+  std::u16string notice;                 // the tip shown with this fill, or empty
+  std::vector<std::u16string> statusTexts; // status-bar texts of the fill (priority), in order
+  bool onlyBad = false;
+};
+// Picks the rows: links without a text are left out; with 501 or more links and onlyBadSetting, good and not
+// checked links too; at most 2500 rows. noticeShown is the once-per-run mark of the notice (tipsAllowed: the tip bit).
+LinksListFill fillLinksList(const EditorLinkList &links, bool onlyBadSetting, bool tipsAllowed, bool &noticeShown);
+// The text of a cell (columns as the Links list shows them).
+std::u16string linkCellText(const EditorLinkList &links, size_t slot, int32_t column);
+// Sorts rows by column; ascending when direction is not 0.
+void sortLinksRows(const EditorLinkList &links, std::vector<size_t> &rows, int32_t column, int32_t direction);
+
 } // namespace editor

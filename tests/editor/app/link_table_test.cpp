@@ -131,6 +131,88 @@ TEST(LinkExports, ErrorOnlyTextExportOfGoodLinksHasOnlyHeadings) {
   EXPECT_EQ(all[9], u"a.html");
 }
 
+// A hand list of count links of alternating classes (good, not checked, bad, warning).
+std::unique_ptr<HandList> manyLinks(size_t count) {
+  auto made = std::make_unique<HandList>();
+  HandList &hand = *made;
+  const int8_t classes[] = {2, 1, 3, 4};
+  for (size_t i = 0; i < count; ++i)
+    hand.add(u"l" + u16::fromUtf8(std::to_string(i)), u"http://h/" + u16::fromUtf8(std::to_string(i)),
+             classes[i % 4], u"s");
+  return made;
+}
+
+TEST(LinksList, FiveHundredLinksShowNoNotice) {
+  auto made = manyLinks(500);
+  HandList &hand = *made;
+  bool shown = false;
+  const editor::LinksListFill fill = editor::fillLinksList(hand.list, true, true, shown);
+  EXPECT_EQ(fill.rows.size(), 500u);
+  EXPECT_TRUE(fill.notice.empty());
+  EXPECT_TRUE(fill.statusTexts.empty());
+  EXPECT_FALSE(shown);
+}
+
+TEST(LinksList, OnlyBadLinksFromFiveHundredAndOneWithTheNoticeOncePerRun) {
+  auto made = manyLinks(501);
+  HandList &hand = *made;
+  bool shown = false;
+  const editor::LinksListFill fill = editor::fillLinksList(hand.list, true, true, shown);
+  EXPECT_TRUE(fill.onlyBad);
+  EXPECT_TRUE(fill.notice.starts_with(u"Because there are more than 500 links, only the known bad links"));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(fill.rows.size(), 250u); // the bad and warning ones
+  for (size_t row : fill.rows) EXPECT_GE(hand.list.slots[row]->link.statusClass, 3);
+  EXPECT_TRUE(editor::fillLinksList(hand.list, true, true, shown).notice.empty());
+  // Without the setting every link is listed and the fill says so.
+  bool again = false;
+  const editor::LinksListFill all = editor::fillLinksList(hand.list, false, true, again);
+  EXPECT_EQ(all.rows.size(), 501u);
+  EXPECT_TRUE(all.notice.starts_with(u"There are more than 500 links that will be shown."));
+  EXPECT_EQ(all.statusTexts, std::vector<std::u16string>{u"Populating 501 links... this could take awhile..."});
+}
+
+TEST(LinksList, AtMost2500RowsAndLinksWithoutTextAreCountedNotListed) {
+  auto made = manyLinks(2501);
+  HandList &hand = *made;
+  bool shown = true;
+  const editor::LinksListFill fill = editor::fillLinksList(hand.list, false, true, shown);
+  EXPECT_EQ(fill.rows.size(), 2500u);
+  EXPECT_EQ(fill.statusTexts.back(), u"Only showing first 2500 showable links.");
+  auto madeSmall = manyLinks(3);
+  HandList &small = *madeSmall;
+  small.list.slots[1]->link.linkText.clear();
+  small.list.markImported();
+  editor::recountLinkStatistics(small.list, editor::recountNoRefresh);
+  EXPECT_EQ(editor::fillLinksList(small.list, false, true, shown).rows, (std::vector<size_t>{0, 2}));
+  EXPECT_EQ(small.list.statistics[3], 1);
+  EXPECT_TRUE(editor::linkSummaryText(small.list).ends_with(u"3 total links."));
+}
+
+TEST(LinksList, StatusSortsBadWarningUncheckedGoodAndKeepsOrderWhenEqual) {
+  auto made = manyLinks(8);
+  HandList &hand = *made;
+  std::vector<size_t> rows{0, 1, 2, 3, 4, 5, 6, 7};
+  editor::sortLinksRows(hand.list, rows, editor::linkslist::statusColumn, 1);
+  EXPECT_EQ(rows, (std::vector<size_t>{2, 6, 3, 7, 1, 5, 0, 4}));
+  editor::sortLinksRows(hand.list, rows, editor::linkslist::statusColumn, 0);
+  EXPECT_EQ(rows, (std::vector<size_t>{0, 4, 1, 5, 3, 7, 2, 6}));
+  // Bytes: "-" counts as -1; Comment: empty texts last in both directions.
+  hand.list.slots[0]->link.bytes = 5;
+  hand.list.slots[1]->link.note = u"b";
+  hand.list.slots[2]->link.note = u"A";
+  std::vector<size_t> three{0, 1, 2};
+  editor::sortLinksRows(hand.list, three, 5, 1);
+  EXPECT_EQ(three.back(), 0u);
+  editor::sortLinksRows(hand.list, three, 7, 1);
+  EXPECT_EQ(three, (std::vector<size_t>{2, 1, 0}));
+  editor::sortLinksRows(hand.list, three, 7, 0);
+  EXPECT_EQ(three, (std::vector<size_t>{1, 2, 0}));
+  EXPECT_EQ(editor::linkCellText(hand.list, 0, 5), u"5");
+  EXPECT_EQ(editor::linkCellText(hand.list, 1, 5), u"-");
+  EXPECT_EQ(editor::linkCellText(hand.list, 1, 0), u"2");
+}
+
 #ifdef BRD_ENGINE_DIR
 // The built engine library with its default configuration, a copy of its own for this suite.
 class ShippedEngineLinks : public testing::Test {
