@@ -6,6 +6,7 @@
 #include "base/task_dialog.h"
 #include "base/str_store.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
@@ -223,6 +224,29 @@ std::u16string fileinfoclass::getBaseForLinks() {
   }
   if (flags & flagBrowserSource) return file.baseAddress;
   return file.path;
+}
+
+fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) {
+  // The notice about many links is shown at most once per program run.
+  static bool manyLinksNoticeShown = false;
+  constexpr uint32_t onlyBadLinksOver500 = 0x40000; // Flags4
+  constexpr uint32_t manyLinksTip = 0x10000;        // TipFlags
+  LinksShown shown;
+  if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
+  if (results.handle < 0) return shown;
+  importResults(0x11);
+  editor::recountLinkStatistics(*results.links, 0);
+  const EditorGlobals *globals = editorGlobals();
+  const EditorOptions *interface = globals ? globals->options.get() : nullptr;
+  shown.result = 0;
+  shown.fill = editor::fillLinksList(*results.links, interface && (interface->flags4 & onlyBadLinksOver500),
+                                     interface && (interface->tipFlags & manyLinksTip), manyLinksNoticeShown);
+  editor::sortLinksRows(*results.links, shown.fill.rows, documentOptions.viewSetting6,
+                        documentOptions.viewSetting5);
+  shown.summary = editor::linkSummaryText(*results.links);
+  const IntStore &stats = results.links->statistics;
+  shown.tabImage = stats[2] ? 0 : stats[5] ? 1 : stats[3] ? 2 : stats[1] ? 3 : 4;
+  return shown;
 }
 
 // --- queries ---------------------------------------------------------------------------------------------------

@@ -61,10 +61,10 @@ struct EditorMessageList {
 // A link import leaves five entries (0 to 4); the recount grows the store to six.
 struct EditorLinkList {
   IntStore statistics{6, 0};
-  std::vector<std::unique_ptr<editor::EditorLinkSlot>> slots; // in the engine's order
+  std::vector<std::unique_ptr<editor::EditorLinkSlot>> entries; // in the engine's order
 
   // Destroys the link records.
-  void clearLinks() { slots.clear(); }
+  void clearLinks() { entries.clear(); }
 
   // The statistics as an import leaves them: imported, nothing counted yet.
   void markImported();
@@ -263,6 +263,15 @@ public:
   // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
   // address or the file; empty for none.
   std::u16string getBaseForLinks();
+  // What the Links list shows for this document: 0 filled, 1 not validated (the prompt is shown instead). Flag 2
+  // refreshes every link from the engine first. The rows are sorted by the document's links sort state.
+  struct LinksShown {
+    int32_t result = 1;
+    editor::LinksListFill fill;
+    std::u16string summary; // the links summary for the status bar
+    int32_t tabImage = 4;   // 0 bad, 1 warning, 2 not checked, 3 good, 4 nothing
+  };
+  LinksShown updateLinksResults(uint32_t flags);
   // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
   void importMessages();
   // The message export (exportDocumentMessages, message_export.h) into target's edit document, or without a target

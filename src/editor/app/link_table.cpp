@@ -417,7 +417,7 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
       const std::u16string given = engineText(arrayText(handle, localText, i));
       link.statusText = link.pool->internStatusText(given.empty() ? notCheckedText : std::u16string_view(given));
     }
-    list->slots.push_back(std::move(slot));
+    list->entries.push_back(std::move(slot));
   }
   list->markImported();
   return 0;
@@ -426,7 +426,7 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
 // --- counting and the summary ----------------------------------------------------------------------------------
 
 void refreshAllLinksFromEngine(EditorLinkList &links, uint32_t flags) {
-  for (auto &slot : links.slots) {
+  for (auto &slot : links.entries) {
     if (flags & recountForce) slot->link.flags &= ~EditorLinkStore::refreshedFinal;
     slot->link.refreshFromEngine();
   }
@@ -437,7 +437,7 @@ void recountLinkStatistics(EditorLinkList &links, uint32_t flags) {
   if (!(flags & recountForce) && !(stats.count > 4 && stats[0] != 0 && stats[4] == 0)) return;
   if (!(flags & recountNoRefresh)) refreshAllLinksFromEngine(links, 0);
   int32_t good = 0, bad = 0, unchecked = 0, warning = 0;
-  for (const auto &slot : links.slots) {
+  for (const auto &slot : links.entries) {
     switch (slot->link.statusClass) {
     case -1:
     case linkstatus::notChecked: ++unchecked; break;
@@ -473,17 +473,17 @@ std::u16string linkSummaryText(const EditorLinkList &links) {
   text += u16::fromUtf8(std::to_string(stats[3]));
   text += stats[3] == 1 ? u" link" : u" links";
   text += u" not checked, ";
-  counted(static_cast<int64_t>(links.slots.size()), u" total ", u".");
+  counted(static_cast<int64_t>(links.entries.size()), u" total ", u".");
   return text;
 }
 
 // --- the link check --------------------------------------------------------------------------------------------
 
 void queueLinkChecks(EditorLinkList *links, bool recheckAll) {
-  if (!links || links->slots.empty()) return;
+  if (!links || links->entries.empty()) return;
   const EngineApi &api = editorEngine();
   checkedQNBSetInteger(editorConfigHandle(), configLinkCheckMode, 0);
-  for (auto &slot : links->slots) {
+  for (auto &slot : links->entries) {
     EditorLinkStore &link = slot->link;
     if (link.isLocal) continue;
     if (!recheckAll && (link.flags & EditorLinkStore::handedToCheck)) continue;
@@ -557,8 +557,8 @@ std::vector<std::u16string> exportLinkLines(const EditorLinkList *links, std::u1
   if (flags & linkexport::csv) {
     out.emplace_back(u"Order,Link,Absolute URL,Status,Type,Bytes,Content-Type,Comment");
     if (!links) return out;
-    for (size_t n = 0; n < links->slots.size(); ++n) {
-      const EditorLinkSlot *slot = links->slots[n].get();
+    for (size_t n = 0; n < links->entries.size(); ++n) {
+      const EditorLinkSlot *slot = links->entries[n].get();
       if (!shown(slot)) continue;
       const EditorLinkStore &link = slot->link;
       std::u16string line = u16::fromUtf8(std::to_string(n + 1));
@@ -581,13 +581,13 @@ std::vector<std::u16string> exportLinkLines(const EditorLinkList *links, std::u1
   out.emplace_back(u"Absolute URLs:");
   out.emplace_back(u"-----");
   if (links)
-    for (const auto &slot : links->slots)
+    for (const auto &slot : links->entries)
       if (shown(slot.get())) out.push_back(slot->link.absoluteUrl);
   out.emplace_back();
   out.emplace_back(u"Links as used in the document:");
   out.emplace_back(u"-----");
   if (links)
-    for (const auto &slot : links->slots)
+    for (const auto &slot : links->entries)
       if (shown(slot.get())) out.push_back(slot->link.linkText);
   out.emplace_back();
   return out;
@@ -597,7 +597,7 @@ std::vector<std::u16string> exportLinkLines(const EditorLinkList *links, std::u1
 
 LinksListFill fillLinksList(const EditorLinkList &links, bool onlyBadSetting, bool tipsAllowed, bool &noticeShown) {
   LinksListFill fill;
-  const size_t count = links.slots.size();
+  const size_t count = links.entries.size();
   const bool many = count >= linkslist::noticeFrom;
   fill.onlyBad = many && onlyBadSetting;
   if (many && tipsAllowed && !noticeShown) {
@@ -617,7 +617,7 @@ LinksListFill fillLinksList(const EditorLinkList &links, bool onlyBadSetting, bo
     fill.statusTexts.push_back(u"Populating " + u16::fromUtf8(std::to_string(count)) +
                                u" links... this could take awhile...");
   for (size_t m = 0; m < count; ++m) {
-    const EditorLinkStore &link = links.slots[m]->link;
+    const EditorLinkStore &link = links.entries[m]->link;
     if (link.linkText.empty()) continue;
     if (fill.onlyBad && (link.statusClass == linkstatus::notChecked || link.statusClass == linkstatus::good)) continue;
     if (fill.rows.size() == linkslist::maxRows) {
@@ -630,7 +630,7 @@ LinksListFill fillLinksList(const EditorLinkList &links, bool onlyBadSetting, bo
 }
 
 std::u16string linkCellText(const EditorLinkList &links, size_t slot, int32_t column) {
-  const EditorLinkStore &link = links.slots[slot]->link;
+  const EditorLinkStore &link = links.entries[slot]->link;
   switch (column) {
   case 0: return u16::fromUtf8(std::to_string(slot + 1));
   case 1: return link.linkText;
@@ -653,7 +653,7 @@ void sortLinksRows(const EditorLinkList &links, std::vector<size_t> &rows, int32
   };
   // < 0 when a sorts before b in ascending order.
   auto compare = [&](size_t a, size_t b) -> int {
-    const EditorLinkStore &la = links.slots[a]->link, &lb = links.slots[b]->link;
+    const EditorLinkStore &la = links.entries[a]->link, &lb = links.entries[b]->link;
     switch (column) {
     case 0: return a < b ? -1 : a > b;
     case 3: {

@@ -35,8 +35,8 @@ struct HandList {
     slot->link.statusClass = statusClass;
     slot->link.statusText = pool.internStatusText(status);
     slot->link.linkType = pool.internA(u"a href");
-    list.slots.push_back(std::move(slot));
-    return list.slots.back()->link;
+    list.entries.push_back(std::move(slot));
+    return list.entries.back()->link;
   }
 };
 
@@ -162,7 +162,7 @@ TEST(LinksList, OnlyBadLinksFromFiveHundredAndOneWithTheNoticeOncePerRun) {
   EXPECT_TRUE(fill.notice.starts_with(u"Because there are more than 500 links, only the known bad links"));
   EXPECT_TRUE(shown);
   EXPECT_EQ(fill.rows.size(), 250u); // the bad and warning ones
-  for (size_t row : fill.rows) EXPECT_GE(hand.list.slots[row]->link.statusClass, 3);
+  for (size_t row : fill.rows) EXPECT_GE(hand.list.entries[row]->link.statusClass, 3);
   EXPECT_TRUE(editor::fillLinksList(hand.list, true, true, shown).notice.empty());
   // Without the setting every link is listed and the fill says so.
   bool again = false;
@@ -181,7 +181,7 @@ TEST(LinksList, AtMost2500RowsAndLinksWithoutTextAreCountedNotListed) {
   EXPECT_EQ(fill.statusTexts.back(), u"Only showing first 2500 showable links.");
   auto madeSmall = manyLinks(3);
   HandList &small = *madeSmall;
-  small.list.slots[1]->link.linkText.clear();
+  small.list.entries[1]->link.linkText.clear();
   small.list.markImported();
   editor::recountLinkStatistics(small.list, editor::recountNoRefresh);
   EXPECT_EQ(editor::fillLinksList(small.list, false, true, shown).rows, (std::vector<size_t>{0, 2}));
@@ -198,9 +198,9 @@ TEST(LinksList, StatusSortsBadWarningUncheckedGoodAndKeepsOrderWhenEqual) {
   editor::sortLinksRows(hand.list, rows, editor::linkslist::statusColumn, 0);
   EXPECT_EQ(rows, (std::vector<size_t>{0, 4, 1, 5, 3, 7, 2, 6}));
   // Bytes: "-" counts as -1; Comment: empty texts last in both directions.
-  hand.list.slots[0]->link.bytes = 5;
-  hand.list.slots[1]->link.note = u"b";
-  hand.list.slots[2]->link.note = u"A";
+  hand.list.entries[0]->link.bytes = 5;
+  hand.list.entries[1]->link.note = u"b";
+  hand.list.entries[2]->link.note = u"A";
   std::vector<size_t> three{0, 1, 2};
   editor::sortLinksRows(hand.list, three, 5, 1);
   EXPECT_EQ(three.back(), 0u);
@@ -242,7 +242,7 @@ protected:
     return document;
   }
   static const EditorLinkStore *find(const fileinfoclass &document, std::u16string_view text) {
-    for (const auto &slot : document.results.links->slots)
+    for (const auto &slot : document.results.links->entries)
       if (slot->link.linkText == text) return &slot->link;
     return nullptr;
   }
@@ -259,7 +259,7 @@ TEST_F(ShippedEngineLinks, ADocumentWithoutLinksGivesAnEmptyImportedTable) {
                                        nullptr, &count, &base),
             0);
   EXPECT_EQ(count, 0);
-  EXPECT_TRUE(document->results.links->slots.empty());
+  EXPECT_TRUE(document->results.links->entries.empty());
   EXPECT_EQ(document->results.links->statistics[0], 1);
   EXPECT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links, document->results.linkTextPool,
                                        nullptr, &count, &base),
@@ -274,8 +274,8 @@ TEST_F(ShippedEngineLinks, TheLinksOfAValidationBecomeRecords) {
   auto document = validated("links-mixed.html");
   ASSERT_EQ(document->importResults(1), 0);
   ASSERT_TRUE(document->results.links);
-  const auto &slots = document->results.links->slots;
-  EXPECT_EQ(document->results.linkCount, static_cast<int64_t>(slots.size()));
+  const auto &entries = document->results.links->entries;
+  EXPECT_EQ(document->results.linkCount, static_cast<int64_t>(entries.size()));
 
   // The page a script link opens is the link's text, resolved against the document.
   const EditorLinkStore *popup = find(*document, u"popup.html");
@@ -290,7 +290,7 @@ TEST_F(ShippedEngineLinks, TheLinksOfAValidationBecomeRecords) {
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(image->flags & EditorLinkStore::useImage);
   EXPECT_EQ(*image->linkType, u"img src");
-  for (const auto &slot : slots) EXPECT_EQ(slot->link.statusClass, editor::linkstatus::notChecked);
+  for (const auto &slot : entries) EXPECT_EQ(slot->link.statusClass, editor::linkstatus::notChecked);
   // Importing the same result again changes nothing.
   EXPECT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links,
                                        document->results.linkTextPool, nullptr, nullptr, nullptr),
@@ -380,8 +380,8 @@ TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
       "\">moved</a> <a href=\"" + slow + "\">slow</a></p></body></html>"));
   ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
   ASSERT_EQ(document->importResults(1 | 2), 0);
-  ASSERT_EQ(document->results.links->slots.size(), 5u);
-  for (const auto &slot : document->results.links->slots)
+  ASSERT_EQ(document->results.links->entries.size(), 5u);
+  for (const auto &slot : document->results.links->entries)
     EXPECT_TRUE(slot->link.flags & EditorLinkStore::handedToCheck);
   ASSERT_GE(editor::startLinkCheckJob(0), 0);
   editor::recountLinkStatistics(*document->results.links, editor::recountForce);
