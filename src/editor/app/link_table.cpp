@@ -3,6 +3,7 @@
 #include "editor/app/link_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "base/link_markup.h"
@@ -517,6 +518,24 @@ void queueLinkChecks(EditorLinkList *links, bool recheckAll) {
   }
 }
 
+namespace {
+std::atomic<void (*)(int32_t)> progressSink{nullptr};
+// The two numbers a link-check job gives the engine for its progress messages (the first two lines of its text).
+constexpr const char16_t *progressWindowNumber = u"1";
+constexpr const char16_t *progressMessageNumber = u"1";
+} // namespace
+
+void setLinkCheckProgressSink(void (*sink)(int32_t)) { progressSink.store(sink); }
+
+void linkCheckProgressCallback(int64_t, int32_t, int32_t percent, const char16_t *) {
+  if (auto sink = progressSink.load()) sink(percent);
+}
+
+std::u16string linkCheckProgressText(int32_t percent) {
+  if (percent > 100) return u"Checking links... completed.";
+  return u"Checking links... " + u16::fromUtf8(std::to_string(percent)) + u"%";
+}
+
 int64_t startLinkCheckJob(uint32_t flags) {
   const EngineApi &api = editorEngine();
   const int64_t running = api.QNBGetInteger3EZ(runningLinkChecks);
@@ -526,6 +545,10 @@ int64_t startLinkCheckJob(uint32_t flags) {
   int64_t step = checkedQNBSetInteger(job, jobType, linkCheckJobType);
   if (step >= 0 && (flags & linkcheckjob::allowLinkFlag))
     step = checkedQNBSetFlag(job, jobFlagWord, linkCheckJobAllowBit, 1);
+  if (step >= 0 && progressSink.load()) {
+    step = checkedQNBSetStringW(job, jobTextLine, progressWindowNumber);
+    if (step >= 0) step = checkedQNBSetStringW(job, jobTextLine, progressMessageNumber);
+  }
   if (step < 0) {
     checkedQNBFreeHandle(job, 0);
     return step;

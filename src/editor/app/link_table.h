@@ -148,6 +148,13 @@ inline constexpr uint32_t allowLinkFlag = 0x20;
 } // namespace linkcheckjob
 int64_t startLinkCheckJob(uint32_t flags);
 
+// Link-check progress: the engine calls linkCheckProgressCallback on its link-check thread with the percent (0 to
+// 99, 101 at the end); it hands the percent to the sink, which must only post it to the main thread. The sink is
+// set by the main window (none: progress is dropped). linkCheckProgressText gives the status-bar text of a percent.
+void setLinkCheckProgressSink(void (*sink)(int32_t percent));
+void linkCheckProgressCallback(int64_t window, int32_t message, int32_t percent, const char16_t *text);
+std::u16string linkCheckProgressText(int32_t percent);
+
 // Link exports into lines: flag 0x20 CSV, flag 2 only bad links. documentName heads the text form.
 namespace linkexport {
 inline constexpr uint32_t badOnly = 0x2;

@@ -2,6 +2,7 @@
 // and the summary line, and the text and CSV exports.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -367,6 +368,9 @@ TEST_F(ShippedEngineLinks, ReceivedMediaTypesAgainstWhatTheLinkNeeds) {
   }
 }
 
+std::atomic<int32_t> lastProgress{-1};
+void recordProgress(int32_t percent) { lastProgress.store(percent); }
+
 // A document linking to the loopback servers, its links handed to the engine's link check and read back.
 TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
   testhttp::HttpTestServer server;
@@ -383,7 +387,12 @@ TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
   ASSERT_EQ(document->results.links->entries.size(), 5u);
   for (const auto &slot : document->results.links->entries)
     EXPECT_TRUE(slot->link.flags & EditorLinkStore::handedToCheck);
+  editor::setLinkCheckProgressSink(&recordProgress);
   ASSERT_GE(editor::startLinkCheckJob(0), 0);
+  editor::setLinkCheckProgressSink(nullptr);
+  // The engine's progress notifier (registered with the library) reported the end.
+  EXPECT_EQ(lastProgress.load(), 101);
+  EXPECT_EQ(editor::linkCheckProgressText(lastProgress.load()), u"Checking links... completed.");
   editor::recountLinkStatistics(*document->results.links, editor::recountForce);
   auto link = [&](const std::string &text) { return find(*document, u16::fromUtf8(text)); };
   ASSERT_NE(link(ok), nullptr);
