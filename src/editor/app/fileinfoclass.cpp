@@ -235,7 +235,8 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
   if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
   if (results.handle < 0) return shown;
   importResults(0x11);
-  editor::recountLinkStatistics(*results.links, 0);
+  // Links refreshed from the engine are counted again; otherwise only stale counts are.
+  editor::recountLinkStatistics(*results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
   const EditorGlobals *globals = editorGlobals();
   const EditorOptions *interface = globals ? globals->options.get() : nullptr;
   shown.result = 0;
