@@ -148,6 +148,18 @@ bool hasSpecialScheme(std::u16string_view text) {
   return false;
 }
 
+// The host a resource hint names without a scheme ("//host/..." or "host"), or empty when it has a scheme.
+std::u16string hintHost(const std::u16string &address) {
+  UrlRecord url;
+  if (url.parse(address.c_str(), nullptr) && url.scheme) return {};
+  std::u16string_view text(address);
+  if (text.starts_with(u"//")) text.remove_prefix(2);
+  const size_t end = text.find_first_of(u"/?#:");
+  text = text.substr(0, end);
+  if (text.empty() || text.find_first_of(u" \t@") != std::u16string_view::npos) return {};
+  return std::u16string(text);
+}
+
 } // namespace
 
 // --- pools -----------------------------------------------------------------------------------------------------
@@ -490,10 +502,9 @@ void queueLinkChecks(EditorLinkList *links, bool recheckAll) {
     if (!recheckAll && (link.flags & EditorLinkStore::handedToCheck)) continue;
     link.flags |= EditorLinkStore::handedToCheck;
     if (link.flags & EditorLinkStore::resourceHint) {
-      UrlRecord url;
-      url.parse(link.absoluteUrl.c_str(), nullptr);
-      if (!url.scheme && url.host && url.host->length > 0) {
-        link.dnsHost.assign(url.host->view());
+      std::u16string host = hintHost(link.absoluteUrl);
+      if (!host.empty()) {
+        link.dnsHost = std::move(host);
         const int64_t n = checkedQNBSetString3W(addHostToResolve, link.dnsHost.c_str());
         if (n >= 0) {
           api.QNBSetFlag6(linkFlagWord, n, linkFlagHostOnly, linkFlagHostOnly);

@@ -368,6 +368,30 @@ TEST_F(ShippedEngineLinks, ReceivedMediaTypesAgainstWhatTheLinkNeeds) {
   }
 }
 
+// A resource hint naming a host without a scheme is handed over as a host to resolve, not as an address.
+TEST_F(ShippedEngineLinks, APreconnectHintToAHostIsResolvedByName) {
+  EditorLinkList list;
+  LinkTextPool pool;
+  auto slot = std::make_unique<EditorLinkSlot>();
+  slot->link.pool = &pool;
+  slot->link.linkText = u"//fonts.example.test";
+  slot->link.absoluteUrl = u"//fonts.example.test";
+  slot->link.linkType = pool.internA(u"preconnect");
+  slot->link.updateResourceHintFlag();
+  ASSERT_TRUE(slot->link.flags & EditorLinkStore::resourceHint);
+  list.entries.push_back(std::move(slot));
+  auto page = std::make_unique<EditorLinkSlot>();
+  page->link.pool = &pool;
+  page->link.absoluteUrl = u"https://fonts.example.test/css";
+  page->link.linkType = pool.internA(u"dns-prefetch");
+  page->link.updateResourceHintFlag();
+  list.entries.push_back(std::move(page));
+  editor::queueLinkChecks(&list, false);
+  EXPECT_EQ(list.entries[0]->link.dnsHost, u"fonts.example.test");
+  EXPECT_TRUE(list.entries[1]->link.dnsHost.empty()); // with a scheme: an address to fetch
+  for (const auto &entry : list.entries) EXPECT_TRUE(entry->link.flags & EditorLinkStore::handedToCheck);
+}
+
 std::atomic<int32_t> lastProgress{-1};
 void recordProgress(int32_t percent) { lastProgress.store(percent); }
 
