@@ -92,7 +92,7 @@ constexpr UseCheck useChecks[] = {
 };
 
 // The host-and-slash prefix of the tag-manager service whose pixel answers image/gif where text/plain is expected.
-constexpr std::u16string_view tagManagerPrefix = u"www.googletagmanager.com/";
+constexpr std::u16string_view tagManagerPrefix = u"tags.example.net/";
 
 constexpr std::u16string_view notCheckedText = u"[not checked]";
 constexpr std::u16string_view checkMediaTypeText = u"Check Media Type";
