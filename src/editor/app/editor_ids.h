@@ -28,6 +28,7 @@ inline constexpr int32_t engineForceLinkCheckShutdown = 64;
 inline constexpr int32_t spellCheckCallback = 30002;
 inline constexpr int32_t spellCheckWordListCallback = 30003;
 inline constexpr int32_t hostHasWindows = 30004;
+inline constexpr int32_t linkCheckProgressPointer = 30001;
 
 // Handles and their values.
 inline constexpr int32_t newConfigurationHandle = 1; // QNBGetNewHandle: a configuration

@@ -4,7 +4,9 @@
 
 #include "base/encoding_detect.h"
 #include "base/task_dialog.h"
+#include "base/str_store.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
@@ -49,14 +51,8 @@ void EditorLinkList::markImported() {
 }
 
 void EditorLinkList::recountStatistics(bool force) {
-  if (statistics.count < 6) {
-    statistics.resize(6, 0);
-  } else if (!force && statistics[4] == 1) {
-    return;
-  }
-  // The link records arrive with the link table; until a link is recorded every count is 0.
-  statistics[1] = statistics[2] = statistics[3] = statistics[5] = 0;
-  statistics[4] = 1;
+  if (!force && statistics.count >= 6 && statistics[4] == 1) return;
+  editor::recountLinkStatistics(*this, editor::recountForce);
 }
 
 // --- construction and destruction ------------------------------------------------------------------------------
@@ -201,16 +197,58 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
   if (importFlags & 1) {
     if (!results.links) results.links = std::make_unique<EditorLinkList>();
     if (!(importFlags & 0x10) || results.links->statistics[0] == 0) {
-      results.links->markImported();
-      results.linkCount = linkArrayCount(results.handle);
+      const std::u16string base = getBaseForLinks();
+      editor::EditorLinkStore::setString(results.handle, results.links, results.linkTextPool, nullptr,
+                                         &results.linkCount, &base);
       if (importFlags & 0x20) results.links->recountStatistics(false);
     }
   }
+  if (importFlags & 2) editor::queueLinkChecks(results.links.get(), false);
   if (importFlags & 8) {
     if (results.messages.loaded) return 3;
     importMessages();
   }
   return 0;
+}
+
+std::u16string fileinfoclass::getBaseForLinks() {
+  if (flags & flagFixedBase) return file.baseAddress;
+  if (results.handle >= 0) {
+    const EngineApi &engine = editorEngine();
+    const int64_t array = engine.QNBGetInteger4EZW(results.handle, editor::resultArrayIndex, u"basehref");
+    if (array >= 0) {
+      StrStore base;
+      base.setString(engine.QNBGetString4W(results.handle, 20000, static_cast<int32_t>(array), 0));
+      base.decodeEntities(0);
+      return std::u16string(base.view());
+    }
+  }
+  if (flags & flagBrowserSource) return file.baseAddress;
+  return file.path;
+}
+
+fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) {
+  // The notice about many links is shown at most once per program run.
+  static bool manyLinksNoticeShown = false;
+  constexpr uint32_t onlyBadLinksOver500 = 0x40000; // Flags4
+  constexpr uint32_t manyLinksTip = 0x10000;        // TipFlags
+  LinksShown shown;
+  if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
+  if (results.handle < 0) return shown;
+  importResults(0x11);
+  // Links refreshed from the engine are counted again; otherwise only stale counts are.
+  editor::recountLinkStatistics(*results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
+  const EditorGlobals *globals = editorGlobals();
+  const EditorOptions *interface = globals ? globals->options.get() : nullptr;
+  shown.result = 0;
+  shown.fill = editor::fillLinksList(*results.links, interface && (interface->flags4 & onlyBadLinksOver500),
+                                     interface && (interface->tipFlags & manyLinksTip), manyLinksNoticeShown);
+  editor::sortLinksRows(*results.links, shown.fill.rows, documentOptions.viewSetting6,
+                        documentOptions.viewSetting5);
+  shown.summary = editor::linkSummaryText(*results.links);
+  const IntStore &stats = results.links->statistics;
+  shown.tabImage = stats[2] ? 0 : stats[5] ? 1 : stats[3] ? 2 : stats[1] ? 3 : 4;
+  return shown;
 }
 
 // --- queries ---------------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "editor/app/document_lists.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/editor_utilities.h"
+#include "editor/app/link_table.h"
 #include "editor/app/message_bookmarks.h"
 #include "editor/app/message_views.h"
 
@@ -97,6 +98,10 @@ struct EditorMessageList {
 // A link import leaves five entries (0 to 4); the recount grows the store to six.
 struct EditorLinkList {
   IntStore statistics{6, 0};
+  std::vector<std::unique_ptr<editor::EditorLinkSlot>> entries; // in the engine's order
+
+  // Destroys the link records.
+  void clearLinks() { entries.clear(); }
 
   // The statistics as an import leaves them: imported, nothing counted yet.
   void markImported();
@@ -185,6 +190,7 @@ struct DocumentResultState {
   EditorMessageList messages;
   std::vector<std::unique_ptr<MessageCategory>> categories; // sorted by name, case ignored
   std::unique_ptr<EditorLinkList> links;
+  std::unique_ptr<editor::LinkTextPool> linkTextPool;
   int64_t linkCount = 0;
   int32_t lineListLine = -1;
   int64_t lineCountAtListFill = -1;
@@ -293,9 +299,22 @@ public:
   void setResultHandle(int64_t handle, uint32_t flags);
   // clearClear clears the results (freeing the handle unless clearKeepHandle).
   void clearResults(uint32_t flags);
-  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 8 imports the
+  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 2 hands the
+  // links not yet handed over to the engine's link check; 8 imports the
   // messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
+  // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
+  // address or the file; empty for none.
+  std::u16string getBaseForLinks();
+  // What the Links list shows for this document: 0 filled, 1 not validated (the prompt is shown instead). Flag 2
+  // refreshes every link from the engine first. The rows are sorted by the document's links sort state.
+  struct LinksShown {
+    int32_t result = 1;
+    editor::LinksListFill fill;
+    std::u16string summary; // the links summary for the status bar
+    int32_t tabImage = 4;   // 0 bad, 1 warning, 2 not checked, 3 good, 4 nothing
+  };
+  LinksShown updateLinksResults(uint32_t flags);
   // Reads the messages of the result handle into messages and categories, once per result (result_import.cpp).
   void importMessages();
   // The message export (exportDocumentMessages, message_export.h) into target's edit document, or without a target

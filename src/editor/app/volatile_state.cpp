@@ -8,6 +8,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/link_table.h"
 #include "editor/app/spell_check_callbacks.h"
 #include "platform/dialog.h"
 #include "platform/dynamic_library.h"
@@ -159,6 +160,7 @@ int32_t volatileclass::loadEngineLibrary(int64_t owner, uint32_t flags) {
         // library on this thread.
         static int hostWindows = 1;
         api.QNBSetPointer(editor::hostHasWindows, &hostWindows);
+        api.QNBSetPointer(editor::linkCheckProgressPointer, reinterpret_cast<void *>(&editor::linkCheckProgressCallback));
       }
     }
   } catch (...) {

@@ -36,5 +36,7 @@ inline constexpr int32_t noPathMapSetElement = 2007111400;
 // A host declares that it has windows (a non-null pointer) or withdraws that (null): the engine's own windows are
 // shown then (engine/api/engine_windows.h).
 inline constexpr int32_t hostWindowsPointer = 30004;
+// The host's link-check progress notifier (HostServices::postLinkCheckMessage); null withdraws it.
+inline constexpr int32_t linkCheckProgressPointer = 30001;
 
 } // namespace apiids

@@ -324,6 +324,9 @@ int32_t runJobCheckLinks(ConfigClass *configuration, int64_t jobHandle, int32_t 
 
   if (configuration && job && globals.runningLinkChecks.load() == 0) {
     globals.engineFlags.fetch_and(~uint32_t{EngineGlobals::abortLinkChecks});
+    // A standing context (made from the configuration alone, no job attached) gives way to the job's own.
+    if (globals.linkCheckRunContext && globals.linkCheckRunContext->jobHandleNumber < 0)
+      globals.linkCheckRunContext.reset();
     if (globals.linkCheckRunContext) {
       StrStore text;
       text.appendInt(apiids::errorStaleLinkCheckContext).appendText(u" - QNBRunJobCheckLinks(): not nullptr");

@@ -14,6 +14,7 @@
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/engine_windows.h"
+#include "engine/api/host_services.h"
 #include "engine/api/job_class.h"
 #include "engine/api/option_values.h"
 #include "engine/api/options_export.h"
@@ -707,6 +708,10 @@ int32_t setHostPointer(int32_t id, void *pointer) {
   case 30002: globals.hostCallback30002 = reinterpret_cast<HostTextCallbackW>(pointer); return 0;
   case 30003: globals.hostCallback30003 = reinterpret_cast<HostTextQueryCallback>(pointer); return 0;
   case apiids::hostWindowsPointer: declareHostWindows(pointer != nullptr); return 0;
+  case apiids::linkCheckProgressPointer:
+    hostServices().postLinkCheckMessage =
+        reinterpret_cast<void (*)(int64_t, int32_t, int32_t, const char16_t *)>(pointer);
+    return 0;
   default: return QNBError(-3, location, reasonBadIdentifier);
   }
 }

@@ -54,9 +54,12 @@ public:
     const auto waiting = static_cast<int64_t>(links->dns.waiting());
     return (flags & 1) ? waiting + static_cast<int64_t>(links->activeHttpClients.load()) : waiting;
   }
+  // A held link (not queued) answers its index, which the host needs for the link's request settings and for
+  // releasing it; a queued one answers 0.
   int32_t addLink(LinksArrayControlClass *links, const char16_t *text, int32_t form, bool, bool queue) override {
-    if (links) links->addHostLink(text, form == 2 ? LinkClass::unprocessed : form, !queue);
-    return 0;
+    if (!links) return 0;
+    const int64_t index = links->addHostLink(text, form == 2 ? LinkClass::unprocessed : form, !queue);
+    return queue ? 0 : static_cast<int32_t>(index);
   }
   bool linkText(LinksArrayControlClass *links, const char16_t *url, LinkText which, StrStore &out) override {
     if (!links) return false;

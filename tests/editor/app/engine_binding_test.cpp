@@ -75,7 +75,8 @@ TEST_F(EngineBindingTest, OnlyTheFallbackNamePresentIsLoadedWithTheHostsDeclarat
                      "QNBSetString3W 17007 Desktop\n"
                      "QNBSetFlag2 26000 8 1\n"
                      "QNBSetPointer 30003 set\n"
-                     "QNBSetPointer 30004 set\n");
+                     "QNBSetPointer 30004 set\n"
+                     "QNBSetPointer 30001 set\n");
 }
 
 TEST_F(EngineBindingTest, TheFirstNameIsTriedFirstAndTheLowestVersionIsAccepted) {

@@ -414,7 +414,7 @@ TEST_F(ValueExports, TextSetterFailures) {
       {"set8, job", [&] { return api.setString8(job, 37001, u"a", u"x"); }, -4, u"QNBSetString8W", badIdentifier},
       {"set8, result", [&] { return api.setString8(result, 37000, u"a", u"x"); }, -5, u"QNBSetString8W",
        badIdentifier},
-      {"pointer", [&] { return api.setPointer(30001, nullptr); }, -3, u"QNBSetPointer", badIdentifier},
+      {"pointer", [&] { return api.setPointer(30005, nullptr); }, -3, u"QNBSetPointer", badIdentifier},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

@@ -212,7 +212,7 @@ TEST_F(LinkCheckJob, WhileAJobRuns) {
   EXPECT_EQ(api.setInteger3(16001, 0), -5);
   dialogs.take();
   EXPECT_EQ(api.getInteger3EZ(16012), 0); // two links, both waiting
-  EXPECT_EQ(api.setString3(17008, u"http://example.com/held"), 0);
+  EXPECT_GE(api.setString3(17008, u"http://example.com/held"), 0); // a held link answers its index
   EXPECT_NE(api.getInteger5EZW(25026, u"http://example.com/held") & 0x800, 0);
   EXPECT_EQ(api.getInteger3EZ(16012), 1);
   // Released, the held link waits too; the count of links done does not go down.

@@ -84,17 +84,17 @@ TEST_F(LinkSet, SpellingsOfOneAddressMakeOneRecord) {
 
 TEST_F(LinkSet, CharacterReferencesAndLocalPaths) {
   // Mode 1 keeps a reference: the text with "&amp;" is its own key.
-  EXPECT_EQ(api.setString3(17009, u"http://example.com/c&amp;d"), 0);
+  EXPECT_GE(api.setString3(17009, u"http://example.com/c&amp;d"), 0); // a held link answers its index
   EXPECT_EQ(kind(u"http://example.com/c&amp;d", 25002), 1);
   EXPECT_EQ(kind(u"http://example.com/c&d", 25002), -1);
   // Mode 0 decodes it.
-  EXPECT_EQ(api.setString3(17008, u"http://example.com/e&amp;f"), 0);
+  EXPECT_GE(api.setString3(17008, u"http://example.com/e&amp;f"), 0);
   EXPECT_EQ(kind(u"http://example.com/e&f", 25002), 1);
   // A drive path is kept as its file address.
-  EXPECT_EQ(api.setString3(17008, u"C:\\dir\\x.html"), 0);
+  EXPECT_GE(api.setString3(17008, u"C:\\dir\\x.html"), 0);
   EXPECT_EQ(kind(u"file:///C:/dir/x.html", 25002), 1);
   // A mailto: text with a query is kept as given.
-  EXPECT_EQ(api.setString3(17008, u"mailto:a@example.com?subject=Hi"), 0);
+  EXPECT_GE(api.setString3(17008, u"mailto:a@example.com?subject=Hi"), 0);
   EXPECT_EQ(kind(u"mailto:a@example.com?subject=Hi", 25002), 1);
   EXPECT_EQ(kind(u"mailto:a@example.com", 25002), -1);
   EXPECT_EQ(linkCount(), 4);
@@ -194,7 +194,7 @@ TEST_F(LinkSet, Filters) {
 TEST_F(LinkSet, StatusClasses) {
   useFilters(u"", u"*good.example*", u"");
   ASSERT_EQ(api.setString3(17002, u"http://good.example/"), 0);
-  ASSERT_EQ(api.setString3(17008, u"http://plain.example/"), 0);
+  ASSERT_GE(api.setString3(17008, u"http://plain.example/"), 0); // held: its index
   struct Case {
     const char16_t *link;
     uint32_t flags;      // set on the link

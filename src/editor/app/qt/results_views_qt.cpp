@@ -1,8 +1,12 @@
 #include "editor/app/qt/results_views_qt.h"
 
+#include "editor/app/link_table.h"
+#include "editor/app/qt/links_list_qt.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -300,6 +304,35 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
     spec.widget->setItemDelegate(treeDelegate);
     ResultsPageControl->addTab(sheet(spec.widget, spec.sheet, spec.name), QString());
   }
+  {
+    linksModel = new LinksListModel(this);
+    LinksListView = makeView(linksModel, true);
+    LinksListView->header()->setStretchLastSection(false);
+    for (int column = 1; column < editor::linkslist::columnCount; ++column)
+      LinksListView->setColumnWidth(column, linksColumnWidth(column));
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("LinksSheet"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(sheet(LinksListView, "LinksListPage", "LinksListView"), 1);
+    auto *labels = new QHBoxLayout;
+    LinkLabel = new QLabel(QStringLiteral("NA"), page);
+    LinkLabel->setObjectName(QStringLiteral("LinkLabel"));
+    AbsoluteLabel = new QLabel(QStringLiteral("NA"), page);
+    AbsoluteLabel->setObjectName(QStringLiteral("AbsoluteLabel"));
+    labels->addWidget(LinkLabel, 1);
+    labels->addWidget(AbsoluteLabel, 1);
+    column->addLayout(labels);
+    ResultsPageControl->addTab(page, QStringLiteral("Links"));
+    connect(LinksListView->header(), &QHeaderView::sectionClicked, this, [this](int c) { sortLinksByColumn(c); });
+    connect(LinksListView, &QTreeView::clicked, this, [this](const QModelIndex &index) {
+      const int64_t slot = linksModel->slotAt(index.row());
+      const EditorLinkList *links = linksModel->links();
+      if (!links || slot < 0) return;
+      LinkLabel->setText(qtext(editor::linkCellText(*links, static_cast<size_t>(slot), 1)));
+      AbsoluteLabel->setText(qtext(editor::linkCellText(*links, static_cast<size_t>(slot), 2)));
+    });
+  }
   ResultsMessageEdit = new QPlainTextEdit(this);
   ResultsMessageEdit->setObjectName(QStringLiteral("ResultsMessageEdit"));
   ResultsMessageEdit->setReadOnly(true);
@@ -398,6 +431,47 @@ void ResultsPane::sortByColumn(int column) {
   refreshViews();
 }
 
+void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
+  LinkLabel->setText(QStringLiteral("NA"));
+  AbsoluteLabel->setText(QStringLiteral("NA"));
+  fileinfoclass::LinksShown shown;
+  if (document) shown = document->updateLinksResults(flags & 2);
+  const bool filled = document && shown.result == 0;
+  linksModel->setRows(filled ? document->results.links.get() : nullptr, std::move(shown.fill.rows));
+  QHeaderView *header = LinksListView->header();
+  header->setSortIndicatorShown(filled);
+  if (filled)
+    header->setSortIndicator(document->documentOptions.viewSetting6,
+                             document->documentOptions.viewSetting5 ? Qt::AscendingOrder : Qt::DescendingOrder);
+  for (auto &[view, prompt] : prompts_) {
+    if (view != LinksListView) continue;
+    auto *stack = static_cast<QStackedLayout *>(prompt->parentWidget()->layout());
+    stack->setCurrentWidget(filled ? static_cast<QWidget *>(view) : prompt);
+  }
+  linksTabImage_ = filled ? shown.tabImage : 4;
+  const int tab = ResultsPageControl->indexOf(LinksListView->parentWidget()->parentWidget());
+  if (tab >= 0) ResultsPageControl->setTabIcon(tab, severityIcon(linksTabImage_));
+  if (!filled) return;
+  if (!shown.fill.notice.empty() && onLinkNotice) onLinkNotice(shown.fill.notice);
+  if (onLinkStatusText) {
+    for (const std::u16string &text : shown.fill.statusTexts) onLinkStatusText(text, 8);
+    if (!shown.summary.empty()) onLinkStatusText(shown.summary, 4);
+  }
+}
+
+void ResultsPane::sortLinksByColumn(int column) {
+  fileinfoclass *document = shown_;
+  if (!document || column < 0 || column >= editor::linkslist::columnCount) return;
+  DocumentOptions &sort = document->documentOptions;
+  if (sort.viewSetting6 == column) {
+    sort.viewSetting5 = sort.viewSetting5 ? 0 : 1;
+  } else {
+    sort.viewSetting6 = column;
+    sort.viewSetting5 = 1;
+  }
+  showLinks(document, 0);
+}
+
 void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
   shown_ = document;
   if (document) {
@@ -433,6 +507,7 @@ void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
     }
   }
   refreshViews();
+  showLinks(document, flags);
 }
 
 int32_t ResultsPane::pageInFront() const {

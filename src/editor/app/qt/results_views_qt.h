@@ -19,6 +19,7 @@
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/message_views.h"
 
+class LinksListModel;
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
@@ -122,6 +123,17 @@ public:
   MessageListModel *mainModel = nullptr;
   MessageTreeModel *groupedModel = nullptr;
   RichTextDelegate *treeDelegate = nullptr;
+  // The Links tab: its list, the selected link's two labels, and where the links summary goes (the status bar).
+  QTreeView *LinksListView = nullptr;
+  LinksListModel *linksModel = nullptr;
+  QLabel *LinkLabel = nullptr;
+  QLabel *AbsoluteLabel = nullptr;
+  std::function<void(const std::u16string &text, uint32_t priority)> onLinkStatusText;
+  std::function<void(const std::u16string &notice)> onLinkNotice;
+  // Fills the Links tab for document (null: none); flag 2 refreshes the links from the engine first.
+  void showLinks(fileinfoclass *document, uint32_t flags);
+  // A click on a Links column header: the document's links sort state changes and the list follows it.
+  void sortLinksByColumn(int column);
   // Called with a message the user picked in a view.
   std::function<void(EditorMessage *)> onMessageChosen;
 
@@ -153,6 +165,7 @@ private:
   uint64_t tagCountsShown_ = ~uint64_t{0};
   uint64_t responseShown_ = ~uint64_t{0};
   std::vector<std::pair<QTreeView *, QLabel *>> prompts_;
+  int32_t linksTabImage_ = 4;
 };
 
 // The marks of an edit view: the line states of its document (1 error, 2 warning, 3 message) and the focus-line

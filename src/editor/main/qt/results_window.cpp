@@ -14,13 +14,17 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_ids.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/link_table.h"
 #include "editor/app/message_export.h"
 #include "editor/app/message_views.h"
 #include "editor/app/qt/results_views_qt.h"
@@ -68,6 +72,7 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   close->setToolTip(QStringLiteral("Hide Results Window"));
   pane_->ResultsPageControl->setCornerWidget(close, Qt::TopRightCorner);
   connect(close, &QToolButton::clicked, this, [this] { navigation_.resultsPageControlClose(); });
+  connectLinkCheckProgress();
 
   for (const int32_t page : messagePages) {
     QTreeView *view = viewOf(page);
@@ -158,7 +163,43 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   navigation_.updateResultsTabs();
 }
 
-ResultsWindow::~ResultsWindow() = default;
+ResultsWindow::~ResultsWindow() {
+  ResultsWindow *self = this;
+  if (progressWindow.compare_exchange_strong(self, nullptr)) editor::setLinkCheckProgressSink(nullptr);
+}
+
+// The link-check progress arrives on the engine's link-check thread: it is only posted to the window here, which
+// shows it in the status bar and, at the end, refreshes the Links tab.
+void ResultsWindow::connectLinkCheckProgress() {
+  pane_->onLinkStatusText = [this](const std::u16string &text, uint32_t priority) {
+    form_.setStatusBarText(text, priority);
+  };
+  progressWindow = this;
+  editor::setLinkCheckProgressSink([](int32_t percent) {
+    ResultsWindow *target = progressWindow.load();
+    if (!target) return;
+    // Queued to the window's thread; a window that has gone takes its pending calls with it.
+    QMetaObject::invokeMethod(target, [target, percent] { target->linkCheckProgress(percent); }, Qt::QueuedConnection);
+  });
+}
+
+void ResultsWindow::linkCheckProgress(int32_t percent) {
+  // Progress is written whatever text holds the panel: it replaces itself until the end.
+  if (percent <= 100) {
+    form_.model().status().showStatusText(editor::linkCheckProgressText(percent), mainwin::statusNotice);
+    return;
+  }
+  // The end is posted while the engine still closes the check: the Links tab is refreshed (its summary going to
+  // the status bar) once the engine runs no check any more, then the end text is shown.
+  const int64_t running = editorEngine().QNBGetInteger3EZ(editor::runningLinkChecks);
+  if (running > 0 && ++endPolls_ < maxEndPolls) {
+    QTimer::singleShot(endPollMs, this, [this, percent] { linkCheckProgress(percent); });
+    return;
+  }
+  endPolls_ = 0;
+  if (pane_->shownDocument()) pane_->showLinks(currentDocument(), 2);
+  form_.model().status().showStatusText(editor::linkCheckProgressText(percent), mainwin::statusSuccess);
+}
 
 // --- the views ----------------------------------------------------------------------------------------------------
 

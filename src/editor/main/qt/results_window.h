@@ -6,6 +6,7 @@
 // turns the views' selections, clicks and keys into their calls.
 #include <QObject>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -77,6 +78,12 @@ class ResultsWindow : public QObject,
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void connectLinkCheckProgress();
+  void linkCheckProgress(int32_t percent);
+  static inline std::atomic<ResultsWindow *> progressWindow{nullptr};
+  static constexpr int endPollMs = 50;
+  static constexpr int maxEndPolls = 200; // 10 s
+  int endPolls_ = 0; // the window the link-check progress goes to
   QTreeView *viewOf(int32_t page) const;
   int32_t pageOf(const QObject *view) const;
   int32_t rowOf(int32_t page, const QModelIndex &index) const;

@@ -1,0 +1,107 @@
+// The Links tab end to end in the main window with the built engine library: a validated page that links to the
+// loopback servers, its links handed to the link check, the progress through the engine's notifier into the status
+// bar and the checked links in the tab.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeView>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/link_table.h"
+#include "editor/app/qt/links_list_qt.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
+#include "platform/text.h"
+#include "support/http_test_server.h"
+#include "support/test_env.h"
+#include "ui/editor_control_ops.h"
+#include "ui/qt/view_test_harness.h"
+
+#ifdef BRD_ENGINE_DIR
+namespace {
+
+class LinksTabForm : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    const std::string folder = testenv::freshDir("links-tab-engine");
+    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
+    globals = std::make_unique<EditorGlobals>();
+    globals->config.programFolder.setString(u16::fromUtf8(folder).c_str());
+    loaded = globals->vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals->vol.getConfigHandle() >= 0;
+  }
+  static void TearDownTestSuite() {
+    globals.reset();
+    setEditorEngine(EngineApi());
+  }
+  void SetUp() override { ASSERT_TRUE(loaded); }
+
+  static inline std::unique_ptr<EditorGlobals> globals;
+  static inline bool loaded = false;
+};
+
+TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
+  testhttp::HttpTestServer server;
+  const std::string page = testenv::freshDir("links-tab-page") + "/page.html";
+  testenv::writeFile(page, "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>Links</title></head>\n"
+                           "<body>\n<p><a href=\"" + server.url('a', "/s/200") + "\">good</a>\n<a href=\"" +
+                           server.url('a', "/s/404") + "\">bad</a>\n<a href=\"" + server.url('a', "/r/301/x") +
+                           "\">moved</a></p>\n</body>\n</html>\n");
+  mainwin::WindowOptions options;
+  options.flags40 = mainwin::f40MainToolbar | mainwin::f40StatusBar;
+  auto form = std::make_unique<TBRDQEForm>(options);
+  form->model().runIdle();
+  form->model().ready = true;
+  form->resize(1000, 600);
+  ASSERT_EQ(form->openFile(QString::fromStdString(page)), 0);
+  form->action(QStringLiteral("ValidateIt"))->trigger();
+  fileinfoclass *document = form->currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GE(document->results.handle, 0);
+
+  // A link check that the validation started ends first.
+  QElapsedTimer before;
+  before.start();
+  while (editorEngine().QNBGetInteger3EZ(16002) > 0 && before.elapsed() < 30000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(document->importResults(1 | 2), 0);
+  const int64_t started = editor::startLinkCheckJob(editor::linkcheckjob::noWait);
+  ASSERT_GE(started, 0);
+  auto *mainText = form->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"));
+  ASSERT_NE(mainText, nullptr);
+  QElapsedTimer waited;
+  waited.start();
+  const QString completed = QStringLiteral("Checking links... completed.");
+  while (!mainText->text().contains(completed) && waited.elapsed() < 30000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_TRUE(mainText->text().contains(completed)) << mainText->text().toStdString();
+
+  ResultsPane &pane = form->resultsWindow().pane();
+  pane.ResultsPageControl->setCurrentIndex(pane.ResultsPageControl->count() - 1);
+  pane.showLinks(document, 2);
+  ASSERT_EQ(pane.linksModel->rowCount(), 3);
+  // Sorted by Status: the bad link first, the good one last.
+  EXPECT_TRUE(pane.linksModel->data(pane.linksModel->index(0, 3), Qt::DisplayRole).toString().contains("404"));
+  EXPECT_EQ(pane.linksModel->data(pane.linksModel->index(0, 1), Qt::DisplayRole).toString(),
+            QString::fromStdString(server.url('a', "/s/404")));
+  EXPECT_EQ(pane.linksModel->data(pane.linksModel->index(2, 1), Qt::DisplayRole).toString(),
+            QString::fromStdString(server.url('a', "/s/200")));
+  EXPECT_TRUE(editor::linkSummaryText(*document->results.links).starts_with(u"1 bad link, "))
+      << u16::toUtf8(editor::linkSummaryText(*document->results.links)) << " running "
+      << editorEngine().QNBGetInteger3EZ(16002);
+  EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_links_tab_checked")).isEmpty());
+}
+
+} // namespace
+#endif
