@@ -223,7 +223,8 @@ std::u16string fileinfoclass::getBaseForLinks() {
       return std::u16string(base.view());
     }
   }
-  if (flags & flagBrowserSource) return file.baseAddress;
+  // A browser source, and a document opened from the web, resolve against their address.
+  if ((flags & flagBrowserSource) || !file.baseAddress.empty()) return file.baseAddress;
   return file.path;
 }
 

@@ -89,8 +89,11 @@ TEST_F(LinksTabTest, ThePromptThenTheLinksSortedByStatusWithTheSummary) {
   pane.onLinkStatusText = [&](const std::u16string &text, uint32_t priority) { statusTexts.emplace_back(text, priority); };
   pane.resize(900, 300);
   pane.showResults(document.get(), 0);
-  const int tab = pane.ResultsPageControl->count() - 1;
-  EXPECT_EQ(pane.ResultsPageControl->tabText(tab), "Links");
+  // The Links tab follows the message tabs (the Structure and Response tabs come after it).
+  int tab = -1;
+  for (int i = 0; i < pane.ResultsPageControl->count(); ++i)
+    if (pane.ResultsPageControl->tabText(i) == "Links") tab = i;
+  ASSERT_EQ(tab, 7);
   EXPECT_FALSE(pane.LinksListView->isVisibleTo(&pane));
   EXPECT_TRUE(statusTexts.empty());
 
