@@ -88,7 +88,9 @@ TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
   EXPECT_TRUE(mainText->text().contains(completed)) << mainText->text().toStdString();
 
   ResultsPane &pane = form->resultsWindow().pane();
-  pane.ResultsPageControl->setCurrentIndex(pane.ResultsPageControl->count() - 1);
+  for (int tab = 0; tab < pane.ResultsPageControl->count(); ++tab)
+    if (pane.ResultsPageControl->tabText(tab) == "Links") pane.ResultsPageControl->setCurrentIndex(tab);
+  ASSERT_EQ(pane.ResultsPageControl->tabText(pane.ResultsPageControl->currentIndex()), "Links");
   pane.showLinks(document, 2);
   ASSERT_EQ(pane.linksModel->rowCount(), 3);
   // Sorted by Status: the bad link first, the good one last.
