@@ -1,6 +1,10 @@
 #include "editor_test_support.h"
 
+#include <filesystem>
+
 #include "platform/dialog.h"
+#include "platform/text.h"
+#include "support/test_env.h"
 
 namespace editortest {
 
@@ -30,5 +34,13 @@ BoxRecorder::~BoxRecorder() {
 }
 
 std::unique_ptr<EditorGlobals> makeGlobals() { return std::make_unique<EditorGlobals>(); }
+
+bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary) {
+  const std::string folder = testenv::freshDir(tag);
+  const std::filesystem::path library(engineLibrary);
+  std::filesystem::copy_file(library, folder + "/" + library.filename().string());
+  globals.config.programFolder.setString(u16::fromUtf8(folder).c_str());
+  return globals.vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals.vol.getConfigHandle() >= 0;
+}
 
 } // namespace editortest

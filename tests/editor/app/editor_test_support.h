@@ -34,4 +34,9 @@ class BoxRecorder {
 // The application state of a test: made with its folders in the test's private folders, freed at the end.
 std::unique_ptr<EditorGlobals> makeGlobals();
 
+// Loads a copy of the engine library engineLibrary, put into a fresh private folder named by tag, into globals as
+// the program loads its own (a fresh copy, so that the engine's state is the test's alone); true when it loaded and
+// gave the editor its configuration handle.
+bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary);
+
 } // namespace editortest

@@ -367,11 +367,8 @@ TEST_F(ValidateDocumentTest, RawBytesAreDecodedByMarkAndCharset) {
 class ShippedEngineValidation : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    const std::string folder = testenv::freshDir("editor-validate-engine");
-    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
     shared = editortest::makeGlobals();
-    shared->config.programFolder.setString(u16::fromUtf8(folder).c_str());
-    loaded = shared->vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && shared->vol.getConfigHandle() >= 0;
+    loaded = editortest::loadEngineCopy(*shared, "editor-validate-engine", BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so");
   }
   static void TearDownTestSuite() {
     shared.reset();

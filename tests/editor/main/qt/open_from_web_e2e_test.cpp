@@ -18,6 +18,7 @@
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/open_from_web_forms.h"
 #include "editor/main/qt/main_form.h"
@@ -35,11 +36,8 @@ constexpr int32_t resolvedAgainstDocument = 42000;
 class OpenFromWebEndToEnd : public testing::Test {
 protected:
   static void SetUpTestSuite() {
-    const std::string folder = testenv::freshDir("open-from-web-engine");
-    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
-    globals = std::make_unique<EditorGlobals>();
-    globals->config.programFolder.setString(u16::fromUtf8(folder).c_str());
-    loaded = globals->vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals->vol.getConfigHandle() >= 0;
+    globals = editortest::makeGlobals();
+    loaded = editortest::loadEngineCopy(*globals, "open-from-web-engine", BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so");
   }
   static void TearDownTestSuite() {
     globals.reset();

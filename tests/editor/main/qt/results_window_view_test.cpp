@@ -21,6 +21,7 @@
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_ids.h"
@@ -46,11 +47,8 @@ constexpr uint32_t errorsAlwaysInMain = 0x2000000;
 class ResultsWindowView : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string folder = testenv::freshDir("results-window-engine");
-    std::filesystem::copy_file(BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so", folder + "/qnbvalidatorV260-x64.so");
-    globals = std::make_unique<EditorGlobals>();
-    globals->config.programFolder.setString(u16::fromUtf8(folder).c_str());
-    loaded = globals->vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals->vol.getConfigHandle() >= 0;
+    globals = editortest::makeGlobals();
+    loaded = editortest::loadEngineCopy(*globals, "results-window-engine", BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so");
   }
   static void TearDownTestSuite() {
     globals.reset();
