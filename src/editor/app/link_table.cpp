@@ -9,6 +9,7 @@
 #include "base/link_markup.h"
 #include "base/path_ops.h"
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "base/url_record.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_config_handle.h"
@@ -102,14 +103,7 @@ constexpr std::u16string_view protocolRelativeNote =
 
 std::u16string engineText(const char16_t *text) { return text ? std::u16string(text) : std::u16string(); }
 
-char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
-
-bool equalNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
+bool equalNoCase(std::u16string_view a, std::u16string_view b) { return viewEquals(a, b, true); }
 
 bool startsNoCase(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && equalNoCase(text.substr(0, prefix.size()), prefix);
@@ -682,7 +676,7 @@ void sortLinksRows(const EditorLinkList &links, std::vector<size_t> &rows, int32
   if (column < 0 || column >= linkslist::columnCount) return;
   const bool ascending = direction != 0;
   auto lowerText = [](std::u16string text) {
-    for (char16_t &c : text) c = lower(c);
+    for (char16_t &c : text) c = u16::toLower(c);
     return text;
   };
   // < 0 when a sorts before b in ascending order.
