@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
+#include "wizard/core/message_index.h"
 
 #include <atomic>
 #include <cstdint>
@@ -79,6 +80,7 @@ inline constexpr uint32_t passesRunning = 0x4;
 inline constexpr uint32_t stopFeeding = 0x8;
 inline constexpr uint32_t workerIdle = 0x10;
 inline constexpr uint32_t workerPaused = 0x20;
+inline constexpr uint32_t reportCompiling = 0x40;
 } // namespace jobstate
 
 class UrlDownloads;
@@ -209,6 +211,7 @@ public:
   HookVariables jobVariables; // the elements of $_JOB the run reads, under jobVariablesLock (stdout_interval 5000)
 
   uint64_t runStartTick = 0;
+  uint64_t runEndTick = 0; // set when the report's grand totals are written
   sysclock::LocalTime startTime;
   uint64_t processedCount = 0;
   int64_t cleanTargets = 0;
@@ -273,6 +276,10 @@ public:
   int32_t maxAttempts = 3; // requests per URL target
   std::vector<TitleRecord> titleRecords; // written by the worker, read after it ended
   HookValue linkExtraAtts; // the job variable's report.link_extra_atts (absent until a function sets it)
+  // The By Message index, made by the first validated target of a run that reports by message; written by the
+  // worker, read by the report after it ended.
+  std::unique_ptr<MessageCollection> messageCollection;
+  StrStore reportScriptTags; // the script elements that end every HTML report page (empty: none)
 
   BatchWizardJobClass();
   ~BatchWizardJobClass();

@@ -31,7 +31,11 @@ inline constexpr uint32_t linkChecking = 0x20;
 inline constexpr uint32_t alwaysLinkReport = 0x100; // targets with links and no problems still get a section
 inline constexpr uint32_t verbosityMaximum = 0x200;
 inline constexpr uint32_t autoFollowLinks = 0x400;
+inline constexpr uint32_t includeSummary = 0x8000;            // the summary on each target page
+inline constexpr uint32_t autoOpenReport = 0x10000;            // the report is opened when it is written
 inline constexpr uint32_t processNoAfterValidating = 0x20000; // targets without problems get process 'No'
+inline constexpr uint32_t goodDocumentsInSummary = 0x4000000;  // documents without problems are listed in summaries
+inline constexpr uint32_t grandTotals = 0x8000000;             // the grand totals on the summary page
 inline constexpr uint32_t autoIncludeSubfolders = 0x400000;
 inline constexpr uint32_t defaults = 0x3DFD801F;
 } // namespace bwflags
@@ -39,12 +43,14 @@ inline constexpr uint32_t defaults = 0x3DFD801F;
 // Bits of BatchWizClass::flags2.
 namespace bwflags2 {
 inline constexpr uint32_t redirectsAsErrors = 0x1;
+inline constexpr uint32_t importantMessagesReport = 0x10;
 inline constexpr uint32_t masterLinkReport = 0x40;
 inline constexpr uint32_t linkPositions = 0x200;         // the Line:Char column of the link reports
 inline constexpr uint32_t duplicateTitles = 0x80;        // the duplicate page titles report
 inline constexpr uint32_t duplicateDescriptions = 0x100; // the duplicate meta descriptions report
 inline constexpr uint32_t combineSimilarMessages = 0x800;
 inline constexpr uint32_t verbosityMinimum = 0x1000;
+inline constexpr uint32_t byMessageReport = 0x4000;
 inline constexpr uint32_t appendMessageIds = 0x20000; // " [MSGID:n]" after each message of a report
 inline constexpr uint32_t attachXsl = 0x80000;         // the XML report names an XSL style sheet
 inline constexpr uint32_t xmlOnly = 0x40000;

@@ -48,6 +48,7 @@ namespace targetflag2 {
 inline constexpr uint32_t styleSheet = 0x1; // the downloaded document is a style sheet
 inline constexpr uint32_t javaScript = 0x2; // the downloaded document is JavaScript
 inline constexpr uint32_t released = 0x8;
+inline constexpr uint32_t sectionPrepared = 0x10; // the target's report section header is written
 inline constexpr uint32_t queued = 0x20;
 inline constexpr uint32_t checkMediaType = 0x40;
 inline constexpr uint32_t dropFailedDownload = 0x200; // a failed download goes without a line

@@ -77,7 +77,8 @@ StrStore &appendTimeAndDate(StrStore &out, const sysclock::LocalTime &when) {
   return appendDateTimePicture(out, when, longDatePicture);
 }
 
-// The duration as days, hours and minutes where needed, then seconds with two decimals.
+} // namespace
+
 StrStore &appendDuration(StrStore &out, double seconds) {
   int64_t whole = static_cast<int64_t>(seconds);
   const int64_t days = whole / 86400, hours = whole % 86400 / 3600, minutes = whole % 3600 / 60;
@@ -87,6 +88,8 @@ StrStore &appendDuration(StrStore &out, double seconds) {
   appendFixed2(out, seconds - static_cast<double>(whole - whole % 60));
   return out.appendText(u" seconds");
 }
+
+namespace {
 
 // The value of a $_JOB element under the interpreter lock's guard (the job's variables).
 // The size of a target's downloaded document (0 for files and targets without one).
@@ -1093,6 +1096,11 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
 void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   job.requestOverallPercent(3, 0);
+  {
+    std::lock_guard<std::mutex> hold(job.jobVariablesLock);
+    job.jobVariables.set(u"report.list_good_docs_in_summary",
+                         HookValue::ofInteger((job.optionFlags & bwflags::goodDocumentsInSummary) ? 1 : 0));
+  }
   runPlainHook(job, u"onBeforeMainStart");
   if (job.aborted()) return;
   useVeoFile(job);

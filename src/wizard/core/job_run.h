@@ -84,6 +84,8 @@ StrStore extensionOf(const StrStore &path);
 // A number with two decimals ("%.2f"); the seconds since a tick of the run's clock.
 StrStore &appendFixed2(StrStore &out, double value);
 double secondsSince(uint64_t startTick);
+// A duration as days, hours and minutes where needed, then seconds with two decimals ("1 minute, 2.50 seconds").
+StrStore &appendDuration(StrStore &out, double seconds);
 // Whether the run checks links ($_JOB linkcheck true).
 bool linkChecking(BatchWizardJobClass &job);
 // The integer a $_JOB element gives the engine: an integer, a float truncated, a decimal text; none otherwise.

@@ -10,6 +10,7 @@
 #include "host/engine_api.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/batch_target.h"
+#include "wizard/core/report_compiler.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/wizard_ids.h"
 
@@ -153,6 +154,9 @@ void writeSection(BatchWizardJobClass &job, BatchWizTargetClass &target, int64_t
     const std::u16string category(text(api.QNBGetString2W(result, we::messageCategory, i)));
     const std::u16string subtypeName(text(api.QNBGetString6W(we::subtypeNames, static_cast<int32_t>(subtype))));
     const std::u16string typeName(text(api.QNBGetString6W(we::messageTypeNames, static_cast<int32_t>(type))));
+    if (job.messageCollection && (type == 1 || type == 2))
+      job.messageCollection->add(static_cast<int32_t>(type), static_cast<int32_t>(id),
+                                 text(api.QNBGetString2W(result, we::messagePlainText, i)), &target);
     SourceExcerpt excerpt;
     const bool wantsSource = (type == 1 && (job.optionFlags & bwflags::reportErrors)) ||
                              (type == 2 && (job.optionFlags & bwflags::reportWarnings)) ||
@@ -289,7 +293,9 @@ void processValResults(BatchWizTargetClass &target) {
     }
   }
   if (section) {
-    assignReportPage(target);
+    report_Prepare(target);
+    if (!job.messageCollection && job.tool == 1 && (job.optionFlags2 & bwflags2::byMessageReport))
+      job.messageCollection = std::make_unique<MessageCollection>();
     const int64_t n = api.QNBGetIntegerEZ(result, we::resultMessageCount);
     if (n > 0 && (errors > 0 || warnings > 0 || !(job.options.flags & bwflags::reportOnlyWithProblems) ||
                   (job.tool == 8 && (target.misspellings > 0 || target.repeatedWords > 0))))

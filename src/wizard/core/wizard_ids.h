@@ -81,6 +81,7 @@ inline constexpr int32_t resultSourceSpread = 6025;   // characters of source sh
 inline constexpr int32_t resultExtraText = 9005;      // shown under messages whose subtype has bit 0x40
 inline constexpr int32_t messageText = 12001;         // message fields, indexed by the 1-based message number
 inline constexpr int32_t messageCategory = 12004;
+inline constexpr int32_t messagePlainText = 12008; // the text the By Message index groups by
 inline constexpr int32_t messageType = 15000;         // 1 error, 2 warning, 3 comment, 4 message
 inline constexpr int32_t messageLine = 15001;
 inline constexpr int32_t messageCharacter = 15002;
