@@ -85,11 +85,12 @@ TEST_F(ValResultsTest, ATargetWithMessagesGetsItsTableAndMessageList) {
   EXPECT_EQ(target->resultHandle, -1);
   EXPECT_EQ(target->jobHandle, -1);
   const std::string html = text(target->htmlReportLines);
-  EXPECT_EQ(
-      html.rfind("  <table class=\"validatormsgs\">\n   <thead>\n    <tr><th scope=\"col\" class=\"locationcell\">"
-                 "Line:Char</th>",
-                 0),
-      0u)
+  // The section's header, then the table.
+  EXPECT_EQ(html.rfind("  <h3 class=\"target\"><a class=\"target\" id=\"" + narrow(target->id) + "\" href=\"file://", 0), 0u)
+      << html;
+  EXPECT_NE(html.find("</a></h3>\n  <table class=\"validatormsgs\">\n   <thead>\n    <tr><th scope=\"col\" "
+                      "class=\"locationcell\">Line:Char</th>"),
+            std::string::npos)
       << html;
   EXPECT_NE(html.find("    <tr class=\"error\"><td class=\"locationcell\">"), std::string::npos) << html;
   EXPECT_NE(html.find("<span class=\"msgtype errormsgtype\">"), std::string::npos) << html;
@@ -99,7 +100,8 @@ TEST_F(ValResultsTest, ATargetWithMessagesGetsItsTableAndMessageList) {
   EXPECT_EQ(html.substr(html.size() - std::string("   </tbody>\n  </table>").size()), "   </tbody>\n  </table>")
       << html;
   const std::string xml = text(target->xmlReportLines);
-  EXPECT_EQ(xml.rfind("<messagelist><message linenum=\"", 0), 0u) << xml;
+  EXPECT_EQ(xml.rfind("\n<report name=\"Target Report\" id=\"" + narrow(target->id) + "\" target=\"", 0), 0u) << xml;
+  EXPECT_NE(xml.find("\">\n<messagelist><message linenum=\""), std::string::npos) << xml;
   EXPECT_NE(xml.find(" type=\"error\""), std::string::npos) << xml;
   EXPECT_NE(xml.find("<docsource>"), std::string::npos) << xml;
   EXPECT_EQ(xml.substr(xml.size() - std::string("</message>\n</messagelist>").size()), "</message>\n</messagelist>")

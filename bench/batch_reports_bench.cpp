@@ -1,0 +1,65 @@
+// Batch Wizard report compilation at two sizes (1,000 and 10,000 targets, 10 a page, both formats, every special
+// page): each target with a canned section of 20 message rows. The pages are walked through the job's page lists and
+// written whole, so the time per target must not grow with the run.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "base/file_store.h"
+#include "base/str_store.h"
+#include "wizard/core/batch_job.h"
+#include "wizard/core/batch_target.h"
+#include "wizard/core/report_compiler.h"
+
+namespace {
+
+std::u16string wide(const std::string &text) { return std::u16string(text.begin(), text.end()); }
+
+void compileReports(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  const auto folder = std::filesystem::temp_directory_path() / ("brd-batch-reports-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string base = (folder / "report").string();
+  BatchReportCompiler compiler([](const StrStore &) {});
+  for (auto _ : state) {
+    state.PauseTiming();
+    BatchWizardJobClass job;
+    job.options.setDefaults();
+    job.optionFlags = job.options.flags & ~bwflags::autoOpenReport;
+    job.optionFlags2 = job.options.flags2;
+    job.tool = 1;
+    job.htmlReport = job.xmlReport = true;
+    job.reportBasePath = StrStore(wide(base));
+    job.reportFileName = StrStore(wide(base + ".html"));
+    job.xmlReportFileName = StrStore(wide(base + ".xml"));
+    for (int64_t i = 0; i < count; ++i) {
+      auto made = std::make_unique<BatchWizTargetClass>(&job);
+      made->target = StrStore(wide("/srv/site/folder" + std::to_string(i % 50) + "/page" + std::to_string(i) + ".html"));
+      made->targetflags = targetflag::file | targetflag::processed;
+      made->errors = 1 + i % 3;
+      made->warnings = i % 2;
+      BatchWizTargetClass &target = *job.temporaryList.insertSorted(std::move(made));
+      report_Prepare(target);
+      for (int row = 0; row < 20; ++row)
+        target.htmlReportLines->addLineText(
+            StrStore(u"    <tr class=\"error\"><td class=\"locationcell\">12:4</td><td>An error of this target</td></tr>"),
+            0);
+      target.xmlReportLines->addLineText(StrStore(u"<messagelist><message type=\"error\"/></messagelist>"), 0);
+      ++job.processedCount;
+    }
+    state.ResumeTiming();
+    compiler.reports_Compile2(job);
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["per target"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(compileReports)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
