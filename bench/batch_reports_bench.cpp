@@ -1,5 +1,5 @@
 // Batch Wizard report compilation at two sizes (1,000 and 10,000 targets, 10 a page, both formats, every special
-// page): each target with a canned section of 20 message rows. The pages are walked through the job's page lists and
+// page): each target with a canned section of 20 message rows, the pages written to memory-backed storage. The pages are walked through the job's page lists and
 // written whole, so the time per target must not grow with the run.
 #include <benchmark/benchmark.h>
 
@@ -20,13 +20,20 @@ std::u16string wide(const std::string &text) { return std::u16string(text.begin(
 
 void compileReports(benchmark::State &state) {
   const int64_t count = state.range(0);
-  const auto folder = std::filesystem::temp_directory_path() / ("brd-batch-reports-" + std::to_string(getpid()));
+  // Pages go to memory-backed storage where there is one: a disk file system's inode allocation grows with the
+  // files it has made and deleted, and is not what this measures.
+  const std::filesystem::path root =
+      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  const auto folder = root / ("brd-batch-reports-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::string base = (folder / "report").string();
   BatchReportCompiler compiler([](const StrStore &) {});
+  std::unique_ptr<BatchWizardJobClass> made;
   for (auto _ : state) {
     state.PauseTiming();
-    BatchWizardJobClass job;
+    made.reset(); // the last round's job goes outside the timing
+    made = std::make_unique<BatchWizardJobClass>();
+    BatchWizardJobClass &job = *made;
     job.options.setDefaults();
     job.optionFlags = job.options.flags & ~bwflags::autoOpenReport;
     job.optionFlags2 = job.options.flags2;
@@ -36,12 +43,12 @@ void compileReports(benchmark::State &state) {
     job.reportFileName = StrStore(wide(base + ".html"));
     job.xmlReportFileName = StrStore(wide(base + ".xml"));
     for (int64_t i = 0; i < count; ++i) {
-      auto made = std::make_unique<BatchWizTargetClass>(&job);
-      made->target = StrStore(wide("/srv/site/folder" + std::to_string(i % 50) + "/page" + std::to_string(i) + ".html"));
-      made->targetflags = targetflag::file | targetflag::processed;
-      made->errors = 1 + i % 3;
-      made->warnings = i % 2;
-      BatchWizTargetClass &target = *job.temporaryList.insertSorted(std::move(made));
+      auto one = std::make_unique<BatchWizTargetClass>(&job);
+      one->target = StrStore(wide("/srv/site/folder" + std::to_string(i % 50) + "/page" + std::to_string(i) + ".html"));
+      one->targetflags = targetflag::file | targetflag::processed;
+      one->errors = 1 + i % 3;
+      one->warnings = i % 2;
+      BatchWizTargetClass &target = *job.temporaryList.insertSorted(std::move(one));
       report_Prepare(target);
       for (int row = 0; row < 20; ++row)
         target.htmlReportLines->addLineText(
@@ -53,6 +60,7 @@ void compileReports(benchmark::State &state) {
     state.ResumeTiming();
     compiler.reports_Compile2(job);
   }
+  made.reset();
   std::filesystem::remove_all(folder);
   state.counters["per target"] =
       benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
@@ -61,5 +69,5 @@ void compileReports(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(compileReports)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(compileReports)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_MAIN();
