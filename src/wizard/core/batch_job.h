@@ -99,6 +99,7 @@ struct TitleRecord {
 namespace jobstatus {
 inline constexpr uint32_t abortWritten = 0x10;
 inline constexpr uint32_t linkCheckerStarted = 0x40;
+inline constexpr uint32_t titlesDeduplicated = 0x100; // the title records hold each document address once
 inline constexpr uint32_t afterSynchronizedList = 0x400; // the next request is the first after a synchronized walk
 } // namespace jobstatus
 

@@ -28,6 +28,8 @@ inline constexpr uint32_t reportMessages = 0x4;
 inline constexpr uint32_t reportOnlyWithProblems = 0x8;
 inline constexpr uint32_t multiplePageReport = 0x10;
 inline constexpr uint32_t linkChecking = 0x20;
+inline constexpr uint32_t listNotCheckedLinks = 0x40; // the link reports list links not checked
+inline constexpr uint32_t listOkLinks = 0x80;
 inline constexpr uint32_t alwaysLinkReport = 0x100; // targets with links and no problems still get a section
 inline constexpr uint32_t verbosityMaximum = 0x200;
 inline constexpr uint32_t autoFollowLinks = 0x400;
@@ -36,16 +38,23 @@ inline constexpr uint32_t autoOpenReport = 0x10000;            // the report is 
 inline constexpr uint32_t processNoAfterValidating = 0x20000; // targets without problems get process 'No'
 inline constexpr uint32_t goodDocumentsInSummary = 0x4000000;  // documents without problems are listed in summaries
 inline constexpr uint32_t grandTotals = 0x8000000;             // the grand totals on the summary page
+inline constexpr uint32_t listBadLinks = 0x80000;
+inline constexpr uint32_t linksAsLinks = 0x100000; // the link reports make each address a link
 inline constexpr uint32_t autoIncludeSubfolders = 0x400000;
+inline constexpr uint32_t listWarningLinks = 0x1000000;
 inline constexpr uint32_t defaults = 0x3DFD801F;
 } // namespace bwflags
 
 // Bits of BatchWizClass::flags2.
 namespace bwflags2 {
 inline constexpr uint32_t redirectsAsErrors = 0x1;
+inline constexpr uint32_t linkBytesColumn = 0x2; // the Bytes column of the link reports
 inline constexpr uint32_t importantMessagesReport = 0x10;
 inline constexpr uint32_t masterLinkReport = 0x40;
 inline constexpr uint32_t linkPositions = 0x200;         // the Line:Char column of the link reports
+inline constexpr uint32_t linkOrderColumn = 0x400;
+inline constexpr uint32_t linkTimeColumn = 0x2000;
+inline constexpr uint32_t linkContentTypeColumn = 0x10000;
 inline constexpr uint32_t duplicateTitles = 0x80;        // the duplicate page titles report
 inline constexpr uint32_t duplicateDescriptions = 0x100; // the duplicate meta descriptions report
 inline constexpr uint32_t combineSimilarMessages = 0x800;

@@ -24,17 +24,16 @@ constexpr int32_t toolLinkCheck = 7;
 constexpr int32_t toolSpellCheck = 8;
 constexpr size_t flushLines = 1000;
 
-const char16_t *notAvailableNote = u"\n<p>This report is not available in this version.</p>\n";
-
 void addLines(FileStore &buffer, const char16_t *text) { buffer.addLineText(StrStore(text), 0); }
 
-// A special page whose part is not given says so on its page.
-void writePart(ReportRun &run, const std::function<void(ReportRun &)> &part) {
-  if (part) {
-    part(run);
-    return;
-  }
-  if (run.job.htmlReport) addLines(run.html, notAvailableNote);
+void masterLinkReport(ReportRun &run) {
+  reports_CompileMasterLinkReport_XML(run);
+  reports_CompileMasterLinkReport_HTML(run);
+}
+
+void importantMessagesReport(ReportRun &run) {
+  reports_CompileImportantMessages_HTML(run);
+  reports_CompileImportantMessages_XML(run);
 }
 
 void appendBytes(FileStore &buffer, std::string &bytes) {
@@ -213,8 +212,6 @@ void writeReportPage(ReportRun &run) {
 
 void compileReportPage(ReportRun &run) {
   BatchWizardJobClass &job = run.job;
-  const ReportParts noParts;
-  const ReportParts &parts = run.parts ? *run.parts : noParts;
   startPage(run);
   const int64_t c = run.currentPage;
   switch (c) {
@@ -225,25 +222,25 @@ void compileReportPage(ReportRun &run) {
     break;
   case reportpage::masterLinks:
     beginReportPage(run);
-    writePart(run, parts.masterLinkReport);
+    masterLinkReport(run);
     break;
   case reportpage::importantMessages:
     beginReportPage(run);
-    writePart(run, parts.importantMessages);
+    importantMessagesReport(run);
     break;
   case reportpage::duplicateTitles:
     beginReportPage(run);
     run.dupTitleStartTick = sysclock::tickCountMs();
-    writePart(run, parts.duplicateTitles);
+    reports_CompileDup_Work(run, 1);
     break;
   case reportpage::duplicateDescriptions:
     beginReportPage(run);
     run.dupDescStartTick = sysclock::tickCountMs();
-    writePart(run, parts.duplicateDescriptions);
+    reports_CompileDup_Work(run, 2);
     break;
   case reportpage::byMessage:
     beginReportPage(run);
-    writePart(run, parts.byMessage);
+    reports_CompileByMessage(run);
     break;
   default: {
     bool first = true;
@@ -256,6 +253,7 @@ void compileReportPage(ReportRun &run) {
       ++run.processedTargetsSeen;
       if (isTargetReported(job, *target)) {
         run.currentTarget = target;
+        report_Prepare(*target); // a target reported for its links alone gets its header here
         if (first) {
           first = false;
           if (c >= 1) setPageNames(run, c);
@@ -268,7 +266,7 @@ void compileReportPage(ReportRun &run) {
           if (!target->htmlReportLines) target->htmlReportLines = std::make_unique<FileStore>();
           target->htmlReportLines->addLineText(StrStore(), 0);
         }
-        if (linkChecking(job) && parts.linkReport) parts.linkReport(run, *target);
+        if (linkChecking(job)) ProcessLinkReport(run, *target);
         if (job.htmlReport && target->htmlReportLines) {
           run.html.addLines(target->htmlReportLines->lines);
           addSectionFooter(run, run.html, 0);
@@ -288,17 +286,17 @@ void compileReportPage(ReportRun &run) {
       const bool anyReported = run.pageHeadWritten;
       beginReportPage(run);
       if (!anyReported && (job.optionFlags & bwflags::includeSummary)) summaries(run);
-      if (specialPagesOf(job, reportpage::byMessage)) writePart(run, parts.byMessage);
-      if (masterLinkPage(job)) writePart(run, parts.masterLinkReport);
+      if (specialPagesOf(job, reportpage::byMessage)) reports_CompileByMessage(run);
+      if (masterLinkPage(job)) masterLinkReport(run);
       if (specialPagesOf(job, reportpage::duplicateDescriptions)) {
         if (!run.dupDescStartTick) run.dupDescStartTick = sysclock::tickCountMs();
-        writePart(run, parts.duplicateDescriptions);
+        reports_CompileDup_Work(run, 2);
       }
       if (specialPagesOf(job, reportpage::duplicateTitles)) {
         if (!run.dupTitleStartTick) run.dupTitleStartTick = sysclock::tickCountMs();
-        writePart(run, parts.duplicateTitles);
+        reports_CompileDup_Work(run, 1);
       }
-      if (specialPagesOf(job, reportpage::importantMessages)) writePart(run, parts.importantMessages);
+      if (specialPagesOf(job, reportpage::importantMessages)) importantMessagesReport(run);
     }
     if (!run.pageHeadWritten) return; // a page without reported targets is not written
   }
@@ -343,7 +341,6 @@ BatchReportCompiler::BatchReportCompiler(ReportOpener opener) : opener_(std::mov
 void BatchReportCompiler::reports_Compile2(BatchWizardJobClass &job) {
   if (job.reportBasePath.isEmpty()) return; // no report file was set up
   ReportRun run(job);
-  run.parts = &parts;
   setTargetListName(run);
   job.state.fetch_or(jobstate::reportCompiling);
   job.progress_AddLine(u"Creating report (this could take awhile for large jobs)...", 1, 385);

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 class BatchWizTargetClass;
 
@@ -40,17 +42,14 @@ using ReportOpener = std::function<void(const StrStore &path)>;
 // The desktop's handler for the file's type (platform/shell_open.h).
 ReportOpener desktopReportOpener();
 
-struct ReportRun;
-// The report parts that other parts of the wizard write (the special pages and each target's link report); a part
-// left empty writes a note that the report is not available.
-struct ReportParts {
-  std::function<void(ReportRun &)> byMessage;
-  std::function<void(ReportRun &)> importantMessages;
-  std::function<void(ReportRun &)> duplicateTitles;
-  std::function<void(ReportRun &)> duplicateDescriptions;
-  std::function<void(ReportRun &)> masterLinkReport;
-  // Adds the target's link report to its HTML and XML sections (when link checking ran).
-  std::function<void(ReportRun &, BatchWizTargetClass &)> linkReport;
+// The Master Link Report's entries of a compilation: one text per distinct link and linking document (status,
+// link, document and occurrences, separated by CR LF), each stored once, and the occurrences counted once per link.
+struct MasterLinkLists {
+  std::vector<StrStore> bad;
+  std::vector<StrStore> warning;
+  std::unordered_set<std::u16string> seen;
+  int64_t badCount = 0;
+  int64_t warningCount = 0;
 };
 
 // One compilation: the page being written with its buffers and texts, and what the pages tell one another.
@@ -78,7 +77,7 @@ struct ReportRun {
   StrStore targetListName;        // the target list file's name without folder; empty without one
   StrStore targetListNameEscaped; // and HTML-escaped
   BatchWizTargetClass *currentTarget = nullptr;
-  const ReportParts *parts = nullptr; // the compiler's parts
+  MasterLinkLists masterLinks;
 };
 
 // The report compiler that a job is given where it is made.
@@ -86,7 +85,6 @@ class BatchReportCompiler : public ReportCompiler {
 public:
   explicit BatchReportCompiler(ReportOpener opener = desktopReportOpener());
   void reports_Compile2(BatchWizardJobClass &job) override;
-  ReportParts parts;
 
 private:
   ReportOpener opener_;
@@ -143,3 +141,20 @@ void reports_CompileSummary_HTML(ReportRun &run);
 void reports_CompileSummary_XML(ReportRun &run);
 // Whether a target has a section of its own (a link to it leads somewhere).
 bool hasOwnSection(ReportRun &run, const BatchWizTargetClass &target);
+
+// --- the reports across documents and each target's link report (report_sections.cpp) ------------------------------
+
+// The By Message report of the current page (its own page or the single page).
+void reports_CompileByMessage(ReportRun &run);
+// The Important Messages report: the important progress lines of the run, after the pending lines were shown.
+void reports_CompileImportantMessages_HTML(ReportRun &run);
+void reports_CompileImportantMessages_XML(ReportRun &run);
+// The duplicate page titles (1) or meta descriptions (2) report; the records are de-duplicated by document address
+// once per run.
+void reports_CompileDup_Work(ReportRun &run, int32_t which);
+// The Master Link Report from the entries the link reports collected.
+void reports_CompileMasterLinkReport_XML(ReportRun &run);
+void reports_CompileMasterLinkReport_HTML(ReportRun &run);
+// The target's link report (when the run checked links and the target has bad links or the option asks for one),
+// which also adds its bad and warning links to the Master Link Report once.
+void ProcessLinkReport(ReportRun &run, BatchWizTargetClass &target);

@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -395,6 +398,8 @@ EngineApi cannedApi() {
   EngineApi api{};
   api.QNBGetIntegerEZ = [](int64_t, int32_t id) -> int64_t {
     switch (id) {
+    case 4017: return 100;  // fast below
+    case 4018: return 2000; // slow from
     case 6000: return canned->errors;
     case 6001: return canned->warnings;
     case 6003: return static_cast<int64_t>(canned->messages.size());
@@ -431,6 +436,15 @@ EngineApi cannedApi() {
   api.QNBGetInteger4EZW = [](int64_t, int32_t, const char16_t *) -> int64_t { return -1; };
   api.QNBSetInteger = [](int64_t, int32_t, int32_t) -> int32_t { return 0; };
   api.QNBFreeHandle = [](int64_t, int32_t) -> int64_t { return 0; };
+  // Link facts by address: "slow" answers in 2000 ms (the slow threshold), the others in 5.
+  api.QNBGetString5W = [](int32_t id, const char16_t *address) -> const char16_t * {
+    if (id == 24000) return std::u16string_view(address).ends_with(u"bad") ? u"<img src=x onerror=alert(1)>" : u"200 OK";
+    return id == 24004 ? u"text/html\"><b" : u"";
+  };
+  api.QNBGetInteger5W = [](int32_t id, const char16_t *address, int64_t *out) -> int32_t {
+    *out = id == 25017 ? (std::u16string_view(address).ends_with(u"slow") ? 2000 : 5) : (id == 25007 ? 1234 : -1);
+    return 0;
+  };
   return api;
 }
 
@@ -489,6 +503,212 @@ TEST_F(CannedSection, ASpellCheckWithMisspellingsButNoErrorsGetsASection) {
   result.messages = {{3, 0, 1, 1, 4, 0, -1, u"Possibly misspelled word: \"teh\"", u""}};
   BatchWizTargetClass &target = validated(result);
   EXPECT_NE(text(target.htmlReportLines).find("<table class=\"validatormsgs\">"), std::string::npos);
+}
+
+// --- the reports across documents ------------------------------------------------------------------------------------
+
+TEST_F(CannedReport, ByMessageGroupsListAHundredDocumentsAndNumberGroupsOverBothTypes) {
+  job_.options.setVerbosity(2);
+  std::vector<BatchWizTargetClass *> targets;
+  for (int i = 0; i < 150; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "d%03d.html", i);
+    targets.push_back(&target(name, 1, 1));
+  }
+  job_.messageCollection = std::make_unique<MessageCollection>();
+  MessageCollection &index = *job_.messageCollection;
+  for (BatchWizTargetClass *t : targets) index.add(1, 5, u"Common <error>", t);
+  index.add(1, 6, u"Second error", targets[0]);
+  index.add(2, -1, u"A warning", targets[1]);
+  compile();
+  const std::string page = read("report_bymsg.html");
+  EXPECT_NE(page.find("<h2 class=\"bymsg_header\">Errors (2)</h2>"), std::string::npos);
+  EXPECT_NE(page.find("Common &lt;error&gt;</span>"), std::string::npos);
+  EXPECT_NE(page.find("(show/hide 100 documents)"), std::string::npos);
+  EXPECT_NE(page.find("<li>&#x26a0; Note: This list limited to the first 100 of 150 targets.</li>"), std::string::npos);
+  EXPECT_NE(page.find("<ol id=\"bymsg_doclist_forwarning3\" class=\"bymsg_doclist bymsg_doclist_forwarning\">"),
+            std::string::npos)
+      << page;
+  // The listed documents link to their sections on their pages; the 101st is not listed.
+  EXPECT_NE(page.find("<a href=\"report-1.html#" + u16::toUtf8(targets[0]->id.view()) + "\">"), std::string::npos);
+  EXPECT_EQ(page.find("#" + u16::toUtf8(targets[100]->id.view()) + "\""), std::string::npos);
+  const std::string xml = read("report_bymsg.xml");
+  EXPECT_NE(xml.find("<message type=\"error\" msgid=\"5\">\r\n<messagetext>Common &lt;error&gt;</messagetext>"),
+            std::string::npos)
+      << xml.substr(0, 2000);
+  EXPECT_TRUE(xmlParses(dir_ + "/report_bymsg.xml"));
+  EXPECT_NE(read("report.html").find("By Message Report (3)"), std::string::npos);
+}
+
+TEST_F(CannedReport, ImportantMessagesWrittenWhileThePaneDrainsAllAppearInOrder) {
+  std::atomic<bool> done{false};
+  std::thread drain([&] {
+    while (!done.load()) job_.flushProgressLines();
+  });
+  std::thread worker([&] {
+    for (int i = 1; i <= 40; ++i) job_.progress_AddLine(u16::fromUtf8("Important line " + std::to_string(i)), 1, progressflag::important);
+  });
+  worker.join();
+  done.store(true);
+  drain.join();
+  job_.importantMessages.emplace_back(); // an empty one is counted, not listed
+  compile();
+  const std::string page = read("report_imsgs.html");
+  EXPECT_NE(page.find("Important Messages/Errors From Job Run (41)</h2>"), std::string::npos) << page;
+  size_t at = 0;
+  for (int i = 1; i <= 40; ++i) {
+    const size_t next = page.find("<li>Important line " + std::to_string(i) + "</li>", at);
+    ASSERT_NE(next, std::string::npos) << i;
+    at = next;
+  }
+  EXPECT_EQ(page.find("<li></li>"), std::string::npos);
+  // None: the sentence, and no message list in XML.
+  job_.importantMessages.clear();
+  compile();
+  EXPECT_NE(read("report_imsgs.html").find("<p>No important messages/errors to report.</p>"), std::string::npos);
+  EXPECT_EQ(read("report_imsgs.xml").find("<messagelist>"), std::string::npos);
+}
+
+std::u16string wide(const std::string &text) { return u16::fromUtf8(text); }
+
+TEST_F(CannedReport, DuplicateTitlesAndDescriptions) {
+  job_.options.setVerbosity(2);
+  auto record = [&](BatchWizTargetClass &t, const char16_t *title, const char16_t *description) {
+    TitleRecord r;
+    r.target = &t;
+    if (title) r.title = StrStore(title), r.hasTitle = true;
+    if (description) r.description = StrStore(description), r.hasDescription = true;
+    job_.titleRecords.push_back(std::move(r));
+  };
+  BatchWizTargetClass &a = target("a.html", 1, 0), &b = target("b.html", 1, 0), &c = target("c.html", 1, 0),
+                      &d = target("d.html", 1, 0), &e = target("e.html", 1, 0);
+  record(a, u"Home", u"About us");
+  record(b, u"home", u"ABOUT US");
+  record(a, u"Home", nullptr); // the same document reached twice counts once
+  record(c, u"", u"");
+  record(d, u"", nullptr);
+  record(e, nullptr, u"Unique");
+  compile();
+  const std::string titles = read("report_DPT.html");
+  EXPECT_NE(titles.find("Duplicate Page Titles (2)</h2>"), std::string::npos) << titles;
+  EXPECT_NE(titles.find("<li><span class=\"dpt_title\">Title: \"Home\"</span>"), std::string::npos) << titles;
+  EXPECT_NE(titles.find("Title: \"\" (empty/missing)</span>"), std::string::npos);
+  EXPECT_NE(titles.find(">F25</a>) [A, 2.4.2; F25]."), std::string::npos);
+  const std::string descriptions = read("report_DMD.html");
+  EXPECT_NE(descriptions.find("Duplicate Meta Descriptions (1)</h2>"), std::string::npos) << descriptions;
+  EXPECT_NE(read("report.html").find("Duplicate Page Titles Report (2)"), std::string::npos);
+  EXPECT_TRUE(xmlParses(dir_ + "/report_DPT.xml"));
+  EXPECT_TRUE(hasLineStarting(u"Finished Duplicate Page Title report in "));
+  // With the case switch on, "Home" and "home" stand apart.
+  job_.jobVariables.set(u"report.dup_page_titles_case_sensitive", HookValue::ofInteger(1));
+  compile();
+  EXPECT_NE(read("report_DPT.html").find("Duplicate Page Titles (1)</h2>"), std::string::npos);
+  // One titled document: nothing to report, the count in words.
+  job_.titleRecords.clear();
+  job_.statusFlags.fetch_and(~jobstatus::titlesDeduplicated);
+  record(a, u"Only", nullptr);
+  compile();
+  EXPECT_NE(read("report_DPT.html").find("<li>No duplicate page titles to report (out of 1 title extracted)</li>"),
+            std::string::npos);
+}
+
+class CannedLinks : public CannedSection {
+protected:
+  void SetUp() override {
+    CannedSection::SetUp();
+    job_.engine.api = &api_;
+    job_.jobVariables.set(u"linkcheck", HookValue::ofInteger(1));
+  }
+  // A target with links of the addresses and statuses given, at line 0 for the first and 7 for the others.
+  BatchWizTargetClass &linked(const std::string &name, const std::vector<std::pair<std::string, int32_t>> &links) {
+    BatchWizTargetClass &t = target(name, 1, 0);
+    int64_t line = 0;
+    for (const auto &[address, status] : links) {
+      TargetLinkEntry entry;
+      entry.link.url = StrStore(wide(address));
+      entry.link.absoluteUrl = StrStore(wide(address));
+      entry.link.elementAttribute = StrStore(u"a href");
+      entry.link.flags = EditorLinkStore::checkable | EditorLinkStore::decided;
+      entry.link.status = status;
+      entry.line = line;
+      entry.character = line ? 3 : 0;
+      line = 7;
+      t.links.push_back(entry);
+      if (status == 3) ++t.badLinks;
+      if (status == 4) ++t.warningLinks;
+    }
+    return t;
+  }
+};
+
+TEST_F(CannedLinks, TheLinkReportOfATarget) {
+  job_.options.flags2 |= bwflags2::linkOrderColumn | bwflags2::linkPositions | bwflags2::linkBytesColumn |
+                         bwflags2::linkTimeColumn | bwflags2::linkContentTypeColumn;
+  job_.optionFlags |= bwflags::listOkLinks;
+  BatchWizTargetClass &t = linked("page.html", {{"http://x/bad", 3}, {"http://x/slow", 2}, {"http://x/ok", 2}});
+  linked("clean.html", {{"http://x/ok", 2}}); // only good links: no link report
+  compile();
+  const std::string page = read("report-1.html");
+  EXPECT_NE(page.find("<td class=\"linkordercell\">1</td><td class=\"linkloc\">&nbsp;</td>"), std::string::npos)
+      << page;
+  EXPECT_NE(page.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+  EXPECT_EQ(page.find("<img src=x"), std::string::npos);
+  EXPECT_NE(page.find("text/html&quot;&gt;&lt;b"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"rtime rtime_slow\">2000</span>"), std::string::npos);
+  EXPECT_NE(page.find("<span class=\"rtime rtime_fast\">5</span>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"linksummary\" colspan=\"9\">3 links extracted; 1 bad, 0 warning, 2 good, 0 not "
+                      "checked, 0 excluded, 3 in this link report</td>"),
+            std::string::npos)
+      << page;
+  // One link table: the page with good links only has none.
+  EXPECT_NE(page.find("table class=\"linkcheck\""), std::string::npos);
+  EXPECT_EQ(page.find("table class=\"linkcheck\""), page.rfind("table class=\"linkcheck\""));
+  EXPECT_NE(page.find(u16::toUtf8(t.id.view())), std::string::npos);
+  const std::string xml = read("report-1.xml");
+  EXPECT_NE(xml.find("<link order=\"1\" lineloc=\"0\" charloc=\"0\" statustype=\"bad\" statusstring=\"&lt;img"),
+            std::string::npos)
+      << xml;
+  std::string why;
+  EXPECT_TRUE(xmlParses(dir_ + "/report-1.xml", &why)) << why;
+}
+
+TEST_F(CannedLinks, AlwaysAReportEvenWithoutLinksOrWhenTheFunctionsRefuseEveryLink) {
+  job_.optionFlags |= bwflags::alwaysLinkReport;
+  linked("none.html", {});
+  wizardtest::ScriptedHooks hooks;
+  hooks.functions[u"onLinkReportAdding"] = [](HookVariables &v) { v.set(u"olra_add", HookValue::ofInteger(0)); };
+  job_.hooks = &hooks;
+  job_.functionsLoaded = true;
+  linked("refused.html", {{"http://x/bad", 3}});
+  compile();
+  const std::string page = read("report-1.html");
+  EXPECT_NE(page.find("0 links extracted; 0 bad, 0 warning, 0 good, 0 not checked, 0 excluded, 0 in this link report"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("1 link extracted; 1 bad, 0 warning, 0 good, 0 not checked, 0 excluded, 0 in this link report"),
+            std::string::npos);
+  const std::string xml = read("report-1.xml");
+  // The refused target's XML has an empty link report; the one without links none.
+  EXPECT_NE(xml.find("<linkreport>\r\n</linkreport>"), std::string::npos) << xml;
+  EXPECT_EQ(xml.find("<linkreport>"), xml.rfind("<linkreport>"));
+  // Without the switch neither has a link report.
+  job_.optionFlags &= ~bwflags::alwaysLinkReport;
+  compile();
+  EXPECT_EQ(read("report-2.html").find("linksummary"), std::string::npos);
+}
+
+TEST_F(CannedLinks, TheMasterLinkReportCountsEachLinkOnceWhateverTheFormats) {
+  job_.optionFlags2 |= bwflags2::masterLinkReport;
+  linked("page.html", {{"http://x/bad", 3}, {"http://x/bad", 3}, {"http://x/bad", 3}, {"http://y/warn", 4}});
+  linked("other.html", {{"http://x/bad", 3}});
+  compile();
+  const std::string page = read("report_MLR.html");
+  EXPECT_NE(page.find("Bad Links (4)</a></h2>"), std::string::npos) << page;
+  EXPECT_NE(page.find("Warning Links (1)</a></h2>"), std::string::npos);
+  EXPECT_NE(page.find("page.html</a>) (3)</span></li>"), std::string::npos) << page;
+  EXPECT_NE(page.find("other.html</a>)</span></li>"), std::string::npos);
+  EXPECT_NE(read("report_MLR.xml").find("numtimes=\"3\""), std::string::npos);
+  EXPECT_TRUE(xmlParses(dir_ + "/report_MLR.xml"));
 }
 
 } // namespace
