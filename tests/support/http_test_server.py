@@ -29,7 +29,8 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /away/HOST/PATH     answers 302 with Location http://HOST/PATH (HOST with its port: "localhost:8080").
   /slow/MS/CODE       waits MS milliseconds, then answers CODE.
   /gate/NAME/CODE     waits until the gate NAME is open (at most 60 s), then answers CODE.
-  /type/TOP/SUB/...   answers 200 with Content-Type "TOP/SUB" (the rest of the path is free: "/type/text/plain/x.js").
+  /type/TOP/SUB/...   answers 200 with Content-Type "TOP/SUB", SUB percent-decoded (the rest of the path is free:
+                      "/type/text/plain/x.js").
   /body/SIZE          answers 200 with a body of SIZE bytes ("0123456789" over and over).
   /echo               answers 200 with the body "METHOD VERSION CONTENT-TYPE" and a line end, then the request's own
                       body (a POST's; "-" for a missing Content-Type).
@@ -187,7 +188,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             time.sleep(int(parts[1]) / 1000.0)
             return self.answer(int(parts[2]))
         if kind == "type" and len(parts) >= 3:
-            return self.answer(200, None, None, "%s/%s" % (parts[1], parts[2]))
+            return self.answer(200, None, None, "%s/%s" % (parts[1], urllib.parse.unquote(parts[2])))
         if kind == "body" and len(parts) >= 2:
             size = int(parts[1])
             return self.answer(200, body=(b"0123456789" * (size // 10 + 1))[:size])

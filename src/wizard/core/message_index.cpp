@@ -7,9 +7,9 @@ void MessageCollection::add(int32_t type, int32_t id, std::u16string_view text, 
   size_t found = groups_.size();
   if (id >= 0)
     if (auto hit = byId_.find(id); hit != byId_.end()) found = hit->second;
-  std::u16string key;
+  std::u16string &key = scratchKey_;
+  key.clear();
   if (!text.empty()) {
-    key.reserve(text.size() + 1);
     key.push_back(static_cast<char16_t>(type));
     key.append(text);
     if (auto hit = byText_.find(key); hit != byText_.end()) found = std::min(found, hit->second);
@@ -21,7 +21,7 @@ void MessageCollection::add(int32_t type, int32_t id, std::u16string_view text, 
     group.text.appendUnicodeString(text);
     groups_.push_back(std::move(group));
     if (id >= 0) byId_.emplace(id, found);
-    if (!key.empty()) byText_.emplace(std::move(key), found);
+    if (!key.empty()) byText_.emplace(key, found);
   }
   MessageGroup &group = groups_[found];
   // A document's messages come together, so a document already listed is the last one listed.

@@ -37,4 +37,5 @@ private:
   std::vector<MessageGroup> groups_;
   std::unordered_map<int32_t, size_t> byId_;
   std::unordered_map<std::u16string, size_t> byText_; // the type as the first unit, then the text
+  std::u16string scratchKey_;                          // the key of the message being counted
 };

@@ -393,13 +393,16 @@ StrStore linkMarkup(const StrStore &escapedTarget, const std::u16string &raw, co
 
 void writeMasterLinkList(ReportRun &run, const std::vector<StrStore> &stored, bool bad, bool htmlMode) {
   BatchWizardJobClass &job = run.job;
-  std::vector<const StrStore *> entries;
-  entries.reserve(stored.size());
-  for (const StrStore &entry : stored) entries.push_back(&entry);
+  // In HTML the entries are sorted without regard to case: each folded once, then sorted by the folded texts.
+  std::vector<std::pair<std::u16string, const StrStore *>> sorted;
+  sorted.reserve(stored.size());
+  for (const StrStore &entry : stored) sorted.emplace_back(htmlMode ? u16::lowered(entry.view()) : std::u16string(), &entry);
   if (htmlMode)
-    std::stable_sort(entries.begin(), entries.end(), [](const StrStore *a, const StrStore *b) {
-      return u16::lowered(a->view()) < u16::lowered(b->view());
-    });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<const StrStore *> entries;
+  entries.reserve(sorted.size());
+  for (const auto &[key, entry] : sorted) entries.push_back(entry);
+  sorted.clear();
   const char16_t *opening = linkOpening(job);
   const bool local = (job.optionFlags & bwflags::linksAsLinks) != 0;
   FileStore &buffer = htmlMode ? run.html : run.xml;

@@ -94,4 +94,70 @@ TEST_F(ReportRunTest, AFolderAndAUrlGiveAReportOfValidPagesThatLinkToOneAnother)
   EXPECT_TRUE(checked) << check.sink.dump();
 }
 
+TEST_F(ReportRunTest, LinkCheckingGivesLinkReportsTheMasterLinkReportAndTheDuplicateTitles) {
+  const std::string site = *folder + "/linked", out = *folder + "/linked-out";
+  std::filesystem::create_directories(site);
+  std::filesystem::create_directories(out);
+  const std::string hostileTitle = "&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt;";
+  const std::string broken = server->url('a', "/s/404/%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E");
+  const std::string typed = server->url('a', "/type/text/html%22%3E%3Cb/x");
+  testenv::writeFile(site + "/a.html", page(hostileTitle, "<p><a href=\"" + broken + "\">broken</a> <a href=\"" +
+                                                              server->url('a', "/slow/300/200") + "\">slow</a> <a href=\"" +
+                                                              typed + "\">typed</a></p>"));
+  testenv::writeFile(site + "/b.html", page(hostileTitle, "<p><a href=\"" + broken + "\">broken again</a></p>"));
+  ASSERT_EQ(wizardtest::loadedEngine().api.QNBSetInteger3(16001, 0), 0); // an empty link cache
+
+  JobOnTargets run;
+  run.options.flags |= bwflags::linkChecking | bwflags::listOkLinks;
+  run.options.flags2 |= bwflags2::htmlAndXml;
+  run.options.externalcssfilename = StrStore(u16::fromUtf8(
+      std::filesystem::path(BRD_DEFAULT_CONFIGURATION).parent_path().string() + "/batchreporttemplate.css"));
+  run.listOptions.htmlreportfilename = StrStore(u16::fromUtf8(out + "/report.html"));
+  BatchReportCompiler compiler([](const StrStore &) {});
+  run.job.reportCompiler = &compiler;
+  ASSERT_NE(run.add(site, inserthow::folder), nullptr);
+  run.run();
+
+  const std::string mlr = testenv::readFile(out + "/report_MLR.html");
+  EXPECT_NE(mlr.find("Bad Links (2)"), std::string::npos) << mlr;
+  EXPECT_NE(mlr.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos) << mlr;
+  EXPECT_EQ(mlr.find("<img src=x"), std::string::npos);
+  const std::string titles = testenv::readFile(out + "/report_DPT.html");
+  EXPECT_NE(titles.find("Duplicate Page Titles (1)"), std::string::npos) << titles;
+  // The title as its source writes it, escaped.
+  EXPECT_NE(titles.find("&amp;lt;/title&amp;gt;&amp;lt;script&amp;gt;alert(1)&amp;lt;/script&amp;gt;"), std::string::npos)
+      << titles;
+  EXPECT_EQ(titles.find("<script>alert"), std::string::npos);
+  std::string pages, xmlPages;
+  for (const char *name : {"report-1", "report-2"})
+    if (std::filesystem::exists(out + "/" + name + ".html")) {
+      pages += testenv::readFile(out + "/" + name + ".html");
+      xmlPages += testenv::readFile(out + "/" + name + ".xml");
+    }
+  EXPECT_NE(pages.find("<span class=\"linkstatus badlinkstatus\">"), std::string::npos) << pages;
+  EXPECT_NE(pages.find("<span class=\"linkstatus badlinkstatus\">404 - &lt;img src=x onerror=alert(1)&gt;"),
+            std::string::npos)
+      << pages;
+  // The server's Content-Type, written as an attribute.
+  EXPECT_NE(xmlPages.find("contenttype=\"text/html&quot;&gt;&lt;b\""), std::string::npos) << xmlPages;
+  for (const auto &entry : std::filesystem::directory_iterator(out)) {
+    const std::string path = entry.path().string();
+    SCOPED_TRACE(path);
+    if (path.ends_with(".html")) {
+      EXPECT_EQ(wizardtest::commandLineCounts(path).first, 0) << testenv::readFile(path);
+    } else if (path.ends_with(".xml")) {
+      proc::RunOptions options;
+      options.timeoutMs = 60000;
+      const proc::RunResult parsed = proc::run({u"xmllint", u"--noout", u16::fromUtf8(path)}, options);
+      EXPECT_EQ(parsed.exitCode, 0) << parsed.errorOutput;
+    }
+  }
+  JobOnTargets check;
+  check.options.tool = 7;
+  check.listOptions.checkonlylinkstrings = StrStore(u"report*");
+  ASSERT_NE(check.add(out, inserthow::folder), nullptr);
+  check.run();
+  EXPECT_EQ(check.job.totalBadLinks, 0) << check.sink.dump();
+}
+
 } // namespace
