@@ -91,6 +91,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // opens the file typed or browsed there in the encoding chosen there.
   void openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
                            uint32_t modeFlags);
+  // The editor's parser table (file types and their schemes) that the documents are highlighted by.
+  ui::ParserSchemeTable &fileTypes() { return fileTypes_; }
   // The window's file encoding dialog, made on first use and kept (opening and saving share it).
   TFileEncodingDlg &encodingDialog();
   // --- recent lists (form_recent_menus.cpp) -----------------------------------------------------------------------
