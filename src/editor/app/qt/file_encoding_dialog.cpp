@@ -135,7 +135,7 @@ bool TFileEncodingDlg::executeOpen(OpenBrowse browse, std::vector<std::u16string
   cbPreamble->hide();
   choice_.selectCodePage(codePage);
   showSelection();
-  choice_.setChosenFiles({});
+  choice_.setChosenFiles(files);
   showPath();
   ui::WidgetPlacement(*this).centreOnOwner();
   if (exec() != QDialog::Accepted) return false;

@@ -21,8 +21,8 @@ class TFileEncodingDlg : public QDialog {
   using OpenBrowse = std::function<bool(std::vector<std::u16string> &files)>;
   using SaveBrowse = std::function<bool(std::u16string &path)>;
 
-  // Open mode: true on OK, with the files to open, the code page (in: the one shown; out: 0 for autodetect) and
-  // whether to detect it. Anything but OK changes nothing.
+  // Open mode: true on OK, with the files to open (in: those preselected, as the open dialog would have them), the
+  // code page (in: the one shown; out: 0 for autodetect) and whether to detect it. Anything but OK changes nothing.
   bool executeOpen(OpenBrowse browse, std::vector<std::u16string> &files, int32_t &codePage, bool &autodetect);
   // Save mode: true on OK, with the path, the code page and the signature (all in and out).
   bool executeSave(SaveBrowse browse, std::u16string &path, int32_t &codePage, bool &signature);

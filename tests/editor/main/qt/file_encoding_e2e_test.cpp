@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,6 +121,48 @@ TEST_F(FileEncodingEndToEnd, OpenWithEncodingSaveAsUtf16AndReopenByDetection) {
   ASSERT_NE(window_->currentFileInfo(), nullptr);
   EXPECT_EQ(viewText().toStdU16String(), text);
   EXPECT_EQ(window_->currentFileInfo()->file.codePage, 1200);
+}
+
+// Shift held down turns File > Open and a recent file into the encoding dialog; the recent file comes with its
+// name and remembered code page.
+TEST_F(FileEncodingEndToEnd, ShiftOnOpenAndOnARecentFileShowsTheEncodingDialog) {
+  const std::string page = folder_ + "/recent.html";
+  testenv::writeFile(page, "<!DOCTYPE html>\n<html lang=\"de\"><head><title>t</title></head><body>\xFC</body></html>\n");
+  window_->show();
+  QApplication::processEvents();
+  ASSERT_NE(window_->windowHandle(), nullptr);
+  QTest::keyPress(window_->windowHandle(), Qt::Key_Shift, Qt::ShiftModifier);
+  ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+
+  bool cancelled = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = dynamic_cast<TFileEncodingDlg *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Open File with Encoding");
+    EXPECT_EQ(dialog->edPath->text(), "");
+    cancelled = true;
+    dialog->CancelBtn->click();
+  });
+  window_->runCommand(QStringLiteral("FileOpen"));
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(window_->documents().documents().empty() || window_->currentFileInfo()->file.path.empty());
+
+  window_->documents().addRecentFile(u16::fromUtf8(page), 1252);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = dynamic_cast<TFileEncodingDlg *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = true;
+    EXPECT_EQ(dialog->edPath->text().toStdString(), page);
+    EXPECT_EQ(dialog->cbEncodings->currentData().toInt(), 1252);
+    dialog->OKBtn->click();
+  });
+  window_->documents().openRecentFile(0);
+  QTest::keyRelease(window_->windowHandle(), Qt::Key_Shift, Qt::NoModifier);
+  ASSERT_TRUE(shown);
+  ASSERT_NE(window_->currentFileInfo(), nullptr);
+  EXPECT_EQ(window_->currentFileInfo()->file.path, u16::fromUtf8(page));
+  EXPECT_TRUE(viewText().contains(QString::fromUtf8("\xC3\xBC")));
 }
 
 // Whether the first line of the current view has any character coloured.
