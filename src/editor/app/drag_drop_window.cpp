@@ -102,6 +102,13 @@ bool DropQueue::drop(std::vector<std::u16string> files, uint32_t actions, const 
   }
   if ((tools.toolFlags & toolFlagAskDropTool) != 0 && (actions & dropUseTool) != 0 && !host_.chooseDefaultTool())
     return false;
+  // No tool chosen (the dialog's OK without a choice stores -1): said once, instead of a failure for every file.
+  if ((actions & dropUseTool) != 0 && tools.defaultDragDropTool < 0) {
+    showBox(u"No default tool is chosen for dropped files. You can choose one with \"Drag and Drop Options...\" in the "
+            u"Drag and Drop Menu.",
+            u"Brindle: No Default Tool", dialog::MB_ICONINFORMATION, u"Need to choose the default tool.");
+    return false;
+  }
   pending_.assign(files.begin(), files.end());
   count_ = files.size();
   taken_ = 0;

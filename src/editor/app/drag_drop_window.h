@@ -63,8 +63,8 @@ class DropQueue {
   explicit DropQueue(DropQueueHost &host) : host_(host) {}
 
   // Files dropped on the window with the drop action bits and the tool settings (the default-tool dialog may change
-  // them before the tool is read): false when nothing is done (no action chosen: the box says so; the default-tool
-  // dialog cancelled; files already in work). Else the first file is scheduled at once.
+  // them before the tool is read): false when nothing is done (no action chosen, or the tool action without a tool:
+  // a box says so; the default-tool dialog cancelled; files already in work). Else the first file is scheduled at once.
   bool drop(std::vector<std::u16string> files, uint32_t actions, const EditorToolSettings &tools);
   // Takes the next file: the tool, then the validation of the changed file; a failure asks whether to go on unless
   // it is the last file. Schedules the next file (after the wait when validating) or finishes.

@@ -144,6 +144,17 @@ TEST_F(DropQueueTest, NoActionSaysSoAndTheDialogOnlyForTheTool) {
   ASSERT_TRUE(queue.drop({at("a.html")}, dropUseValidator, tools));
   EXPECT_EQ(host.dialogs, 0);
   host.runAll(queue);
+  // The tool action without a tool (-1) says so once and takes no file.
+  boxes.shown.clear();
+  host.steps.clear();
+  tools.toolFlags = 0;
+  tools.defaultDragDropTool = -1;
+  EXPECT_FALSE(queue.drop(three(), dropUseTool | dropUseValidator, tools));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: No Default Tool");
+  EXPECT_TRUE(host.steps.empty());
+  tools.defaultDragDropTool = 1;
+  tools.toolFlags = toolFlagAskDropTool;
   // With the tool it is shown; cancelled, nothing is done.
   host.steps.clear();
   host.dialogAnswer = false;
