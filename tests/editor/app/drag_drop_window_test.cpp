@@ -284,8 +284,8 @@ TEST(ParserOptionFields, TheEntryShowsAndTakesItsTextsAndSwitches) {
 
 #ifdef BRD_ENGINE_DIR
 // The built engine library: the tool (type 1, tag case) changes each dropped file, and the validation that follows
-// reads the changed file.
-TEST(DroppedFilesOnTheEngine, TheToolChangesEachFileAndTheValidationReadsTheChangedOne) {
+// reads the changed file; a file the engine cannot read fails its validation.
+TEST(DroppedFilesOnTheEngine, TheToolChangesEachFileTheValidationReadsItAndAFailureAsksToGoOn) {
   auto globals = editortest::makeGlobals();
   ASSERT_TRUE(editortest::loadEngineCopy(*globals, "editor-drop-engine", BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so"));
   editortest::BoxRecorder boxes;
@@ -299,7 +299,8 @@ TEST(DroppedFilesOnTheEngine, TheToolChangesEachFileAndTheValidationReadsTheChan
       return DropQueueHost::runTool(path, jobType);
     }
     int32_t validate(const std::u16string &path) override {
-      seen.push_back(testenv::readFile(u16::toUtf8(path)));
+      // (The unreadable file is only counted.)
+      seen.push_back(path.rfind(u"/proc/", 0) == 0 ? std::string() : testenv::readFile(u16::toUtf8(path)));
       return DropQueueHost::validate(path);
     }
   } host;
@@ -320,8 +321,38 @@ TEST(DroppedFilesOnTheEngine, TheToolChangesEachFileAndTheValidationReadsTheChan
   EXPECT_EQ(testenv::readFile(folder + "/one.html"), lowered);
   EXPECT_EQ(testenv::readFile(folder + "/two.html"), lowered);
   EXPECT_EQ(host.seen, (std::vector<std::string>{lowered, lowered}));
+  EXPECT_EQ(host.steps.back(), "finished");
   EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : u16::toUtf8(boxes.shown[0].content));
   EXPECT_EQ(globals->vol.pendingFileName.view(), u16::fromUtf8(folder + "/two.html"));
+
+  // A file the engine cannot read (a regular file whose reading fails): its box, then the question while files
+  // follow; answered Yes the third is validated. The same failure on the last file shows the error box alone.
+  const std::u16string unreadable = u"/proc/self/mem";
+  ASSERT_EQ(dropRefusalReason(unreadable), u"");
+  const auto run = [&](std::vector<std::u16string> files) {
+    boxes.shown.clear();
+    host.seen.clear();
+    ASSERT_TRUE(queue.drop(std::move(files), dropUseValidator, tools));
+    ::setenv("PATH", testenv::freshDir("drop-no-programs").c_str(), 1);
+    host.runAll(queue);
+    ::setenv("PATH", path.c_str(), 1);
+  };
+  boxes.answers = {dialog::IDOK, dialog::IDYES};
+  run({u16::fromUtf8(folder + "/one.html"), unreadable, u16::fromUtf8(folder + "/two.html")});
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_NE(boxes.shown[0].content.find(u"error loading the job source document"), std::u16string::npos)
+      << u16::toUtf8(boxes.shown[0].content);
+  EXPECT_EQ(boxes.shown[1].title, u"Brindle: Error Using Zazuveriv On Dropped File");
+  EXPECT_EQ(boxes.shown[1].mainInstruction, u"Continue processing?");
+  ASSERT_EQ(host.seen.size(), 3u);
+  EXPECT_EQ(host.seen[2], lowered);
+
+  boxes.answers = {dialog::IDOK};
+  run({u16::fromUtf8(folder + "/one.html"), u16::fromUtf8(folder + "/two.html"), unreadable});
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].title, u"Brindle: Error Using Zazuveriv On Dropped File");
+  EXPECT_EQ(boxes.shown[1].mainInstruction, u"Error validating document.");
+  EXPECT_EQ(boxes.shown[1].content, u"An error occurred attempting to validate the document \"/proc/self/mem\".");
   globals.reset();
   setEditorEngine(EngineApi());
 }
