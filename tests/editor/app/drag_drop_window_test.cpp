@@ -310,10 +310,13 @@ TEST(DroppedFilesOnTheEngine, TheToolChangesEachFileTheValidationReadsItAndAFail
   tools.defaultDragDropTool = 1;
   ASSERT_TRUE(queue.drop({u16::fromUtf8(folder + "/one.html"), u16::fromUtf8(folder + "/two.html")},
                          dropUseTool | dropUseValidator, tools));
-  // A file-mode validation of the default configuration opens its report with the desktop's opener: none is found
-  // while the files run.
+  // A file-mode validation of the default configuration opens its report with the desktop's opener: while the files
+  // run, the opener found is one that opens nothing.
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", testenv::freshDir("drop-no-programs").c_str(), 1);
+  const std::string programs = testenv::freshDir("drop-programs");
+  testenv::writeFile(programs + "/xdg-open", "#!/bin/sh\nexit 0\n");
+  ASSERT_EQ(::chmod((programs + "/xdg-open").c_str(), 0755), 0);
+  ::setenv("PATH", programs.c_str(), 1);
   host.runAll(queue);
   ::setenv("PATH", path.c_str(), 1);
   const std::string lowered =
@@ -333,7 +336,7 @@ TEST(DroppedFilesOnTheEngine, TheToolChangesEachFileTheValidationReadsItAndAFail
     boxes.shown.clear();
     host.seen.clear();
     ASSERT_TRUE(queue.drop(std::move(files), dropUseValidator, tools));
-    ::setenv("PATH", testenv::freshDir("drop-no-programs").c_str(), 1);
+    ::setenv("PATH", programs.c_str(), 1);
     host.runAll(queue);
     ::setenv("PATH", path.c_str(), 1);
   };
