@@ -11,6 +11,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
@@ -325,6 +326,7 @@ void FormDocuments::highlight(fileinfoclass *document) {
 void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
   highlight(document);
   edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
+  applyEditorTabWidth(edits_[row]);
   // The view's text control works on the document the view had when the control was made: a new one for the new
   // document, so that caret moves (going to a message) are not clamped to the old one's length.
   viewControls_[row] = std::make_unique<ui::PlainTextEditControl>(edits_[row]);

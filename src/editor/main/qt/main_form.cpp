@@ -50,6 +50,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
+#include "editor/main/qt/form_editor_options.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -582,13 +583,13 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::viewSplitView, [this] { toggleFlags40(mainwin::f40SplitView); });
   setHandler(cmd::viewHorzSplit, [this] { toggleFlags40(mainwin::f40SplitStacked); });
   setHandler(cmd::viewFullScreen, [this] { toggleFlags40(mainwin::f40FullScreen); });
+  setHandler(cmd::optionsEditor, [this] { showEditorOptions(0); });
   // Commands whose dialogs and tools are not built yet say so.
   static constexpr std::pair<CommandId, std::u16string_view> notBuilt[] = {
       {cmd::searchFind, u"the Find dialog"},
       {cmd::searchFindNext, u"Find Next"},
       {cmd::searchReplace, u"the Replace dialog"},
       {cmd::toolsTidy, u"HTML Tidy"},
-      {cmd::optionsEditor, u"the Editor Options dialog"},
       {cmd::helpContents, u"the help contents"},
       {cmd::openDynamicHelp, u"Dynamic Help"},
   };
