@@ -596,8 +596,6 @@ bool EditorOptionsModel::enabled(int32_t control) const {
   const bool watch = checked(controlIndex("ClipboardWatchCheckBox"));
   if (name == "ClipboardAutoValidateCheckBox" || name == "ClipboardSetFocusCheckBox") return watch;
   if (name == "ClipboardWatchTags") return watch && !checked(controlIndex("ClipboardLimitToBrdclip"));
-  if (spec.action == Action::registerAssociations || spec.action == Action::unregisterAssociations)
-    return fileAssociations() != nullptr;
   return true;
 }
 
@@ -803,6 +801,10 @@ void EditorOptionsModel::runAction(Action action) {
     if (FileAssociations *associations = fileAssociations()) {
       if (action == Action::registerAssociations) associations->registerAssociations(host_.owner());
       else associations->unregisterAssociations(host_.owner());
+    } else {
+      KZTaskDialogMBW(host_.owner(), u"This feature is not yet implemented: the desktop's file associations.",
+                      u"Brindle: Feature Not Available", dialog::MB_ICONINFORMATION, u"Feature not yet available.",
+                      nullptr);
     }
     break;
   // The view carries these out itself (the preview, the list's selection).

@@ -444,9 +444,33 @@ TEST_F(EditorOptionsModelTest, TheClipboardBoxesFollowTheWatch) {
   model_->setChecked(control("ClipboardLimitToBrdclip"), true);
   EXPECT_FALSE(model_->enabled(control("ClipboardWatchTags")));
   EXPECT_FALSE(model_->enabled(control("DownloadFolderEdit")));
-  // Without the desktop's associations their buttons are off, and the page says why.
-  EXPECT_FALSE(model_->enabled(control("RegisterAssociationsBtn")));
+  // Without the desktop's associations the page says so, and their buttons in a box.
   EXPECT_NE(model_->associationsText().find(u"not available"), std::u16string::npos);
+  BoxRecorder boxes;
+  model_->runAction(Action::unregisterAssociations);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, u"Brindle: Feature Not Available");
+}
+
+// The desktop's associations as the File Types page reaches them.
+class AssociationsDouble : public FileAssociations {
+ public:
+  AssociationsDouble() { setFileAssociations(this); }
+  ~AssociationsDouble() override { setFileAssociations(nullptr); }
+  std::vector<std::u16string> extensions() const override { return {u"htm", u"html"}; }
+  bool registerAssociations(const void *) override { return ++registered > 0; }
+  bool unregisterAssociations(const void *) override { return ++unregistered > 0; }
+  int registered = 0, unregistered = 0;
+};
+
+TEST_F(EditorOptionsModelTest, TheFileTypesPageListsAndChangesTheDesktopsAssociations) {
+  start();
+  AssociationsDouble associations;
+  EXPECT_EQ(model_->associationsText(), u"htm, html");
+  model_->runAction(Action::registerAssociations);
+  model_->runAction(Action::unregisterAssociations);
+  EXPECT_EQ(associations.registered, 1);
+  EXPECT_EQ(associations.unregistered, 1);
 }
 
 TEST(EditorOptionsPreview, TheSampleLinesAreColouredByTheirKind) {

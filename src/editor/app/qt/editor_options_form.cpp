@@ -34,7 +34,7 @@ QString toQString(std::u16string_view text) {
 }
 
 // The design size of the form (96-ppi units).
-constexpr int formWidth = 820, formHeight = 600;
+constexpr int formWidth = 1000, formHeight = 620;
 constexpr int treeWidth = 190;
 // The property of a radio button: its item's number.
 constexpr const char *itemProperty = "optionItem";

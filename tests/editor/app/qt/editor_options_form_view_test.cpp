@@ -197,7 +197,7 @@ TEST_F(EditorOptionsFormView, TheCallersFlagsChooseTheFirstPage) {
 
 void expectReopensWhereItClosed(EditorOptionsFormView *, TEditorOptionsForm &form, EditorGlobals &globals) {
   form.show();
-  form.setGeometry(60, 45, 700, 500);
+  form.setGeometry(60, 45, 1010, 640);
   const QRect closed = form.geometry();
   form.hide();
   EXPECT_FALSE(globals.options->editorOptionsFormPosition.isEmpty());
@@ -208,13 +208,13 @@ void expectReopensWhereItClosed(EditorOptionsFormView *, TEditorOptionsForm &for
 
 TEST_F(EditorOptionsFormView, ItReopensWhereItClosed) {
   expectReopensWhereItClosed(this, *form_, *globals_);
-  EXPECT_EQ(std::u16string(globals_->options->editorOptionsFormPosition.view()), u"1,6,60,45,700,500,2,96,");
+  EXPECT_EQ(std::u16string(globals_->options->editorOptionsFormPosition.view()), u"1,6,60,45,1010,640,2,96,");
 }
 
 TEST_F(EditorOptionsFormView, ItReopensWhereItClosedOnAScaledScreen) {
   ASSERT_EQ(ui::getControlPpi(form_.get()), 144);
   expectReopensWhereItClosed(this, *form_, *globals_);
-  EXPECT_EQ(std::u16string(globals_->options->editorOptionsFormPosition.view()), u"1,6,90,67,700,500,2,144,");
+  EXPECT_EQ(std::u16string(globals_->options->editorOptionsFormPosition.view()), u"1,6,90,67,1010,640,2,144,");
 }
 
 } // namespace
