@@ -880,10 +880,12 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   edit2_->setLineWrapMode(wrap);
   // The gutter's bars: line numbers by their option, bookmarks and folds by theirs, all inside the gutter.
   const uint32_t flags4 = model_->options().flags4;
-  for (QPlainTextEdit *view : {edit1_, edit2_})
+  for (QPlainTextEdit *view : {edit1_, edit2_}) {
     static_cast<SourceEditView *>(view)->setGutterBars(plan.gutter && plan.lineNumbers,
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
+    static_cast<SourceEditView *>(view)->setCurrentLineHighlight((flags4 & mainwin::f4CurrentLine) != 0);
+  }
   action(mainwin::cmd::optionsWordWrap)->setChecked(plan.wordWrap);
   action(mainwin::cmd::viewLineNumbers)->setChecked(plan.lineNumbers);
   action(mainwin::cmd::viewSplitView)->setChecked(plan.splitView);

@@ -3,6 +3,7 @@
 // built after the shutdown (a restart) reads all of it back.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "editor/main/main_window_model.h"
 #include "editor/main/open_document.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "support/test_env.h"
 
 namespace {
@@ -79,6 +81,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     auto *edit = window.findChild<QPlainTextEdit *>("LMDEdit1");
     ASSERT_NE(edit, nullptr);
     EXPECT_DOUBLE_EQ(tabWidthOf(edit), 4.0);
+    EXPECT_TRUE(static_cast<SourceEditView *>(edit)->highlightsCurrentLine());
 
     // Options > Editor Options: the font, tab width 3 and the dark style, OK.
     bool opened = false;
@@ -93,6 +96,8 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
       dialog.findChild<QPushButton *>("ChangeFontBtn")->click();
       dialog.selectPage(QStringLiteral("Other Editor"));
       dialog.findChild<QLineEdit *>("TabWidthEdit")->setText(QStringLiteral("3"));
+      dialog.selectPage(QStringLiteral("Line Highlighting"));
+      dialog.findChild<QCheckBox *>("HighlightCurrentLineCheckBox")->click();
       dialog.selectPage(QStringLiteral("Style / Theme"));
       dialog.findChild<QComboBox *>("StyleThemeComboBox")->setCurrentIndex(1);
       dialog.findChild<QPushButton *>("OKBtn")->click();
@@ -102,6 +107,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     EXPECT_EQ(edit->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(edit->font().pointSize(), 13);
     EXPECT_NEAR(tabWidthOf(edit), 3.0, 0.01);
+    EXPECT_FALSE(static_cast<SourceEditView *>(edit)->highlightsCurrentLine());
     EXPECT_EQ(globals->appStyle, 1);
     EXPECT_EQ(window.model().style, 1);
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
@@ -149,8 +155,10 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
   EXPECT_EQ(globals->viewSettings->tabWidth, 3);
   {
     TBRDQEForm window(mainwin::windowOptionsOf(*globals));
+    window.model().runIdle();
     auto *edit = window.findChild<QPlainTextEdit *>("LMDEdit1");
     EXPECT_EQ(edit->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_FALSE(static_cast<SourceEditView *>(edit)->highlightsCurrentLine());
     EXPECT_NEAR(tabWidthOf(edit), 3.0, 0.01);
     EXPECT_EQ(window.model().options().flags40 & mainwin::f40LineNumbers, 0u);
   }
