@@ -68,8 +68,8 @@ bool TEditorOptionsForm::webBrowserBuilt() {
 }
 
 TEditorOptionsForm::TEditorOptionsForm(QWidget *owner, EditorGlobals &globals, EditorOptionsHost &host,
-                                       const ui::ParserSchemeTable *fileTypes)
-    : QDialog(owner), model_(globals, host, fileTypes, webBrowserBuilt()) {
+                                       const ui::ParserSchemeTable *fileTypes, bool webBrowserPage)
+    : QDialog(owner), model_(globals, host, fileTypes, webBrowserPage) {
   setObjectName("EditorOptionsForm");
   setWindowTitle(QStringLiteral("Brindle Editor Options"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -20,9 +20,10 @@ class QWidget;
 
 class TEditorOptionsForm : public QDialog {
  public:
-  // The form of the main window owner; the model belongs to the form.
+  // The form of the main window owner; the model belongs to the form. webBrowserPage: the Web Browser page is shown
+  // (by default when the build has Qt WebEngine).
   TEditorOptionsForm(QWidget *owner, EditorGlobals &globals, edopt::EditorOptionsHost &host,
-                     const ui::ParserSchemeTable *fileTypes);
+                     const ui::ParserSchemeTable *fileTypes, bool webBrowserPage = webBrowserBuilt());
   ~TEditorOptionsForm() override;
 
   edopt::EditorOptionsModel &model() { return model_; }

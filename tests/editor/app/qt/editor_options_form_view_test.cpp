@@ -106,6 +106,24 @@ TEST_F(EditorOptionsFormView, EveryNodeOpensItsPage) {
             TEditorOptionsForm::webBrowserBuilt());
 }
 
+// The browser's page as a build with Qt WebEngine shows it.
+TEST_F(EditorOptionsFormView, TheWebBrowserPageOfABuildWithTheBrowser) {
+  TEditorOptionsForm form(nullptr, *globals_, host_, fileTypes_.get(), true);
+  form.show();
+  form.selectPage(QStringLiteral("Web Browser"));
+  ASSERT_EQ(form.currentPage(), pageWebBrowser);
+  auto *extensions = form.findChild<QLineEdit *>("PreviewExtensionsEdit");
+  ASSERT_NE(extensions, nullptr);
+  EXPECT_EQ(extensions->text(), QStringLiteral("htm,html,cfm,cfml,php,php3,php4,shtm,shtml,txt,xhtml"));
+  EXPECT_FALSE(ui::screenshot(form, QStringLiteral("editor_options_IWBSheet_light")).isEmpty());
+  const QPalette light = QApplication::palette();
+  QPalette palette;
+  ASSERT_TRUE(visualStylePalette(1, palette));
+  QApplication::setPalette(palette);
+  EXPECT_FALSE(ui::screenshot(form, QStringLiteral("editor_options_IWBSheet_dark")).isEmpty());
+  QApplication::setPalette(light);
+}
+
 TEST_F(EditorOptionsFormView, OneControlOfEachKindReachesTheRecordsOnOk) {
   form_->chooseColour = [](uint32_t) { return std::optional<uint32_t>(0x00FF00); };
   form_->chooseFont = [](EditorFont &font) {

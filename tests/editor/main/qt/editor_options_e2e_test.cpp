@@ -29,6 +29,7 @@
 #include "editor/main/open_document.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
+#include "platform/registry_store.h"
 #include "support/test_env.h"
 
 namespace {
@@ -108,6 +109,12 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     EXPECT_EQ(edit->font().pointSize(), 13);
     EXPECT_NEAR(tabWidthOf(edit), 3.0, 0.01);
     EXPECT_FALSE(static_cast<SourceEditView *>(edit)->highlightsCurrentLine());
+    // OK wrote the settings.
+    registry::Value stored;
+    ASSERT_EQ(registry::Store().readValue(registry::Root::currentUser, std::u16string(editorkeys::interface + 1),
+                                          u"TabWidth", stored),
+              registry::Status::ok);
+    EXPECT_EQ(stored.number, 3);
     EXPECT_EQ(globals->appStyle, 1);
     EXPECT_EQ(window.model().style, 1);
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
