@@ -178,6 +178,9 @@ void FormDocuments::renewTab(const fileinfoclass *document) {
 
 void FormDocuments::toggleMultiLineTabs() {
   opener_.multiLineTabs = !opener_.multiLineTabs;
+  // The option the Editor Options show and the shutdown stores.
+  uint32_t &flags5 = form_.model().options().flags5;
+  flags5 = opener_.multiLineTabs ? flags5 | mainwin::f5MultiLineTabs : flags5 & ~mainwin::f5MultiLineTabs;
   tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 

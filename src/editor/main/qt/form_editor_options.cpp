@@ -21,9 +21,13 @@ namespace mainwin {
 
 namespace {
 constexpr uint32_t liveSpellingOption = 0x80; // Flags3
-constexpr uint32_t multiLineTabsOption = 0x4000; // Flags5
 constexpr int32_t engineSpellingOptions = 31000;
 } // namespace
+
+void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored) {
+  opener.multiLineTabs = (options.flags5 & f5MultiLineTabs) != 0;
+  if (stored != nullptr) opener.singleRowLimit = stored->maxDocsWithMultilineTabs;
+}
 
 FormEditorOptions::FormEditorOptions(TBRDQEForm &form) : form_(form) {
   if (const EditorGlobals *globals = editorGlobals(); globals && globals->options)
@@ -92,8 +96,8 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
   // Fonts, colours and tab widths of the edit views; the tabs' rows; the layout.
   for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
   mainwin::DocumentOpener &opener = docs_->opener();
-  opener.multiLineTabs = (globals->options->flags5 & mainwin::multiLineTabsOption) != 0;
-  opener.singleRowLimit = globals->options->maxDocsWithMultilineTabs;
+  mainwin::takeDocumentTabOptions(opener, model_->options(), globals->options.get());
+  action(mainwin::cmd::viewMultiLineTabs)->setChecked(opener.multiLineTabs);
   opener.checkManyOpenDocuments();
   model_->updateLayout(mainwin::layoutDockPanels);
   focusEditorControl(currentEditView_);

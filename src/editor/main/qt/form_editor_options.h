@@ -12,6 +12,12 @@ class TEditorOptionsForm;
 
 namespace mainwin {
 
+class DocumentOpener;
+struct WindowOptions;
+
+// The tab rows' options: multi-line tabs by the window's Flags5, up to the stored document limit (-1: no limit).
+void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored);
+
 class FormEditorOptions : public edopt::EditorOptionsHost {
  public:
   explicit FormEditorOptions(TBRDQEForm &form);

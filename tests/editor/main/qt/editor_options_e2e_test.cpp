@@ -27,6 +27,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/open_document.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "platform/registry_store.h"
@@ -123,11 +124,20 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     ASSERT_NE(window.model().options().flags40 & mainwin::f40LineNumbers, 0u);
     window.runCommand(mainwin::cmd::viewLineNumbers);
     ASSERT_EQ(window.model().options().flags40 & mainwin::f40LineNumbers, 0u);
+    // View > Multi-line Tabs off as well: the dialog shows it off.
+    ASSERT_TRUE(window.documents().opener().multiLineTabs);
+    window.runCommand(mainwin::cmd::viewMultiLineTabs);
     whenDialogOpens([](TEditorOptionsForm &dialog) {
       EXPECT_EQ(dialog.findChild<QLineEdit *>("TabWidthEdit")->text(), QStringLiteral("3"));
+      EXPECT_FALSE(dialog.findChild<QCheckBox *>("MultilineTabsCheckBox")->isChecked());
+      // No limit of documents for multi-line tabs.
+      dialog.findChild<QLineEdit *>("MaxDocsBeforeSingleLineTabsEdit")->setText(QStringLiteral("-1"));
       dialog.findChild<QPushButton *>("OKBtn")->click();
     });
     window.showEditorOptions(0);
+    EXPECT_FALSE(window.documents().opener().multiLineTabs);
+    EXPECT_FALSE(window.action(mainwin::cmd::viewMultiLineTabs)->isChecked());
+    EXPECT_EQ(window.documents().opener().singleRowLimit, 0xFFFFFFFFu);
     EXPECT_EQ(window.model().options().flags40 & mainwin::f40LineNumbers, 0u);
     EXPECT_FALSE(window.action(mainwin::cmd::viewLineNumbers)->isChecked());
     EXPECT_EQ(globals->options->flags40 & mainwin::f40LineNumbers, 0u);
@@ -168,6 +178,8 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     EXPECT_FALSE(static_cast<SourceEditView *>(edit)->highlightsCurrentLine());
     EXPECT_NEAR(tabWidthOf(edit), 3.0, 0.01);
     EXPECT_EQ(window.model().options().flags40 & mainwin::f40LineNumbers, 0u);
+    EXPECT_EQ(window.model().options().flags5 & mainwin::f5MultiLineTabs, 0u);
+    EXPECT_EQ(globals->options->maxDocsWithMultilineTabs, 0xFFFFFFFFu);
   }
   freeEditorGlobals(std::move(globals));
 }
