@@ -17,12 +17,15 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/qt/editor_utilities_qt.h"
+#include "platform/fs.h"
 #include "ui/parser_scheme_table.h"
+#include "ui/qt/syntax_highlighter.h"
 #include "ui/qt/form_geometry.h"
 
 using namespace edopt;
@@ -69,7 +72,7 @@ bool TEditorOptionsForm::webBrowserBuilt() {
 
 TEditorOptionsForm::TEditorOptionsForm(QWidget *owner, EditorGlobals &globals, EditorOptionsHost &host,
                                        const ui::ParserSchemeTable *fileTypes, bool webBrowserPage)
-    : QDialog(owner), model_(globals, host, fileTypes, webBrowserPage) {
+    : QDialog(owner), model_(globals, host, fileTypes, webBrowserPage), fileTypes_(fileTypes) {
   setObjectName("EditorOptionsForm");
   setWindowTitle(QStringLiteral("Brindle Editor Options"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -452,6 +455,13 @@ void TEditorOptionsForm::fillFileTypes() {
 void TEditorOptionsForm::setUpPreview() {
   if (previewSetUp_) return;
   previewSetUp_ = true;
+  // The sample is coloured as the editor colours an HTML document, when the program's scheme files are there.
+  const StrStore &programFolder = model_.globals().config.programFolder;
+  if (fileTypes_ != nullptr && !programFolder.isEmpty() &&
+      fs::exists(std::u16string(programFolder.view()) + u"/ParserSchemes/syntax")) {
+    schemes_ = std::make_unique<ui::SchemeDocument>();
+    if (fileTypes_->applyToDocument(*schemes_) == 0) highlighter_ = new ui::SchemeHighlighter(preview_->document());
+  }
   refreshPreview();
 }
 
@@ -469,6 +479,13 @@ void TEditorOptionsForm::refreshPreview() {
     preview_->setPalette(palette);
     preview_->setProperty("lineNumberColor", colourOfBgr(model_.colour(controlIndex("LineNumberColorBtn"))));
     preview_->setProperty("selectedLineColor", colourOfBgr(model_.colour(controlIndex("HighlightColorBtn"))));
+  }
+  if (highlighter_ != nullptr) {
+    const int32_t theme = model_.choice(controlIndex("ColorSchemeComboBox"));
+    ui::ParserSchemeEntry::activateOnDocument(fileTypes_->find(1, 0, u"HTML"), *schemes_,
+                                              model_.previewTakesColours() ? 0u : uint32_t(ui::ParserSchemeEntry::activateDark),
+                                              theme);
+    highlighter_->setSchemes(schemes_->activeSyntaxScheme(), schemes_->activeColorScheme());
   }
   colourPreviewLines();
 }
@@ -535,6 +552,9 @@ void TEditorOptionsForm::focusTest() {
   mark.format.setProperty(QTextFormat::FullWidthSelection, true);
   marks.append(mark);
   preview_->setExtraSelections(marks);
+  // The mark goes after the focus time.
+  const int focusTime = toQString(model_.text(controlIndex("FocusTimeEdit"))).toInt();
+  QTimer::singleShot(focusTime > 0 ? focusTime : 500, preview_, [this] { colourPreviewLines(); });
 }
 
 void TEditorOptionsForm::accept() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,10 @@ class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace ui {
+class SchemeDocument;
+class SchemeHighlighter;
+} // namespace ui
 
 class TEditorOptionsForm : public QDialog {
  public:
@@ -75,6 +80,10 @@ class TEditorOptionsForm : public QDialog {
   void focusTest();
 
   edopt::EditorOptionsModel model_;
+  const ui::ParserSchemeTable *fileTypes_;
+  // The preview's syntax and colour schemes (from the program folder's scheme files, when it has them).
+  std::unique_ptr<ui::SchemeDocument> schemes_;
+  ui::SchemeHighlighter *highlighter_ = nullptr;
   QTreeWidget *tree_ = nullptr;
   QStackedWidget *pages_ = nullptr;
   QLabel *topLabel_ = nullptr;

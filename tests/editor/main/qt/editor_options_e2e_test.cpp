@@ -10,11 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -31,7 +35,9 @@
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "platform/registry_store.h"
+#include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
 
 namespace {
 
@@ -76,6 +82,10 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
   const QString styleName = QApplication::style()->name();
   const QPalette palette = QApplication::palette();
   auto globals = std::make_unique<EditorGlobals>();
+  // The program's folder with its scheme files: the views and the dialog's sample are coloured.
+  const std::string programFolder = testenv::freshDir("editor_options_program");
+  std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", programFolder + "/ParserSchemes");
+  globals->config.programFolder.setString(u16::fromUtf8(programFolder).c_str());
   ASSERT_TRUE(loadEditorSettings());
   {
     TBRDQEForm window(mainwin::windowOptionsOf(*globals));
@@ -95,6 +105,10 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
         return true;
       };
       dialog.selectPage(QStringLiteral("Fonts and Colors"));
+      // The sample is coloured by the HTML scheme.
+      const QTextBlock doctype = dialog.preview()->document()->firstBlock();
+      EXPECT_FALSE(doctype.layout()->formats().isEmpty());
+      EXPECT_FALSE(ui::screenshot(dialog, QStringLiteral("editor_options_fonts_and_colors_coloured")).isEmpty());
       dialog.findChild<QPushButton *>("ChangeFontBtn")->click();
       dialog.selectPage(QStringLiteral("Other Editor"));
       dialog.findChild<QLineEdit *>("TabWidthEdit")->setText(QStringLiteral("3"));
