@@ -184,6 +184,11 @@ void FormDocuments::toggleMultiLineTabs() {
   tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
+void FormDocuments::rehighlightShown() {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row)
+    if (fileinfoclass *document = tabs_.row(row).viewDocument) highlight(document);
+}
+
 QString FormDocuments::tabHint(const fileinfoclass &document) {
   std::u16string name;
   return qtext(document.getNameString(name, namestring::fullName | namestring::noUntitled));

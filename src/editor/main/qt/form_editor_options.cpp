@@ -92,6 +92,7 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
     if (globals->appStyle == 0) QApplication::setPalette(QApplication::style()->standardPalette());
     applyVisualStyle();
     applyStyle(globals->appStyle);
+    docs_->rehighlightShown();
   }
   // Fonts, colours and tab widths of the edit views; the tabs' rows; the layout.
   for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);

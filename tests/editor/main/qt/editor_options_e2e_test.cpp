@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "platform/registry_store.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/syntax_highlighter.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -92,6 +94,20 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     window.model().runIdle();
     auto *edit = window.findChild<QPlainTextEdit *>("LMDEdit1");
     ASSERT_NE(edit, nullptr);
+    // A page open in the first view, coloured in the light form of its scheme.
+    const QString pageFile = QString::fromStdString(programFolder) + "/page.html";
+    {
+      QFile file(pageFile);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("<!DOCTYPE html>\n<p>text\tindented</p>\n");
+    }
+    ASSERT_EQ(window.openFile(pageFile), 0);
+    auto highlightedKind = [edit] {
+      auto *highlighter = edit->document()->findChild<ui::SchemeHighlighter *>();
+      return highlighter ? highlighter->property("brindleKind").toString() : QString();
+    };
+    ASSERT_FALSE(highlightedKind().isEmpty());
+    EXPECT_FALSE(highlightedKind().endsWith('d'));
     EXPECT_DOUBLE_EQ(tabWidthOf(edit), 4.0);
     EXPECT_TRUE(static_cast<SourceEditView *>(edit)->highlightsCurrentLine());
 
@@ -132,6 +148,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     EXPECT_EQ(stored.number, 3);
     EXPECT_EQ(globals->appStyle, 1);
     EXPECT_EQ(window.model().style, 1);
+    EXPECT_TRUE(highlightedKind().endsWith('d')) << "the dark form of the page's scheme";
     EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
 
     // View > Line Numbers off, then the dialog and OK: still off.
