@@ -16,12 +16,15 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 
 namespace mainwin {
 
 namespace {
 constexpr uint32_t liveSpellingOption = 0x80; // Flags3
 constexpr int32_t engineSpellingOptions = 31000;
+// The results' views refreshed after OK.
+constexpr uint32_t resultsRefreshFlags = 0x27;
 } // namespace
 
 void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored) {
@@ -101,5 +104,7 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
   action(mainwin::cmd::viewMultiLineTabs)->setChecked(opener.multiLineTabs);
   opener.checkManyOpenDocuments();
   model_->updateLayout(mainwin::layoutDockPanels);
+  // The results of the current document by the options that choose what its lists show.
+  results_->refreshResults(nullptr, mainwin::resultsRefreshFlags, 0);
   focusEditorControl(currentEditView_);
 }
