@@ -179,6 +179,26 @@ TEST_F(EditorOptionsFormView, OneControlOfEachKindReachesTheRecordsOnOk) {
   EXPECT_EQ(find<QLineEdit>("MaxLineLengthEdit")->text(), QStringLiteral("256"));
 }
 
+// Under a dark style a colour is stored but the sample keeps the style's colours.
+TEST_F(EditorOptionsFormView, AFontColourUnderADarkStyleLeavesTheSampleAlone) {
+  globals_->appStyle = 1;
+  form_->chooseColour = [](uint32_t) { return std::optional<uint32_t>(0x0000FF); };
+  form_->show();
+  form_->selectPage(QStringLiteral("Fonts and Colors"));
+  const QColor text = form_->preview()->palette().color(QPalette::Text);
+  find<QPushButton>("ChangeColorBtn")->click();
+  EXPECT_EQ(form_->preview()->palette().color(QPalette::Text), text);
+  EXPECT_EQ(form_->model().colour(controlIndex("ChangeColorBtn")), 0x0000FFu);
+  form_->reject();
+  // Without it the sample takes the colour at once.
+  globals_->appStyle = 0;
+  form_->show();
+  form_->selectPage(QStringLiteral("Fonts and Colors"));
+  find<QPushButton>("ChangeColorBtn")->click();
+  EXPECT_EQ(form_->preview()->palette().color(QPalette::Text), QColor(255, 0, 0));
+  form_->reject();
+}
+
 TEST_F(EditorOptionsFormView, CancelLeavesTheRecordsAndGivesLiveSpellingBack) {
   form_->show();
   form_->selectPage(QStringLiteral("Spell Checking"));

@@ -134,6 +134,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
       dialog.findChild<QComboBox *>("StyleThemeComboBox")->setCurrentIndex(1);
       dialog.findChild<QPushButton *>("OKBtn")->click();
     });
+    EXPECT_EQ(window.action(mainwin::cmd::optionsEditor)->shortcut(), QKeySequence(QStringLiteral("Ctrl+F3")));
     ASSERT_TRUE(window.runCommand(mainwin::cmd::optionsEditor));
     ASSERT_TRUE(opened);
     EXPECT_EQ(edit->font().family(), QStringLiteral("DejaVu Serif"));
