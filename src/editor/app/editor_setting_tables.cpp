@@ -28,6 +28,7 @@ template <class R> constexpr SettingField<R> splitRow(const char16_t *name, int3
 
 // In the order of the Interface key's values, then the shell list filters.
 constexpr SettingField<O> optionRows[] = {
+    // Stored unsigned: -1 (no limit, edopt::keepsMultiLineTabs) reads back as it was; 0 to 4 become 5.
     unsignedSetting<O>(interface, u"MaxDocsWithMultilineTabs", &O::maxDocsWithMultilineTabs, 100).atLeast(5),
     textSetting<O>(interface, u"ShellList1ColumnWidths", &O::shellList1ColumnWidths),
     textSetting<O>(interface, u"ShellList2ColumnWidths", &O::shellList2ColumnWidths),

@@ -194,7 +194,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::toolsTidy, u"HTML &Tidy", M::tools, 0),
 
     submenu(M::options, "OptionsMenu", u"&Options", M::bar),
-    command(cmd::optionsEditor, u"&Editor Options...", M::options, 0),
+    command(cmd::optionsEditor, u"&Editor Options...", M::options, 0, "Ctrl+F3"),
     submenu(M::optionsCheckers, "OptionsZazuverivEngineOptions", u"&Vizavodod Uzazaz Options", M::options),
     checkable(command(cmd::validateDisplayResultsMessage, u"&Display 'Validate All' Results Message",
                       M::optionsCheckers, 0)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/app/editor_options_model.h"
 #include "editor/app/fileinfoclass.h"
 
 int32_t tabinfoclass::findTabIndexOfDocument(const fileinfoclass *document) const {
@@ -210,7 +211,7 @@ void DocumentTabs::lastDocument() {
 }
 
 void DocumentTabs::styleRows(bool multiLineOption, uint32_t limit) {
-  const bool multiLine = multiLineOption && documents_.size() <= limit;
+  const bool multiLine = multiLineOption && edopt::keepsMultiLineTabs(limit, documents_.size());
   for (int32_t r = 0; r < rowCount; ++r) {
     if (rows_[r].multiLine == multiLine) continue;
     rows_[r].multiLine = multiLine;

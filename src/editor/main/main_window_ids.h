@@ -72,7 +72,9 @@ enum interfaceFlagsOther_t : uint32_t {
   f4FoldBar = 1u << 10,
   f4AllGutterBars = 0xC00u, // the fold and bookmark bars
   f4BookmarkBar = 1u << 11,
+  f4CurrentLine = 1u << 20, // "C&urrent line - highlight line that cursor is on"
   f4Shell1Panel = 1u << 24,
+  f5MultiLineTabs = 1u << 14, // "Use &multi-line tabs"
   f5CheckAllOnFocus = 1u << 15, // "&Check ALL opened documents for changes on disk when receiving focus"
   f5ColourTabsByResults = 1u << 17, // "&Color tabs based on validation errors and warnings"
 };

@@ -103,6 +103,8 @@ TEST_F(EditorSettingsTest, StoredValuesAreReadWithTheirRules) {
       {interface, u"EditorFontSize", 6, fontSize, 11},
       {interface, u"EditorFontSize", 7, fontSize, 7},
       {interface, u"MaxDocsWithMultilineTabs", 4, maxDocs, 5},
+      // -1 is no limit, and stays so.
+      {interface, u"MaxDocsWithMultilineTabs", -1, maxDocs, -1},
       {interface, u"EditorMaxLineLengthToParse", 255, lineLength, 256},
       {interface, u"QuickUpdateCheckDays-x64", -3, updateDays, 0},
       {interface, u"QuickUpdateCheckLastMessageDays_zirV260-x64", -2, messageDays, 0},

@@ -64,13 +64,16 @@ void configureEditView(QPlainTextEdit *view, uint32_t flags) {
     view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   }
   applyEditorFont(view, fontflag::configured);
-  const EditorGlobals *globals = editorGlobals();
-  if (globals != nullptr && globals->viewSettings) {
-    int32_t tabWidth = globals->viewSettings->tabWidth;
-    if (tabWidth < 1) tabWidth = 4; // a width the view cannot take
-    view->setTabStopDistance(tabWidth * QFontMetricsF(view->font()).horizontalAdvance(QLatin1Char(' ')));
-  }
+  applyEditorTabWidth(view);
   styleEditViewColors(view, (flags & editview::configuredColours) != 0 ? editColoursConfigured : 0);
+}
+
+void applyEditorTabWidth(QPlainTextEdit *view) {
+  const EditorGlobals *globals = editorGlobals();
+  if (view == nullptr || globals == nullptr || !globals->viewSettings) return;
+  int32_t tabWidth = globals->viewSettings->tabWidth;
+  if (tabWidth < 1) tabWidth = 4; // a width the view cannot take
+  view->setTabStopDistance(tabWidth * QFontMetricsF(view->font()).horizontalAdvance(QLatin1Char(' ')));
 }
 
 void focusEditorControl(QWidget *control) {

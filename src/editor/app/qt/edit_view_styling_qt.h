@@ -25,6 +25,9 @@ inline constexpr uint32_t configuredColours = 0x80; // the configured colours ev
 void styleEditViewColors(QPlainTextEdit *view, uint32_t flags);
 // The role of the view by flags, then the editor font, the tab width of the view settings and the colours.
 void configureEditView(QPlainTextEdit *view, uint32_t flags);
+// The tab width of the view settings in the view's font. The width belongs to the document the view shows: a view
+// given another document takes it again.
+void applyEditorTabWidth(QPlainTextEdit *view);
 // Gives control the focus, unless the editor is closing or its main window is being built.
 void focusEditorControl(QWidget *control);
 // Keeps a dockable panel's floating and docked sizes and its place on its screen's desktop.

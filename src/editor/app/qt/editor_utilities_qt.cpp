@@ -118,10 +118,18 @@ bool editorClosing() {
   return QCoreApplication::closingDown() || (globals && globals->vol.shuttingDown);
 }
 
+} // namespace
+
 QColor colourOfBgr(uint32_t bgr) {
   const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(static_cast<int32_t>(bgr)));
   return QColor(rgb.red(), rgb.green(), rgb.blue());
 }
+
+uint32_t bgrOfColour(const QColor &colour) {
+  return static_cast<uint32_t>(ui::toBgr(ui::rgbOf(colour.red(), colour.green(), colour.blue())).value);
+}
+
+namespace {
 
 bool visualStyleActive() {
   const EditorGlobals *globals = editorGlobals();

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QString>
 
+class QColor;
 class QPalette;
 class QPlainTextEdit;
 class QFont;
@@ -85,6 +86,10 @@ void applyMemoFont(QPlainTextEdit *memo, uint32_t flags);
 // activated with tipflag::activated, else without taking the focus. The window, or null when none is shown.
 class QDialog;
 QDialog *showStartupTip(QWidget *owner, const std::vector<std::u16string> &tips, uint32_t flags);
+
+// An option's colour (0x00BBGGRR) as a widget colour, and back.
+QColor colourOfBgr(uint32_t bgr);
+uint32_t bgrOfColour(const QColor &colour);
 
 // The palette of a visual style (1 Dark, 2 Slate Gray, 3 Glow): false for any other number.
 bool visualStylePalette(int32_t style, QPalette &palette);

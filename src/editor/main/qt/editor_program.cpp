@@ -1,5 +1,6 @@
 #include "editor/main/qt/editor_program.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
@@ -17,6 +18,9 @@
 #include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
+#include "editor/main/command_ids.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/form_editor_options.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_shutdown.h"
@@ -142,6 +146,8 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   };
   const mainwin::WindowOptions options = mainwin::windowOptionsOf(globals);
   auto window = std::make_unique<TBRDQEForm>(options, bind);
+  mainwin::takeDocumentTabOptions(window->documents().opener(), options, globals.options.get());
+  window->action(mainwin::cmd::viewMultiLineTabs)->setChecked(window->documents().opener().multiLineTabs);
   window->model().mode |= mainwin::startModeOf(globals);
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;

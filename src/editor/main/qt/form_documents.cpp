@@ -13,6 +13,7 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/file_encoding_dialog.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
@@ -179,7 +180,15 @@ void FormDocuments::renewTab(const fileinfoclass *document) {
 
 void FormDocuments::toggleMultiLineTabs() {
   opener_.multiLineTabs = !opener_.multiLineTabs;
+  // The option the Editor Options show and the shutdown stores.
+  uint32_t &flags5 = form_.model().options().flags5;
+  flags5 = opener_.multiLineTabs ? flags5 | mainwin::f5MultiLineTabs : flags5 & ~mainwin::f5MultiLineTabs;
   tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
+}
+
+void FormDocuments::rehighlightShown() {
+  for (int32_t row = 0; row < DocumentTabs::rowCount; ++row)
+    if (fileinfoclass *document = tabs_.row(row).viewDocument) highlight(document);
 }
 
 QString FormDocuments::tabHint(const fileinfoclass &document) {
@@ -354,6 +363,7 @@ void FormDocuments::highlight(fileinfoclass *document) {
 void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
   highlight(document);
   edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
+  applyEditorTabWidth(edits_[row]);
   // The view's text control works on the document the view had when the control was made: a new one for the new
   // document, so that caret moves (going to a message) are not clamped to the old one's length.
   viewControls_[row] = std::make_unique<ui::PlainTextEditControl>(edits_[row]);

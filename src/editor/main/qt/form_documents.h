@@ -141,6 +141,9 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void fillEmptyRows();
   // Switches "Use multi-line tabs" and restyles both rows.
   void toggleMultiLineTabs();
+  // The documents the edit views show coloured again by their kinds' schemes, in the light or dark form of the
+  // interface style in use (after a style change).
+  void rehighlightShown();
   // Renews the caption of a document's tabs (its name, "**" while it is modified) and their colour (by the last
   // validation's result when the option colours tabs so).
   void renewTab(const fileinfoclass *document);

@@ -45,13 +45,7 @@ void FormInternalCommands::openEngineOptions(int32_t) { openZazuverivOptions(0, 
 
 void FormInternalCommands::openConfigurationEditor() { form_.runCommand(cmd::configurationEdit); }
 
-void FormInternalCommands::openEditorOptions(int32_t page) {
-  if (page == 0) {
-    form_.runCommand(cmd::optionsEditor);
-  } else {
-    showNotBuiltBox(u"the Editor Options dialog");
-  }
-}
+void FormInternalCommands::openEditorOptions(int32_t page) { form_.showEditorOptions(static_cast<uint32_t>(page)); }
 
 void FormInternalCommands::checkForUpdates(uint32_t) { showNotBuiltBox(u"the online update check"); }
 

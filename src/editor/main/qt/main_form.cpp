@@ -50,6 +50,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
+#include "editor/main/qt/form_editor_options.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -583,13 +584,13 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::viewSplitView, [this] { toggleFlags40(mainwin::f40SplitView); });
   setHandler(cmd::viewHorzSplit, [this] { toggleFlags40(mainwin::f40SplitStacked); });
   setHandler(cmd::viewFullScreen, [this] { toggleFlags40(mainwin::f40FullScreen); });
+  setHandler(cmd::optionsEditor, [this] { showEditorOptions(0); });
   // Commands whose dialogs and tools are not built yet say so.
   static constexpr std::pair<CommandId, std::u16string_view> notBuilt[] = {
       {cmd::searchFind, u"the Find dialog"},
       {cmd::searchFindNext, u"Find Next"},
       {cmd::searchReplace, u"the Replace dialog"},
       {cmd::toolsTidy, u"HTML Tidy"},
-      {cmd::optionsEditor, u"the Editor Options dialog"},
       {cmd::helpContents, u"the help contents"},
       {cmd::openDynamicHelp, u"Dynamic Help"},
   };
@@ -880,10 +881,12 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   edit2_->setLineWrapMode(wrap);
   // The gutter's bars: line numbers by their option, bookmarks and folds by theirs, all inside the gutter.
   const uint32_t flags4 = model_->options().flags4;
-  for (QPlainTextEdit *view : {edit1_, edit2_})
+  for (QPlainTextEdit *view : {edit1_, edit2_}) {
     static_cast<SourceEditView *>(view)->setGutterBars(plan.gutter && plan.lineNumbers,
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
+    static_cast<SourceEditView *>(view)->setCurrentLineHighlight((flags4 & mainwin::f4CurrentLine) != 0);
+  }
   action(mainwin::cmd::optionsWordWrap)->setChecked(plan.wordWrap);
   action(mainwin::cmd::viewLineNumbers)->setChecked(plan.lineNumbers);
   action(mainwin::cmd::viewSplitView)->setChecked(plan.splitView);

@@ -43,6 +43,7 @@ namespace mainwin {
 class FormDocuments;
 class FormDocumentCommands;
 class FormInternalCommands;
+class FormEditorOptions;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -98,6 +99,10 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // The close query: answers whether the window may close (quit: a quit request, which asks nothing). Without
   // one the window closes.
   void setCloseQuery(std::function<bool(bool quit)> query) { closeQuery_ = std::move(query); }
+
+  // The Editor Options dialog (form_editor_options.cpp), on its File Types page with flag 0x1, its Results Window
+  // page with 0x2; after OK the settings are written and applied to the window. Nothing before the window is ready.
+  void showEditorOptions(uint32_t flags);
 
   // Makes the style (0 normal, 1 dark, 2 slate gray, 3 glow) the current one and applies it at once.
   void applyStyle(int32_t style);
@@ -267,6 +272,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::unique_ptr<QTextDocument> masterDocument_;
   std::unique_ptr<MainFormEditing> editing_;
   std::unique_ptr<mainwin::FormInternalCommands> internalCommands_;
+  std::unique_ptr<mainwin::FormEditorOptions> editorOptions_;
   bool quitting_ = false;
   QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
   bool idleDone_ = false;

@@ -15,6 +15,8 @@ constexpr int bookmarkBarWidth = 16;
 constexpr int foldBarWidth = 14;
 constexpr int numberPadding = 6;
 const QColor messageTint(220, 40, 40, 45);
+// The current line under its colour, which lets the text show through.
+constexpr int currentLineAlpha = 110;
 const QColor messageMark(200, 30, 30);
 
 bool isNavigationKey(int key) {
@@ -63,6 +65,15 @@ SourceEditView::SourceEditView(QWidget *parent) : QPlainTextEdit(parent), gutter
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(gutterWidth(), 0, rightMargin_, 0); });
   connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditView::updateGutter);
   setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (currentLine_) viewport()->update();
+  });
+}
+
+void SourceEditView::setCurrentLineHighlight(bool on) {
+  if (currentLine_ == on) return;
+  currentLine_ = on;
+  viewport()->update();
 }
 
 void SourceEditView::setGutterBars(bool lineNumbers, bool bookmarks, bool folds) {
@@ -142,9 +153,19 @@ void SourceEditView::setMessageLinesShown(bool shown) {
 
 void SourceEditView::paintEvent(QPaintEvent *event) {
   QPlainTextEdit::paintEvent(event);
+  QPainter painter(viewport());
+  const QColor lineColour = property("selectedLineColor").value<QColor>();
+  if (currentLine_ && lineColour.isValid()) {
+    const QTextBlock block = textCursor().block();
+    if (block.isValid() && block.isVisible()) {
+      QColor tint = lineColour;
+      tint.setAlpha(currentLineAlpha);
+      const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+      painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), tint);
+    }
+  }
   const std::vector<int> &lines = ui::DocumentMarks::of(document())->messageLines;
   if (lines.empty() || !messageLinesShown_) return;
-  QPainter painter(viewport());
   for (int number : lines) {
     const QTextBlock block = document()->findBlockByNumber(number);
     if (!block.isValid() || !block.isVisible()) continue;

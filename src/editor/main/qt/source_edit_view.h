@@ -33,6 +33,10 @@ class SourceEditView : public QPlainTextEdit {
   // Whether the message lines are tinted (the marks in the gutter stay).
   void setMessageLinesShown(bool shown);
 
+  // The line of the cursor tinted in the view's "selectedLineColor".
+  void setCurrentLineHighlight(bool on);
+  bool highlightsCurrentLine() const { return currentLine_; }
+
   // The other view of a split: while both show one document with word wrap to the window, the document's one
   // layout wraps at the narrower of the two views' widths, so that neither view cuts lines off.
   void setSplitPartner(SourceEditView *partner) { partner_ = partner; }
@@ -53,6 +57,7 @@ class SourceEditView : public QPlainTextEdit {
   SourceEditGutter *gutter_;
   bool lineNumbers_ = true, bookmarks_ = true, folds_ = true;
   bool messageLinesShown_ = true;
+  bool currentLine_ = false;
   SourceEditView *partner_ = nullptr;
   int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width
 };

@@ -372,7 +372,6 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
       {"SearchFindNext", u"Find Next"},
       {"SearchReplace", u"the Replace dialog"},
       {"ToolsTidy", u"HTML Tidy"},
-      {"OptionsEditor", u"the Editor Options dialog"},
       {"HelpContents", u"the help contents"},
       {"DynamicHelpBtn", u"Dynamic Help"},
       {"ToolsValidateWithBatchWizard", u"the Batch Wizard's window"},

@@ -1,0 +1,110 @@
+#include "editor/main/qt/form_editor_options.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QStyle>
+
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_ids.h"
+#include "editor/app/editor_settings.h"
+#include "editor/app/main_window_services.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
+#include "editor/app/qt/editor_options_form.h"
+#include "editor/app/qt/editor_utilities_qt.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
+
+namespace mainwin {
+
+namespace {
+constexpr uint32_t liveSpellingOption = 0x80; // Flags3
+constexpr int32_t engineSpellingOptions = 31000;
+// The results' views refreshed after OK.
+constexpr uint32_t resultsRefreshFlags = 0x27;
+} // namespace
+
+void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored) {
+  opener.multiLineTabs = (options.flags5 & f5MultiLineTabs) != 0;
+  if (stored != nullptr) opener.singleRowLimit = stored->maxDocsWithMultilineTabs;
+}
+
+FormEditorOptions::FormEditorOptions(TBRDQEForm &form) : form_(form) {
+  if (const EditorGlobals *globals = editorGlobals(); globals && globals->options)
+    liveSpelling_ = (globals->options->flags3 & liveSpellingOption) != 0;
+}
+
+FormEditorOptions::~FormEditorOptions() = default;
+
+TEditorOptionsForm &FormEditorOptions::dialog() {
+  if (!dialog_)
+    dialog_ = std::make_unique<TEditorOptionsForm>(&form_, *editorGlobals(), *this, &form_.documents().fileTypes());
+  return *dialog_;
+}
+
+void FormEditorOptions::openEngineOptions(int32_t pageFlags) { openZazuverivOptions(form_.windowToken(), pageFlags); }
+
+void FormEditorOptions::openSpellingOptions() {
+  const EngineApi &api = editorEngine();
+  if (api.QNBSpellCheckW) api.QNBSpellCheckW(engineSpellingOptions);
+  else showNotBuiltBox(u"the spelling options (the engine library is not loaded)");
+}
+
+bool FormEditorOptions::displayHelp(int32_t contextId, const std::u16string &topic) {
+  const EngineApi &api = editorEngine();
+  if (!api.QNBDisplayHelpW) return false;
+  api.QNBDisplayHelpW(form_.windowToken(), contextId, topic.c_str(), 0);
+  return true;
+}
+
+void FormEditorOptions::setEngineColourScheme(uint32_t scheme) {
+  const EngineApi &api = editorEngine();
+  if (api.QNBSetInteger3) api.QNBSetInteger3(editor::colourScheme, scheme);
+}
+
+void FormEditorOptions::showTip(const std::u16string &text, uint32_t *flagWord, uint32_t bit) {
+  form_.showTip(text, flagWord, bit);
+}
+
+void FormEditorOptions::editParserEntry(const ui::ParserSchemeEntry &) {
+  showNotBuiltBox(u"the parser options of a file type");
+}
+
+const void *FormEditorOptions::owner() const { return &form_; }
+
+} // namespace mainwin
+
+void TBRDQEForm::showEditorOptions(uint32_t flags) {
+  EditorGlobals *globals = editorGlobals();
+  if (!model_->ready || globals == nullptr || !globals->options || !globals->viewSettings) return;
+  if (!editorOptions_) editorOptions_ = std::make_unique<mainwin::FormEditorOptions>(*this);
+  TEditorOptionsForm &dialog = editorOptions_->dialog();
+  // The window's option words (View > Line Numbers and the others) are the records' before the dialog copies them.
+  mainwin::keepWindowOptions(model_->options(), *globals);
+  if (dialog.showOptions(flags) != QDialog::Accepted) return;
+  // The window takes the words back, with what the dialog changed.
+  model_->options() = mainwin::windowOptionsOf(*globals);
+  saveEditorSettings();
+  // A new style is stored now and applied at once.
+  if (dialog.model().styleChanged()) {
+    globals->appStyle = dialog.model().chosenStyle();
+    globals->nextAppStyle = -1;
+    if (globals->appStyle == 0) QApplication::setPalette(QApplication::style()->standardPalette());
+    applyVisualStyle();
+    applyStyle(globals->appStyle);
+    docs_->rehighlightShown();
+  }
+  // Fonts, colours and tab widths of the edit views; the tabs' rows; the layout.
+  for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
+  mainwin::DocumentOpener &opener = docs_->opener();
+  mainwin::takeDocumentTabOptions(opener, model_->options(), globals->options.get());
+  action(mainwin::cmd::viewMultiLineTabs)->setChecked(opener.multiLineTabs);
+  opener.checkManyOpenDocuments();
+  model_->updateLayout(mainwin::layoutDockPanels);
+  // The results of the current document by the options that choose what its lists show.
+  results_->refreshResults(nullptr, mainwin::resultsRefreshFlags, 0);
+  focusEditorControl(currentEditView_);
+}
