@@ -50,6 +50,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
+#include "editor/main/qt/form_search.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -95,6 +96,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
+  search_ = std::make_unique<FormSearch>(*this);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -142,6 +144,7 @@ TBRDQEForm::~TBRDQEForm() {
   qApp->removeEventFilter(this);
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
+  search_.reset();
   // The documents, then the views before the empty document they show.
   docCommands_.reset();
   docs_.reset();
@@ -584,15 +587,16 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::viewFullScreen, [this] { toggleFlags40(mainwin::f40FullScreen); });
   // Commands whose dialogs and tools are not built yet say so.
   static constexpr std::pair<CommandId, std::u16string_view> notBuilt[] = {
-      {cmd::searchFind, u"the Find dialog"},
-      {cmd::searchFindNext, u"Find Next"},
-      {cmd::searchReplace, u"the Replace dialog"},
       {cmd::toolsTidy, u"HTML Tidy"},
       {cmd::optionsEditor, u"the Editor Options dialog"},
       {cmd::helpContents, u"the help contents"},
       {cmd::openDynamicHelp, u"Dynamic Help"},
   };
   for (const auto &[id, what] : notBuilt) setHandler(id, [what] { showNotBuiltBox(what); });
+}
+
+void TBRDQEForm::searchText(EditorMessage *, std::u16string_view, std::u16string_view pattern, uint32_t searchFlags) {
+  search_->model().searchText(pattern, searchFlags);
 }
 
 void TBRDQEForm::toggleFlags40(uint32_t bit) {

@@ -39,6 +39,7 @@ class QTimer;
 class fileinfoclass;
 class InserterToolbars;
 class ResultsWindow;
+class FormSearch;
 namespace mainwin {
 class FormDocuments;
 class FormDocumentCommands;
@@ -62,6 +63,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   mainwin::FormDocuments &documents() { return *docs_; }
   // Validating and the results window (results_window.h).
   ResultsWindow &resultsWindow() { return *results_; }
+  // The Search menu: find and replace (form_search.h).
+  FormSearch &search() { return *search_; }
   // The results window shows the results of the document a tab change brought forward, and (unless silent) the
   // status bar its validation summary.
   void showDocumentResults(fileinfoclass *document, bool silent);
@@ -198,6 +201,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
+  void searchText(EditorMessage *message, std::u16string_view stateText, std::u16string_view pattern,
+                  uint32_t searchFlags) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -266,6 +271,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;
   std::unique_ptr<MainFormEditing> editing_;
+  std::unique_ptr<FormSearch> search_;
   std::unique_ptr<mainwin::FormInternalCommands> internalCommands_;
   bool quitting_ = false;
   QTimer *idleTimer_ = nullptr; // the idle call, run once the loop has nothing else to do
