@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/main/main_window_ids.h"
+
 class fileinfoclass;
 
 namespace mainwin {
@@ -30,8 +32,7 @@ inline constexpr int32_t checkLinksAlreadyAuto = 2;
 inline constexpr int32_t checkLinksNothingToCheck = 3;
 
 // Option bits of the Links tab.
-inline constexpr uint32_t f2AutoCheckLinks = 1u << 23;   // Flags2V45: check links in the background
-inline constexpr uint32_t f3LinksTab = 1u << 18;         // Flags3: the Links tab is a visible results tab
+// (f2AutoLinkCheck and f3LinksTab are main_window_ids.h's.)
 inline constexpr uint32_t f3LinkColumnContentType = 0x8; // Flags3
 inline constexpr uint32_t f4OnlyBadLinks = 1u << 18;     // Flags4: "Show Only Bad Links When >500"
 inline constexpr uint32_t f4LinkColumnsDefault = 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x10000 | 0x20000;

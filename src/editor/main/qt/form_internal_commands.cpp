@@ -9,6 +9,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_links.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/qt/widget_utilities.h"
 
@@ -100,13 +101,13 @@ void FormInternalCommands::removeFileAssociations() { showNotBuiltBox(u"removing
 
 bool FormInternalCommands::hasActiveDocument() const { return form_.currentFileInfo() != nullptr; }
 
-// The results window has no Links tab yet: its refreshes have nothing to show.
-bool FormInternalCommands::linksTabActive() const { return false; }
+// The Links tab: a refresh shows the current document's links with their states from the engine.
+bool FormInternalCommands::linksTabActive() const { return form_.links().linksTabActive(); }
 
-void FormInternalCommands::refreshLinksTabImage(uint32_t) {}
+void FormInternalCommands::refreshLinksTabImage(uint32_t) { form_.links().refreshLinks(); }
 
-void FormInternalCommands::rebuildLinksResults(uint32_t) {}
+void FormInternalCommands::rebuildLinksResults(uint32_t) { form_.links().refreshLinks(); }
 
-void FormInternalCommands::updateLinkCheckButtons() {}
+void FormInternalCommands::updateLinkCheckButtons() { form_.links().updateLinkCheckButtons(); }
 
 } // namespace mainwin

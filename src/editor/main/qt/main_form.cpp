@@ -50,6 +50,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
+#include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_search.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
@@ -93,6 +94,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(mainwin::cmd::fileOpen); }});
+  links_ = new FormLinks(*this, *results_);
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
@@ -671,6 +673,7 @@ void TBRDQEForm::documentsChanged() {
 }
 
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
+  if (links_) links_->commands().forget(document);
   if (results_) results_->forgetDocument(document);
 }
 
@@ -825,6 +828,7 @@ void TBRDQEForm::allowToolbarDragging(bool allowed) {
 }
 
 void TBRDQEForm::updateCommandStates() {
+  if (links_) links_->statusUpdate();
   if (focusWidget() == nullptr) return;
   const bool hasText = !currentEditView_->document()->isEmpty();
   const bool selection = currentEditView_->textCursor().hasSelection();
@@ -979,6 +983,7 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
+    if (links_) links_->saveLinkColumnOptions();
     if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
   }
   // The document states free their result handles while the engine is still there.

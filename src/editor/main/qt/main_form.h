@@ -40,6 +40,7 @@ class fileinfoclass;
 class InserterToolbars;
 class ResultsWindow;
 class FormSearch;
+class FormLinks;
 namespace mainwin {
 class FormDocuments;
 class FormDocumentCommands;
@@ -65,6 +66,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   ResultsWindow &resultsWindow() { return *results_; }
   // The Search menu: find and replace (form_search.h).
   FormSearch &search() { return *search_; }
+  // The Links tab's commands and link checks (form_links.h).
+  FormLinks &links() { return *links_; }
   // The results window shows the results of the document a tab change brought forward, and (unless silent) the
   // status bar its validation summary.
   void showDocumentResults(fileinfoclass *document, bool silent);
@@ -253,6 +256,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
   ResultsWindow *results_ = nullptr; // a child of the window
+  FormLinks *links_ = nullptr;       // a child of the window
   std::unique_ptr<mainwin::FormDocumentCommands> docCommands_;
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
