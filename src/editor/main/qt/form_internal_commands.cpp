@@ -9,6 +9,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/qt/widget_utilities.h"
@@ -54,7 +55,7 @@ void FormInternalCommands::openEditorOptions(int32_t page) {
   }
 }
 
-void FormInternalCommands::checkForUpdates(uint32_t) { showNotBuiltBox(u"the online update check"); }
+void FormInternalCommands::checkForUpdates(uint32_t flags) { form_.help().updates().checkForUpdates(flags, false); }
 
 void FormInternalCommands::checkFileChangedOnDisk() {
   uint32_t word = 0;

@@ -50,6 +50,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
+#include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_search.h"
 #include "ui/qt/widget_utilities.h"
@@ -95,6 +96,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(mainwin::cmd::fileOpen); }});
   links_ = new FormLinks(*this, *results_);
+  help_ = new FormHelpCommands(*this);
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
@@ -597,6 +599,8 @@ void TBRDQEForm::registerOwnCommands() {
   for (const auto &[id, what] : notBuilt) setHandler(id, [what] { showNotBuiltBox(what); });
 }
 
+void TBRDQEForm::runQuickUpdateCheck() { help_->runQuickUpdateCheck(); }
+
 void TBRDQEForm::searchText(EditorMessage *, std::u16string_view, std::u16string_view pattern, uint32_t searchFlags) {
   search_->model().searchText(pattern, searchFlags);
 }
@@ -984,6 +988,7 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
     if (links_) links_->saveLinkColumnOptions();
+    if (help_) help_->keepSettings();
     if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
   }
   // The document states free their result handles while the engine is still there.

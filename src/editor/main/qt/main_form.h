@@ -41,6 +41,7 @@ class InserterToolbars;
 class ResultsWindow;
 class FormSearch;
 class FormLinks;
+class FormHelpCommands;
 namespace mainwin {
 class FormDocuments;
 class FormDocumentCommands;
@@ -68,6 +69,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   FormSearch &search() { return *search_; }
   // The Links tab's commands and link checks (form_links.h).
   FormLinks &links() { return *links_; }
+  // The update checks and the program information of the Help menu (form_help_commands.h).
+  FormHelpCommands &help() { return *help_; }
   // The results window shows the results of the document a tab change brought forward, and (unless silent) the
   // status bar its validation summary.
   void showDocumentResults(fileinfoclass *document, bool silent);
@@ -173,6 +176,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t resultsAreaHeight96() const override;
   int32_t ppi() const override;
   void applyPalette(int32_t style) override;
+  void runQuickUpdateCheck() override;
 
   // --- MainWindowServices -------------------------------------------------------------------------------------------
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
@@ -257,6 +261,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::unique_ptr<mainwin::FormDocuments> docs_;
   ResultsWindow *results_ = nullptr; // a child of the window
   FormLinks *links_ = nullptr;       // a child of the window
+  FormHelpCommands *help_ = nullptr; // a child of the window
   std::unique_ptr<mainwin::FormDocumentCommands> docCommands_;
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
