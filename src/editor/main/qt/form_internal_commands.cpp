@@ -88,7 +88,11 @@ uint32_t FormInternalCommands::tipFlags() const { return form_.model().options()
 bool FormInternalCommands::chooseFirst() { return QRandomGenerator::global()->bounded(2) == 0; }
 
 void FormInternalCommands::showStatus(std::u16string_view text, uint32_t flags) {
-  form_.model().status().setStatusBarText(text, flags);
+  // Progress is written whatever text holds the panel (a validation's red summary): it replaces itself until the end.
+  if (flags & editor::statusProgress)
+    form_.model().status().showStatusText(text, flags);
+  else
+    form_.model().status().setStatusBarText(text, flags);
 }
 
 void FormInternalCommands::importEngineOptions(std::u16string_view file) {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
@@ -23,6 +24,7 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
+#include "platform/text.h"
 
 using namespace mainwin;
 
@@ -64,7 +66,21 @@ FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
   header->setMinimumSectionSize(0);
   applyLinkColumnOptions();
   pane.LinksListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(pane.LinksListView, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) { findLinkInSource(index.row()); });
   updateLinkCheckButtons();
+}
+
+void FormLinks::findLinkInSource(int row) {
+  ResultsPane &pane = results_.pane();
+  const EditorLinkList *links = pane.linksModel->links();
+  const int64_t slot = pane.linksModel->slotAt(row);
+  QPlainTextEdit *view = form_.currentEditView();
+  if (!links || slot < 0 || !view || !form_.currentFileInfo()) return;
+  std::u16string text = editor::linkCellText(*links, static_cast<size_t>(slot), 1);
+  if (text.size() >= 5 && u16::compareNoCaseN(text.data(), u"data:", 5) == 0) text = text.substr(0, text.find(u' '));
+  form_.searchText(nullptr, {}, text, 0);
+  view->setFocus();
+  form_.setStatusBarText(u"Press F3 to find the next matching link (if any).", 0);
 }
 
 // --- the check ----------------------------------------------------------------------------------------------------
@@ -74,12 +90,14 @@ bool FormLinks::closing() const { return form_.model().shuttingDown; }
 fileinfoclass *FormLinks::currentLinkDocument() { return form_.currentFileInfo(); }
 
 void FormLinks::bringLinksTabForward() {
-  WindowOptions &words = form_.model().options();
-  if (!results_.isResultsTabVisible(resultspage::links)) {
-    words.flags3 |= f3LinksTab;
-    results_.setResultsTabVisible(resultspage::links, true);
+  QTabWidget *pages = results_.pane().ResultsPageControl;
+  const int tab = pages->indexOf(results_.pane().findChild<QWidget *>(QStringLiteral("LinksSheet")));
+  if (tab < 0) return;
+  if (!pages->isTabVisible(tab)) {
+    form_.model().options().flags3 |= f3LinksTab;
+    pages->setTabVisible(tab, true);
   }
-  results_.bringResultsPageToFront(resultspage::links);
+  pages->setCurrentIndex(tab);
 }
 
 void FormLinks::updateLinkCheckButtons() {
@@ -124,7 +142,10 @@ void FormLinks::stopChecking() {
     document->flags |= fileinfoclass::flagRecheckLinks;
 }
 
-bool FormLinks::linksTabActive() const { return results_.resultsPageInFront() == resultspage::links; }
+bool FormLinks::linksTabActive() const {
+  const QWidget *page = results_.pane().ResultsPageControl->currentWidget();
+  return page && page->objectName() == QStringLiteral("LinksSheet");
+}
 
 void FormLinks::refreshLinks() {
   if (fileinfoclass *document = form_.currentFileInfo()) results_.pane().showLinks(document, 2);

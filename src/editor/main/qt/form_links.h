@@ -36,6 +36,9 @@ class FormLinks : public QObject, public mainwin::LinkCheckHost {
   void refreshLinks();
   void stopChecking();
   void checkLinksClick();
+  // A double-click on a row: its link as written is searched for in the current edit view (a "data:" address up to
+  // its first space); a second double-click finds the next occurrence.
+  void findLinkInSource(int row);
 
   QAction *checkAction = nullptr; // LinksPlayBtn
   QAction *stopAction = nullptr;  // LinksStopBtn
