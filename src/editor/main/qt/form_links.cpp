@@ -67,7 +67,25 @@ FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
   applyLinkColumnOptions();
   pane.LinksListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(pane.LinksListView, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) { findLinkInSource(index.row()); });
+  connect(pane.LinksListView, &QTreeView::clicked, this, [this](const QModelIndex &index) { linkSelected(index.row()); });
   updateLinkCheckButtons();
+}
+
+void FormLinks::linkSelected(int row) {
+  ResultsPane &pane = results_.pane();
+  const EditorLinkList *links = pane.linksModel->links();
+  const int64_t slot = pane.linksModel->slotAt(row);
+  if (!links || slot < 0) return;
+  // The labels show the link (the list's own click); its comment goes to the Message Window.
+  const std::u16string comment = editor::linkCellText(*links, static_cast<size_t>(slot), linkColumnCount - 1);
+  pane.ResultsMessageEdit->setPlainText(qtext(comment + u"\n---"));
+  form_.setStatusBarText(editor::linkSummaryText(*links), 4);
+}
+
+void FormLinks::resetLinkCache() {
+  const EngineApi &api = editorEngine();
+  if (api.QNBSetInteger3) api.QNBSetInteger3(editor::linkCache, 0);
+  refreshLinks();
 }
 
 void FormLinks::findLinkInSource(int row) {
@@ -247,6 +265,9 @@ void FormLinks::addToResultsPopup(QMenu *popup) {
     bringLinksTabForward();
     if (form_.model().ready) refreshLinks();
   });
+  QAction *reset = links->addAction(QStringLiteral("Clear (&Reset) Link Cache"));
+  reset->setObjectName(QStringLiteral("ResultsPopupResetLinkCache"));
+  connect(reset, &QAction::triggered, this, [this] { resetLinkCache(); });
   QMenu *columns = links->addMenu(QStringLiteral("Show C&olumns"));
   columns->setObjectName(QStringLiteral("LinksColumns"));
   connect(columns, &QMenu::aboutToShow, this, [this, columns] {

@@ -39,6 +39,11 @@ class FormLinks : public QObject, public mainwin::LinkCheckHost {
   // A double-click on a row: its link as written is searched for in the current edit view (a "data:" address up to
   // its first space); a second double-click finds the next occurrence.
   void findLinkInSource(int row);
+  // A row is selected: its comment goes to the Message Window and the links summary to the status bar.
+  void linkSelected(int row);
+  // "Clear (&Reset) Link Cache": the engine's link cache is emptied (it refuses while a check runs), the list shown
+  // again.
+  void resetLinkCache();
 
   QAction *checkAction = nullptr; // LinksPlayBtn
   QAction *stopAction = nullptr;  // LinksStopBtn
