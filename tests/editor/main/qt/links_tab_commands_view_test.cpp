@@ -231,5 +231,30 @@ TEST_F(LinksCommands, F6ThenCheckLinksShowsTheProgressAndTheCheckedRows) {
   EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_links_tab_after_check")).isEmpty());
 }
 
+
+TEST_F(LinksCommands, TheStatusUpdateChecksAValidatedDocumentOnceAndStopEndsTheCheck) {
+  testhttp::HttpTestServer server;
+  WindowOptions options;
+  options.flags2V45 = f2AutoLinkCheck;
+  auto form = makeForm(options);
+  fileinfoclass *document = validate(*form, "auto", "<p><a href=\"" + server.url('a', "/slow/4000/200") + "\">slow</a></p>");
+  ASSERT_NE(document, nullptr);
+  form->updateCommandStates();
+  EXPECT_GE(editorEngine().QNBGetInteger3EZ(16002), 1);
+  EXPECT_TRUE(form->links().commands().autoChecked(document));
+  EXPECT_TRUE(form->links().stopAction->isEnabled());
+  EXPECT_FALSE(form->links().checkAction->isEnabled());
+  form->links().stopAction->trigger();
+  EXPECT_TRUE(status(*form).contains(QStringLiteral("Stopping link check... please wait..."))) << status(*form).toStdString();
+  QElapsedTimer waited;
+  waited.start();
+  while (!status(*form).contains(QStringLiteral("completed.")) && waited.elapsed() < 30000) pump(20);
+  EXPECT_TRUE(status(*form).contains(QStringLiteral("Checking links... completed.")));
+  EXPECT_TRUE(form->links().checkAction->isEnabled());
+  // The document had its automatic check: the next status updates start none.
+  form->updateCommandStates();
+  EXPECT_EQ(editorEngine().QNBGetInteger3EZ(16002), 0);
+}
+
 } // namespace
 #endif
