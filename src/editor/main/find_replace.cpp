@@ -199,7 +199,7 @@ void FindReplace::countMatch() {
   ++findAllMatchCount;
   const int32_t index = host_.currentDocumentIndex();
   const int32_t count = host_.documentCount(index);
-  host_.setDocumentCount(index, count < 0 ? 1 : count + 1);
+  host_.setDocumentCount(index, count < 0 ? 1 : count + 1, true);
 }
 
 bool FindReplace::checkWritable(SearchView *&view) {
@@ -225,7 +225,7 @@ void FindReplace::findClick(bool inAllDocuments) {
   if (!view) return;
   std::u16string_view caption = u"Find Text";
   if (inAllDocuments) {
-    for (int32_t i = 0; i < host_.documentCount(); ++i) host_.setDocumentCount(i, -1);
+    for (int32_t i = 0; i < host_.documentCount(); ++i) host_.setDocumentCount(i, -1, true);
     if (!(model_.interfaceFlags & ifFindAllTipShown)) {
       model_.interfaceFlags |= ifFindAllTipShown;
       host_.showTip(u"The 'Find in All Open Documents' command will go to the first open document and begin the "
@@ -261,7 +261,7 @@ void FindReplace::findClick(bool inAllDocuments) {
     if (findAllStartDocument >= 0) countMatch();
   } else if (findAllStartDocument >= 0) {
     const int32_t index = host_.currentDocumentIndex();
-    if (host_.documentCount(index) < 0) host_.setDocumentCount(index, 0);
+    if (host_.documentCount(index) < 0) host_.setDocumentCount(index, 0, true);
     copySearchArgsToOtherView(*view);
     searchInNextDocument();
     return;
@@ -298,7 +298,7 @@ void FindReplace::findNextClick(bool previous) {
     }
     if (findAllStartDocument >= 0) {
       const int32_t index = host_.currentDocumentIndex();
-      if (host_.documentCount(index) < 0) host_.setDocumentCount(index, 0);
+      if (host_.documentCount(index) < 0) host_.setDocumentCount(index, 0, true);
     }
   }
   if (findAllStartDocument >= 0 || (model_.options().optionsFlags40 & opt40SearchContinues))
@@ -415,7 +415,7 @@ void FindReplace::replaceAllOpenClick() {
   model_.changeBusy(1);
   model_.status().setStatusBarText(u"Note: Replacing in all open documents.", statusLow);
   const int32_t n = host_.documentCount();
-  for (int32_t i = 0; i < n; ++i) host_.setDocumentCount(i, -1);
+  for (int32_t i = 0; i < n; ++i) host_.setDocumentCount(i, -1, false);
   const int32_t start = host_.currentDocumentIndex();
   bool showMessages = (model_.options().flags3 & f3ReplaceContinueMessage) != 0;
   const std::u16string_view checkText = u"Always show these continue/result messages";
@@ -448,7 +448,7 @@ void FindReplace::replaceAllOpenClick() {
       view->args.options = given.options;
       count = replaceAllIn(*view, given);
     }
-    host_.setDocumentCount(j, count);
+    host_.setDocumentCount(j, count, false);
     if (count > 0) {
       ++withReplacements;
       host_.markChangedSinceValidation(j);

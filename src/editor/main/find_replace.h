@@ -94,8 +94,8 @@ class FindReplaceHost {
   virtual void selectDocument(int32_t index, uint32_t selectFlags) = 0;
   virtual int32_t lastVisibleTabIndex() = 0;
   virtual int32_t firstVisibleTabIndex() { return 0; }
-  // A document's find or replace count (-1 not counted), shown in the Open Documents list.
-  virtual void setDocumentCount(int32_t index, int32_t count) = 0;
+  // A document's find (finds) or replacement count (-1 not counted), shown in the Open Documents list.
+  virtual void setDocumentCount(int32_t index, int32_t count, bool finds) = 0;
   virtual int32_t documentCount(int32_t index) = 0;
   virtual std::u16string documentName(int32_t index) = 0;
   virtual bool isWBSourceDocument(int32_t) { return false; }

@@ -83,7 +83,7 @@ class SearchHost : public FindReplaceHost {
     visits.push_back(index);
   }
   int32_t lastVisibleTabIndex() override { return static_cast<int32_t>(texts.size()) - 1; }
-  void setDocumentCount(int32_t index, int32_t count) override { counts[index] = count; }
+  void setDocumentCount(int32_t index, int32_t count, bool) override { counts[index] = count; }
   int32_t documentCount(int32_t index) override { return counts[index]; }
   std::u16string documentName(int32_t index) override { return u"doc" + std::u16string(1, u'1' + index); }
   void markChangedSinceValidation(int32_t) override { ++changedMarks; }

@@ -276,8 +276,14 @@ int32_t FormSearch::firstVisibleTabIndex() {
   return std::max(0, tabs.row(tabs.currentRow).firstVisibleTab());
 }
 
-void FormSearch::setDocumentCount(int32_t index, int32_t count) {
-  if (fileinfoclass *document = documentAt(index)) document->edit.findReplaceCount = count;
+void FormSearch::setDocumentCount(int32_t index, int32_t count, bool finds) {
+  fileinfoclass *document = documentAt(index);
+  if (!document) return;
+  document->edit.findReplaceCount = count;
+  if (finds)
+    document->flags |= fileinfoclass::flagCountsFinds;
+  else
+    document->flags &= ~fileinfoclass::flagCountsFinds;
 }
 
 int32_t FormSearch::documentCount(int32_t index) {

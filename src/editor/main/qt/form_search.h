@@ -69,7 +69,7 @@ class FormSearch : public mainwin::FindReplaceHost {
   void selectDocument(int32_t index, uint32_t selectFlags) override;
   int32_t lastVisibleTabIndex() override;
   int32_t firstVisibleTabIndex() override;
-  void setDocumentCount(int32_t index, int32_t count) override;
+  void setDocumentCount(int32_t index, int32_t count, bool finds) override;
   int32_t documentCount(int32_t index) override;
   std::u16string documentName(int32_t index) override;
   bool isWBSourceDocument(int32_t index) override;

@@ -4,9 +4,15 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +133,32 @@ TEST_F(SearchForm, ReplaceInAllOverThreeTabsWithScriptedAnswers) {
   EXPECT_EQ(documents[0]->edit.findReplaceCount, 2);
   EXPECT_EQ(documents[1]->edit.findReplaceCount, 0);
   EXPECT_TRUE(documents[0]->flags & fileinfoclass::flagChangedSinceValidation);
+  // The Open Documents list shows the replacements.
+  std::u16string shown;
+  EXPECT_EQ(documents[0]->getStatusText(shown), u"002 repl.");
+}
+
+TEST_F(SearchForm, FindInAllVisitsTheTabsThroughTheQueueAndReselectsTheStart) {
+  open("a.txt", "alpha\n");
+  open("b.txt", "beta gamma\n");
+  open("c.txt", "gamma\n");
+  fileinfoclass *start = form->currentFileInfo();
+  form->search().answerDialog = [](SearchDialog &dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find in All Open Documents"));
+    dialog.searchCombo->setEditText(QStringLiteral("zeta"));
+    dialog.press(DialogAction::find);
+  };
+  ASSERT_TRUE(form->runCommand(cmd::searchFindInAll));
+  // "-SearchNext" goes through the window's queue, which its idle calls work off.
+  for (int i = 0; i < 100 && !shown(u"Search string not found in any document."); ++i) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  EXPECT_TRUE(shown(u"Search string not found in any document."));
+  EXPECT_EQ(form->currentFileInfo(), start);
+  std::u16string text;
+  for (fileinfoclass *document : form->documents().documents()) EXPECT_EQ(document->getStatusText(text), u"00 finds");
 }
 
 TEST_F(SearchForm, ScreenshotOfTheFindDialogWithItsHistory) {
@@ -136,10 +168,26 @@ TEST_F(SearchForm, ScreenshotOfTheFindDialogWithItsHistory) {
                       {u"<table", u"class=\"nav\"", u"href=\"#top\""}, {u"<div", u"id=\"nav\""});
   dialog.show();
   EXPECT_FALSE(ui::screenshot(dialog, QStringLiteral("editor_replace_dialog")).isEmpty());
-  // The history opens under the search text.
+  // The history opens under the search text: its list is drawn over the dialog where it opens.
   dialog.searchCombo->showPopup();
   QApplication::processEvents();
-  EXPECT_FALSE(ui::screenshot(*dialog.searchCombo->view()->window(), QStringLiteral("editor_find_history")).isEmpty());
+  QWidget *list = dialog.searchCombo->view()->window();
+  EXPECT_FALSE(ui::screenshot(*list, QStringLiteral("editor_find_history")).isEmpty());
+  const QImage base = dialog.grab().toImage();
+  const QImage drop = list->grab().toImage();
+  const QPoint at = dialog.searchCombo->mapTo(&dialog, QPoint(0, dialog.searchCombo->height()));
+  QImage picture(base.width(), std::max(base.height(), at.y() + drop.height()), QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.drawImage(0, 0, base);
+  painter.drawImage(at, drop);
+  painter.setPen(Qt::black);
+  painter.drawRect(QRect(at, drop.size()).adjusted(0, 0, -1, -1));
+  painter.end();
+  QString folder = qEnvironmentVariable("BRD_SCREENSHOT_DIR");
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  QDir().mkpath(folder);
+  EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("editor_find_dialog_history.png")), "PNG"));
   dialog.searchCombo->hidePopup();
   SearchDialog find(form.get(), false, QStringLiteral("Find in All Open Documents"), args, 0,
                     {u"<table", u"class=\"nav\""}, {});
