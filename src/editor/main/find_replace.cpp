@@ -373,7 +373,9 @@ void FindReplace::replaceClick() {
   bool found = true;
   dialogOptions.replaceAll = action == DialogAction::replaceAll;
   if (action == DialogAction::replaceAll) {
+    // The dialog has no scope: replace all covers the whole text.
     SearchArgs args = view->args;
+    args.options |= searchopt::wholeText;
     const int32_t n = replaceAllIn(*view, args);
     dialogOptions.replacements = n;
     found = n > 0;

@@ -23,15 +23,19 @@ uint32_t &wordOf(WindowOptions &options, int32_t word) { return word == 3 ? opti
 uint32_t wordOf(const WindowOptions &options, int32_t word) { return word == 3 ? options.flags3 : options.flags4; }
 
 class RealLinkChecks : public LinkCheckEngine {
+  // Whether the engine library is bound (nothing is asked of it otherwise).
+  static bool bound() { return editorEngine().QNBGetInteger3EZ != nullptr; }
+
  public:
   int64_t runningChecks() override {
     const EngineApi &api = editorEngine();
     return api.QNBGetInteger3EZ ? api.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
   }
   bool recheckBadLinks() override {
-    return checkedQNBGetFlag(editorConfigHandle(), configRecheckBadLinksFlag, configRecheckBadLinksBit) > 0;
+    return bound() && checkedQNBGetFlag(editorConfigHandle(), configRecheckBadLinksFlag, configRecheckBadLinksBit) > 0;
   }
   void reloadLinks(fileinfoclass &document, bool recheckAll) override {
+    if (!bound()) return;
     document.importResults(1 | 0x10);
     if (!document.results.links) return;
     editor::refreshAllLinksFromEngine(*document.results.links, 0);
@@ -46,9 +50,9 @@ class RealLinkChecks : public LinkCheckEngine {
     unchecked = links.statistics[3];
     bad = links.statistics[2];
   }
-  int64_t startJob() override { return editor::startLinkCheckJob(editor::linkcheckjob::noWait); }
+  int64_t startJob() override { return bound() ? editor::startLinkCheckJob(editor::linkcheckjob::noWait) : -1; }
   int64_t resultLinkCount(fileinfoclass &document) override {
-    if (document.results.handle < 0) return 0;
+    if (!bound() || document.results.handle < 0) return 0;
     document.importResults(1 | 0x10);
     return document.results.links ? static_cast<int64_t>(document.results.links->entries.size()) : 0;
   }
