@@ -232,6 +232,25 @@ TEST_F(FindReplaceTest, ReplaceInAllWithTheContinueMessagesOffPromptsOnlyWithShi
   EXPECT_TRUE(host.panelHolds(u"2 replacements made in \"doc2\"."));
 }
 
+TEST_F(FindReplaceTest, SearchContinuesToTheNextDocumentAndAsksAtTheLast) {
+  model.options().optionsFlags40 |= opt40SearchContinues;
+  search.load({u"one", u"two x", u"three x"});
+  search.selectDocument(1, 0);
+  search.script.push_back({DialogAction::find, u"x", {}, 0});
+  find.findClick(false);
+  EXPECT_EQ(search.view.selStart, 4u);
+  find.findNextClick(false); // none left here: on into the next document
+  drainSearchNext();
+  EXPECT_EQ(search.current, 2);
+  EXPECT_EQ(search.view.selStart, 6u);
+  dialogs.answers = {dialog::IDYES};
+  find.findNextClick(false); // the last document: the question, then the first document from its start
+  ASSERT_FALSE(dialogs.shown.empty());
+  EXPECT_EQ(dialogs.shown.back().title, u"Brindle: Continue Searching?");
+  EXPECT_EQ(search.current, 0);
+  EXPECT_EQ(host.queue.size(), 1u);
+}
+
 TEST_F(FindReplaceTest, CancellingTheFirstReplaceDialogTouchesNoOtherDocument) {
   search.load({u"cat", u"cat"});
   find.replaceAllOpenClick();
