@@ -18,7 +18,7 @@ namespace {
 // continuation into the next document is searched whole.
 constexpr uint32_t fromTextStart = 0x800;
 
-constexpr uint32_t statusLow = 4;   // the priorities of the status texts here
+constexpr uint32_t statusLow = 4; // the priorities of the status texts here
 constexpr uint32_t statusHigh = 8;
 
 // A plain text as a pattern: ASCII punctuation escaped, whole words between word boundaries that do not depend on
@@ -182,8 +182,8 @@ int32_t FindReplace::replaceAllIn(SearchView &view, const SearchArgs &args) {
     finish = view.selectionEnd();
   }
   std::u16string out;
-  const long n = replaceAllMatches(std::u16string_view(text).substr(begin, finish - begin), args.text,
-                                   args.replacement, args.options, out);
+  const long n = replaceAllMatches(std::u16string_view(text).substr(begin, finish - begin), args.text, args.replacement,
+                                   args.options, out);
   if (n <= 0) return 0;
   view.replaceRange(begin, finish, out);
   view.select(begin, begin, false);
@@ -429,8 +429,8 @@ void FindReplace::replaceAllOpenClick() {
     if ((model_.options().flags4 & f4ReplaceExcludesWBSource) && host_.isWBSourceDocument(j)) continue;
     SearchView *view = host_.currentSearchView();
     if (!view) continue;
-    dialogOptions.options = (dialogOptions.options & ~searchopt::backward) | searchopt::wholeText |
-                            searchopt::newSearch;
+    dialogOptions.options =
+        (dialogOptions.options & ~searchopt::backward) | searchopt::wholeText | searchopt::newSearch;
     int32_t count = 0;
     if (j == 0) {
       dialogOptions.replacements = -1;
@@ -455,8 +455,7 @@ void FindReplace::replaceAllOpenClick() {
       ++withReplacements;
       host_.markChangedSinceValidation(j);
     }
-    const std::u16string status =
-        counted(count, u" replacement") + u" made in \"" + host_.documentName(j) + u"\".";
+    const std::u16string status = counted(count, u" replacement") + u" made in \"" + host_.documentName(j) + u"\".";
     model_.status().setStatusBarText(status, statusLow);
     total += count;
     ++visited;

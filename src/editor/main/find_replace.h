@@ -25,8 +25,8 @@ inline constexpr uint32_t regexSubstitution = 0x4; // $1 in the replacement stan
 inline constexpr uint32_t wholeWords = 0x8;
 inline constexpr uint32_t confirmReplace = 0x10;
 inline constexpr uint32_t backward = 0x100;
-inline constexpr uint32_t newSearch = 0x200;   // the next search starts from the cursor
-inline constexpr uint32_t wholeText = 0x400;   // replace all: the whole text, not only the selection
+inline constexpr uint32_t newSearch = 0x200; // the next search starts from the cursor
+inline constexpr uint32_t wholeText = 0x400; // replace all: the whole text, not only the selection
 } // namespace searchopt
 
 // The search arguments an edit view keeps (search state 0 none, 1 searching, 2 replacing).
@@ -52,7 +52,7 @@ long replaceAllMatches(std::u16string_view text, std::u16string_view pattern, st
 
 // An edit view as search sees it. Offsets are UTF-16 units of text().
 class SearchView {
- public:
+public:
   virtual ~SearchView() = default;
   virtual std::u16string text() const = 0;
   virtual size_t selectionStart() const = 0;
@@ -78,7 +78,7 @@ enum class DialogAction { cancel, find, replace, replaceAll };
 
 // What find and replace need of the window.
 class FindReplaceHost {
- public:
+public:
   virtual ~FindReplaceHost() = default;
   // The focused control when it is an edit view, else null; the current edit view; the other main edit view.
   virtual SearchView *focusedSearchView() = 0;
@@ -111,12 +111,12 @@ class FindReplaceHost {
 };
 
 // Option bits read here.
-inline constexpr uint32_t opt40SearchContinues = 1u << 16;      // Editor\Options Flags40
-inline constexpr uint32_t f3ReplaceContinueMessage = 1u << 15;  // Editor\Interface Flags3
+inline constexpr uint32_t opt40SearchContinues = 1u << 16;     // Editor\Options Flags40
+inline constexpr uint32_t f3ReplaceContinueMessage = 1u << 15; // Editor\Interface Flags3
 inline constexpr uint32_t f3OpenDocumentsWindow = 1u << 27;
 inline constexpr uint32_t f4ReplaceExcludesWBSource = 1u << 8;
-inline constexpr uint32_t ifFindAllTipShown = 1u << 5;          // interfaceFlags
-inline constexpr uint32_t tip2FindInAll = 1u << 1;              // TipFlags2 bit of the find-all tip
+inline constexpr uint32_t ifFindAllTipShown = 1u << 5; // interfaceFlags
+inline constexpr uint32_t tip2FindInAll = 1u << 1;     // TipFlags2 bit of the find-all tip
 // Flags of searchText.
 namespace searchtextflag {
 inline constexpr uint32_t fresh = 0x1;
@@ -130,7 +130,7 @@ inline constexpr std::u16string_view cmdSearchNext = u"-SearchNext";
 inline constexpr uint64_t searchHistoryLimit = 100;
 
 class FindReplace {
- public:
+public:
   FindReplace(MainWindowModel &model, FindReplaceHost &host);
 
   // The Search menu.
@@ -161,7 +161,7 @@ class FindReplace {
   void loadHistories();
   void storeHistories();
 
- private:
+private:
   // Searches the view by its arguments from its selection; selects the match.
   bool searchNext(SearchView &view);
   // Replaces the selection when it is a match, then finds the next: true when something was replaced or found.

@@ -26,7 +26,7 @@ class RealLinkChecks : public LinkCheckEngine {
   // Whether the engine library is bound (nothing is asked of it otherwise).
   static bool bound() { return editorEngine().QNBGetInteger3EZ != nullptr; }
 
- public:
+public:
   int64_t runningChecks() override {
     const EngineApi &api = editorEngine();
     return api.QNBGetInteger3EZ ? api.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
@@ -137,9 +137,8 @@ LinkCopy copyLinks(const std::vector<std::u16string> &absoluteUrls) {
     copy.clipboardText += decoded;
     copy.clipboardText += u'\n';
   }
-  copy.status = absoluteUrls.size() == 1
-                    ? u"Copied link: " + first
-                    : u"Copied " + u16::fromUtf8(std::to_string(absoluteUrls.size())) + u" links.";
+  copy.status = absoluteUrls.size() == 1 ? u"Copied link: " + first
+                                         : u"Copied " + u16::fromUtf8(std::to_string(absoluteUrls.size())) + u" links.";
   return copy;
 }
 

@@ -20,10 +20,10 @@ struct WindowOptions;
 // Flags of checkLinks.
 namespace checklinks {
 inline constexpr uint32_t manual = 0x1;
-inline constexpr uint32_t keepTab = 0x2;      // the Links tab is not brought forward
-inline constexpr uint32_t automatic = 0x4;    // the first automatic check of a document only
-inline constexpr uint32_t tabFirst = 0x8;     // the Links tab forward before anything else
-inline constexpr uint32_t force = 0x10;       // with automatic: even when checked automatically before
+inline constexpr uint32_t keepTab = 0x2;   // the Links tab is not brought forward
+inline constexpr uint32_t automatic = 0x4; // the first automatic check of a document only
+inline constexpr uint32_t tabFirst = 0x8;  // the Links tab forward before anything else
+inline constexpr uint32_t force = 0x10;    // with automatic: even when checked automatically before
 } // namespace checklinks
 // Results of checkLinks.
 inline constexpr int32_t checkLinksClosing = -1;
@@ -83,7 +83,7 @@ std::u16string decodedLinkAddress(std::u16string_view address);
 
 // What checkLinks needs of the window.
 class LinkCheckHost {
- public:
+public:
   virtual ~LinkCheckHost() = default;
   virtual bool closing() const = 0;
   virtual fileinfoclass *currentLinkDocument() = 0;
@@ -95,7 +95,7 @@ class LinkCheckHost {
 
 // The engine's side of a check (the real one by default; tests give their own).
 class LinkCheckEngine {
- public:
+public:
   virtual ~LinkCheckEngine() = default;
   virtual int64_t runningChecks() = 0;
   // Configuration flag 1033 bit 32: a bad link is reason enough for the automatic check.
@@ -112,7 +112,7 @@ class LinkCheckEngine {
 LinkCheckEngine &engineLinkChecks();
 
 class LinkCheckCommands {
- public:
+public:
   LinkCheckCommands(MainWindowModel &model, LinkCheckHost &host, LinkCheckEngine &engine = engineLinkChecks());
 
   int32_t checkLinks(uint32_t flags);
@@ -128,7 +128,7 @@ class LinkCheckCommands {
   // A document that closes is forgotten.
   void forget(const fileinfoclass *document);
 
- private:
+private:
   MainWindowModel &model_;
   LinkCheckHost &host_;
   LinkCheckEngine &engine_;

@@ -12,28 +12,28 @@ namespace mainwin {
 
 // What the report says, gathered from the running editor (programInfoFacts) or given by a test.
 struct ProgramInfoFacts {
-  std::u16string engineVersion;   // engine global string 17000
-  std::u16string configVersion;   // configuration string 7001
-  std::u16string date;            // the long date, or the error text
+  std::u16string engineVersion; // engine global string 17000
+  std::u16string configVersion; // configuration string 7001
+  std::u16string date;          // the long date, or the error text
   std::u16string time;
   std::u16string spellChecker;    // empty: the editor has no spell checker (no line)
   std::u16string transferLibrary; // the HTTP client's library
   std::u16string tlsLibrary;
-  std::u16string dialogToolkit;   // the version of the toolkit the boxes are made with
-  std::u16string connectionType;  // "LAN", "None" or "Unknown"
+  std::u16string dialogToolkit;  // the version of the toolkit the boxes are made with
+  std::u16string connectionType; // "LAN", "None" or "Unknown"
   std::u16string computerName;
   std::u16string platform;
-  std::u16string osName;          // "Unknown" or empty: no line
+  std::u16string osName; // "Unknown" or empty: no line
   std::u16string osVersion;
   bool elevated = false;
   int32_t pixelsPerInch = 96;
-  std::u16string activeStyle;     // empty: no line
+  std::u16string activeStyle; // empty: no line
   uint32_t colorScheme = 0;
-  int32_t style = 0;              // 1 to 3 give the dark scheme names
+  int32_t style = 0; // 1 to 3 give the dark scheme names
   std::u16string appDataFolder, docFolder, installFolder, tempFolder;
   std::u16string messageWindowName; // empty: the default name
   std::u16string localeAll, localeCtype, localeNumeric;
-  bool hasEditDocument = false;     // a current edit view with its document
+  bool hasEditDocument = false; // a current edit view with its document
   std::u16string activeColorScheme, activeSyntaxScheme;
   bool debugLogOn = false;
   std::u16string debugLogFile;

@@ -201,7 +201,7 @@ bool QuickCheckRequest::done() const { return impl_->finished; }
 
 int32_t QuickCheckRequest::status() const {
   return impl_->outcome.error == http::noError || impl_->outcome.error == http::bodyTooLarge ? impl_->outcome.status
-                                                                                              : 0;
+                                                                                             : 0;
 }
 
 const std::string &QuickCheckRequest::body() const { return impl_->body; }

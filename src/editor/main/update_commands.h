@@ -20,7 +20,7 @@ class MainWindowModel;
 // 0x400000, which this system never does.
 inline constexpr std::string_view quickUpdateCheckPath = "/php/quickupdatecheck.php";
 inline constexpr const char *quickUpdateCheckAgent = "Brindle Update Check";
-inline constexpr uint32_t quickUpdateCheckTag = 0x20000;  // "f"
+inline constexpr uint32_t quickUpdateCheckTag = 0x20000;    // "f"
 inline constexpr uint32_t quickUpdateCheckFlags2 = 0x20880; // "f2"
 inline constexpr size_t quickUpdateAnswerBytes = 512;
 std::string quickUpdateCheckUrl(std::u16string_view origin);
@@ -32,19 +32,19 @@ std::u16string updateServiceOrigin();
 std::u16string readQuickUpdateAnswer(std::string_view body);
 
 // Option bits of the checks.
-inline constexpr uint32_t f4QuickUpdateCheck = 1u << 19;  // Flags4: the automatic quick check is on
-inline constexpr uint32_t f5FreeUpdate = 1u << 1;         // Flags5: the last answer told of a free update
-inline constexpr uint32_t f6OutOfDate = 1u << 6;          // Flags6: this version is out of date
+inline constexpr uint32_t f4QuickUpdateCheck = 1u << 19; // Flags4: the automatic quick check is on
+inline constexpr uint32_t f5FreeUpdate = 1u << 1;        // Flags5: the last answer told of a free update
+inline constexpr uint32_t f6OutOfDate = 1u << 6;         // Flags6: this version is out of date
 
 // The settings of the quick check (Editor\Interface), read and written by the window.
 struct QuickCheckSchedule {
-  int32_t days = 7;      // QuickUpdateCheckDays-x64 (negative reads as 0)
-  int64_t lastDay = 0;   // QuickUpdateCheckLastDate_zirV260-x64
+  int32_t days = 7;    // QuickUpdateCheckDays-x64 (negative reads as 0)
+  int64_t lastDay = 0; // QuickUpdateCheckLastDate_zirV260-x64
 };
 
 // What the checks need of the window.
 class UpdateCommandsHost {
- public:
+public:
   virtual ~UpdateCommandsHost() = default;
   // Starts the full check's request: false when it could not start (the failure was reported).
   virtual bool startFullCheck(uint32_t flags) = 0;
@@ -62,7 +62,7 @@ class UpdateCommandsHost {
 };
 
 class UpdateCommands {
- public:
+public:
   UpdateCommands(MainWindowModel &model, UpdateCommandsHost &host);
 
   // Help > "Check for &Updates" and the internal commands (flags of the full check; fromHelpMenu adds 0x4).
@@ -86,7 +86,7 @@ class UpdateCommands {
   QuickCheckSchedule schedule;
   std::u16string origin = updateServiceOrigin();
 
- private:
+private:
   MainWindowModel &model_;
   UpdateCommandsHost &host_;
 };
@@ -96,7 +96,7 @@ inline constexpr uint32_t fullCheckTimeoutMs = 20000;
 // The quick check's GET over the project's HTTP client (certificates verified; the first 512 bytes of the body
 // kept), moved by its owner's pumping.
 class QuickCheckRequest {
- public:
+public:
   QuickCheckRequest();
   ~QuickCheckRequest();
   bool start(const std::string &url);
@@ -107,7 +107,7 @@ class QuickCheckRequest {
   int32_t status() const;
   const std::string &body() const;
 
- private:
+private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -40,7 +40,7 @@ struct ScriptedDialog {
 };
 
 class SearchHost : public FindReplaceHost {
- public:
+public:
   std::vector<std::u16string> texts;
   std::vector<int32_t> counts;
   std::vector<int32_t> visits; // every selection, in order
@@ -95,7 +95,7 @@ class SearchHost : public FindReplaceHost {
 };
 
 class FindReplaceTest : public MainWindowTest {
- protected:
+protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     model.ready = true;
@@ -126,14 +126,14 @@ TEST(FindMatch, PlainWordsRegexAndBackward) {
     size_t start;
   } cases[] = {
       {u"a.b a.b", u"a.b", searchopt::caseSensitive, 0, true, 0},
-      {u"axb a.b", u"a.b", searchopt::caseSensitive, 0, true, 4},     // the dot is plain text
-      {u"axb a.b", u"a.b", searchopt::regex, 0, true, 0},             // the dot matches any character
+      {u"axb a.b", u"a.b", searchopt::caseSensitive, 0, true, 4}, // the dot is plain text
+      {u"axb a.b", u"a.b", searchopt::regex, 0, true, 0},         // the dot matches any character
       {u"Cat cat", u"cat", searchopt::caseSensitive, 0, true, 4},
       {u"Cat cat", u"cat", 0, 0, true, 0},
       {u"concat cat", u"cat", searchopt::wholeWords, 0, true, 7},
-      {u"cat cat cat", u"cat", searchopt::backward, 8, true, 4},      // the last one ending before the cursor
+      {u"cat cat cat", u"cat", searchopt::backward, 8, true, 4}, // the last one ending before the cursor
       {u"cat", u"cat", searchopt::backward, 2, false, 0},
-      {u"a(b", u"(", searchopt::regex, 0, false, 0},                   // a bad pattern finds nothing
+      {u"a(b", u"(", searchopt::regex, 0, false, 0}, // a bad pattern finds nothing
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.pattern.begin(), c.pattern.end()));
@@ -221,8 +221,7 @@ TEST_F(FindReplaceTest, ReplaceInAllWithTheContinueMessagesOffPromptsOnlyWithShi
     EXPECT_EQ(search.counts, (std::vector<int32_t>{1, 2, 0}));
     int prompts = 0;
     for (const auto &box : dialogs.shown)
-      if (box.title == u"Brindle: Continue to Next Document?" ||
-          box.title == u"Brindle: Last Document Replace Results")
+      if (box.title == u"Brindle: Continue to Next Document?" || box.title == u"Brindle: Last Document Replace Results")
         ++prompts;
     EXPECT_EQ(prompts, shift ? 3 : 0);
     EXPECT_EQ(find.lastReplaceAllSummary, u"3 open documents\n3 visited documents\n2 documents with replacements\n"

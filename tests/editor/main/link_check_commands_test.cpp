@@ -51,7 +51,7 @@ struct LinksHost : LinkCheckHost {
 };
 
 class LinkCheckCommandsTest : public MainWindowTest {
- protected:
+protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     links.document = &document;

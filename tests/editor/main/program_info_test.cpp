@@ -82,8 +82,10 @@ TEST(ProgramInfo, TheSchemeNameFollowsTheStyleAndTheDebugLogItsFile) {
     uint32_t scheme;
     std::u16string_view line;
   } cases[] = {
-      {0, 0, u"Color Scheme: 0 (classic)"}, {1, 3, u"Color Scheme: 3 (dark-1)"},
-      {3, 4, u"Color Scheme: 4 (dark-1-bold)"}, {0, 9, u"Color Scheme: 9 (light)"},
+      {0, 0, u"Color Scheme: 0 (classic)"},
+      {1, 3, u"Color Scheme: 3 (dark-1)"},
+      {3, 4, u"Color Scheme: 4 (dark-1-bold)"},
+      {0, 9, u"Color Scheme: 9 (light)"},
   };
   for (const Case &c : cases) {
     ProgramInfoFacts f = fullFacts();

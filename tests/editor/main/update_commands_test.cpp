@@ -45,7 +45,7 @@ struct ScriptedUpdates : UpdateCommandsHost {
 };
 
 class UpdateCommandsTest : public MainWindowTest {
- protected:
+protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     today = sysclock::LocalTime{2026, 2, 3, 2, 12, 0, 0, 0};
@@ -120,6 +120,14 @@ TEST_F(UpdateCommandsTest, UpToDateClearsTheBitShowsTheSentenceAndOpensNoDialogT
   EXPECT_TRUE(shown(u"Something new."));
 }
 
+TEST_F(UpdateCommandsTest, ARememberedMessageDatedFarAheadIsForgottenLikeAnOldOne) {
+  // A day stored by another count (or with the clock set back) lies ahead of today: it is as far away as behind.
+  model.status().updateMemory() = UpdateMessageMemory{u"Same text.", calendarDayNumber(2026, 2, 3) + 400};
+  updates.processQuickUpdateAnswer(u":MSGBOX::Same text.");
+  EXPECT_TRUE(shown(u"Same text."));
+  EXPECT_EQ(model.status().updateMemory().day, calendarDayNumber(2026, 2, 3));
+}
+
 TEST_F(UpdateCommandsTest, TheHeadEndsAtTheFirstDoubledColonAndHttpsAddressesOpen) {
   struct Case {
     std::u16string_view answer;
@@ -155,9 +163,9 @@ TEST_F(UpdateCommandsTest, TheHeadEndsAtTheFirstDoubledColonAndHttpsAddressesOpe
 TEST(QuickUpdateAnswer, OnlyTheFirst512BytesCountAndAFinalCharacterIsNotCut) {
   const std::string pad(510, ' ');
   EXPECT_EQ(readQuickUpdateAnswer(pad + "\xC3\xA9"), u16::fromUtf8(pad + "\xC3\xA9"));
-  EXPECT_EQ(readQuickUpdateAnswer(pad + "a\xC3\xA9"), u16::fromUtf8(pad + "a"));           // é would be cut
-  EXPECT_EQ(readQuickUpdateAnswer(pad + "\xE2\x82\xAC"), u16::fromUtf8(pad));              // so would €
-  EXPECT_EQ(readQuickUpdateAnswer(std::string(512, 'x') + ":OUTOFDATE::").size(), 512u);   // codes past 512
+  EXPECT_EQ(readQuickUpdateAnswer(pad + "a\xC3\xA9"), u16::fromUtf8(pad + "a"));         // é would be cut
+  EXPECT_EQ(readQuickUpdateAnswer(pad + "\xE2\x82\xAC"), u16::fromUtf8(pad));            // so would €
+  EXPECT_EQ(readQuickUpdateAnswer(std::string(512, 'x') + ":OUTOFDATE::").size(), 512u); // codes past 512
 }
 
 TEST_F(UpdateCommandsTest, TheScheduleCountsCalendarDaysAcrossAMonthEnd) {
@@ -184,7 +192,7 @@ TEST_F(UpdateCommandsTest, TheScheduleCountsCalendarDaysAcrossAMonthEnd) {
 }
 
 class QuickCheckServer : public UpdateCommandsTest {
- protected:
+protected:
   void SetUp() override {
     UpdateCommandsTest::SetUp();
     folder_ = testenv::freshDir("quick-update-server");

@@ -114,7 +114,8 @@ std::u16string FormHelpCommands::programInfo() {
     facts.activeColorScheme = ui::colorSchemeKeyName(ui::defaultColorTheme, dark ? 1u : 0u);
     const ui::ParserSchemeEntry *entry =
         form_.documents().fileTypes().find(2, document->documentOptions.documentKind, nullptr);
-    if (entry && (entry->parserFlags & ui::ParserSchemeEntry::highlighting)) facts.activeSyntaxScheme = entry->key.view();
+    if (entry && (entry->parserFlags & ui::ParserSchemeEntry::highlighting))
+      facts.activeSyntaxScheme = entry->key.view();
   }
   return buildProgramInfo(facts);
 }

@@ -15,7 +15,7 @@ class QTimer;
 class TBRDQEForm;
 
 class FormHelpCommands : public QObject, public mainwin::UpdateCommandsHost {
- public:
+public:
   explicit FormHelpCommands(TBRDQEForm &form);
   ~FormHelpCommands() override;
   mainwin::UpdateCommands &updates() { return updates_; }
@@ -39,14 +39,14 @@ class FormHelpCommands : public QObject, public mainwin::UpdateCommandsHost {
   void openAddress(std::u16string_view address) override;
   bool startQuickCheck(const std::string &url) override;
 
- private:
+private:
   // The full check's boxes belong to the window, and its verdict goes to the window's own option words.
   class CheckHost : public EditorUpdateCheckHost {
-   public:
+  public:
     explicit CheckHost(TBRDQEForm &form) : form_(form) {}
     void setNewerVersionAvailable(bool available) override;
 
-   private:
+  private:
     TBRDQEForm &form_;
   };
 

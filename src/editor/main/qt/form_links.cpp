@@ -30,9 +30,7 @@ using namespace mainwin;
 
 namespace {
 
-QString qtext(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int32_t linkCheckingOptionsPage = 32;
 constexpr int32_t linkCacheClearedBit = 0x200;
@@ -66,8 +64,10 @@ FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
   header->setMinimumSectionSize(0);
   applyLinkColumnOptions();
   pane.LinksListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(pane.LinksListView, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) { findLinkInSource(index.row()); });
-  connect(pane.LinksListView, &QTreeView::clicked, this, [this](const QModelIndex &index) { linkSelected(index.row()); });
+  connect(pane.LinksListView, &QTreeView::doubleClicked, this,
+          [this](const QModelIndex &index) { findLinkInSource(index.row()); });
+  connect(pane.LinksListView, &QTreeView::clicked, this,
+          [this](const QModelIndex &index) { linkSelected(index.row()); });
   updateLinkCheckButtons();
 }
 
@@ -156,8 +156,7 @@ void FormLinks::stopChecking() {
   if (editorEngine().QNBSetFlag2) editorEngine().QNBSetFlag2(editor::engineFlags, editor::engineAbortLinkChecks, 1);
   form_.setStatusBarText(u"Stopping link check... please wait...", 4);
   commands_.markAutoChecked(results_.pane().shownDocument());
-  for (fileinfoclass *document : form_.documents().documents())
-    document->flags |= fileinfoclass::flagRecheckLinks;
+  for (fileinfoclass *document : form_.documents().documents()) document->flags |= fileinfoclass::flagRecheckLinks;
 }
 
 bool FormLinks::linksTabActive() const {
@@ -175,28 +174,30 @@ void FormLinks::refreshLinks() {
 void FormLinks::applyLinkColumnOptions() {
   QTreeView *list = results_.pane().LinksListView;
   LinkColumnWidths widths{};
-  for (int32_t column = 0; column < linkColumnCount; ++column) widths[static_cast<size_t>(column)] = list->columnWidth(column);
+  for (int32_t column = 0; column < linkColumnCount; ++column)
+    widths[static_cast<size_t>(column)] = list->columnWidth(column);
   const int32_t ppi = form_.ppi();
   const LinkColumnWidths shown = mainwin::applyLinkColumnOptions(form_.model().options(), widths, ppi > 0 ? ppi : 96);
-  for (int32_t column = 0; column < linkColumnCount; ++column) list->setColumnWidth(column, shown[static_cast<size_t>(column)]);
+  for (int32_t column = 0; column < linkColumnCount; ++column)
+    list->setColumnWidth(column, shown[static_cast<size_t>(column)]);
 }
 
 void FormLinks::saveLinkColumnOptions() {
   QTreeView *list = results_.pane().LinksListView;
   LinkColumnWidths widths{};
-  for (int32_t column = 0; column < linkColumnCount; ++column) widths[static_cast<size_t>(column)] = list->columnWidth(column);
+  for (int32_t column = 0; column < linkColumnCount; ++column)
+    widths[static_cast<size_t>(column)] = list->columnWidth(column);
   mainwin::saveLinkColumnOptions(form_.model().options(), widths);
 }
 
 void FormLinks::fillColumnsMenu(QMenu *menu) {
   saveLinkColumnOptions();
   WindowOptions &words = form_.model().options();
-  static constexpr const char *names[linkColumnCount] = {"LinksColumnsOrder", "LinksColumnsLink",
-                                                         "LinksColumnsAbsoluteURL", nullptr,
-                                                         "LinksColumnsType", "LinksColumnsBytes",
-                                                         "LinksColumnsContentType", "LinksColumnsComment"};
-  static constexpr const char16_t *captions[linkColumnCount] = {u"&Order", u"&Link", u"&Absolute URL", nullptr,
-                                                                u"&Type", u"&Bytes", u"&Content-Type", u"Co&mment"};
+  static constexpr const char *names[linkColumnCount] = {
+      "LinksColumnsOrder", "LinksColumnsLink",  "LinksColumnsAbsoluteURL", nullptr,
+      "LinksColumnsType",  "LinksColumnsBytes", "LinksColumnsContentType", "LinksColumnsComment"};
+  static constexpr const char16_t *captions[linkColumnCount] = {u"&Order", u"&Link",  u"&Absolute URL", nullptr,
+                                                                u"&Type",  u"&Bytes", u"&Content-Type", u"Co&mment"};
   for (int32_t column = 0; column < linkColumnCount; ++column) {
     if (!names[column]) continue;
     QAction *item = menu->addAction(qtext(captions[column]));

@@ -14,7 +14,7 @@ class TBRDQEForm;
 class ResultsWindow;
 
 class FormLinks : public QObject, public mainwin::LinkCheckHost {
- public:
+public:
   FormLinks(TBRDQEForm &form, ResultsWindow &results);
   mainwin::LinkCheckCommands &commands() { return commands_; }
   int32_t checkLinks(uint32_t flags) { return commands_.checkLinks(flags); }
@@ -54,7 +54,7 @@ class FormLinks : public QObject, public mainwin::LinkCheckHost {
   void bringLinksTabForward() override;
   void updateLinkCheckButtons() override;
 
- private:
+private:
   TBRDQEForm &form_;
   ResultsWindow &results_;
   mainwin::LinkCheckCommands commands_;

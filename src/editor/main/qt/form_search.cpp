@@ -27,9 +27,7 @@ using namespace mainwin;
 
 namespace {
 
-QString qtext(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::u16string utext(const QString &text) { return text.toStdU16String(); }
 
@@ -188,11 +186,12 @@ FormSearch::FormSearch(TBRDQEForm &form) : form_(form), model_(form.model(), *th
   QAction *continues = form.action(cmd::searchSearchContinues);
   QAction *continueMessage = form.action(cmd::searchDisplayContinueMessage);
   QAction *excludes = form.action(cmd::searchExcludeWBSource);
-  QObject::connect(form.menu(MenuId::search), &QMenu::aboutToShow, &form, [&words, continues, continueMessage, excludes] {
-    continues->setChecked(words.optionsFlags40 & opt40SearchContinues);
-    continueMessage->setChecked(words.flags3 & f3ReplaceContinueMessage);
-    excludes->setChecked(words.flags4 & f4ReplaceExcludesWBSource);
-  });
+  QObject::connect(form.menu(MenuId::search), &QMenu::aboutToShow, &form,
+                   [&words, continues, continueMessage, excludes] {
+                     continues->setChecked(words.optionsFlags40 & opt40SearchContinues);
+                     continueMessage->setChecked(words.flags3 & f3ReplaceContinueMessage);
+                     excludes->setChecked(words.flags4 & f4ReplaceExcludesWBSource);
+                   });
 }
 
 FormSearch::~FormSearch() = default;

@@ -20,10 +20,9 @@ class fileinfoclass;
 // a replacement, each with its history, the options and the direction. The dialog only gathers them; the buttons
 // answer what the user asked for.
 class SearchDialog : public QDialog {
- public:
-  SearchDialog(QWidget *parent, bool replace, const QString &caption, const mainwin::SearchArgs &args,
-               uint32_t options, const std::vector<std::u16string> &searchHistory,
-               const std::vector<std::u16string> &replaceHistory);
+public:
+  SearchDialog(QWidget *parent, bool replace, const QString &caption, const mainwin::SearchArgs &args, uint32_t options,
+               const std::vector<std::u16string> &searchHistory, const std::vector<std::u16string> &replaceHistory);
   // The action of the button that closed it (cancel for Escape or the close box).
   mainwin::DialogAction action() const { return action_; }
   std::u16string searchText() const;
@@ -41,12 +40,12 @@ class SearchDialog : public QDialog {
   // Presses the button of an action (as a click does).
   void press(mainwin::DialogAction action);
 
- private:
+private:
   mainwin::DialogAction action_ = mainwin::DialogAction::cancel;
 };
 
 class FormSearch : public mainwin::FindReplaceHost {
- public:
+public:
   explicit FormSearch(TBRDQEForm &form);
   ~FormSearch() override;
   mainwin::FindReplace &model() { return model_; }
@@ -80,7 +79,7 @@ class FormSearch : public mainwin::FindReplaceHost {
   bool shiftHeld() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
 
- private:
+private:
   struct EditSearchView;
   fileinfoclass *documentAt(int32_t index);
   TBRDQEForm &form_;

@@ -30,7 +30,7 @@ namespace {
 using namespace mainwin;
 
 class HelpForm : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     folder_ = testenv::freshDir("help-form-server");
     std::filesystem::create_directories(folder_ + "/files/php");

@@ -1,16 +1,16 @@
 // The Search menu in the main window: the find dialog with its histories, F3 through the real edit views, the
 // programmatic search of the message views, and replace in all open documents over three tabs with scripted answers.
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -36,7 +36,7 @@ namespace {
 using namespace mainwin;
 
 class SearchForm : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     WindowOptions options;
     options.flags40 = f40MainToolbar | f40StatusBar;
@@ -94,7 +94,8 @@ TEST_F(SearchForm, TheFindDialogShowsItsHistoryAndF3FindsTheNextMatch) {
 
 TEST_F(SearchForm, TheProgrammaticSearchRetriesWithoutTheWordBoundaries) {
   open("words.txt", "concatenate\n");
-  form->searchText(nullptr, {}, u"\\bcat\\b", searchtextflag::fresh | searchtextflag::regex | searchtextflag::wordRetry);
+  form->searchText(nullptr, {}, u"\\bcat\\b",
+                   searchtextflag::fresh | searchtextflag::regex | searchtextflag::wordRetry);
   EXPECT_EQ(form->currentEditView()->textCursor().selectedText(), QStringLiteral("cat"));
 }
 

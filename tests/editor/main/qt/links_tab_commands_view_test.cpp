@@ -6,14 +6,14 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -72,7 +72,8 @@ protected:
   fileinfoclass *validate(TBRDQEForm &form, const std::string &name, const std::string &body) {
     const std::string page = testenv::freshDir("links-commands-" + name) + "/" + name + ".html";
     testenv::writeFile(page, "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>Links</title>"
-                             "</head>\n<body>\n" + body + "\n</body>\n</html>\n");
+                             "</head>\n<body>\n" +
+                                 body + "\n</body>\n</html>\n");
     EXPECT_EQ(form.openFile(QString::fromStdString(page)), 0);
     form.action(QStringLiteral("ValidateIt"))->trigger();
     waitForChecks();
@@ -163,10 +164,10 @@ TEST_F(LinksCommands, AColumnDraggedToNothingIsUncheckedAndStaysHiddenAfterARest
 TEST_F(LinksCommands, CopyingThreeRowsPutsThreeLinesOnTheClipboard) {
   testhttp::HttpTestServer server;
   auto form = makeForm();
-  fileinfoclass *document = validate(*form, "copy",
-                                     "<p><a href=\"" + server.url('a', "/s/200") + "\">a</a> <a href=\"" +
-                                         server.url('a', "/s/404") + "\">b</a> <a href=\"" +
-                                         server.url('a', "/s/200?x=%C3%A9") + "\">c</a></p>");
+  fileinfoclass *document =
+      validate(*form, "copy",
+               "<p><a href=\"" + server.url('a', "/s/200") + "\">a</a> <a href=\"" + server.url('a', "/s/404") +
+                   "\">b</a> <a href=\"" + server.url('a', "/s/200?x=%C3%A9") + "\">c</a></p>");
   ASSERT_NE(document, nullptr);
   ResultsPane &pane = form->resultsWindow().pane();
   pane.showLinks(document, 2);
@@ -195,7 +196,8 @@ TEST_F(LinksCommands, F6ThenCheckLinksShowsTheProgressAndTheCheckedRows) {
   fileinfoclass *document =
       validate(*form, "e2e",
                "<p><a href=\"" + server.url('a', "/s/200") + "\">good</a>\n<a href=\"" + server.url('a', "/s/404") +
-                   "\">bad</a>\n<a href=\"" + server.url('a', "/slow/1500/200") + "\">slow</a>\n"
+                   "\">bad</a>\n<a href=\"" + server.url('a', "/slow/1500/200") +
+                   "\">slow</a>\n"
                    "<a href=\"mailto:someone@example.invalid\">mail</a>\n<a href=\"#top\">top</a></p>");
   ASSERT_NE(document, nullptr);
   form->links().updateLinkCheckButtons();
@@ -209,9 +211,9 @@ TEST_F(LinksCommands, F6ThenCheckLinksShowsTheProgressAndTheCheckedRows) {
     pump(20);
     seen.insert(status(*form));
   }
-  ASSERT_TRUE(status(*form).contains(completed)) << status(*form).toStdString() << " queue "
-                                                 << form->model().queue().size() << " running "
-                                                 << editorEngine().QNBGetInteger3EZ(16002) << " seen " << seen.size();
+  ASSERT_TRUE(status(*form).contains(completed))
+      << status(*form).toStdString() << " queue " << form->model().queue().size() << " running "
+      << editorEngine().QNBGetInteger3EZ(16002) << " seen " << seen.size();
   // The percentages came from the engine's link-check thread through the window's queue.
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const QString &text) {
     return text.contains(QRegularExpression(QStringLiteral("Checking links\\.\\.\\. [0-9]+%")));
@@ -231,13 +233,13 @@ TEST_F(LinksCommands, F6ThenCheckLinksShowsTheProgressAndTheCheckedRows) {
   EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_links_tab_after_check")).isEmpty());
 }
 
-
 TEST_F(LinksCommands, TheStatusUpdateChecksAValidatedDocumentOnceAndStopEndsTheCheck) {
   testhttp::HttpTestServer server;
   WindowOptions options;
   options.flags2V45 = f2AutoLinkCheck;
   auto form = makeForm(options);
-  fileinfoclass *document = validate(*form, "auto", "<p><a href=\"" + server.url('a', "/slow/4000/200") + "\">slow</a></p>");
+  fileinfoclass *document =
+      validate(*form, "auto", "<p><a href=\"" + server.url('a', "/slow/4000/200") + "\">slow</a></p>");
   ASSERT_NE(document, nullptr);
   form->updateCommandStates();
   EXPECT_GE(editorEngine().QNBGetInteger3EZ(16002), 1);
@@ -245,7 +247,8 @@ TEST_F(LinksCommands, TheStatusUpdateChecksAValidatedDocumentOnceAndStopEndsTheC
   EXPECT_TRUE(form->links().stopAction->isEnabled());
   EXPECT_FALSE(form->links().checkAction->isEnabled());
   form->links().stopAction->trigger();
-  EXPECT_TRUE(status(*form).contains(QStringLiteral("Stopping link check... please wait..."))) << status(*form).toStdString();
+  EXPECT_TRUE(status(*form).contains(QStringLiteral("Stopping link check... please wait...")))
+      << status(*form).toStdString();
   QElapsedTimer waited;
   waited.start();
   while (!status(*form).contains(QStringLiteral("completed.")) && waited.elapsed() < 30000) pump(20);
