@@ -11,6 +11,7 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
+#include "editor/main/qt/form_search.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/qt/widget_utilities.h"
 
@@ -67,7 +68,8 @@ void FormInternalCommands::checkFileChangedOnDiskStepwise() { checkFileChangedOn
 
 void FormInternalCommands::fileExit() { form_.runCommand(cmd::fileExit); }
 
-void FormInternalCommands::findNext() { form_.runCommand(cmd::searchFindNext); }
+// Not through the menu item: its enable rule may have switched it off for an empty document on the way.
+void FormInternalCommands::findNext() { form_.search().model().findNextClick(false); }
 
 void FormInternalCommands::viewWebBrowser() { showNotBuiltBox(u"the integrated web browser"); }
 

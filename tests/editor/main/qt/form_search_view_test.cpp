@@ -141,14 +141,16 @@ TEST_F(SearchForm, ReplaceInAllOverThreeTabsWithScriptedAnswers) {
 
 TEST_F(SearchForm, FindInAllVisitsTheTabsThroughTheQueueAndReselectsTheStart) {
   open("a.txt", "alpha\n");
+  open("empty.txt", "");
   open("b.txt", "beta gamma\n");
-  open("c.txt", "gamma\n");
   fileinfoclass *start = form->currentFileInfo();
   form->search().answerDialog = [](SearchDialog &dialog) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find in All Open Documents"));
     dialog.searchCombo->setEditText(QStringLiteral("zeta"));
     dialog.press(DialogAction::find);
   };
+  // F3 as the enable rules leave it on an empty document: the continuation does not depend on it.
+  form->action(cmd::searchFindNext)->setEnabled(false);
   ASSERT_TRUE(form->runCommand(cmd::searchFindInAll));
   // "-SearchNext" goes through the window's queue, which its idle calls work off.
   for (int i = 0; i < 100 && !shown(u"Search string not found in any document."); ++i) {
