@@ -544,4 +544,16 @@ bool httpsAvailable() {
   return info && (info->features & CURL_VERSION_SSL);
 }
 
+std::string transferLibraryVersion() {
+  curlOnce();
+  const curl_version_info_data *info = curl_version_info(CURLVERSION_NOW);
+  return info && info->version ? std::string("libcurl/") + info->version : std::string();
+}
+
+std::string tlsLibraryVersion() {
+  curlOnce();
+  const curl_version_info_data *info = curl_version_info(CURLVERSION_NOW);
+  return info && info->ssl_version ? std::string(info->ssl_version) : std::string();
+}
+
 } // namespace http

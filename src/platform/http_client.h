@@ -129,4 +129,9 @@ void setCaFile(const std::string &path);
 // Whether the client can make HTTPS requests.
 bool httpsAvailable();
 
+// The versions of the transfer library and of its TLS library (such as "libcurl/7.88.1" and "OpenSSL/3.0.11");
+// empty when the library cannot be loaded.
+std::string transferLibraryVersion();
+std::string tlsLibraryVersion();
+
 } // namespace http

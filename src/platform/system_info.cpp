@@ -5,9 +5,12 @@
 #include "platform/text.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <dlfcn.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <malloc.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -35,6 +38,40 @@ std::u16string kernelRelease() {
   struct utsname names;
   if (uname(&names) != 0) return {};
   return u16::fromUtf8(names.release);
+}
+
+std::u16string osName(const char *releaseFile) {
+  const char *const files[] = {"/etc/os-release", "/usr/lib/os-release"};
+  for (const char *name : files) {
+    if (releaseFile) name = releaseFile;
+    std::ifstream in(name);
+    std::string line;
+    while (in && std::getline(in, line)) {
+      if (!line.starts_with("PRETTY_NAME=")) continue;
+      std::string value = line.substr(12);
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+      return u16::fromUtf8(value);
+    }
+    if (releaseFile) break;
+  }
+  return {};
+}
+
+std::u16string hostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return {};
+  return u16::fromUtf8(name);
+}
+
+bool hasNetworkInterface() {
+  struct ifaddrs *list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (const struct ifaddrs *entry = list; entry && !found; entry = entry->ifa_next)
+    found = entry->ifa_addr && (entry->ifa_flags & IFF_UP) && !(entry->ifa_flags & IFF_LOOPBACK);
+  freeifaddrs(list);
+  return found;
 }
 
 bool isElevated() { return geteuid() == 0; }

@@ -15,6 +15,16 @@ std::u16string executablePath();
 // The release text of the running kernel (such as "6.1.0-18-amd64"); empty when the system does not tell.
 std::u16string kernelRelease();
 
+// The system's name from os-release (PRETTY_NAME of /etc/os-release, else of /usr/lib/os-release; a file given
+// here instead for tests), unquoted; empty when neither tells.
+std::u16string osName(const char *releaseFile = nullptr);
+
+// The computer's host name; empty when the system does not tell.
+std::u16string hostName();
+
+// Whether an interface other than loopback is up and has an address (the machine is on a network).
+bool hasNetworkInterface();
+
 // True when the process runs with the rights of the system's administrator (effective user id 0).
 bool isElevated();
 

@@ -7,6 +7,7 @@ namespace editor {
 
 // Engine global integers (QNBGetInteger3EZ / QNBSetInteger3).
 inline constexpr int32_t engineVersion = 16000;      // the engine's version number (26.0200 reads 260200)
+inline constexpr int32_t linkCache = 16001;          // the link cache; only 0 may be written (clears it)
 inline constexpr int32_t runningLinkChecks = 16002;  // the number of link checks running
 inline constexpr int32_t hostWindow = 16008;         // the host's main window
 inline constexpr int32_t helpSessionCookie = 16010;  // the help session's cookie, 0 none

@@ -97,21 +97,6 @@ bool appendPrintErrorText(std::u16string_view exceptionMessage, std::u16string &
   return false;
 }
 
-int64_t updateCheckDayNumber(int32_t year, int32_t month, int32_t day) {
-  return std::llround(year * 365.24 + month * 30.44 + day);
-}
-
-std::u16string getQuickUpdateCheckMessage(int64_t todayNumber) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->options) return {};
-  EditorOptions &options = *globals->options;
-  if (todayNumber - options.quickUpdateCheckLastMessageDays > 20) {
-    options.quickUpdateCheckLastMessage.setString(u"");
-    options.quickUpdateCheckLastMessageDays = todayNumber;
-  }
-  return std::u16string(options.quickUpdateCheckLastMessage.view());
-}
-
 uint32_t bringToFrontSteps(uint32_t flags) {
   using namespace frontflag;
   if (!(flags & all)) return flags;

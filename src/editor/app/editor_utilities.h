@@ -54,11 +54,6 @@ struct TaskDialogParams;
 // the caller shows the box and keeps the exception. True otherwise, and for an exception without a message.
 bool appendPrintErrorText(std::u16string_view exceptionMessage, std::u16string &text, TaskDialogParams &params);
 
-// The day number of a date for the update check's message: year x 365.24 + month x 30.44 + day, rounded.
-int64_t updateCheckDayNumber(int32_t year, int32_t month, int32_t day);
-// The last message of the quick update check, emptied (and its day set to today) when it is more than 20 days old.
-std::u16string getQuickUpdateCheckMessage(int64_t todayNumber);
-
 // Flags of bringFormToFront, applied in the order restoreApplication, restoreForm, show, foreground, focus, activate.
 namespace frontflag {
 inline constexpr uint32_t all = 0x1;                // show, focus, foreground, restoreForm and restoreApplication

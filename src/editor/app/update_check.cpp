@@ -308,6 +308,11 @@ bool UpdateCheckRun::pump(uint32_t waitMs) {
 
 bool UpdateCheckRun::done() const { return impl_->sink.finished; }
 
+int32_t UpdateCheckRun::status() const {
+  const http::Outcome &outcome = impl_->sink.outcome;
+  return outcome.error == http::noError || outcome.error == http::bodyTooLarge ? outcome.status : 0;
+}
+
 void UpdateCheckRun::finish(UpdateCheckState &state, UpdateCheckHost &host) {
   const http::Outcome &outcome = impl_->sink.outcome;
   if (outcome.error != http::noError && outcome.error != http::bodyTooLarge) {

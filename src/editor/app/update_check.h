@@ -82,6 +82,8 @@ public:
   // Moves the request for up to waitMs; true once it ended.
   bool pump(uint32_t waitMs);
   bool done() const;
+  // The answer's HTTP status; 0 while none came or when the transfer failed.
+  int32_t status() const;
   // Carries out the answer of a 2xx response (an answer over the limit is cut there); a transfer failure, such as a
   // certificate that fails verification, shows the failure box; any other status shows nothing.
   void finish(UpdateCheckState &state, UpdateCheckHost &host);

@@ -67,6 +67,14 @@ inline constexpr CommandId searchFind{"SearchFind"};
 inline constexpr CommandId searchFindNext{"SearchFindNext"};
 inline constexpr CommandId searchReplace{"SearchReplace"};
 inline constexpr CommandId searchFindMatchingTag{"SearchFindMatchingTag"};
+inline constexpr CommandId searchFindPrevious{"SearchFindPrevious"};
+inline constexpr CommandId searchFindInAll{"SearchFindInAll"};
+inline constexpr CommandId searchReplaceAllOpen{"SearchReplaceAllOpen"};
+inline constexpr CommandId viewLastReplaceAllOpenResults{"ViewLastReplaceAllOpenResults"};
+inline constexpr CommandId searchSearchContinues{"SearchSearchContinues"};
+inline constexpr CommandId searchDisplayContinueMessage{"SearchDisplayContinueMessage"};
+inline constexpr CommandId searchExcludeWBSource{"SearchExcludeWBSource"};
+inline constexpr CommandId clearFindReplaceHistory{"ClearFindReplaceHistory"};
 // View.
 inline constexpr CommandId viewLineNumbers{"ViewLineNumbers"};
 inline constexpr CommandId optionsWordWrap{"OptionsWordWrap"};
@@ -138,6 +146,8 @@ inline constexpr CommandId editLinkCheckerConfig{"OptionsZazuverivEngineOptionsE
 inline constexpr CommandId optionsOfflineMode{"OptionsOfflineMode"};
 inline constexpr CommandId helpContents{"HelpContents"};
 inline constexpr CommandId openDynamicHelp{"openDynamicHelp"};
+inline constexpr CommandId helpCheckVersion{"HelpCheckVersion"};
+inline constexpr CommandId copyProgramInfoToClipboard{"CopyProgramInfoToClipboard"};
 } // namespace cmd
 
 } // namespace mainwin

@@ -128,6 +128,14 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
     enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
     command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"),
+    enabledWhen(command(cmd::searchFindPrevious, u"&Previous", M::search, 0, "Shift+F3"), hasText),
+    enabledWhen(command(cmd::searchFindInAll, u"Fin&d in All Open Documents...", M::search, 1), hasText),
+    command(cmd::searchReplaceAllOpen, u"Replace in &All Open Documents...", M::search, 1),
+    command(cmd::viewLastReplaceAllOpenResults, u"&View Last Replace All Open Results", M::search, 1),
+    checkable(command(cmd::searchSearchContinues, u"Search continues to &next document", M::search, 2)),
+    checkable(command(cmd::searchDisplayContinueMessage, u"Replace displays &continue message", M::search, 2)),
+    checkable(command(cmd::searchExcludeWBSource, u"Replace &excludes WB Source document", M::search, 2)),
+    command(cmd::clearFindReplaceHistory, u"Clear Find and/or Replace &History", M::search, 2),
 
     submenu(M::view, "ViewMenu", u"&View", M::bar),
     checkable(command(cmd::viewLineNumbers, u"&Line Numbers", M::view, 0)),
@@ -215,6 +223,10 @@ constexpr auto table = std::to_array<CommandSpec>({
 
     submenu(M::help, "HelpMenu", u"&Help", M::bar),
     command(cmd::helpContents, u"&Contents", M::help, 0),
+    withTip(command(cmd::helpCheckVersion, u"Check for &Updates", M::help, 1),
+            u"Use to check to see if you are using the latest version of this product."),
+    withTip(command(cmd::copyProgramInfoToClipboard, u"Copy Program Info to Clipboard", M::help, 1),
+            u"Copy program version information and more to clipboard (for sending to Tarnwick Works)."),
     // The menu bar's Dynamic Help button (dynamicHelpButtonName) runs it.
     command(cmd::openDynamicHelp, u"Dynamic Help", M::none, 0, "F1"),
 });

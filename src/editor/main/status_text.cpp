@@ -1,5 +1,7 @@
 #include "editor/main/status_text.h"
 
+#include <cstdlib>
+
 #include "base/str_store.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/clock.h"
@@ -50,7 +52,8 @@ int32_t StatusBarModel::setStatusBarText(std::u16string_view text, uint32_t flag
   if ((flags & statusMarkup) != 0) shown.stripTags();
   showStatusText(shown.view(), flags);
   if ((flags & statusUpdateNotice) != 0) {
-    if (update_.day != 0 && todayDayNumber() - update_.day > updateMessageDays) update_ = UpdateMessageMemory{};
+    if (update_.day != 0 && std::llabs(todayDayNumber() - update_.day) > updateMessageDays)
+      update_ = UpdateMessageMemory{};
     if ((flags & statusUpdateDialog) != 0 && update_.message != shown.view()) {
       if ((flags & statusBeep) != 0) {
         sink_.beep();

@@ -146,7 +146,9 @@ BRD_EXPORT int32_t QNBFreeObject(QNBResultObject *object);
 BRD_EXPORT QNBResultObject *QNBGetCookies(const char16_t *url);
 // Stores a Set-Cookie header value received from url; no cookie and url "*" forgets every cookie. 0.
 BRD_EXPORT int64_t QNBSetCookie(const char16_t *cookie, const char16_t *url);
-// Host callbacks 30000, 30002 and 30003 (null clears one); 30004 with a non-null pointer declares that the host has
+// Host callbacks 30000, 30002 and 30003 (null clears one); 30001 the link-check progress notifier, a
+// void (*)(int64_t window, int32_t message, int32_t percent, const char16_t *text) that the link-check thread calls
+// with the percent done (101 at the end) and must not block; 30004 with a non-null pointer declares that the host has
 // windows, on the thread they run on (the engine's windows are then shown by its dialogs library); -3 for another id.
 BRD_EXPORT int32_t QNBSetPointer(int32_t id, void *pointer);
 // Member name of the result's "_BatchWizard" variable into *out: 0; -1 for a handle that is not a result, -2 for a

@@ -133,18 +133,6 @@ TEST(PrintErrorText, NoDefaultPrinterGetsItsFooterAndKeepsTheBox) {
   EXPECT_EQ(params.footerIconKind, TaskDialogParams::footerInformation);
 }
 
-TEST(QuickUpdateCheckMessage, AMessageOlderThanTwentyDaysIsEmptied) {
-  auto globals = editortest::makeGlobals();
-  EXPECT_EQ(updateCheckDayNumber(2026, 12, 29), 740371); // 739976.24 + 365.28 + 29, rounded
-  const int64_t day = updateCheckDayNumber(2026, 1, 10);
-  globals->options->quickUpdateCheckLastMessage.setString(u"A new version is available.");
-  globals->options->quickUpdateCheckLastMessageDays = day;
-  EXPECT_EQ(getQuickUpdateCheckMessage(day + 20), u"A new version is available.");
-  EXPECT_EQ(globals->options->quickUpdateCheckLastMessageDays, day);
-  EXPECT_EQ(getQuickUpdateCheckMessage(day + 21), u"");
-  EXPECT_EQ(globals->options->quickUpdateCheckLastMessageDays, day + 21);
-}
-
 struct FrontCase {
   uint32_t flags;
   uint32_t steps;

@@ -101,7 +101,7 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     if (id == cmd::editCut) return c.selection && c.writable;
     if (id == cmd::searchReplace) return c.hasText && c.writable;
     for (CommandId withText : {cmd::filePrint, cmd::editSelectAll, cmd::searchFind, cmd::searchFindNext,
-                               cmd::validateIt})
+                               cmd::searchFindPrevious, cmd::searchFindInAll, cmd::validateIt})
       if (id == withText) return c.hasText;
     return true;
   };

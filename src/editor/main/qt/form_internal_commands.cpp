@@ -9,6 +9,9 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_help_commands.h"
+#include "editor/main/qt/form_links.h"
+#include "editor/main/qt/form_search.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/qt/widget_utilities.h"
 
@@ -47,7 +50,7 @@ void FormInternalCommands::openConfigurationEditor() { form_.runCommand(cmd::con
 
 void FormInternalCommands::openEditorOptions(int32_t page) { form_.showEditorOptions(static_cast<uint32_t>(page)); }
 
-void FormInternalCommands::checkForUpdates(uint32_t) { showNotBuiltBox(u"the online update check"); }
+void FormInternalCommands::checkForUpdates(uint32_t flags) { form_.help().updates().checkForUpdates(flags, false); }
 
 void FormInternalCommands::checkFileChangedOnDisk() {
   uint32_t word = 0;
@@ -59,7 +62,8 @@ void FormInternalCommands::checkFileChangedOnDiskStepwise() { checkFileChangedOn
 
 void FormInternalCommands::fileExit() { form_.runCommand(cmd::fileExit); }
 
-void FormInternalCommands::findNext() { form_.runCommand(cmd::searchFindNext); }
+// Not through the menu item: its enable rule may have switched it off for an empty document on the way.
+void FormInternalCommands::findNext() { form_.search().model().findNextClick(false); }
 
 void FormInternalCommands::viewWebBrowser() { showNotBuiltBox(u"the integrated web browser"); }
 
@@ -80,7 +84,11 @@ uint32_t FormInternalCommands::tipFlags() const { return form_.model().options()
 bool FormInternalCommands::chooseFirst() { return QRandomGenerator::global()->bounded(2) == 0; }
 
 void FormInternalCommands::showStatus(std::u16string_view text, uint32_t flags) {
-  form_.model().status().setStatusBarText(text, flags);
+  // Progress is written whatever text holds the panel (a validation's red summary): it replaces itself until the end.
+  if (flags & editor::statusProgress)
+    form_.model().status().showStatusText(text, flags);
+  else
+    form_.model().status().setStatusBarText(text, flags);
 }
 
 void FormInternalCommands::importEngineOptions(std::u16string_view file) {
@@ -94,13 +102,13 @@ void FormInternalCommands::removeFileAssociations() { showNotBuiltBox(u"removing
 
 bool FormInternalCommands::hasActiveDocument() const { return form_.currentFileInfo() != nullptr; }
 
-// The results window has no Links tab yet: its refreshes have nothing to show.
-bool FormInternalCommands::linksTabActive() const { return false; }
+// The Links tab: a refresh shows the current document's links with their states from the engine.
+bool FormInternalCommands::linksTabActive() const { return form_.links().linksTabActive(); }
 
-void FormInternalCommands::refreshLinksTabImage(uint32_t) {}
+void FormInternalCommands::refreshLinksTabImage(uint32_t) { form_.links().refreshLinks(); }
 
-void FormInternalCommands::rebuildLinksResults(uint32_t) {}
+void FormInternalCommands::rebuildLinksResults(uint32_t) { form_.links().refreshLinks(); }
 
-void FormInternalCommands::updateLinkCheckButtons() {}
+void FormInternalCommands::updateLinkCheckButtons() { form_.links().updateLinkCheckButtons(); }
 
 } // namespace mainwin

@@ -51,6 +51,9 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
 #include "editor/main/qt/form_editor_options.h"
+#include "editor/main/qt/form_help_commands.h"
+#include "editor/main/qt/form_links.h"
+#include "editor/main/qt/form_search.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -93,9 +96,12 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(mainwin::cmd::fileOpen); }});
+  links_ = new FormLinks(*this, *results_);
+  help_ = new FormHelpCommands(*this);
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
+  search_ = std::make_unique<FormSearch>(*this);
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -143,6 +149,7 @@ TBRDQEForm::~TBRDQEForm() {
   qApp->removeEventFilter(this);
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
+  search_.reset();
   // The documents, then the views before the empty document they show.
   docCommands_.reset();
   docs_.reset();
@@ -587,14 +594,17 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::optionsEditor, [this] { showEditorOptions(0); });
   // Commands whose dialogs and tools are not built yet say so.
   static constexpr std::pair<CommandId, std::u16string_view> notBuilt[] = {
-      {cmd::searchFind, u"the Find dialog"},
-      {cmd::searchFindNext, u"Find Next"},
-      {cmd::searchReplace, u"the Replace dialog"},
       {cmd::toolsTidy, u"HTML Tidy"},
       {cmd::helpContents, u"the help contents"},
       {cmd::openDynamicHelp, u"Dynamic Help"},
   };
   for (const auto &[id, what] : notBuilt) setHandler(id, [what] { showNotBuiltBox(what); });
+}
+
+void TBRDQEForm::runQuickUpdateCheck() { help_->runQuickUpdateCheck(); }
+
+void TBRDQEForm::searchText(EditorMessage *, std::u16string_view, std::u16string_view pattern, uint32_t searchFlags) {
+  search_->model().searchText(pattern, searchFlags);
 }
 
 void TBRDQEForm::toggleFlags40(uint32_t bit) {
@@ -669,6 +679,7 @@ void TBRDQEForm::documentsChanged() {
 }
 
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
+  if (links_) links_->commands().forget(document);
   if (results_) results_->forgetDocument(document);
 }
 
@@ -823,6 +834,7 @@ void TBRDQEForm::allowToolbarDragging(bool allowed) {
 }
 
 void TBRDQEForm::updateCommandStates() {
+  if (links_) links_->statusUpdate();
   if (focusWidget() == nullptr) return;
   const bool hasText = !currentEditView_->document()->isEmpty();
   const bool selection = currentEditView_->textCursor().hasSelection();
@@ -979,6 +991,8 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
+    if (links_) links_->saveLinkColumnOptions();
+    if (help_) help_->keepSettings();
     if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
   }
   // The document states free their result handles while the engine is still there.

@@ -39,6 +39,9 @@ class QTimer;
 class fileinfoclass;
 class InserterToolbars;
 class ResultsWindow;
+class FormSearch;
+class FormLinks;
+class FormHelpCommands;
 namespace mainwin {
 class FormDocuments;
 class FormDocumentCommands;
@@ -63,6 +66,12 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   mainwin::FormDocuments &documents() { return *docs_; }
   // Validating and the results window (results_window.h).
   ResultsWindow &resultsWindow() { return *results_; }
+  // The Search menu: find and replace (form_search.h).
+  FormSearch &search() { return *search_; }
+  // The Links tab's commands and link checks (form_links.h).
+  FormLinks &links() { return *links_; }
+  // The update checks and the program information of the Help menu (form_help_commands.h).
+  FormHelpCommands &help() { return *help_; }
   // The results window shows the results of the document a tab change brought forward, and (unless silent) the
   // status bar its validation summary.
   void showDocumentResults(fileinfoclass *document, bool silent);
@@ -172,6 +181,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t resultsAreaHeight96() const override;
   int32_t ppi() const override;
   void applyPalette(int32_t style) override;
+  void runQuickUpdateCheck() override;
 
   // --- MainWindowServices -------------------------------------------------------------------------------------------
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
@@ -203,6 +213,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
+  void searchText(EditorMessage *message, std::u16string_view stateText, std::u16string_view pattern,
+                  uint32_t searchFlags) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -253,6 +265,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::function<bool(bool)> closeQuery_;
   std::unique_ptr<mainwin::FormDocuments> docs_;
   ResultsWindow *results_ = nullptr; // a child of the window
+  FormLinks *links_ = nullptr;       // a child of the window
+  FormHelpCommands *help_ = nullptr; // a child of the window
   std::unique_ptr<mainwin::FormDocumentCommands> docCommands_;
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
@@ -271,6 +285,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;
   std::unique_ptr<MainFormEditing> editing_;
+  std::unique_ptr<FormSearch> search_;
   std::unique_ptr<mainwin::FormInternalCommands> internalCommands_;
   std::unique_ptr<mainwin::FormEditorOptions> editorOptions_;
   bool quitting_ = false;

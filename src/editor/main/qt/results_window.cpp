@@ -24,6 +24,7 @@
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/internal_commands.h"
 #include "editor/app/link_table.h"
 #include "editor/app/message_export.h"
 #include "editor/app/message_views.h"
@@ -32,7 +33,9 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/open_document.h"
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/form_links.h"
 #include "editor/main/qt/main_form.h"
+#include "platform/text.h"
 
 using namespace mainwin;
 
@@ -184,21 +187,19 @@ void ResultsWindow::connectLinkCheckProgress() {
 }
 
 void ResultsWindow::linkCheckProgress(int32_t percent) {
-  // Progress is written whatever text holds the panel: it replaces itself until the end.
-  if (percent <= 100) {
-    form_.model().status().showStatusText(editor::linkCheckProgressText(percent), mainwin::statusNotice);
-    return;
+  // The percent goes to the window's queue as "-LinkCheckMessage N", which the internal commands show. The end is
+  // posted while the engine still closes the check: it is queued once the engine runs no check any more, so that
+  // the Links tab and the buttons it refreshes see the finished check.
+  if (percent > 100) {
+    const int64_t running = editorEngine().QNBGetInteger3EZ(editor::runningLinkChecks);
+    if (running > 0 && ++endPolls_ < maxEndPolls) {
+      QTimer::singleShot(endPollMs, this, [this, percent] { linkCheckProgress(percent); });
+      return;
+    }
+    endPolls_ = 0;
   }
-  // The end is posted while the engine still closes the check: the Links tab is refreshed (its summary going to
-  // the status bar) once the engine runs no check any more, then the end text is shown.
-  const int64_t running = editorEngine().QNBGetInteger3EZ(editor::runningLinkChecks);
-  if (running > 0 && ++endPolls_ < maxEndPolls) {
-    QTimer::singleShot(endPollMs, this, [this, percent] { linkCheckProgress(percent); });
-    return;
-  }
-  endPolls_ = 0;
-  if (pane_->shownDocument()) pane_->showLinks(currentDocument(), 2);
-  form_.model().status().showStatusText(editor::linkCheckProgressText(percent), mainwin::statusSuccess);
+  form_.model().queue().queueCommand(editor::cmdLinkCheckMessage, u16::fromUtf8(std::to_string(percent)),
+                                     editor::queueInternal);
 }
 
 // --- the views ----------------------------------------------------------------------------------------------------
@@ -297,9 +298,7 @@ int32_t ResultsWindow::resultsPageInFront() const { return pane_->pageInFront();
 
 void ResultsWindow::bringResultsPageToFront(int32_t page) { pane_->bringPageToFront(page); }
 
-void ResultsWindow::startLinkCheck(uint32_t) {
-  // The link check and its Links page are not part of this window yet.
-}
+void ResultsWindow::startLinkCheck(uint32_t flags) { form_.links().checkLinks(flags); }
 
 void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &) {
   // The wizard's window takes the documents once it exists; until then ShowBatchWizard finds none to show.
@@ -529,6 +528,7 @@ QMenu *ResultsWindow::buildResultsPopup() {
   fileinfoclass *document = currentDocument();
   validate->setEnabled(document && !isBlankDocument(document));
   connect(validate, &QAction::triggered, this, [this] { validation_.validateCurrent(); });
+  form_.links().addToResultsPopup(menu);
   addExportMenus(menu, document);
   return menu;
 }

@@ -3,6 +3,8 @@
 // bar and the checked links in the tab.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -81,8 +83,12 @@ TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
   QElapsedTimer waited;
   waited.start();
   const QString completed = QStringLiteral("Checking links... completed.");
-  while (!mainText->text().contains(completed) && waited.elapsed() < 30000)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  // The progress comes through the window's queue, which its idle calls work off: the loop waits as the program's.
+  while (!mainText->text().contains(completed) && waited.elapsed() < 30000) {
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
   EXPECT_TRUE(mainText->text().contains(completed)) << mainText->text().toStdString();
 
   ResultsPane &pane = form->resultsWindow().pane();

@@ -368,9 +368,6 @@ TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
 TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
   TBRDQEForm &window = validated(faultsPage);
   static const std::pair<const char *, const char16_t *> cases[] = {
-      {"SearchFind", u"the Find dialog"},
-      {"SearchFindNext", u"Find Next"},
-      {"SearchReplace", u"the Replace dialog"},
       {"ToolsTidy", u"HTML Tidy"},
       {"HelpContents", u"the help contents"},
       {"DynamicHelpBtn", u"Dynamic Help"},
