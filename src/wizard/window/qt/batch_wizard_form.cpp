@@ -1,0 +1,1 @@
+#include "wizard/window/qt/batch_wizard_form.h"

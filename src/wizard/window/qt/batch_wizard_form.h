@@ -1,0 +1,2 @@
+#pragma once
+// The Batch Wizard window over Qt Widgets (TBatchWizardForm): the view of BatchWizardWindow.
