@@ -1,4 +1,5 @@
 #include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/batch_wizard_binding.h"
 
 #include <QApplication>
 #include <QFile>
@@ -146,6 +147,7 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
   window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
+  installBatchWizardWindow(window.get(), window->model().queue());
   return window;
 }
 
@@ -197,6 +199,7 @@ int runEditorProgram(int argc, char **argv) {
   }
   channel.reset();
   closeSplashForm();
+  removeBatchWizardWindow();
   window.reset();
   freeEditorGlobals(std::move(globals));
   removeEditorBackends();

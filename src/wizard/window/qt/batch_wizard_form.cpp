@@ -311,6 +311,13 @@ void TBatchWizardForm::buildMenus() {
     if (target) connect(item, &QAction::triggered, target, &QAction::trigger);
     return qobject_cast<QToolButton *>(tools->widgetForAction(item));
   };
+  // Start, Pause and Resume are one button, enabled apart from the menu's Start.
+  auto direct = [&](const char *name, const QString &caption, const std::function<void()> &run) {
+    QAction *item = tools->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, run);
+    return qobject_cast<QToolButton *>(tools->widgetForAction(item));
+  };
   button("FileNewBtn", QStringLiteral("New List"), "FileNew");
   button("FileOpenBtn", QStringLiteral("Open List"), "FileOpen");
   button("FileSaveBtn", QStringLiteral("Save"), "FileSave");
@@ -318,8 +325,8 @@ void TBatchWizardForm::buildMenus() {
   button("TargetAddBtn", QStringLiteral("Add Target"), "TargetAddFile");
   button("TargetDeleteBtn", QStringLiteral("Delete"), "TargetDelete");
   tools->addSeparator();
-  playButton_ = button("PlayBtn", QStringLiteral("Start"), "FileStartProcessing");
-  button("StopBtn", QStringLiteral("Stop"), "FileStopProcessing");
+  playButton_ = direct("PlayBtn", QStringLiteral("Start"), [this] { model_->startClicked(true); });
+  direct("StopBtn", QStringLiteral("Stop"), [this] { model_->stopClicked(); });
 }
 
 void TBatchWizardForm::openHelp(const std::u16string &topic) {
