@@ -3,8 +3,10 @@
 // Until the Batch Wizard's windows exist, the seam installed by default has no window and is never busy.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "wizard/core/batch_options.h" // BatchWizClass, the settings record in force (a current and a saved copy)
+#include "wizard/core/batch_target.h"  // OpenEditorDocument
 
 class BatchWizardSeam {
  public:
@@ -56,6 +58,8 @@ class BatchWizardSeam {
   virtual void openOptions() {}
   // Imports a Batch Wizard options file.
   virtual void setBWOfile(std::u16string_view file);
+  // Runs the window's tool over open editor documents instead of its target list.
+  virtual void processDocuments(const std::vector<OpenEditorDocument> &documents) { (void)documents; }
 };
 
 // Flags of ShowBatchWizard.

@@ -1027,7 +1027,8 @@ void useVeoFile(BatchWizardJobClass &job) {
 }
 
 void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
-  job.runControlFlags->store(0);
+  // The run's own answers start clear; a stop or pause the window asked for before the run began is kept.
+  job.runControlFlags->fetch_and(jobrun::stop | jobrun::pause);
   job.runStartTick = sysclock::tickCountMs();
   job.startTime = sysclock::localNow();
   {

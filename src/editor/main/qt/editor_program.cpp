@@ -1,4 +1,5 @@
 #include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/batch_wizard_binding.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,6 +153,7 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
   window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
+  installBatchWizardWindow(window.get(), window->model().queue());
   return window;
 }
 
@@ -203,6 +205,7 @@ int runEditorProgram(int argc, char **argv) {
   }
   channel.reset();
   closeSplashForm();
+  removeBatchWizardWindow();
   window.reset();
   freeEditorGlobals(std::move(globals));
   removeEditorBackends();

@@ -300,9 +300,12 @@ void ResultsWindow::bringResultsPageToFront(int32_t page) { pane_->bringPageToFr
 
 void ResultsWindow::startLinkCheck(uint32_t flags) { form_.links().checkLinks(flags); }
 
-void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &) {
-  // The wizard's window takes the documents once it exists; until then ShowBatchWizard finds none to show.
+void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &documents) {
   ShowBatchWizard(&form_, batchwizardflag::handOver | batchwizardflag::fromEditor);
+  std::vector<OpenEditorDocument> handed;
+  for (const fileinfoclass *document : documents)
+    if (document) handed.push_back(OpenEditorDocument{document, StrStore(document->file.path)});
+  if (!handed.empty()) batchWizard().processDocuments(handed);
 }
 
 void ResultsWindow::repaint() { form_.repaint(); }

@@ -1,0 +1,136 @@
+#include "editor/main/qt/batch_wizard_binding.h"
+
+#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/command_queue.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/main_window_services.h"
+#include "wizard/core/report_compiler.h"
+#include "wizard/window/qt/batch_wizard_form.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+class EditorBatchWizard : public BatchWizardSeam {
+public:
+  EditorBatchWizard(QWidget *owner, editor::CommandQueue &queue) : owner_(owner), queue_(queue) {}
+  ~EditorBatchWizard() override { saveAndFree(); }
+
+  bool windowExists() const override { return form_ != nullptr; }
+  int64_t windowToken() const override { return form_ ? static_cast<int64_t>(form_->winId()) : 0; }
+  bool isBusy() const override { return form_ && form_->model().busy(); }
+  void showWindow() override {
+    if (!form_) return;
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
+  }
+  int32_t askSaveTargetList() override { return form_ ? form_->model().askSaveTargetList() : 0; }
+  void exitWindow() override {
+    if (form_) form_->hide();
+  }
+  void saveAndFree() override {
+    if (!form_) return;
+    if (EditorGlobals *globals = editorGlobals(); globals && globals->batchWizardSettings)
+      globals->batchWizardSettings->assign(state_.options);
+    form_.reset();
+  }
+  bool createWindow() override {
+    if (form_) return true;
+    EditorGlobals *globals = editorGlobals();
+    if (globals && globals->batchWizardSettings) state_.options.assign(*globals->batchWizardSettings);
+    else state_.options.setDefaults();
+    form_ = std::make_unique<TBatchWizardForm>(state_, list_, owner_);
+    BatchWizardWindow &model = form_->model();
+    model.engine.api = &editorEngine();
+    model.engine.configHandle = globals ? globals->vol.getConfigHandle() : -1;
+    model.reportCompiler = &compiler_;
+    model.queueEditorCommand = [this](const StrStore &text) {
+      std::u16string name(text.view());
+      if (name.size() >= 2 && name.front() == u'"' && name.back() == u'"') name = name.substr(1, name.size() - 2);
+      queue_.queueCommand(editor::cmdOpen, name, 0);
+    };
+    form_->openTargetInEditor = [this](const BatchWizTargetClass &target) {
+      if (target.isUrl()) {
+        showNotBuiltBox(u"opening a URL target in the editor");
+        return;
+      }
+      queue_.queueCommand(editor::cmdOpen, target.target.view(), 0);
+    };
+    form_->showOptions = [](uint32_t) {
+      showNotBuiltBox(u"the Batch Wizard Options dialog");
+      return false;
+    };
+    return true;
+  }
+  void setWindowFlags(uint32_t bits) override {
+    if (form_) form_->model().windowFlags |= bits;
+  }
+  bool isMinimised() const override { return form_ && form_->isMinimized(); }
+  void restoreWindow() override {
+    if (form_) form_->showNormal();
+  }
+  void showWindowMinimised() override {
+    if (form_) form_->showMinimized();
+  }
+  void loadLastTargetList() override {
+    if (form_) form_->model().openTargetList(nullptr, 0x2, nullptr);
+  }
+  void queueCommand(std::u16string_view text) override { pending_.emplace_back(text); }
+  bool holdsCommand(std::u16string_view text) const override {
+    for (const std::u16string &held : pending_)
+      if (held == text) return true;
+    return false;
+  }
+  int32_t tool() const override { return state_.options.tool; }
+  void setTool(int32_t tool) override { state_.options.tool = tool; }
+  void updateInfoPanel(std::u16string_view text, uint32_t flags) override {
+    if (!form_) return;
+    const std::u16string shown(text);
+    form_->model().updateInfoPanel(&shown, flags);
+  }
+  int32_t openTargetList(std::u16string_view file, uint32_t) override {
+    if (!form_) return -1;
+    const StrStore name{std::u16string(file)};
+    return form_->model().openTargetList(&name, 0x4, nullptr);
+  }
+  void startProcessing() override {
+    if (form_) form_->model().goProcess(false, nullptr, 0);
+  }
+  bool isProcessing() const override { return form_ && form_->model().busy(); }
+  void processDocuments(const std::vector<OpenEditorDocument> &documents) override {
+    if (form_) form_->model().goProcess(false, &documents, 0x1);
+  }
+  void openOptions() override {
+    if (form_) form_->showOptionsDialog(0);
+  }
+
+private:
+  QWidget *owner_;
+  editor::CommandQueue &queue_;
+  BatchWizardState state_;
+  BatchWizTargetList list_;
+  BatchReportCompiler compiler_;
+  std::vector<std::u16string> pending_;
+  std::unique_ptr<TBatchWizardForm> form_;
+};
+
+std::unique_ptr<EditorBatchWizard> &installed() {
+  static std::unique_ptr<EditorBatchWizard> wizard;
+  return wizard;
+}
+
+} // namespace
+
+void installBatchWizardWindow(QWidget *owner, editor::CommandQueue &queue) {
+  installed() = std::make_unique<EditorBatchWizard>(owner, queue);
+  setBatchWizard(installed().get());
+}
+
+void removeBatchWizardWindow() {
+  setBatchWizard(nullptr);
+  installed().reset();
+}

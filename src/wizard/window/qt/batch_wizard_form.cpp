@@ -1,0 +1,603 @@
+#include "wizard/window/qt/batch_wizard_form.h"
+
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
+#include "wizard/core/target_adding.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QString q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+QString q(const StrStore &text) { return q(text.view()); }
+StrStore s(const QString &text) { return StrStore(text.toStdU16String()); }
+
+constexpr int progressInterval = 750;
+constexpr int statisticsShown = 10000;
+
+// The colours of the pane's marked lines: 1 dark red, 3 navy, both on white.
+QTextCharFormat lineFormat(int kind) {
+  QTextCharFormat format;
+  if (kind == 1) format.setForeground(QColor(0x80, 0, 0));
+  if (kind == 3) format.setForeground(QColor(0, 0, 0x80));
+  if (kind != 0) format.setBackground(Qt::white);
+  return format;
+}
+
+QString flagsText(const BatchWizTargetClass &target) {
+  QString text;
+  if (target.targetflags & targetflag::includeSubfolders) text += u'I';
+  if (target.targetflags & targetflag::neverValidate) text += u'N';
+  if (target.targetflags & targetflag::followLinks) text += u'F';
+  return text;
+}
+
+} // namespace
+
+void QtMainThread::runSynchronously(const std::function<void()> &work) {
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) {
+    work();
+    return;
+  }
+  QMetaObject::invokeMethod(app, [&work] { work(); }, Qt::BlockingQueuedConnection);
+}
+
+TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &list, QWidget *owner)
+    : QMainWindow(owner, Qt::Window) {
+  setObjectName(QStringLiteral("TBatchWizardForm"));
+  setMinimumSize(615, 500);
+  setAcceptDrops(true);
+  pages_ = new QTabWidget(this);
+  listView_ = new QTreeWidget(pages_);
+  listView_->setObjectName(QStringLiteral("TargetListView"));
+  listView_->setHeaderLabels({QStringLiteral("Target"), QStringLiteral("Proc"), QStringLiteral("Flags"),
+                              QStringLiteral("Results"), QStringLiteral("Full Target")});
+  listView_->setRootIsDecorated(false);
+  listView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  listView_->setAllColumnsShowFocus(true);
+  const int widths[] = {125, 40, 45, 55, 300};
+  for (int i = 0; i < 5; ++i) listView_->setColumnWidth(i, widths[i]);
+  pages_->addTab(listView_, QStringLiteral("Target List"));
+  pages_->addTab(buildOptionsPage(), QStringLiteral("Target List Options"));
+  pages_->addTab(buildExclusionsPage(), QStringLiteral("Exclusions"));
+  pages_->addTab(buildAdvancedPage(), QStringLiteral("Advanced"));
+  auto *progress = new QWidget(pages_);
+  auto *progressLayout = new QVBoxLayout(progress);
+  pane_ = new QPlainTextEdit(progress);
+  pane_->setObjectName(QStringLiteral("BatchProgressEdit"));
+  pane_->setReadOnly(true);
+  pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  bar_ = new QProgressBar(progress);
+  bar_->setRange(0, 100);
+  bar_->setValue(0);
+  progressLayout->addWidget(pane_);
+  progressLayout->addWidget(bar_);
+  pages_->addTab(progress, QStringLiteral("Batch Progress"));
+
+  auto *central = new QWidget(this);
+  auto *layout = new QVBoxLayout(central);
+  layout->addWidget(pages_);
+  auto *bottom = new QHBoxLayout;
+  info_ = new QLabel(central);
+  info_->setObjectName(QStringLiteral("ToolHTMLabel"));
+  info_->setTextFormat(Qt::RichText);
+  info_->setOpenExternalLinks(true);
+  changeButton_ = new QPushButton(QStringLiteral("Change..."), central);
+  changeButton_->setObjectName(QStringLiteral("ChangeToolButton"));
+  bottom->addWidget(info_, 1);
+  bottom->addWidget(changeButton_);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+  statusBar()->showMessage(QStringLiteral("Brindle Batch Wizard"));
+
+  model_ = std::make_unique<BatchWizardWindow>(state, list, *this);
+  model_->mainThread = &mainThread_;
+  model_->pumpEvents = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
+  model_->chooseListFile = [this](bool save, StrStore &fileName) {
+    ui::FileDialogSetup setup;
+    setup.kind = save ? ui::FileDialogKind::save : ui::FileDialogKind::open;
+    ui::setFileDialogFilter(&setup, u"Batch Wizard Target Lists (*.lst)", u"*.lst", u"lst");
+    setup.fileName = std::u16string(fileName.view());
+    std::u16string chosen;
+    if (!ui::runFileDialog(this, setup, chosen)) return false;
+    fileName = StrStore(chosen);
+    return true;
+  };
+  buildMenus();
+  timer_ = new QTimer(this);
+  timer_->setInterval(progressInterval);
+  connect(timer_, &QTimer::timeout, this, [this] { model_->progressTimerTick(); });
+  statsTimer_ = new QTimer(this);
+  statsTimer_->setSingleShot(true);
+  connect(statsTimer_, &QTimer::timeout, this, [this] { model_->updateInfoPanel(nullptr, 0x1); });
+  connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(0x1); });
+  connect(listView_, &QTreeWidget::itemSelectionChanged, this, [this] { commandsChanged(); });
+  connect(listView_, &QTreeWidget::itemDoubleClicked, this, [this] {
+    if (model_->options().flags & wizardviewflag::openInEditorOnEnter) model_->selectionCommand(selectioncommand::openInEditor);
+  });
+  for (QLineEdit *edit : {reportFile_, reportScripts_, styleSheet_, functions_, bwo_, veo_, footer_, caseInsensitive_,
+                          processOnly_, checkOnlyLinks_, exclude_, excludeLinks_})
+    connect(edit, &QLineEdit::textEdited, this, [this] { model_->markModified(); });
+  for (QCheckBox *box : {noMediaTypeCheck_, ignoreQueries_, dontCrawlNoFollow_})
+    connect(box, &QCheckBox::toggled, this, [this] {
+      if (!loadingOptions_) model_->syncOptionsPage(0x2);
+    });
+
+  paneChanged(0, false, model_->paneLines().size());
+  model_->setCaption(0x2);
+  model_->syncOptionsPage(0);
+  model_->updateInfoPanel(nullptr, 0x1);
+  model_->updateStatusBar(statusbar::listCount);
+  rowsChanged();
+  resize(760, 560);
+}
+
+TBatchWizardForm::~TBatchWizardForm() { model_.reset(); }
+
+QLineEdit *TBatchWizardForm::addEdit(QWidget *page, QFormLayout *form, const char *name, const QString &label) {
+  auto *edit = new QLineEdit(page);
+  edit->setObjectName(QString::fromLatin1(name));
+  form->addRow(label, edit);
+  return edit;
+}
+
+QWidget *TBatchWizardForm::buildOptionsPage() {
+  auto *page = new QWidget(pages_);
+  auto *layout = new QVBoxLayout(page);
+  auto *files = new QGroupBox(QStringLiteral("File Options"), page);
+  auto *fileForm = new QFormLayout(files);
+  reportFile_ = addEdit(files, fileForm, "HTMLReportFilenameEdit", QStringLiteral("HTML report file:"));
+  reportScripts_ = addEdit(files, fileForm, "HTMLReportScriptsEdit", QStringLiteral("Report scripts:"));
+  styleSheet_ = addEdit(files, fileForm, "HTMLReportCSSFilenameEdit", QStringLiteral("External CSS file:"));
+  functions_ = addEdit(files, fileForm, "FunctionsFilenameEdit", QStringLiteral("Functions files:"));
+  bwo_ = addEdit(files, fileForm, "BWOFilenameEdit", QStringLiteral("Batch Wizard Options (BWO) file:"));
+  footer_ = addEdit(files, fileForm, "HTMLReportFooterFilenameEdit", QStringLiteral("Report footer file:"));
+  veo_ = addEdit(files, fileForm, "VEOFilenameEdit", QStringLiteral("Vizavodod Uzazaz Options (VEO) file:"));
+  auto *other = new QGroupBox(QStringLiteral("Other Options"), page);
+  auto *otherForm = new QFormLayout(other);
+  caseInsensitive_ = addEdit(other, otherForm, "CITargetStringsEdit", QStringLiteral("Case insensitive targets:"));
+  processOnly_ = addEdit(other, otherForm, "ProcessOnlyTargetsEdit", QStringLiteral("Process only targets:"));
+  checkOnlyLinks_ = addEdit(other, otherForm, "CheckOnlyLinkStringsEdit", QStringLiteral("Check only links:"));
+  layout->addWidget(files);
+  layout->addWidget(other);
+  layout->addStretch();
+  return page;
+}
+
+QWidget *TBatchWizardForm::buildExclusionsPage() {
+  auto *page = new QWidget(pages_);
+  auto *layout = new QVBoxLayout(page);
+  auto *box = new QGroupBox(QStringLiteral("Exclusions"), page);
+  auto *form = new QFormLayout(box);
+  exclude_ = addEdit(box, form, "ExcludeStringsEdit", QStringLiteral("Exclude targets:"));
+  excludeLinks_ = addEdit(box, form, "ExcludeLinkStringsEdit", QStringLiteral("Exclude links:"));
+  auto *note = new QLabel(QStringLiteral("NOTE: The wildcard character \"*\" (an asterisk) may be used at the beginning "
+                                         "and/or end of each string."),
+                          box);
+  note->setWordWrap(true);
+  form->addRow(note);
+  layout->addWidget(box);
+  layout->addStretch();
+  return page;
+}
+
+QWidget *TBatchWizardForm::buildAdvancedPage() {
+  auto *page = new QWidget(pages_);
+  auto *layout = new QVBoxLayout(page);
+  auto *box = new QGroupBox(QStringLiteral("Advanced Options"), page);
+  auto *inner = new QVBoxLayout(box);
+  noMediaTypeCheck_ = new QCheckBox(QStringLiteral("Disable link media type checking (default: unchecked)"), box);
+  noMediaTypeCheck_->setObjectName(QStringLiteral("DisableLinkMediaTypeChecking"));
+  ignoreQueries_ = new QCheckBox(QStringLiteral("Ignore query strings when following links (default: checked)"), box);
+  ignoreQueries_->setObjectName(QStringLiteral("IgnoreQueryStringsWhenFollowingLinks"));
+  dontCrawlNoFollow_ =
+      new QCheckBox(QStringLiteral("Don't crawl and validate \"a\" links with rel=\"nofollow\" (default: unchecked)"), box);
+  dontCrawlNoFollow_->setObjectName(QStringLiteral("DontCrawlNoFollow"));
+  for (QCheckBox *check : {noMediaTypeCheck_, ignoreQueries_, dontCrawlNoFollow_}) inner->addWidget(check);
+  layout->addWidget(box);
+  layout->addStretch();
+  return page;
+}
+
+void TBatchWizardForm::buildMenus() {
+  auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
+                    const std::function<void()> &run) {
+    QAction *item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty()) item->setShortcut(keys);
+    connect(item, &QAction::triggered, this, run);
+    return item;
+  };
+  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "FileNew", QStringLiteral("&New List"), QKeySequence(QStringLiteral("Ctrl+N")), [this] { model_->newList(); });
+  add(file, "FileOpen", QStringLiteral("&Open List..."), QKeySequence(QStringLiteral("Ctrl+O")),
+      [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
+  add(file, "FileSave", QStringLiteral("&Save List"), QKeySequence(QStringLiteral("Ctrl+S")),
+      [this] { model_->saveList(false, nullptr); });
+  add(file, "FileSaveAs", QStringLiteral("Save List &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
+      [this] { model_->saveList(true, nullptr); });
+  add(file, "FileClose", QStringLiteral("&Close List"), QKeySequence(QStringLiteral("Ctrl+W")), [this] { model_->newList(); });
+  file->addSeparator();
+  add(file, "FileStartProcessing", QStringLiteral("S&tart Processing"), QKeySequence(Qt::Key_F6),
+      [this] { model_->startClicked(true); });
+  add(file, "FilePauseProcessing", QStringLiteral("Pa&use Processing"), QKeySequence(), [this] { model_->pauseClicked(); });
+  add(file, "FileStopProcessing", QStringLiteral("Stop &Processing"), QKeySequence(Qt::Key_F7),
+      [this] { model_->stopClicked(); });
+  file->addSeparator();
+  add(file, "FileExit", QStringLiteral("E&xit Batch Wizard"), QKeySequence(), [this] { hide(); });
+  QMenu *target = menuBar()->addMenu(QStringLiteral("&Target"));
+  QMenu *selection = target->addMenu(QStringLiteral("Selection"));
+  add(selection, "SelectionProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(QStringLiteral("Ctrl+P")),
+      [this] { model_->selectionCommand(selectioncommand::processYes); });
+  add(selection, "SelectionProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(QStringLiteral("Shift+Ctrl+P")),
+      [this] { model_->selectionCommand(selectioncommand::processNo); });
+  add(selection, "SelectionSetI", QStringLiteral("&Set I Flag (Include Subfolders)"), QKeySequence(),
+      [this] { model_->selectionCommand(selectioncommand::setSubfolders); });
+  add(selection, "SelectionClearI", QStringLiteral("&Clear I Flag (Don't Include Subfolders)"), QKeySequence(),
+      [this] { model_->selectionCommand(selectioncommand::clearSubfolders); });
+  add(selection, "SelectionSetN", QStringLiteral("Set N Flag (Never &Validate Target)"), QKeySequence(),
+      [this] { model_->selectionCommand(selectioncommand::setNeverValidate); });
+  add(selection, "SelectionClearN", QStringLiteral("Clear N &Flag"), QKeySequence(),
+      [this] { model_->selectionCommand(selectioncommand::clearNeverValidate); });
+  add(selection, "SelectionOpen", QStringLiteral("&Open in Editor (File and URL Targets)"), QKeySequence(),
+      [this] { model_->selectionCommand(selectioncommand::openInEditor); });
+  add(target, "TargetAddFile", QStringLiteral("Add &File(s)"), QKeySequence(QStringLiteral("Ctrl+F")),
+      [this] { addFilesClicked(); });
+  add(target, "TargetAddFolder", QStringLiteral("Add Fol&der"), QKeySequence(QStringLiteral("Ctrl+D")),
+      [this] { addFolderClicked(); });
+  add(target, "TargetAddURL", QStringLiteral("Add &URL"), QKeySequence(QStringLiteral("Ctrl+U")),
+      [this] { addUrlClicked(); });
+  add(target, "TargetDelete", QStringLiteral("Dele&te"), QKeySequence(QKeySequence::Delete),
+      [this] { model_->deleteSelected(); });
+  QMenu *all = target->addMenu(QStringLiteral("&All Targets"));
+  add(all, "AllProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
+  add(all, "AllProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
+  add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"), QKeySequence(QStringLiteral("Ctrl+A")),
+      [this] { listView_->selectAll(); });
+  QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+  add(options, "OptionsWizard", QStringLiteral("&Batch Wizard Options..."), QKeySequence(Qt::Key_F4),
+      [this] { showOptionsDialog(0); });
+  QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "HelpWizard", QStringLiteral("&Batch Wizard Help"), QKeySequence(Qt::Key_F1), [this] {
+    const int page = pages_->currentIndex();
+    openHelp(page == 1 ? u"wizard_target_list_options_tab.htm" : page == 2 ? u"wizard_exclusions_tab.htm"
+                                                                           : u"wizard_main.htm");
+  });
+  add(help, "HelpWizardTips", QStringLiteral("Batch Wizard &Tips"), QKeySequence(), [this] { openHelp(u"wizard_tips.htm"); });
+
+  QToolBar *tools = addToolBar(QStringLiteral("Batch Wizard"));
+  tools->setObjectName(QStringLiteral("WiardToolBar"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto button = [&](const char *name, const QString &caption, const char *actionName) {
+    QAction *item = tools->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    QAction *target = action(actionName);
+    if (target) connect(item, &QAction::triggered, target, &QAction::trigger);
+    return qobject_cast<QToolButton *>(tools->widgetForAction(item));
+  };
+  // Start, Pause and Resume are one button, enabled apart from the menu's Start.
+  auto direct = [&](const char *name, const QString &caption, const std::function<void()> &run) {
+    QAction *item = tools->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    connect(item, &QAction::triggered, this, run);
+    return qobject_cast<QToolButton *>(tools->widgetForAction(item));
+  };
+  button("FileNewBtn", QStringLiteral("New List"), "FileNew");
+  button("FileOpenBtn", QStringLiteral("Open List"), "FileOpen");
+  button("FileSaveBtn", QStringLiteral("Save"), "FileSave");
+  tools->addSeparator();
+  button("TargetAddBtn", QStringLiteral("Add Target"), "TargetAddFile");
+  button("TargetDeleteBtn", QStringLiteral("Delete"), "TargetDelete");
+  tools->addSeparator();
+  playButton_ = direct("PlayBtn", QStringLiteral("Start"), [this] { model_->startClicked(true); });
+  direct("StopBtn", QStringLiteral("Stop"), [this] { model_->stopClicked(); });
+}
+
+void TBatchWizardForm::openHelp(const std::u16string &topic) {
+  if (openHelpTopic) {
+    openHelpTopic(topic);
+    return;
+  }
+  dialog::messageBox(this, u"The help of the Batch Wizard is not available without the engine library.",
+                     u"Brindle: Help Not Available", dialog::MB_OK | dialog::MB_ICONINFORMATION);
+}
+
+QAction *TBatchWizardForm::action(const char *name) const { return findChild<QAction *>(QString::fromLatin1(name)); }
+
+void TBatchWizardForm::addFilesClicked() {
+  std::vector<StrStore> files;
+  if (chooseFiles) {
+    files = chooseFiles();
+  } else {
+    ui::FileDialogSetup setup;
+    setup.kind = ui::FileDialogKind::open;
+    setup.multiSelect = true;
+    setup.title = u"Select File Targets to Add";
+    ui::setAllFilesFilter(&setup);
+    setup.folder = std::u16string(model_->options().lastAddFilesDirectory.view());
+    ui::FileDialogChoice choice;
+    if (!ui::runFileDialog(this, setup, choice)) return;
+    for (const std::u16string &file : choice.files) files.emplace_back(file);
+  }
+  if (!files.empty()) {
+    const std::u16string_view first = files.front().view();
+    model_->options().lastAddFilesDirectory = StrStore(std::u16string(first.substr(0, first.rfind(u'/'))));
+  }
+  model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | 0x1);
+}
+
+void TBatchWizardForm::addFolderClicked() {
+  StrStore folder;
+  if (chooseFolder) {
+    folder = chooseFolder();
+  } else {
+    ui::FileDialogSetup setup;
+    setup.kind = ui::FileDialogKind::folder;
+    setup.title = u"Select Folder Target to Add";
+    setup.acceptLabel = u"Select";
+    setup.folder = std::u16string(model_->options().lastAddDirectory.view());
+    std::u16string chosen;
+    if (!ui::runFileDialog(this, setup, chosen)) return;
+    folder = StrStore(chosen);
+  }
+  if (folder.isEmpty()) return;
+  model_->options().lastAddDirectory = folder;
+  model_->addTargets({folder}, inserthow::folder | inserthow::sorted | inserthow::subfolderRule | inserthow::tellDuplicate);
+}
+
+void TBatchWizardForm::addUrlClicked() {
+  StrStore url;
+  if (chooseUrl) {
+    url = chooseUrl();
+  } else {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Brindle: Add URL Target"),
+                                               QStringLiteral("Address (http or https):"), QLineEdit::Normal,
+                                               QStringLiteral("https://"), &ok);
+    if (!ok) return;
+    url = s(text.trimmed());
+  }
+  if (url.isEmpty()) return;
+  model_->addTargets({url}, inserthow::url | inserthow::sorted | inserthow::tellDuplicate);
+}
+
+// --- BatchWizardView ----------------------------------------------------------------------------------------------------
+
+void TBatchWizardForm::setCaption(const std::u16string &caption) { setWindowTitle(q(caption)); }
+
+void TBatchWizardForm::setStatusText(const std::u16string &text) {
+  statusBar()->showMessage(text.empty() ? QStringLiteral(" ") : q(text));
+}
+
+void TBatchWizardForm::setInfoPanel(const std::u16string &html, bool change) {
+  info_->setText(q(html));
+  changeButton_->setVisible(change);
+  if (!change) statsTimer_->start(statisticsShown);
+}
+
+void TBatchWizardForm::setProgressBar(int position, bool paused) {
+  bar_->setValue(std::min(100, std::max(0, position)));
+  bar_->setFormat(paused ? QStringLiteral("%p% (paused)") : QStringLiteral("%p%"));
+}
+
+void TBatchWizardForm::showPage(int page) {
+  if (page == 1) {
+    pages_->setCurrentIndex(0);
+    listView_->setFocus();
+  } else if (page == 2) {
+    pages_->setCurrentIndex(4);
+  }
+}
+
+void TBatchWizardForm::setTargetListCaption(const std::u16string &caption) { pages_->setTabText(0, q(caption)); }
+
+void TBatchWizardForm::paneChanged(size_t removedAtStart, bool lastReplaced, size_t added) {
+  const std::vector<PaneLine> &lines = model_->paneLines();
+  QTextDocument *document = pane_->document();
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  if (removedAtStart > 0) {
+    if (lines.empty() && added == 0) {
+      pane_->clear();
+    } else {
+      cursor.movePosition(QTextCursor::Start);
+      cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(removedAtStart));
+      cursor.removeSelectedText();
+    }
+  }
+  if (lastReplaced && !lines.empty()) {
+    // The replaced line is the last non-empty one: rewrite the pane's last block of that text.
+    QTextBlock block = document->lastBlock();
+    while (block.isValid() && block.text().isEmpty()) block = block.previous();
+    if (block.isValid()) {
+      QTextCursor line(block);
+      line.select(QTextCursor::BlockUnderCursor);
+      line.movePosition(QTextCursor::StartOfBlock);
+      line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      size_t index = lines.size();
+      while (index > 0 && lines[index - 1].text.empty()) --index;
+      if (index > 0) line.insertText(q(lines[index - 1].text), lineFormat(lines[index - 1].kind));
+    }
+  }
+  for (size_t i = lines.size() - std::min(added, lines.size()); i < lines.size() && added > 0; ++i) {
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty()) cursor.insertBlock();
+    cursor.insertText(q(lines[i].text), lineFormat(lines[i].kind));
+  }
+  cursor.endEditBlock();
+}
+
+void TBatchWizardForm::scrollPaneToEnd() { pane_->verticalScrollBar()->setValue(pane_->verticalScrollBar()->maximum()); }
+
+void TBatchWizardForm::commandsChanged() {
+  const WindowCommands c = model_->commands();
+  auto enable = [this](const char *name, bool on) {
+    if (QAction *item = action(name)) item->setEnabled(on);
+  };
+  enable("FileStartProcessing", c.start);
+  enable("FilePauseProcessing", c.pause);
+  enable("FileStopProcessing", c.stop);
+  enable("StopBtn", c.stop);
+  enable("PlayBtn", c.play);
+  enable("FileSave", c.save);
+  enable("FileSaveBtn", c.save);
+  for (const char *name : {"FileNew", "FileOpen", "FileSaveAs", "FileClose", "FileExit", "TargetAddFile",
+                           "TargetAddFolder", "TargetAddURL", "OptionsWizard", "FileNewBtn", "FileOpenBtn",
+                           "TargetAddBtn"})
+    enable(name, c.listCommands);
+  const bool selected = c.selection && !listView_->selectedItems().isEmpty();
+  for (const char *name : {"TargetDelete", "TargetDeleteBtn", "SelectionProcessYes", "SelectionProcessNo",
+                           "SelectionSetI", "SelectionClearI", "SelectionSetN", "SelectionClearN", "SelectionOpen"})
+    enable(name, selected);
+  if (QAction *play = action("PlayBtn")) play->setText(q(c.playCaption));
+  pages_->setTabEnabled(0, c.listCommands);
+}
+
+void TBatchWizardForm::rowsChanged() {
+  BatchWizTargetList &list = model_->list();
+  listView_->clear();
+  rows_.clear();
+  QList<QTreeWidgetItem *> items;
+  StrStore text;
+  for (size_t i = 0; i < list.size(); ++i) {
+    BatchWizTargetClass &target = *list.at(i);
+    rows_.push_back(&target);
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, q(target.getStringAux(text, 0x1)));
+    item->setText(1, q(target.getStringAux(text, 0x2)));
+    item->setText(2, flagsText(target));
+    item->setText(3, q(target.getStringAux(text, 0x8)));
+    item->setText(4, q(target.getStringAux(text, 0x10)));
+    item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+    items.push_back(item);
+  }
+  listView_->addTopLevelItems(items);
+  commandsChanged();
+}
+
+std::vector<BatchWizTargetClass *> TBatchWizardForm::selectedTargets() {
+  std::vector<BatchWizTargetClass *> out;
+  for (int i = 0; i < listView_->topLevelItemCount(); ++i)
+    if (listView_->topLevelItem(i)->isSelected() && static_cast<size_t>(i) < rows_.size()) out.push_back(rows_[i]);
+  return out;
+}
+
+void TBatchWizardForm::selectRow(size_t row) {
+  listView_->clearSelection();
+  if (QTreeWidgetItem *item = listView_->topLevelItem(static_cast<int>(row))) {
+    item->setSelected(true);
+    listView_->setCurrentItem(item);
+  }
+}
+
+void TBatchWizardForm::showListOptions(const ListOptionsPage &page) {
+  loadingOptions_ = true;
+  reportFile_->setText(q(page.reportFile));
+  reportScripts_->setText(q(page.reportScripts));
+  styleSheet_->setText(q(page.styleSheet));
+  functions_->setText(q(page.functions));
+  bwo_->setText(q(page.bwo));
+  veo_->setText(q(page.veo));
+  footer_->setText(q(page.footer));
+  caseInsensitive_->setText(q(page.caseInsensitive));
+  processOnly_->setText(q(page.processOnly));
+  checkOnlyLinks_->setText(q(page.checkOnlyLinks));
+  exclude_->setText(q(page.exclude));
+  excludeLinks_->setText(q(page.excludeLinks));
+  noMediaTypeCheck_->setChecked(page.disableMediaTypeCheck);
+  ignoreQueries_->setChecked(page.ignoreQueries);
+  dontCrawlNoFollow_->setChecked(page.dontCrawlNoFollow);
+  loadingOptions_ = false;
+}
+
+ListOptionsPage TBatchWizardForm::readListOptions() {
+  ListOptionsPage page{s(reportFile_->text()),     s(reportScripts_->text()), s(styleSheet_->text()),
+                       s(functions_->text()),      s(bwo_->text()),           s(veo_->text()),
+                       s(footer_->text()),         s(caseInsensitive_->text()), s(processOnly_->text()),
+                       s(checkOnlyLinks_->text()), s(exclude_->text()),       s(excludeLinks_->text())};
+  page.disableMediaTypeCheck = noMediaTypeCheck_->isChecked();
+  page.ignoreQueries = ignoreQueries_->isChecked();
+  page.dontCrawlNoFollow = dontCrawlNoFollow_->isChecked();
+  return page;
+}
+
+void TBatchWizardForm::openInEditor(const BatchWizTargetClass &target) {
+  if (openTargetInEditor) openTargetInEditor(target);
+}
+
+bool TBatchWizardForm::showOptionsDialog(uint32_t openAt) {
+  if (showOptions) {
+    const bool shown = showOptions(openAt);
+    model_->updateInfoPanel(nullptr, 0x1);
+    return shown;
+  }
+  return false;
+}
+
+bool TBatchWizardForm::shiftHeld() const { return QGuiApplication::keyboardModifiers() & Qt::ShiftModifier; }
+
+void TBatchWizardForm::setProgressTimer(bool running) {
+  if (running)
+    timer_->start();
+  else
+    timer_->stop();
+}
+
+void TBatchWizardForm::closeEvent(QCloseEvent *event) {
+  // A running job keeps the window; otherwise it hides once the list is saved or let go.
+  if (!model_->canClose()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void TBatchWizardForm::dragEnterEvent(QDragEnterEvent *event) {
+  if (event->mimeData()->hasUrls() && !model_->busy()) event->acceptProposedAction();
+}
+
+void TBatchWizardForm::dropEvent(QDropEvent *event) {
+  std::vector<StrStore> files;
+  for (const QUrl &url : event->mimeData()->urls())
+    if (url.isLocalFile()) files.push_back(s(url.toLocalFile()));
+  event->acceptProposedAction();
+  raise();
+  activateWindow();
+  model_->dropFiles(files);
+}

@@ -1,0 +1,125 @@
+// The Batch Wizard window on the offscreen platform: a folder added through the dialog's stand-in, a run over it with
+// the engine library that ./run loads, paused, resumed and stopped, with the pane, the captions and the commands
+// following; pictures of a list of files, folders and an address, of a run and of its statistics.
+#include "platform/dialog.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+#include "wizard/core/loaded_engine.h"
+#include "wizard/core/target_adding.h"
+#include "wizard/window/qt/batch_wizard_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string page(const std::string &body) {
+  return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Page</title>\n</head>\n<body>\n" +
+         body + "\n</body>\n</html>\n";
+}
+
+class BatchWizardFormView : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = testenv::freshDir("wizard-form");
+    state_.options.setDefaults();
+    dialog::setPresenter([this](const dialog::MessageBoxRequest &request) {
+      boxes_.push_back(request.caption);
+      return dialog::IDYES;
+    });
+  }
+  void TearDown() override { dialog::setPresenter(nullptr); }
+  void site(int pages) {
+    std::filesystem::create_directories(dir_ + "/site");
+    for (int i = 0; i < pages; ++i)
+      testenv::writeFile(dir_ + "/site/page" + std::to_string(i) + ".html",
+                         page(i % 2 ? "<p>Unclosed <i>italic</p>" : "<p>Fine.</p>"));
+  }
+  static void waitFor(const std::function<bool()> &done, int ms = 60000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  std::string dir_;
+  BatchWizardState state_;
+  BatchWizTargetList list_;
+  std::vector<std::u16string> boxes_;
+};
+
+TEST_F(BatchWizardFormView, ARunFromTheWindowPausesResumesAndStops) {
+  ASSERT_TRUE(wizardtest::loadedEngine().bound);
+  site(8);
+  TBatchWizardForm form(state_, list_);
+  form.model().engine.api = &wizardtest::loadedEngine().api;
+  form.model().engine.configHandle = wizardtest::loadedEngine().config;
+  form.chooseFolder = [this] { return StrStore(u16::fromUtf8(dir_ + "/site")); };
+  form.show();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Batch Wizard - Brindle Zir"));
+  EXPECT_FALSE(form.action("FileStartProcessing")->isEnabled()); // an empty list
+  form.action("TargetAddFolder")->trigger();
+  ASSERT_EQ(form.targetListView()->topLevelItemCount(), 1);
+  EXPECT_EQ(form.pages()->tabText(0), QStringLiteral("Target List (1)"));
+  EXPECT_TRUE(form.action("FileStartProcessing")->isEnabled());
+  form.action("PlayBtn")->trigger();
+  EXPECT_EQ(form.pages()->currentIndex(), 4);
+  EXPECT_EQ(form.action("PlayBtn")->text(), QStringLiteral("Pause"));
+  EXPECT_FALSE(form.action("FileNew")->isEnabled());
+  form.action("PlayBtn")->trigger();
+  EXPECT_EQ(form.action("PlayBtn")->text(), QStringLiteral("Resume"));
+  QApplication::processEvents();
+  ui::screenshot(form, QStringLiteral("batch_wizard_mid_run"));
+  form.action("PlayBtn")->trigger();
+  EXPECT_TRUE(form.progressPane()->toPlainText().contains(QStringLiteral("Resuming...")));
+  EXPECT_EQ(form.action("PlayBtn")->text(), QStringLiteral("Pause"));
+  form.action("FileStopProcessing")->trigger();
+  EXPECT_EQ(boxes_.back(), u"Brindle Batch Wizard: Stop Processing?");
+  waitFor([&] { return !form.model().busy(); });
+  ASSERT_FALSE(form.model().busy());
+  EXPECT_EQ(form.action("PlayBtn")->text(), QStringLiteral("Start"));
+  EXPECT_TRUE(form.progressPane()->toPlainText().contains(QStringLiteral("Processing complete.")))
+      << form.progressPane()->toPlainText().toStdString();
+  EXPECT_TRUE(form.action("FileNew")->isEnabled());
+}
+
+TEST_F(BatchWizardFormView, PicturesOfAListAndOfARunsStatistics) {
+  ASSERT_TRUE(wizardtest::loadedEngine().bound);
+  site(4);
+  testenv::writeFile(dir_ + "/single.html", page("<p>One file.</p>"));
+  TBatchWizardForm form(state_, list_);
+  form.model().engine.api = &wizardtest::loadedEngine().api;
+  form.model().engine.configHandle = wizardtest::loadedEngine().config;
+  form.chooseFolder = [this] { return StrStore(u16::fromUtf8(dir_ + "/site")); };
+  form.chooseFiles = [this] { return std::vector<StrStore>{StrStore(u16::fromUtf8(dir_ + "/single.html"))}; };
+  form.chooseUrl = [] { return StrStore(u"https://www.example.test/index.html"); };
+  form.addFolderClicked();
+  form.addFilesClicked();
+  form.addUrlClicked();
+  EXPECT_EQ(form.targetListView()->topLevelItemCount(), 3);
+  ui::screenshot(form, QStringLiteral("batch_wizard_target_list"));
+  // A run of the folder alone, to its end: the statistics take the information panel.
+  form.targetListView()->clearSelection();
+  for (int row = 0; row < form.targetListView()->topLevelItemCount(); ++row)
+    form.targetListView()->topLevelItem(row)->setSelected(form.targetListView()->topLevelItem(row)->text(0) != QStringLiteral("site"));
+  form.model().selectionCommand(selectioncommand::processNo);
+  form.startClicked();
+  waitFor([&] { return !form.model().busy(); });
+  ASSERT_FALSE(form.model().busy());
+  QLabel *info = form.findChild<QLabel *>(QStringLiteral("ToolHTMLabel"));
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->text().contains(QStringLiteral("Docs w/errors: "))) << info->text().toStdString();
+  ui::screenshot(form, QStringLiteral("batch_wizard_statistics"));
+}
+
+} // namespace
