@@ -2,6 +2,7 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <QElapsedTimer>
 #include <functional>
 #include <QTreeWidget>
 #include <QPushButton>
@@ -36,6 +37,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "editor/app/batch_wizard_seam.h"
 
 #include <gtest/gtest.h>
 
@@ -371,8 +374,6 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
       {"ToolsTidy", u"HTML Tidy"},
       {"HelpContents", u"the help contents"},
       {"DynamicHelpBtn", u"Dynamic Help"},
-      {"ToolsValidateWithBatchWizard", u"the Batch Wizard's window"},
-      {"ToolsValidateAllWithBatchWizard", u"the Batch Wizard's window"},
   };
   for (const auto &[name, what] : cases) {
     boxes_.shown.clear();
@@ -383,6 +384,20 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
     EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Feature Not Available") << name;
     EXPECT_NE(boxes_.shown[0].content.find(what), std::u16string::npos) << name;
   }
+}
+
+// Shift+F2 opens the Batch Wizard's window with the document, which it validates.
+TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocument) {
+  TBRDQEForm &window = validated(faultsPage);
+  boxes_.shown.clear();
+  window.action(QStringLiteral("ToolsValidateWithBatchWizard"))->trigger();
+  EXPECT_TRUE(boxes_.shown.empty());
+  ASSERT_TRUE(batchWizard().windowExists());
+  QElapsedTimer clock;
+  clock.start();
+  while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(batchWizard().isBusy());
+  batchWizard().saveAndFree();
 }
 
 // Without the engine's dialogs library the options command says in one box that the window could not be opened.
