@@ -4,9 +4,7 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "base/file_associations.h"
@@ -21,46 +19,14 @@
 #include "platform/editor_channel.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
+#include "support/fake_channel_endpoint.h"
 #include "support/test_env.h"
 
 namespace {
 
 using editorchannel::Entry;
 
-// An endpoint standing in for a running editor or an open engine window: it takes every frame that comes while it
-// lives.
-class FakeEndpoint {
- public:
-  explicit FakeEndpoint(const editorchannel::Address &address) : address_(address) {
-    fd_ = editorchannel::listen(address_);
-    thread_ = std::thread([this] {
-      while (!stop_) {
-        editorchannel::serveOne(fd_, sysinfo::currentUserId(), 100, [this](const editorchannel::Received &frame) {
-          frames_.push_back(frame);
-          return true;
-        });
-      }
-    });
-  }
-  ~FakeEndpoint() { finish(); }
-  // Stops serving; the frames taken.
-  const std::vector<editorchannel::Received> &finish() {
-    if (thread_.joinable()) {
-      stop_ = true;
-      thread_.join();
-      editorchannel::stopListening(fd_, address_);
-    }
-    return frames_;
-  }
-  bool listening() const { return fd_ >= 0; }
-
- private:
-  editorchannel::Address address_;
-  int fd_ = -1;
-  std::atomic<bool> stop_{false};
-  std::vector<editorchannel::Received> frames_;
-  std::thread thread_;
-};
+using FakeEndpoint = testenv::FakeChannelEndpoint;
 
 std::vector<std::vector<Entry>> entriesOf(const std::vector<editorchannel::Received> &frames) {
   std::vector<std::vector<Entry>> out;

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "../editor_test_support.h"
@@ -16,7 +14,7 @@
 #include "editor/app/instance_channel.h"
 #include "platform/dialog.h"
 #include "platform/editor_channel.h"
-#include "platform/system_info.h"
+#include "support/fake_channel_endpoint.h"
 #include "ui/qt/task_dialog_view.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -30,19 +28,8 @@ QString labelText(const QWidget &view, const char *name) {
 TEST(RunAnotherInstanceView, NoHandsOverToTheRunningEditor) {
   auto globals = editortest::makeGlobals();
   globals->earlyFlags.flags2V45 = askRunAnotherInstance;
-  const editorchannel::Address address = editorchannel::editorAddress(u"");
-  const int fd = editorchannel::listen(address);
-  ASSERT_GE(fd, 0);
-  std::atomic<bool> stop{false};
-  std::vector<editorchannel::Received> frames;
-  std::thread editor([&] {
-    while (!stop) {
-      editorchannel::serveOne(fd, sysinfo::currentUserId(), 100, [&frames](const editorchannel::Received &frame) {
-        frames.push_back(frame);
-        return true;
-      });
-    }
-  });
+  testenv::FakeChannelEndpoint editor(editorchannel::editorAddress(u""));
+  ASSERT_TRUE(editor.listening());
   dialog::setTaskPresenter(ui::showTaskDialog);
   bool asked = false;
   QTimer::singleShot(0, [&] {
@@ -61,9 +48,7 @@ TEST(RunAnotherInstanceView, NoHandsOverToTheRunningEditor) {
   EXPECT_EQ(handOverToRunningEditor(), exitHandedOver);
   EXPECT_TRUE(asked);
   dialog::setTaskPresenter(nullptr);
-  stop = true;
-  editor.join();
-  editorchannel::stopListening(fd, address);
+  const std::vector<editorchannel::Received> &frames = editor.finish();
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0].entries, (std::vector<editorchannel::Entry>{{u"-BringToFront", u""}}));
 }
