@@ -2,6 +2,7 @@
 // the real xdg-mime, removal twice, and the lines of other programs in mimeapps.list.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "base/file_associations.h"
 #include "base/registry_access.h"
 #include "platform/desktop_entries.h"
+#include "platform/registry_store.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
 #include "platform/system_info.h"
@@ -118,6 +120,33 @@ TEST_F(FileAssociations, AnExtensionWithoutPerUserClassFailsTheResultAndMissingP
   EXPECT_EQ(boxes.titles, std::vector<std::u16string>{u"Brindle: GetPathFromRegistry() Failed"});
   EXPECT_FALSE(assoc::removeFileAssociations(nullptr));
   EXPECT_EQ(boxes.titles.size(), 2u) << "the failed lookup shows its box once more, the removal goes on";
+}
+
+TEST_F(FileAssociations, AnExtensionWithoutPerUserClassStillLosesTheVerbTheMergedViewNames) {
+  // The machine's classes name the extension's class; the user's classes hold that class's verb.
+  const char *dirs = std::getenv("XDG_CONFIG_DIRS");
+  ASSERT_NE(dirs, nullptr);
+  std::string first = dirs;
+  first = first.substr(0, first.find(':'));
+  ::mkdir((first + "/tarnwick-works").c_str(), 0700);
+  const std::string machineFile = first + "/tarnwick-works/registry-machine.sqlite";
+  {
+    registry::Store machine(machineFile);
+    registry::Value value;
+    value.text = u"htmlfile";
+    ASSERT_EQ(machine.openKey(registry::Root::currentUser, u"Software\\Classes\\.htm", true), registry::Status::ok);
+    ASSERT_EQ(machine.writeValue(registry::Root::currentUser, u"Software\\Classes\\.htm", u"", value),
+              registry::Status::ok);
+  }
+  const std::u16string verb = u"Software\\Classes\\htmlfile\\shell\\EditQNB";
+  ASSERT_TRUE(writeRegistryStringRaw(u"", u"edit", RegistryRoot::currentUser, verb + u"\\command"));
+  EXPECT_FALSE(assoc::removeShellVerb(u".htm", assoc::editVerb)) << "no per-user class of the extension";
+  StrStore command;
+  EXPECT_FALSE(readRegistryStringRaw(u"", command, false, RegistryRoot::currentUser, verb + u"\\command"))
+      << "the verb of the class the machine names is gone all the same";
+  RegistryAccess access;
+  EXPECT_FALSE(access.keyExists(u"\\" + verb));
+  ::unlink(machineFile.c_str());
 }
 
 TEST(MimeAppsList, OtherProgramsLinesStayByteForByte) {
