@@ -14,18 +14,18 @@ namespace assoc {
 namespace {
 
 constexpr ShellVerb verbTable[] = {
-    {u".htm", validateVerb, true},   {u".html", validateVerb, true},  {u".xht", validateVerb, true},
-    {u".xhtml", validateVerb, true}, {u".asp", validateVerb, true},   {u".php3", validateVerb, true},
-    {u".php4", validateVerb, true},  {u".php", validateVerb, true},   {u".shtml", validateVerb, true},
-    {u".shtm", validateVerb, true},  {u".scp", validateVerb, false},  {u".lst", validateVerb, false},
-    {u".css", validateVerb, true},   {u".cfm", validateVerb, true},   {u".cfml", validateVerb, true},
-    {u".htm", editVerb, true},       {u".css", editVerb, true},       {u".html", editVerb, true},
-    {u".asp", editVerb, true},       {u".php3", editVerb, true},      {u".php4", editVerb, true},
-    {u".php", editVerb, true},       {u".cfm", editVerb, true},       {u".cfml", editVerb, true},
-    {u".shtm", editVerb, true},      {u".shtml", editVerb, true},     {u".smi", validateVerb, true},
-    {u".smil", validateVerb, true},  {u".rt", validateVerb, true},    {u".wml", validateVerb, true},
-    {u".smi", editVerb, true},       {u".smil", editVerb, true},      {u".rt", editVerb, true},
-    {u".wml", editVerb, true},       {u".txt", editVerb, true},       {u".htaccess", editVerb, true},
+    {u".htm", validateVerb, true},   {u".html", validateVerb, true}, {u".xht", validateVerb, true},
+    {u".xhtml", validateVerb, true}, {u".asp", validateVerb, true},  {u".php3", validateVerb, true},
+    {u".php4", validateVerb, true},  {u".php", validateVerb, true},  {u".shtml", validateVerb, true},
+    {u".shtm", validateVerb, true},  {u".scp", validateVerb, false}, {u".lst", validateVerb, false},
+    {u".css", validateVerb, true},   {u".cfm", validateVerb, true},  {u".cfml", validateVerb, true},
+    {u".htm", editVerb, true},       {u".css", editVerb, true},      {u".html", editVerb, true},
+    {u".asp", editVerb, true},       {u".php3", editVerb, true},     {u".php4", editVerb, true},
+    {u".php", editVerb, true},       {u".cfm", editVerb, true},      {u".cfml", editVerb, true},
+    {u".shtm", editVerb, true},      {u".shtml", editVerb, true},    {u".smi", validateVerb, true},
+    {u".smil", validateVerb, true},  {u".rt", validateVerb, true},   {u".wml", validateVerb, true},
+    {u".smi", editVerb, true},       {u".smil", editVerb, true},     {u".rt", editVerb, true},
+    {u".wml", editVerb, true},       {u".txt", editVerb, true},      {u".htaccess", editVerb, true},
 };
 
 constexpr std::u16string_view classesKey = u"Software\\Classes\\";
@@ -36,9 +36,14 @@ constexpr const char16_t *editorProgramValue = u"EditorEXE-x64";
 
 // The MIME types the desktop entry handles, and those it becomes the default of.
 const std::vector<std::u16string> &handledTypes() {
-  static const std::vector<std::u16string> types{
-      u"text/html",           u"application/xhtml+xml", u"application/x-php",  u"text/css",
-      u"application/smil+xml", u"text/vnd.rn-realtext", u"text/vnd.wap.wml",   u"text/plain"};
+  static const std::vector<std::u16string> types{u"text/html",
+                                                 u"application/xhtml+xml",
+                                                 u"application/x-php",
+                                                 u"text/css",
+                                                 u"application/smil+xml",
+                                                 u"text/vnd.rn-realtext",
+                                                 u"text/vnd.wap.wml",
+                                                 u"text/plain"};
   return types;
 }
 const std::vector<std::u16string> &defaultTypes() {

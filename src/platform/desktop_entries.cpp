@@ -31,7 +31,7 @@ bool readWholeFile(std::u16string_view path, std::string &bytes) {
 
 // Makes the folder and its missing parents (mode 0755, the desktop's usual one); true when it exists.
 bool makeFolders(const std::string &path) {
-  for (size_t at = path.find('/', 1); ; at = path.find('/', at + 1)) {
+  for (size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
     const std::string part = at == std::string::npos ? path : path.substr(0, at);
     if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
     if (at == std::string::npos) break;

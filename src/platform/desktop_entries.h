@@ -15,7 +15,8 @@ std::u16string mimeAppsFile();
 // Writes the desktop entry (its file name and contents) into the user's folder, makes it the default of the MIME
 // types (xdg-mime default, an argument vector) and refreshes the folder's cache (update-desktop-database when
 // present). False when the entry cannot be written or xdg-mime fails.
-bool installEntry(std::u16string_view fileName, std::string_view contents, const std::vector<std::u16string> &mimeTypes);
+bool installEntry(std::u16string_view fileName, std::string_view contents,
+                  const std::vector<std::u16string> &mimeTypes);
 
 // mimeapps.list text without the desktop entries named: each name leaves the lists of every section, a line whose
 // list becomes empty goes; every other line stays byte for byte.

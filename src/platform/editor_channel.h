@@ -70,9 +70,9 @@ bool endpointExists(const Address &address);
 // Results of send and sendTo.
 enum sendResult_t : int32_t {
   sent = 0,
-  noEndpoint = -1,  // no endpoint answers the address
-  tooLong = -2,     // the entries do not fit into one frame: nothing was sent
-  notTaken = -3,    // the endpoint closed without taking the frame (another user's, or shutting down)
+  noEndpoint = -1,    // no endpoint answers the address
+  tooLong = -2,       // the entries do not fit into one frame: nothing was sent
+  notTaken = -3,      // the endpoint closed without taking the frame (another user's, or shutting down)
   refusedFolder = -4, // the private folder has another owner or mode: nothing was sent
 };
 // The frame of a message and its entries; empty when the payload exceeds maxFrameBytes.

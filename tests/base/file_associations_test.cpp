@@ -12,9 +12,9 @@
 #include "base/file_associations.h"
 #include "base/registry_access.h"
 #include "platform/desktop_entries.h"
-#include "platform/registry_store.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
+#include "platform/registry_store.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -35,7 +35,7 @@ struct Boxes {
 };
 
 class FileAssociations : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     const char *data = std::getenv("XDG_DATA_HOME");
     saved_ = data ? data : "";
@@ -56,8 +56,7 @@ class FileAssociations : public testing::Test {
   // What xdg-mime names as the default of a MIME type.
   static std::string defaultOf(const char16_t *type) {
     proc::RunOptions options;
-    const proc::RunResult result =
-        proc::run({sysinfo::findProgram(u"xdg-mime"), u"query", u"default", type}, options);
+    const proc::RunResult result = proc::run({sysinfo::findProgram(u"xdg-mime"), u"query", u"default", type}, options);
     std::string out = result.output;
     while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
     return out;
@@ -163,8 +162,7 @@ TEST(MimeAppsList, OtherProgramsLinesStayByteForByte) {
        "[Default Applications]\ntext/html = first.desktop ; second.desktop\nx-brd260.desktop=keep\n"},
       {"text/html=a.desktop;brd260.desktop;b.desktop", "text/html=a.desktop;b.desktop;"},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(desktop::mimeAppsWithout(c.before, {u"brd260.desktop"}), c.after) << c.before;
+  for (const Case &c : cases) EXPECT_EQ(desktop::mimeAppsWithout(c.before, {u"brd260.desktop"}), c.after) << c.before;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ using editorchannel::Entry;
 using FakeEndpoint = testenv::FakeChannelEndpoint;
 
 class EditorHandOver : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     saved_ = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
     runtime_ = testenv::freshDir("handover_run");

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/editor_channel.h"
@@ -18,7 +18,7 @@
 namespace {
 
 class EditorChannel : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     ASSERT_NE(runtime, nullptr);
@@ -66,8 +66,8 @@ TEST_F(EditorChannel, EntriesArriveApartWithTheSendersUserId) {
   struct stat info {};
   ASSERT_EQ(::stat((folder_ + "/brindle").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u) << "the folder is the user's alone";
-  EXPECT_EQ(::access((folder_ + "/brindle/" + editorchannel::endpointFileName(u"TQNBEditorMessageWindow",
-                                                                               u"BRD Editor Message Window"))
+  EXPECT_EQ(::access((folder_ + "/brindle/" +
+                      editorchannel::endpointFileName(u"TQNBEditorMessageWindow", u"BRD Editor Message Window"))
                          .c_str(),
                      F_OK),
             0)
@@ -127,7 +127,8 @@ TEST_F(EditorChannel, AStaleSocketIsRemovedAndAFolderOfWrongModeIsRefused) {
   const int first = editorchannel::listen(address);
   ASSERT_GE(first, 0);
   net::closeSocket(first); // an editor that ended without removing its socket
-  const std::string socket = folder_ + "/brindle/" + editorchannel::endpointFileName(u"TQNBEditorMessageWindow", u"Other");
+  const std::string socket =
+      folder_ + "/brindle/" + editorchannel::endpointFileName(u"TQNBEditorMessageWindow", u"Other");
   ASSERT_EQ(::access(socket.c_str(), F_OK), 0);
   EXPECT_TRUE(editorchannel::findEndpoint(editorchannel::editorAddress(u"", true)).empty());
   EXPECT_NE(::access(socket.c_str(), F_OK), 0) << "a socket nobody answers is removed";
@@ -148,7 +149,8 @@ TEST_F(EditorChannel, APeerOfAnotherUserIdIsClosedUnread) {
   const editorchannel::Address address = editorchannel::editorAddress(u"");
   const int fd = editorchannel::listen(address);
   ASSERT_GE(fd, 0);
-  const std::string path = folder_ + "/brindle/" + editorchannel::endpointFileName(address.windowClass, address.caption);
+  const std::string path =
+      folder_ + "/brindle/" + editorchannel::endpointFileName(address.windowClass, address.caption);
   // The listener's own user id given as another one stands for a peer of another user.
   Server server(fd, ::geteuid() + 1);
   EXPECT_EQ(editorchannel::sendTo(path, editorchannel::commandMessage, {{u"-Quit", u""}}), editorchannel::notTaken);

@@ -11,7 +11,7 @@
 namespace testenv {
 
 class FakeChannelEndpoint {
- public:
+public:
   explicit FakeChannelEndpoint(const editorchannel::Address &address, bool quitEnds = false) : address_(address) {
     fd_ = editorchannel::listen(address_);
     thread_ = std::thread([this, quitEnds] {
@@ -52,7 +52,7 @@ class FakeChannelEndpoint {
     return out;
   }
 
- private:
+private:
   editorchannel::Address address_;
   int fd_ = -1;
   std::atomic<bool> stop_{false};

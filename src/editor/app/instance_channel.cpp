@@ -78,9 +78,9 @@ int32_t handOverToRunningEditor() {
     return -1;
   if (!entries.empty()) {
     switch (editorchannel::sendTo(endpoint, editorchannel::commandMessage, entries)) {
-      case editorchannel::tooLong: showChannelError(editor::commandLineTooLong); return exitCannotHandOver;
-      case editorchannel::noEndpoint: return -1; // the editor ended meanwhile: this one runs
-      default: break;
+    case editorchannel::tooLong: showChannelError(editor::commandLineTooLong); return exitCannotHandOver;
+    case editorchannel::noEndpoint: return -1; // the editor ended meanwhile: this one runs
+    default: break;
     }
   }
   editorchannel::sendTo(endpoint, editorchannel::commandMessage, {{std::u16string(editor::cmdBringToFront), {}}});
@@ -97,9 +97,10 @@ int32_t checkEngineWindowsOpen() {
   for (const editorchannel::Address &address : {options, configuration}) {
     const std::string endpoint = editorchannel::findEndpoint(address);
     if (endpoint.empty()) continue;
-    KZTaskDialogMBW(nullptr, u"Before running Brindle, both the options dialog box and Configuration Editor must be closed.",
-                    u"Brindle: Close Window First", dialog::MB_OK | dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND,
-                    u"Please close window.", nullptr);
+    KZTaskDialogMBW(
+        nullptr, u"Before running Brindle, both the options dialog box and Configuration Editor must be closed.",
+        u"Brindle: Close Window First", dialog::MB_OK | dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND,
+        u"Please close window.", nullptr);
     editorchannel::sendTo(endpoint, editorchannel::raiseMessage, {});
     return exitEngineWindowOpen;
   }
@@ -115,9 +116,10 @@ bool receiveChannelFrame(const editorchannel::Received &frame) {
     StrStore word{entry.command};
     if (entry.argument.empty() && handleDebugLogOption(word)) continue;
     globals->vol.queueCommand(entry.command, entry.argument);
-    if (entry.command.size() == editor::cmdQuit.size() && u16::compareNoCaseN(entry.command.data(), editor::cmdQuit.data(), entry.command.size()) == 0) {
-      if (MainWindowServices *window = mainWindowServices()) window->setStatusBarText(u"Quit signal received.", editor::statusReceived);
-    }
+    const bool quit = entry.command.size() == editor::cmdQuit.size() &&
+                      u16::compareNoCaseN(entry.command.data(), editor::cmdQuit.data(), entry.command.size()) == 0;
+    MainWindowServices *window = mainWindowServices();
+    if (quit && window) window->setStatusBarText(u"Quit signal received.", editor::statusReceived);
   }
   return true;
 }

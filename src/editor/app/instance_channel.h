@@ -47,7 +47,7 @@ bool receiveChannelFrame(const editorchannel::Received &frame);
 
 // Watches listening descriptors for the program's event loop; the program installs one (a socket notifier each).
 class ChannelWatcher {
- public:
+public:
   virtual ~ChannelWatcher() = default;
   virtual void watch(int fd, std::function<void()> ready) = 0;
   virtual void unwatch(int fd) = 0;
@@ -60,7 +60,7 @@ void setChannelWatcher(ChannelWatcher *watcher);
 // An endpoint that lives while an engine window shows: a raise request brings the window forward. Nothing is
 // registered when another endpoint of the same name listens.
 class EngineWindowEndpoint {
- public:
+public:
   EngineWindowEndpoint(std::u16string_view windowClass, std::u16string_view caption);
   ~EngineWindowEndpoint();
   EngineWindowEndpoint(const EngineWindowEndpoint &) = delete;
@@ -69,7 +69,7 @@ class EngineWindowEndpoint {
   // Answers one waiting request (the watcher calls it).
   void serve();
 
- private:
+private:
   editorchannel::Address address_;
   int fd_ = -1;
 };

@@ -11,6 +11,7 @@
 #include "editor/app/editor_startup.h"
 #include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
+#include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "platform/system_info.h"
 #include "fake_clock.h"
@@ -290,6 +291,12 @@ TEST(ChannelTexts, AReceivedFrameIsQueuedAsItsEntriesAndAnotherUsersFrameIsRefus
   EXPECT_EQ(queue.at(2).command, u"-b0x");
   EXPECT_EQ(queue.at(2).argument, u"list.lst");
   EXPECT_NE(globals->config.debugLogFlags & GlobalConfigClass::debugLogOn, 0u) << "-debuglog switches the log on";
+  // A quit from another program says so in the status bar.
+  {
+    editortest::RecordingMainWindow window;
+    ASSERT_TRUE(receiveChannelFrame(frame({{u"-quit", u""}}, sysinfo::currentUserId())));
+    EXPECT_EQ(window.statusTexts, std::vector<std::u16string>{u"Quit signal received."});
+  }
   globals->vol.shuttingDown = 1;
   EXPECT_FALSE(receiveChannelFrame(frame({{u"-open", u"c.html"}}, sysinfo::currentUserId())));
 }

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +57,7 @@ bool waitForEditor() {
 
 // Each test has a runtime folder of its own.
 class InstanceHandOver : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     saved_ = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
     const std::string runtime = testenv::freshDir("instance_handover_run");
@@ -122,8 +122,8 @@ TEST_F(InstanceHandOver, TheRunningEditorRefusesAClientOfAnotherUser) {
                              "    answer = b''\n"
                              "sys.exit(0 if answer == b'' else 3)\n");
   ::chmod(client.c_str(), 0644);
-  const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 " + client + " " +
-                              path + " " + frameFile;
+  const std::string command =
+      "setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 " + client + " " + path + " " + frameFile;
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the editor closed the other user's connection without taking it";

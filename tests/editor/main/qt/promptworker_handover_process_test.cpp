@@ -24,7 +24,7 @@ std::string promptworkerProgram() {
 }
 
 class PromptworkerHandOver : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     saved_ = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
     runtime_ = testenv::freshDir("promptworker_handover_run");
@@ -76,8 +76,9 @@ TEST_F(PromptworkerHandOver, OpenStartsTheEditorWebReachesItAndQuitEndsIt) {
       request.append(buffer, static_cast<size_t>(got));
     }
     const std::string page = "<!DOCTYPE html><title>x</title><p>from the web</p>\n";
-    const std::string answer = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                               std::to_string(page.size()) + "\r\n\r\n" + page;
+    const std::string answer =
+        "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(page.size()) + "\r\n\r\n" +
+        page;
     net::writeAll(client, answer.data(), answer.size());
     net::closeSocket(client);
   });
