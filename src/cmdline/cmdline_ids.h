@@ -22,4 +22,12 @@ inline constexpr int32_t statusCommandFailed = 2;   // the command failed
 inline constexpr int32_t statusMissingArgument = 3; // a required file name or URL was missing
 inline constexpr int32_t statusEditorTimeout = 4;   // a started editor did not open its message window in time
 
+// Texts of the hand-over to the editor.
+inline constexpr const char16_t *channelFolderRefused =
+    u"2026123011: The folder of the editor's channel (brindle in the runtime folder) is not yours alone (it must be "
+    u"owned by you with mode 0700): nothing was handed to the editor.";
+inline constexpr const char16_t *editorDidNotEnd =
+    u"2026123012: The editor did not close within 120 seconds of the request to quit; it may be waiting for an "
+    u"answer.";
+
 } // namespace cmdline

@@ -1,4 +1,5 @@
 #include "cmdline/cmdline_state.h"
+#include "cmdline/editor_link.h"
 
 #include <climits>
 #include <cstdio>
@@ -120,8 +121,7 @@ void loadProgramPaths(uint32_t flags) {
     joinPath(state.editorPath, folder, state.editorExeName);
     joinPath(state.engineLibraryPath, folder, state.engineLibraryName);
   }
-  // This build has no message windows: the editor's window is never found.
-  if (flags & (CommandLineState::pathsAndWindow | CommandLineState::windowOnly)) state.editorWindow = nullptr;
+  if (flags & (CommandLineState::pathsAndWindow | CommandLineState::windowOnly)) state.editorWindow = findEditorWindow();
 }
 
 void showMessage(const void *owner, const char16_t *content, const char16_t *caption, uint32_t type,

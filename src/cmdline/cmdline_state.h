@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "base/error_info.h"
 #include "base/str_store.h"
@@ -46,7 +47,7 @@ struct CommandLineState {
   int32_t errorTotal = 0;
   int32_t warningTotal = 0;
   int32_t exitCodeMode = 0;
-  const void *editorWindow = nullptr; // no message windows in this build: always absent
+  std::string editorWindow; // the socket of the editor's endpoint found last; empty: none
   std::unique_ptr<RegistryAccess> registry;
   bool fastCgiActive = false;         // the FastCGI responder runs
   StrStore documentPath;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/file_associations.h"
 #include "base/file_store.h"
 #include "base/task_dialog.h"
 #include "cmdline/cmdline_ids.h"
@@ -397,7 +398,8 @@ bool runCommand(const void *owner, View word, bool &recognised) {
   case u'V':
     return validateWithMode(owner, 1);
   case u'X':
-    // This build registers no shell verbs for document types, so there are none to remove.
+    // Always a success, whatever was left to remove.
+    assoc::removeFileAssociations(owner);
     return true;
   case u'Z':
     return runWait(owner, word);

@@ -1,11 +1,16 @@
 #include "platform/editor_channel.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 
+#include "platform/digest.h"
+#include "platform/folders.h"
 #include "platform/socket.h"
 #include "platform/text.h"
 
@@ -13,36 +18,25 @@ namespace editorchannel {
 
 namespace {
 
-constexpr const char *folderName = "brd260";
-constexpr const char *defaultName = "editor";
-constexpr size_t lengthBytes = 4;
+constexpr const char *folderName = "brindle";
+constexpr char magic[] = {'B', 'R', 'D', 'Q'};
+constexpr size_t magicBytes = sizeof magic;
+constexpr size_t headerBytes = magicBytes + 8; // magic, message, payload length
+constexpr size_t hashDigits = 16;
+constexpr unsigned char takenByte = 1;
 
-// The private folder, made when missing; empty when it is not the user's own with mode 0700.
-std::string privateFolder() {
-  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr || runtime[0] != '/') return {};
-  const std::string folder = std::string(runtime) + "/" + folderName;
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
-      (info.st_mode & 0777) != 0700)
-    return {};
-  return folder;
+void putNumber(std::string &out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-// A channel name as a file name: letters and digits kept, every other unit as '_'.
-std::string fileNameOf(std::u16string_view name) {
-  if (name.empty()) return defaultName;
-  std::string file = "editor-";
-  for (char16_t c : name) {
-    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    file += plain ? static_cast<char>(c) : '_';
-  }
-  return file;
+uint32_t numberAt(const std::string &bytes, size_t at) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+  return value;
 }
 
-bool readExactly(int fd, void *buffer, size_t size, int timeoutMs) {
-  auto *bytes = static_cast<char *>(buffer);
+// Reads size bytes, waiting at most timeoutMs for each part.
+bool readExactly(int fd, char *bytes, size_t size, int timeoutMs) {
   while (size > 0) {
     if (net::waitReadable(fd, timeoutMs) != 1) return false;
     const int64_t got = net::readSome(fd, bytes, size);
@@ -53,90 +47,200 @@ bool readExactly(int fd, void *buffer, size_t size, int timeoutMs) {
   return true;
 }
 
-} // namespace
-
-std::string socketPath(std::u16string_view name) {
-  const std::string folder = privateFolder();
-  return folder.empty() ? std::string() : folder + "/" + fileNameOf(name);
-}
-
-int32_t sendTexts(std::u16string_view name, const std::vector<std::u16string> &texts) {
-  const std::string path = socketPath(name);
-  if (path.empty()) return noListener;
-  const int fd = net::connectTo(path);
-  if (fd < 0) return noListener;
-  std::string frames;
-  for (const std::u16string &text : texts) {
-    const std::string utf8 = u16::toUtf8(text);
-    if (utf8.size() > maxFrameBytes) {
-      net::closeSocket(fd); // the listener reads an empty connection
-      return tooLong;
-    }
-    for (size_t i = 0; i < lengthBytes; ++i) frames += static_cast<char>((utf8.size() >> (8 * i)) & 0xFF);
-    frames += utf8;
+// The entries of a payload; false when it is malformed.
+bool decodePayload(const std::string &payload, std::vector<Entry> &entries) {
+  entries.clear();
+  if (payload.size() < 4) return false;
+  const uint32_t count = numberAt(payload, 0);
+  size_t at = 4;
+  const auto text = [&payload, &at](std::u16string &out) {
+    if (payload.size() - at < 4) return false;
+    const uint32_t length = numberAt(payload, at);
+    at += 4;
+    if (payload.size() - at < length) return false;
+    out = u16::fromUtf8(std::string_view(payload).substr(at, length));
+    at += length;
+    return true;
+  };
+  for (uint32_t i = 0; i < count; ++i) {
+    Entry entry;
+    if (!text(entry.command) || !text(entry.argument)) return false;
+    entries.push_back(std::move(entry));
   }
-  const bool written = net::writeAll(fd, frames.data(), frames.size());
-  net::closeSocket(fd);
-  return written ? sent : sendFailed;
+  return at == payload.size();
 }
 
-bool listenerExists(std::u16string_view name) {
-  const std::string path = socketPath(name);
-  if (path.empty()) return false;
+// Whether a socket's file name belongs to the address.
+bool nameMatches(const std::string &file, const Address &address) {
+  if (address.anyClass) {
+    const std::string tail = endpointFileName(u"", address.caption); // "-" and the hash
+    return file.size() > tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  if (address.anyCaption) {
+    const std::string head = u16::toUtf8(address.windowClass) + "-";
+    return file.size() == head.size() + hashDigits && file.compare(0, head.size(), head) == 0;
+  }
+  return file == endpointFileName(address.windowClass, address.caption);
+}
+
+// Whether something listens on the socket at path.
+bool answers(const std::string &path) {
   const int fd = net::connectTo(path);
   if (fd < 0) return false;
   net::closeSocket(fd);
   return true;
 }
 
-int listen(std::u16string_view name) {
-  const std::string path = socketPath(name);
-  if (path.empty()) return -1;
-  if (listenerExists(name)) return -1;
-  ::unlink(path.c_str()); // the socket of an editor that ended without removing it
+} // namespace
+
+Address editorAddress(std::u16string_view caption, bool anyCaption) {
+  Address address;
+  address.windowClass = std::u16string(editorWindowClass);
+  address.caption = std::u16string(caption.empty() ? defaultEditorCaption : caption);
+  address.anyCaption = anyCaption;
+  return address;
+}
+
+int32_t channelFolder(std::string &folder) {
+  folder.clear();
+  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string base;
+  if (runtime != nullptr && runtime[0] == '/') {
+    base = runtime;
+  } else {
+    std::u16string temporary;
+    if (!folders::privateTempFolder(temporary)) return folderMissing;
+    base = u16::toUtf8(temporary);
+  }
+  const std::string path = base + "/" + folderName;
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return folderMissing;
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+      (info.st_mode & 07777) != 0700)
+    return folderRefused;
+  folder = path;
+  return folderReady;
+}
+
+std::string endpointFileName(std::u16string_view windowClass, std::u16string_view caption) {
+  return u16::toUtf8(windowClass) + "-" + digest::sha256Hex(u16::toUtf8(caption)).substr(0, hashDigits);
+}
+
+std::string findEndpoint(const Address &address, int32_t *folderStatus) {
+  std::string folder;
+  const int32_t status = channelFolder(folder);
+  if (folderStatus) *folderStatus = status;
+  if (status != folderReady) return {};
+  if (!address.anyCaption && !address.anyClass) {
+    const std::string path = folder + "/" + endpointFileName(address.windowClass, address.caption);
+    if (answers(path)) return path;
+    ::unlink(path.c_str()); // nobody answers: an endpoint that ended without removing its socket
+    return {};
+  }
+  std::vector<std::string> names;
+  if (DIR *dir = ::opendir(folder.c_str())) {
+    while (const dirent *item = ::readdir(dir)) {
+      if (nameMatches(item->d_name, address)) names.emplace_back(item->d_name);
+    }
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string &name : names) {
+    const std::string path = folder + "/" + name;
+    if (answers(path)) return path;
+    ::unlink(path.c_str());
+  }
+  return {};
+}
+
+bool endpointExists(const Address &address) { return !findEndpoint(address).empty(); }
+
+std::string encodeFrame(uint32_t message, const std::vector<Entry> &entries) {
+  std::string payload;
+  putNumber(payload, static_cast<uint32_t>(entries.size()));
+  for (const Entry &entry : entries) {
+    for (const std::u16string *text : {&entry.command, &entry.argument}) {
+      const std::string utf8 = u16::toUtf8(*text);
+      putNumber(payload, static_cast<uint32_t>(utf8.size()));
+      payload += utf8;
+      if (payload.size() > maxFrameBytes) return {};
+    }
+  }
+  std::string frame(magic, magicBytes);
+  putNumber(frame, message);
+  putNumber(frame, static_cast<uint32_t>(payload.size()));
+  return frame + payload;
+}
+
+int32_t sendTo(const std::string &path, uint32_t message, const std::vector<Entry> &entries, int replyWaitMs) {
+  const std::string frame = encodeFrame(message, entries);
+  if (frame.empty()) return tooLong;
+  const int fd = net::connectTo(path);
+  if (fd < 0) return noEndpoint;
+  bool taken = net::writeAll(fd, frame.data(), frame.size());
+  if (taken) {
+    char answer = 0;
+    taken = readExactly(fd, &answer, 1, replyWaitMs) && static_cast<unsigned char>(answer) == takenByte;
+  }
+  net::closeSocket(fd);
+  return taken ? sent : notTaken;
+}
+
+int32_t send(const Address &address, uint32_t message, const std::vector<Entry> &entries, int replyWaitMs) {
+  if (encodeFrame(message, entries).empty()) return tooLong;
+  int32_t status = folderReady;
+  const std::string path = findEndpoint(address, &status);
+  if (status == folderRefused) return refusedFolder;
+  if (path.empty()) return noEndpoint;
+  return sendTo(path, message, entries, replyWaitMs);
+}
+
+int listen(const Address &address) {
+  std::string folder;
+  if (channelFolder(folder) != folderReady) return -1;
+  const std::string path = folder + "/" + endpointFileName(address.windowClass, address.caption);
+  if (answers(path)) return -1;
+  ::unlink(path.c_str()); // the socket of an endpoint that ended without removing it
   return net::listenAt(path);
 }
 
-void stopListening(int listeningFd, std::u16string_view name) {
+void stopListening(int listeningFd, const Address &address) {
   if (listeningFd < 0) return;
   net::closeSocket(listeningFd);
-  const std::string path = socketPath(name);
-  if (!path.empty()) ::unlink(path.c_str());
+  std::string folder;
+  if (channelFolder(folder) == folderReady)
+    ::unlink((folder + "/" + endpointFileName(address.windowClass, address.caption)).c_str());
 }
 
-bool receive(int listeningFd, std::vector<std::u16string> &texts, uint32_t &uid, int timeoutMs) {
-  texts.clear();
-  if (net::waitReadable(listeningFd, timeoutMs) != 1) return false;
+int32_t serveOne(int listeningFd, uint32_t ownUid, int timeoutMs, const std::function<bool(const Received &)> &take) {
+  if (net::waitReadable(listeningFd, timeoutMs) != 1) return noConnection;
   const int fd = net::acceptConnection(listeningFd);
-  if (fd < 0) return false;
-  bool ok = net::peerUserId(fd, uid);
-  while (ok) {
-    unsigned char length[lengthBytes];
-    if (net::waitReadable(fd, timeoutMs) != 1) {
-      ok = false;
-      break;
+  if (fd < 0) return noConnection;
+  Received received;
+  if (!net::peerUserId(fd, received.uid) || received.uid != ownUid) {
+    net::closeSocket(fd);
+    return otherUser;
+  }
+  std::string header(headerBytes, '\0');
+  int32_t result = badFrame;
+  if (net::waitReadable(fd, timeoutMs) == 1) {
+    const int64_t got = net::readSome(fd, header.data(), 1);
+    if (got == 0) {
+      result = probe;
+    } else if (got == 1 && readExactly(fd, header.data() + 1, headerBytes - 1, timeoutMs) &&
+               std::equal(magic, magic + magicBytes, header.begin())) {
+      received.message = numberAt(header, magicBytes);
+      const uint32_t length = numberAt(header, magicBytes + 4);
+      std::string payload(length, '\0');
+      if (length <= maxFrameBytes && readExactly(fd, payload.data(), length, timeoutMs) &&
+          decodePayload(payload, received.entries)) {
+        result = served;
+        if (take(received)) net::writeAll(fd, &takenByte, 1);
+      }
     }
-    const int64_t got = net::readSome(fd, length, 1);
-    if (got == 0) break; // the sender closed after its last frame
-    if (got < 0 || !readExactly(fd, length + 1, lengthBytes - 1, timeoutMs)) {
-      ok = false;
-      break;
-    }
-    size_t size = 0;
-    for (size_t i = 0; i < lengthBytes; ++i) size |= static_cast<size_t>(length[i]) << (8 * i);
-    if (size > maxFrameBytes) {
-      ok = false;
-      break;
-    }
-    std::string utf8(size, '\0');
-    if (size > 0 && !readExactly(fd, utf8.data(), size, timeoutMs)) {
-      ok = false;
-      break;
-    }
-    texts.push_back(u16::fromUtf8(utf8));
   }
   net::closeSocket(fd);
-  return ok;
+  return result;
 }
 
 } // namespace editorchannel

@@ -1,5 +1,5 @@
-// The channel between editor instances: frames in order, the sender's user id, the limits of a frame and of the
-// private folder.
+// The channel between the editor and the programs that hand it work: entry frames, the sender's user id, endpoint
+// names, the limits of a frame and of the private folder.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/editor_channel.h"
@@ -17,7 +18,7 @@
 namespace {
 
 class EditorChannel : public testing::Test {
- protected:
+protected:
   void SetUp() override {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     ASSERT_NE(runtime, nullptr);
@@ -32,57 +33,131 @@ class EditorChannel : public testing::Test {
   std::string folder_;
 };
 
-TEST_F(EditorChannel, FramesArriveInOrderWithTheSendersUserId) {
-  EXPECT_FALSE(editorchannel::listenerExists(u""));
-  EXPECT_EQ(editorchannel::sendTexts(u"", {u"a.html"}), editorchannel::noListener);
-  const int fd = editorchannel::listen(u"");
+using editorchannel::Entry;
+
+// Serves the listener on a thread until a connection brings more than a probe (a sender's look whether the endpoint
+// answers); the frame it took.
+struct Server {
+  Server(int fd, uint32_t ownUid, bool take = true, bool untilFrame = true)
+      : thread([this, fd, ownUid, take, untilFrame] {
+          do {
+            result = editorchannel::serveOne(fd, ownUid, 5000, [this, take](const editorchannel::Received &r) {
+              received = r;
+              return take;
+            });
+          } while (untilFrame && result == editorchannel::probe);
+        }) {}
+  ~Server() {
+    if (thread.joinable()) thread.join();
+  }
+  void join() { thread.join(); }
+  editorchannel::Received received;
+  int32_t result = -1;
+  std::thread thread;
+};
+
+TEST_F(EditorChannel, EntriesArriveApartWithTheSendersUserId) {
+  const editorchannel::Address address = editorchannel::editorAddress(u"");
+  EXPECT_FALSE(editorchannel::endpointExists(address));
+  EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, {{u"-open", u"a.html"}}),
+            editorchannel::noEndpoint);
+  const int fd = editorchannel::listen(address);
   ASSERT_GE(fd, 0);
   struct stat info {};
-  ASSERT_EQ(::stat((folder_ + "/brd260").c_str(), &info), 0);
+  ASSERT_EQ(::stat((folder_ + "/brindle").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u) << "the folder is the user's alone";
-  EXPECT_LT(editorchannel::listen(u""), 0) << "one listener per channel";
-  std::vector<std::u16string> texts;
-  uint32_t uid = 12345;
-  ASSERT_TRUE(editorchannel::receive(fd, texts, uid, 2000)) << "the second listener's probe";
-  EXPECT_TRUE(texts.empty());
-
-  const std::u16string unicode = u"/tmp/d\u00e9j\u00e0 vu \"x\".html";
-  ASSERT_EQ(editorchannel::sendTexts(u"", {u"a.html b.html", unicode, u"-BringToFront"}), editorchannel::sent);
-  ASSERT_TRUE(editorchannel::receive(fd, texts, uid, 2000));
-  EXPECT_EQ(texts, (std::vector<std::u16string>{u"a.html b.html", unicode, u"-BringToFront"}));
-  EXPECT_EQ(uid, ::geteuid());
-
-  // Another channel name is another socket.
-  EXPECT_FALSE(editorchannel::listenerExists(u"Second Window"));
-  editorchannel::stopListening(fd, u"");
-  EXPECT_FALSE(editorchannel::listenerExists(u""));
+  EXPECT_EQ(::access((folder_ + "/brindle/" +
+                      editorchannel::endpointFileName(u"TQNBEditorMessageWindow", u"BRD Editor Message Window"))
+                         .c_str(),
+                     F_OK),
+            0)
+      << "the endpoint is named by its class and a hash of its caption";
+  EXPECT_LT(editorchannel::listen(address), 0) << "one listener per endpoint";
+  {
+    Server probe(fd, ::geteuid(), true, false);
+    EXPECT_TRUE(editorchannel::endpointExists(address));
+    probe.join();
+    EXPECT_EQ(probe.result, editorchannel::probe);
+  }
+  const std::u16string odd = u"/tmp/-x \"y\" d\u00e9j\u00e0.html";
+  const std::vector<Entry> entries{{u"-open", odd}, {u"-b2x", u"/tmp/l.lst"}, {u"-BringToFront", u""}};
+  {
+    Server server(fd, ::geteuid());
+    EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, entries), editorchannel::sent);
+    server.join();
+    EXPECT_EQ(server.result, editorchannel::served);
+    EXPECT_EQ(server.received.message, editorchannel::commandMessage);
+    EXPECT_EQ(server.received.entries, entries);
+    EXPECT_EQ(server.received.uid, ::geteuid());
+  }
+  {
+    // A listener that does not take the frame sends no byte back.
+    Server server(fd, ::geteuid(), false);
+    EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, entries), editorchannel::notTaken);
+  }
+  // Any caption of the class finds it; another caption does not.
+  EXPECT_TRUE(editorchannel::endpointExists(editorchannel::editorAddress(u"", true)));
+  EXPECT_FALSE(editorchannel::endpointExists(editorchannel::editorAddress(u"Second Window")));
+  editorchannel::stopListening(fd, address);
+  EXPECT_FALSE(editorchannel::endpointExists(address));
 }
 
-TEST_F(EditorChannel, ALineLongerThanAFrameIsNotSent) {
-  const int fd = editorchannel::listen(u"");
+TEST_F(EditorChannel, AFrameLongerThanTheLimitIsNotSent) {
+  const editorchannel::Address address = editorchannel::editorAddress(u"");
+  const int fd = editorchannel::listen(address);
   ASSERT_GE(fd, 0);
-  EXPECT_EQ(editorchannel::sendTexts(u"", {std::u16string(100000, u'x')}), editorchannel::tooLong);
-  EXPECT_EQ(editorchannel::sendTexts(u"", {std::u16string(editorchannel::maxFrameBytes, u'x')}), editorchannel::sent);
-  std::vector<std::u16string> texts;
-  uint32_t uid = 0;
-  ASSERT_TRUE(editorchannel::receive(fd, texts, uid, 2000));
-  EXPECT_TRUE(texts.empty()) << "the refused line left an empty connection";
-  ASSERT_TRUE(editorchannel::receive(fd, texts, uid, 2000));
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].size(), editorchannel::maxFrameBytes);
-  editorchannel::stopListening(fd, u"");
+  EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, {{u"-open", std::u16string(40 * 1024, u'x')}}),
+            editorchannel::tooLong);
+  EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, {{u"-open", std::u16string(100000, u'x')}}),
+            editorchannel::tooLong);
+  // Just within the limit: the payload's count and two lengths, "-open" and the name.
+  const std::u16string longest(editorchannel::maxFrameBytes - 12 - 5, u'x');
+  {
+    Server server(fd, ::geteuid());
+    EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, {{u"-open", longest}}), editorchannel::sent);
+    server.join();
+    ASSERT_EQ(server.received.entries.size(), 1u);
+    EXPECT_EQ(server.received.entries[0].argument, longest);
+  }
+  editorchannel::stopListening(fd, address);
 }
 
-TEST_F(EditorChannel, AStaleSocketIsReplacedAndAFolderOfWrongModeIsRefused) {
-  const int first = editorchannel::listen(u"");
+TEST_F(EditorChannel, AStaleSocketIsRemovedAndAFolderOfWrongModeIsRefused) {
+  const editorchannel::Address address = editorchannel::editorAddress(u"Other");
+  const int first = editorchannel::listen(address);
   ASSERT_GE(first, 0);
   net::closeSocket(first); // an editor that ended without removing its socket
-  const int second = editorchannel::listen(u"");
+  const std::string socket =
+      folder_ + "/brindle/" + editorchannel::endpointFileName(u"TQNBEditorMessageWindow", u"Other");
+  ASSERT_EQ(::access(socket.c_str(), F_OK), 0);
+  EXPECT_TRUE(editorchannel::findEndpoint(editorchannel::editorAddress(u"", true)).empty());
+  EXPECT_NE(::access(socket.c_str(), F_OK), 0) << "a socket nobody answers is removed";
+  const int second = editorchannel::listen(address);
   EXPECT_GE(second, 0);
-  editorchannel::stopListening(second, u"");
-  ASSERT_EQ(::chmod((folder_ + "/brd260").c_str(), 0755), 0);
-  EXPECT_EQ(editorchannel::socketPath(u""), "");
-  EXPECT_LT(editorchannel::listen(u""), 0);
+  editorchannel::stopListening(second, address);
+  for (mode_t mode : {0755, 0777}) {
+    ASSERT_EQ(::chmod((folder_ + "/brindle").c_str(), mode), 0);
+    std::string folder;
+    EXPECT_EQ(editorchannel::channelFolder(folder), editorchannel::folderRefused) << mode;
+    EXPECT_LT(editorchannel::listen(address), 0);
+    EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, {{u"-Quit", u""}}),
+              editorchannel::refusedFolder);
+  }
+}
+
+TEST_F(EditorChannel, APeerOfAnotherUserIdIsClosedUnread) {
+  const editorchannel::Address address = editorchannel::editorAddress(u"");
+  const int fd = editorchannel::listen(address);
+  ASSERT_GE(fd, 0);
+  const std::string path =
+      folder_ + "/brindle/" + editorchannel::endpointFileName(address.windowClass, address.caption);
+  // The listener's own user id given as another one stands for a peer of another user.
+  Server server(fd, ::geteuid() + 1);
+  EXPECT_EQ(editorchannel::sendTo(path, editorchannel::commandMessage, {{u"-Quit", u""}}), editorchannel::notTaken);
+  server.join();
+  EXPECT_EQ(server.result, editorchannel::otherUser);
+  EXPECT_TRUE(server.received.entries.empty());
+  editorchannel::stopListening(fd, address);
 }
 
 TEST_F(EditorChannel, TheListenerSeesTheUserIdOfAnotherUsersClient) {
@@ -93,34 +168,37 @@ TEST_F(EditorChannel, TheListenerSeesTheUserIdOfAnotherUsersClient) {
   ASSERT_EQ(::chmod(shared, 0711), 0);
   folder_ = shared;
   ::setenv("XDG_RUNTIME_DIR", shared, 1);
-  const int fd = editorchannel::listen(u"");
+  const editorchannel::Address address = editorchannel::editorAddress(u"");
+  const int fd = editorchannel::listen(address);
   ASSERT_GE(fd, 0);
-  const std::string path = editorchannel::socketPath(u"");
+  const std::string path = editorchannel::findEndpoint(address);
   // The folder's mode keeps other users out; opened here so that a client of another user can reach the socket.
-  ASSERT_EQ(::chmod((folder_ + "/brd260").c_str(), 0711), 0);
+  ASSERT_EQ(::chmod((folder_ + "/brindle").c_str(), 0711), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-    const int client = net::connectTo(path);
-    if (client < 0) ::_exit(3);
-    const char frame[] = {5, 0, 0, 0, '-', 'Q', 'u', 'i', 't'};
-    ::_exit(net::writeAll(client, frame, sizeof frame) ? 0 : 4);
+    ::_exit(editorchannel::sendTo(path, editorchannel::commandMessage, {{u"-Quit", u""}}) == editorchannel::notTaken
+                ? 0
+                : 4);
   }
-  std::vector<std::u16string> texts;
-  uint32_t uid = 0;
-  const bool received = editorchannel::receive(fd, texts, uid, 5000);
+  bool taken = false;
+  int32_t result = editorchannel::probe;
+  while (result == editorchannel::probe) // the parent's own look for the endpoint comes first
+    result = editorchannel::serveOne(fd, ::geteuid(), 5000, [&taken](const editorchannel::Received &) {
+      taken = true;
+      return true;
+    });
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  ASSERT_TRUE(received);
-  EXPECT_EQ(uid, 65534u);
-  EXPECT_EQ(texts, (std::vector<std::u16string>{u"-Quit"}));
-  ::chmod((folder_ + "/brd260").c_str(), 0700);
-  editorchannel::stopListening(fd, u"");
-  ::rmdir((folder_ + "/brd260").c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the client got no byte back";
+  EXPECT_EQ(result, editorchannel::otherUser);
+  EXPECT_FALSE(taken);
+  ::chmod((folder_ + "/brindle").c_str(), 0700);
+  editorchannel::stopListening(fd, address);
+  ::rmdir((folder_ + "/brindle").c_str());
   ::rmdir(shared);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/app/checked_engine_calls.h"
 
+#include "editor/app/instance_channel.h"
 #include "base/str_store.h"
 #include "base/task_dialog.h"
 #include "editor/app/editor_config_handle.h"
@@ -187,6 +188,8 @@ int32_t QNBError(int32_t code, const char16_t *functionName, int32_t mode) {
 void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags) {
   MainWindowServices *window = mainWindowServices();
   if (window) window->changeBusyCounters(1);
+  // Other starts of the editor and the command line processor find the open window by its endpoint.
+  const EngineWindowEndpoint endpoint(editorchannel::optionsDialogClass, editorchannel::optionsDialogCaption);
   // -3: the engine could not open its window (its dialogs library is missing or refused, or the window could not be
   // made); its debug log says why.
   if (editorEngine().QNBOpenZazuverivOptions(ownerWindow, editorConfigHandle(), pageFlags) == -3 && window)
@@ -205,6 +208,8 @@ int64_t getDialogOwnerHandle(uint32_t ownerChoice) {
 
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice) {
   const int64_t owner = getDialogOwnerHandle(ownerChoice);
+  const EngineWindowEndpoint endpoint(editorchannel::configurationEditorClass,
+                                      editorchannel::configurationEditorCaption);
   const int32_t result = editorEngine().QNBOpenConfigurationEditor(owner, editorConfigHandle(), engineFlags);
   if (result < 0) reportEngineCallError(engineErrorConfigurationEditor, -1);
   return result;

@@ -79,6 +79,11 @@ inline constexpr int32_t jobFlagWord3 = 2003;       // job flag word
 // A second start whose command line is too long for the channel to the running editor (the program ends with 1).
 inline constexpr const char16_t *commandLineTooLong =
     u"2026123180: The command line is too long to hand to the running editor.";
+// The private folder of the channel to the running editor is not the user's own with mode 0700: nothing is handed
+// over (the program ends with 1).
+inline constexpr const char16_t *channelFolderRefused =
+    u"2026123010: The folder of the editor's channel (brindle in the runtime folder) is not yours alone (it must be "
+    u"owned by you with mode 0700): nothing was handed to the running editor.";
 
 // Exceptions of a foreign kind that escape the start-up (before the message loop) and the message loop.
 inline constexpr const char16_t *foreignStartupException = u"2017101300";

@@ -1,4 +1,5 @@
 #include "editor/app/editor_startup.h"
+#include "editor/app/association_removal.h"
 #include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
 
@@ -202,30 +203,20 @@ void queueCommandText(std::u16string_view text) {
   globals->vol.commandQueue.endLine();
 }
 
-std::u16string commandTextForHandOver(std::u16string_view text) {
-  std::u16string out;
-  bool argumentNext = false; // the word is the argument of the command before it
-  bool numberNext = false;   // ... and a number, not a file
+std::vector<editor::QueuedCommand> handOverCommands(std::u16string_view text) {
+  editor::CommandQueue words;
   while (!text.empty()) {
-    StrStore taken = takeWord(text);
-    std::u16string word(taken.view());
-    if (word.empty()) continue;
-    const bool command = !argumentNext && word.front() == u'-';
-    if (!command && !numberNext) word = editor::pathToOpen(word);
-    numberNext = command && word.size() == editor::cmdLinkCheckMessage.size() &&
-                 u16::compareNoCaseN(word.data(), editor::cmdLinkCheckMessage.data(), word.size()) == 0;
-    argumentNext = command && editor::commandTakesArgument(word);
-    if (!out.empty()) out += u' ';
-    if (word.find_first_of(u" \t\"'") == std::u16string::npos) {
-      out += word;
-    } else {
-      const char16_t quote = word.find(u'"') == std::u16string::npos ? u'"' : u'\'';
-      out += quote;
-      out += word;
-      out += quote;
-    }
+    StrStore word = takeWord(text);
+    words.queueWord(word.view());
   }
-  return out;
+  std::vector<editor::QueuedCommand> commands;
+  editor::QueuedCommand entry;
+  while (words.take(entry)) {
+    const bool number = editor::isCommand(entry, editor::cmdLinkCheckMessage);
+    if (!entry.argument.empty() && !number) entry.argument = editor::pathToOpen(entry.argument);
+    commands.push_back(std::move(entry));
+  }
+  return commands;
 }
 
 void queueCommandLine() {
@@ -234,18 +225,29 @@ void queueCommandLine() {
   queueCommandText(globals->commandLine.view());
 }
 
-int32_t runStartupSteps(bool &stop) {
-  stop = false;
-  prescanCommandLine();
-  if (!readEarlyInterfaceFlags() || !loadEditorSettings()) {
-    stop = true;
-    return 1;
-  }
-  const int32_t handedOver = handOverToRunningEditor();
-  if (handedOver >= 0) {
-    stop = true;
-    return handedOver;
+int32_t handleFirstInstanceCommandLine() {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals) return 1;
+  std::u16string_view rest = globals->commandLine.view();
+  const StrStore first = takeWord(rest);
+  if (first.equalsTextNoCase(editor::cmdRemoveAssociations.data())) {
+    removeEditorFileAssociations(nullptr, false);
+    return 0;
   }
   queueCommandLine();
+  return 1;
+}
+
+int32_t runStartupSteps(bool &stop) {
+  stop = true;
+  prescanCommandLine();
+  if (!readEarlyInterfaceFlags()) return 1;
+  const int32_t handedOver = handOverToRunningEditor();
+  if (handedOver >= 0) return handedOver;
+  const int32_t engineWindow = checkEngineWindowsOpen();
+  if (engineWindow >= 0) return engineWindow;
+  if (handleFirstInstanceCommandLine() == 0) return exitAssociationsRemoved;
+  if (!loadEditorSettings()) return 1;
+  stop = false;
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/str_store.h"
+#include "editor/app/command_queue.h"
 
 // The splash window as the start-up steps see it; the view installs itself while the window exists.
 class SplashSeam {
@@ -51,12 +52,17 @@ bool splashWanted();
 void queueCommandLine();
 // Queues the words of a command text the same way (a command line handed over by another instance).
 void queueCommandText(std::u16string_view text);
-// A command line as it is handed to a running editor, which may run in another folder: every file name made an
-// absolute path (pathToOpen); command words and a "-LinkCheckMessage" number stay as they are.
-std::u16string commandTextForHandOver(std::u16string_view text);
+// The entries of a command line as they are handed to a running editor, which may run in another folder: every file
+// name made an absolute path (pathToOpen); command words and a "-LinkCheckMessage" number stay as they are.
+std::vector<editor::QueuedCommand> handOverCommands(std::u16string_view text);
+
+// The command line of the first instance: a first word "-x" (any case) removes the file associations without a box
+// and answers 0 (the program ends with 6); any other line is queued (queueCommandLine) and answers 1.
+int32_t handleFirstInstanceCommandLine();
 
 // The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
-// reads the early interface words and the settings, then decides the instance: with an editor listening on the
-// channel the command line is handed to it. The exit code (0 run, 1 the settings cannot be read or the command line
-// is too long to hand over, 7 handed over); stop is set when this instance must not run.
+// reads the early interface words, decides the instance (instance_channel.h: with an editor running the command line
+// is handed to it; with an engine window open the start ends), runs a leading "-x" and reads the settings. The exit
+// code (0 run, 1 the settings cannot be read or the command line is too long to hand over, 6 "-x" done, 7 handed
+// over, 10 an engine window is open); stop is set when this instance must not run.
 int32_t runStartupSteps(bool &stop);

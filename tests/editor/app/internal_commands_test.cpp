@@ -11,6 +11,7 @@
 #include "editor/app/editor_startup.h"
 #include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
+#include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "platform/system_info.h"
 #include "fake_clock.h"
@@ -231,9 +232,12 @@ TEST(CommandLineWords, NamesToOpenBecomePathsAndAddressesStay) {
   };
   for (const Case &c : cases) EXPECT_EQ(editor::pathToOpen(c.name), c.path) << u16::toUtf8(c.name);
   // A command line handed to a running editor in another folder names its files by their full paths.
-  EXPECT_EQ(commandTextForHandOver(u"a.html \"my b.html\" -b2x l.lst -LinkCheckMessage 40 https://127.0.0.1/"),
-            u"" + folder + u"/a.html \"" + folder + u"/my b.html\" -b2x " + folder +
-                u"/l.lst -LinkCheckMessage 40 https://127.0.0.1/");
+  const std::vector<editorchannel::Entry> expected{{u"-open", folder + u"/a.html"},
+                                                   {u"-open", folder + u"/my b.html"},
+                                                   {u"-b2x", folder + u"/l.lst"},
+                                                   {u"-LinkCheckMessage", u"40"},
+                                                   {u"-open", u"https://127.0.0.1/"}};
+  EXPECT_EQ(handOverEntries(u"a.html \"my b.html\" -b2x l.lst -LinkCheckMessage 40 https://127.0.0.1/"), expected);
   ASSERT_EQ(::chdir(before), 0);
 }
 
@@ -262,20 +266,39 @@ TEST(CommandLineWords, ArgumentCommandsTakeTheNextWord) {
 
 namespace {
 
-TEST(ChannelTexts, AReceivedLineIsQueuedAsWordsAndAnotherUsersLineIsRefused) {
+TEST(ChannelTexts, AReceivedFrameIsQueuedAsItsEntriesAndAnotherUsersFrameIsRefused) {
   auto globals = editortest::makeGlobals();
   editor::CommandQueue &queue = globals->vol.commandQueue;
-  EXPECT_FALSE(receiveChannelText(u"-Quit", sysinfo::currentUserId() + 1));
+  const auto frame = [](std::vector<editorchannel::Entry> entries, uint32_t uid) {
+    editorchannel::Received received;
+    received.message = editorchannel::commandMessage;
+    received.uid = uid;
+    received.entries = std::move(entries);
+    return received;
+  };
+  EXPECT_FALSE(receiveChannelFrame(frame({{u"-Quit", u""}}, sysinfo::currentUserId() + 1)));
   EXPECT_TRUE(queue.empty());
-  ASSERT_TRUE(receiveChannelText(u"a.html \"my b.html\" -debuglog -b0x list.lst", sysinfo::currentUserId()));
+  // A file whose name holds quotation marks and begins with "-" stays a file.
+  ASSERT_TRUE(receiveChannelFrame(frame({{u"-open", u"a.html"},
+                                         {u"-open", u"-x \"y\".html"},
+                                         {u"-debuglog", u""},
+                                         {u"-b0x", u"list.lst"}},
+                                        sysinfo::currentUserId())));
   ASSERT_EQ(queue.size(), 3u);
   EXPECT_EQ(queue.at(0).argument, u"a.html");
-  EXPECT_EQ(queue.at(1).argument, u"my b.html");
+  EXPECT_EQ(queue.at(1).command, u"-open");
+  EXPECT_EQ(queue.at(1).argument, u"-x \"y\".html");
   EXPECT_EQ(queue.at(2).command, u"-b0x");
   EXPECT_EQ(queue.at(2).argument, u"list.lst");
   EXPECT_NE(globals->config.debugLogFlags & GlobalConfigClass::debugLogOn, 0u) << "-debuglog switches the log on";
+  // A quit from another program says so in the status bar.
+  {
+    editortest::RecordingMainWindow window;
+    ASSERT_TRUE(receiveChannelFrame(frame({{u"-quit", u""}}, sysinfo::currentUserId())));
+    EXPECT_EQ(window.statusTexts, std::vector<std::u16string>{u"Quit signal received."});
+  }
   globals->vol.shuttingDown = 1;
-  EXPECT_FALSE(receiveChannelText(u"c.html", sysinfo::currentUserId()));
+  EXPECT_FALSE(receiveChannelFrame(frame({{u"-open", u"c.html"}}, sysinfo::currentUserId())));
 }
 
 } // namespace

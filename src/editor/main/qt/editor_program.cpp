@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
+#include <map>
 #include <exception>
 
 #include "base/task_dialog.h"
@@ -27,6 +28,7 @@
 #include "editor/app/editor_shutdown.h"
 #include "platform/dialog.h"
 #include "platform/editor_channel.h"
+#include "platform/system_info.h"
 #include "platform/text.h"
 #include "ui/qt/task_dialog_view.h"
 
@@ -92,36 +94,55 @@ class StartupReport {
   bool done_ = false;
 };
 
-// The running editor's end of the channel: what other starts of the editor (and other programs) hand over is queued
-// as command lines. Only this user's senders are heard.
-class ChannelListener {
+// The channel's descriptors in the event loop: a socket notifier each. Engine windows are modal, so the window to
+// raise for a request is the active modal one.
+class NotifierWatcher : public ChannelWatcher {
  public:
-  ChannelListener() : name_(editorChannelName()), fd_(editorchannel::listen(name_)) {
-    if (fd_ < 0) return;
-    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { receive(); });
+  NotifierWatcher() { setChannelWatcher(this); }
+  ~NotifierWatcher() override { setChannelWatcher(nullptr); }
+  void watch(int fd, std::function<void()> ready) override {
+    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, std::move(ready));
+    notifiers_[fd] = std::move(notifier);
   }
-  ~ChannelListener() {
-    notifier_.reset();
-    editorchannel::stopListening(fd_, name_);
+  void unwatch(int fd) override { notifiers_.erase(fd); }
+  void raiseActiveDialog() override {
+    QWidget *window = QApplication::activeModalWidget();
+    if (window == nullptr) window = QApplication::activeWindow();
+    if (window == nullptr) return;
+    window->raise();
+    window->activateWindow();
   }
 
  private:
-  // The longest wait for the next frame of a sender that has connected.
+  std::map<int, std::unique_ptr<QSocketNotifier>> notifiers_;
+};
+
+// The running editor's end of the channel: what other starts of the editor (and other programs) hand over is queued
+// as its commands. Only this user's senders are heard.
+class ChannelListener {
+ public:
+  ChannelListener() : address_(editorChannelAddress()), fd_(editorchannel::listen(address_)) {
+    if (fd_ >= 0) watcher_.watch(fd_, [this] { receive(); });
+  }
+  ~ChannelListener() {
+    if (fd_ >= 0) watcher_.unwatch(fd_);
+    editorchannel::stopListening(fd_, address_);
+  }
+  NotifierWatcher &watcher() { return watcher_; }
+
+ private:
+  // The longest wait for the rest of a frame whose sender has connected.
   static constexpr int frameWaitMs = 2000;
 
   void receive() {
-    std::vector<std::u16string> texts;
-    uint32_t uid = 0;
-    if (!editorchannel::receive(fd_, texts, uid, frameWaitMs)) return;
-    for (const std::u16string &text : texts) {
-      if (!receiveChannelText(text, uid)) break;
-    }
+    editorchannel::serveOne(fd_, sysinfo::currentUserId(), frameWaitMs,
+                            [](const editorchannel::Received &frame) { return receiveChannelFrame(frame); });
   }
 
-  std::u16string name_;
+  NotifierWatcher watcher_;
+  editorchannel::Address address_;
   int fd_;
-  std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 // Shows an exception that escaped the start-up or the message loop.

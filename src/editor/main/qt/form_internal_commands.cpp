@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QRandomGenerator>
 
+#include "editor/app/association_removal.h"
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_config_handle.h"
@@ -98,7 +99,7 @@ void FormInternalCommands::importEngineOptions(std::u16string_view file) {
   checkedQNBSetStringW(handle, engineOptionsImport, name.c_str());
 }
 
-void FormInternalCommands::removeFileAssociations() { showNotBuiltBox(u"removing the file associations"); }
+void FormInternalCommands::removeFileAssociations() { removeEditorFileAssociations(nullptr, false); }
 
 bool FormInternalCommands::hasActiveDocument() const { return form_.currentFileInfo() != nullptr; }
 

@@ -853,14 +853,16 @@ void TBRDQEForm::updateCommandStates() {
 void TBRDQEForm::runCommand(const mainwin::QueuedCommand &command) {
   // An open request carries its file as argument; other commands go to the table of internal commands, and a word
   // it does not know is a file name.
+  // Queued names open as the queue's requests do: an http: or https: address from the web.
   if (isCommand(command, mainwin::cmdOpen)) {
-    openFile(toQString(editor::pathToOpen(command.argument)));
+    openDocument(editor::pathToOpen(command.argument), -1, mainwin::openWebNames);
     return;
   }
   if (!internalCommands_) internalCommands_ = std::make_unique<mainwin::FormInternalCommands>(*this);
   switch (internalCommands_->run(command)) {
     case editor::commandNotRecognised:
-      if (!runCommand(toQString(command.command))) openFile(toQString(editor::pathToOpen(command.command)));
+      if (!runCommand(toQString(command.command)))
+        openDocument(editor::pathToOpen(command.command), -1, mainwin::openWebNames);
       break;
     case editor::commandStopDraining: model_->stopDraining(); break;
     case editor::commandQuit:
