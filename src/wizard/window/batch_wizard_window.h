@@ -180,6 +180,10 @@ public:
   void stopClicked();
   // Starts a run of the list (or of the documents, flags 0x1).
   void goProcess(bool fromStartControl, const std::vector<OpenEditorDocument> *documents, uint32_t flags);
+  // A start asked by another program or a list opened from the desktop: asks before the run begins.
+  void startRequestedFromOutside();
+  // Opens the last report (or says that it does not exist).
+  void reopenLastReport(const std::function<void(const StrStore &)> &open);
   // The 750 ms timer: the job's buffered lines and requests, and the end of a run.
   void progressTimerTick();
   WindowCommands commands() const;
@@ -212,6 +216,9 @@ private:
   void drainLines(const ProgressLine *lines, size_t count);
   void enableForProcessing(bool busy);
   bool confirmJob(bool fromStartControl);
+  // The functions files a list names run code of the user: the first run of each list and files asks.
+  bool confirmFunctions();
+  std::vector<std::u16string> confirmedFunctions_;
   void runEnded();
 
   BatchWizardState &state_;

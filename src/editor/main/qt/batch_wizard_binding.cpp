@@ -98,7 +98,7 @@ public:
     return form_->model().openTargetList(&name, 0x4, nullptr);
   }
   void startProcessing() override {
-    if (form_) form_->model().goProcess(false, nullptr, 0);
+    if (form_) form_->model().startRequestedFromOutside();
   }
   bool isProcessing() const override { return form_ && form_->model().busy(); }
   void processDocuments(const std::vector<OpenEditorDocument> &documents) override {

@@ -1,6 +1,7 @@
 #include "wizard/window/qt/batch_wizard_form.h"
 
 #include "platform/dialog.h"
+#include "platform/shell_open.h"
 #include "platform/text.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,7 +151,19 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(0x1); });
   connect(listView_, &QTreeWidget::itemSelectionChanged, this, [this] { commandsChanged(); });
   connect(listView_, &QTreeWidget::itemDoubleClicked, this, [this] {
-    if (model_->options().flags & wizardviewflag::openInEditorOnEnter) model_->selectionCommand(selectioncommand::openInEditor);
+    if (model_->options().flags & wizardviewflag::openInEditorOnEnter)
+      model_->selectionCommand(selectioncommand::openInEditor);
+    else
+      showTargetProperties();
+  });
+  // The list's popup: the target commands of the menus.
+  listView_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu popup(this);
+    for (const char *name : {"TargetProperties", "SelectionOpen", "TargetAddFile", "TargetAddFolder", "TargetAddURL",
+                             "TargetDelete", "FileStartProcessing", "FileStopProcessing"})
+      if (QAction *item = action(name)) popup.addAction(item);
+    popup.exec(listView_->viewport()->mapToGlobal(at));
   });
   for (QLineEdit *edit : {reportFile_, reportScripts_, styleSheet_, functions_, bwo_, veo_, footer_, caseInsensitive_,
                           processOnly_, checkOnlyLinks_, exclude_, excludeLinks_})
@@ -253,6 +267,12 @@ void TBatchWizardForm::buildMenus() {
   add(file, "FileSaveAs", QStringLiteral("Save List &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
       [this] { model_->saveList(true, nullptr); });
   add(file, "FileClose", QStringLiteral("&Close List"), QKeySequence(QStringLiteral("Ctrl+W")), [this] { model_->newList(); });
+  recentMenu_ = file->addMenu(QStringLiteral("Recent &Lists"));
+  recentMenu_->setObjectName(QStringLiteral("RecentLists"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { buildRecentMenu(); });
+  add(file, "FileReopenLastReport", QStringLiteral("&Reopen Last Report"), QKeySequence(QStringLiteral("Ctrl+R")), [this] {
+    model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); });
+  });
   file->addSeparator();
   add(file, "FileStartProcessing", QStringLiteral("S&tart Processing"), QKeySequence(Qt::Key_F6),
       [this] { model_->startClicked(true); });
@@ -288,6 +308,7 @@ void TBatchWizardForm::buildMenus() {
   QMenu *all = target->addMenu(QStringLiteral("&All Targets"));
   add(all, "AllProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
   add(all, "AllProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
+  add(target, "TargetProperties", QStringLiteral("P&roperties"), QKeySequence(Qt::Key_F5), [this] { showTargetProperties(); });
   add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"), QKeySequence(QStringLiteral("Ctrl+A")),
       [this] { listView_->selectAll(); });
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
@@ -336,6 +357,62 @@ void TBatchWizardForm::openHelp(const std::u16string &topic) {
   }
   dialog::messageBox(this, u"The help of the Batch Wizard is not available without the engine library.",
                      u"Brindle: Help Not Available", dialog::MB_OK | dialog::MB_ICONINFORMATION);
+}
+
+void TBatchWizardForm::buildRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<StrStore> recent = model_->options().recentLists;
+  for (size_t i = 0; i < recent.size() && i < 15; ++i) {
+    if (recent[i].isEmpty()) continue;
+    QString caption = q(recent[i]);
+    if (caption.size() > 90) caption = QStringLiteral("...") + caption.right(87);
+    QAction *item = recentMenu_->addAction(caption);
+    item->setStatusTip(QStringLiteral("Open \"%1\".").arg(q(recent[i])));
+    const StrStore name = recent[i];
+    connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, 0x4, nullptr); });
+  }
+  if (!recentMenu_->isEmpty()) recentMenu_->addSeparator();
+  connect(recentMenu_->addAction(QStringLiteral("Open Existing List...")), &QAction::triggered, this,
+          [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
+  connect(recentMenu_->addAction(QStringLiteral("Clear Recent List")), &QAction::triggered, this, [this] {
+    if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
+                           u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
+      setStatusText(u"Canceled.");
+      return;
+    }
+    model_->options().recentLists.clear();
+    setStatusText(u"Recent target lists cleared.");
+  });
+}
+
+void TBatchWizardForm::keyPressEvent(QKeyEvent *event) {
+  if (pages_->currentIndex() == 0 && listView_->hasFocus()) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (selectedTargets().empty())
+        dialog::messageBox(this, u"There are no selected targets. Please select a target before trying to view its "
+                                 u"properties.",
+                           u"Brindle: No Selected Targets", dialog::MB_OK | dialog::MB_ICONINFORMATION);
+      else if (model_->options().flags & wizardviewflag::openInEditorOnEnter)
+        model_->selectionCommand(selectioncommand::openInEditor);
+      else
+        showTargetProperties();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TBatchWizardForm::showTargetProperties() {
+  if (targetProperties) {
+    const std::vector<BatchWizTargetClass *> selected = selectedTargets();
+    if (!selected.empty() && targetProperties(*selected.front()) == 0) {
+      model_->markModified();
+      rowsChanged();
+    }
+    return;
+  }
+  dialog::messageBox(this, u"The Target Properties dialog is not available in this version.",
+                     u"Brindle: Feature Not Available", dialog::MB_OK | dialog::MB_ICONINFORMATION);
 }
 
 QAction *TBatchWizardForm::action(const char *name) const { return findChild<QAction *>(QString::fromLatin1(name)); }

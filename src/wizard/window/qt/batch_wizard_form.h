@@ -37,6 +37,9 @@ public:
   std::function<void(const BatchWizTargetClass &)> openTargetInEditor;
   std::function<bool(uint32_t openAt)> showOptions;
   std::function<void(const std::u16string &topic)> openHelpTopic;
+  // The Target Properties dialog for a target: 0 changed, 1 cancelled (none: not available).
+  std::function<int(BatchWizTargetClass &)> targetProperties;
+  void showTargetProperties();
   // The dialogs for adding targets (tests give answers here): files, a folder, an address.
   std::function<std::vector<StrStore>()> chooseFiles;
   std::function<StrStore()> chooseFolder;
@@ -77,10 +80,13 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void buildMenus();
   void openHelp(const std::u16string &topic);
+  void buildRecentMenu();
+  class QMenu *recentMenu_ = nullptr;
   QWidget *buildOptionsPage();
   QWidget *buildExclusionsPage();
   QWidget *buildAdvancedPage();
