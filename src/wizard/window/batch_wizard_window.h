@@ -110,6 +110,8 @@ public:
   // Opens a target in the editor (a file in a tab, an address as a web document).
   virtual void openInEditor(const BatchWizTargetClass &target) = 0;
   // The options dialog (1: on its tool page); false when it is not available.
+  // The options dialogs: the Batch Wizard Options (0x1 on its tool page), the engine's options (0x100) and the
+  // configuration editor (0x200); false when the dialog is not available.
   virtual bool showOptionsDialog(uint32_t openAt) = 0;
   virtual bool shiftHeld() const = 0;
   // Lets the run's timer work start and stop.

@@ -1,6 +1,7 @@
 #include "editor/main/qt/batch_wizard_binding.h"
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/command_queue.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -13,6 +14,10 @@
 #include <memory>
 
 namespace {
+
+constexpr uint32_t wizardOptionsEngine = 0x100;
+constexpr uint32_t wizardOptionsConfigurationEditor = 0x200;
+constexpr int32_t engineOptionsPage = 4; // the pages the Batch Wizard opens the engine's windows on
 
 class EditorBatchWizard : public BatchWizardSeam {
 public:
@@ -60,7 +65,13 @@ public:
       }
       queue_.queueCommand(editor::cmdOpen, target.target.view(), 0);
     };
-    form_->showOptions = [](uint32_t) {
+    form_->showOptions = [this](uint32_t openAt) {
+      if (openAt & wizardOptionsEngine) {
+        openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
+        return true;
+      }
+      if (openAt & wizardOptionsConfigurationEditor)
+        return openConfigurationEditor(engineOptionsPage, engineDialogOwnerBatchWizard) >= 0;
       showNotBuiltBox(u"the Batch Wizard Options dialog");
       return false;
     };

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/list_editor_view.h"
 #include "wizard/core/target_adding.h"
 
 #include <QAction>
@@ -191,6 +192,57 @@ QLineEdit *TBatchWizardForm::addEdit(QWidget *page, QFormLayout *form, const cha
   return edit;
 }
 
+void TBatchWizardForm::addBrowseButton(QLineEdit *edit, const char *name, const std::function<void()> &run) {
+  auto *row = edit->parentWidget();
+  auto *button = new QToolButton(row);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QStringLiteral("..."));
+  auto *form = qobject_cast<QFormLayout *>(row->layout());
+  if (form) {
+    int index = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(edit, &index, &role);
+    auto *line = new QWidget(row);
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form->removeWidget(edit);
+    edit->setParent(line);
+    button->setParent(line);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    form->setWidget(index, QFormLayout::FieldRole, line);
+  }
+  connect(button, &QToolButton::clicked, this, run);
+}
+
+void TBatchWizardForm::browseFile(QLineEdit *edit, const char16_t *typeName, const char16_t *mask,
+                                  const char16_t *extension, const char16_t *title, bool several) {
+  ui::FileDialogSetup setup;
+  setup.kind = ui::FileDialogKind::open;
+  setup.multiSelect = several;
+  setup.title = title;
+  ui::setFileDialogFilter(&setup, typeName, mask, extension);
+  const std::u16string current = edit->text().toStdU16String();
+  if (!current.empty() && current.find(u';') == std::u16string::npos)
+    setup.fileName = current;
+  else
+    setup.folder = std::u16string(model_->options().currentListFile.view().substr(
+        0, model_->options().currentListFile.view().rfind(u'/') + 1));
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(this, setup, choice) || choice.files.empty()) return;
+  std::u16string joined;
+  for (const std::u16string &file : choice.files) joined += (joined.empty() ? u"" : u";") + file;
+  if (edit->text().toStdU16String() == joined) return;
+  edit->setText(q(joined));
+  model_->markModified();
+}
+
+void TBatchWizardForm::editList(QLineEdit *edit) {
+  const QString before = edit->text();
+  ui::editTextWithListEditor(this, listEditor_, edit, u';');
+  if (edit->text() != before) model_->markModified();
+}
+
 QWidget *TBatchWizardForm::buildOptionsPage() {
   auto *page = new QWidget(pages_);
   auto *layout = new QVBoxLayout(page);
@@ -208,6 +260,42 @@ QWidget *TBatchWizardForm::buildOptionsPage() {
   caseInsensitive_ = addEdit(other, otherForm, "CITargetStringsEdit", QStringLiteral("Case insensitive targets:"));
   processOnly_ = addEdit(other, otherForm, "ProcessOnlyTargetsEdit", QStringLiteral("Process only targets:"));
   checkOnlyLinks_ = addEdit(other, otherForm, "CheckOnlyLinkStringsEdit", QStringLiteral("Check only links:"));
+  auto *all = new QPushButton(QStringLiteral("All"), other);
+  all->setObjectName(QStringLiteral("CIAllButton"));
+  otherForm->addRow(QString(), all);
+  connect(all, &QPushButton::clicked, this, [this] {
+    if (dialog::messageBox(this, u"All targets can be compared case insensitively by simply setting this field to "
+                                 u"\"*\".\n\nWould you like to do this?",
+                           u"Brindle: Set Field to \"*\"?", dialog::MB_YESNO | dialog::MB_ICONQUESTION) != dialog::IDYES)
+      return;
+    if (caseInsensitive_->text() != QStringLiteral("*")) model_->markModified();
+    caseInsensitive_->setText(QStringLiteral("*"));
+  });
+  addBrowseButton(reportFile_, "BrowseHTMLReportFilenameSpeedBtn", [this] {
+    browseFile(reportFile_, u"HTML Files (*.html,*.htm;*.xhtml)", u"*.html;*.htm;*.xhtml", u"html",
+               u"Specify HTML Validation Report File", false);
+  });
+  addBrowseButton(reportScripts_, "HTMLReportScriptsEditButton", [this] { editList(reportScripts_); });
+  addBrowseButton(styleSheet_, "BrowseHTMLReportCSSFilenameSpeedBtn", [this] {
+    browseFile(styleSheet_, u"CSS Files (*.css)", u"*.css", u"css", u"Specify External CSS File", false);
+  });
+  addBrowseButton(functions_, "BrowseFunctionsFilenameSpeedBtn", [this] {
+    browseFile(functions_, u"User Function Files (*.cfg,*.txt)", u"*.cfg;*.txt", u"cfg",
+               u"Specify Batch Wizard Functions Files", true);
+  });
+  addBrowseButton(bwo_, "BrowseBWOFilenameSpeedBtn", [this] {
+    browseFile(bwo_, u"Batch Wizard Options (*.bwo)", u"*.bwo", u"bwo", u"Specify Batch Wizard Options (BWO) File", false);
+  });
+  addBrowseButton(footer_, "BrowseHTMLFooterFilenameSpeedBtn", [this] {
+    browseFile(footer_, u"HTML Files (*.html,*.htm;*.xhtml)", u"*.html;*.htm;*.xhtml", u"html",
+               u"Specify HTML Validation Report Footer File", false);
+  });
+  addBrowseButton(veo_, "BrowseVEOFilenameSpeedBtn", [this] {
+    browseFile(veo_, u"Vizavodod Uzazaz Options (*.veo)", u"*.veo", u"veo",
+               u"Specify Vizavodod Uzazaz Options (VEO) File", false);
+  });
+  addBrowseButton(processOnly_, "ProcessOnlyTargetsEditButton", [this] { editList(processOnly_); });
+  addBrowseButton(checkOnlyLinks_, "CheckOnlyLinksEditButton", [this] { editList(checkOnlyLinks_); });
   layout->addWidget(files);
   layout->addWidget(other);
   layout->addStretch();
@@ -226,6 +314,8 @@ QWidget *TBatchWizardForm::buildExclusionsPage() {
                           box);
   note->setWordWrap(true);
   form->addRow(note);
+  addBrowseButton(exclude_, "ExcludeTargetsEditButton", [this] { editList(exclude_); });
+  addBrowseButton(excludeLinks_, "ExcludeLinksEditButton", [this] { editList(excludeLinks_); });
   layout->addWidget(box);
   layout->addStretch();
   return page;
@@ -314,6 +404,13 @@ void TBatchWizardForm::buildMenus() {
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
   add(options, "OptionsWizard", QStringLiteral("&Batch Wizard Options..."), QKeySequence(Qt::Key_F4),
       [this] { showOptionsDialog(0); });
+  add(options, "OptionsEngine", QStringLiteral("&Vizavodod Uzazaz Options..."), QKeySequence(QStringLiteral("Ctrl+F4")),
+      [this] { showOptionsDialog(0x100); });
+  add(options, "OptionsConfigurationEditor", QStringLiteral("C&onfiguration Editor..."),
+      QKeySequence(QStringLiteral("Ctrl+F5")), [this] { showOptionsDialog(0x200); });
+  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(), [this] {
+    for (int i = 0; i < listView_->columnCount(); ++i) listView_->resizeColumnToContents(i);
+  });
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
   add(help, "HelpWizard", QStringLiteral("&Batch Wizard Help"), QKeySequence(Qt::Key_F1), [this] {
     const int page = pages_->currentIndex();

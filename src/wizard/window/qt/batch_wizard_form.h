@@ -20,6 +20,9 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+namespace ui {
+class ListEditorForm;
+}
 
 // Work handed to the thread of the application's windows, which the caller waits for (the job's drains).
 class QtMainThread : public MainThread {
@@ -91,6 +94,11 @@ private:
   QWidget *buildExclusionsPage();
   QWidget *buildAdvancedPage();
   QLineEdit *addEdit(QWidget *page, class QFormLayout *form, const char *name, const QString &label);
+  void addBrowseButton(QLineEdit *edit, const char *name, const std::function<void()> &run);
+  void browseFile(QLineEdit *edit, const char16_t *typeName, const char16_t *mask, const char16_t *extension,
+                  const char16_t *title, bool several);
+  void editList(QLineEdit *edit);
+  ui::ListEditorForm *listEditor_ = nullptr;
 
   QtMainThread mainThread_;
   std::unique_ptr<BatchWizardWindow> model_;
