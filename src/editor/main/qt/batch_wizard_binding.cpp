@@ -9,6 +9,7 @@
 #include "wizard/core/report_compiler.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +33,14 @@ public:
     form_->show();
     form_->raise();
     form_->activateWindow();
+    // The first window of an empty list offers what to do, unless another program asked for it.
+    if (!firstShown_) {
+      firstShown_ = true;
+      if (list_.empty() && !(form_->model().windowFlags & wizardwindow::noFirstUsePrompt))
+        QTimer::singleShot(0, form_.get(), [this] {
+          if (form_ && list_.empty()) form_->addTargetPrompt(true);
+        });
+    }
   }
   int32_t askSaveTargetList() override { return form_ ? form_->model().askSaveTargetList() : 0; }
   void exitWindow() override {
@@ -127,6 +136,7 @@ private:
   BatchReportCompiler compiler_;
   std::vector<std::u16string> pending_;
   std::unique_ptr<TBatchWizardForm> form_;
+  bool firstShown_ = false;
 };
 
 std::unique_ptr<EditorBatchWizard> &installed() {

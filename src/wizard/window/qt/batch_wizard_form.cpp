@@ -42,6 +42,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString q(std::u16string_view text) {
@@ -94,6 +96,8 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   listView_->setRootIsDecorated(false);
   listView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   listView_->setAllColumnsShowFocus(true);
+  listView_->setSortingEnabled(true); // a header's click sorts by its column, again the other way
+  listView_->sortByColumn(-1, Qt::AscendingOrder);
   const int widths[] = {125, 40, 45, 55, 300};
   for (int i = 0; i < 5; ++i) listView_->setColumnWidth(i, widths[i]);
   pages_->addTab(listView_, QStringLiteral("Target List"));
@@ -440,7 +444,7 @@ void TBatchWizardForm::buildMenus() {
   button("FileOpenBtn", QStringLiteral("Open List"), "FileOpen");
   button("FileSaveBtn", QStringLiteral("Save"), "FileSave");
   tools->addSeparator();
-  button("TargetAddBtn", QStringLiteral("Add Target"), "TargetAddFile");
+  direct("TargetAddBtn", QStringLiteral("Add Target"), [this] { addTargetPrompt(false); });
   button("TargetDeleteBtn", QStringLiteral("Delete"), "TargetDelete");
   tools->addSeparator();
   playButton_ = direct("PlayBtn", QStringLiteral("Start"), [this] { model_->startClicked(true); });
@@ -534,6 +538,31 @@ void TBatchWizardForm::addFilesClicked() {
     model_->options().lastAddFilesDirectory = StrStore(std::u16string(first.substr(0, first.rfind(u'/'))));
   }
   model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | 0x1);
+}
+
+void TBatchWizardForm::addTargetPrompt(bool firstUse) {
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Batch Wizard";
+  request.mainInstruction = firstUse ? u"What would you like to do?" : u"Add what target?";
+  request.icon = dialog::TaskIcon::question;
+  request.topmost = true;
+  request.commandLinks = true;
+  request.customButtons = {u"Add &file target(s)", u"Add fol&der target", u"Add &URL target (http or https)"};
+  if (firstUse) {
+    request.customButtons.push_back(u"&Open an existing target list file");
+    request.customButtons.push_back(u"Open Batch Wizard &Help");
+  }
+  request.cancellable = true;
+  dialog::TaskDialogAnswer answer;
+  if (!dialog::taskDialog(request, answer)) return;
+  switch (answer.button - dialog::firstCustomButton) {
+  case 0: addFilesClicked(); break;
+  case 1: addFolderClicked(); break;
+  case 2: addUrlClicked(); break;
+  case 3: model_->openTargetList(nullptr, 0x1, nullptr); break;
+  case 4: openHelp(u"wizard_main.htm"); break;
+  default: break;
+  }
 }
 
 void TBatchWizardForm::addFolderClicked() {
@@ -686,15 +715,21 @@ void TBatchWizardForm::rowsChanged() {
 }
 
 std::vector<BatchWizTargetClass *> TBatchWizardForm::selectedTargets() {
+  // In the list's order, whatever column the view is sorted by.
+  std::vector<size_t> rows;
+  for (const QTreeWidgetItem *item : listView_->selectedItems()) rows.push_back(item->data(0, Qt::UserRole).toULongLong());
+  std::sort(rows.begin(), rows.end());
   std::vector<BatchWizTargetClass *> out;
-  for (int i = 0; i < listView_->topLevelItemCount(); ++i)
-    if (listView_->topLevelItem(i)->isSelected() && static_cast<size_t>(i) < rows_.size()) out.push_back(rows_[i]);
+  for (size_t row : rows)
+    if (row < rows_.size()) out.push_back(rows_[row]);
   return out;
 }
 
 void TBatchWizardForm::selectRow(size_t row) {
   listView_->clearSelection();
-  if (QTreeWidgetItem *item = listView_->topLevelItem(static_cast<int>(row))) {
+  for (int i = 0; i < listView_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = listView_->topLevelItem(i);
+    if (item->data(0, Qt::UserRole).toULongLong() != row) continue;
     item->setSelected(true);
     listView_->setCurrentItem(item);
   }

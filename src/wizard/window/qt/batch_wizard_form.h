@@ -52,6 +52,8 @@ public:
   void addFilesClicked();
   void addFolderClicked();
   void addUrlClicked();
+  // "Add what target?" (firstUse: also the list and help choices of a first window).
+  void addTargetPrompt(bool firstUse);
   void startClicked() { model_->startClicked(true); }
   QAction *action(const char *name) const;
   QTreeWidget *targetListView() const { return listView_; }
