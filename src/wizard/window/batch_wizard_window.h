@@ -35,6 +35,7 @@ namespace wizardviewflag {
 inline constexpr uint32_t openInEditorOnEnter = 0x200000;
 inline constexpr uint32_t showToolbar = 0x800000;
 inline constexpr uint32_t wordWrap = 0x10000000;
+inline constexpr uint32_t largeIcons = 0x20000000;
 } // namespace wizardviewflag
 
 // Bits of a selection command.

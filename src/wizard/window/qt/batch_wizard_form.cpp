@@ -375,6 +375,20 @@ void TBatchWizardForm::buildMenus() {
       [this] { model_->stopClicked(); });
   file->addSeparator();
   add(file, "FileExit", QStringLiteral("E&xit Batch Wizard"), QKeySequence(), [this] { hide(); });
+  QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction *large = add(view, "ViewLargeIcons", QStringLiteral("&Large Icons"), QKeySequence(),
+                       [this] { model_->options().flags ^= wizardviewflag::largeIcons; });
+  QAction *toolbar = add(view, "ViewToolbar", QStringLiteral("&Toolbar"), QKeySequence(), [this] {
+    model_->options().flags ^= wizardviewflag::showToolbar;
+    if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("WiardToolBar")))
+      bar->setVisible(model_->options().flags & wizardviewflag::showToolbar);
+  });
+  large->setCheckable(true);
+  toolbar->setCheckable(true);
+  connect(view, &QMenu::aboutToShow, this, [this, large, toolbar] {
+    large->setChecked(model_->options().flags & wizardviewflag::largeIcons);
+    toolbar->setChecked(model_->options().flags & wizardviewflag::showToolbar);
+  });
   QMenu *target = menuBar()->addMenu(QStringLiteral("&Target"));
   QMenu *selection = target->addMenu(QStringLiteral("Selection"));
   add(selection, "SelectionProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(QStringLiteral("Ctrl+P")),
@@ -449,6 +463,7 @@ void TBatchWizardForm::buildMenus() {
   tools->addSeparator();
   playButton_ = direct("PlayBtn", QStringLiteral("Start"), [this] { model_->startClicked(true); });
   direct("StopBtn", QStringLiteral("Stop"), [this] { model_->stopClicked(); });
+  tools->setVisible(model_->options().flags & wizardviewflag::showToolbar);
 }
 
 void TBatchWizardForm::openHelp(const std::u16string &topic) {
