@@ -131,6 +131,7 @@ inline constexpr CommandId toolsValidateAllWithBatchWizard{"ToolsValidateAllWith
 inline constexpr CommandId revalidateLastDocument{"RevalidateLastDocument1"};
 // Tools, Options, Help.
 inline constexpr CommandId toolsTidy{"ToolsTidy"};
+inline constexpr CommandId toolsBatchWizard{"ToolsBatchWizard"};
 inline constexpr CommandId optionsEditor{"OptionsEditor"};
 inline constexpr CommandId validateDisplayResultsMessage{"ValidateDisplayResultsMessage"};
 inline constexpr CommandId checkerOptions{"OptionsZazuverivEngineOptions2"};

@@ -200,6 +200,7 @@ constexpr auto table = std::to_array<CommandSpec>({
 
     submenu(M::tools, "ToolsMenu", u"&Tools", M::bar),
     command(cmd::toolsTidy, u"HTML &Tidy", M::tools, 0),
+    command(cmd::toolsBatchWizard, u"&Batch Wizard", M::tools, 0, "F2"),
 
     submenu(M::options, "OptionsMenu", u"&Options", M::bar),
     command(cmd::optionsEditor, u"&Editor Options...", M::options, 0, "Ctrl+F3"),

@@ -12,6 +12,7 @@
 #include "wizard/core/target_list_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <thread>
 
@@ -477,6 +478,7 @@ void BatchWizardWindow::goProcess(bool fromStartControl, const std::vector<OpenE
   if (((flags & 0x1) && !documents) || busy()) return;
   applyPendingBWO(state_);
   if (!(flags & 0x1) && (confirmJobs || view_.shiftHeld()) && !confirmJob(fromStartControl)) return;
+  if (!(flags & 0x1) && !confirmFunctions()) return;
   view_.showPage(2);
   windowFlags |= wizardwindow::processing;
   const size_t cleared = pane_.size();
@@ -514,6 +516,52 @@ void BatchWizardWindow::goProcess(bool fromStartControl, const std::vector<OpenE
   }).detach();
   view_.setProgressTimer(true);
   view_.commandsChanged();
+}
+
+bool BatchWizardWindow::confirmFunctions() {
+  const batchwizclass2 *list = state_.currentList.get();
+  if (!list || list->functionsfilename.isEmpty()) return true;
+  const std::u16string key =
+      std::u16string(state_.options.currentListFile.view()) + u"\n" + std::u16string(list->functionsfilename.view());
+  if (std::find(confirmedFunctions_.begin(), confirmedFunctions_.end(), key) != confirmedFunctions_.end()) return true;
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle Batch Wizard: Run User Functions?";
+  request.mainInstruction = u"Run the user functions of this target list?";
+  std::u16string files(list->functionsfilename.view());
+  std::replace(files.begin(), files.end(), u';', u'\n');
+  request.content = u"The target list names these functions files, whose functions run during the job:\n\n" + files;
+  request.icon = dialog::TaskIcon::warning;
+  request.commonButtons = dialog::TDB_YES | dialog::TDB_NO;
+  request.defaultButton = dialog::IDNO;
+  if (taskAnswer(request) != dialog::IDYES) return false;
+  confirmedFunctions_.push_back(key);
+  return true;
+}
+
+void BatchWizardWindow::startRequestedFromOutside() {
+  if (busy()) return;
+  std::u16string name(state_.options.currentListFile.view());
+  if (name.empty()) name = u"(untitled)";
+  if (!yes(u"Start processing the target list " + name + u"?", u"Brindle Batch Wizard: Start Processing?")) return;
+  goProcess(false, nullptr, 0);
+}
+
+void BatchWizardWindow::reopenLastReport(const std::function<void(const StrStore &)> &open) {
+  BatchWizClass &o = state_.options;
+  auto exists = [](const StrStore &name) { return !name.isEmpty() && std::filesystem::is_regular_file(u16::toUtf8(name.view())); };
+  if (exists(o.lastReportFile)) {
+    open(o.lastReportFile);
+    return;
+  }
+  const StrStore effective = o.getOptionString(optionstring::reportFile | optionstring::effective);
+  if (exists(effective)) {
+    open(effective);
+    return;
+  }
+  o.setLastReportFile(effective);
+  errorBox(u"Brindle: Report File Does Not Exist", u"Can't open report file.",
+           (u"Can't open the report file \"" + std::u16string(effective.view()) + u"\".").c_str(),
+           dialog::TaskIcon::information);
 }
 
 void BatchWizardWindow::enableForProcessing(bool busyNow) {

@@ -35,6 +35,7 @@ namespace wizardviewflag {
 inline constexpr uint32_t openInEditorOnEnter = 0x200000;
 inline constexpr uint32_t showToolbar = 0x800000;
 inline constexpr uint32_t wordWrap = 0x10000000;
+inline constexpr uint32_t largeIcons = 0x20000000;
 } // namespace wizardviewflag
 
 // Bits of a selection command.
@@ -110,6 +111,8 @@ public:
   // Opens a target in the editor (a file in a tab, an address as a web document).
   virtual void openInEditor(const BatchWizTargetClass &target) = 0;
   // The options dialog (1: on its tool page); false when it is not available.
+  // The options dialogs: the Batch Wizard Options (0x1 on its tool page), the engine's options (0x100) and the
+  // configuration editor (0x200); false when the dialog is not available.
   virtual bool showOptionsDialog(uint32_t openAt) = 0;
   virtual bool shiftHeld() const = 0;
   // Lets the run's timer work start and stop.
@@ -180,6 +183,10 @@ public:
   void stopClicked();
   // Starts a run of the list (or of the documents, flags 0x1).
   void goProcess(bool fromStartControl, const std::vector<OpenEditorDocument> *documents, uint32_t flags);
+  // A start asked by another program or a list opened from the desktop: asks before the run begins.
+  void startRequestedFromOutside();
+  // Opens the last report (or says that it does not exist).
+  void reopenLastReport(const std::function<void(const StrStore &)> &open);
   // The 750 ms timer: the job's buffered lines and requests, and the end of a run.
   void progressTimerTick();
   WindowCommands commands() const;
@@ -212,6 +219,9 @@ private:
   void drainLines(const ProgressLine *lines, size_t count);
   void enableForProcessing(bool busy);
   bool confirmJob(bool fromStartControl);
+  // The functions files a list names run code of the user: the first run of each list and files asks.
+  bool confirmFunctions();
+  std::vector<std::u16string> confirmedFunctions_;
   void runEnded();
 
   BatchWizardState &state_;

@@ -333,4 +333,42 @@ TEST_F(WindowTest, TheProgressPaneReplacesPercentLinesMarksErrorsAndKeepsElevenT
   }
 }
 
+TEST_F(WindowTest, AListsFunctionsFilesAreConfirmedOnItsFirstRunAndAStartFromOutsideAsks) {
+  useEngine();
+  file("f/p.html");
+  window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/f"))}, inserthow::folder | inserthow::sorted);
+  state_.currentList->functionsfilename = StrStore(u"/lists/a.cfg;/lists/b.cfg");
+  {
+    DialogRecorder boxes;
+    boxes.answer = dialog::IDNO;
+    window_->startClicked(true);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].instruction, u"Run the user functions of this target list?");
+    EXPECT_NE(boxes.shown[0].text.find(u"/lists/a.cfg\n/lists/b.cfg"), std::u16string::npos);
+    EXPECT_EQ(window_->runningJob(), nullptr);
+  }
+  {
+    DialogRecorder boxes;
+    boxes.answer = dialog::IDYES;
+    window_->startClicked(true);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    ASSERT_NE(window_->runningJob(), nullptr);
+    window_->waitForRun();
+  }
+  {
+    DialogRecorder boxes; // the same list and files: no question again
+    window_->startClicked(true);
+    EXPECT_TRUE(boxes.shown.empty());
+    window_->waitForRun();
+  }
+  {
+    DialogRecorder boxes;
+    boxes.answer = dialog::IDNO;
+    window_->startRequestedFromOutside();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, u"Brindle Batch Wizard: Start Processing?");
+    EXPECT_EQ(window_->runningJob(), nullptr);
+  }
+}
+
 } // namespace

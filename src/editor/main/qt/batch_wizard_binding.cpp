@@ -1,6 +1,7 @@
 #include "editor/main/qt/batch_wizard_binding.h"
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/command_queue.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -8,11 +9,16 @@
 #include "wizard/core/report_compiler.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 namespace {
+
+constexpr uint32_t wizardOptionsEngine = 0x100;
+constexpr uint32_t wizardOptionsConfigurationEditor = 0x200;
+constexpr int32_t engineOptionsPage = 4; // the pages the Batch Wizard opens the engine's windows on
 
 class EditorBatchWizard : public BatchWizardSeam {
 public:
@@ -27,6 +33,14 @@ public:
     form_->show();
     form_->raise();
     form_->activateWindow();
+    // The first window of an empty list offers what to do, unless another program asked for it.
+    if (!firstShown_) {
+      firstShown_ = true;
+      if (list_.empty() && !(form_->model().windowFlags & wizardwindow::noFirstUsePrompt))
+        QTimer::singleShot(0, form_.get(), [this] {
+          if (form_ && list_.empty()) form_->addTargetPrompt(true);
+        });
+    }
   }
   int32_t askSaveTargetList() override { return form_ ? form_->model().askSaveTargetList() : 0; }
   void exitWindow() override {
@@ -60,7 +74,13 @@ public:
       }
       queue_.queueCommand(editor::cmdOpen, target.target.view(), 0);
     };
-    form_->showOptions = [](uint32_t) {
+    form_->showOptions = [this](uint32_t openAt) {
+      if (openAt & wizardOptionsEngine) {
+        openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
+        return true;
+      }
+      if (openAt & wizardOptionsConfigurationEditor)
+        return openConfigurationEditor(engineOptionsPage, engineDialogOwnerBatchWizard) >= 0;
       showNotBuiltBox(u"the Batch Wizard Options dialog");
       return false;
     };
@@ -98,7 +118,7 @@ public:
     return form_->model().openTargetList(&name, 0x4, nullptr);
   }
   void startProcessing() override {
-    if (form_) form_->model().goProcess(false, nullptr, 0);
+    if (form_) form_->model().startRequestedFromOutside();
   }
   bool isProcessing() const override { return form_ && form_->model().busy(); }
   void processDocuments(const std::vector<OpenEditorDocument> &documents) override {
@@ -116,6 +136,7 @@ private:
   BatchReportCompiler compiler_;
   std::vector<std::u16string> pending_;
   std::unique_ptr<TBatchWizardForm> form_;
+  bool firstShown_ = false;
 };
 
 std::unique_ptr<EditorBatchWizard> &installed() {

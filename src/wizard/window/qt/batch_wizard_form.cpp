@@ -1,9 +1,11 @@
 #include "wizard/window/qt/batch_wizard_form.h"
 
 #include "platform/dialog.h"
+#include "platform/shell_open.h"
 #include "platform/text.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/list_editor_view.h"
 #include "wizard/core/target_adding.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +96,8 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   listView_->setRootIsDecorated(false);
   listView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   listView_->setAllColumnsShowFocus(true);
+  listView_->setSortingEnabled(true); // a header's click sorts by its column, again the other way
+  listView_->sortByColumn(-1, Qt::AscendingOrder);
   const int widths[] = {125, 40, 45, 55, 300};
   for (int i = 0; i < 5; ++i) listView_->setColumnWidth(i, widths[i]);
   pages_->addTab(listView_, QStringLiteral("Target List"));
@@ -149,7 +156,19 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(0x1); });
   connect(listView_, &QTreeWidget::itemSelectionChanged, this, [this] { commandsChanged(); });
   connect(listView_, &QTreeWidget::itemDoubleClicked, this, [this] {
-    if (model_->options().flags & wizardviewflag::openInEditorOnEnter) model_->selectionCommand(selectioncommand::openInEditor);
+    if (model_->options().flags & wizardviewflag::openInEditorOnEnter)
+      model_->selectionCommand(selectioncommand::openInEditor);
+    else
+      showTargetProperties();
+  });
+  // The list's popup: the target commands of the menus.
+  listView_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    QMenu popup(this);
+    for (const char *name : {"TargetProperties", "SelectionOpen", "TargetAddFile", "TargetAddFolder", "TargetAddURL",
+                             "TargetDelete", "FileStartProcessing", "FileStopProcessing"})
+      if (QAction *item = action(name)) popup.addAction(item);
+    popup.exec(listView_->viewport()->mapToGlobal(at));
   });
   for (QLineEdit *edit : {reportFile_, reportScripts_, styleSheet_, functions_, bwo_, veo_, footer_, caseInsensitive_,
                           processOnly_, checkOnlyLinks_, exclude_, excludeLinks_})
@@ -177,6 +196,57 @@ QLineEdit *TBatchWizardForm::addEdit(QWidget *page, QFormLayout *form, const cha
   return edit;
 }
 
+void TBatchWizardForm::addBrowseButton(QLineEdit *edit, const char *name, const std::function<void()> &run) {
+  auto *row = edit->parentWidget();
+  auto *button = new QToolButton(row);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(QStringLiteral("..."));
+  auto *form = qobject_cast<QFormLayout *>(row->layout());
+  if (form) {
+    int index = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(edit, &index, &role);
+    auto *line = new QWidget(row);
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    form->removeWidget(edit);
+    edit->setParent(line);
+    button->setParent(line);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    form->setWidget(index, QFormLayout::FieldRole, line);
+  }
+  connect(button, &QToolButton::clicked, this, run);
+}
+
+void TBatchWizardForm::browseFile(QLineEdit *edit, const char16_t *typeName, const char16_t *mask,
+                                  const char16_t *extension, const char16_t *title, bool several) {
+  ui::FileDialogSetup setup;
+  setup.kind = ui::FileDialogKind::open;
+  setup.multiSelect = several;
+  setup.title = title;
+  ui::setFileDialogFilter(&setup, typeName, mask, extension);
+  const std::u16string current = edit->text().toStdU16String();
+  if (!current.empty() && current.find(u';') == std::u16string::npos)
+    setup.fileName = current;
+  else
+    setup.folder = std::u16string(model_->options().currentListFile.view().substr(
+        0, model_->options().currentListFile.view().rfind(u'/') + 1));
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(this, setup, choice) || choice.files.empty()) return;
+  std::u16string joined;
+  for (const std::u16string &file : choice.files) joined += (joined.empty() ? u"" : u";") + file;
+  if (edit->text().toStdU16String() == joined) return;
+  edit->setText(q(joined));
+  model_->markModified();
+}
+
+void TBatchWizardForm::editList(QLineEdit *edit) {
+  const QString before = edit->text();
+  ui::editTextWithListEditor(this, listEditor_, edit, u';');
+  if (edit->text() != before) model_->markModified();
+}
+
 QWidget *TBatchWizardForm::buildOptionsPage() {
   auto *page = new QWidget(pages_);
   auto *layout = new QVBoxLayout(page);
@@ -194,6 +264,42 @@ QWidget *TBatchWizardForm::buildOptionsPage() {
   caseInsensitive_ = addEdit(other, otherForm, "CITargetStringsEdit", QStringLiteral("Case insensitive targets:"));
   processOnly_ = addEdit(other, otherForm, "ProcessOnlyTargetsEdit", QStringLiteral("Process only targets:"));
   checkOnlyLinks_ = addEdit(other, otherForm, "CheckOnlyLinkStringsEdit", QStringLiteral("Check only links:"));
+  auto *all = new QPushButton(QStringLiteral("All"), other);
+  all->setObjectName(QStringLiteral("CIAllButton"));
+  otherForm->addRow(QString(), all);
+  connect(all, &QPushButton::clicked, this, [this] {
+    if (dialog::messageBox(this, u"All targets can be compared case insensitively by simply setting this field to "
+                                 u"\"*\".\n\nWould you like to do this?",
+                           u"Brindle: Set Field to \"*\"?", dialog::MB_YESNO | dialog::MB_ICONQUESTION) != dialog::IDYES)
+      return;
+    if (caseInsensitive_->text() != QStringLiteral("*")) model_->markModified();
+    caseInsensitive_->setText(QStringLiteral("*"));
+  });
+  addBrowseButton(reportFile_, "BrowseHTMLReportFilenameSpeedBtn", [this] {
+    browseFile(reportFile_, u"HTML Files (*.html,*.htm;*.xhtml)", u"*.html;*.htm;*.xhtml", u"html",
+               u"Specify HTML Validation Report File", false);
+  });
+  addBrowseButton(reportScripts_, "HTMLReportScriptsEditButton", [this] { editList(reportScripts_); });
+  addBrowseButton(styleSheet_, "BrowseHTMLReportCSSFilenameSpeedBtn", [this] {
+    browseFile(styleSheet_, u"CSS Files (*.css)", u"*.css", u"css", u"Specify External CSS File", false);
+  });
+  addBrowseButton(functions_, "BrowseFunctionsFilenameSpeedBtn", [this] {
+    browseFile(functions_, u"User Function Files (*.cfg,*.txt)", u"*.cfg;*.txt", u"cfg",
+               u"Specify Batch Wizard Functions Files", true);
+  });
+  addBrowseButton(bwo_, "BrowseBWOFilenameSpeedBtn", [this] {
+    browseFile(bwo_, u"Batch Wizard Options (*.bwo)", u"*.bwo", u"bwo", u"Specify Batch Wizard Options (BWO) File", false);
+  });
+  addBrowseButton(footer_, "BrowseHTMLFooterFilenameSpeedBtn", [this] {
+    browseFile(footer_, u"HTML Files (*.html,*.htm;*.xhtml)", u"*.html;*.htm;*.xhtml", u"html",
+               u"Specify HTML Validation Report Footer File", false);
+  });
+  addBrowseButton(veo_, "BrowseVEOFilenameSpeedBtn", [this] {
+    browseFile(veo_, u"Vizavodod Uzazaz Options (*.veo)", u"*.veo", u"veo",
+               u"Specify Vizavodod Uzazaz Options (VEO) File", false);
+  });
+  addBrowseButton(processOnly_, "ProcessOnlyTargetsEditButton", [this] { editList(processOnly_); });
+  addBrowseButton(checkOnlyLinks_, "CheckOnlyLinksEditButton", [this] { editList(checkOnlyLinks_); });
   layout->addWidget(files);
   layout->addWidget(other);
   layout->addStretch();
@@ -212,6 +318,8 @@ QWidget *TBatchWizardForm::buildExclusionsPage() {
                           box);
   note->setWordWrap(true);
   form->addRow(note);
+  addBrowseButton(exclude_, "ExcludeTargetsEditButton", [this] { editList(exclude_); });
+  addBrowseButton(excludeLinks_, "ExcludeLinksEditButton", [this] { editList(excludeLinks_); });
   layout->addWidget(box);
   layout->addStretch();
   return page;
@@ -253,6 +361,12 @@ void TBatchWizardForm::buildMenus() {
   add(file, "FileSaveAs", QStringLiteral("Save List &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
       [this] { model_->saveList(true, nullptr); });
   add(file, "FileClose", QStringLiteral("&Close List"), QKeySequence(QStringLiteral("Ctrl+W")), [this] { model_->newList(); });
+  recentMenu_ = file->addMenu(QStringLiteral("Recent &Lists"));
+  recentMenu_->setObjectName(QStringLiteral("RecentLists"));
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { buildRecentMenu(); });
+  add(file, "FileReopenLastReport", QStringLiteral("&Reopen Last Report"), QKeySequence(QStringLiteral("Ctrl+R")), [this] {
+    model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); });
+  });
   file->addSeparator();
   add(file, "FileStartProcessing", QStringLiteral("S&tart Processing"), QKeySequence(Qt::Key_F6),
       [this] { model_->startClicked(true); });
@@ -261,6 +375,20 @@ void TBatchWizardForm::buildMenus() {
       [this] { model_->stopClicked(); });
   file->addSeparator();
   add(file, "FileExit", QStringLiteral("E&xit Batch Wizard"), QKeySequence(), [this] { hide(); });
+  QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction *large = add(view, "ViewLargeIcons", QStringLiteral("&Large Icons"), QKeySequence(),
+                       [this] { model_->options().flags ^= wizardviewflag::largeIcons; });
+  QAction *toolbar = add(view, "ViewToolbar", QStringLiteral("&Toolbar"), QKeySequence(), [this] {
+    model_->options().flags ^= wizardviewflag::showToolbar;
+    if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("WiardToolBar")))
+      bar->setVisible(model_->options().flags & wizardviewflag::showToolbar);
+  });
+  large->setCheckable(true);
+  toolbar->setCheckable(true);
+  connect(view, &QMenu::aboutToShow, this, [this, large, toolbar] {
+    large->setChecked(model_->options().flags & wizardviewflag::largeIcons);
+    toolbar->setChecked(model_->options().flags & wizardviewflag::showToolbar);
+  });
   QMenu *target = menuBar()->addMenu(QStringLiteral("&Target"));
   QMenu *selection = target->addMenu(QStringLiteral("Selection"));
   add(selection, "SelectionProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(QStringLiteral("Ctrl+P")),
@@ -288,11 +416,19 @@ void TBatchWizardForm::buildMenus() {
   QMenu *all = target->addMenu(QStringLiteral("&All Targets"));
   add(all, "AllProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
   add(all, "AllProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
+  add(target, "TargetProperties", QStringLiteral("P&roperties"), QKeySequence(Qt::Key_F5), [this] { showTargetProperties(); });
   add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"), QKeySequence(QStringLiteral("Ctrl+A")),
       [this] { listView_->selectAll(); });
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
   add(options, "OptionsWizard", QStringLiteral("&Batch Wizard Options..."), QKeySequence(Qt::Key_F4),
       [this] { showOptionsDialog(0); });
+  add(options, "OptionsEngine", QStringLiteral("&Vizavodod Uzazaz Options..."), QKeySequence(QStringLiteral("Ctrl+F4")),
+      [this] { showOptionsDialog(0x100); });
+  add(options, "OptionsConfigurationEditor", QStringLiteral("C&onfiguration Editor..."),
+      QKeySequence(QStringLiteral("Ctrl+F5")), [this] { showOptionsDialog(0x200); });
+  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(), [this] {
+    for (int i = 0; i < listView_->columnCount(); ++i) listView_->resizeColumnToContents(i);
+  });
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
   add(help, "HelpWizard", QStringLiteral("&Batch Wizard Help"), QKeySequence(Qt::Key_F1), [this] {
     const int page = pages_->currentIndex();
@@ -322,11 +458,12 @@ void TBatchWizardForm::buildMenus() {
   button("FileOpenBtn", QStringLiteral("Open List"), "FileOpen");
   button("FileSaveBtn", QStringLiteral("Save"), "FileSave");
   tools->addSeparator();
-  button("TargetAddBtn", QStringLiteral("Add Target"), "TargetAddFile");
+  direct("TargetAddBtn", QStringLiteral("Add Target"), [this] { addTargetPrompt(false); });
   button("TargetDeleteBtn", QStringLiteral("Delete"), "TargetDelete");
   tools->addSeparator();
   playButton_ = direct("PlayBtn", QStringLiteral("Start"), [this] { model_->startClicked(true); });
   direct("StopBtn", QStringLiteral("Stop"), [this] { model_->stopClicked(); });
+  tools->setVisible(model_->options().flags & wizardviewflag::showToolbar);
 }
 
 void TBatchWizardForm::openHelp(const std::u16string &topic) {
@@ -336,6 +473,62 @@ void TBatchWizardForm::openHelp(const std::u16string &topic) {
   }
   dialog::messageBox(this, u"The help of the Batch Wizard is not available without the engine library.",
                      u"Brindle: Help Not Available", dialog::MB_OK | dialog::MB_ICONINFORMATION);
+}
+
+void TBatchWizardForm::buildRecentMenu() {
+  recentMenu_->clear();
+  const std::vector<StrStore> recent = model_->options().recentLists;
+  for (size_t i = 0; i < recent.size() && i < 15; ++i) {
+    if (recent[i].isEmpty()) continue;
+    QString caption = q(recent[i]);
+    if (caption.size() > 90) caption = QStringLiteral("...") + caption.right(87);
+    QAction *item = recentMenu_->addAction(caption);
+    item->setStatusTip(QStringLiteral("Open \"%1\".").arg(q(recent[i])));
+    const StrStore name = recent[i];
+    connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, 0x4, nullptr); });
+  }
+  if (!recentMenu_->isEmpty()) recentMenu_->addSeparator();
+  connect(recentMenu_->addAction(QStringLiteral("Open Existing List...")), &QAction::triggered, this,
+          [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
+  connect(recentMenu_->addAction(QStringLiteral("Clear Recent List")), &QAction::triggered, this, [this] {
+    if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
+                           u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
+      setStatusText(u"Canceled.");
+      return;
+    }
+    model_->options().recentLists.clear();
+    setStatusText(u"Recent target lists cleared.");
+  });
+}
+
+void TBatchWizardForm::keyPressEvent(QKeyEvent *event) {
+  if (pages_->currentIndex() == 0 && listView_->hasFocus()) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (selectedTargets().empty())
+        dialog::messageBox(this, u"There are no selected targets. Please select a target before trying to view its "
+                                 u"properties.",
+                           u"Brindle: No Selected Targets", dialog::MB_OK | dialog::MB_ICONINFORMATION);
+      else if (model_->options().flags & wizardviewflag::openInEditorOnEnter)
+        model_->selectionCommand(selectioncommand::openInEditor);
+      else
+        showTargetProperties();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TBatchWizardForm::showTargetProperties() {
+  if (targetProperties) {
+    const std::vector<BatchWizTargetClass *> selected = selectedTargets();
+    if (!selected.empty() && targetProperties(*selected.front()) == 0) {
+      model_->markModified();
+      rowsChanged();
+    }
+    return;
+  }
+  dialog::messageBox(this, u"The Target Properties dialog is not available in this version.",
+                     u"Brindle: Feature Not Available", dialog::MB_OK | dialog::MB_ICONINFORMATION);
 }
 
 QAction *TBatchWizardForm::action(const char *name) const { return findChild<QAction *>(QString::fromLatin1(name)); }
@@ -360,6 +553,31 @@ void TBatchWizardForm::addFilesClicked() {
     model_->options().lastAddFilesDirectory = StrStore(std::u16string(first.substr(0, first.rfind(u'/'))));
   }
   model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | 0x1);
+}
+
+void TBatchWizardForm::addTargetPrompt(bool firstUse) {
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Batch Wizard";
+  request.mainInstruction = firstUse ? u"What would you like to do?" : u"Add what target?";
+  request.icon = dialog::TaskIcon::question;
+  request.topmost = true;
+  request.commandLinks = true;
+  request.customButtons = {u"Add &file target(s)", u"Add fol&der target", u"Add &URL target (http or https)"};
+  if (firstUse) {
+    request.customButtons.push_back(u"&Open an existing target list file");
+    request.customButtons.push_back(u"Open Batch Wizard &Help");
+  }
+  request.cancellable = true;
+  dialog::TaskDialogAnswer answer;
+  if (!dialog::taskDialog(request, answer)) return;
+  switch (answer.button - dialog::firstCustomButton) {
+  case 0: addFilesClicked(); break;
+  case 1: addFolderClicked(); break;
+  case 2: addUrlClicked(); break;
+  case 3: model_->openTargetList(nullptr, 0x1, nullptr); break;
+  case 4: openHelp(u"wizard_main.htm"); break;
+  default: break;
+  }
 }
 
 void TBatchWizardForm::addFolderClicked() {
@@ -512,15 +730,21 @@ void TBatchWizardForm::rowsChanged() {
 }
 
 std::vector<BatchWizTargetClass *> TBatchWizardForm::selectedTargets() {
+  // In the list's order, whatever column the view is sorted by.
+  std::vector<size_t> rows;
+  for (const QTreeWidgetItem *item : listView_->selectedItems()) rows.push_back(item->data(0, Qt::UserRole).toULongLong());
+  std::sort(rows.begin(), rows.end());
   std::vector<BatchWizTargetClass *> out;
-  for (int i = 0; i < listView_->topLevelItemCount(); ++i)
-    if (listView_->topLevelItem(i)->isSelected() && static_cast<size_t>(i) < rows_.size()) out.push_back(rows_[i]);
+  for (size_t row : rows)
+    if (row < rows_.size()) out.push_back(rows_[row]);
   return out;
 }
 
 void TBatchWizardForm::selectRow(size_t row) {
   listView_->clearSelection();
-  if (QTreeWidgetItem *item = listView_->topLevelItem(static_cast<int>(row))) {
+  for (int i = 0; i < listView_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = listView_->topLevelItem(i);
+    if (item->data(0, Qt::UserRole).toULongLong() != row) continue;
     item->setSelected(true);
     listView_->setCurrentItem(item);
   }

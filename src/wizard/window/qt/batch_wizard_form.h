@@ -20,6 +20,9 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class QTreeWidget;
+namespace ui {
+class ListEditorForm;
+}
 
 // Work handed to the thread of the application's windows, which the caller waits for (the job's drains).
 class QtMainThread : public MainThread {
@@ -37,6 +40,9 @@ public:
   std::function<void(const BatchWizTargetClass &)> openTargetInEditor;
   std::function<bool(uint32_t openAt)> showOptions;
   std::function<void(const std::u16string &topic)> openHelpTopic;
+  // The Target Properties dialog for a target: 0 changed, 1 cancelled (none: not available).
+  std::function<int(BatchWizTargetClass &)> targetProperties;
+  void showTargetProperties();
   // The dialogs for adding targets (tests give answers here): files, a folder, an address.
   std::function<std::vector<StrStore>()> chooseFiles;
   std::function<StrStore()> chooseFolder;
@@ -46,6 +52,8 @@ public:
   void addFilesClicked();
   void addFolderClicked();
   void addUrlClicked();
+  // "Add what target?" (firstUse: also the list and help choices of a first window).
+  void addTargetPrompt(bool firstUse);
   void startClicked() { model_->startClicked(true); }
   QAction *action(const char *name) const;
   QTreeWidget *targetListView() const { return listView_; }
@@ -77,14 +85,22 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dropEvent(QDropEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void buildMenus();
   void openHelp(const std::u16string &topic);
+  void buildRecentMenu();
+  class QMenu *recentMenu_ = nullptr;
   QWidget *buildOptionsPage();
   QWidget *buildExclusionsPage();
   QWidget *buildAdvancedPage();
   QLineEdit *addEdit(QWidget *page, class QFormLayout *form, const char *name, const QString &label);
+  void addBrowseButton(QLineEdit *edit, const char *name, const std::function<void()> &run);
+  void browseFile(QLineEdit *edit, const char16_t *typeName, const char16_t *mask, const char16_t *extension,
+                  const char16_t *title, bool several);
+  void editList(QLineEdit *edit);
+  ui::ListEditorForm *listEditor_ = nullptr;
 
   QtMainThread mainThread_;
   std::unique_ptr<BatchWizardWindow> model_;
