@@ -1,5 +1,6 @@
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/batch_wizard_binding.h"
+#include "editor/app/editor_file_associations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,8 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
   window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
   installBatchWizardWindow(window.get(), window->model().queue());
+  static EditorFileAssociations associations; // the Editor Options' File Types page
+  edopt::setFileAssociations(&associations);
   return window;
 }
 
