@@ -124,6 +124,7 @@ public:
   void processDocuments(const std::vector<OpenEditorDocument> &documents) override {
     if (form_) form_->model().goProcess(false, &documents, 0x1);
   }
+  TBatchWizardForm *form() const { return form_.get(); }
   void openOptions() override {
     if (form_) form_->showOptionsDialog(0);
   }
@@ -155,3 +156,5 @@ void removeBatchWizardWindow() {
   setBatchWizard(nullptr);
   installed().reset();
 }
+
+TBatchWizardForm *batchWizardForm() { return installed() ? installed()->form() : nullptr; }

@@ -10,3 +10,6 @@ class CommandQueue;
 // wizard's settings back and frees it.
 void installBatchWizardWindow(QWidget *owner, editor::CommandQueue &queue);
 void removeBatchWizardWindow();
+// The wizard's window while it exists (none before its first use).
+class TBatchWizardForm;
+TBatchWizardForm *batchWizardForm();

@@ -60,6 +60,8 @@
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/batch_wizard_binding.h"
+#include "wizard/window/qt/batch_wizard_form.h"
 #include "editor/main/qt/results_window.h"
 #include "platform/process.h"
 #include "platform/registry_store.h"
@@ -397,6 +399,45 @@ TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocume
   clock.start();
   while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_FALSE(batchWizard().isBusy());
+  batchWizard().saveAndFree();
+}
+
+// Tools > Batch Wizard (F2): a folder added in the wizard's window, processed through the engine, and its report
+// written and opened through the desktop's opener (a recording one on PATH).
+TEST_F(ValidatedWindow, ToolsBatchWizardRunsAFolderAndOpensItsReport) {
+  const std::string dir = testenv::freshDir("batch-wizard-run");
+  std::filesystem::create_directories(dir + "/bin");
+  std::filesystem::create_directories(dir + "/site");
+  std::filesystem::create_directories(dir + "/out");
+  testenv::writeFile(dir + "/bin/xdg-open", "#!/bin/sh\necho \"$@\" >> '" + dir + "/opened'\n");
+  std::filesystem::permissions(dir + "/bin/xdg-open", std::filesystem::perms::owner_all);
+  for (const char *name : {"a.html", "b.html"})
+    testenv::writeFile(dir + "/site/" + name, "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>"
+                                              "T</title></head><body><p><b>x</p></body></html>\n");
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (dir + "/bin:" + path).c_str(), 1);
+  TBRDQEForm &window = validated(faultsPage);
+  window.action(QStringLiteral("ToolsBatchWizard"))->trigger();
+  TBatchWizardForm *form = batchWizardForm();
+  ASSERT_NE(form, nullptr);
+  form->chooseFiles = [] { return std::vector<StrStore>(); }; // the first window's question adds nothing
+  form->chooseFolder = [&] { return StrStore(u16::fromUtf8(dir + "/site")); };
+  form->model().options().htmlreportfilename = StrStore(u16::fromUtf8(dir + "/out/report.html"));
+  form->model().options().flags |= bwflags::autoOpenReport;
+  QApplication::processEvents();
+  form->addFolderClicked();
+  form->startClicked();
+  QElapsedTimer clock;
+  clock.start();
+  while (form->model().busy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_FALSE(form->model().busy());
+  EXPECT_TRUE(std::filesystem::exists(dir + "/out/report.html"));
+  while (!std::filesystem::exists(dir + "/opened") && clock.elapsed() < 70000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_NE(testenv::readFile(dir + "/opened").find(dir + "/out/report.html"), std::string::npos);
+  EXPECT_TRUE(form->progressPane()->toPlainText().contains(QStringLiteral("2 target(s) validated")))
+      << form->progressPane()->toPlainText().toStdString();
+  setenv("PATH", path.c_str(), 1);
   batchWizard().saveAndFree();
 }
 
