@@ -1,8 +1,8 @@
 #include "wizard/window/target_properties_model.h"
 
 #include "base/task_dialog.h"
-#include "base/value_syntax.h"
 #include "platform/dialog.h"
+#include "wizard/window/dialog_numbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -44,14 +44,6 @@ std::optional<double> parseDouble(const std::u16string &text) {
   const auto result = std::from_chars(begin, end, value);
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
-}
-
-std::optional<int32_t> parseInt32(const std::u16string &text) {
-  int64_t value = 0;
-  int32_t flags = 0;
-  if (!parseInt64(&value, text.c_str(), &flags) || (flags & 2)) return std::nullopt;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
 }
 
 bool beginsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
@@ -98,6 +90,7 @@ void TWizardPropertiesForm::show() {
     controls.postData = request.postData ? std::u16string(request.postData->view()) : propertiesNoPostData;
     controls.language = request.acceptLanguage.view();
     controls.userName = request.userName.view();
+    controls.passwordStored = !request.password.isEmpty();
     controls.useCredentials = request.usesCredentials();
   }
   controls.followLinks = target->targetflags & targetflag::followLinks;
@@ -250,7 +243,7 @@ void TWizardPropertiesForm::applyToTarget() {
     entry.field = entry.text == propertiesDefaultList ? nullptr : poolTargetString(entry.pool, entry.text);
     changed = true;
   }
-  const std::optional<int32_t> depth = parseInt32(controls.depth);
+  const std::optional<int32_t> depth = parseTypedInt32(controls.depth);
   if (!depth) return;
   if (*depth != t.fldepthlimit) {
     t.fldepthlimit = *depth;

@@ -42,6 +42,7 @@ struct PropertiesControls {
   std::u16string daysLimit;
   std::u16string agent, postData, language, userName, password;
   bool passwordTyped = false; // the password edit was typed into
+  bool passwordStored = false; // the target holds a password (kept unless one is typed)
   bool useCredentials = false;
   bool followLinks = false;
   std::u16string limitTo, extensions, noFollowExtensions, mediaTypes, depth;

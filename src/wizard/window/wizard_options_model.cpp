@@ -1,9 +1,9 @@
 #include "wizard/window/wizard_options_model.h"
 
 #include "base/task_dialog.h"
-#include "base/value_syntax.h"
 #include "host/engine_api.h"
 #include "platform/dialog.h"
+#include "wizard/window/dialog_numbers.h"
 #include "platform/fs.h"
 #include "ui/help_addresses.h"
 #include "wizard/core/wizard_ids.h"
@@ -173,15 +173,6 @@ bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && StrStore(std::u16string(a)).equalsTextNoCase(std::u16string(b).c_str());
 }
 
-// A signed 32-bit decimal as the class library reads one; none for any other text.
-std::optional<int32_t> parseInt32(const std::u16string &text) {
-  int64_t value = 0;
-  int32_t flags = 0;
-  if (!parseInt64(&value, text.c_str(), &flags) || (flags & 2)) return std::nullopt;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
-
 void infoBox(const void *owner, const std::u16string &content, const std::u16string &main) {
   KZTaskDialogMBW(owner, content.c_str(), maxTargetsTitle, dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND,
                   main.c_str(), nullptr);
@@ -288,10 +279,10 @@ void TWizOptForm::readControls(bool commit) {
   working.defaulttargetext.setString(std::u16string(edit(defaultExtensions)).c_str());
   working.entxslstylesheet.setString(std::u16string(edit(styleSheet)).c_str());
 
-  if (auto value = parseInt32(edit(reportsPerPage))) working.reportsperpage = *value <= 0 ? 1 : *value;
-  if (auto value = parseInt32(edit(navSpread))) working.reportnavspread = *value < 0 ? 0 : *value;
-  if (auto value = parseInt32(edit(sourceSpread))) working.sourcespread = *value < 0 ? 10 : *value;
-  if (auto parsed = parseInt32(edit(maxTargets))) {
+  if (auto value = parseTypedInt32(edit(reportsPerPage))) working.reportsperpage = *value <= 0 ? 1 : *value;
+  if (auto value = parseTypedInt32(edit(navSpread))) working.reportnavspread = *value < 0 ? 0 : *value;
+  if (auto value = parseTypedInt32(edit(sourceSpread))) working.sourcespread = *value < 0 ? 10 : *value;
+  if (auto parsed = parseTypedInt32(edit(maxTargets))) {
     const int64_t before = working.maxtargets;
     int64_t value = *parsed == 0 ? 1 : *parsed;
     const uint64_t limit = static_cast<uint64_t>(working.maxtargetsLimit);
@@ -314,10 +305,10 @@ void TWizOptForm::readControls(bool commit) {
                   std::u16string(StrStore(static_cast<int64_t>(wizOptLargeTargetCount)).view()) + u".");
     }
   }
-  if (auto value = parseInt32(edit(maxRequests)))
+  if (auto value = parseTypedInt32(edit(maxRequests)))
     working.maxconcurrentrequests = std::clamp(*value, 1, bwlimits::maxConcurrentRequests);
-  if (auto value = parseInt32(edit(urlTimeout))) working.urltimeout = std::clamp(*value, 1, bwlimits::maxUrlTimeout);
-  if (auto value = parseInt32(edit(preRequestWait)))
+  if (auto value = parseTypedInt32(edit(urlTimeout))) working.urltimeout = std::clamp(*value, 1, bwlimits::maxUrlTimeout);
+  if (auto value = parseTypedInt32(edit(preRequestWait)))
     working.urlwaittimems = std::clamp(*value, 0, bwlimits::maxWaitMs);
   // What is stored is what a run uses.
   working.clampLimits();

@@ -189,6 +189,7 @@ TEST(TargetPropertiesModel, CredentialsStayWhenTheirSwitchIsTurnedOff) {
   EXPECT_TRUE(d.form.credentialControlsEnabled());
   EXPECT_EQ(d.form.controls.userName, u"user");
   EXPECT_TRUE(d.form.controls.password.empty()); // the stored password is never shown
+  EXPECT_TRUE(d.form.controls.passwordStored);
   d.form.controls.useCredentials = false;
   d.form.controls.userName = u"changed";
   EXPECT_TRUE(d.form.ok());

@@ -131,7 +131,6 @@ void TargetPropertiesForm::build() {
   urlLayout->addRow(userNameLabel_, userName_);
   password_ = newEdit(url, "PasswordEdit");
   password_->setEchoMode(QLineEdit::Password);
-  password_->setPlaceholderText(QStringLiteral("(unchanged)"));
   passwordLabel_ = newLabel(url, "PasswordLabel", u"&Password:", password_);
   urlLayout->addRow(passwordLabel_, password_);
   connect(useCredentials_, &QCheckBox::clicked, this, [this] { updateCredentialControls(); });
@@ -247,6 +246,7 @@ void TargetPropertiesForm::loadFromModel() {
   language_->setText(qs(c.language));
   userName_->setText(qs(c.userName));
   password_->clear();
+  password_->setPlaceholderText(c.passwordStored ? QStringLiteral("(stored; type to replace)") : QString());
   useCredentials_->setChecked(c.useCredentials);
   follow_->setChecked(c.followLinks);
   limitTo_->setText(qs(c.limitTo));
