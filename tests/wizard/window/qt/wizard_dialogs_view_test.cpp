@@ -108,7 +108,8 @@ TEST(WizardOptionsView, LimitsTypedIntoTheEdits) {
     const char *typed;
     const char *shownAfter;
   } cases[] = {
-      {"MaximumTargetsEdit", "0", "1"},     {"MaximumTargetsEdit", "abc", "2000"}, {"MaximumHTTPRequests", "0", "1"},
+      {"MaximumTargetsEdit", "0", "1"},     {"MaximumTargetsEdit", "abc", "2000"}, {"MaximumTargetsEdit", "-5", "30000"},
+      {"MaximumTargetsEdit", "6000", "6000"}, {"MaximumHTTPRequests", "0", "1"},
       {"MaximumHTTPRequests", "500", "100"}, {"URLTimeout", "0", "1"},             {"URLTimeout", "5000", "1000"},
       {"PreRequestWait", "-3", "0"},        {"PreRequestWait", "2000000", "1000000"},
       {"ReportsPerPageEdit", "0", "1"},     {"NavSpreadEdit", "-1", "0"},          {"SourceSpreadEdit", "-1", "10"},
