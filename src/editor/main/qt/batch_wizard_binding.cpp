@@ -8,6 +8,8 @@
 #include "editor/app/main_window_services.h"
 #include "wizard/core/report_compiler.h"
 #include "wizard/window/qt/batch_wizard_form.h"
+#include "wizard/window/qt/target_properties_form.h"
+#include "wizard/window/qt/wizard_options_form.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -81,8 +83,17 @@ public:
       }
       if (openAt & wizardOptionsConfigurationEditor)
         return openConfigurationEditor(engineOptionsPage, engineDialogOwnerBatchWizard) >= 0;
-      showNotBuiltBox(u"the Batch Wizard Options dialog");
-      return false;
+      WizOptServices services;
+      services.engine = form_->model().engine;
+      services.openEngineOptions = [this] {
+        openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
+      };
+      if (EditorGlobals *g = editorGlobals(); g && g->options) services.tipFlags = &g->options->tipFlags;
+      return showBatchWizardOptions(form_.get(), state_, (openAt & 0x1) ? wizoptopen::toolPage : 0, services);
+    };
+    form_->targetProperties = [this](BatchWizTargetClass &target) {
+      bool changed = false;
+      return showTargetProperties(form_.get(), target, state_.options, 0, &list_, &changed) == 0 && changed ? 0 : 1;
     };
     return true;
   }
