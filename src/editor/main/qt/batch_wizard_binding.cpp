@@ -91,9 +91,11 @@ public:
       if (EditorGlobals *g = editorGlobals(); g && g->options) services.tipFlags = &g->options->tipFlags;
       return showBatchWizardOptions(form_.get(), state_, (openAt & 0x1) ? wizoptopen::toolPage : 0, services);
     };
-    form_->targetProperties = [this](BatchWizTargetClass &target) {
+    form_->targetProperties = [this](BatchWizTargetClass &target, uint32_t openAt) {
       bool changed = false;
-      return showTargetProperties(form_.get(), target, state_.options, 0, &list_, &changed) == 0 && changed ? 0 : 1;
+      const int answer = showTargetProperties(form_.get(), target, state_.options, openAt, &list_, &changed);
+      if (answer != 0) return 1;
+      return changed || openAt != 0 ? 0 : 1;
     };
     return true;
   }

@@ -429,6 +429,15 @@ void TBatchWizardForm::buildMenus() {
   add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(), [this] {
     for (int i = 0; i < listView_->columnCount(); ++i) listView_->resizeColumnToContents(i);
   });
+  QAction *offline = add(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), QKeySequence(), [this] {
+    if (toggleOfflineMode)
+      toggleOfflineMode();
+    else
+      dialog::messageBox(this, u"Offline Mode is switched in the editor's Options menu.", u"Brindle: Offline Mode",
+                         dialog::MB_OK | dialog::MB_ICONINFORMATION);
+  });
+  offline->setCheckable(true);
+  connect(options, &QMenu::aboutToShow, this, [this, offline] { offline->setChecked(offlineMode && offlineMode()); });
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
   add(help, "HelpWizard", QStringLiteral("&Batch Wizard Help"), QKeySequence(Qt::Key_F1), [this] {
     const int page = pages_->currentIndex();
@@ -436,6 +445,12 @@ void TBatchWizardForm::buildMenus() {
                                                                            : u"wizard_main.htm");
   });
   add(help, "HelpWizardTips", QStringLiteral("Batch Wizard &Tips"), QKeySequence(), [this] { openHelp(u"wizard_tips.htm"); });
+  add(help, "HelpAbout", QStringLiteral("&About Brindle..."), QKeySequence(), [this] {
+    if (showAbout)
+      showAbout();
+    else
+      dialog::messageBox(this, u"Brindle Professional 2026 (v26.0200)", u"About Brindle", dialog::MB_OK);
+  });
 
   QToolBar *tools = addToolBar(QStringLiteral("Batch Wizard"));
   tools->setObjectName(QStringLiteral("WiardToolBar"));
@@ -521,7 +536,7 @@ void TBatchWizardForm::keyPressEvent(QKeyEvent *event) {
 void TBatchWizardForm::showTargetProperties() {
   if (targetProperties) {
     const std::vector<BatchWizTargetClass *> selected = selectedTargets();
-    if (!selected.empty() && targetProperties(*selected.front()) == 0) {
+    if (!selected.empty() && targetProperties(*selected.front(), 0) == 0) {
       model_->markModified();
       rowsChanged();
     }
@@ -612,7 +627,35 @@ void TBatchWizardForm::addUrlClicked() {
     url = s(text.trimmed());
   }
   if (url.isEmpty()) return;
+  // A new address: whether to crawl it, then its properties before it stays in the list.
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Spider (Crawl) Target?";
+  request.mainInstruction = u"Do you want to spider (crawl) this target?";
+  request.content = u"If yes then we'll automatically enable the 'Follow links' option for you in the next dialog box.";
+  request.footer = u"Note: This does not affect link checking which can be disabled or enabled separately (in the "
+                   u"Batch Wizard Options, 'Tool to Use' page).";
+  request.footerIcon = dialog::TaskIcon::information;
+  request.icon = dialog::TaskIcon::question;
+  request.commonButtons = dialog::TDB_YES | dialog::TDB_NO;
+  request.cancellable = true;
+  dialog::TaskDialogAnswer answer;
+  if (!dialog::taskDialog(request, answer)) answer.button = dialog::defaultTaskAnswer(request);
+  if (answer.button != dialog::IDYES && answer.button != dialog::IDNO) return;
+  const size_t before = model_->list().size();
   model_->addTargets({url}, inserthow::url | inserthow::sorted | inserthow::tellDuplicate);
+  if (!targetProperties || model_->list().size() == before) return;
+  BatchWizTargetClass *added = nullptr;
+  for (size_t i = 0; i < model_->list().size(); ++i)
+    if (model_->list().at(i)->target.view() == url.view()) added = model_->list().at(i);
+  if (!added) return;
+  const uint32_t openAt = answer.button == dialog::IDYES ? 0x3 : 0x1;
+  if (targetProperties(*added, openAt) == 1) {
+    model_->list().take(added).reset(); // cancelled: the target goes
+    rowsChanged();
+    model_->updateStatusBar(statusbar::listCount);
+  } else {
+    rowsChanged();
+  }
 }
 
 // --- BatchWizardView ----------------------------------------------------------------------------------------------------

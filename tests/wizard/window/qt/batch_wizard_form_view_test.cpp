@@ -122,4 +122,29 @@ TEST_F(BatchWizardFormView, PicturesOfAListAndOfARunsStatistics) {
   ui::screenshot(form, QStringLiteral("batch_wizard_statistics"));
 }
 
+TEST_F(BatchWizardFormView, ANewAddressAsksWhetherToCrawlThenShowsItsPropertiesAndCancelDropsIt) {
+  TBatchWizardForm form(state_, list_);
+  form.chooseUrl = [] { return StrStore(u"https://www.example.test/"); };
+  std::vector<uint32_t> opened;
+  int answer = 1;
+  form.targetProperties = [&](BatchWizTargetClass &, uint32_t openAt) {
+    opened.push_back(openAt);
+    return answer;
+  };
+  std::vector<std::u16string> asked;
+  dialog::setTaskPresenter([&](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &reply) {
+    asked.push_back(request.mainInstruction);
+    reply.button = dialog::IDYES;
+    return true;
+  });
+  form.addUrlClicked(); // Yes, then the properties cancelled: the address goes again
+  EXPECT_EQ(asked, std::vector<std::u16string>{u"Do you want to spider (crawl) this target?"});
+  EXPECT_EQ(opened, std::vector<uint32_t>{0x3});
+  EXPECT_EQ(list_.size(), 0u);
+  answer = 0;
+  form.addUrlClicked();
+  dialog::setTaskPresenter(nullptr);
+  EXPECT_EQ(list_.size(), 1u);
+}
+
 } // namespace
