@@ -444,12 +444,16 @@ public:
   bool isHtmlLikeKind() const;
   // A kind the engine checks, or a document with a result.
   bool isValidatableKind() const;
-  // Decides documentKind: browser source, the web answer's media type, the file name, then the text.
+  // Decides documentKind: browser source, the web answer's media type, the file name, then the text. The main
+  // window (when there is one) then colours the edit document by the kind and renews the document's Open Documents
+  // row, its tab and its message lines.
   int32_t detectKind(const KindDetection &how);
+  // detectKind with the main window's file-type table and default parser (none without a main window).
+  int32_t applyDocumentType();
   // The browser-source tab colour (0x00BBGGRR).
   static constexpr int32_t browserSourceTabColour = 0xFFE5CC;
-  // Switches the browser-source mode: on, the flag and (with no interface style) the tab colour of its own; off, the
-  // plain tab colour again and the kind decided anew. True when the mode changed (the caller renews the tab).
+  // Switches the browser-source mode: on, the flag, (with no interface style) the tab colour of its own and a
+  // writable edit document; off, the plain tab colour again and the kind decided anew. True when the mode changed (the caller renews the tab).
   bool setBrowserSource(bool on, int32_t appStyle, const KindDetection &how);
   // The long-lines flag: lines longer than maxLineLength; measured (and the longest line and its 1-based number)
   // only when it was not known yet.

@@ -10,6 +10,7 @@
 struct TaskDialogParams;
 struct EditorMessage;
 struct ResultsViews;
+struct KindDetection;
 class fileinfoclass;
 
 namespace ui {
@@ -134,6 +135,15 @@ class MainWindowServices {
   virtual void gotoMessage(const void *sender, uint32_t flags) { (void)sender, (void)flags; }
   // The document's saved state changed: its tab and its Open Documents row are shown again.
   virtual void documentModifiedStateChanged(fileinfoclass *document) { (void)document; }
+
+  // --- document kinds (defaults: no file-type table, nothing to renew) ------------------------------------------
+
+  // Fills how with the window's file-type table and the key of the editor's default parser.
+  virtual void kindDetection(KindDetection &how) const { (void)how; }
+  // A document's kind was decided (fileinfoclass::detectKind): its edit document takes the kind's syntax and colour
+  // schemes (the dark ones under the interface styles 1 to 3) and the longest line to parse, and its Open Documents
+  // row, its tab and the views that show it (its message lines) are renewed.
+  virtual void documentKindDecided(fileinfoclass *document) { (void)document; }
 };
 
 // The installed main window, or null.

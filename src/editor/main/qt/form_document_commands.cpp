@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "base/registry_access.h"
+#include "editor/app/editor_encodings.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
@@ -32,15 +33,6 @@ namespace {
 
 QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 std::u16string fromQ(const QString &text) { return text.toStdU16String(); }
-
-// The encodings the encoding dialog offers: code page and name.
-constexpr struct {
-  int32_t codePage;
-  const char *name;
-} offeredEncodings[] = {
-    {65001, "UTF-8"}, {1200, "UTF-16 (little-endian)"}, {1201, "UTF-16 (big-endian)"},
-    {1252, "Western European (windows-1252)"}, {28591, "Western European (ISO-8859-1)"},
-};
 
 // The save dialog over the editor's file filters; the checks of an existing name are the editor's own.
 bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
@@ -74,8 +66,8 @@ bool runQtEncodingDialog(QWidget *owner, EncodingDialogState &state) {
   path->setObjectName("FilePathEdit");
   auto *encoding = new QComboBox(&dialog);
   encoding->setObjectName("EncodingCombo");
-  for (const auto &offered : offeredEncodings) {
-    encoding->addItem(QString::fromLatin1(offered.name), offered.codePage);
+  for (const EditorEncoding &offered : editorEncodings()) {
+    encoding->addItem(QString::fromUtf16(offered.name), offered.codePage);
     if (offered.codePage == state.codePage) encoding->setCurrentIndex(encoding->count() - 1);
   }
   auto *signature = new QCheckBox(QStringLiteral("Write a byte order mark"), &dialog);
@@ -295,8 +287,7 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   FormDocuments &documents = form_.documents();
   // A saved blank document stays; its kind follows its new name.
   documents.opener().keepDocument(document);
-  const int32_t kind = documents.fileTypeOfName(document->file.path);
-  if (kind > 0) document->documentOptions.documentKind = kind;
+  documents.applyDocumentType(*document);
   EditorGlobals *globals = editorGlobals();
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }

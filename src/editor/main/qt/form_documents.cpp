@@ -11,6 +11,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
@@ -318,13 +319,24 @@ void FormDocuments::highlight(fileinfoclass *document) {
   ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_,
                                             dark ? ui::ParserSchemeEntry::activateDark : 0, ui::defaultColorTheme);
   if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
+  if (globals && globals->options) highlighter->setMaxLineLength(globals->options->editorMaxLineLengthToParse);
   highlighter->setProperty(highlightedKind, shown);
   highlighter->setSchemes(schemes_.activeSyntaxScheme(), schemes_.activeColorScheme());
 }
 
+void FormDocuments::applyDocumentType(fileinfoclass &document) { document.detectKind(kindDetection()); }
+
+KindDetection FormDocuments::kindDetection() const {
+  KindDetection how;
+  how.fileTypes = &fileTypes_;
+  if (const EditorGlobals *globals = editorGlobals(); globals && globals->viewSettings)
+    how.defaultParserKey = globals->viewSettings->noExtensionFileTypeId.view();
+  return how;
+}
+
 void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
   highlight(document);
-  edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
+  setViewDocument(edits_[row], document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
   // The view's text control works on the document the view had when the control was made: a new one for the new
   // document, so that caret moves (going to a message) are not clamped to the old one's length.
   viewControls_[row] = std::make_unique<ui::PlainTextEditControl>(edits_[row]);

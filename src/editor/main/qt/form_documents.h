@@ -22,6 +22,7 @@
 #include "ui/scheme_files.h"
 #include "ui/qt/text_controls.h"
 
+struct KindDetection;
 class DocumentTabRow;
 class QPlainTextEdit;
 class QTextDocument;
@@ -151,6 +152,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The close of a tab's document (a middle click), which asks about its changes when set.
   std::function<void(fileinfoclass *)> closeRequest;
 
+  // The file-type table and the key of the editor's default parser, for fileinfoclass::detectKind.
+  KindDetection kindDetection() const;
+  // Colours the document's text by the syntax scheme of its kind (again only when its kind or the interface style
+  // changed) and leaves lines longer than the editor's longest line to parse uncoloured.
+  void highlight(fileinfoclass *document);
+
   // --- DocumentTabsHost ------------------------------------------------------------------------------------------
   void attachToView(int32_t row, fileinfoclass *document) override;
   void tabRowChanged(int32_t row) override;
@@ -162,6 +169,7 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // --- DocumentOpenerHost ----------------------------------------------------------------------------------------
   std::unique_ptr<ui::EditorControl> newEditDocument() override;
   int32_t fileTypeOfName(std::u16string_view name) override;
+  void applyDocumentType(fileinfoclass &document) override;
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
   void closeDocument(fileinfoclass *document, uint32_t closeFlags) override;
   void showProgress(std::u16string_view text) override;
@@ -192,8 +200,6 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // program folder has its schemes).
   ui::SchemeDocument schemes_;
   bool schemesLoaded_ = false;
-  // Colours the document's text by the syntax scheme of its kind (again only when its kind changed).
-  void highlight(fileinfoclass *document);
   DocumentTabRow *tabRows_[DocumentTabs::rowCount];
   QPlainTextEdit *edits_[DocumentTabs::rowCount];
   std::unique_ptr<ui::PlainTextEditControl> viewControls_[DocumentTabs::rowCount];

@@ -38,6 +38,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
+#include "editor/app/editor_controls.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
@@ -82,7 +83,12 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildCentre();
   // The configured editor font (a fixed-pitch one unless another is configured), tab width and colours in both
   // edit views.
-  for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
+  for (QPlainTextEdit *view : {edit1_, edit2_}) {
+    configureEditView(view, editview::documentView);
+    // The marks of tabs, spaces and line ends, the tab and indent widths (the gutter's bars follow the layout).
+    updateEditViewOptions(view, editoptions::specialCharacters);
+    updateEditViewOptions(view, editoptions::tabWidth);
+  }
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);

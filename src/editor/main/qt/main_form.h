@@ -198,6 +198,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
+  void kindDetection(KindDetection &how) const override;
+  void documentKindDecided(fileinfoclass *document) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
