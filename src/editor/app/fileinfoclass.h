@@ -468,8 +468,12 @@ public:
   void setFileTime(std::u16string_view name);
   // Clears (true) or sets (false) the edit document's modified mark.
   void setSaved(bool saved);
-  // 1 reloaded from the local file, 0 nothing to reload (the results are still cleared), -1 the load failed.
+  // 1 reloaded from the local file, 2 reloaded from the web (its address downloaded in the progress window, the
+  // caller waiting), 0 nothing to reload (the results are still cleared), -1 the load failed, -2 the download
+  // failed (the results stay).
   int32_t reload();
+  int32_t reloadFromWeb();
+  static constexpr int32_t reloadDownloadFailed = -2;
   // 0 saved, -1 an error, -2 no edit document, -3 mode saveCopyAs without a name (see the .cpp).
   int32_t saveToFile(const std::u16string *name, int32_t codePage, bool signature, uint32_t mode);
   // Saves to file.path in the document's own encoding.

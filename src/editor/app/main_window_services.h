@@ -5,6 +5,7 @@
 // after it has gone (shutdown) there is none.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct TaskDialogParams;
@@ -144,6 +145,23 @@ class MainWindowServices {
   // schemes (the dark ones under the interface styles 1 to 3) and the longest line to parse, and its Open Documents
   // row, its tab and the views that show it (its message lines) are renewed.
   virtual void documentKindDecided(fileinfoclass *document) { (void)document; }
+
+  // --- downloads -------------------------------------------------------------------------------------------------
+
+  // What a download the caller waits for brought back.
+  struct WaitedDownload {
+    int32_t result = -1;          // 0 the request succeeded, negative a failure (already reported)
+    std::string body;             // the document
+    std::u16string charset;       // of the answer's Content-Type
+    std::u16string mediaType;
+    std::u16string responseText;  // the answer's header lines, one a line
+  };
+  // Downloads address in the progress window and waits for the end (the window and the Batch Wizard window
+  // disabled meanwhile, the events processed every 100 ms). Without a window nothing is downloaded (result -1).
+  virtual WaitedDownload downloadAndWait(std::u16string_view address) {
+    (void)address;
+    return {};
+  }
 };
 
 // The installed main window, or null.

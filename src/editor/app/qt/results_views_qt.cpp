@@ -1,5 +1,7 @@
 #include "editor/app/qt/results_views_qt.h"
 
+#include "editor/app/qt/edit_view_styling_qt.h"
+
 #include "editor/app/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
 
@@ -302,6 +304,7 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
     if (&spec.view == &views_.groupedTree) groupedModel = model;
     spec.widget = makeView(model, false);
     spec.widget->setItemDelegate(treeDelegate);
+    styleResultsViews(spec.widget, 0, 0);
     ResultsPageControl->addTab(sheet(spec.widget, spec.sheet, spec.name), QString());
   }
   {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/app/main_window_services.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
 #include "editor/main/recent_lists.h"
@@ -23,6 +24,7 @@
 #include "ui/qt/text_controls.h"
 
 struct KindDetection;
+class WebRequestSettings;
 class DocumentTabRow;
 class QPlainTextEdit;
 class QTextDocument;
@@ -118,10 +120,14 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // --- from the web (form_web_open.cpp) ---------------------------------------------------------------------------
   // File > "Open from the We&b...": asks for an address and opens it (nothing before the editor is ready).
   void openFromTheWeb();
-  // Downloads the address and opens the document as an untitled one: a failure says why and opens nothing; an
-  // empty document says "Document is empty."; the downloaded copy is removed in every case.
-  // True when the document opened.
+  // Downloads the address with the default request settings in the progress window, which opens the document as
+  // an untitled one when it has come: a failure says why and opens nothing; an empty document says "Document is
+  // empty.". True when the request went.
   bool downloadToOpen(std::u16string_view url);
+  // Downloads an address in the progress window and waits for its end (the main window disabled meanwhile).
+  MainWindowServices::WaitedDownload downloadAndWait(std::u16string_view address);
+  // Runs a request in its progress window (which opens the document in a new tab): the run's start result.
+  int32_t startWebDownload(std::unique_ptr<WebRequestSettings> request);
   // Opens a downloaded copy of address as an untitled document (its links resolving against address) and removes
   // the copy; an empty one says "Document is empty." unless quiet. responseText (the answer's header lines) is what
   // the Response tab shows. True when the document opened.

@@ -200,6 +200,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
   void kindDetection(KindDetection &how) const override;
   void documentKindDecided(fileinfoclass *document) override;
+  WaitedDownload downloadAndWait(std::u16string_view address) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,6 @@
 // The main window's side of a document's kind: the file-type table it decides by, and what follows the decision
-// (the text coloured by the kind, the Open Documents row, the tab and the views renewed).
+// (the text coloured by the kind, the Open Documents row, the tab and the views renewed); and the download a
+// document's reload from the web waits for.
 #include <QPlainTextEdit>
 
 #include "editor/app/fileinfoclass.h"
@@ -17,4 +18,8 @@ void TBRDQEForm::documentKindDecided(fileinfoclass *document) {
   docs_->renewTab(document);
   // The message lines of the document, marked again, are painted anew.
   if (QPlainTextEdit *view = docs_->editViewOf(document)) view->viewport()->update();
+}
+
+MainWindowServices::WaitedDownload TBRDQEForm::downloadAndWait(std::u16string_view address) {
+  return docs_ ? docs_->downloadAndWait(address) : WaitedDownload{};
 }
