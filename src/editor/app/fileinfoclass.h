@@ -303,6 +303,8 @@ public:
   // links not yet handed over to the engine's link check; 8 imports the
   // messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
+  // Bits of importResults: the links (only when not imported yet with importLinksOnce).
+  static constexpr uint32_t importLinks = 0x1, importLinksOnce = 0x10;
   // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
   // address or the file; empty for none.
   std::u16string getBaseForLinks();

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -435,11 +436,32 @@ void ResultsPane::sortByColumn(int column) {
 }
 
 void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
-  LinkLabel->setText(QStringLiteral("NA"));
-  AbsoluteLabel->setText(QStringLiteral("NA"));
+  // A document with many links fills the list under the hourglass cursor.
+  const bool many = document && document->results.linkCount >= static_cast<int64_t>(editor::linkslist::hourglassFrom);
+  if (many) QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restoreCursor = qScopeGuard([many] {
+    if (many) QApplication::restoreOverrideCursor();
+  });
   fileinfoclass::LinksShown shown;
   if (document) shown = document->updateLinksResults(flags & 2);
   const bool filled = document && shown.result == 0;
+  // The same rows of the same links (a refresh while the links are checked): the rows whose links were checked
+  // since are renewed in place, and the selection and the labels stay.
+  const auto showTabImage = [this](int32_t image) {
+    linksTabImage_ = image;
+    const int tab = ResultsPageControl->indexOf(LinksListView->parentWidget()->parentWidget());
+    if (tab >= 0) ResultsPageControl->setTabIcon(tab, severityIcon(linksTabImage_));
+  };
+  if (filled && linksModel->renewCheckedRows(document->results.links.get(), shown.fill.rows)) {
+    showTabImage(shown.tabImage);
+    if (onLinkStatusText && !shown.summary.empty()) onLinkStatusText(shown.summary, 4);
+    return;
+  }
+  const size_t clearing = static_cast<size_t>(linksModel->rowCount());
+  if (clearing >= editor::linkslist::clearingFrom && onLinkStatusText)
+    onLinkStatusText(editor::clearingLinksText(clearing), 8);
+  LinkLabel->setText(QStringLiteral("NA"));
+  AbsoluteLabel->setText(QStringLiteral("NA"));
   linksModel->setRows(filled ? document->results.links.get() : nullptr, std::move(shown.fill.rows));
   QHeaderView *header = LinksListView->header();
   header->setSortIndicatorShown(filled);
@@ -451,9 +473,7 @@ void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
     auto *stack = static_cast<QStackedLayout *>(prompt->parentWidget()->layout());
     stack->setCurrentWidget(filled ? static_cast<QWidget *>(view) : prompt);
   }
-  linksTabImage_ = filled ? shown.tabImage : 4;
-  const int tab = ResultsPageControl->indexOf(LinksListView->parentWidget()->parentWidget());
-  if (tab >= 0) ResultsPageControl->setTabIcon(tab, severityIcon(linksTabImage_));
+  showTabImage(filled ? shown.tabImage : 4);
   if (!filled) return;
   if (!shown.fill.notice.empty() && onLinkNotice) onLinkNotice(shown.fill.notice);
   if (onLinkStatusText) {
