@@ -198,6 +198,7 @@ struct DocumentResultState {
   EditorMessage *currentMessage = nullptr;
   MessageBookmarks messageBookmarks;
   LineMarks lineMarkers;             // (line, state) by line
+  std::u16string structureText;      // the result's structure text, one line a line (stateResultText once read)
   uint64_t messageLinesRevision = 0; // counts up whenever message lines change
 };
 
@@ -401,6 +402,9 @@ public:
   // Fills the element count list from the result: 0 filled, 1 not validated, 2 unchanged, -1 no list; flag 2
   // forces.
   int32_t fillTagCountList(TagCountList *view, uint32_t flags);
+  // Reads the result's structure text into results.structureText once per result: 0 read (empty without a
+  // result), -1 a line could not be read, -2 the line count could not.
+  int32_t readStructureText();
   // Sorts the list by the document's sort state (viewSetting4 column, viewSetting3 direction); with flag 1 column
   // is a clicked column.
   void sortTagCountList(TagCountList *view, int32_t column, uint32_t flags);

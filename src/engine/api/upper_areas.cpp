@@ -5,6 +5,7 @@
 ValEngine *ValidationArea::create() { return nullptr; }
 void ValidationArea::destroyEngine(ValEngine *) {}
 EngineRunLinks *ValidationArea::runLinks(ValEngine *) { return nullptr; }
+void ValidationArea::forgetJob(ValEngine *, const JobClass *) {}
 void ValidationArea::copyRunContext(ValEngine *, const JobRunContext &) {}
 int32_t ValidationArea::initialize(ValEngine *, int32_t) { return 0; }
 int32_t ValidationArea::go(ValEngine *) { return 0; }

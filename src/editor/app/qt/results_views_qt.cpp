@@ -416,10 +416,11 @@ void ResultsPane::refreshStructureAndResponse() {
     header->setSortIndicatorShown(tagCounts_.sortArrowColumn >= 0);
     if (tagCounts_.sortArrowColumn >= 0)
       header->setSortIndicator(tagCounts_.sortArrowColumn, tagCounts_.sortArrowUp ? Qt::AscendingOrder : Qt::DescendingOrder);
-    // The structure text of a result is not built yet; the counts are.
-    LMDStructureEdit->setPlainText(tagCounts_.tag == nullptr
-                                       ? QString::fromUtf16(getEmptyPanelPrompt(1))
-                                       : QStringLiteral("The structure text is not built yet in this version; the element counts are on the left."));
+    // The result's structure text without wrapping; without a result the prompt, wrapped.
+    const bool shown = tagCounts_.tag != nullptr;
+    LMDStructureEdit->setLineWrapMode(shown ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    LMDStructureEdit->setPlainText(shown ? QString::fromStdU16String(tagCounts_.structureText)
+                                         : QString::fromUtf16(getEmptyPanelPrompt(1)));
   }
   if (responseShown_ != response_.revision) {
     responseShown_ = response_.revision;

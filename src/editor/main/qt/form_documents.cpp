@@ -2,6 +2,7 @@
 
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -75,7 +76,11 @@ FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, Document
   }
 }
 
-FormDocuments::~FormDocuments() { destroyAll(); }
+FormDocuments::~FormDocuments() {
+  // A download still under way would report to this window when it ends: its progress window goes first.
+  for (const QPointer<QWidget> &progress : downloads_) delete progress.data();
+  destroyAll();
+}
 
 void FormDocuments::destroyAll() {
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
@@ -220,6 +225,7 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
     if (tabs_.row(row).viewDocument == &old) edits_[row]->setDocument(form_.emptyDocument());
   }
   tabs_.updateForFileInfoChange(fresh, &old, changeInArray);
+  form_.replaceOpenDocumentListItem(&old, fresh, 1);
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
     if (tabs_.row(row).viewDocument == nullptr) attachToView(row, nullptr);
   }
@@ -414,7 +420,7 @@ void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
     if (tabs_.row(row).viewDocument == nullptr) edits_[row]->setDocument(form_.emptyDocument());
   }
-  form_.documentsChanged();
+  form_.documentClosed();
 }
 
 void FormDocuments::showProgress(std::u16string_view text) {

@@ -9,6 +9,7 @@
 // row's selected document (the one the current edit view shows), editViewOf() the view that shows a document, and
 // editControlOf() that view behind the text control operations.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -136,6 +137,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The progress windows' surroundings (form_web_open.cpp).
   class WebOpenHost;
   std::shared_ptr<WebOpenHost> webOpenHost_;
+  // The progress windows of the downloads this window started (those still open).
+  std::vector<QPointer<QWidget>> downloads_;
 
   // Gives every row without tabs a blank document.
   void fillEmptyRows();

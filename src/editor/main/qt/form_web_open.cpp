@@ -89,6 +89,8 @@ int32_t FormDocuments::startWebDownload(std::unique_ptr<WebRequestSettings> requ
   auto *progress = new OpenFromWebProgressForm(std::move(request), *webOpenHost_, webdl::modeNewTab,
                                                &globals->options->flags4);
   progress->setPlacementText(&globals->options->openFromWebProgressFormPosition);
+  std::erase_if(downloads_, [](const QPointer<QWidget> &window) { return window.isNull(); });
+  downloads_.emplace_back(progress);
   form_.setStatusBarText(u"Opening \"" + std::u16string(progress->run().settings.enteredUrl.view()) + u"\"...", 0);
   return progress->start();
 }
@@ -103,6 +105,7 @@ MainWindowServices::WaitedDownload FormDocuments::downloadAndWait(std::u16string
   QPointer<OpenFromWebProgressForm> progress = new OpenFromWebProgressForm(
       std::move(request), *webOpenHost_, webdl::modeCallerWaits, &globals->options->flags4);
   progress->setPlacementText(&globals->options->openFromWebProgressFormPosition);
+  downloads_.emplace_back(progress.data());
   bool ended = false;
   progress->onEnded = [&got, &ended](webdl::WebDownloadRun &run) {
     ended = true;

@@ -187,6 +187,7 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
 TEST_F(ValidatedWindow, ValidatingADocumentFillsItsOpenDocumentsRowAndTheStructureTab) {
   window_ = makeMainWindow(*globals_);
   window_->model().runIdle();
+  window_->runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   window_->model().ready = true;
   const QString folder = QString::fromStdString(testenv::freshDir("open-documents"));
   const std::pair<const char *, const char *> files[] = {{"sheet-10.css", "p { color: red }\n"},
@@ -235,6 +236,11 @@ TEST_F(ValidatedWindow, ValidatingADocumentFillsItsOpenDocumentsRowAndTheStructu
   ASSERT_TRUE(rows.count("b"));
   EXPECT_EQ(rows["b"], (QStringList{"1", "1", "0", "0.00"})) << "started once, never ended";
   EXPECT_EQ(pane.ResultsProgressEdit->toPlainText(), "No progress to show.");
+  // The structure text beside the counts: the result's listing of the page's elements, not wrapped.
+  const QString structure = pane.LMDStructureEdit->toPlainText();
+  EXPECT_TRUE(structure.contains(QStringLiteral("h1"))) << structure.toStdString();
+  EXPECT_FALSE(structure.contains(QStringLiteral("not built")));
+  EXPECT_EQ(pane.LMDStructureEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
   window_->resize(1100, 750);
   window_->showOpenDocumentsWindow();
   pane.bringPageToFront(resultspage::structure);
@@ -580,6 +586,7 @@ bool nearColour(const QColor &a, const QColor &b) {
 TEST_F(ValidatedWindow, AValidatedTabTakesTheResultsColourAndTheOpenDocumentsRowUntilTyped) {
   window_ = makeMainWindow(*globals_);
   window_->model().runIdle();
+  window_->runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   window_->model().ready = true;
   window_->model().options().flags5 |= mainwin::f5ColourTabsByResults;
   TBRDQEForm &window = *window_;
@@ -632,6 +639,7 @@ TEST_F(ValidatedWindow, AValidatedTabTakesTheResultsColourAndTheOpenDocumentsRow
 TEST_F(ValidatedWindow, ANewDocumentsKindFollowsItsTextAndTheCaretLineIsPainted) {
   window_ = makeMainWindow(*globals_);
   window_->model().runIdle();
+  window_->runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   window_->model().ready = true;
   TBRDQEForm &window = *window_;
   window.show();
