@@ -32,7 +32,7 @@ public:
   EngineRunLinks *runLinks(ValEngine *engine) override { return engine ? &engine->links : nullptr; }
   void forgetJob(ValEngine *engine, const JobClass *job) override {
     if (!engine || !job) return;
-    if (engine->links.job == job) engine->links.job = nullptr;
+    ValidationArea::forgetJob(engine, job);
     if (engine->run.job != job) return;
     // The structure listing is the job's choice: a job that did not ask for one leaves none to write later.
     if (!(job->settings.jobFlags & settings::jobStructureText)) engine->runFlags |= ValEngine::runStructureWritten;
