@@ -64,16 +64,6 @@ struct EditViewOptions {
 };
 EditViewOptions editViewOptions(const EditorOptions &options, const EditorViewSettings &settings, int32_t kind);
 
-// Whether an edit view showing a document of this many characters scrolls by precise (pixel) steps.
-inline bool usesPreciseScrollbars(int64_t characters, uint32_t maxSize) {
-  return characters <= static_cast<int64_t>(maxSize);
-}
-// Whether the document tabs take several rows: Flags5 bit 0x4000 and no more documents open than the limit.
-inline constexpr uint32_t f5MultiRowTabs = 0x4000;
-inline bool usesMultiRowTabs(uint32_t flags5, size_t openDocuments, uint32_t maxDocsWithMultilineTabs) {
-  return (flags5 & f5MultiRowTabs) != 0 && openDocuments <= maxDocsWithMultilineTabs;
-}
-
 // The selection colours of the results trees (0x00BBGGRR or a role): under the interface styles 1 to 3 the
 // style's highlight colours with an unfocused selection of 0xF0F0F0 and black text under style 3, 0x696969 and white
 // text otherwise; without a style the trees keep their own (styled false).

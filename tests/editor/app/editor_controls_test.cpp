@@ -85,12 +85,7 @@ TEST(EditViewOptions, EachKindSetsItsPartOfTheOptions) {
   EXPECT_EQ(editViewOptions(options, settings, editoptions::gutterBars).lineNumberRightPadding, 7);
 }
 
-TEST(EditViewOptions, TabRowsScrollbarsAndResultsTreeColours) {
-  EXPECT_TRUE(usesMultiRowTabs(f5MultiRowTabs, 10, 10));
-  EXPECT_FALSE(usesMultiRowTabs(f5MultiRowTabs, 11, 10));
-  EXPECT_FALSE(usesMultiRowTabs(0, 1, 10));
-  EXPECT_TRUE(usesPreciseScrollbars(1000, 1000));
-  EXPECT_FALSE(usesPreciseScrollbars(1001, 1000));
+TEST(EditViewOptions, ResultsTreeColoursByStyle) {
   const struct {
     int32_t style;
     bool styled;
