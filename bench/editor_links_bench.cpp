@@ -51,3 +51,4 @@ void refreshAndCount(benchmark::State &state) {
 BENCHMARK(refreshAndCount)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+BENCHMARK_MAIN();

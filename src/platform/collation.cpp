@@ -14,22 +14,25 @@ struct CollatorCloser {
   void operator()(UCollator *collator) const { ucol_close(collator); }
 };
 
+// The sort key of a text by collator.
+std::string keyOf(UCollator *collator, std::u16string_view text) {
+  std::string key(64, '\0');
+  const auto *units = reinterpret_cast<const UChar *>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  int32_t needed = ucol_getSortKey(collator, units, length, reinterpret_cast<uint8_t *>(key.data()),
+                                   static_cast<int32_t>(key.size()));
+  if (needed > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<size_t>(needed));
+    needed = ucol_getSortKey(collator, units, length, reinterpret_cast<uint8_t *>(key.data()), needed);
+  }
+  key.resize(needed > 0 ? static_cast<size_t>(needed) : 0);
+  return key;
+}
+
 // The sort key of each text, so that the sort compares bytes instead of collating a pair at each step.
 std::vector<std::string> sortKeys(UCollator *collator, const std::vector<std::u16string> &texts) {
   std::vector<std::string> keys(texts.size());
-  for (size_t i = 0; i < texts.size(); ++i) {
-    const auto *units = reinterpret_cast<const UChar *>(texts[i].data());
-    const auto length = static_cast<int32_t>(texts[i].size());
-    std::string &key = keys[i];
-    key.resize(64);
-    int32_t needed = ucol_getSortKey(collator, units, length, reinterpret_cast<uint8_t *>(key.data()),
-                                     static_cast<int32_t>(key.size()));
-    if (needed > static_cast<int32_t>(key.size())) {
-      key.resize(static_cast<size_t>(needed));
-      needed = ucol_getSortKey(collator, units, length, reinterpret_cast<uint8_t *>(key.data()), needed);
-    }
-    key.resize(needed > 0 ? static_cast<size_t>(needed) : 0);
-  }
+  for (size_t i = 0; i < texts.size(); ++i) keys[i] = keyOf(collator, texts[i]);
   return keys;
 }
 
@@ -57,7 +60,10 @@ void sortTexts(std::vector<std::u16string> &texts, bool ignoreCase, bool descend
   texts = std::move(sorted);
 }
 
-int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase, bool numeric) {
+namespace {
+
+// The kept collator of a strength and numeric setting; null without collation data.
+UCollator *keptCollator(bool ignoreCase, bool numeric) {
   static std::unique_ptr<UCollator, CollatorCloser> collators[4];
   std::unique_ptr<UCollator, CollatorCloser> &collator = collators[(ignoreCase ? 1 : 0) + (numeric ? 2 : 0)];
   if (!collator) {
@@ -70,9 +76,30 @@ int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase, 
       if (U_FAILURE(status)) collator.reset();
     }
   }
+  return collator.get();
+}
+
+} // namespace
+
+std::string sortKey(std::u16string_view text, bool ignoreCase, bool numeric) {
+  UCollator *collator = keptCollator(ignoreCase, numeric);
+  if (!collator) {
+    // Without collation data: the units, high byte first, so that bytes compare as the units do.
+    std::string key;
+    for (const char16_t unit : text) {
+      key.push_back(static_cast<char>(unit >> 8));
+      key.push_back(static_cast<char>(unit & 0xFF));
+    }
+    return key;
+  }
+  return keyOf(collator, text);
+}
+
+int compareTexts(std::u16string_view a, std::u16string_view b, bool ignoreCase, bool numeric) {
+  UCollator *collator = keptCollator(ignoreCase, numeric);
   if (!collator) return a < b ? -1 : (b < a ? 1 : 0);
   const UCollationResult order =
-      ucol_strcoll(collator.get(), reinterpret_cast<const UChar *>(a.data()), static_cast<int32_t>(a.size()),
+      ucol_strcoll(collator, reinterpret_cast<const UChar *>(a.data()), static_cast<int32_t>(a.size()),
                    reinterpret_cast<const UChar *>(b.data()), static_cast<int32_t>(b.size()));
   return order == UCOL_LESS ? -1 : (order == UCOL_GREATER ? 1 : 0);
 }

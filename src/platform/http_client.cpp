@@ -155,6 +155,7 @@ struct Transfer {
   uint64_t bodyBytes = 0;
   bool bodyTooLarge = false;
   bool freshConnection = false; // the hop is sent again on a connection of its own
+  bool tlsReported = false;     // the hop's TLS handshake was reported to the sink
   std::string reason;
   std::string location; // its Location header's value
   char errorText[CURL_ERROR_SIZE] = {};
@@ -259,6 +260,14 @@ private:
     std::string_view line(data, bytes);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     if (line.substr(0, 5) == "HTTP/") {
+      // An https hop whose first status line came has passed its handshake.
+      if (!transfer.tlsReported && beginsNoCase(transfer.url, "https:") && transfer.sink) {
+        transfer.tlsReported = true;
+        try {
+          transfer.sink->onTlsHandshake(noError, tlsHandshakeOk);
+        } catch (...) {
+        }
+      }
       // A new response (a hop's, or an interim one): "HTTP/x.y NNN reason".
       transfer.statusLineSeen = true;
       transfer.headersEnded = false;
@@ -328,6 +337,7 @@ private:
     if (!easy) return false;
     transfer.easy = easy;
     transfer.statusLineSeen = transfer.headersEnded = transfer.stoppedAfterHeaders = transfer.bodyTooLarge = false;
+    transfer.tlsReported = false;
     transfer.body = Transfer::Body::undecided;
     transfer.bodyBytes = 0;
     transfer.reason.clear();
@@ -502,8 +512,10 @@ private:
     outcome.location = transfer.lastLocation;
     Sink *sink = transfer.sink;
     const uint64_t id = transfer.id;
+    const bool tlsFailure = !transfer.tlsReported && (outcome.error == certificateRejected || outcome.error == tlsFailed);
     detach(transfer);
     transfers_.erase(id);
+    if (tlsFailure) sink->onTlsHandshake(outcome.error, outcome.reason);
     sink->onDone(outcome);
   }
 

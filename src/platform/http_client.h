@@ -43,6 +43,9 @@ enum TransferError : uint16_t {
   hostNotFound = 11001,        // the host name (or the proxy's) could not be resolved
 };
 
+// The message of a TLS handshake that succeeded (the peer's certificate and host name verified).
+inline constexpr const char *tlsHandshakeOk = "TLS handshake OK, certificate verified";
+
 // The reason phrase of a request whose connection timed out.
 inline constexpr const char *timedOutReason = "Connection timed out (Error #10060)";
 
@@ -92,6 +95,9 @@ public:
   virtual void onRedirectLimit(int32_t followed) = 0;
   // The Cookie header's value for a request to url (empty: none).
   virtual std::string cookiesFor(const std::string &url) = 0;
+  // The TLS handshake of an https hop ended: error noError (message tlsHandshakeOk) once its first status line came,
+  // else certificateRejected or tlsFailed with the failure's text, just before onDone.
+  virtual void onTlsHandshake(uint16_t error, std::string_view message) { (void)error, (void)message; }
   // The next bytes of the last response's body (only with a body limit), after all its header lines.
   virtual void onBody(std::string_view) {}
   // The request ended (also after an abort, with connectionAborted); the client forgets the sink after this.

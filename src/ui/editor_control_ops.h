@@ -93,6 +93,8 @@ public:
   virtual void undo() = 0;
   virtual void redo() = 0;
   virtual bool readOnly() const = 0;
+  // Makes the text writable (false) or read-only; a control that cannot be switched stays as it is.
+  virtual void setReadOnly(bool /*on*/) {}
   // The modified mark: set by every edit, cleared when the text was saved or loaded.
   virtual bool isModified() const { return false; }
   virtual void setModified(bool /*on*/) {}
@@ -127,7 +129,7 @@ public:
   // Replaces the text (line ends as found); the cursor goes to 0, the undo list is emptied and the modified mark
   // cleared.
   void setText(std::u16string_view text) override;
-  void setReadOnly(bool on) { readOnly_ = on; }
+  void setReadOnly(bool on) override { readOnly_ = on; }
   void setDocumentAbsent(bool absent) { documentAbsent_ = absent; }
   const std::u16string &clipboard() const { return clipboard_; }
 

@@ -7,6 +7,7 @@
 // exclusively, never through a symbolic link, the next name being taken while one exists.
 #include "editor/app/fileinfoclass.h"
 
+#include "base/charsets.h"
 #include "base/encoding_check.h"
 #include "base/encoding_detect.h"
 #include "base/error_info.h"
@@ -326,8 +327,41 @@ int32_t fileinfoclass::reload() {
     clearResults(clearClear | clearShow);
     return 1;
   }
+  if (!file.webAddress.empty()) return reloadFromWeb();
   clearResults(clearClear | clearShow);
   return 0;
+}
+
+int32_t fileinfoclass::reloadFromWeb() {
+  MainWindowServices *window = mainWindowServices();
+  if (window == nullptr) return reloadDownloadFailed;
+  MainWindowServices::WaitedDownload got = window->downloadAndWait(file.webAddress);
+  if (got.result < 0) return reloadDownloadFailed;
+  if (!got.charset.empty()) {
+    const int32_t page = codePageFromCharsetName(got.charset.c_str());
+    if (page >= 0) {
+      file.codePage = page;
+      if (file.copyCodePage < 0) file.copyCodePage = page;
+    }
+  }
+  // The document goes through the loader as a file would: a private copy, removed at once.
+  std::u16string path, error;
+  if (!folders::createTempFile(u"BRDReloadFromWeb-", u".txt", path, &error)) return reloadDownloadFailed;
+  const bool written = got.body.empty() || fs::replaceFileContents(path, got.body);
+  int32_t loaded = -1;
+  if (written) {
+    DocumentLoadRequest request;
+    request.fileName = path;
+    request.codePage = file.codePage;
+    loaded = loadFile(request);
+  }
+  fs::removeFile(path);
+  if (!written) return reloadDownloadFailed;
+  if (loaded < 0) return -1;
+  if (!got.mediaType.empty()) file.webMediaType = got.mediaType;
+  file.responseText = got.responseText;
+  clearResults(clearClear | clearShow);
+  return 2;
 }
 
 // --- saving ------------------------------------------------------------------------------------------------------

@@ -80,10 +80,12 @@ int32_t fileinfoclass::fillTagCountList(TagCountList *view, uint32_t fillFlags) 
   if (fillFlags & 2) view->tag = nullptr;
   else if (view->tag == this) return 2;
   view->rows.clear();
+  view->structureText.clear();
   view->tag = nullptr;
   ++view->revision;
   const EngineApi &engine = editorEngine();
   if (results.handle < 0 || !engine.QNBGetIntegerEZ) return 1;
+  if (readStructureText() == 0) view->structureText = results.structureText;
   if (engine.QNBSetInteger) engine.QNBSetInteger(results.handle, editor::resultCountElements, 1);
   const int64_t count = engine.QNBGetIntegerEZ(results.handle, editor::resultElementCount);
   for (int64_t i = 0; i < count; ++i) {
@@ -100,6 +102,26 @@ int32_t fileinfoclass::fillTagCountList(TagCountList *view, uint32_t fillFlags) 
   }
   view->tag = this;
   sortTagCountList(view, -1, 0);
+  return 0;
+}
+
+int32_t fileinfoclass::readStructureText() {
+  if (stateBits & stateResultText) return 0;
+  results.structureText.clear();
+  const EngineApi &engine = editorEngine();
+  if (results.handle < 0 || !engine.QNBGetIntegerEZ || !engine.QNBGetString2W) {
+    stateBits |= stateResultText;
+    return 0;
+  }
+  const int64_t count = engine.QNBGetIntegerEZ(results.handle, editor::resultStructureLineCount);
+  if (count < 0) return -2;
+  for (int64_t i = 0; i < count; ++i) {
+    const char16_t *line = engine.QNBGetString2W(results.handle, editor::resultStructureLine, i);
+    if (line == nullptr) return -1;
+    if (i > 0) results.structureText += u'\n';
+    results.structureText += line;
+  }
+  stateBits |= stateResultText;
   return 0;
 }
 

@@ -22,6 +22,7 @@ std::u16string tagCountPercentText(const TagCountRow &row);
 // (column, up for ascending). revision counts up whenever the rows change.
 struct TagCountList {
   std::vector<TagCountRow> rows;
+  std::u16string structureText; // the shown document's structure text (empty without a result)
   const fileinfoclass *tag = nullptr;
   int32_t sortArrowColumn = -1;
   bool sortArrowUp = true;

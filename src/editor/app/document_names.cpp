@@ -8,10 +8,12 @@
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "editor/app/document_kinds.h"
+#include "editor/app/editor_encodings.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/file_types.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/main_window_services.h"
 #include "editor/app/validate_document.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
@@ -131,7 +133,7 @@ std::u16string &fileinfoclass::getLineEndText(std::u16string &out, uint32_t flag
   if ((flags & lineendtext::append) == 0) out.clear();
   if ((flags & lineendtext::encoding) != 0) {
     const int32_t page = (flags & lineendtext::copyEncoding) != 0 ? file.copyCodePage : file.codePage;
-    out += u" [" + codePageName(page) + u"]";
+    out += u" [" + encodingDisplayName(page) + u"]";
   }
   if ((flags & lineendtext::lineEnd) != 0) {
     if ((stateBits & stateMixedLineEnds) != 0) {
@@ -260,7 +262,16 @@ int32_t fileinfoclass::detectKind(const KindDetection &how) {
     kind = documentOptions.documentKind;
   }
   documentOptions.documentKind = kind;
+  applyMessageLineStyles();
+  // The window colours the text by the kind and renews the Open Documents row, the tab and the views.
+  if (MainWindowServices *window = mainWindowServices()) window->documentKindDecided(this);
   return kind;
+}
+
+int32_t fileinfoclass::applyDocumentType() {
+  KindDetection how;
+  if (MainWindowServices *window = mainWindowServices()) window->kindDetection(how);
+  return detectKind(how);
 }
 
 bool fileinfoclass::setBrowserSource(bool on, int32_t appStyle, const KindDetection &how) {
@@ -269,6 +280,7 @@ bool fileinfoclass::setBrowserSource(bool on, int32_t appStyle, const KindDetect
   if (on) {
     flags |= flagBrowserSource;
     if (appStyle == 0 && documentOptions.tabColour == 0) documentOptions.tabColour = browserSourceTabColour;
+    if (editDocument) editDocument->setReadOnly(false);
     return true;
   }
   flags &= ~flagBrowserSource;

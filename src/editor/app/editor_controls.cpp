@@ -47,6 +47,38 @@ EditViewColours editViewColours(const EditorViewSettings &settings, int32_t appS
   return c;
 }
 
+EditViewOptions editViewOptions(const EditorOptions &options, const EditorViewSettings &settings, int32_t kind) {
+  using namespace editoptions;
+  EditViewOptions o;
+  if (kind < all || kind > tabWidth) return o;
+  if (kind == all || kind == gutterBars) {
+    o.setsGutterBars = true;
+    o.bookmarkBar = (options.flags4 & f4BookmarkBar) != 0;
+    o.lineNumberBar = (options.flags40 & f40LineNumbers) != 0;
+    o.foldBar = (options.flags4 & f4FoldBar) != 0;
+    if (o.foldBar) o.lineNumberRightPadding = 0;
+  }
+  if (kind == all || kind == specialCharacters) {
+    o.setsSpecialCharacters = true;
+    o.whiteSpaceMarks = (options.flags2V45 & f2ShowWhiteSpace) != 0;
+    o.wrapMarks = (options.flags3 & f3ShowWrapMarks) != 0;
+  }
+  o.setsTabWidth = kind == all || kind == tabWidth;
+  o.setsIndentWidth = o.setsTabWidth;
+  o.tabWidth = settings.tabWidth;
+  o.indentWidth = settings.indentWidth;
+  return o;
+}
+
+ResultsTreeColours resultsTreeColours(int32_t appStyle) {
+  ResultsTreeColours c;
+  if (appStyle < 1 || appStyle > 3) return c;
+  c.styled = true;
+  c.unfocusedBackground = appStyle == 3 ? 0xF0F0F0 : 0x696969;
+  c.unfocusedText = appStyle == 3 ? 0x000000 : 0xFFFFFF;
+  return c;
+}
+
 bool normalizeSelectionDirection(ui::EditorControl *view) {
   if (view == nullptr) return false;
   const int64_t anchor = view->anchorOffset(), cursor = view->cursorOffset();

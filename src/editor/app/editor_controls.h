@@ -10,6 +10,7 @@
 
 #include "editor/app/fileinfoclass.h"
 
+class EditorOptions;
 class EditorViewSettings;
 class FocusLineTimerList;
 
@@ -39,6 +40,40 @@ inline constexpr int32_t bookmarkBarColour = 0xD8E9EC;
 
 // The colours of an edit view under interface style appStyle (0 none).
 EditViewColours editViewColours(const EditorViewSettings &settings, int32_t appStyle, uint32_t flags);
+
+// What updateEditViewOptions sets on an edit view for a kind: 1 the gutter's bars, 2 the special-character marks, 3
+// the tab width; 0 all of them; 0 and 3 also the indent width. Any other kind sets nothing.
+namespace editoptions {
+inline constexpr int32_t all = 0;
+inline constexpr int32_t gutterBars = 1;
+inline constexpr int32_t specialCharacters = 2;
+inline constexpr int32_t tabWidth = 3;
+// The option bits read.
+inline constexpr uint32_t f40LineNumbers = 0x80;     // EditorOptions::flags40
+inline constexpr uint32_t f2ShowWhiteSpace = 0x8;    // EditorOptions::flags2V45: tabs, spaces and line ends
+inline constexpr uint32_t f3ShowWrapMarks = 0x100;   // EditorOptions::flags3
+inline constexpr uint32_t f4FoldBar = 0x400;         // EditorOptions::flags4
+inline constexpr uint32_t f4BookmarkBar = 0x800;
+} // namespace editoptions
+struct EditViewOptions {
+  bool setsGutterBars = false, bookmarkBar = false, lineNumberBar = false, foldBar = false;
+  int32_t lineNumberLeftPadding = 4, lineNumberRightPadding = 7; // right 0 beside a fold bar
+  bool setsSpecialCharacters = false, whiteSpaceMarks = false, wrapMarks = false;
+  bool setsTabWidth = false, setsIndentWidth = false;
+  int32_t tabWidth = 4, indentWidth = 1;
+};
+EditViewOptions editViewOptions(const EditorOptions &options, const EditorViewSettings &settings, int32_t kind);
+
+// The selection colours of the results trees (0x00BBGGRR or a role): under the interface styles 1 to 3 the
+// style's highlight colours with an unfocused selection of 0xF0F0F0 and black text under style 3, 0x696969 and white
+// text otherwise; without a style the trees keep their own (styled false).
+struct ResultsTreeColours {
+  bool styled = false;
+  int32_t unfocusedBackground = 0, unfocusedText = 0;
+};
+ResultsTreeColours resultsTreeColours(int32_t appStyle);
+// The text colour of the plain (Courier New) results lists: the style's window text under a style, else navy.
+inline constexpr int32_t plainResultsNavy = 0x800000;
 
 // A selection whose end lies before its start becomes the same range from the smaller offset to the larger (the
 // caret, which is the selection's end, goes to the larger); true when it was turned.

@@ -65,6 +65,9 @@ inline constexpr int32_t resultElementName = 12003;
 inline constexpr int32_t resultElementEnds = 15006;
 inline constexpr int32_t resultElementStarts = 15007;
 inline constexpr int32_t resultElementUses = 15009;
+// The structure text of a result: its number of lines (QNBGetIntegerEZ 6004) and a line by index (QNBGetString2W).
+inline constexpr int32_t resultStructureLineCount = 6004;
+inline constexpr int32_t resultStructureLine = 12002;
 
 // Engine classifications of a media type (QNBGetInteger5EZW; 1 when the type is of the class).
 inline constexpr int32_t mediaTypeIsJson = 25018;

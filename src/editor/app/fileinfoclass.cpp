@@ -190,6 +190,7 @@ void fileinfoclass::clearResults(uint32_t clearFlags) {
   results.messages.loaded = 0;
   if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(results.handle, 0);
   results.handle = -1;
+  results.structureText.clear();
   stateBits &= ~stateResultText;
 }
 

@@ -199,6 +199,7 @@ struct DocumentResultState {
   EditorMessage *currentMessage = nullptr;
   MessageBookmarks messageBookmarks;
   LineMarks lineMarkers;             // (line, state) by line
+  std::u16string structureText;      // the result's structure text, one line a line (stateResultText once read)
   uint64_t messageLinesRevision = 0; // counts up whenever message lines change
 };
 
@@ -304,6 +305,8 @@ public:
   // links not yet handed over to the engine's link check; 8 imports the
   // messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
+  // Bits of importResults: the links (only when not imported yet with importLinksOnce).
+  static constexpr uint32_t importLinks = 0x1, importLinksOnce = 0x10;
   // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
   // address or the file; empty for none.
   std::u16string getBaseForLinks();
@@ -400,6 +403,9 @@ public:
   // Fills the element count list from the result: 0 filled, 1 not validated, 2 unchanged, -1 no list; flag 2
   // forces.
   int32_t fillTagCountList(TagCountList *view, uint32_t flags);
+  // Reads the result's structure text into results.structureText once per result: 0 read (empty without a
+  // result), -1 a line could not be read, -2 the line count could not.
+  int32_t readStructureText();
   // Sorts the list by the document's sort state (viewSetting4 column, viewSetting3 direction); with flag 1 column
   // is a clicked column.
   void sortTagCountList(TagCountList *view, int32_t column, uint32_t flags);
@@ -445,12 +451,16 @@ public:
   bool isHtmlLikeKind() const;
   // A kind the engine checks, or a document with a result.
   bool isValidatableKind() const;
-  // Decides documentKind: browser source, the web answer's media type, the file name, then the text.
+  // Decides documentKind: browser source, the web answer's media type, the file name, then the text. The main
+  // window (when there is one) then colours the edit document by the kind and renews the document's Open Documents
+  // row, its tab and its message lines.
   int32_t detectKind(const KindDetection &how);
+  // detectKind with the main window's file-type table and default parser (none without a main window).
+  int32_t applyDocumentType();
   // The browser-source tab colour (0x00BBGGRR).
   static constexpr int32_t browserSourceTabColour = 0xFFE5CC;
-  // Switches the browser-source mode: on, the flag and (with no interface style) the tab colour of its own; off, the
-  // plain tab colour again and the kind decided anew. True when the mode changed (the caller renews the tab).
+  // Switches the browser-source mode: on, the flag, (with no interface style) the tab colour of its own and a
+  // writable edit document; off, the plain tab colour again and the kind decided anew. True when the mode changed (the caller renews the tab).
   bool setBrowserSource(bool on, int32_t appStyle, const KindDetection &how);
   // The long-lines flag: lines longer than maxLineLength; measured (and the longest line and its 1-based number)
   // only when it was not known yet.
@@ -465,8 +475,12 @@ public:
   void setFileTime(std::u16string_view name);
   // Clears (true) or sets (false) the edit document's modified mark.
   void setSaved(bool saved);
-  // 1 reloaded from the local file, 0 nothing to reload (the results are still cleared), -1 the load failed.
+  // 1 reloaded from the local file, 2 reloaded from the web (its address downloaded in the progress window, the
+  // caller waiting), 0 nothing to reload (the results are still cleared), -1 the load failed, -2 the download
+  // failed (the results stay).
   int32_t reload();
+  int32_t reloadFromWeb();
+  static constexpr int32_t reloadDownloadFailed = -2;
   // 0 saved, -1 an error, -2 no edit document, -3 mode saveCopyAs without a name (see the .cpp).
   int32_t saveToFile(const std::u16string *name, int32_t codePage, bool signature, uint32_t mode);
   // Saves to file.path in the document's own encoding.

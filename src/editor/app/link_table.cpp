@@ -18,6 +18,7 @@
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/message_export.h"
+#include "platform/collation.h"
 #include "platform/text.h"
 
 namespace editor {
@@ -623,6 +624,22 @@ std::vector<std::u16string> exportLinkLines(const EditorLinkList *links, std::u1
 
 // --- the Links list --------------------------------------------------------------------------------------------
 
+std::u16string clearingLinksText(size_t rows) {
+  return u"Clearing " + u16::fromUtf8(std::to_string(rows)) + u" links in the 'Links' tab... this could take awhile...";
+}
+
+std::vector<size_t> rowsLeavingNotChecked(const EditorLinkList &links, const std::vector<size_t> &rows,
+                                          std::vector<uint8_t> &shownNotChecked) {
+  std::vector<size_t> renewed;
+  for (size_t row = 0; row < rows.size() && row < shownNotChecked.size(); ++row) {
+    if (!shownNotChecked[row] || rows[row] >= links.entries.size() || !links.entries[rows[row]]) continue;
+    if (links.entries[rows[row]]->link.statusClass == linkstatus::notChecked) continue;
+    shownNotChecked[row] = 0;
+    renewed.push_back(row);
+  }
+  return renewed;
+}
+
 LinksListFill fillLinksList(const EditorLinkList &links, bool onlyBadSetting, bool tipsAllowed, bool &noticeShown) {
   LinksListFill fill;
   const size_t count = links.entries.size();
@@ -675,9 +692,10 @@ std::u16string linkCellText(const EditorLinkList &links, size_t slot, int32_t co
 void sortLinksRows(const EditorLinkList &links, std::vector<size_t> &rows, int32_t column, int32_t direction) {
   if (column < 0 || column >= linkslist::columnCount) return;
   const bool ascending = direction != 0;
-  auto lowerText = [](std::u16string text) {
-    for (char16_t &c : text) c = u16::toLower(c);
-    return text;
+  // Texts by the locale's collation: case counts, except for Content-Type and Comment.
+  auto compareText = [&](size_t a, size_t b, int32_t textColumn) {
+    return collation::compareTexts(linkCellText(links, a, textColumn), linkCellText(links, b, textColumn),
+                                   textColumn == 6 || textColumn == 7);
   };
   // < 0 when a sorts before b in ascending order.
   auto compare = [&](size_t a, size_t b) -> int {
@@ -688,20 +706,20 @@ void sortLinksRows(const EditorLinkList &links, std::vector<size_t> &rows, int32
       const int32_t ra = linkStatusImageRank(linkStatusImage(la.statusClass));
       const int32_t rb = linkStatusImageRank(linkStatusImage(lb.statusClass));
       if (ra != rb) return ra < rb ? -1 : 1;
-      return linkCellText(links, a, 3).compare(linkCellText(links, b, 3));
+      return compareText(a, b, 3);
     }
     case 5: {
       const int64_t ba = la.bytes == 0 ? -1 : la.bytes, bb = lb.bytes == 0 ? -1 : lb.bytes;
       return ba < bb ? -1 : ba > bb;
     }
-    default: return linkCellText(links, a, column).compare(linkCellText(links, b, column));
+    default: return compareText(a, b, column);
     }
   };
   std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) {
     if (column == 6 || column == 7) {
-      const std::u16string ta = lowerText(linkCellText(links, a, column)), tb = lowerText(linkCellText(links, b, column));
-      if (ta.empty() != tb.empty()) return tb.empty(); // empty texts last in both directions
-      const int c = ta.compare(tb);
+      const bool emptyA = linkCellText(links, a, column).empty(), emptyB = linkCellText(links, b, column).empty();
+      if (emptyA != emptyB) return emptyB; // empty texts last in both directions
+      const int c = compareText(a, b, column);
       return ascending ? c < 0 : c > 0;
     }
     const int c = compare(a, b);

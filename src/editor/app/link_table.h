@@ -176,7 +176,16 @@ inline constexpr size_t noticeFrom = 501; // from this many links on the user is
 inline constexpr size_t maxRows = 2500;
 inline constexpr int32_t columnCount = 8;
 inline constexpr int32_t statusColumn = 3;
+inline constexpr size_t hourglassFrom = 201;  // a fill of this many links shows the hourglass cursor
+inline constexpr size_t clearingFrom = 1001;  // clearing this many rows is announced in the status bar
 } // namespace linkslist
+
+// "Clearing N links in the 'Links' tab... this could take awhile...".
+std::u16string clearingLinksText(size_t rows);
+// The rows, of those shown, to renew in place: a row shown while its link was not checked (shownNotChecked, one
+// mark a row) whose link now has another status class; their marks are cleared.
+std::vector<size_t> rowsLeavingNotChecked(const EditorLinkList &links, const std::vector<size_t> &rows,
+                                          std::vector<uint8_t> &shownNotChecked);
 
 struct LinksListFill {
   std::vector<size_t> rows;              // slot positions, in the order shown

@@ -5,11 +5,13 @@
 // after it has gone (shutdown) there is none.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct TaskDialogParams;
 struct EditorMessage;
 struct ResultsViews;
+struct KindDetection;
 class fileinfoclass;
 
 namespace ui {
@@ -134,6 +136,32 @@ class MainWindowServices {
   virtual void gotoMessage(const void *sender, uint32_t flags) { (void)sender, (void)flags; }
   // The document's saved state changed: its tab and its Open Documents row are shown again.
   virtual void documentModifiedStateChanged(fileinfoclass *document) { (void)document; }
+
+  // --- document kinds (defaults: no file-type table, nothing to renew) ------------------------------------------
+
+  // Fills how with the window's file-type table and the key of the editor's default parser.
+  virtual void kindDetection(KindDetection &how) const { (void)how; }
+  // A document's kind was decided (fileinfoclass::detectKind): its edit document takes the kind's syntax and colour
+  // schemes (the dark ones under the interface styles 1 to 3) and the longest line to parse, and its Open Documents
+  // row, its tab and the views that show it (its message lines) are renewed.
+  virtual void documentKindDecided(fileinfoclass *document) { (void)document; }
+
+  // --- downloads -------------------------------------------------------------------------------------------------
+
+  // What a download the caller waits for brought back.
+  struct WaitedDownload {
+    int32_t result = -1;          // 0 the request succeeded, negative a failure (already reported)
+    std::string body;             // the document
+    std::u16string charset;       // of the answer's Content-Type
+    std::u16string mediaType;
+    std::u16string responseText;  // the answer's header lines, one a line
+  };
+  // Downloads address in the progress window and waits for the end (the window and the Batch Wizard window
+  // disabled meanwhile, the events processed every 100 ms). Without a window nothing is downloaded (result -1).
+  virtual WaitedDownload downloadAndWait(std::u16string_view address) {
+    (void)address;
+    return {};
+  }
 };
 
 // The installed main window, or null.

@@ -1,5 +1,7 @@
 #include "editor/app/message_export.h"
 
+#include "editor/app/link_table.h"
+
 #include <algorithm>
 
 #include "base/global_config.h"
@@ -85,5 +87,15 @@ bool fileinfoclass::copyMessagesToClipboard(fileinfoclass *target, uint32_t flag
   }
   if (MainWindowServices *window = mainWindowServices())
     window->copyTextToClipboard(ui::joinTextLines(lines, ui::LineEnd::crlf));
+  return true;
+}
+
+bool exportDocumentLinks(fileinfoclass &document, fileinfoclass *target, uint32_t flags) {
+  if (target == nullptr || !target->editDocument) return false;
+  document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
+  std::u16string name;
+  document.getNameString(name, namestring::fullName);
+  const std::vector<std::u16string> lines = editor::exportLinkLines(document.results.links.get(), name, flags);
+  target->editDocument->setText(ui::joinTextLines(lines, ui::LineEnd::lf));
   return true;
 }

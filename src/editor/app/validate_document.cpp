@@ -280,6 +280,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
       checkedQNBSetStringW(result, resultDocumentAddress, document->file.baseAddress.c_str());
     document->setResultHandle(result, (document->flags & fileinfoclass::flagSelectionOnly) ? 4 : 0);
   }
+  if (document) document->applyDocumentType();
   if (!(flags & (quiet | noSummary)))
     if (MainWindowServices *window = mainWindowServices()) window->showValidationSummary(document);
   return 0;

@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "base/global_config.h"
+#include "base/proxy_options.h"
 #include "base/text_search.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "platform/text.h"
 #include "wizard/core/web_request.h"
@@ -24,6 +26,9 @@ constexpr const char16_t *footer410 =
     u"server but the requested resource was taken away and is not coming back (it's permanently gone).";
 // The engine's query whether a media type names binary content.
 constexpr int32_t binaryMediaTypeQuery = 25013;
+// The configuration's proxy texts and its network flag word.
+constexpr int32_t proxyHostText = 7002, proxyPortText = 7003, proxyUserText = 7006, proxyPasswordText = 7007;
+constexpr int32_t networkFlagsInteger = 4003;
 
 uint64_t steadyTicks() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -70,6 +75,24 @@ void engineStoreCookie(const std::string &url, std::string_view setCookie) {
   if (!engine.QNBSetCookie) return;
   const std::u16string cookie = u16::fromUtf8(setCookie), address = u16::fromUtf8(url);
   engine.QNBSetCookie(cookie.c_str(), address.c_str());
+}
+
+bool engineProxyOptions(ProxyOptions &out) {
+  const EngineApi &engine = editorEngine();
+  const int64_t handle = keptEditorConfigHandle();
+  if (handle < 0 || !engine.QNBGetStringW || !engine.QNBGetInteger) return false;
+  const auto text = [&](int32_t id, StrStore &into) {
+    const char16_t *value = engine.QNBGetStringW(handle, id);
+    into.setString(value ? value : u"");
+  };
+  text(proxyHostText, out.proxyHost);
+  text(proxyPortText, out.proxyPort);
+  text(proxyUserText, out.proxyUserName);
+  text(proxyPasswordText, out.proxyPassword);
+  int64_t flags = 0;
+  if (engine.QNBGetInteger(handle, networkFlagsInteger, &flags) < 0) return false;
+  out.networkFlags = static_cast<int32_t>(flags);
+  return true;
 }
 
 bool engineIsBinaryMediaType(std::u16string_view mediaType) {
@@ -157,6 +180,9 @@ int32_t WebDownloadRun::start(ProgressView *view) {
   }
   if (settings.postData) r.settings.sendStream = u16::toUtf8(settings.postData->view());
   method_ = settings.postData ? "POST" : "GET";
+  // The proxy of the engine's options (or of the system's settings, when they say so).
+  ProxyOptions proxy;
+  readProxySettings(&r.settings, host_.proxyOptions(proxy) ? &proxy : nullptr, StrStore(address.c_str()));
   if (r.settings.proxy.empty()) addLog(std::u16string_view(u"Proxy> No proxy being used"));
   else
     addLog(u"Proxy> Using proxy '" + r.settings.proxy + u":" + r.settings.proxyPort + u"'");
@@ -224,6 +250,13 @@ void WebDownloadRun::onRedirect(int32_t status, std::string_view target) {
          (request_->http11 ? " HTTP/1.1" : " HTTP/1.0"));
 }
 
+void WebDownloadRun::onTlsHandshake(uint16_t error, std::string_view message) {
+  lastActivity_ = ticks();
+  tlsMessage = u16::fromUtf8(message);
+  addLog("SslHandshakeErrCode> " + std::to_string(error) + " (0 if no error)");
+  addLog(u"SslHandshakeRespMsg> " + tlsMessage);
+}
+
 void WebDownloadRun::onRedirectLimit(int32_t followed) {
   addLog("Note> Redirect limit of " + std::to_string(followed) + " reached.");
 }
@@ -265,7 +298,7 @@ void WebDownloadRun::onDone(const http::Outcome &end) {
     }
   } else {
     result = resultFailed;
-    host_.showError(failedTitle, failureText(status, reason), failureFooter(status, reason, {}));
+    host_.showError(failedTitle, failureText(status, reason), failureFooter(status, reason, tlsMessage));
   }
   addLog("Time         = " + std::to_string(now - startTick_) + " ms");
   finishRequest();

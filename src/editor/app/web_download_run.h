@@ -1,6 +1,7 @@
 #pragma once
 // One logged web download: runs a WebRequestSettings with the project's HTTP client, keeps the exchange as log lines
-// ("Request> ", "Response> ", "Location> Changing to: ", "Cookie> ", then the request-done block), the body (at
+// ("Proxy> ", "Request> ", "SslHandshakeErrCode> ", "Response> ", "Location> Changing to: ", "Cookie> ", then the
+// request-done block), the body (at
 // most webBodyLimit bytes) and the outcome, and tells a progress view and a host what happened. Nothing here
 // waits: the owner calls pump() (a timer of the window), cancel() aborts. Request headers are never logged, so the
 // Authorization header and the cookies sent never reach a log; a password is kept only in the request record.
@@ -13,6 +14,7 @@
 
 #include "platform/http_client.h"
 
+class ProxyOptions;
 class WebRequestSettings;
 
 namespace webdl {
@@ -53,6 +55,11 @@ public:
   virtual void storeCookie(const std::string &url, std::string_view setCookie) = 0;
   // Whether the media type names binary content.
   virtual bool isBinaryMediaType(std::u16string_view mediaType) = 0;
+  // The proxy options the request goes by (false: none, a direct connection).
+  virtual bool proxyOptions(ProxyOptions &out) {
+    (void)out;
+    return false;
+  }
   // The finished run (not for modeCallerWaits, and not when cancelled or refused): open its document.
   virtual void openDocument(class WebDownloadRun &) {}
 };
@@ -61,6 +68,8 @@ public:
 std::string engineCookiesFor(const std::string &url);
 void engineStoreCookie(const std::string &url, std::string_view setCookie);
 bool engineIsBinaryMediaType(std::u16string_view mediaType);
+// The proxy options of the editor's engine configuration (false without a configuration handle).
+bool engineProxyOptions(ProxyOptions &out);
 
 // The failure text of a finished request and its footer (empty when none).
 std::u16string failureText(int32_t status, std::u16string_view reason);
@@ -98,11 +107,13 @@ public:
   std::vector<std::string> headerLines; // of the last response
   http::Outcome outcome;
   std::u16string mediaType, charset;
+  std::u16string tlsMessage;         // the last TLS handshake's message
 
   // http::Sink
   void onHeaderLine(std::string_view line) override;
   void onRedirect(int32_t status, std::string_view target) override;
   void onRedirectLimit(int32_t followed) override;
+  void onTlsHandshake(uint16_t error, std::string_view message) override;
   std::string cookiesFor(const std::string &url) override;
   void onBody(std::string_view bytes) override;
   void onDone(const http::Outcome &end) override;

@@ -177,7 +177,10 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
   }
   const bool hadResults = document->results.handle != -1;
   int32_t result = reloadDone;
-  if (document->reload() < 0) {
+  const int32_t reloaded = document->reload();
+  if (reloaded == fileinfoclass::reloadDownloadFailed) {
+    result = reloadFailed; // the download's own box has said why
+  } else if (reloaded < 0) {
     const std::u16string text =
         u"Error reloading " + displayName(*document) + u". The document may have been renamed, deleted, or moved.";
     host_.setStatusBarText(text, statusError);

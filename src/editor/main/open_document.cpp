@@ -79,6 +79,12 @@ int32_t showBox(std::u16string_view text, std::u16string_view title, uint32_t ty
 
 std::unique_ptr<ui::EditorControl> DocumentOpenerHost::newEditDocument() { return nullptr; }
 
+void DocumentOpenerHost::applyDocumentType(fileinfoclass &document) {
+  if (document.file.path.empty()) return;
+  const int32_t kind = fileTypeOfName(document.file.path);
+  if (kind > 0) document.documentOptions.documentKind = kind;
+}
+
 DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue)
     : host_(host), tabs_(tabs), queue_(queue) {}
 
@@ -120,9 +126,9 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
   auto state = std::make_unique<fileinfoclass>(&tabs_.row(row), host_.newEditDocument());
   state->file.codePage = request.codePage;
   state->documentOptions.fileDialogFilter = request.fileTypeIndex;
-  int32_t type = (flags & openType1) != 0 ? 1 : (flags & openType13) != 0 ? 13 : request.documentType;
-  if (type == 0 && !name.empty()) type = host_.fileTypeOfName(name);
-  if (type > 0) state->documentOptions.documentKind = type;
+  // A type the request names is the document's own when neither its name nor its text tells one.
+  const int32_t type = (flags & openType1) != 0 ? 1 : (flags & openType13) != 0 ? 13 : request.documentType;
+  if (type > 0) state->documentOptions.documentKind = state->documentOptions.defaultKind = type;
 
   fileinfoclass *opened = nullptr;
   if (request.hasFileName) {
@@ -131,6 +137,7 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
     opened = loading;
   } else {
     if (!request.initialText.empty()) state->editDocument->setText(request.initialText);
+    host_.applyDocumentType(*state);
     state->setSaved(true);
     opened = state.release();
     tabs_.documents().push_back(opened);
@@ -247,12 +254,13 @@ bool DocumentOpener::loadNewTabDocument(FileTabRequest &request, fileinfoclass *
     return false;
   }
   tabs_.documents().push_back(state);
+  if (untitled) state->file.path.clear();
+  host_.applyDocumentType(*state);
   if (!untitled) {
     state->setSaved(true);
     if ((request.flags & openNoRecent) == 0) host_.addRecentFile(name, state->file.codePage);
     request.message = u"Opened " + std::u16string(name) + fallbackNote;
   } else {
-    state->file.path.clear();
     state->setSaved((request.flags & openCountsUnchanged) != 0);
     request.message = u"Opened";
   }

@@ -84,6 +84,9 @@ class DocumentOpenerHost {
   // The document type of a name in the editor's file-type table: -1 unknown, dockind::noExtension
   // without extension.
   virtual int32_t fileTypeOfName(std::u16string_view name) = 0;
+  // Decides the kind of a document just loaded or made (its name, web answer or text) and colours it by the kind;
+  // by default the kind its name has in the file-type table.
+  virtual void applyDocumentType(fileinfoclass &document);
   // Whether the editor names a file type for files without an extension.
   virtual bool hasTypeForNamesWithoutExtension() { return false; }
   virtual void setStatusBarText(std::u16string_view text, uint32_t flags) = 0;

@@ -8,6 +8,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/link_table.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/message_export.h"
 #include "editor/main/main_window_ids.h"
@@ -281,6 +282,15 @@ void ResultsPopup::exportMessages(fileinfoclass *document, uint32_t flags) {
     if (ui::EditorControl *view = services->mainEditViewOf(target)) view->select(0, 0);
   }
   if (window_.ready) host_.saveDocumentAs(target);
+}
+
+void ResultsPopup::exportLinks(fileinfoclass *document, uint32_t linkFlags) {
+  if (!document) return;
+  fileinfoclass *target = host_.openExportDocument((linkFlags & editor::linkexport::csv) ? kindCsv : kindText, {});
+  if (!target || !exportDocumentLinks(*document, target, linkFlags)) return;
+  if (MainWindowServices *services = mainWindowServices()) {
+    if (ui::EditorControl *view = services->mainEditViewOf(target)) view->select(0, 0);
+  }
 }
 
 void ResultsPopup::copyMessages(fileinfoclass *document, uint32_t flags) {

@@ -112,6 +112,9 @@ class ResultsPopup {
   void quickHelp();
   // Saving (exportSave) or copying the messages of the current document.
   void exportMessages(fileinfoclass *document, uint32_t flags);
+  // The link export of the document (linkexport flags: csv, badOnly) into a new document tab, the caret at its
+  // start.
+  void exportLinks(fileinfoclass *document, uint32_t linkFlags);
   // The copy submenu: the export of the document's messages (messageexport flags) on the clipboard; the editor gets
   // the focus unless only the current message is copied.
   void copyMessages(fileinfoclass *document, uint32_t flags);

@@ -71,8 +71,7 @@ JobClass::JobClass() : ZazuverivBaseClass(kindJob), identity(nextObjectIdentity(
 
 JobClass::~JobClass() {
   if (lastEngine) {
-    EngineRunLinks *links = upperAreas().validation->runLinks(lastEngine);
-    if (links && links->job == this) links->job = nullptr;
+    upperAreas().validation->forgetJob(lastEngine, this);
     lastEngine = nullptr;
   }
 }

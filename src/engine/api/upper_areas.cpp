@@ -1,10 +1,16 @@
 #include "engine/api/upper_areas.h"
 
+#include "engine/api/engine_records.h"
+
 // --- the answers of absent areas -----------------------------------------------------------------------------------
 
 ValEngine *ValidationArea::create() { return nullptr; }
 void ValidationArea::destroyEngine(ValEngine *) {}
 EngineRunLinks *ValidationArea::runLinks(ValEngine *) { return nullptr; }
+void ValidationArea::forgetJob(ValEngine *engine, const JobClass *job) {
+  EngineRunLinks *links = runLinks(engine);
+  if (links && links->job == job) links->job = nullptr;
+}
 void ValidationArea::copyRunContext(ValEngine *, const JobRunContext &) {}
 int32_t ValidationArea::initialize(ValEngine *, int32_t) { return 0; }
 int32_t ValidationArea::go(ValEngine *) { return 0; }

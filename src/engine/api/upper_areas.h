@@ -27,6 +27,7 @@ class MsgStore;
 class StrStore;
 class StructureStore;
 class SymbolValueStore;
+class JobClass;
 class ValEngine;
 
 // The validation engine core.
@@ -39,6 +40,9 @@ public:
   virtual void destroyEngine(ValEngine *engine);
   // The run links of an engine; null only without an engine area.
   virtual EngineRunLinks *runLinks(ValEngine *engine);
+  // The job goes away while the engine lives on with its result: the engine lets go of it, keeping what its later
+  // answers need of it. Absent: the run links let go of it.
+  virtual void forgetJob(ValEngine *engine, const JobClass *job);
   // Copies the run context (configuration, job, result, owner window) into the engine.
   virtual void copyRunContext(ValEngine *engine, const JobRunContext &run);
   // Prepares the engine for its run (flag 1); negative on failure.

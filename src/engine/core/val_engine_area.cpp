@@ -9,6 +9,7 @@
 #include "engine/api/job_class.h"
 #include "engine/api/link_cache.h"
 #include "engine/api/result_class.h"
+#include "engine/api/settings_flags.h"
 #include "engine/api/upper_areas.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_areas.h"
@@ -29,6 +30,14 @@ public:
   ValEngine *create() override { return new ValEngine(); }
   void destroyEngine(ValEngine *engine) override { delete engine; }
   EngineRunLinks *runLinks(ValEngine *engine) override { return engine ? &engine->links : nullptr; }
+  void forgetJob(ValEngine *engine, const JobClass *job) override {
+    if (!engine || !job) return;
+    ValidationArea::forgetJob(engine, job);
+    if (engine->run.job != job) return;
+    // The structure listing is the job's choice: a job that did not ask for one leaves none to write later.
+    if (!(job->settings.jobFlags & settings::jobStructureText)) engine->runFlags |= ValEngine::runStructureWritten;
+    engine->run.job = nullptr;
+  }
   void copyRunContext(ValEngine *engine, const JobRunContext &run) override {
     engine->run = run;
     engine->links.configuration = run.configuration;

@@ -52,8 +52,18 @@ int SchemeHighlighter::stackIndex(const std::vector<int> &stack) {
   return static_cast<int>(stacks_.size() - 1);
 }
 
+void SchemeHighlighter::setMaxLineLength(int64_t units) {
+  if (units == maxLineLength_) return;
+  maxLineLength_ = units;
+  rehighlight();
+}
+
 void SchemeHighlighter::highlightBlock(const QString &text) {
   if (states_.empty()) return;
+  if (maxLineLength_ > 0 && text.size() > maxLineLength_) {
+    setCurrentBlockState(previousBlockState());
+    return;
+  }
   int previous = previousBlockState();
   std::vector<int> stack = previous >= 0 && previous < static_cast<int>(stacks_.size())
                                ? stacks_[static_cast<size_t>(previous)]

@@ -17,6 +17,8 @@ public:
   explicit SchemeHighlighter(QTextDocument *document);
   // The schemes to colour by (either may be null: no highlighting, or the view's own colours); rehighlights.
   void setSchemes(const SyntaxScheme *syntax, const ColorScheme *colors);
+  // Lines longer than this many units are left uncoloured (0: no limit); rehighlights when it changes.
+  void setMaxLineLength(int64_t units);
 
 protected:
   void highlightBlock(const QString &text) override;
@@ -34,6 +36,7 @@ private:
     std::vector<CompiledRule> rules;
   };
   std::vector<CompiledState> states_;
+  int64_t maxLineLength_ = 0;
   // The state stacks met at the ends of blocks; a block's state is its index here.
   std::vector<std::vector<int>> stacks_;
   int stackIndex(const std::vector<int> &stack);

@@ -262,7 +262,19 @@ void PlainTextEditControl::runCommand(EditCommand command) {
   QCoreApplication::sendEvent(edit_, &press);
 }
 
+// The whole-line selections of a view (its caret line), which a range's highlight leaves in place.
+static QList<QTextEdit::ExtraSelection> lineSelections(const QPlainTextEdit *edit) {
+  QList<QTextEdit::ExtraSelection> lines;
+  for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
+    if (selection.format.property(QTextFormat::FullWidthSelection).toBool()) lines.push_back(selection);
+  return lines;
+}
+
 bool PlainTextEditControl::readOnly() const { return edit_ && edit_->isReadOnly(); }
+
+void PlainTextEditControl::setReadOnly(bool on) {
+  if (edit_) edit_->setReadOnly(on);
+}
 
 // Without an edit the view operations below do nothing.
 void PlainTextEditControl::copySelection() {
@@ -302,13 +314,18 @@ void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
   mark.cursor.setPosition(static_cast<int>(offset));
   mark.cursor.setPosition(static_cast<int>(std::min(offset + std::max<int64_t>(0, count), characterCount())),
                           QTextCursor::KeepAnchor);
-  mark.format.setBackground(edit_->palette().color(QPalette::Highlight));
-  mark.format.setForeground(edit_->palette().color(QPalette::HighlightedText));
-  edit_->setExtraSelections({mark});
+  // The view's marked-range colours when its styling gave it some, else its selection colours.
+  const QColor background = edit_->property("markedRangeColor").value<QColor>();
+  const QColor text = edit_->property("markedRangeTextColor").value<QColor>();
+  mark.format.setBackground(background.isValid() ? background : edit_->palette().color(QPalette::Highlight));
+  mark.format.setForeground(text.isValid() ? text : edit_->palette().color(QPalette::HighlightedText));
+  QList<QTextEdit::ExtraSelection> selections = lineSelections(edit_);
+  selections.push_back(mark);
+  edit_->setExtraSelections(selections);
 }
 
 void PlainTextEditControl::clearHighlights() {
-  if (edit_) edit_->setExtraSelections({});
+  if (edit_) edit_->setExtraSelections(lineSelections(edit_));
 }
 
 void PlainTextEditControl::focus() {

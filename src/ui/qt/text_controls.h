@@ -46,7 +46,7 @@ public:
   explicit TextDocumentControl(QTextDocument *document, Kind kind = Kind::document);
   // Replaces the document's text, keeping the line ends as found.
   void setText(std::u16string_view text) override;
-  void setReadOnly(bool on) { readOnly_ = on; }
+  void setReadOnly(bool on) override { readOnly_ = on; }
 
   Kind kind() const override { return kind_; }
   bool hasDocument() const override { return document_ != nullptr; }
@@ -110,6 +110,7 @@ public:
   // editor view included) run.
   void runCommand(EditCommand command) override;
   bool readOnly() const override;
+  void setReadOnly(bool on) override;
   void copySelection() override;
   void cutSelection() override;
   void paste() override;

@@ -6,6 +6,7 @@
 
 #include "base/registry_access.h"
 #include "editor_app_doubles.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/file_types.h"
 #include "editor/app/fileinfoclass.h"
 #include "ui/editor_control_ops.h"
@@ -109,6 +110,15 @@ TEST_F(DocumentNamesTest, DisplayNameAndLineEndTexts) {
             u"Saved [LF/Unix].");
   local.stateBits |= fileinfoclass::stateMixedLineEnds;
   EXPECT_EQ(local.getLineEndText(out, lineendtext::lineEnd), u" [mixed EOL]");
+
+  // The code page by the name of the editor's table of encodings (the copies' with copyEncoding); one the table
+  // lacks by its charset name.
+  local.file.codePage = 1252;
+  local.file.copyCodePage = 65001;
+  EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding), u" [Western European (Windows)]");
+  EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding | lineendtext::copyEncoding), u" [Unicode (UTF-8)]");
+  local.file.codePage = 37;
+  EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding), u" [" + codePageName(37) + u"]");
 }
 
 TEST_F(DocumentNamesTest, StatusTextCapsItsCounts) {
@@ -211,6 +221,44 @@ TEST_F(DocumentNamesTest, BrowserSourceModeHasItsCaptionAndColourUntilItEnds) {
   fileinfoclass styled(nullptr);
   styled.setBrowserSource(true, 2, {&table, {}});
   EXPECT_EQ(styled.documentOptions.tabColour, 0); // a style keeps its own tab colour
+}
+
+// A main window that lends its file-type table and records the documents whose kind was decided.
+class KindWindow : public editortest::RecordingMainWindow {
+ public:
+  explicit KindWindow(const ui::ParserSchemeTable &table) : table_(table) {}
+  void kindDetection(KindDetection &how) const override { how.fileTypes = &table_; }
+  void documentKindDecided(fileinfoclass *document) override { decided.push_back(document->getFileType()); }
+  std::vector<int32_t> decided;
+
+ private:
+  const ui::ParserSchemeTable &table_;
+};
+
+TEST_F(DocumentNamesTest, ApplyingTheTypeDecidesByTheWindowsTableAndTellsTheWindow) {
+  const ui::ParserSchemeTable table = fileTypes();
+  KindWindow kinds(table); // installed in place of the fixture's window while it lives
+  fileinfoclass sheet(nullptr);
+  sheet.file.path = u"/site/a.css";
+  sheet.file.isLocalFile = 1;
+  sheet.documentOptions.defaultKind = dockind::html; // a type the opener named
+  EXPECT_EQ(sheet.applyDocumentType(), dockind::styleSheet);
+  fileinfoclass untitled(nullptr);
+  untitled.documentOptions.defaultKind = dockind::html;
+  untitled.editDocument->setText(u"body { margin: 0 }\n");
+  EXPECT_EQ(untitled.applyDocumentType(), dockind::html); // the named type wins over the text
+  EXPECT_EQ(kinds.decided, (std::vector<int32_t>{dockind::styleSheet, dockind::html}));
+}
+
+TEST_F(DocumentNamesTest, TheBrowserSourceModeMakesItsDocumentWritable) {
+  const ui::ParserSchemeTable table = fileTypes();
+  auto buffer = std::make_unique<ui::TextBuffer>();
+  buffer->setReadOnly(true);
+  ui::TextBuffer *text = buffer.get();
+  fileinfoclass document(nullptr, std::move(buffer));
+  ASSERT_TRUE(text->readOnly());
+  document.setBrowserSource(true, 0, {&table, {}});
+  EXPECT_FALSE(text->readOnly());
 }
 
 TEST_F(DocumentNamesTest, MeasureLinesOnceThenTheCachedFlag) {

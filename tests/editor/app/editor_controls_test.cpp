@@ -7,8 +7,10 @@
 #include <string>
 
 #include "editor/app/editor_controls.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/focus_line_timers.h"
+#include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
@@ -49,6 +51,53 @@ TEST(EditViewColours, ConfiguredWithoutAStyleStyledUnderOne) {
     EXPECT_EQ(colours.font, c.font) << c.style;
   }
   EXPECT_EQ(editViewColours(settings, 0, 0).bookmarkBar.bgr, 0xD8E9EC);
+}
+
+TEST(EditViewOptions, EachKindSetsItsPartOfTheOptions) {
+  auto globals = editortest::makeGlobals();
+  EditorOptions &options = *globals->options;
+  options.flags4 = editoptions::f4BookmarkBar | editoptions::f4FoldBar;
+  options.flags40 = editoptions::f40LineNumbers;
+  options.flags2V45 = editoptions::f2ShowWhiteSpace;
+  options.flags3 = 0;
+  EditorViewSettings settings;
+  settings.tabWidth = 3;
+  settings.indentWidth = 2;
+  const struct {
+    int32_t kind;
+    bool bars, specials, tabWidth;
+  } cases[] = {{0, true, true, true}, {1, true, false, false}, {2, false, true, false},
+               {3, false, false, true}, {4, false, false, false}, {-1, false, false, false}};
+  for (const auto &c : cases) {
+    const EditViewOptions o = editViewOptions(options, settings, c.kind);
+    EXPECT_EQ(o.setsGutterBars, c.bars) << c.kind;
+    EXPECT_EQ(o.setsSpecialCharacters, c.specials) << c.kind;
+    EXPECT_EQ(o.setsTabWidth, c.tabWidth) << c.kind;
+    EXPECT_EQ(o.setsIndentWidth, c.tabWidth) << c.kind;
+  }
+  const EditViewOptions all = editViewOptions(options, settings, editoptions::all);
+  EXPECT_TRUE(all.bookmarkBar && all.lineNumberBar && all.foldBar && all.whiteSpaceMarks);
+  EXPECT_FALSE(all.wrapMarks);
+  EXPECT_EQ(all.lineNumberRightPadding, 0); // beside the fold bar
+  EXPECT_EQ(all.tabWidth, 3);
+  EXPECT_EQ(all.indentWidth, 2);
+  options.flags4 = 0;
+  EXPECT_EQ(editViewOptions(options, settings, editoptions::gutterBars).lineNumberRightPadding, 7);
+}
+
+TEST(EditViewOptions, ResultsTreeColoursByStyle) {
+  const struct {
+    int32_t style;
+    bool styled;
+    int32_t background, text;
+  } cases[] = {{0, false, 0, 0}, {1, true, 0x696969, 0xFFFFFF}, {2, true, 0x696969, 0xFFFFFF},
+               {3, true, 0xF0F0F0, 0x000000}, {4, false, 0, 0}};
+  for (const auto &c : cases) {
+    const ResultsTreeColours colours = resultsTreeColours(c.style);
+    EXPECT_EQ(colours.styled, c.styled) << c.style;
+    EXPECT_EQ(colours.unfocusedBackground, c.background) << c.style;
+    EXPECT_EQ(colours.unfocusedText, c.text) << c.style;
+  }
 }
 
 TEST(EditTextOperations, ABackwardSelectionTurnsForwardAForwardOneStays) {

@@ -11,6 +11,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/link_table.h"
+#include "editor/app/message_export.h"
 #include "editor/app/validate_document.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
@@ -190,6 +191,20 @@ TEST(LinksList, AtMost2500RowsAndLinksWithoutTextAreCountedNotListed) {
   EXPECT_TRUE(editor::linkSummaryText(small.list).ends_with(u"3 total links."));
 }
 
+// Link, Absolute URL and Type sort by the locale's collation, case counting: "a" and "b" before "Z" (not by code
+// unit, which puts capitals first), "é" beside "e" (not after "z").
+TEST(LinksList, TextColumnsSortByTheLocalesCollation) {
+  auto made = manyLinks(4);
+  HandList &hand = *made;
+  const char16_t *texts[] = {u"Zeta.html", u"beta.html", u"\u00e9cole.html", u"alpha.html"};
+  for (size_t i = 0; i < 4; ++i) hand.list.entries[i]->link.linkText = texts[i];
+  std::vector<size_t> rows{0, 1, 2, 3};
+  editor::sortLinksRows(hand.list, rows, 1, 1);
+  EXPECT_EQ(rows, (std::vector<size_t>{3, 1, 2, 0}));
+  editor::sortLinksRows(hand.list, rows, 1, 0);
+  EXPECT_EQ(rows, (std::vector<size_t>{0, 2, 1, 3}));
+}
+
 TEST(LinksList, StatusSortsBadWarningUncheckedGoodAndKeepsOrderWhenEqual) {
   auto made = manyLinks(8);
   HandList &hand = *made;
@@ -293,6 +308,42 @@ TEST_F(ShippedEngineLinks, TheLinksOfAValidationBecomeRecords) {
   EXPECT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links,
                                        document->results.linkTextPool, nullptr, nullptr, nullptr),
             2);
+}
+
+// The link exports of a validated document into another document: imported on the way, the CSV with its header,
+// the text form's two lists.
+TEST_F(ShippedEngineLinks, TheLinkExportsGoIntoADocument) {
+  auto document = validated("links-mixed.html");
+  fileinfoclass target(nullptr);
+  EXPECT_FALSE(exportDocumentLinks(*document, nullptr, 0));
+  ASSERT_TRUE(exportDocumentLinks(*document, &target, editor::linkexport::csv));
+  ASSERT_TRUE(document->results.links);
+  EXPECT_EQ(target.editDocument->lineText(0), u"Order,Link,Absolute URL,Status,Type,Bytes,Content-Type,Comment");
+  EXPECT_EQ(target.editDocument->lineCount(), static_cast<int64_t>(document->results.links->entries.size()) + 1);
+  EXPECT_FALSE(target.editDocument->canUndo());
+  ASSERT_TRUE(exportDocumentLinks(*document, &target, 0));
+  const std::u16string text = target.editDocument->textRange(0, target.editDocument->characterCount());
+  EXPECT_NE(text.find(u"All link export for \"" + document->file.path + u"\":"), std::u16string::npos);
+  EXPECT_NE(text.find(u"Links as used in the document:\n-----\n"), std::u16string::npos);
+  EXPECT_NE(text.find(u"popup.html"), std::u16string::npos);
+  // No link is bad before a check: the error export has its headings only.
+  ASSERT_TRUE(exportDocumentLinks(*document, &target, editor::linkexport::badOnly));
+  const std::u16string bad = target.editDocument->textRange(0, target.editDocument->characterCount());
+  EXPECT_NE(bad.find(u"Absolute URLs:\n-----\n\nLinks as used in the document:\n-----\n"), std::u16string::npos);
+  EXPECT_EQ(bad.find(u"popup.html"), std::u16string::npos);
+}
+
+// A map reference to a map the document lacks: the engine marks the link of the same name (a fragment link to an
+// element that exists) with flag 0x100, and the record has no absolute address and no compare address.
+TEST_F(ShippedEngineLinks, AMapReferenceHasNoAbsoluteAddress) {
+  auto document = validated("links-map.html");
+  ASSERT_EQ(document->importResults(1), 0);
+  const EditorLinkStore *map = find(*document, u"#nowhere");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->absoluteUrl, u"(NA)");
+  EXPECT_FALSE(map->hasCompareUrl);
+  EXPECT_EQ(map->compareKey(), u"(NA)");
+  EXPECT_EQ(*map->statusText, u"map not found");
 }
 
 // A link the engine cannot resolve against the base text keeps the table's texts for it.

@@ -425,6 +425,24 @@ TEST_F(ShippedEngineValidation, TwoKnownFaultsGiveOneErrorAndOneWarning) {
   EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : u16::toUtf8(boxes.shown[0].content));
 }
 
+// The structure text of a result outlives the job that made it (the job is freed after the validation): the
+// engine answers its listing of the document's elements.
+TEST_F(ShippedEngineValidation, TheStructureTextIsReadAfterTheJobHasGone) {
+  auto document = fixture("two-faults.html");
+  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, 0), 0);
+  ASSERT_GE(document->results.handle, 0);
+  ASSERT_EQ(document->readStructureText(), 0);
+  EXPECT_NE(document->results.structureText.find(u"<html>"), std::u16string::npos)
+      << u16::toUtf8(document->results.structureText);
+  EXPECT_NE(document->results.structureText.find(u"<img />"), std::u16string::npos);
+  // Read once per result; a new result is read anew.
+  const std::u16string first = document->results.structureText;
+  EXPECT_EQ(document->readStructureText(), 0);
+  EXPECT_EQ(document->results.structureText, first);
+  document->clearResults(fileinfoclass::clearClear);
+  EXPECT_TRUE(document->results.structureText.empty());
+}
+
 TEST_F(ShippedEngineValidation, ErrorsAlwaysInTheMainListTakeACategorisedError) {
   // An obsolete element is an error filed under a category: out of the main list unless errors always go there.
   auto document = fixture("categorised-error.html");

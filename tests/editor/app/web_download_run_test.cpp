@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/proxy_options.h"
 #include "editor/app/web_download_run.h"
 #include "platform/http_client.h"
 #include "platform/text.h"
@@ -208,6 +209,55 @@ TEST_F(WebDownloadRunTest, UntrustedCertificateFailsAndTrustedOneWorks) {
   run(working);
   EXPECT_EQ(working.result, 0);
   EXPECT_TRUE(good.flags & WebRequestSettings::httpsUrl);
+  // Each handshake is logged: the failed one with its code and the client's text, the good one with 0.
+  EXPECT_TRUE(logHas(failing, u"SslHandshakeErrCode> 20001 (0 if no error)")) << u16::toUtf8(wholeLog(failing));
+  EXPECT_TRUE(logHas(failing, u"SslHandshakeRespMsg> " + u16::fromUtf8(failing.outcome.reason)));
+  EXPECT_TRUE(logHas(working, u"SslHandshakeErrCode> 0 (0 if no error)")) << u16::toUtf8(wholeLog(working));
+  EXPECT_TRUE(logHas(working, u"SslHandshakeRespMsg> " + u16::fromUtf8(http::tlsHandshakeOk)));
+  // A plain http request has no handshake.
+  WebRequestSettings plain = request('a', "/x");
+  webdl::WebDownloadRun direct(plain, host, webdl::modeNewTab);
+  ASSERT_EQ(direct.start(nullptr), 0);
+  run(direct);
+  EXPECT_FALSE(logHas(direct, u"SslHandshake"));
+}
+
+// A host whose engine options name a proxy: the loopback server 'b' stands in for it.
+class ProxiedHost : public RecordingHost {
+public:
+  explicit ProxiedHost(uint16_t port) : port_(port) {}
+  bool proxyOptions(ProxyOptions &out) override {
+    out.proxyHost.setString(u"127.0.0.1");
+    out.proxyPort.setString(u16::fromUtf8(std::to_string(port_)).c_str());
+    out.networkFlags = ProxyOptions::useProxyOptions;
+    return true;
+  }
+
+private:
+  uint16_t port_;
+};
+
+TEST_F(WebDownloadRunTest, TheEnginesProxyIsLoggedAndTheRequestGoesThroughIt) {
+  WebRequestSettings direct = request('a', "/x");
+  webdl::WebDownloadRun withoutProxy(direct, host, webdl::modeNewTab);
+  ASSERT_EQ(withoutProxy.start(nullptr), 0);
+  run(withoutProxy);
+  EXPECT_TRUE(logHas(withoutProxy, u"Proxy> No proxy being used"));
+  server->reset();
+
+  ProxiedHost proxied(server->port('b'));
+  const std::string target = server->url('a', "/x");
+  WebRequestSettings settings = request('a', "/x");
+  webdl::WebDownloadRun download(settings, proxied, webdl::modeNewTab);
+  ASSERT_EQ(download.start(nullptr), 0);
+  run(download);
+  EXPECT_TRUE(logHas(download, u"Proxy> Using proxy '127.0.0.1:" + u16::fromUtf8(std::to_string(server->port('b'))) +
+                                   u"'"))
+      << u16::toUtf8(wholeLog(download));
+  // The proxy ('b') received the request for the address of 'a' in its absolute form.
+  bool throughProxy = false;
+  for (const auto &r : server->log()) throughProxy = throughProxy || (r.server == 'b' && r.path == target);
+  EXPECT_TRUE(throughProxy);
 }
 
 TEST_F(WebDownloadRunTest, IdleServerEndsWithTheTimeOut) {

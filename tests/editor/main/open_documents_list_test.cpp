@@ -67,4 +67,53 @@ TEST(OpenDocumentsList, NumbersInNamesAndParsersSortByTheirValue) {
   }
 }
 
+// The kept list: each row goes to its place as it comes, a renewed row moves, a removed one leaves the others as
+// they were; rows among equal ones keep their arrival order.
+TEST(OpenDocumentsKeptList, RowsFindTheirPlacesAsDocumentsComeChangeAndGo) {
+  OpenDocumentsList list;
+  int docs[5];
+  const auto row = [&](int i, const char16_t *name, const char16_t *results = u"") {
+    return OpenDocumentRow{name, results, u"HTML", std::u16string(u"/s/") + name, -1, &docs[i]};
+  };
+  const auto shown = [&] {
+    std::vector<std::u16string> out;
+    for (size_t i = 0; i < list.size(); ++i) out.push_back(list.row(i).name);
+    return out;
+  };
+  EXPECT_EQ(list.add(row(0, u"document-10.html")), 0u);
+  EXPECT_EQ(list.add(row(1, u"document-2.html")), 0u); // numbers by value
+  EXPECT_EQ(list.add(row(2, u"b.html")), 0u);
+  EXPECT_EQ(list.add(row(3, u"document-3.html")), 2u);
+  EXPECT_EQ(shown(), (std::vector<std::u16string>{u"b.html", u"document-2.html", u"document-3.html", u"document-10.html"}));
+  EXPECT_TRUE(list.holds(&docs[3]));
+  EXPECT_FALSE(list.holds(&docs[4]));
+  EXPECT_EQ(list.find(&docs[4]), -1);
+
+  // A renamed document moves to its new place.
+  const OpenDocumentsList::Moved moved = list.update(row(0, u"a.html"));
+  EXPECT_EQ(moved.from, 3);
+  EXPECT_EQ(moved.to, 0u);
+  EXPECT_EQ(list.remove(&docs[2]), 1);
+  EXPECT_EQ(list.remove(&docs[2]), -1);
+  EXPECT_EQ(shown(), (std::vector<std::u16string>{u"a.html", u"document-2.html", u"document-3.html"}));
+
+  // A tool's new state of a document takes over its row.
+  list.replace(&docs[1], &docs[4]);
+  EXPECT_TRUE(list.holds(&docs[4]));
+  EXPECT_FALSE(list.holds(&docs[1]));
+  EXPECT_EQ(list.find(&docs[4]), 1);
+
+  // By Results: the rows without results last in both directions.
+  list.update(row(3, u"document-3.html", u"02e,00w"));
+  for (int32_t direction : {1, 0}) {
+    list.order = {1, direction};
+    list.resort();
+    EXPECT_EQ(list.row(0).name, u"document-3.html") << direction;
+  }
+  list.order = {0, 1};
+  list.resort();
+  list.add(row(2, u"a.html"));
+  EXPECT_EQ(list.row(1).document, &docs[2]) << "after the equal row that came first";
+}
+
 } // namespace

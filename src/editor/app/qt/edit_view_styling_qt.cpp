@@ -1,10 +1,21 @@
 #include "editor/app/qt/edit_view_styling_qt.h"
 
+#include <algorithm>
+
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDockWidget>
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QToolBar>
+#include <QTreeView>
 
 #include "editor/app/editor_controls.h"
 #include "editor/app/editor_globals.h"
@@ -12,8 +23,14 @@
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "ui/colour_values.h"
 #include "ui/form_placement.h"
+#include "ui/qt/text_controls.h"
 
 namespace {
+
+QColor bgrColour(int32_t bgr) {
+  const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(bgr));
+  return QColor(rgb.red(), rgb.green(), rgb.blue());
+}
 
 QColor colourOf(const RoleColour &colour, const QPalette &style) {
   switch (colour.role) {
@@ -21,11 +38,199 @@ QColor colourOf(const RoleColour &colour, const QPalette &style) {
   case ColourRole::windowText: return style.color(QPalette::Text);
   case ColourRole::fixed: break;
   }
-  const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(colour.bgr));
-  return QColor(rgb.red(), rgb.green(), rgb.blue());
+  return bgrColour(colour.bgr);
+}
+
+int32_t appStyle() {
+  const EditorGlobals *globals = editorGlobals();
+  return globals != nullptr ? globals->appStyle : 0;
+}
+
+void setTabWidth(QPlainTextEdit *view, int32_t tabWidth) {
+  if (tabWidth < 1) tabWidth = 4; // a width the view cannot take
+  view->setTabStopDistance(tabWidth * QFontMetricsF(view->font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
+// The marks of tabs, spaces and line ends in a document (Qt keeps them with the document, not the view).
+void showSpecialCharacters(QTextDocument *document, bool whiteSpace) {
+  if (document == nullptr) return;
+  QTextOption option = document->defaultTextOption();
+  QTextOption::Flags marks = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
+  option.setFlags(whiteSpace ? option.flags() | marks : option.flags() & ~marks);
+  if (option.flags() != document->defaultTextOption().flags()) document->setDefaultTextOption(option);
 }
 
 } // namespace
+
+void updateEditViewOptions(QPlainTextEdit *view, int32_t kind) {
+  const EditorGlobals *globals = editorGlobals();
+  if (view == nullptr || globals == nullptr || !globals->options || !globals->viewSettings) return;
+  const EditViewOptions options = editViewOptions(*globals->options, *globals->viewSettings, kind);
+  if (options.setsGutterBars) {
+    view->setProperty("bookmarkBar", options.bookmarkBar);
+    view->setProperty("lineNumberBar", options.lineNumberBar);
+    view->setProperty("foldBar", options.foldBar);
+  }
+  if (options.setsSpecialCharacters) {
+    view->setProperty("whiteSpaceMarks", options.whiteSpaceMarks);
+    showSpecialCharacters(view->document(), options.whiteSpaceMarks);
+  }
+  if (options.setsTabWidth) setTabWidth(view, options.tabWidth);
+  if (options.setsIndentWidth) view->setProperty("indentWidth", std::max(1, options.indentWidth));
+}
+
+void setViewDocument(QPlainTextEdit *view, QTextDocument *document) {
+  if (view == nullptr || document == nullptr) return;
+  view->setUpdatesEnabled(false);
+  // Qt keeps the tab width and the marks with the document: the new one takes the view's.
+  const qreal tabDistance = view->tabStopDistance();
+  view->setDocument(document);
+  view->setTabStopDistance(tabDistance);
+  const QVariant marks = view->property("whiteSpaceMarks");
+  if (marks.isValid()) showSpecialCharacters(document, marks.toBool());
+  view->setUpdatesEnabled(true);
+}
+
+void styleMemo(QPlainTextEdit *memo, uint32_t flags) {
+  const EditorGlobals *globals = editorGlobals();
+  if (memo == nullptr || globals == nullptr || !globals->viewSettings) return;
+  QPalette palette = memo->palette();
+  if (globals->appStyle != 0) {
+    const QPalette style = QApplication::palette();
+    palette.setColor(QPalette::Base, style.color(QPalette::Base));
+    palette.setColor(QPalette::PlaceholderText, style.color(QPalette::Text));
+  } else {
+    palette.setColor(QPalette::Base, bgrColour(static_cast<int32_t>(globals->viewSettings->editorBackgroundColor)));
+    palette.setColor(QPalette::PlaceholderText,
+                     bgrColour(static_cast<int32_t>(globals->viewSettings->editorLineNumberColor)));
+  }
+  memo->setPalette(palette);
+  applyEditorFont(memo, fontflag::configured);
+  if ((flags & memostyle::messageList) != 0) {
+    memo->setReadOnly(true);
+    memo->setTabChangesFocus(true);
+    memo->setFocusPolicy(Qt::StrongFocus);
+    memo->setEnabled(true);
+  } else if ((flags & memostyle::readOnlyText) != 0) {
+    ui::styleTipMemo(memo);
+    memo->setReadOnly(true);
+    memo->setTabChangesFocus(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  setTabWidth(memo, globals->viewSettings->tabWidth);
+}
+
+void stylePlainMemo(QPlainTextEdit *memo, uint32_t flags) {
+  if (memo == nullptr) return;
+  applyEditorFont(memo, fontflag::configured);
+  if ((flags & memostyle::readOnlyText) == 0) return;
+  ui::setMemoMonospaceFont(memo);
+  memo->setReadOnly(true);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void styleTabSet(QTabWidget *pages, uint32_t flags) {
+  if (pages == nullptr) return;
+  pages->setTabPosition((flags & tabstyle::tabsAtTop) != 0 ? QTabWidget::North : QTabWidget::South);
+  if ((flags & (tabstyle::tabsAtTop | tabstyle::slanted)) == 0) return;
+  const int32_t style = appStyle();
+  // Orange (0x00A5FF, blue in the high byte) under the dark styles.
+  const QColor hot = style >= 1 && style <= 3 ? bgrColour(0x00A5FF) : QApplication::palette().color(QPalette::Highlight);
+  pages->setProperty("hotTrackColor", hot);
+  pages->tabBar()->setAttribute(Qt::WA_Hover, (flags & tabstyle::tabsAtTop) != 0);
+}
+
+void styleTabControl(QTabBar *tabs, uint32_t flags) {
+  if (tabs == nullptr || (flags & (tabstyle::setUp | tabstyle::coloursOnly)) == 0) return;
+  if ((flags & tabstyle::setUp) != 0) {
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    tabs->setMovable(true);
+    tabs->setShape(QTabBar::RoundedSouth);
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->setUsesScrollButtons(true);
+    tabs->setExpanding(false);
+    tabs->setDocumentMode(true);
+  }
+  const QColor text = appStyle() == 3 ? QColor(Qt::white) : QApplication::palette().color(QPalette::WindowText);
+  QPalette palette = tabs->palette();
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::ButtonText, text);
+  tabs->setPalette(palette);
+}
+
+// What the file browser's list and tree share: no frame, out of the tab order, a context menu, dragging both ways.
+static void styleShellView(QAbstractItemView *view) {
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFocusPolicy(Qt::ClickFocus);
+  view->setContextMenuPolicy(Qt::CustomContextMenu);
+  view->setDragEnabled(true);
+  view->setAcceptDrops(true);
+}
+
+void styleShellList(QAbstractItemView *list) {
+  if (list == nullptr) return;
+  styleShellView(list);
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void styleShellTree(QTreeView *tree) {
+  if (tree != nullptr) styleShellView(tree);
+}
+
+void styleToolbar(QToolBar *bar, uint32_t flags) {
+  if (bar == nullptr) return;
+  bar->setFont(QApplication::font());
+  if ((flags & 0x3) == 0) return;
+  bar->setMovable(true);
+  bar->setFloatable(false);
+  bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+void styleResultsViews(QTreeView *tree, uint32_t flags, int itemHeight) {
+  if (tree == nullptr) return;
+  tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree->setIndentation(19);
+  tree->setExpandsOnDoubleClick(false);
+  tree->setAttribute(Qt::WA_Hover, false);
+  tree->setMouseTracking(false);
+  tree->setProperty("itemHeight", itemHeight > 0 ? itemHeight : 16);
+  const int32_t style = appStyle();
+  const ResultsTreeColours colours = resultsTreeColours(style);
+  QPalette palette = tree->palette();
+  if (colours.styled) {
+    const QPalette styled = QApplication::palette();
+    palette.setColor(QPalette::Active, QPalette::Highlight, styled.color(QPalette::Highlight));
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, styled.color(QPalette::HighlightedText));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, bgrColour(colours.unfocusedBackground));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, bgrColour(colours.unfocusedText));
+  }
+  if ((flags & resultsstyle::plainList) != 0) {
+    tree->setRootIsDecorated(false);
+    const EditorOptions *options = editorGlobals() ? editorGlobals()->options.get() : nullptr;
+    QFont font(QStringLiteral("Courier New"));
+    if (options != nullptr) font.setPointSize(options->getResultsFontSize());
+    tree->setFont(font);
+    palette.setColor(QPalette::Text,
+                     style != 0 ? QApplication::palette().color(QPalette::WindowText) : bgrColour(plainResultsNavy));
+  }
+  tree->setPalette(palette);
+}
+
+void resetListView(QAbstractItemView *list, uint32_t flags) {
+  if (list == nullptr) return;
+  if ((flags & 0x2) == 0 && list->model() != nullptr) {
+    QAbstractItemModel *model = list->model();
+    model->removeRows(0, model->rowCount());
+  }
+  list->setAttribute(Qt::WA_Hover, false);
+  list->setMouseTracking(false);
+}
+
+void setEditorWindowsEnabled(QMainWindow *mainWindow, QWidget *batchWizard, bool enabled) {
+  if (mainWindow != nullptr) mainWindow->setEnabled(enabled);
+  if (batchWizard != nullptr) batchWizard->setEnabled(enabled);
+}
 
 void styleEditViewColors(QPlainTextEdit *view, uint32_t flags) {
   const EditorGlobals *globals = editorGlobals();

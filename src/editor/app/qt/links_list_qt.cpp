@@ -26,7 +26,22 @@ void LinksListModel::setRows(const EditorLinkList *links, std::vector<size_t> ro
   beginResetModel();
   links_ = links;
   rows_ = links ? std::move(rows) : std::vector<size_t>{};
+  shownNotChecked_.assign(rows_.size(), 0);
+  for (size_t row = 0; row < rows_.size(); ++row) {
+    const size_t slot = rows_[row];
+    shownNotChecked_[row] = slot < links_->entries.size() && links_->entries[slot] &&
+                            links_->entries[slot]->link.statusClass == editor::linkstatus::notChecked;
+  }
   endResetModel();
+}
+
+bool LinksListModel::renewCheckedRows(const EditorLinkList *links, const std::vector<size_t> &rows) {
+  if (!links || links != links_ || rows != rows_) return false;
+  for (const size_t row : editor::rowsLeavingNotChecked(*links, rows_, shownNotChecked_)) {
+    const int at = static_cast<int>(row);
+    emit dataChanged(index(at, 0), index(at, editor::linkslist::columnCount - 1));
+  }
+  return true;
 }
 
 int64_t LinksListModel::slotAt(int row) const {

@@ -1,5 +1,7 @@
 #include "editor/app/qt/open_from_web_forms.h"
 
+#include "ui/qt/form_geometry.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -207,6 +209,23 @@ TOpenFromWebForm::TOpenFromWebForm(QWidget *owner, webopen::OpenFromWebModel &mo
 
 TOpenFromWebForm::~TOpenFromWebForm() = default;
 
+void TOpenFromWebForm::showEvent(QShowEvent *event) {
+  if (placement_ && !placed_) {
+    placed_ = true;
+    ui::WidgetPlacement placement(*this);
+    ui::placeForm(*placement_, placement, ui::placeOnOwner);
+  }
+  QDialog::showEvent(event);
+}
+
+void TOpenFromWebForm::done(int result) {
+  if (placement_ && isVisible()) {
+    ui::WidgetPlacement placement(*this);
+    ui::saveFormPlacement(*placement_, placement, 0);
+  }
+  QDialog::done(result);
+}
+
 void TOpenFromWebForm::fillLists() {
   const webopen::WebDialogFields start = model_.initialFields();
   fillCombo(urlCombo, model_.lists[webopen::urls], start.url);
@@ -359,6 +378,10 @@ int32_t OpenFromWebProgressForm::start() {
   if (shown.size() > 128) shown = u"..." + shown.substr(shown.size() - 128);
   setWindowTitle(qs(shown + u" - Open Progress - Brindle"));
   if (keepOnTopBox->isChecked()) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (placement_) {
+    ui::WidgetPlacement placement(*this);
+    ui::placeForm(*placement_, placement, ui::placeOnOwner);
+  }
   show();
   const int32_t result = run_->start(this);
   if (run_->ended()) {
@@ -389,10 +412,22 @@ void OpenFromWebProgressForm::markDone() {
 }
 
 void OpenFromWebProgressForm::finish(bool failed) {
+  if (onEnded) onEnded(*run_);
   markDone();
   timer_->stop();
   const bool waits = (run_->mode & webdl::modeCallerWaits) != 0;
   if ((closeWhenDone() || waits) && !failed) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void OpenFromWebProgressForm::savePlacement() {
+  if (!placement_ || !isVisible()) return;
+  ui::WidgetPlacement placement(*this);
+  ui::saveFormPlacement(*placement_, placement, 0);
+}
+
+void OpenFromWebProgressForm::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  savePlacement();
 }
 
 void OpenFromWebProgressForm::closeEvent(QCloseEvent *event) {
@@ -401,6 +436,7 @@ void OpenFromWebProgressForm::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  savePlacement();
   if (!run_->ended()) {
     run_->forgetView();
     run_->cancel();

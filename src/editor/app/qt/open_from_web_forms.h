@@ -3,6 +3,7 @@
 // (OpenFromWebProgressForm), which a timer of its own drives: it pumps the download without waiting and shows each
 // log line as it comes.
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,12 @@ public:
   void accept() override;
   // Deletes the stored user names and passwords after asking (the menu item).
   void deleteStoredCredentials();
+  // The saved placement (OpenFromWebFormPosition): restored when the dialog is first shown, written when it closes.
+  void setPlacementText(StrStore *text) { placement_ = text; }
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
 
 private:
   void fillLists();
@@ -46,6 +53,8 @@ private:
 
   webopen::OpenFromWebModel &model_;
   QLabel *userNameLabel_, *passwordLabel_;
+  StrStore *placement_ = nullptr;
+  bool placed_ = false;
 };
 
 class OpenFromWebProgressForm : public QDialog, public webdl::ProgressView {
@@ -67,6 +76,12 @@ public:
   bool closeWhenDone() const;
   // Pumps the run at once (the timer does it too).
   void pumpNow();
+  // The saved placement (OpenFromWebProgressFormPosition): the window opens there (centred on the main window when
+  // there is none) and writes it when resized and when it closes.
+  void setPlacementText(StrStore *text) { placement_ = text; }
+  // Called when the request has ended, before the window may close itself (a caller that waits takes the
+  // document here).
+  std::function<void(webdl::WebDownloadRun &)> onEnded;
 
   QLabel *mainLabel;
   QPlainTextEdit *progressEdit;
@@ -76,9 +91,12 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
 private:
   void markDone();
+  void savePlacement();
+  StrStore *placement_ = nullptr;
 
   std::unique_ptr<WebRequestSettings> request_;
   std::unique_ptr<webdl::WebDownloadRun> run_;

@@ -1,5 +1,7 @@
 #include "editor/app/qt/results_views_qt.h"
 
+#include "editor/app/qt/edit_view_styling_qt.h"
+
 #include "editor/app/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
 
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -302,6 +305,7 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
     if (&spec.view == &views_.groupedTree) groupedModel = model;
     spec.widget = makeView(model, false);
     spec.widget->setItemDelegate(treeDelegate);
+    styleResultsViews(spec.widget, 0, 0);
     ResultsPageControl->addTab(sheet(spec.widget, spec.sheet, spec.name), QString());
   }
   {
@@ -412,10 +416,11 @@ void ResultsPane::refreshStructureAndResponse() {
     header->setSortIndicatorShown(tagCounts_.sortArrowColumn >= 0);
     if (tagCounts_.sortArrowColumn >= 0)
       header->setSortIndicator(tagCounts_.sortArrowColumn, tagCounts_.sortArrowUp ? Qt::AscendingOrder : Qt::DescendingOrder);
-    // The structure text of a result is not built yet; the counts are.
-    LMDStructureEdit->setPlainText(tagCounts_.tag == nullptr
-                                       ? QString::fromUtf16(getEmptyPanelPrompt(1))
-                                       : QStringLiteral("The structure text is not built yet in this version; the element counts are on the left."));
+    // The result's structure text without wrapping; without a result the prompt, wrapped.
+    const bool shown = tagCounts_.tag != nullptr;
+    LMDStructureEdit->setLineWrapMode(shown ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    LMDStructureEdit->setPlainText(shown ? QString::fromStdU16String(tagCounts_.structureText)
+                                         : QString::fromUtf16(getEmptyPanelPrompt(1)));
   }
   if (responseShown_ != response_.revision) {
     responseShown_ = response_.revision;
@@ -432,11 +437,32 @@ void ResultsPane::sortByColumn(int column) {
 }
 
 void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
-  LinkLabel->setText(QStringLiteral("NA"));
-  AbsoluteLabel->setText(QStringLiteral("NA"));
+  // A document with many links fills the list under the hourglass cursor.
+  const bool many = document && document->results.linkCount >= static_cast<int64_t>(editor::linkslist::hourglassFrom);
+  if (many) QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restoreCursor = qScopeGuard([many] {
+    if (many) QApplication::restoreOverrideCursor();
+  });
   fileinfoclass::LinksShown shown;
   if (document) shown = document->updateLinksResults(flags & 2);
   const bool filled = document && shown.result == 0;
+  // The same rows of the same links (a refresh while the links are checked): the rows whose links were checked
+  // since are renewed in place, and the selection and the labels stay.
+  const auto showTabImage = [this](int32_t image) {
+    linksTabImage_ = image;
+    const int tab = ResultsPageControl->indexOf(LinksListView->parentWidget()->parentWidget());
+    if (tab >= 0) ResultsPageControl->setTabIcon(tab, severityIcon(linksTabImage_));
+  };
+  if (filled && linksModel->renewCheckedRows(document->results.links.get(), shown.fill.rows)) {
+    showTabImage(shown.tabImage);
+    if (onLinkStatusText && !shown.summary.empty()) onLinkStatusText(shown.summary, 4);
+    return;
+  }
+  const size_t clearing = static_cast<size_t>(linksModel->rowCount());
+  if (clearing >= editor::linkslist::clearingFrom && onLinkStatusText)
+    onLinkStatusText(editor::clearingLinksText(clearing), 8);
+  LinkLabel->setText(QStringLiteral("NA"));
+  AbsoluteLabel->setText(QStringLiteral("NA"));
   linksModel->setRows(filled ? document->results.links.get() : nullptr, std::move(shown.fill.rows));
   QHeaderView *header = LinksListView->header();
   header->setSortIndicatorShown(filled);
@@ -448,9 +474,7 @@ void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
     auto *stack = static_cast<QStackedLayout *>(prompt->parentWidget()->layout());
     stack->setCurrentWidget(filled ? static_cast<QWidget *>(view) : prompt);
   }
-  linksTabImage_ = filled ? shown.tabImage : 4;
-  const int tab = ResultsPageControl->indexOf(LinksListView->parentWidget()->parentWidget());
-  if (tab >= 0) ResultsPageControl->setTabIcon(tab, severityIcon(linksTabImage_));
+  showTabImage(filled ? shown.tabImage : 4);
   if (!filled) return;
   if (!shown.fill.notice.empty() && onLinkNotice) onLinkNotice(shown.fill.notice);
   if (onLinkStatusText) {

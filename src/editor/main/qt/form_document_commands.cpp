@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "base/registry_access.h"
+#include "editor/app/editor_encodings.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
@@ -268,8 +269,7 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   FormDocuments &documents = form_.documents();
   // A saved blank document stays; its kind follows its new name.
   documents.opener().keepDocument(document);
-  const int32_t kind = documents.fileTypeOfName(document->file.path);
-  if (kind > 0) document->documentOptions.documentKind = kind;
+  documents.applyDocumentType(*document);
   EditorGlobals *globals = editorGlobals();
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -77,7 +78,11 @@ FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, Document
   }
 }
 
-FormDocuments::~FormDocuments() { destroyAll(); }
+FormDocuments::~FormDocuments() {
+  // A download still under way would report to this window when it ends: its progress window goes first.
+  for (const QPointer<QWidget> &progress : downloads_) delete progress.data();
+  destroyAll();
+}
 
 void FormDocuments::destroyAll() {
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
@@ -230,6 +235,7 @@ std::unique_ptr<fileinfoclass> FormDocuments::exchange(fileinfoclass &old, std::
     if (tabs_.row(row).viewDocument == &old) edits_[row]->setDocument(form_.emptyDocument());
   }
   tabs_.updateForFileInfoChange(fresh, &old, changeInArray);
+  form_.replaceOpenDocumentListItem(&old, fresh, 1);
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
     if (tabs_.row(row).viewDocument == nullptr) attachToView(row, nullptr);
   }
@@ -356,13 +362,24 @@ void FormDocuments::highlight(fileinfoclass *document) {
   ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_,
                                             dark ? ui::ParserSchemeEntry::activateDark : 0, ui::defaultColorTheme);
   if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
+  if (globals && globals->options) highlighter->setMaxLineLength(globals->options->editorMaxLineLengthToParse);
   highlighter->setProperty(highlightedKind, shown);
   highlighter->setSchemes(schemes_.activeSyntaxScheme(), schemes_.activeColorScheme());
 }
 
+void FormDocuments::applyDocumentType(fileinfoclass &document) { document.detectKind(kindDetection()); }
+
+KindDetection FormDocuments::kindDetection() const {
+  KindDetection how;
+  how.fileTypes = &fileTypes_;
+  if (const EditorGlobals *globals = editorGlobals(); globals && globals->viewSettings)
+    how.defaultParserKey = globals->viewSettings->noExtensionFileTypeId.view();
+  return how;
+}
+
 void FormDocuments::attachToView(int32_t row, fileinfoclass *document) {
   highlight(document);
-  edits_[row]->setDocument(document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
+  setViewDocument(edits_[row], document != nullptr ? textDocumentOf(document) : form_.emptyDocument());
   applyEditorTabWidth(edits_[row]);
   // The view's text control works on the document the view had when the control was made: a new one for the new
   // document, so that caret moves (going to a message) are not clamped to the old one's length.
@@ -441,7 +458,7 @@ void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
     if (tabs_.row(row).viewDocument == nullptr) edits_[row]->setDocument(form_.emptyDocument());
   }
-  form_.documentsChanged();
+  form_.documentClosed();
 }
 
 void FormDocuments::showProgress(std::u16string_view text) {

@@ -9,12 +9,14 @@
 // row's selected document (the one the current edit view shows), editViewOf() the view that shows a document, and
 // editControlOf() that view behind the text control operations.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "editor/app/main_window_services.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
 #include "editor/main/recent_lists.h"
@@ -22,6 +24,8 @@
 #include "ui/scheme_files.h"
 #include "ui/qt/text_controls.h"
 
+struct KindDetection;
+class WebRequestSettings;
 class DocumentTabRow;
 class QPlainTextEdit;
 class TFileEncodingDlg;
@@ -124,10 +128,14 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // --- from the web (form_web_open.cpp) ---------------------------------------------------------------------------
   // File > "Open from the We&b...": asks for an address and opens it (nothing before the editor is ready).
   void openFromTheWeb();
-  // Downloads the address and opens the document as an untitled one: a failure says why and opens nothing; an
-  // empty document says "Document is empty."; the downloaded copy is removed in every case.
-  // True when the document opened.
+  // Downloads the address with the default request settings in the progress window, which opens the document as
+  // an untitled one when it has come: a failure says why and opens nothing; an empty document says "Document is
+  // empty.". True when the request went.
   bool downloadToOpen(std::u16string_view url);
+  // Downloads an address in the progress window and waits for its end (the main window disabled meanwhile).
+  MainWindowServices::WaitedDownload downloadAndWait(std::u16string_view address);
+  // Runs a request in its progress window (which opens the document in a new tab): the run's start result.
+  int32_t startWebDownload(std::unique_ptr<WebRequestSettings> request);
   // Opens a downloaded copy of address as an untitled document (its links resolving against address) and removes
   // the copy; an empty one says "Document is empty." unless quiet. responseText (the answer's header lines) is what
   // the Response tab shows. True when the document opened.
@@ -136,6 +144,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The progress windows' surroundings (form_web_open.cpp).
   class WebOpenHost;
   std::shared_ptr<WebOpenHost> webOpenHost_;
+  // The progress windows of the downloads this window started (those still open).
+  std::vector<QPointer<QWidget>> downloads_;
 
   // Gives every row without tabs a blank document.
   void fillEmptyRows();
@@ -161,6 +171,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The close of a tab's document (a middle click), which asks about its changes when set.
   std::function<void(fileinfoclass *)> closeRequest;
 
+  // The file-type table and the key of the editor's default parser, for fileinfoclass::detectKind.
+  KindDetection kindDetection() const;
+  // Colours the document's text by the syntax scheme of its kind (again only when its kind or the interface style
+  // changed) and leaves lines longer than the editor's longest line to parse uncoloured.
+  void highlight(fileinfoclass *document);
+
   // --- DocumentTabsHost ------------------------------------------------------------------------------------------
   void attachToView(int32_t row, fileinfoclass *document) override;
   void tabRowChanged(int32_t row) override;
@@ -172,6 +188,7 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // --- DocumentOpenerHost ----------------------------------------------------------------------------------------
   std::unique_ptr<ui::EditorControl> newEditDocument() override;
   int32_t fileTypeOfName(std::u16string_view name) override;
+  void applyDocumentType(fileinfoclass &document) override;
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
   void closeDocument(fileinfoclass *document, uint32_t closeFlags) override;
   void showProgress(std::u16string_view text) override;
@@ -202,8 +219,6 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // program folder has its schemes).
   ui::SchemeDocument schemes_;
   bool schemesLoaded_ = false;
-  // Colours the document's text by the syntax scheme of its kind (again only when its kind changed).
-  void highlight(fileinfoclass *document);
   DocumentTabRow *tabRows_[DocumentTabs::rowCount];
   QPlainTextEdit *edits_[DocumentTabs::rowCount];
   std::unique_ptr<ui::PlainTextEditControl> viewControls_[DocumentTabs::rowCount];

@@ -2,11 +2,15 @@
 // of the downloaded copy.
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
+#include "base/proxy_options.h"
 #include "base/task_dialog.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/open_from_web.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/open_from_web_forms.h"
 #include "editor/app/web_download_run.h"
 #include "editor/main/main_window_ids.h"
@@ -20,6 +24,11 @@
 #include "wizard/core/web_request.h"
 
 namespace mainwin {
+
+namespace {
+// A caller waiting for a download processes the window's events in steps of this many milliseconds.
+constexpr int reloadWaitStepMs = 100;
+} // namespace
 
 // What a progress window's download asks of the main window: its boxes and status bar, the engine's cookies and
 // media-type test, and the opening of the document.
@@ -42,6 +51,7 @@ public:
     webdl::engineStoreCookie(url, setCookie);
   }
   bool isBinaryMediaType(std::u16string_view mediaType) override { return webdl::engineIsBinaryMediaType(mediaType); }
+  bool proxyOptions(ProxyOptions &out) override { return webdl::engineProxyOptions(out); }
   void openDocument(webdl::WebDownloadRun &run) override {
     const std::u16string address = u16::fromUtf8(run.location.empty() ? run.requestUrl : run.location);
     std::u16string path, error;
@@ -67,30 +77,68 @@ void FormDocuments::openFromTheWeb() {
   if (!globals || !globals->options) return;
   webopen::OpenFromWebModel model(*globals->options, globals->config.registry.get(), webopen::modeOpenDocument);
   TOpenFromWebForm dialog(&form_, model);
+  dialog.setPlacementText(&globals->options->openFromWebFormPosition);
   if (dialog.exec() != QDialog::Accepted) return;
-  std::unique_ptr<WebRequestSettings> request = dialog.showOpenFromWebDialog();
+  startWebDownload(dialog.showOpenFromWebDialog());
+}
+
+int32_t FormDocuments::startWebDownload(std::unique_ptr<WebRequestSettings> request) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options || !request) return webdl::resultFailed;
   if (!webOpenHost_) webOpenHost_ = std::make_shared<WebOpenHost>(*this);
   auto *progress = new OpenFromWebProgressForm(std::move(request), *webOpenHost_, webdl::modeNewTab,
                                                &globals->options->flags4);
+  progress->setPlacementText(&globals->options->openFromWebProgressFormPosition);
+  std::erase_if(downloads_, [](const QPointer<QWidget> &window) { return window.isNull(); });
+  downloads_.emplace_back(progress);
   form_.setStatusBarText(u"Opening \"" + std::u16string(progress->run().settings.enteredUrl.view()) + u"\"...", 0);
-  progress->start();
+  return progress->start();
+}
+
+MainWindowServices::WaitedDownload FormDocuments::downloadAndWait(std::u16string_view address) {
+  MainWindowServices::WaitedDownload got;
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options) return got;
+  if (!webOpenHost_) webOpenHost_ = std::make_shared<WebOpenHost>(*this);
+  auto request = std::make_unique<WebRequestSettings>();
+  request->enteredUrl.setString(std::u16string(address).c_str());
+  QPointer<OpenFromWebProgressForm> progress = new OpenFromWebProgressForm(
+      std::move(request), *webOpenHost_, webdl::modeCallerWaits, &globals->options->flags4);
+  progress->setPlacementText(&globals->options->openFromWebProgressFormPosition);
+  downloads_.emplace_back(progress.data());
+  bool ended = false;
+  progress->onEnded = [&got, &ended](webdl::WebDownloadRun &run) {
+    ended = true;
+    const bool taken = (run.mode & (webdl::modeCancelled | webdl::modeBinaryRefused)) == 0;
+    got.result = taken ? run.result : webdl::resultFailed;
+    got.body = run.body;
+    got.charset = run.charset;
+    got.mediaType = run.mediaType;
+    for (const std::string &line : run.headerLines) got.responseText += u16::fromUtf8(line) + u"\n";
+  };
+  const int32_t started = progress->start();
+  if (started < 0 && !ended) {
+    got.result = started;
+    return got;
+  }
+  // The progress window alone takes input while the caller waits.
+  setEditorWindowsEnabled(&form_, nullptr, false);
+  while (!ended && progress) {
+    QEventLoop wait;
+    QTimer::singleShot(reloadWaitStepMs, &wait, &QEventLoop::quit);
+    wait.exec();
+  }
+  setEditorWindowsEnabled(&form_, nullptr, true);
+  if (progress) progress->onEnded = nullptr;
+  return got;
 }
 
 bool FormDocuments::downloadToOpen(std::u16string_view url) {
-  form_.setBusyCursor(true);
-  // The window paints while the document comes; the user's input waits.
-  const WebDownload got =
-      downloadWebDocument(url, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-  form_.setBusyCursor(false);
-  if (!got.ok) {
-    const std::u16string text = u"Cannot open \"" + std::u16string(url) + u"\": " + got.error;
-    form_.setStatusBarText(text, statusError);
-    KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle: Cannot Open From the Web",
-                    dialog::MB_OK | dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, u"Can't download the document.",
-                    nullptr);
-    return false;
-  }
-  return openDownloadedCopy(url, got.localFile, got.size, got.contentType, false, got.responseText);
+  // A request with the default settings for the address, in the progress window; the document opens in a new tab
+  // when it has come.
+  auto request = std::make_unique<WebRequestSettings>();
+  request->enteredUrl.setString(std::u16string(url).c_str());
+  return startWebDownload(std::move(request)) >= 0;
 }
 
 bool FormDocuments::openDownloadedCopy(std::u16string_view url, const std::u16string &localFile, uint64_t size,

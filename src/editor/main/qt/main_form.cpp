@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QClipboard>
@@ -32,12 +33,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <stdexcept>
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
+#include "editor/app/editor_controls.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
@@ -86,7 +90,12 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   buildCentre();
   // The configured editor font (a fixed-pitch one unless another is configured), tab width and colours in both
   // edit views.
-  for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
+  for (QPlainTextEdit *view : {edit1_, edit2_}) {
+    configureEditView(view, editview::documentView);
+    // The marks of tabs, spaces and line ends, the tab and indent widths (the gutter's bars follow the layout).
+    updateEditViewOptions(view, editoptions::specialCharacters);
+    updateEditViewOptions(view, editoptions::tabWidth);
+  }
   buildDocks();
   buildStatusBar();
   docs_ = std::make_unique<mainwin::FormDocuments>(*this, tabControl1_, tabControl2_, edit1_, edit2_);
@@ -404,8 +413,13 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
   });
   // A click on a document selects its tab.
   connect(openedList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-    docs_->tabs().selectTabWithIndex(-1, item->data(0, Qt::UserRole).toInt(), mainwin::selectIfOtherTab);
+    if (fileinfoclass *document = openedItemDocument(item))
+      docs_->tabs().selectTab(-1, document, mainwin::selectIfOtherTab);
     currentEditView_->setFocus();
+  });
+  // Shown again, a list that missed changes while it was hidden is filled anew.
+  connect(dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible && openedListStale_) rebuildOpenDocumentsList();
   });
   dock->setWidget(openedList_);
   buildOpenDocumentsPopup();
@@ -415,9 +429,7 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
 fileinfoclass *TBRDQEForm::selectedOpenDocument() const {
   const QTreeWidgetItem *item = openedList_->currentItem();
   if (item == nullptr || !item->isSelected()) return nullptr;
-  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
-  const int tab = item->data(0, Qt::UserRole).toInt();
-  return tab >= 0 && tab < tabRow.count() ? tabRow.tabs[static_cast<size_t>(tab)].document : nullptr;
+  return openedItemDocument(item);
 }
 
 void TBRDQEForm::buildOpenDocumentsPopup() {
@@ -469,68 +481,153 @@ mainwin::OpenDocumentsSort &TBRDQEForm::openedSort() {
 }
 
 mainwin::OpenDocumentRow TBRDQEForm::openedRow(fileinfoclass *document) const {
-  const tabinfoclass &tabRow = docs_->tabs().row(docs_->tabs().currentRow);
   return {fromQString(mainwin::FormDocuments::tabCaption(*document)), document->getStatusText(),
-          document->getKindName(docs_->fileTypes()), document->file.path, tabRow.findTabIndexOfDocument(document),
-          document};
+          document->getKindName(docs_->fileTypes()), document->file.path, -1, document};
 }
 
 namespace {
 constexpr int openedDocumentRole = Qt::UserRole + 1; // the item's document
 
-void setOpenedItem(QTreeWidgetItem *item, const mainwin::OpenDocumentRow &row) {
+bool sameTexts(const QTreeWidgetItem *item, const mainwin::OpenDocumentRow &row) {
+  return item->text(0) == toQString(row.name) && item->text(1) == toQString(row.results) &&
+         item->text(2) == toQString(row.parser) && item->text(3) == toQString(row.fullName);
+}
+} // namespace
+
+fileinfoclass *TBRDQEForm::openedItemDocument(const QTreeWidgetItem *item) const {
+  if (item == nullptr) return nullptr;
+  auto *document = static_cast<fileinfoclass *>(item->data(0, openedDocumentRole).value<void *>());
+  // An item shows an open document only: the list forgets a document when it closes.
+  return opened_.holds(document) ? document : nullptr;
+}
+
+QTreeWidgetItem *TBRDQEForm::makeOpenedItem(const mainwin::OpenDocumentRow &row) {
+  auto *item = new QTreeWidgetItem;
   item->setText(0, toQString(row.name));
   item->setText(1, toQString(row.results));
   item->setText(2, toQString(row.parser));
   item->setText(3, toQString(row.fullName));
-  item->setData(0, Qt::UserRole, row.tab);
   item->setData(0, openedDocumentRole, QVariant::fromValue(const_cast<void *>(row.document)));
+  setOpenDocumentIcon(item, static_cast<const fileinfoclass *>(row.document));
+  return item;
 }
-} // namespace
 
-void TBRDQEForm::rebuildOpenDocumentsList() {
+void TBRDQEForm::setOpenDocumentIcon(QTreeWidgetItem *item, const fileinfoclass *document) {
+  // A local file shows its file's icon; any other document, or a file without one, that of a text file.
+  static QFileIconProvider icons;
+  QIcon icon;
+  if (document != nullptr && document->file.isLocalFile && !document->file.path.empty())
+    icon = icons.icon(QFileInfo(toQString(document->file.path)));
+  if (icon.isNull()) icon = icons.icon(QFileIconProvider::File);
+  item->setIcon(0, icon);
+}
+
+bool TBRDQEForm::openedListShown() {
+  if (!openedList_ || !docs_) return false;
+  if (openDocumentsDock_->isHidden()) {
+    openedListStale_ = true;
+    return false;
+  }
+  return !openedListStale_ || (rebuildOpenDocumentsList(), false);
+}
+
+void TBRDQEForm::rebuildOpenDocumentsList(uint32_t flags) {
   if (!openedList_ || !docs_) return;
+  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(docs_->documents().size())));
+  if (!(flags & openedRebuildHidden) && openDocumentsDock_->isHidden()) {
+    openedListStale_ = true;
+    return;
+  }
+  openedListStale_ = false;
+  std::vector<mainwin::OpenDocumentRow> rows;
+  rows.reserve(docs_->documents().size());
+  for (fileinfoclass *document : docs_->documents()) rows.push_back(openedRow(document));
+  opened_.order = openedSort();
+  opened_.assign(std::move(rows));
   openedList_->setUpdatesEnabled(false);
   openedList_->clear();
-  for (fileinfoclass *document : docs_->documents()) setOpenedItem(new QTreeWidgetItem(openedList_), openedRow(document));
-  sortOpenDocumentsList();
+  QList<QTreeWidgetItem *> items;
+  for (size_t i = 0; i < opened_.size(); ++i) items.push_back(makeOpenedItem(opened_.row(i)));
+  openedList_->addTopLevelItems(items);
+  ui::setListViewSortArrow(openedList_, opened_.order.column, opened_.order.direction != 0 ? ui::sortArrowUp : 0u);
   openedList_->setUpdatesEnabled(true);
-  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(docs_->documents().size())));
+}
+
+void TBRDQEForm::addOpenDocumentListItem(fileinfoclass *document) {
+  const size_t at = opened_.add(openedRow(document));
+  openedList_->insertTopLevelItem(static_cast<int>(at), makeOpenedItem(opened_.row(at)));
+}
+
+void TBRDQEForm::syncOpenDocumentsList() {
+  if (openedClosing_ != nullptr || !openedListShown()) {
+    if (openDocumentsDock_ && docs_)
+      openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(docs_->documents().size())));
+    return;
+  }
+  // Documents come at the end of the document list: the new ones are those after the last listed one.
+  const std::vector<fileinfoclass *> &open = docs_->documents();
+  size_t first = open.size();
+  while (first > 0 && !opened_.holds(open[first - 1])) --first;
+  opened_.order = openedSort();
+  for (size_t i = first; i < open.size(); ++i) addOpenDocumentListItem(open[i]);
+  // A document that joined earlier without being listed yet goes in too; a list that holds more than the
+  // documents is filled anew.
+  if (opened_.size() < open.size())
+    for (fileinfoclass *document : open)
+      if (!opened_.holds(document)) addOpenDocumentListItem(document);
+  if (opened_.size() != open.size()) return rebuildOpenDocumentsList();
+  openDocumentsDock_->setWindowTitle(toQString(mainwin::openDocumentsCaption(open.size())));
+}
+
+void TBRDQEForm::removeOpenDocumentListItem(const fileinfoclass *document) {
+  const int64_t at = opened_.remove(document);
+  if (at >= 0 && openedList_) delete openedList_->takeTopLevelItem(static_cast<int>(at));
+}
+
+void TBRDQEForm::replaceOpenDocumentListItem(const fileinfoclass *old, fileinfoclass *replacement, uint32_t flags) {
+  if (!openedList_ || !opened_.holds(old)) return;
+  const int64_t at = opened_.find(old);
+  opened_.replace(old, replacement);
+  openedList_->topLevelItem(static_cast<int>(at))
+      ->setData(0, openedDocumentRole, QVariant::fromValue(static_cast<void *>(replacement)));
+  if (flags & 1) updateOpenedListItem(replacement);
 }
 
 void TBRDQEForm::updateOpenedListItem(const fileinfoclass *shown) {
-  if (!openedList_ || !docs_ || shown == nullptr) return;
-  // The list's items hold the document they show.
+  if (shown == nullptr || !openedListShown()) return;
   fileinfoclass *document = const_cast<fileinfoclass *>(shown);
-  QTreeWidgetItem *item = nullptr;
-  for (int i = 0; i < openedList_->topLevelItemCount() && item == nullptr; ++i) {
-    if (openedList_->topLevelItem(i)->data(0, openedDocumentRole).value<void *>() == document)
-      item = openedList_->topLevelItem(i);
-  }
-  if (item == nullptr) {
-    const auto &open = docs_->documents();
-    if (std::find(open.begin(), open.end(), document) == open.end()) return;
-    item = new QTreeWidgetItem(openedList_);
-  }
-  setOpenedItem(item, openedRow(document));
-  sortOpenDocumentsList();
+  const int64_t at = opened_.find(document);
+  // A document not listed yet is listed when it joins the document list.
+  if (at < 0) return;
+  mainwin::OpenDocumentRow row = openedRow(document);
+  QTreeWidgetItem *item = openedList_->topLevelItem(static_cast<int>(at));
+  // Nothing changed: nothing to do.
+  if (sameTexts(item, row)) return;
+  QTreeWidgetItem *current = openedList_->currentItem();
+  opened_.order = openedSort();
+  const mainwin::OpenDocumentsList::Moved moved = opened_.update(std::move(row));
+  delete openedList_->takeTopLevelItem(static_cast<int>(moved.from));
+  QTreeWidgetItem *renewed = makeOpenedItem(opened_.row(moved.to));
+  openedList_->insertTopLevelItem(static_cast<int>(moved.to), renewed);
+  if (current == item) openedList_->setCurrentItem(renewed);
 }
 
 // Orders the items by the sort state (one sort of the rows, then the items taken out and put back in that order).
 void TBRDQEForm::sortOpenDocumentsList() {
-  std::vector<mainwin::OpenDocumentRow> rows;
-  std::vector<QTreeWidgetItem *> items;
+  if (!openedListShown()) return;
+  opened_.order = openedSort();
+  opened_.resort();
   QTreeWidgetItem *current = openedList_->currentItem();
+  std::unordered_map<const void *, QTreeWidgetItem *> items;
   while (openedList_->topLevelItemCount() > 0) {
     QTreeWidgetItem *item = openedList_->takeTopLevelItem(0);
-    rows.push_back({fromQString(item->text(0)), fromQString(item->text(1)), fromQString(item->text(2)),
-                    fromQString(item->text(3)), static_cast<int32_t>(items.size()), nullptr});
-    items.push_back(item);
+    items[item->data(0, openedDocumentRole).value<void *>()] = item;
   }
-  openedSort().sort(rows);
-  for (const mainwin::OpenDocumentRow &row : rows) openedList_->addTopLevelItem(items[static_cast<size_t>(row.tab)]);
+  QList<QTreeWidgetItem *> ordered;
+  for (size_t i = 0; i < opened_.size(); ++i) ordered.push_back(items[opened_.row(i).document]);
+  openedList_->addTopLevelItems(ordered);
   if (current != nullptr) openedList_->setCurrentItem(current);
-  ui::setListViewSortArrow(openedList_, openedSort_.column, openedSort_.direction != 0 ? ui::sortArrowUp : 0u);
+  ui::setListViewSortArrow(openedList_, opened_.order.column, opened_.order.direction != 0 ? ui::sortArrowUp : 0u);
 }
 
 void TBRDQEForm::buildStatusBar() {
@@ -674,13 +771,21 @@ void TBRDQEForm::renewCaption() {
 }
 
 void TBRDQEForm::documentsChanged() {
-  rebuildOpenDocumentsList();
+  syncOpenDocumentsList();
   renewCaption();
 }
 
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
   if (links_) links_->commands().forget(document);
   if (results_) results_->forgetDocument(document);
+  removeOpenDocumentListItem(document);
+  // Until it has left the document list the list does not follow that list (it would take the document back).
+  openedClosing_ = document;
+}
+
+void TBRDQEForm::documentClosed() {
+  openedClosing_ = nullptr;
+  documentsChanged();
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() {

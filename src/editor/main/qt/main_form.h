@@ -34,6 +34,7 @@ class DocumentTabRow;
 class MainFormEditing;
 class QDockWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QTextDocument;
 class QTimer;
 class fileinfoclass;
@@ -131,10 +132,13 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void renewCaption();
   // Shows one document's row of the Open Documents list again (adding it when it has none) and sorts the list once.
   void updateOpenedListItem(const fileinfoclass *document);
+  void replaceOpenDocumentListItem(const fileinfoclass *old, fileinfoclass *replacement, uint32_t flags);
   // The open documents or their names changed: the Open Documents list and the caption follow.
   void documentsChanged();
   // A document is about to be destroyed: nothing of the window may show it afterwards.
   void documentClosing(const fileinfoclass *document);
+  // The closing document has left the document list: the Open Documents list follows it again.
+  void documentClosed();
   void showOpenDocumentsWindow();
   // The inserters' tool bars (form_inserters.cpp); null for a window built without the application state.
   InserterToolbars *inserters() const { return inserterBars_; }
@@ -215,6 +219,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }
   void searchText(EditorMessage *message, std::u16string_view stateText, std::u16string_view pattern,
                   uint32_t searchFlags) override;
+  void kindDetection(KindDetection &how) const override;
+  void documentKindDecided(fileinfoclass *document) override;
+  WaitedDownload downloadAndWait(std::u16string_view address) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -239,12 +246,25 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void buildInserters();
   void toggleFlags40(uint32_t bit);
   void buildOpenDocumentsList(QDockWidget *dock);
-  // Fills the Open Documents list in its sort order and renews the window's caption.
-  void rebuildOpenDocumentsList();
+  // Fills the Open Documents list anew in its sort order and renews its caption; while its panel is hidden only
+  // the caption (the list is filled when the panel is shown again), unless flags holds openedRebuildHidden.
+  static constexpr uint32_t openedRebuildHidden = 0x1;
+  void rebuildOpenDocumentsList(uint32_t flags = 0);
+  // The list follows the document list: the documents added since are inserted at their places.
+  void syncOpenDocumentsList();
+  // One document's item: inserted at its place, removed, or made to show another document state (flag 1 renews
+  // its texts).
+  void addOpenDocumentListItem(fileinfoclass *document);
+  void removeOpenDocumentListItem(const fileinfoclass *document);
   // The list's sort state: the editor options' (OpenedFilesSortByV23) when the application state exists.
   mainwin::OpenDocumentsSort &openedSort();
   mainwin::OpenDocumentRow openedRow(fileinfoclass *document) const;
   void sortOpenDocumentsList();
+  // True when the list is shown and up to date (a stale shown list is filled first and answers false).
+  bool openedListShown();
+  QTreeWidgetItem *makeOpenedItem(const mainwin::OpenDocumentRow &row);
+  static void setOpenDocumentIcon(QTreeWidgetItem *item, const fileinfoclass *document);
+  fileinfoclass *openedItemDocument(const QTreeWidgetItem *item) const;
   // The list's popup (OpenDocsPopup) and the document of its selected item, or null.
   void buildOpenDocumentsPopup();
   fileinfoclass *selectedOpenDocument() const;
@@ -271,6 +291,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QDockWidget *openDocumentsDock_ = nullptr;
   QTreeWidget *openedList_ = nullptr;
   mainwin::OpenDocumentsSort openedSort_;
+  mainwin::OpenDocumentsList opened_; // the rows the list shows, in its order
+  bool openedListStale_ = false;      // changes were missed while the panel was hidden
+  const fileinfoclass *openedClosing_ = nullptr; // a document closing: its item has gone, it still is in the list
   DocumentTabRow *tabControl1_ = nullptr;
   DocumentTabRow *tabControl2_ = nullptr;
   QPlainTextEdit *edit1_ = nullptr;

@@ -573,6 +573,32 @@ void ResultsWindow::addExportMenus(QMenu *menu, fileinfoclass *document) {
   item(save, "ResultsPopupSaveToFileAsCSV", QStringLiteral("As &CSV"), saveHint, saveAs(exportSave | exportCsv));
   item(save, "ResultsPopupSaveToFileAsText", QStringLiteral("As &Text"), saveHint, saveAs(exportSave));
   item(save, "ResultsPopupSaveToFileAsXML", QStringLiteral("As &XML"), saveHint, saveAs(exportSave | exportXml));
+
+  // The link exports, into a new document: enabled only while the document has links.
+  if (document && document->results.handle >= 0)
+    document->importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
+  const bool hasLinks = document && document->results.links && !document->results.links->entries.empty();
+  const auto linksAs = [this](uint32_t flags) {
+    return [this, flags] { popup_.exportLinks(currentDocument(), flags); };
+  };
+  menu->addSeparator();
+  const struct {
+    const char *name;
+    const char *caption;
+    const char *hint;
+    uint32_t flags;
+  } linkExports[] = {
+      {"ResultsPopupExportLinksAll", "E&xport Links to Text (all)",
+       "Export all links of the document as text into a new document.", 0},
+      {"ResultsPopupExportLinksBad", "Export Links to Text (bad)",
+       "Export the bad links of the document as text into a new document.", editor::linkexport::badOnly},
+      {"ResultsPopupExportLinksCSVAll", "Export Links to CSV (all)",
+       "Export all links of the document with all their fields as CSV into a new document.", editor::linkexport::csv},
+  };
+  for (const auto &entry : linkExports) {
+    item(menu, entry.name, QString::fromLatin1(entry.caption), QString::fromLatin1(entry.hint), linksAs(entry.flags));
+    menu->actions().back()->setEnabled(hasLinks);
+  }
 }
 
 // --- the form's results services ----------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "editor/main/qt/source_edit_view.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
@@ -64,6 +65,7 @@ class SourceEditGutter : public QWidget {
 SourceEditView::SourceEditView(QWidget *parent) : QPlainTextEdit(parent), gutter_(new SourceEditGutter(this)) {
   connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(gutterWidth(), 0, rightMargin_, 0); });
   connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditView::updateGutter);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceEditView::markCaretLine);
   setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (currentLine_) viewport()->update();
@@ -74,6 +76,38 @@ void SourceEditView::setCurrentLineHighlight(bool on) {
   if (currentLine_ == on) return;
   currentLine_ = on;
   viewport()->update();
+}
+
+bool SourceEditView::event(QEvent *event) {
+  if (event->type() == QEvent::DynamicPropertyChange) {
+    const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
+    if (name == "selectedLineColor") markCaretLine();
+    if (name == "bookmarkBarColor") gutter_->update();
+    if (name == "bookmarkBar" || name == "lineNumberBar" || name == "foldBar") {
+      const auto shown = [this](const char *bar, bool now) {
+        const QVariant value = property(bar);
+        return value.isValid() ? value.toBool() : now;
+      };
+      setGutterBars(shown("lineNumberBar", lineNumbers_), shown("bookmarkBar", bookmarks_), shown("foldBar", folds_));
+    }
+  }
+  return QPlainTextEdit::event(event);
+}
+
+void SourceEditView::markCaretLine() {
+  QList<QTextEdit::ExtraSelection> kept;
+  for (const QTextEdit::ExtraSelection &selection : extraSelections())
+    if (!selection.format.property(QTextFormat::FullWidthSelection).toBool()) kept.push_back(selection);
+  const QColor colour = property("selectedLineColor").value<QColor>();
+  if (colour.isValid()) {
+    QTextEdit::ExtraSelection line;
+    line.format.setBackground(colour);
+    line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.cursor = textCursor();
+    line.cursor.clearSelection();
+    kept.prepend(line);
+  }
+  setExtraSelections(kept);
 }
 
 void SourceEditView::setGutterBars(bool lineNumbers, bool bookmarks, bool folds) {
@@ -180,6 +214,9 @@ void SourceEditView::paintGutter(QPaintEvent *event) {
   painter.fillRect(event->rect(), palette().color(QPalette::AlternateBase));
   const ui::DocumentMarks *marks = ui::DocumentMarks::of(document());
   const int numberLeft = bookmarks_ ? bookmarkBarWidth : 0;
+  const QColor bookmarkBar = property("bookmarkBarColor").value<QColor>();
+  if (bookmarks_ && bookmarkBar.isValid())
+    painter.fillRect(QRect(0, event->rect().top(), bookmarkBarWidth, event->rect().height()), bookmarkBar);
   const int foldLeft = gutterWidth() - (folds_ ? foldBarWidth : 0);
   const int lineHeight = fontMetrics().height();
   QTextBlock block = firstVisibleBlock();
@@ -231,19 +268,22 @@ void SourceEditView::indentSelection(bool unindent) {
   const int low = std::min(cursor.anchor(), cursor.position()), high = std::max(cursor.anchor(), cursor.position());
   QTextBlock first = document()->findBlock(low), last = document()->findBlock(high);
   if (last.blockNumber() > first.blockNumber() && last.position() == high) last = last.previous();
+  // The indent width of the view settings ("indentWidth"), two spaces while none is set.
+  const QVariant indent = property("indentWidth");
+  const int width = indent.isValid() ? std::max(1, indent.toInt()) : 2;
   QTextCursor edit(document());
   edit.beginEditBlock();
   for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
     edit.setPosition(block.position());
     if (!unindent) {
-      edit.insertText(QStringLiteral("  "));
+      edit.insertText(QString(width, QLatin1Char(' ')));
       continue;
     }
     const QString text = block.text();
     int remove = 0;
     if (text.startsWith(QLatin1Char('\t'))) remove = 1;
     else
-      while (remove < 2 && remove < text.size() && text[remove] == QLatin1Char(' ')) ++remove;
+      while (remove < width && remove < text.size() && text[remove] == QLatin1Char(' ')) ++remove;
     edit.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, remove);
     edit.removeSelectedText();
   }

@@ -49,8 +49,13 @@ class SourceEditView : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  // The properties the editor's styling sets: "selectedLineColor" paints the caret's line, "bookmarkBar",
+  // "lineNumberBar" and "foldBar" show the gutter's bars.
+  bool event(QEvent *event) override;
 
  private:
+  // The caret's line in the "selectedLineColor" (none while it is not set), before the other extra selections.
+  void markCaretLine();
   void updateGutter(const QRect &rect, int dy);
   void indentSelection(bool unindent);
 

@@ -2,6 +2,7 @@
 // columns and status images, the sort by a header click, the summary handed to the status bar, and the labels of
 // the link clicked.
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "editor/app/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
+#include "platform/text.h"
 #include "ui/editor_control_ops.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -134,6 +136,78 @@ TEST_F(LinksTabTest, ThePromptThenTheLinksSortedByStatusWithTheSummary) {
   pane.showResults(nullptr, 0);
   EXPECT_EQ(pane.LinkLabel->text(), "NA");
   EXPECT_EQ(pane.linksModel->rowCount(), 0);
+}
+
+// A refresh that shows the same rows (the links in Order while their check goes on) renews in place the rows whose
+// links were not checked and are now: no reset of the list, the clicked link's labels stay.
+TEST_F(LinksTabTest, ARefreshRenewsTheNewlyCheckedRowsInPlace) {
+  ResultsPane pane;
+  addLinks();
+  document->documentOptions.viewSetting6 = 0; // by Order, ascending
+  document->documentOptions.viewSetting5 = 1;
+  pane.showResults(document.get(), 0);
+  ASSERT_EQ(cell(pane, 4, 1), "later.png");
+  EXPECT_EQ(cell(pane, 4, 3), "[not checked]");
+  pane.LinksListView->clicked(pane.linksModel->index(0, 0));
+  ASSERT_EQ(pane.LinkLabel->text(), "index.html");
+
+  editor::EditorLinkStore &later = document->results.links->entries[4]->link;
+  later.statusClass = editor::linkstatus::good;
+  later.statusText = later.pool->internStatusText(u"200 OK");
+  later.bytes = 99;
+  int resets = 0;
+  std::vector<int> renewed;
+  QObject::connect(pane.linksModel, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  QObject::connect(pane.linksModel, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex &top, const QModelIndex &) { renewed.push_back(top.row()); });
+  pane.showLinks(document.get(), 0);
+  EXPECT_EQ(resets, 0);
+  EXPECT_EQ(renewed, std::vector<int>{4});
+  EXPECT_EQ(cell(pane, 4, 3), "200 OK");
+  EXPECT_EQ(cell(pane, 4, 5), "99");
+  EXPECT_EQ(pane.LinkLabel->text(), "index.html");
+  // Another order shows other rows: the list is filled anew.
+  document->documentOptions.viewSetting5 = 0;
+  pane.showLinks(document.get(), 0);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(pane.LinkLabel->text(), "NA");
+}
+
+// Clearing a list of 1001 or more rows is announced; a document of 201 or more links fills under the hourglass.
+TEST_F(LinksTabTest, ManyRowsAreClearedWithANoticeUnderTheHourglass) {
+  ResultsPane pane;
+  engine.results[71];
+  document->setResultHandle(71, 0);
+  auto &results = document->results;
+  results.links = std::make_unique<EditorLinkList>();
+  results.linkTextPool = std::make_unique<editor::LinkTextPool>();
+  for (int i = 0; i < 1001; ++i) {
+    auto slot = std::make_unique<editor::EditorLinkSlot>();
+    slot->link.pool = results.linkTextPool.get();
+    slot->link.linkText = u"page" + std::u16string(u16::fromUtf8(std::to_string(i))) + u".html";
+    slot->link.absoluteUrl = u"https://127.0.0.1/" + slot->link.linkText;
+    slot->link.statusText = slot->link.pool->internStatusText(u"404 Not Found");
+    slot->link.statusClass = editor::linkstatus::bad; // shown in only-bad mode too
+    slot->link.isLocal = 1;
+    results.links->entries.push_back(std::move(slot));
+  }
+  results.links->markImported();
+  results.linkCount = 1001;
+  std::vector<std::u16string> texts;
+  bool hourglass = false;
+  pane.onLinkStatusText = [&](const std::u16string &text, uint32_t) {
+    texts.push_back(text);
+    hourglass = hourglass || (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+  };
+  pane.showResults(document.get(), 0);
+  ASSERT_EQ(pane.linksModel->rowCount(), 1001);
+  EXPECT_TRUE(hourglass);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr); // given back after the fill
+  texts.clear();
+  document->documentOptions.viewSetting6 = 1; // another order: the rows are cleared and filled again
+  pane.showLinks(document.get(), 0);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), u"Clearing 1001 links in the 'Links' tab... this could take awhile...");
 }
 
 } // namespace

@@ -131,6 +131,27 @@ TEST_F(OpenFromWebViewTest, AddingATargetHidesCookiesAndTheProgressOptions) {
   EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
+TEST_F(OpenFromWebViewTest, TheDialogKeepsItsPlacementInTheOptions) {
+  webopen::OpenFromWebModel model(*globals->options, globals->config.registry.get(), webopen::modeOpenDocument);
+  StrStore &placement = globals->options->openFromWebFormPosition;
+  placement.setString(u"");
+  QSize closedAt;
+  {
+    TOpenFromWebForm form(nullptr, model);
+    form.setPlacementText(&placement);
+    form.show();
+    form.resize(form.width() + 37, form.height() + 23);
+    closedAt = form.size();
+    form.reject();
+  }
+  ASSERT_GT(placement.length, 0u);
+  TOpenFromWebForm again(nullptr, model);
+  again.setPlacementText(&placement);
+  again.show();
+  EXPECT_EQ(again.size(), closedAt);
+  again.reject();
+}
+
 TEST_F(OpenFromWebViewTest, DeletingStoredCredentialsEmptiesBothLists) {
   globals->options->flags3 &= ~webopen::noPasswordsFlag;
   {

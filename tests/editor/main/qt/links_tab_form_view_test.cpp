@@ -2,6 +2,7 @@
 // loopback servers, its links handed to the link check, the progress through the engine's notifier into the status
 // bar and the checked links in the tab.
 #include <QApplication>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
 #include "platform/text.h"
@@ -107,6 +109,25 @@ TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
       << u16::toUtf8(editor::linkSummaryText(*document->results.links)) << " running "
       << editorEngine().QNBGetInteger3EZ(16002);
   EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_links_tab_checked")).isEmpty());
+
+  // The results popup's link exports: the bad links as text, then all of them as CSV, each into a new document.
+  const auto exportWith = [&](const char *name) -> std::u16string {
+    std::unique_ptr<QMenu> popup(form->resultsWindow().buildResultsPopup());
+    auto *item = popup->findChild<QAction *>(QString::fromLatin1(name));
+    if (!item || !item->isEnabled()) return u"(no item)";
+    item->trigger();
+    fileinfoclass *exported = form->currentFileInfo();
+    if (!exported || exported == document) return u"(no document)";
+    return exported->editDocument->textRange(0, exported->editDocument->characterCount());
+  };
+  const std::u16string bad = exportWith("ResultsPopupExportLinksBad");
+  EXPECT_NE(bad.find(u"Error link export for"), std::u16string::npos) << u16::toUtf8(bad);
+  EXPECT_NE(bad.find(u16::fromUtf8(server.url('a', "/s/404"))), std::u16string::npos);
+  EXPECT_EQ(bad.find(u16::fromUtf8(server.url('a', "/s/200"))), std::u16string::npos);
+  form->documents().tabs().selectTab(-1, document, 0);
+  const std::u16string csv = exportWith("ResultsPopupExportLinksCSVAll");
+  EXPECT_EQ(csv.substr(0, csv.find(u'\n')), u"Order,Link,Absolute URL,Status,Type,Bytes,Content-Type,Comment");
+  EXPECT_NE(csv.find(u16::fromUtf8(server.url('a', "/s/200"))), std::u16string::npos);
 }
 
 } // namespace

@@ -354,6 +354,7 @@ TEST(MainFormView, ADropOfTwoFilesOpensTwoTabsAndSkipsAFolder) {
 TEST(MainFormView, TheOpenDocumentsListSortsByItsHeaderAndSelectsTheClickedDocument) {
   TBRDQEForm form;
   form.model().runIdle();
+  form.runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   for (const char *name : {"b.html", "a.html", "c.html"}) form.openFile(writeFile(name, "<p>x</p>"));
   auto *list = form.findChild<QTreeWidget *>("OpenedListView");
   ASSERT_NE(list, nullptr);
@@ -389,6 +390,7 @@ TEST(MainFormView, TheStructureAndResponseTabsOfALocalFile) {
 TEST(MainFormView, TheOpenDocumentsListShowsKindsAndFollowsTheSavedState) {
   TBRDQEForm form;
   form.model().runIdle();
+  form.runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   for (const char *name : {"document-10.html", "document-2.json", "document-3.css"})
     form.openFile(writeFile(name, name[9] == '1' ? "<p>x</p>" : name[11] == 'j' ? "{}" : "p {}"));
   auto *list = form.findChild<QTreeWidget *>("OpenedListView");
@@ -406,6 +408,49 @@ TEST(MainFormView, TheOpenDocumentsListShowsKindsAndFollowsTheSavedState) {
   EXPECT_EQ(column(0)[2], "document-10.html**") << "the modified mark in the row";
   edit->document()->setModified(false);
   EXPECT_EQ(column(0)[2], "document-10.html");
+}
+
+// While its panel is hidden the list waits (the caption still counts); shown, it is filled, and later documents
+// go in at their places without the other items being made anew. Every item has an icon.
+TEST(MainFormView, TheOpenDocumentsListWaitsWhileHiddenAndThenChangesInPlace) {
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (const char *name : {"b.html", "d.css"}) form.openFile(writeFile(name, "<p>x</p>"));
+  auto *list = form.findChild<QTreeWidget *>("OpenedListView");
+  auto *dock = form.findChild<QDockWidget *>("OpenDockablePanelSPX");
+  ASSERT_TRUE(dock->isHidden());
+  EXPECT_EQ(list->topLevelItemCount(), 0) << "nothing is filled while the panel is hidden";
+  EXPECT_EQ(dock->windowTitle(), "(2) Open Documents");
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  QTreeWidgetItem *first = list->topLevelItem(0);
+  EXPECT_EQ(first->text(0), "b.html");
+  form.openFile(writeFile("a.html", "<p>x</p>"));
+  form.openFile(writeFile("c.html", "<p>x</p>"));
+  ASSERT_EQ(list->topLevelItemCount(), 4);
+  QStringList names;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+    names << list->topLevelItem(i)->text(0);
+    EXPECT_FALSE(list->topLevelItem(i)->icon(0).isNull()) << i;
+  }
+  EXPECT_EQ(names, (QStringList{"a.html", "b.html", "c.html", "d.css"}));
+  EXPECT_EQ(list->topLevelItem(1), first) << "the item of b.html stays as it was";
+  EXPECT_EQ(dock->windowTitle(), "(4) Open Documents");
+  // Closing a document takes its item away and leaves the others.
+  fileinfoclass *closing = nullptr;
+  for (fileinfoclass *document : form.documents().documents())
+    if (document->file.path.ends_with(u"/a.html")) closing = document;
+  ASSERT_NE(closing, nullptr);
+  form.documents().closeDocument(closing, 0);
+  ASSERT_EQ(list->topLevelItemCount(), 3);
+  EXPECT_EQ(list->topLevelItem(0), first);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), "b.html");
+  // Hidden again, the list waits; shown, it catches up.
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  form.openFile(writeFile("e.html", "<p>x</p>"));
+  EXPECT_EQ(list->topLevelItemCount(), 3);
+  form.runCommand(QStringLiteral("ViewOpenDocuments"));
+  EXPECT_EQ(list->topLevelItemCount(), 4);
 }
 
 // A picture of the Open Documents list with five documents.
@@ -812,6 +857,9 @@ TEST(MainFormView, OpenFromTheWebOpensTheDownloadedPageAndNothingForAnEmptyOrFai
 
   // An open request for a web name (as the reopening of the last documents makes) fetches it too.
   EXPECT_EQ(form.openDocument(u16::fromUtf8(server.url('a', "/body/5")), -1, mainwin::openWebNames), 0);
+  QElapsedTimer fetching; // in the progress window, which opens the page when it has come
+  fetching.start();
+  while (tabs->count() < 2 && fetching.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   ASSERT_EQ(tabs->count(), 2);
   EXPECT_EQ(form.findChild<QPlainTextEdit *>("LMDEdit1")->toPlainText(), "01234");
 
@@ -862,6 +910,7 @@ TEST(MainFormView, TheOpenDocumentsPopupCopiesThePathAndClosesAndAModifiedDocume
   ScriptedDialogs dialogs;
   TBRDQEForm form;
   form.model().runIdle();
+  form.runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   const QString first = writeFile("first.html", "<p>1</p>");
   for (const QString &path : {first, writeFile("second.html", "<p>2</p>")}) form.openFile(path);
   auto *list = form.findChild<QTreeWidget *>("OpenedListView");

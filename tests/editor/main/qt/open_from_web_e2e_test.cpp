@@ -21,6 +21,9 @@
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/open_from_web_forms.h"
+#include "editor/app/editor_options.h"
+#include "editor/main/open_document.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
@@ -105,6 +108,49 @@ TEST_F(OpenFromWebEndToEnd, TheRedirectedPageOpensInATabAndItsLinksResolveAgains
   ASSERT_NE(resolved, nullptr);
   EXPECT_EQ(std::u16string(resolved), u16::fromUtf8("http://" + host + "/file/other.html"));
   delete progress;
+}
+
+// An address handed to the window (as a second start does) downloads in the progress window, which opens the
+// page in a tab; reloading the page waits for a second download in the progress window and takes the server's new
+// text. The progress window's placement is kept in the options.
+TEST_F(OpenFromWebEndToEnd, AnAddressOpensThroughTheProgressWindowAndReloadsFromTheWeb) {
+  const std::string root = testenv::freshDir("open-url-server");
+  std::filesystem::create_directories(root + "/files");
+  std::ofstream(root + "/files/news.html") << "<!DOCTYPE html>\n<title>News</title>\n<p>first version</p>\n";
+  testhttp::HttpTestServer server(root);
+  globals->options->openFromWebProgressFormPosition.setString(u"");
+
+  TBRDQEForm form;
+  form.model().runIdle();
+  form.model().ready = true;
+  const QString address = QString::fromStdString(server.url('a', "/file/news.html"));
+  ASSERT_EQ(form.documents().openFile(address.toStdU16String(), -1, mainwin::openWebNames), mainwin::openOpened);
+  OpenFromWebProgressForm *progress = nullptr;
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (auto *found = dynamic_cast<OpenFromWebProgressForm *>(window)) progress = found;
+  ASSERT_NE(progress, nullptr) << "the download runs in the progress window";
+  QPointer<OpenFromWebProgressForm> alive(progress);
+  QElapsedTimer clock;
+  clock.start();
+  while (alive && !alive->done() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_FALSE(alive.isNull());
+  EXPECT_TRUE(progress->progressEdit->toPlainText().contains(QStringLiteral("StatusCode   = 200")));
+  fileinfoclass *page = form.currentFileInfo();
+  ASSERT_NE(page, nullptr);
+  QPlainTextEdit *view = form.findChild<QPlainTextEdit *>("LMDEdit1");
+  EXPECT_TRUE(view->toPlainText().contains("first version"));
+  progress->close();
+  QApplication::processEvents();
+  EXPECT_GT(globals->options->openFromWebProgressFormPosition.length, 0u);
+
+  std::ofstream(root + "/files/news.html", std::ios::trunc) << "<!DOCTYPE html>\n<title>News</title>\n<p>second</p>\n";
+  EXPECT_EQ(page->reload(), 2);
+  EXPECT_TRUE(view->toPlainText().contains("second"));
+  EXPECT_FALSE(view->toPlainText().contains("first version"));
+  EXPECT_TRUE(form.isEnabled()) << "the window takes input again after the wait";
+  EXPECT_TRUE(shown.empty());
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (auto *left = dynamic_cast<OpenFromWebProgressForm *>(window)) delete left;
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 
 #include "editor/main/command_table.h"
 
+#include "editor/app/document_kinds.h"
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -191,6 +192,7 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
 TEST_F(ValidatedWindow, ValidatingADocumentFillsItsOpenDocumentsRowAndTheStructureTab) {
   window_ = makeMainWindow(*globals_);
   window_->model().runIdle();
+  window_->runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   window_->model().ready = true;
   const QString folder = QString::fromStdString(testenv::freshDir("open-documents"));
   const std::pair<const char *, const char *> files[] = {{"sheet-10.css", "p { color: red }\n"},
@@ -239,6 +241,11 @@ TEST_F(ValidatedWindow, ValidatingADocumentFillsItsOpenDocumentsRowAndTheStructu
   ASSERT_TRUE(rows.count("b"));
   EXPECT_EQ(rows["b"], (QStringList{"1", "1", "0", "0.00"})) << "started once, never ended";
   EXPECT_EQ(pane.ResultsProgressEdit->toPlainText(), "No progress to show.");
+  // The structure text beside the counts: the result's listing of the page's elements, not wrapped.
+  const QString structure = pane.LMDStructureEdit->toPlainText();
+  EXPECT_TRUE(structure.contains(QStringLiteral("h1"))) << structure.toStdString();
+  EXPECT_FALSE(structure.contains(QStringLiteral("not built")));
+  EXPECT_EQ(pane.LMDStructureEdit->lineWrapMode(), QPlainTextEdit::NoWrap);
   window_->resize(1100, 750);
   window_->showOpenDocumentsWindow();
   pane.bringPageToFront(resultspage::structure);
@@ -631,6 +638,7 @@ bool nearColour(const QColor &a, const QColor &b) {
 TEST_F(ValidatedWindow, AValidatedTabTakesTheResultsColourAndTheOpenDocumentsRowUntilTyped) {
   window_ = makeMainWindow(*globals_);
   window_->model().runIdle();
+  window_->runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
   window_->model().ready = true;
   window_->model().options().flags5 |= mainwin::f5ColourTabsByResults;
   TBRDQEForm &window = *window_;
@@ -676,6 +684,41 @@ TEST_F(ValidatedWindow, AValidatedTabTakesTheResultsColourAndTheOpenDocumentsRow
   EXPECT_EQ(row->tabText(tab), QStringLiteral("two-faults.html**"));
   EXPECT_FALSE(nearColour(tabFill(*row, tab), QColor(0xFF, 0xA6, 0xA6).lighter(115)));
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// A new document takes its kind from its text (the window's kind decision colours it and renews its Open Documents
+// row), and the edit view paints the caret's line in the configured selected-line colour.
+TEST_F(ValidatedWindow, ANewDocumentsKindFollowsItsTextAndTheCaretLineIsPainted) {
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->runCommand(QStringLiteral("ViewOpenDocuments")); // the list follows the documents while it is shown
+  window_->model().ready = true;
+  TBRDQEForm &window = *window_;
+  window.show();
+  ASSERT_EQ(window.documents().newDocument(-1, 0, u"body {\n  color: red;\n}\n"), mainwin::openOpened);
+  QApplication::processEvents();
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->documentOptions.documentKind, dockind::styleSheet);
+  auto *opened = window.findChild<QTreeWidget *>(QStringLiteral("OpenedListView"));
+  ASSERT_NE(opened, nullptr);
+  bool listed = false;
+  for (int i = 0; i < opened->topLevelItemCount(); ++i)
+    listed = listed || opened->topLevelItem(i)->text(2) == QStringLiteral("CSS");
+  EXPECT_TRUE(listed);
+
+  QPlainTextEdit *view = window.currentEditView();
+  const QColor line = view->property("selectedLineColor").value<QColor>();
+  ASSERT_TRUE(line.isValid());
+  QTextCursor cursor = view->textCursor();
+  cursor.setPosition(view->document()->findBlockByNumber(1).position());
+  view->setTextCursor(cursor);
+  QApplication::processEvents();
+  const QImage image = view->viewport()->grab().toImage();
+  const QRect caret = view->cursorRect();
+  EXPECT_EQ(image.pixelColor(view->viewport()->width() - 4, caret.center().y()), line);
+  const QRect other = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(0)));
+  EXPECT_NE(image.pixelColor(view->viewport()->width() - 4, other.center().y()), line);
 }
 
 // The window with three tabs: a modified document, a validated one with errors and a web document, without an
