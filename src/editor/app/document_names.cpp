@@ -8,7 +8,7 @@
 #include "base/file_store.h"
 #include "base/str_store.h"
 #include "editor/app/document_kinds.h"
-#include "editor/app/editor_encodings.h"
+#include "editor/app/file_encoding_choice.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/file_types.h"

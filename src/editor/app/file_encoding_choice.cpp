@@ -1,5 +1,7 @@
 #include "editor/app/file_encoding_choice.h"
 
+#include "editor/app/editor_utilities.h"
+
 #include <utility>
 
 #include "base/encoding_detect.h"
@@ -159,4 +161,10 @@ void FileEncodingChoice::openResult(int32_t &codePage, bool &autodetect) const {
   // Nothing selected (a stored code page the list does not hold) reads the file as detected.
   autodetect = page == encodingAutodetect || page == encodingNotSelectable;
   codePage = page == encodingAutodetect || page == 0 || page == encodingNotSelectable ? 0 : page;
+}
+
+std::u16string encodingDisplayName(int32_t codePage) {
+  for (const EncodingEntry &entry : editorEncodings())
+    if (entry.codePage == codePage) return entry.description;
+  return codePageName(codePage);
 }

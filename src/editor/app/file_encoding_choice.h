@@ -20,6 +20,9 @@ inline constexpr int32_t encodingNotSelectable = -2; // a heading of the list
 // (https://encoding.spec.whatwg.org/) under its headings, each described by its name there, those that have no
 // conversion here (codepage::isKnown) left out. Headings carry encodingNotSelectable.
 const std::vector<EncodingEntry> &editorEncodings();
+// The description of the first entry of the code page (a document's " [name]" note); a code page without an entry by
+// its charset name.
+std::u16string encodingDisplayName(int32_t codePage);
 
 enum class EncodingDialogMode { none, open, save };
 

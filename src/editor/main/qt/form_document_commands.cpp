@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_encodings.h"
+#include "editor/app/file_encoding_choice.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
