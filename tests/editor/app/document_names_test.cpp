@@ -115,7 +115,7 @@ TEST_F(DocumentNamesTest, DisplayNameAndLineEndTexts) {
   // lacks by its charset name.
   local.file.codePage = 1252;
   local.file.copyCodePage = 65001;
-  EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding), u" [Western European (Windows)]");
+  EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding), u" [Western European (windows-1252)]");
   EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding | lineendtext::copyEncoding), u" [Unicode (UTF-8)]");
   local.file.codePage = 37;
   EXPECT_EQ(local.getLineEndText(out, lineendtext::encoding), u" [" + codePageName(37) + u"]");

@@ -105,6 +105,10 @@ void FormDocuments::destroyAll() {
 void FormDocuments::setClosing() {
   tabs_.closing = true;
   opener_.closing = true;
+  // The progress windows are windows of their own: left open, they would keep the program running after the main
+  // window closed.
+  for (const QPointer<QWidget> &progress : downloads_)
+    if (progress) progress->close();
 }
 
 fileinfoclass *FormDocuments::selectedDocument(int32_t row) const {
