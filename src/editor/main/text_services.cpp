@@ -341,3 +341,76 @@ void spellCheckCommand(SpellCheckHost &host, uint32_t flags) {
 }
 
 } // namespace mainwin
+
+namespace mainwin {
+
+namespace {
+
+bool wordUnit(char16_t c) { return u16::isAlpha(c); }
+
+bool dualCapitals(std::u16string_view word) {
+  return word.size() > 2 && u16::isUpper(word[0]) && u16::isUpper(word[1]) && u16::isLower(word[2]);
+}
+
+} // namespace
+
+bool SpellSession::next(const std::u16string &text, int64_t &offset, int64_t &length) {
+  const int64_t end = std::min<int64_t>(end_, static_cast<int64_t>(text.size()));
+  while (position_ < end) {
+    const char16_t unit = text[static_cast<size_t>(position_)];
+    if (unit == u'<') { // a tag
+      const size_t close = text.find(u'>', static_cast<size_t>(position_));
+      position_ = close == std::u16string::npos ? end : static_cast<int64_t>(close) + 1;
+      continue;
+    }
+    if (unit == u'&') { // a character reference
+      int64_t at = position_ + 1;
+      while (at < end && at - position_ < 12 && (u16::isAlnum(text[static_cast<size_t>(at)]) ||
+                                                 text[static_cast<size_t>(at)] == u'#'))
+        ++at;
+      position_ = at < end && text[static_cast<size_t>(at)] == u';' ? at + 1 : position_ + 1;
+      continue;
+    }
+    if (!wordUnit(unit) && !u16::isDigit(unit)) {
+      ++position_;
+      continue;
+    }
+    int64_t stop = position_;
+    bool digits = false;
+    while (stop < end) {
+      const char16_t c = text[static_cast<size_t>(stop)];
+      if (u16::isDigit(c)) digits = true;
+      else if (!wordUnit(c) && !((c == u'\'' || c == u'\u2019') && stop + 1 < end &&
+                                 wordUnit(text[static_cast<size_t>(stop + 1)]) && stop > position_))
+        break;
+      ++stop;
+    }
+    const int64_t start = position_;
+    position_ = stop;
+    const std::u16string_view word(text.data() + start, static_cast<size_t>(stop - start));
+    if (digits) continue;
+    ++words_;
+    if (dualCapitals(word)) continue;
+    if (std::find(ignored_.begin(), ignored_.end(), word) != ignored_.end()) continue;
+    if (changeFor(word) == nullptr && check_ && check_(word)) continue;
+    offset = start;
+    length = stop - start;
+    return true;
+  }
+  return false;
+}
+
+void SpellSession::replaced(int64_t offset, int64_t oldLength, int64_t newLength) {
+  const int64_t delta = newLength - oldLength;
+  if (position_ >= offset + oldLength) position_ += delta;
+  else if (position_ > offset) position_ = offset + newLength;
+  end_ += delta;
+}
+
+const std::u16string *SpellSession::changeFor(std::u16string_view word) const {
+  for (const auto &[from, to] : changes_)
+    if (from == word) return &to;
+  return nullptr;
+}
+
+} // namespace mainwin

@@ -143,3 +143,37 @@ class SpellCheckHost {
 void spellCheckCommand(SpellCheckHost &host, uint32_t flags);
 
 } // namespace mainwin
+
+namespace mainwin {
+
+// One spell check over a text control: the words of its text (or of its selection) in order, outside tags and
+// character references; a word is a run of letters with apostrophes inside it. Words that begin with two capitals
+// followed by small letters are not reported, and neither are words with digits.
+class SpellSession {
+ public:
+  using Check = std::function<bool(std::u16string_view word)>;
+  // control's text from first to end (offsets of the control).
+  SpellSession(Check check, int64_t first, int64_t end) : check_(std::move(check)), position_(first), end_(end) {}
+  // The next misspelt word from the current position: its offset and length; false at the end.
+  bool next(const std::u16string &text, int64_t &offset, int64_t &length);
+  // The word at offset was replaced by one of another length: positions behind it move.
+  void replaced(int64_t offset, int64_t oldLength, int64_t newLength);
+  // Ignore All: the word is not reported again in this session.
+  void ignoreAll(std::u16string_view word) { ignored_.emplace_back(word); }
+  // Change All: the word is replaced by its correction wherever it occurs later.
+  void changeAll(std::u16string_view word, std::u16string_view correction) {
+    changes_.emplace_back(std::u16string(word), std::u16string(correction));
+  }
+  // The correction of Change All for a word, or null.
+  const std::u16string *changeFor(std::u16string_view word) const;
+  int64_t wordsChecked() const { return words_; }
+
+ private:
+  Check check_;
+  int64_t position_, end_;
+  int64_t words_ = 0;
+  std::vector<std::u16string> ignored_;
+  std::vector<std::pair<std::u16string, std::u16string>> changes_;
+};
+
+} // namespace mainwin

@@ -305,3 +305,23 @@ TEST(TextServicesTest, SpellCheckRefusalsAndSpellCheckAll) {
   mainwin::spellCheckCommand(selectionOnly, current | selection);
   EXPECT_EQ(narrow(selectionOnly.status.back()), "Beginning spell check for selected text only...");
 }
+
+TEST(TextServicesTest, SpellSessionWalksTheWordsOutsideTags) {
+  const std::u16string text = u"<p class=\"zzq\">Helo wrld, HEllo don't &nbsp; abc123 helo</p>";
+  std::vector<std::u16string> asked;
+  mainwin::SpellSession session(
+      [&](std::u16string_view word) {
+        asked.emplace_back(word);
+        return word != u"Helo" && word != u"wrld" && word != u"helo";
+      },
+      0, static_cast<int64_t>(text.size()));
+  int64_t offset = 0, length = 0;
+  ASSERT_TRUE(session.next(text, offset, length));
+  EXPECT_EQ(narrow(text.substr(static_cast<size_t>(offset), static_cast<size_t>(length))), "Helo");
+  session.ignoreAll(u"wrld");
+  ASSERT_TRUE(session.next(text, offset, length));
+  EXPECT_EQ(narrow(text.substr(static_cast<size_t>(offset), static_cast<size_t>(length))), "helo")
+      << "an ignored word is passed over; two capitals and a digit word are not asked";
+  EXPECT_FALSE(session.next(text, offset, length));
+  EXPECT_EQ(asked, (std::vector<std::u16string>{u"Helo", u"don't", u"helo"}));
+}
