@@ -44,6 +44,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form_editing.h"
+#include "editor/main/qt/form_text_services.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
@@ -95,6 +96,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   docCommands_ = std::make_unique<mainwin::FormDocumentCommands>(*this);
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
+  textServices_ = new FormTextServices(*this, static_cast<SourceEditView *>(edit1_), static_cast<SourceEditView *>(edit2_));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -571,12 +573,7 @@ void TBRDQEForm::registerOwnCommands() {
     openDocumentsDock_->setVisible(opener.openDocumentsWindow);
     rebuildOpenDocumentsList();
   });
-  setHandler(cmd::editUndo, [this] { currentEditView_->undo(); });
-  setHandler(cmd::editRedo, [this] { currentEditView_->redo(); });
-  setHandler(cmd::editCut, [this] { currentEditView_->cut(); });
-  setHandler(cmd::editCopy, [this] { currentEditView_->copy(); });
-  setHandler(cmd::editPaste, [this] { currentEditView_->paste(); });
-  setHandler(cmd::editSelectAll, [this] { currentEditView_->selectAll(); });
+  // Undo, redo, the clipboard commands and Select All are the text services' (form_text_services.h).
   setHandler(cmd::optionsWordWrap, [this] { toggleFlags40(mainwin::f40WordWrap); });
   setHandler(cmd::viewLineNumbers, [this] { toggleFlags40(mainwin::f40LineNumbers); });
   setHandler(cmd::viewSplitView, [this] { toggleFlags40(mainwin::f40SplitView); });

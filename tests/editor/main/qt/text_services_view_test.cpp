@@ -1,0 +1,320 @@
+#include "editor/main/qt/form_text_services.h"
+
+#include <deque>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/source_edit_view.h"
+#include "platform/dialog.h"
+#include "platform/spell.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+// Answers the task dialogs from a queue (then with their default button), recording them.
+struct Answers {
+  std::vector<dialog::TaskDialogRequest> shown;
+  std::deque<int> answers;
+  std::u16string input;
+  Answers() {
+    dialog::setTaskPresenter([this](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+      shown.push_back(request);
+      if (answers.empty()) {
+        answer.button = dialog::defaultTaskAnswer(request);
+      } else {
+        answer.button = answers.front();
+        answers.pop_front();
+      }
+      answer.inputText = input;
+      return true;
+    });
+  }
+  ~Answers() { dialog::setTaskPresenter({}); }
+  std::string lastInstruction() const {
+    return shown.empty() ? std::string() : QString::fromStdU16String(shown.back().mainInstruction).toStdString();
+  }
+  std::string lastContent() const {
+    return shown.empty() ? std::string() : QString::fromStdU16String(shown.back().content).toStdString();
+  }
+};
+
+constexpr int idYes = 6, idNo = 7;
+
+// A ready window with one untitled document holding text.
+struct Window {
+  TBRDQEForm form;
+  SourceEditView *view = nullptr;
+  explicit Window(const QString &text) {
+    form.model().ready = true;
+    form.documents().newDocument(-1, 0, text.toStdU16String());
+    view = static_cast<SourceEditView *>(form.currentEditView());
+    form.show();
+    view->setFocus();
+    QApplication::processEvents();
+  }
+  QString status() const { return form.findChild<QLabel *>("StatusBar_MainText")->text(); }
+  void select(int from, int to) {
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+  }
+  void caret(int at) { select(at, at); }
+  QAction *item(const char *name) { return form.findChild<QAction *>(name); }
+  bool visible(const char *name) { return item(name) && item(name)->isVisible(); }
+};
+
+} // namespace
+
+TEST(TextServicesView, PopupItemsForALinkAColourAndPlainText) {
+  Window w("See https://x.org/a. and #fc0 and plain text\n");
+  QMenu *popup = w.form.textServices().editorPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->objectName(), "EditorPopupMenu");
+  struct Case {
+    const char *what;
+    int caret;
+    bool link, colour;
+  };
+  const Case cases[] = {
+      {"a link", 10, true, false},
+      {"a colour", 26, false, true},
+      {"plain text", 40, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    w.caret(c.caret);
+    w.form.textServices().editorPopupMenuPopup();
+    EXPECT_EQ(w.visible("EditorPopupCopyLink"), c.link);
+    EXPECT_EQ(w.visible("EditorPopupOpenLink"), c.link);
+    EXPECT_EQ(w.visible("EditorPopupOpenColorLink"), c.colour);
+    EXPECT_EQ(w.visible("EditorPopupOpenLinkSep"), c.link || c.colour);
+    EXPECT_FALSE(w.item("EditorPopupSelection")->isEnabled()) << "no selection";
+    EXPECT_TRUE(w.item("EditorPopupSelectAll")->isEnabled());
+  }
+  // Copy Link takes the address without its full stop.
+  w.caret(10);
+  w.form.textServices().editorPopupMenuPopup();
+  ASSERT_TRUE(w.item("EditorPopupCopyLink")->isEnabled());
+  ASSERT_TRUE(w.item("EditorPopupCopyLink")->isVisible());
+  w.item("EditorPopupCopyLink")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://x.org/a");
+  EXPECT_TRUE(w.status().contains("Copied: https://x.org/a")) << w.status().toStdString();
+
+  // The picture of the popup over a link, its Selection submenu enabled by a selection.
+  w.select(4, 19);
+  w.form.textServices().editorPopupMenuPopup();
+  EXPECT_TRUE(w.item("EditorPopupSelection")->isEnabled());
+  w.caret(10);
+  w.form.textServices().editorPopupMenuPopup();
+  popup->popup(w.view->viewport()->mapToGlobal(QPoint(40, 10)));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(*popup, "editor-popup-link").isEmpty());
+  popup->hide();
+  QMenu *selection = w.form.findChild<QMenu *>("EditorPopupSelection");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_FALSE(ui::screenshot(*selection, "editor-popup-selection").isEmpty());
+  selection->hide();
+}
+
+TEST(TextServicesView, BlankAndReadOnlyDocumentsDisableTheirItems) {
+  Window w("   \n  ");
+  w.form.textServices().editorPopupMenuPopup();
+  for (const char *name : {"EditorPopupSelectAll", "EditorPopupValidate", "EditorPopupValidateWithWizard",
+                           "EditorPopupGotoBookmarkLink", "EditorPopupToggleBookmarkLink"})
+    EXPECT_FALSE(w.form.findChild<QMenu *>(name) ? w.form.findChild<QMenu *>(name)->menuAction()->isEnabled()
+                                                 : w.item(name)->isEnabled())
+        << name;
+  w.view->setReadOnly(true);
+  QGuiApplication::clipboard()->setText("x");
+  w.form.textServices().editorPopupMenuPopup();
+  EXPECT_FALSE(w.item("EditorPopupPaste")->isEnabled());
+  EXPECT_FALSE(w.form.findChild<QMenu *>("EditorPopupInsert")->menuAction()->isEnabled());
+}
+
+TEST(TextServicesView, SelectionItemsRewriteTheSelectionAndF4RepeatsThem) {
+  Window w("ABC def\nx\n");
+  w.select(0, 7);
+  w.item("EditorPopupLowercase")->trigger();
+  EXPECT_EQ(w.view->toPlainText(), "abc def\nx\n");
+  EXPECT_TRUE(w.status().contains("3 characters changed to lowercase.")) << w.status().toStdString();
+  w.view->undo();
+  EXPECT_EQ(w.view->toPlainText(), "ABC def\nx\n") << "one undo step";
+  w.select(0, 10);
+  w.item("EditorPopupEncloseInLI")->trigger();
+  EXPECT_EQ(w.view->toPlainText(), "<li>ABC def</li>\n<li>x</li>\n");
+  EXPECT_TRUE(w.status().contains("2 out of 2 lines enclosed.")) << w.status().toStdString();
+  // The Edit menu's Selection submenu shows the same items.
+  QMenu *editSelection = w.form.findChild<QMenu *>("EditSelection");
+  ASSERT_NE(editSelection, nullptr);
+  emit editSelection->aboutToShow();
+  EXPECT_FALSE(editSelection->actions().isEmpty());
+}
+
+TEST(TextServicesView, PastingAnExtremelyLongLineTurnsWordWrapOn) {
+  for (const int length : {34700, 34701}) {
+    SCOPED_TRACE(length);
+    Window w("");
+    w.form.model().options().flags40 &= ~mainwin::f40WordWrap;
+    QGuiApplication::clipboard()->setText(QString(length, QChar('a')));
+    ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editPaste));
+    EXPECT_EQ(w.view->toPlainText().size(), length) << "pasted once";
+    EXPECT_EQ((w.form.model().options().flags40 & mainwin::f40WordWrap) != 0, length == 34701);
+  }
+}
+
+TEST(TextServicesView, CopyPathOfAnUntitledDocument) {
+  Window w("x");
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::fileCopyPathToClipboard));
+  EXPECT_TRUE(w.status().contains("Path NOT copied. Is a full path available?")) << w.status().toStdString();
+}
+
+TEST(TextServicesView, UndoPastTheViewsStepsNamesTheLastMajorChange) {
+  Answers answers;
+  Window w("<P>one</P>");
+  // Two tool runs, as the tools record them.
+  for (const char16_t *result : {u"<p>one</p>", u"<p>ONE</p>"}) {
+    fileinfoclass *current = w.form.currentFileInfo();
+    auto fresh = std::make_unique<fileinfoclass>(nullptr);
+    fileinfoclass *next = fresh.get();
+    next->takeOver(*current, 0);
+    auto document = std::make_unique<mainwin::EditDocument>();
+    document->setText(result);
+    next->editDocument = std::move(document);
+    std::unique_ptr<fileinfoclass> old = w.form.exchangeDocumentState(*current, std::move(fresh));
+    ASSERT_NE(old, nullptr);
+    const std::u16string name = result[3] == u'O' ? u"Uppercase" : u"Lowercase";
+    next->setUndoState(std::move(old), &name);
+  }
+  fileinfoclass *second = w.form.currentFileInfo();
+  w.view = static_cast<SourceEditView *>(w.form.currentEditView());
+  w.view->setFocus();
+  ASSERT_EQ(w.view->toPlainText(), "<p>ONE</p>");
+  // The Edit menu names the change.
+  w.form.textServices().editMenuPopup();
+  EXPECT_EQ(w.item("EditUndoLastMajorChange")->text(), "Undo Uppercase");
+  EXPECT_TRUE(w.item("EditUndoLastMajorChange")->isEnabled());
+  EXPECT_FALSE(w.item("EditRedoLastMajorChange")->isEnabled());
+
+  answers.answers = {idNo};
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editUndo));
+  EXPECT_EQ(answers.lastContent(), "Are you sure you want to undo \"Uppercase\"?");
+  EXPECT_EQ(answers.lastInstruction(), "Undo the last major change or tool?");
+  EXPECT_EQ(w.form.currentFileInfo(), second) << "No keeps everything";
+  EXPECT_EQ(w.view->toPlainText(), "<p>ONE</p>");
+
+  answers.answers = {idYes};
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editUndo));
+  EXPECT_NE(w.form.currentFileInfo(), second);
+  EXPECT_EQ(w.form.currentEditView()->toPlainText(), "<p>one</p>") << "the earlier version in the same tab";
+  EXPECT_EQ(w.form.documents().documents().size(), 1u);
+
+  w.form.currentEditView()->setFocus();
+  answers.shown.clear();
+  answers.answers = {idYes, idYes};
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editRedo));
+  ASSERT_EQ(answers.shown.size(), 2u);
+  EXPECT_EQ(QString::fromStdU16String(answers.shown[0].content).toStdString(),
+            "Are you sure you want to redo \"Uppercase\"?");
+  EXPECT_EQ(answers.lastContent(), "You will lose your changes if you redo. Do you still want to redo?")
+      << "the earlier version counts as modified";
+  EXPECT_EQ(w.form.currentFileInfo(), second);
+  EXPECT_EQ(w.form.currentEditView()->toPlainText(), "<p>ONE</p>") << "Redo brings the result back";
+}
+
+namespace {
+
+// Presses a button of the Spelling dialog once it shows.
+void pressInSpellingDialog(const char *button, std::function<void(QWidget *)> look = {}) {
+  QTimer::singleShot(0, [button, look] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || dialog->objectName() != "SpellingDialog") return;
+    if (look) look(dialog);
+    if (auto *b = dialog->findChild<QPushButton *>(button)) b->click();
+  });
+}
+
+} // namespace
+
+TEST(TextServicesView, SpellCheckRefusesWhiteSpaceAndAsksBeforeCancellingTheRest) {
+  if (!spell::dictionaryInstalled(u"en_US")) GTEST_SKIP() << "no en_US dictionary";
+  Answers answers;
+  Window w("  \n\t ");
+  w.form.textServices().userWordsPath = (qEnvironmentVariable("TMPDIR") + "/userwords-refusal.txt").toStdU16String();
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::toolsSpellCheck));
+  EXPECT_EQ(answers.lastInstruction(), "Can't spell check an empty document.");
+  EXPECT_FALSE(w.form.findChild<QDialog *>("SpellingDialog"));
+
+  // Three documents, the first check cancelled: the question, and Yes stops there.
+  w.form.documents().newDocument(-1, 0, u"Helo one");
+  w.form.documents().newDocument(-1, 0, u"Helo two");
+  // The first tab holds only white space; it gets text of its own.
+  w.form.documents().tabs().selectTabWithIndex(-1, 0, 0);
+  w.form.currentEditView()->setPlainText("Helo zero");
+  answers.shown.clear();
+  answers.answers = {idYes};
+  pressInSpellingDialog("SpellingCancel");
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::toolsSpellCheckAll));
+  ASSERT_FALSE(answers.shown.empty());
+  EXPECT_EQ(QString::fromStdU16String(answers.shown.back().content).toStdString(), "Cancel all remaining spell checks?");
+  EXPECT_EQ(answers.shown.size(), 1u) << "no end message for a document before the last";
+
+  // One document to the end: the end message; cancelled: the other one.
+  answers.shown.clear();
+  pressInSpellingDialog("SpellingIgnore");
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::toolsSpellCheck));
+  ASSERT_FALSE(answers.shown.empty());
+  EXPECT_EQ(answers.lastContent(), "The spell check is complete.");
+  answers.shown.clear();
+  pressInSpellingDialog("SpellingCancel");
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::toolsSpellCheck));
+  EXPECT_EQ(answers.lastContent(), "The spell check was canceled.");
+}
+
+TEST(TextServicesView, TheSpellingDialogChangesAndAddsWords) {
+  if (!spell::dictionaryInstalled(u"en_US")) GTEST_SKIP() << "no en_US dictionary";
+  Answers answers;
+  Window w("This sentense has a wurd.");
+  const QString words = qEnvironmentVariable("TMPDIR") + "/userwords-dialog.txt";
+  QFile::remove(words);
+  w.form.textServices().userWordsPath = words.toStdU16String();
+  QStringList suggestions;
+  QTimer::singleShot(0, [&] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    auto *list = dialog->findChild<QListWidget *>("SpellingSuggestions");
+    for (int i = 0; i < list->count(); ++i) suggestions << list->item(i)->text();
+    EXPECT_FALSE(ui::screenshot(*dialog, "spelling-dialog").isEmpty());
+    if (list->count() > 0) list->setCurrentRow(0);
+    dialog->findChild<QPushButton *>("SpellingChange")->click();
+    // The second word goes into the user's list.
+    QTimer::singleShot(0, [] {
+      if (QWidget *again = QApplication::activeModalWidget())
+        if (auto *add = again->findChild<QPushButton *>("SpellingAdd")) add->click();
+    });
+  });
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::toolsSpellCheck));
+  EXPECT_TRUE(suggestions.contains("sentence")) << suggestions.join(",").toStdString();
+  EXPECT_EQ(w.view->toPlainText(), "This " + suggestions.value(0) + " has a wurd.");
+  EXPECT_EQ(spell::readUserList(words.toStdU16String()), std::vector<std::u16string>{u"wurd"});
+  EXPECT_EQ(answers.lastContent(), "The spell check is complete.");
+}
