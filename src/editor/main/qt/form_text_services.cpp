@@ -161,10 +161,11 @@ void FormTextServices::buildPopup() {
   linkSeparator_ = popup_->addSeparator();
   linkSeparator_->setObjectName("EditorPopupOpenLinkSep");
   const auto command = [this](const char *name, const QString &caption, CommandId id) {
-    QAction *item = popupItem(name, caption, [this, id] { form_.runCommand(id); });
-    if (QAction *source = form_.action(id)) item->setShortcut(source->shortcut());
-    item->setShortcutVisibleInContextMenu(true);
-    return item;
+    // The command's shortcut is shown beside the caption; the window's item keeps the key itself.
+    QString text = caption;
+    if (QAction *source = form_.action(id); source && !source->shortcut().isEmpty())
+      text += '\t' + source->shortcut().toString(QKeySequence::NativeText);
+    return popupItem(name, text, [this, id] { form_.runCommand(id); });
   };
   QAction *validate = command("EditorPopupValidate", "&Validate", cmd::validateIt);
   QAction *wizard = command("EditorPopupValidateWithWizard", "Validate with Wi&zard", cmd::toolsValidateWithBatchWizard);
@@ -546,13 +547,15 @@ void FormTextServices::watchClipboard() {
     tags = u"body,head,html";
   const mainwin::ClipboardWatchOutcome outcome = mainwin::watchClipboardText(
       text, (options.optionsFlags40 & optionOwnClipboardTagOnly) != 0, mainwin::clipboardWatchTags(tags));
+  if (outcome.open) {
+    // A new untitled tab; it is neither validated nor brought to the front.
+    if (form_.documents().newDocument(-1, 0, outcome.text) != mainwin::openOpened) return;
+    fileinfoclass *document = form_.documents().documents().back();
+    if (!outcome.sourceAddress.empty()) document->file.baseAddress = outcome.sourceAddress;
+    form_.documentsChanged();
+  }
+  // After the new tab's own status, so that it stays in view.
   if (!outcome.status.empty()) form_.setStatusBarText(outcome.status, 0);
-  if (!outcome.open) return;
-  // A new untitled tab; it is neither validated nor brought to the front.
-  if (form_.documents().newDocument(-1, 0, outcome.text) != mainwin::openOpened) return;
-  fileinfoclass *document = form_.documents().documents().back();
-  if (!outcome.sourceAddress.empty()) document->file.baseAddress = outcome.sourceAddress;
-  form_.documentsChanged();
 }
 
 // --- spelling ---------------------------------------------------------------------------------------------------

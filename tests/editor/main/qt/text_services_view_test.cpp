@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -317,4 +320,86 @@ TEST(TextServicesView, TheSpellingDialogChangesAndAddsWords) {
   EXPECT_EQ(w.view->toPlainText(), "This " + suggestions.value(0) + " has a wurd.");
   EXPECT_EQ(spell::readUserList(words.toStdU16String()), std::vector<std::u16string>{u"wurd"});
   EXPECT_EQ(answers.lastContent(), "The spell check is complete.");
+}
+
+namespace {
+
+// Sets the clipboard from another program, as another program in front would.
+bool setClipboardElsewhere(const QString &text) {
+  QProcess xclip;
+  xclip.start("xclip", {"-selection", "clipboard", "-i"});
+  if (!xclip.waitForStarted(5000)) return false;
+  xclip.write(text.toUtf8());
+  xclip.closeWriteChannel();
+  return xclip.waitForFinished(5000) && xclip.exitCode() == 0;
+}
+
+// Waits until the clipboard holds text (the watch has seen the change by then) or the time is up.
+void waitForClipboard(const QString &text) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 5000 && QGuiApplication::clipboard()->text() != text) QTest::qWait(20);
+  QTest::qWait(100);
+}
+
+} // namespace
+
+// The watch needs a real clipboard shared with another program: on the offscreen platform the test runs itself
+// again under Xvfb on the xcb platform.
+TEST(TextServicesView, ClipboardWatchOpensDocumentsCopiedInOtherPrograms) {
+  if (QGuiApplication::platformName() == "offscreen") {
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty() || QStandardPaths::findExecutable("xclip").isEmpty())
+      GTEST_SKIP() << "xvfb-run or xclip missing";
+    QProcess again;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    again.setProcessEnvironment(environment);
+    again.setProcessChannelMode(QProcess::MergedChannels);
+    again.start("xvfb-run", {"-a", "-s", "-screen 0 1280x1024x24", QCoreApplication::applicationFilePath(),
+                             "--gtest_filter=TextServicesView.ClipboardWatchOpensDocumentsCopiedInOtherPrograms"});
+    ASSERT_TRUE(again.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(again.readAll());
+    EXPECT_EQ(again.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    return;
+  }
+  TBRDQEForm form;
+  form.model().ready = true;
+  form.model().options().optionsFlags40 |= 0x1000; // watch the clipboard
+  form.documents().newDocument(-1, 0, u"");
+  const auto tabs = [&form] { return form.documents().documents().size(); };
+  const auto status = [&form] { return form.findChild<QLabel *>("StatusBar_MainText")->text(); };
+  ASSERT_EQ(QApplication::activeWindow(), nullptr) << "another program is in front";
+  const size_t before = tabs();
+
+  const QString page = "<!DOCTYPE html>\n<title>t</title><p>from elsewhere";
+  ASSERT_TRUE(setClipboardElsewhere(page));
+  waitForClipboard(page);
+  ASSERT_EQ(tabs(), before + 1);
+  EXPECT_EQ(form.currentEditView()->toPlainText(), page);
+  EXPECT_TRUE(status().contains("Found \"&lt;!DOCTYPE html\" in clipboard text.") ||
+              status().contains("Found \"<!DOCTYPE html\" in clipboard text."))
+      << status().toStdString();
+
+  const QString unquoted = "<brdclip url=https://h.test/p><p>x</p>";
+  ASSERT_TRUE(setClipboardElsewhere(unquoted));
+  waitForClipboard(unquoted);
+  EXPECT_EQ(tabs(), before + 1);
+  EXPECT_TRUE(status().contains("error in") && status().contains("brdclip")) << status().toStdString();
+
+  const QString notListed = "<div>not a document</div>";
+  ASSERT_TRUE(setClipboardElsewhere(notListed));
+  waitForClipboard(notListed);
+  EXPECT_EQ(tabs(), before + 1) << "a start tag not in ClipboardWatchTags opens nothing";
+
+  // A copy inside the editor itself.
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  form.currentEditView()->setPlainText(page + " again");
+  form.currentEditView()->selectAll();
+  form.currentEditView()->setFocus();
+  ASSERT_TRUE(form.runCommand(mainwin::cmd::editCopy));
+  waitForClipboard(page + " again");
+  EXPECT_EQ(tabs(), before + 1) << "copying inside the editor never triggers the watch";
 }
