@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/str_store.h"
+#include "base/word_utils.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/main/editing_model.h"
 #include "platform/text.h"
@@ -15,16 +16,13 @@ namespace mainwin {
 
 namespace {
 
-std::u16string count(uint64_t n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
-}
+std::u16string count(uint64_t n) { return u16::fromUtf8(std::to_string(n)); }
 
 // word, with "s" unless n is 1.
-std::u16string plural(std::u16string_view word, uint64_t n) {
-  std::u16string text(word);
-  if (n != 1) text += u's';
-  return text;
+std::u16string plural(const char16_t *word, uint64_t n) {
+  StrStore text;
+  pluralize(text, word, static_cast<int64_t>(n));
+  return std::u16string(text.view());
 }
 
 std::u16string fromStore(const StrStore &text) { return std::u16string(text.view()); }

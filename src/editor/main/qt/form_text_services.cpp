@@ -85,6 +85,7 @@ FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, Sour
   }
   buildPopup();
   buildSelectionMenu(form_.menu(mainwin::MenuId::editSelection));
+  buildGenericPopup();
   setHandlers();
   connect(form_.menu(mainwin::MenuId::edit), &QMenu::aboutToShow, this, [this] { editMenuPopup(); });
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
@@ -389,6 +390,84 @@ void FormTextServices::editorPopupMenuPopup() {
   insertAction_->setEnabled(!view->isReadOnly());
 }
 
+void FormTextServices::buildGenericPopup() {
+  using namespace mainwin;
+  genericPopup_ = new QMenu(&form_);
+  genericPopup_->setObjectName("GenericEditPopup");
+  const auto item = [this](const char *name, const QString &caption, std::function<void()> work, const QString &hint = {}) {
+    QAction *entry = genericPopup_->addAction(caption);
+    entry->setObjectName(name);
+    if (!hint.isEmpty()) entry->setStatusTip(hint);
+    connect(entry, &QAction::triggered, this, std::move(work));
+    return entry;
+  };
+  const auto link = [this]() -> std::u16string {
+    if (genericTarget_ == nullptr) return {};
+    int64_t column = 0;
+    const std::u16string line = caretLine(genericTarget_, column);
+    return linkAtColumn(line, column, linkKeepReferences);
+  };
+  item("GenericEditPopupCopyLink", "Copy Link", [this, link] {
+    const std::u16string address = link();
+    if (address.empty()) return;
+    ownChange_ = true;
+    QGuiApplication::clipboard()->setText(qtext(address));
+    ownChange_ = false;
+    form_.setStatusBarText(u"Copied: " + address, statusSuccess);
+  }, "Copy the link under the cursor to the clipboard.");
+  item("GenericEditPopupOpenLink", "Open Link", [this, link] {
+    const std::u16string address = link();
+    if (!address.empty()) openLinkOrPage(address);
+  }, "Open the link under the cursor.");
+  genericPopup_->addSeparator()->setObjectName("GenericEditPopupOpenLinkSep");
+  // The clipboard commands act on the focused control, which the popup's control is while it shows.
+  item("GenericMemoPopupCut", "Cut\tCtrl+X", [this] { form_.runCommand(cmd::editCut); });
+  item("GenericMemoPopupCopy", "Copy\tCtrl+C", [this] { form_.runCommand(cmd::editCopy); });
+  item("GenericMemoPopupPaste", "Paste\tCtrl+V", [this] { form_.runCommand(cmd::editPaste); });
+  genericPopup_->addSeparator();
+  item("GenericMemoPopupPrint", "Print", [this] { form_.runCommand(cmd::filePrint); });
+  genericPopup_->addSeparator()->setObjectName("PrintSep");
+  item("GenericMemoPopupSelectAll", "Select All\tCtrl+A", [this] {
+    if (genericTarget_ != nullptr) genericTarget_->selectAll();
+  });
+  for (QPlainTextEdit *control : form_.findChildren<QPlainTextEdit *>())
+    if (control != edit1_ && control != edit2_) installGenericPopup(control);
+}
+
+void FormTextServices::installGenericPopup(QPlainTextEdit *control) {
+  control->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(control, &QWidget::customContextMenuRequested, this, [this, control](const QPoint &at) {
+    const QTextCursor clicked = control->cursorForPosition(at);
+    if (!control->textCursor().hasSelection()) control->setTextCursor(clicked);
+    genericEditPopupPopup(control);
+    genericPopup_->popup(control->viewport()->mapToGlobal(at));
+  });
+  connect(control, &QObject::destroyed, this, [this, control] {
+    if (genericTarget_ == control) genericTarget_ = nullptr;
+  });
+}
+
+void FormTextServices::genericEditPopupPopup(QPlainTextEdit *control) {
+  genericTarget_ = control;
+  if (control == nullptr) return;
+  control->setFocus();
+  int64_t column = 0;
+  const std::u16string line = caretLine(control, column);
+  const bool link = mainwin::hasLinkAtColumn(line, column);
+  const auto find = [this](const char *name) { return genericPopup_->findChild<QAction *>(name); };
+  for (const char *name : {"GenericEditPopupCopyLink", "GenericEditPopupOpenLink", "GenericEditPopupOpenLinkSep"})
+    find(name)->setVisible(link);
+  const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+  const bool selection = control->textCursor().hasSelection();
+  const bool blank = control->document()->toPlainText().trimmed().isEmpty();
+  find("GenericMemoPopupPaste")->setEnabled(!control->isReadOnly() && clip != nullptr && clip->hasText());
+  find("GenericMemoPopupCut")->setEnabled(!control->isReadOnly() && selection);
+  find("GenericMemoPopupCopy")->setEnabled(selection);
+  find("GenericMemoPopupSelectAll")->setEnabled(!blank);
+  // The window's text controls are all views of text (none is a memo): Print shows for each.
+  find("GenericMemoPopupPrint")->setEnabled(!blank);
+}
+
 void FormTextServices::editMenuPopup() {
   using namespace mainwin;
   if (fileinfoclass *document = form_.currentFileInfo()) {
@@ -400,6 +479,13 @@ void FormTextServices::editMenuPopup() {
     redoItem->setText(qtext(redoMajorChangeCaption(*document)));
   }
   QPlainTextEdit *view = currentView();
+  // Fold acts on the current edit view: not while another edit view has the focus, nor on a blank document.
+  if (QMenu *folds = form_.menu(MenuId::editFold)) {
+    auto *focused = qobject_cast<QPlainTextEdit *>(form_.focusWidget());
+    if (focused != edit1_ && focused != edit2_) focused = view;
+    folds->menuAction()->setEnabled(view != nullptr && focused == view &&
+                                    !view->document()->toPlainText().trimmed().isEmpty());
+  }
   if (QMenu *selection = form_.menu(MenuId::editSelection))
     selection->menuAction()->setEnabled(view != nullptr && view->textCursor().hasSelection());
 }
@@ -427,19 +513,7 @@ void FormTextServices::setHandlers() {
     if (auto *edit = qobject_cast<QPlainTextEdit *>(focus)) edit->selectAll();
     else if (QPlainTextEdit *view = currentView()) view->selectAll();
   });
-  form_.setHandler(cmd::fileCopyPathToClipboard, [this] {
-    fileinfoclass *document = form_.currentFileInfo();
-    if (document == nullptr) return;
-    const std::u16string path = documentPathForClipboard(*document);
-    if (path.empty()) {
-      form_.setStatusBarText(pathNotCopiedText, statusError | statusBeep);
-      return;
-    }
-    ownChange_ = true;
-    QGuiApplication::clipboard()->setText(qtext(path));
-    ownChange_ = false;
-    form_.setStatusBarText(pathCopiedText, statusSuccess);
-  });
+  form_.setHandler(cmd::fileCopyPathToClipboard, [this] { copyDocumentPath(form_.currentFileInfo()); });
   form_.setHandler(cmd::viewStatusBar, [this] {
     form_.model().options().flags40 ^= f40StatusBar;
     form_.model().updateLayout(0);
@@ -447,6 +521,19 @@ void FormTextServices::setHandlers() {
   });
   form_.setHandler(cmd::toolsSpellCheck, [this] { spellCheckCommand(*this, spellflags::current); });
   form_.setHandler(cmd::toolsSpellCheckAll, [this] { spellCheckCommand(*this, spellflags::all); });
+}
+
+void FormTextServices::copyDocumentPath(fileinfoclass *document) {
+  if (document == nullptr) return;
+  const std::u16string path = mainwin::documentPathForClipboard(*document);
+  if (path.empty()) {
+    form_.setStatusBarText(mainwin::pathNotCopiedText, mainwin::statusError | mainwin::statusBeep);
+    return;
+  }
+  ownChange_ = true;
+  QGuiApplication::clipboard()->setText(qtext(path));
+  ownChange_ = false;
+  form_.setStatusBarText(mainwin::pathCopiedText, mainwin::statusSuccess);
 }
 
 void FormTextServices::undo(bool redo) {
@@ -475,7 +562,8 @@ void FormTextServices::undo(bool redo) {
 
 void FormTextServices::clipboardCommand(int which) {
   if (!form_.model().ready) return;
-  if (which == clipPaste && !form_.isActiveWindow() && QGuiApplication::platformName() != "offscreen") return;
+  // A paste goes only into the window in front.
+  if (which == clipPaste && !form_.isActiveWindow()) return;
   const auto target = [this]() -> QPlainTextEdit * {
     if (auto *edit = qobject_cast<QPlainTextEdit *>(form_.focusWidget())) return edit;
     return currentView();

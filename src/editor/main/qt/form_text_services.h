@@ -38,8 +38,17 @@ class FormTextServices : public QObject,
   QMenu *editorPopup() const { return popup_; }
   // Shows and enables the popup's items for the current edit view's caret (the popup's OnPopup).
   void editorPopupMenuPopup();
+  // The popup of the window's other text controls (GenericEditPopup): links, the clipboard commands, Print and
+  // Select All for the control it was opened on. Given to every text control of the window but the edit views when
+  // the services are made; installGenericPopup gives it to a control made later.
+  QMenu *genericPopup() const { return genericPopup_; }
+  void installGenericPopup(QPlainTextEdit *control);
+  // Shows and enables its items for control (its OnPopup).
+  void genericEditPopupPopup(QPlainTextEdit *control);
   // Readies the Edit menu (its OnPopup): the major-change items and the Selection submenu.
   void editMenuPopup();
+  // Puts the document's full path or web address on the clipboard ("Path copied."), or says that it has none.
+  void copyDocumentPath(fileinfoclass *document);
   // The clipboard changed: a new document tab when another program put an HTML document there.
   void watchClipboard();
   // The window's spell checker (opened on first use over the user's word list); null when no dictionary opens.
@@ -73,6 +82,7 @@ class FormTextServices : public QObject,
  private:
   void buildPopup();
   void buildSelectionMenu(QMenu *menu);
+  void buildGenericPopup();
   void setHandlers();
   // An item of the Selection submenus: named after its handler (name + "Click" is its Repeat Last sender).
   QAction *selectionItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,
@@ -94,6 +104,8 @@ class FormTextServices : public QObject,
   QAction *copyLink_ = nullptr, *openLink_ = nullptr, *openColour_ = nullptr, *linkSeparator_ = nullptr;
   QAction *selectionAction_ = nullptr, *pasteAction_ = nullptr, *insertAction_ = nullptr, *saveAction_ = nullptr;
   std::vector<QAction *> textItems_; // enabled while the document is not blank
+  QMenu *genericPopup_ = nullptr;
+  QPlainTextEdit *genericTarget_ = nullptr; // the control the generic popup was opened on
   std::unique_ptr<spell::Checker> checker_;
   bool checkerTried_ = false;
   bool ownChange_ = false; // the clipboard is being set by the editor itself

@@ -430,7 +430,7 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
   item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(mainwin::cmd::toolsValidateAll); });
   popup->addSeparator();
   QAction *copyPath = item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
-    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->file.path));
+    if (fileinfoclass *document = selectedOpenDocument()) textServices_->copyDocumentPath(document);
   });
   popup->addSeparator();
   QAction *close = item("OpenedClose", "&Close", "Close this document.", [this] {

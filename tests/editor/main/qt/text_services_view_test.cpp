@@ -71,6 +71,7 @@ struct Window {
     form.documents().newDocument(-1, 0, text.toStdU16String());
     view = static_cast<SourceEditView *>(form.currentEditView());
     form.show();
+    form.activateWindow();
     view->setFocus();
     QApplication::processEvents();
   }
@@ -402,4 +403,31 @@ TEST(TextServicesView, ClipboardWatchOpensDocumentsCopiedInOtherPrograms) {
   ASSERT_TRUE(form.runCommand(mainwin::cmd::editCopy));
   waitForClipboard(page + " again");
   EXPECT_EQ(tabs(), before + 1) << "copying inside the editor never triggers the watch";
+}
+
+TEST(TextServicesView, TheOtherTextControlsPopupKeepsReferencesInLinks) {
+  Window w("x");
+  auto *structure = w.form.findChild<QPlainTextEdit *>("LMDStructureEdit");
+  ASSERT_NE(structure, nullptr);
+  EXPECT_EQ(structure->contextMenuPolicy(), Qt::CustomContextMenu);
+  structure->setPlainText("see https://x.org/?a=1&amp;b=2 here");
+  QTextCursor cursor = structure->textCursor();
+  cursor.setPosition(8);
+  structure->setTextCursor(cursor);
+  FormTextServices &services = w.form.textServices();
+  services.genericEditPopupPopup(structure);
+  QMenu *popup = services.genericPopup();
+  ASSERT_NE(popup, nullptr);
+  const auto item = [popup](const char *name) { return popup->findChild<QAction *>(name); };
+  EXPECT_TRUE(item("GenericEditPopupCopyLink")->isVisible());
+  EXPECT_FALSE(item("GenericMemoPopupCut")->isEnabled()) << "read-only";
+  EXPECT_FALSE(item("GenericMemoPopupPaste")->isEnabled());
+  EXPECT_FALSE(item("GenericMemoPopupCopy")->isEnabled()) << "no selection";
+  EXPECT_TRUE(item("GenericMemoPopupSelectAll")->isEnabled());
+  item("GenericEditPopupCopyLink")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "https://x.org/?a=1&amp;b=2") << "the reference stays";
+  cursor.setPosition(1);
+  structure->setTextCursor(cursor);
+  services.genericEditPopupPopup(structure);
+  EXPECT_FALSE(item("GenericEditPopupCopyLink")->isVisible());
 }
