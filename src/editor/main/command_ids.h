@@ -38,6 +38,7 @@ inline constexpr CommandId filePageSetup{"FilePageSetup"};
 inline constexpr CommandId filePrinterSetup{"FilePrinterSetup"};
 inline constexpr CommandId fileExit{"FileExit"};
 inline constexpr CommandId fileCopyPathToClipboard{"FileCopyPathToClipboard"};
+inline constexpr CommandId fileOpenFileLocation{"FileOpenFileLocation"};
 // Edit.
 inline constexpr CommandId editUndo{"EditUndo"};
 inline constexpr CommandId editRedo{"EditRedo"};

@@ -93,6 +93,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::filePrinterSetup, u"P&rinter Setup...", M::filePrintOptions, 0),
     withTip(command(cmd::fileCopyPathToClipboard, u"Copy File Path to Clipboard", M::file, 3),
             u"Copy full file/URL path to the clipboard for pasting elsewhere."),
+    withTip(command(cmd::fileOpenFileLocation, u"Open File Location", M::file, 3),
+            u"Open the current document's location."),
     command(cmd::fileExit, u"E&xit", M::file, 3),
 
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),

@@ -34,6 +34,24 @@ std::u16string documentPathForClipboard(const fileinfoclass &document) {
   return path;
 }
 
+std::u16string documentFolderToOpen(const fileinfoclass &document, std::u16string &error) {
+  const std::u16string path = documentPathForClipboard(document);
+  if (path.empty()) {
+    error = u"Can't get the path. Is a full path available?";
+    return {};
+  }
+  if (!path.starts_with(u"/")) {
+    error = u"Not a local file.";
+    return {};
+  }
+  const size_t slash = path.rfind(u'/');
+  return slash == 0 ? std::u16string(u"/") : path.substr(0, slash);
+}
+
+bool canOpenDocumentLocation(const fileinfoclass &document) {
+  return !document.file.path.empty() && !document.isWebDocument();
+}
+
 // --- major changes --------------------------------------------------------------------------------------------------
 
 namespace {

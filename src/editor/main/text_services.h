@@ -32,6 +32,13 @@ std::u16string documentPathForClipboard(const fileinfoclass &document);
 inline constexpr std::u16string_view pathCopiedText = u"Path copied.";
 inline constexpr std::u16string_view pathNotCopiedText = u"Path NOT copied. Is a full path available?";
 
+// The folder that Open File Location opens: the folder of the document's local file ("/" for a file in the root);
+// error gets the status text when there is none.
+std::u16string documentFolderToOpen(const fileinfoclass &document, std::u16string &error);
+// Whether File > Open File Location is enabled for the document: it has a full file name and is not a web document
+// without a file of its own.
+bool canOpenDocumentLocation(const fileinfoclass &document);
+
 // --- major changes --------------------------------------------------------------------------------------------------
 
 class MajorChangeHost {

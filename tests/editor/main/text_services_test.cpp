@@ -79,6 +79,21 @@ TEST(TextServicesTest, ClipboardRetriesAndTheLongLineThreshold) {
   fileinfoclass saved(nullptr);
   saved.file.path = u"/tmp/x/page.html";
   EXPECT_EQ(narrow(mainwin::documentPathForClipboard(saved)), "/tmp/x/page.html");
+
+  std::u16string error;
+  EXPECT_EQ(narrow(mainwin::documentFolderToOpen(saved, error)), "/tmp/x");
+  EXPECT_TRUE(error.empty());
+  fileinfoclass root(nullptr);
+  root.file.path = u"/page.html";
+  EXPECT_EQ(narrow(mainwin::documentFolderToOpen(root, error)), "/");
+  EXPECT_EQ(mainwin::documentFolderToOpen(untitled, error), u"");
+  EXPECT_EQ(narrow(error), "Can't get the path. Is a full path available?");
+  fileinfoclass web(nullptr);
+  web.file.path = u"https://h.test/p.html";
+  EXPECT_EQ(mainwin::documentFolderToOpen(web, error), u"");
+  EXPECT_EQ(narrow(error), "Not a local file.");
+  EXPECT_TRUE(mainwin::canOpenDocumentLocation(saved));
+  EXPECT_FALSE(mainwin::canOpenDocumentLocation(untitled));
 }
 
 TEST(TextServicesTest, MajorChangesUndoAndRedoAcrossTheVersions) {

@@ -284,7 +284,7 @@ void FormTextServices::buildSelectionMenu(QMenu *menu) {
                 "Convert selected lowercase characters to uppercase.", convert(TextConversion::uppercase));
   selectionItem(caseMenu, "EditorPopupInvertCase", "&Invert Case",
                 "Invert the case of the selected uppercase and lowercase characters.", convert(TextConversion::invertCase));
-  selectionItem(menu, "EditorPopupConvertToEntities", "&Change <>&&&& to Entities",
+  selectionItem(menu, "EditorPopupConvertToEntities", "&Change <>&& to Entities",
                 "Change <, >, and & characters to entities. Good for displaying HTML or XHTML.",
                 convert(TextConversion::toEntities));
   auto *enclose = menu->addMenu("&Enclose Lines");
@@ -514,6 +514,25 @@ void FormTextServices::setHandlers() {
     else if (QPlainTextEdit *view = currentView()) view->selectAll();
   });
   form_.setHandler(cmd::fileCopyPathToClipboard, [this] { copyDocumentPath(form_.currentFileInfo()); });
+  form_.setHandler(cmd::fileOpenFileLocation, [this] {
+    fileinfoclass *document = form_.currentFileInfo();
+    if (document == nullptr) return;
+    std::u16string error;
+    const std::u16string folder = documentFolderToOpen(*document, error);
+    if (folder.empty()) {
+      form_.setStatusBarText(error, statusError | statusBeep);
+      return;
+    }
+    if (shellopen::openFolder(folder) != shellopen::Outcome::opened) {
+      form_.setStatusBarText(u"Could not open \"" + folder + u"\".", statusError | statusBeep);
+      return;
+    }
+    form_.setStatusBarText(u"Opened \"" + folder + u"\".", 0);
+  });
+  connect(form_.menu(MenuId::file), &QMenu::aboutToShow, this, [this] {
+    fileinfoclass *document = form_.currentFileInfo();
+    form_.action(cmd::fileOpenFileLocation)->setEnabled(document != nullptr && canOpenDocumentLocation(*document));
+  });
   form_.setHandler(cmd::viewStatusBar, [this] {
     form_.model().options().flags40 ^= f40StatusBar;
     form_.model().updateLayout(0);

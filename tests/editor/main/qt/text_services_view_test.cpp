@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -430,4 +432,35 @@ TEST(TextServicesView, TheOtherTextControlsPopupKeepsReferencesInLinks) {
   structure->setTextCursor(cursor);
   services.genericEditPopupPopup(structure);
   EXPECT_FALSE(item("GenericEditPopupCopyLink")->isVisible());
+}
+
+TEST(TextServicesView, OpenFileLocationOpensTheDocumentsFolder) {
+  // A fake opener records what it is given; no file manager opens.
+  const QString folder = qEnvironmentVariable("TMPDIR") + "/location";
+  QDir().mkpath(folder + "/bin");
+  const QString record = folder + "/opened";
+  QFile opener(folder + "/bin/xdg-open");
+  ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  opener.write(("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record + "'\n").toUtf8());
+  opener.close();
+  opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QByteArray savedPath = qgetenv("PATH");
+  qputenv("PATH", (folder + "/bin").toUtf8());
+  QFile page(folder + "/page.html");
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.write("<p>x</p>");
+  page.close();
+
+  Window w("untitled");
+  emit w.form.menu(mainwin::MenuId::file)->aboutToShow();
+  EXPECT_FALSE(w.item("FileOpenFileLocation")->isEnabled()) << "an untitled document";
+  ASSERT_EQ(w.form.openFile(page.fileName()), 0);
+  emit w.form.menu(mainwin::MenuId::file)->aboutToShow();
+  EXPECT_TRUE(w.item("FileOpenFileLocation")->isEnabled());
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::fileOpenFileLocation));
+  qputenv("PATH", savedPath);
+  EXPECT_TRUE(w.status().contains("Opened")) << w.status().toStdString();
+  QFile opened(record);
+  ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(opened.readAll()).trimmed(), QFileInfo(folder).canonicalFilePath());
 }
