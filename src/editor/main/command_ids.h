@@ -142,6 +142,7 @@ inline constexpr CommandId configurationImportPrograms{"OptionsHTMLConfigImportP
 inline constexpr CommandId editTidyProfiles{"OptionsZazuverivEngineOptionsEditHTMLTidyProfiles"};
 inline constexpr CommandId editLinkCheckerConfig{"OptionsZazuverivEngineOptionsEditLinkCheckerConfig"};
 inline constexpr CommandId optionsOfflineMode{"OptionsOfflineMode"};
+inline constexpr CommandId optionsLiveSpell{"OptionsLiveSpell"};
 inline constexpr CommandId helpContents{"HelpContents"};
 inline constexpr CommandId openDynamicHelp{"openDynamicHelp"};
 } // namespace cmd

@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -65,6 +68,68 @@ std::u16string colourValue(std::u16string_view name) {
 
 bool knownColourName(std::u16string_view name) { return !colourValue(name).empty(); }
 
+// Live spelling's layer over an edit view's viewport: a red wavy line under each misspelt word of the blocks in
+// view. It takes no input; the view's text and scrolling repaint it.
+class LiveSpellOverlay : public QWidget {
+ public:
+  LiveSpellOverlay(QPlainTextEdit *view, FormTextServices &services)
+      : QWidget(view->viewport()), view_(view), services_(services) {
+    setObjectName("LiveSpellOverlay");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(view->viewport()->rect());
+    view->viewport()->installEventFilter(this);
+    // Text changes, scrolling and another document in the view.
+    connect(view, &QPlainTextEdit::updateRequest, this, [this] { update(); });
+    show();
+  }
+  // The misspelt words of the blocks in view: their start and length in the document.
+  std::vector<std::pair<int, int>> misspeltInView() const {
+    std::vector<std::pair<int, int>> words;
+    for (QTextBlock block = view_->cursorForPosition(QPoint(0, 0)).block(); block.isValid() && block.isVisible();
+         block = block.next()) {
+      if (view_->cursorRect(QTextCursor(block)).top() > height()) break;
+      const std::u16string text = block.text().toStdU16String();
+      mainwin::SpellSession session([this](std::u16string_view word) { return !services_.misspelt(word); }, 0,
+                                    static_cast<int64_t>(text.size()));
+      int64_t offset = 0, length = 0;
+      while (session.next(text, offset, length))
+        words.emplace_back(block.position() + static_cast<int>(offset), static_cast<int>(length));
+    }
+    return words;
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+      setGeometry(QRect(QPoint(0, 0), static_cast<QResizeEvent *>(event)->size()));
+    return false;
+  }
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::red, 1));
+    for (const auto &[start, length] : misspeltInView()) {
+      QTextCursor from(view_->document()), to(view_->document());
+      from.setPosition(start);
+      to.setPosition(start + length);
+      const QRect a = view_->cursorRect(from), b = view_->cursorRect(to);
+      if (a.top() != b.top()) continue; // a word wrapped over two rows
+      QPainterPath wave;
+      const int y = a.bottom();
+      wave.moveTo(a.left(), y);
+      for (int x = a.left(), up = 0; x < b.left(); x += 2, up ^= 1) wave.lineTo(x + 2, y - (up ? 0 : 2));
+      painter.drawPath(wave);
+    }
+  }
+
+ private:
+  QPlainTextEdit *view_;
+  FormTextServices &services_;
+};
+
+// Interface Flags3: the live spelling option.
+constexpr uint32_t f3LiveSpelling = 0x80;
+
 } // namespace
 
 FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, SourceEditView *edit2)
@@ -88,6 +153,7 @@ FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, Sour
   buildGenericPopup();
   setHandlers();
   connect(form_.menu(mainwin::MenuId::edit), &QMenu::aboutToShow, this, [this] { editMenuPopup(); });
+  setLiveSpellCheck((form_.model().options().flags3 & f3LiveSpelling) != 0);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
     if (!ownChange_) watchClipboard();
   });
@@ -538,6 +604,11 @@ void FormTextServices::setHandlers() {
     form_.model().updateLayout(0);
     form_.action(cmd::viewStatusBar)->setChecked((form_.model().options().flags40 & f40StatusBar) != 0);
   });
+  form_.setHandler(cmd::optionsLiveSpell, [this] {
+    uint32_t &flags3 = form_.model().options().flags3;
+    flags3 ^= f3LiveSpelling;
+    if (!form_.model().shuttingDown) setLiveSpellCheck((flags3 & f3LiveSpelling) != 0);
+  });
   form_.setHandler(cmd::toolsSpellCheck, [this] { spellCheckCommand(*this, spellflags::current); });
   form_.setHandler(cmd::toolsSpellCheckAll, [this] { spellCheckCommand(*this, spellflags::all); });
 }
@@ -681,6 +752,26 @@ spell::Checker *FormTextServices::spellChecker() {
   return checker_.get();
 }
 
+void FormTextServices::setLiveSpellCheck(bool on) {
+  if (on == liveSpelling_) return;
+  liveSpelling_ = on;
+  for (QWidget *overlay : liveOverlays_) delete overlay;
+  liveOverlays_.clear();
+  if ((form_.model().options().flags3 & f3LiveSpelling) != 0 && on)
+    for (SourceEditView *view : {edit1_, edit2_}) liveOverlays_.push_back(new LiveSpellOverlay(view, *this));
+  if (QAction *item = form_.action(mainwin::cmd::optionsLiveSpell))
+    item->setChecked((form_.model().options().flags3 & f3LiveSpelling) != 0);
+}
+
+bool FormTextServices::misspelt(std::u16string_view word) {
+  spell::Checker *checker = spellChecker();
+  if (checker == nullptr) return false;
+  const std::u16string key(word);
+  auto found = liveAnswers_.find(key);
+  if (found == liveAnswers_.end()) found = liveAnswers_.emplace(key, !checker->check(word)).first;
+  return found->second;
+}
+
 int32_t FormTextServices::tabCount() {
   return form_.documents().tabs().row(form_.documents().tabs().currentRow).count();
 }
@@ -719,6 +810,9 @@ bool FormTextServices::checkView(bool selectionOnly, bool endMessage) {
   }
   SpellingDialog dialog(&form_, view, *checker, selectionOnly);
   const bool completed = dialog.run();
+  // Words added or ignored in the dialog: live spelling asks again.
+  liveAnswers_.clear();
+  for (QWidget *overlay : liveOverlays_) overlay->update();
   if (endMessage)
     form_.messageBox(completed ? mainwin::spellCompleteText : mainwin::spellCanceledText, u"Spelling",
                      mainwin::boxInformation, {}, nullptr);

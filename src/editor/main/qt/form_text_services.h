@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "editor/main/selection_commands.h"
 #include "editor/main/text_services.h"
@@ -51,6 +53,12 @@ class FormTextServices : public QObject,
   void copyDocumentPath(fileinfoclass *document);
   // The clipboard changed: a new document tab when another program put an HTML document there.
   void watchClipboard();
+  // Live spelling: the misspelt words of both edit views underlined while on (the views attached only while the
+  // editor option is on too); the same value again changes nothing.
+  void setLiveSpellCheck(bool on);
+  bool liveSpelling() const { return liveSpelling_; }
+  // Whether live spelling reports a word (answers are kept until the next spell check or added word).
+  bool misspelt(std::u16string_view word);
   // The window's spell checker (opened on first use over the user's word list); null when no dictionary opens.
   spell::Checker *spellChecker();
   // The dictionary and word list the checker opens (tests choose their own list before the first use).
@@ -110,4 +118,7 @@ class FormTextServices : public QObject,
   bool checkerTried_ = false;
   bool ownChange_ = false; // the clipboard is being set by the editor itself
   uint32_t pasteChecks_ = 0;
+  bool liveSpelling_ = false;
+  std::vector<QWidget *> liveOverlays_;
+  std::unordered_map<std::u16string, bool> liveAnswers_;
 };

@@ -464,3 +464,24 @@ TEST(TextServicesView, OpenFileLocationOpensTheDocumentsFolder) {
   ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(opened.readAll()).trimmed(), QFileInfo(folder).canonicalFilePath());
 }
+
+TEST(TextServicesView, LiveSpellingUnderlinesMisspeltWordsWhileOn) {
+  if (!spell::dictionaryInstalled(u"en_US")) GTEST_SKIP() << "no en_US dictionary";
+  Window w("<p>This sentense is fine.</p>\n");
+  w.form.textServices().userWordsPath = (qEnvironmentVariable("TMPDIR") + "/userwords-live.txt").toStdU16String();
+  const auto overlays = [&w] { return w.view->viewport()->findChildren<QWidget *>("LiveSpellOverlay").size(); };
+  EXPECT_EQ(overlays(), 0) << "the option is off";
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::optionsLiveSpell));
+  EXPECT_TRUE(w.item("OptionsLiveSpell")->isChecked());
+  ASSERT_EQ(overlays(), 1);
+  EXPECT_TRUE(w.form.textServices().misspelt(u"sentense"));
+  EXPECT_FALSE(w.form.textServices().misspelt(u"fine"));
+  w.form.resize(600, 400);
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(w.form, "live-spelling").isEmpty());
+  // The same value again changes nothing; off detaches the views.
+  w.form.textServices().setLiveSpellCheck(true);
+  EXPECT_EQ(overlays(), 1);
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::optionsLiveSpell));
+  EXPECT_EQ(overlays(), 0);
+}
