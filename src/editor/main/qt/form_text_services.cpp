@@ -14,6 +14,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
+#include <QTimer>
+
+#include <mutex>
 
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
@@ -67,6 +70,39 @@ std::u16string colourValue(std::u16string_view name) {
 }
 
 bool knownColourName(std::u16string_view name) { return !colourValue(name).empty(); }
+
+// The window's spell checker as the engine and the window share it: the engine may ask it from its own threads, so
+// every question goes through one lock.
+class SharedChecker final : public spell::Checker {
+ public:
+  explicit SharedChecker(std::unique_ptr<spell::Checker> checker) : checker_(std::move(checker)) {}
+  bool check(std::u16string_view word) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->check(word);
+  }
+  std::vector<std::u16string> suggest(std::u16string_view word) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->suggest(word);
+  }
+  bool addUserWord(std::u16string_view word) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->addUserWord(word);
+  }
+  int64_t userWordIndex(std::u16string_view word) const override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->userWordIndex(word);
+  }
+  bool removeUserWord(int64_t index) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return checker_->removeUserWord(index);
+  }
+  // The list itself is read on the main thread only (the word-list window), between changes.
+  const std::vector<std::u16string> &userWords() const override { return checker_->userWords(); }
+
+ private:
+  std::unique_ptr<spell::Checker> checker_;
+  mutable std::mutex mutex_;
+};
 
 // Live spelling's layer over an edit view's viewport: a red wavy line under each misspelt word of the blocks in
 // view. It takes no input; the view's text and scrolling repaint it.
@@ -741,7 +777,8 @@ void FormTextServices::watchClipboard() {
 spell::Checker *FormTextServices::spellChecker() {
   if (!checkerTried_) {
     checkerTried_ = true;
-    checker_ = spell::Checker::open(dictionary, userWordsPath);
+    if (std::unique_ptr<spell::Checker> opened = spell::Checker::open(dictionary, userWordsPath))
+      checker_ = std::make_unique<SharedChecker>(std::move(opened));
     if (checker_) {
       // The engine asks this checker from now on, so that a word added here is known to the next validation.
       setEditorSpellChecker(checker_.get());
@@ -764,6 +801,17 @@ void FormTextServices::setLiveSpellCheck(bool on) {
 }
 
 bool FormTextServices::misspelt(std::u16string_view word) {
+  // The dictionary is not read while the window paints: it opens soon after, and the views are underlined then.
+  if (!checkerTried_) {
+    if (!checkerScheduled_) {
+      checkerScheduled_ = true;
+      QTimer::singleShot(0, this, [this] {
+        spellChecker();
+        for (QWidget *overlay : liveOverlays_) overlay->update();
+      });
+    }
+    return false;
+  }
   spell::Checker *checker = spellChecker();
   if (checker == nullptr) return false;
   const std::u16string key(word);

@@ -116,6 +116,7 @@ class FormTextServices : public QObject,
   QPlainTextEdit *genericTarget_ = nullptr; // the control the generic popup was opened on
   std::unique_ptr<spell::Checker> checker_;
   bool checkerTried_ = false;
+  bool checkerScheduled_ = false;
   bool ownChange_ = false; // the clipboard is being set by the editor itself
   uint32_t pasteChecks_ = 0;
   bool liveSpelling_ = false;

@@ -474,6 +474,8 @@ TEST(TextServicesView, LiveSpellingUnderlinesMisspeltWordsWhileOn) {
   ASSERT_TRUE(w.form.runCommand(mainwin::cmd::optionsLiveSpell));
   EXPECT_TRUE(w.item("OptionsLiveSpell")->isChecked());
   ASSERT_EQ(overlays(), 1);
+  EXPECT_FALSE(w.form.textServices().misspelt(u"sentense")) << "the dictionary opens after the paint";
+  QApplication::processEvents();
   EXPECT_TRUE(w.form.textServices().misspelt(u"sentense"));
   EXPECT_FALSE(w.form.textServices().misspelt(u"fine"));
   w.form.resize(600, 400);
