@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
 
@@ -163,6 +164,8 @@ class LiveSpellOverlay : public QWidget {
   FormTextServices &services_;
 };
 
+// TipFlags2: the Spelling dialog's tip.
+constexpr uint32_t tip2SpellingDialog = 0x4;
 // Interface Flags3: the live spelling option.
 constexpr uint32_t f3LiveSpelling = 0x80;
 
@@ -645,8 +648,23 @@ void FormTextServices::setHandlers() {
     flags3 ^= f3LiveSpelling;
     if (!form_.model().shuttingDown) setLiveSpellCheck((flags3 & f3LiveSpelling) != 0);
   });
-  form_.setHandler(cmd::toolsSpellCheck, [this] { spellCheckCommand(*this, spellflags::current); });
-  form_.setHandler(cmd::toolsSpellCheckAll, [this] { spellCheckCommand(*this, spellflags::all); });
+  // Now and then a check of whole documents offers the Spelling dialog's tip, once in a run of the program.
+  const auto offerTip = [this] {
+    static bool offered = false;
+    if (offered || QRandomGenerator::global()->bounded(5) != 3) return;
+    offered = true;
+    form_.showTip(u"In the 'Spelling' dialog for misspelled words, you can type over (or edit) the red misspelled word "
+                  u"and then click 'Change' to change it.",
+                  &form_.model().options().tipFlags2, tip2SpellingDialog);
+  };
+  form_.setHandler(cmd::toolsSpellCheck, [this, offerTip] {
+    offerTip();
+    spellCheckCommand(*this, spellflags::current);
+  });
+  form_.setHandler(cmd::toolsSpellCheckAll, [this, offerTip] {
+    offerTip();
+    spellCheckCommand(*this, spellflags::all);
+  });
 }
 
 void FormTextServices::copyDocumentPath(fileinfoclass *document) {

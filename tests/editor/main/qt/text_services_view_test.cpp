@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -165,6 +166,14 @@ TEST(TextServicesView, SelectionItemsRewriteTheSelectionAndF4RepeatsThem) {
   EXPECT_TRUE(w.status().contains("3 characters changed to lowercase.")) << w.status().toStdString();
   w.view->undo();
   EXPECT_EQ(w.view->toPlainText(), "ABC def\nx\n") << "one undo step";
+  // F4 runs the conversion again, on another selection.
+  w.select(4, 7);
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::tagsRepeatLast));
+  EXPECT_EQ(w.view->toPlainText(), "ABC def\nx\n") << "nothing to lower-case in def";
+  w.select(0, 3);
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::tagsRepeatLast));
+  EXPECT_EQ(w.view->toPlainText(), "abc def\nx\n");
+  w.view->undo();
   w.select(0, 10);
   w.item("EditorPopupEncloseInLI")->trigger();
   EXPECT_EQ(w.view->toPlainText(), "<li>ABC def</li>\n<li>x</li>\n");
@@ -192,6 +201,12 @@ TEST(TextServicesView, CopyPathOfAnUntitledDocument) {
   Window w("x");
   ASSERT_TRUE(w.form.runCommand(mainwin::cmd::fileCopyPathToClipboard));
   EXPECT_TRUE(w.status().contains("Path NOT copied. Is a full path available?")) << w.status().toStdString();
+  // View > Status Bar hides and shows the status bar.
+  const bool shown = w.form.statusBar()->isVisible();
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::viewStatusBar));
+  EXPECT_NE(w.form.statusBar()->isVisible(), shown);
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::viewStatusBar));
+  EXPECT_EQ(w.form.statusBar()->isVisible(), shown);
 }
 
 TEST(TextServicesView, UndoPastTheViewsStepsNamesTheLastMajorChange) {
