@@ -9,9 +9,14 @@
 
 namespace {
 spell::Checker *editorChecker = nullptr;
+std::function<void()> &spellOptions() {
+  static std::function<void()> show;
+  return show;
 }
+} // namespace
 
 void setEditorSpellChecker(spell::Checker *checker) { editorChecker = checker; }
+void setEditorSpellOptions(std::function<void()> show) { spellOptions() = std::move(show); }
 
 int64_t spellCheckHostCallback(const char16_t *text, int32_t code, uint32_t) {
   // Without the main window's checker every code answers as it does without one.
@@ -19,6 +24,9 @@ int64_t spellCheckHostCallback(const char16_t *text, int32_t code, uint32_t) {
   const std::u16string_view word = text ? std::u16string_view(text) : std::u16string_view();
   switch (code) {
   case spellWordTest: return editorChecker->check(word) ? 1 : 0;
+  case spellReset:
+    if (spellOptions()) spellOptions()();
+    return 0;
   case spellWordListCount: return static_cast<int64_t>(editorChecker->userWords().size());
   case spellAddWord: return editorChecker->addUserWord(word) ? 1 : 0;
   case spellDeleteWord: {

@@ -4,6 +4,7 @@
 // main window has none, every code that needs it answers 0 (code 4096: -1), and every other code 0. With one, a
 // word test answers whether the checker knows the word, and the word-list codes work on its user word list.
 #include <cstdint>
+#include <functional>
 
 // Codes of spellCheckHostCallback.
 enum : int32_t {
@@ -20,6 +21,9 @@ class Checker;
 // The main window's spell checker that 30002 answers with (null: none; the callback then answers as without one).
 // The main window registers 30002 with the engine once it has one.
 void setEditorSpellChecker(spell::Checker *checker);
+// What 30002's options request (code 2, the engine's QNBSpellCheckW 31000) shows: the main window's spelling
+// options; empty: nothing.
+void setEditorSpellOptions(std::function<void()> show);
 
 // Host callback 30002: the operation code asks for on text.
 int64_t spellCheckHostCallback(const char16_t *text, int32_t code, uint32_t flags);

@@ -143,6 +143,7 @@ inline constexpr CommandId editTidyProfiles{"OptionsZazuverivEngineOptionsEditHT
 inline constexpr CommandId editLinkCheckerConfig{"OptionsZazuverivEngineOptionsEditLinkCheckerConfig"};
 inline constexpr CommandId optionsOfflineMode{"OptionsOfflineMode"};
 inline constexpr CommandId optionsLiveSpell{"OptionsLiveSpell"};
+inline constexpr CommandId optionsSpellChecker{"OptionsSpellChecker"};
 inline constexpr CommandId helpContents{"HelpContents"};
 inline constexpr CommandId openDynamicHelp{"openDynamicHelp"};
 } // namespace cmd

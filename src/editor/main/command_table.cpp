@@ -224,6 +224,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::editLinkCheckerConfig, u"&Link Checker", M::optionsConfigurationFiles, 0),
     checkable(command(cmd::optionsOfflineMode, u"O&ffline Mode", M::options, 0)),
     checkable(command(cmd::optionsLiveSpell, u"Live Spelling", M::options, 0)),
+    command(cmd::optionsSpellChecker, u"S&pelling Options...", M::options, 0),
 
     submenu(M::help, "HelpMenu", u"&Help", M::bar),
     command(cmd::helpContents, u"&Contents", M::help, 0),

@@ -657,6 +657,29 @@ void FormTextServices::setHandlers() {
                   u"and then click 'Change' to change it.",
                   &form_.model().options().tipFlags2, tip2SpellingDialog);
   };
+  form_.setHandler(cmd::optionsSpellChecker, [this] {
+    uint32_t &flags3 = form_.model().options().flags3;
+    setLiveSpellCheck((flags3 & f3LiveSpelling) != 0);
+    // The engine's spelling service shows the options (through 30002 once the window's checker is there).
+    spell::Checker *checker = spellChecker();
+    bool live = (flags3 & f3LiveSpelling) != 0;
+    bool shown = false;
+    setEditorSpellOptions([this, checker, &live, &shown] {
+      SpellingOptionsDialog dialog(&form_, checker, live);
+      if (dialog.exec() == QDialog::Accepted) live = dialog.liveSpelling();
+      shown = true;
+    });
+    if (checker != nullptr && editorEngine().QNBSpellCheckW) editorEngine().QNBSpellCheckW(31000);
+    if (!shown) {
+      SpellingOptionsDialog dialog(&form_, checker, live);
+      if (dialog.exec() == QDialog::Accepted) live = dialog.liveSpelling();
+    }
+    setEditorSpellOptions({});
+    flags3 = live ? (flags3 | f3LiveSpelling) : (flags3 & ~f3LiveSpelling);
+    liveAnswers_.clear();
+    liveSpelling_ = live;
+    attachLiveSpelling();
+  });
   form_.setHandler(cmd::toolsSpellCheck, [this, offerTip] {
     offerTip();
     spellCheckCommand(*this, spellflags::current);
@@ -810,6 +833,11 @@ spell::Checker *FormTextServices::spellChecker() {
 void FormTextServices::setLiveSpellCheck(bool on) {
   if (on == liveSpelling_) return;
   liveSpelling_ = on;
+  attachLiveSpelling();
+}
+
+void FormTextServices::attachLiveSpelling() {
+  const bool on = liveSpelling_;
   for (QWidget *overlay : liveOverlays_) delete overlay;
   liveOverlays_.clear();
   if ((form_.model().options().flags3 & f3LiveSpelling) != 0 && on)

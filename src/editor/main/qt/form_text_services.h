@@ -91,6 +91,8 @@ class FormTextServices : public QObject,
   void buildPopup();
   void buildSelectionMenu(QMenu *menu);
   void buildGenericPopup();
+  // The views underlined by live spelling while it and the editor option are on.
+  void attachLiveSpelling();
   void setHandlers();
   // An item of the Selection submenus: named after its handler (name + "Click" is its Repeat Last sender).
   QAction *selectionItem(QMenu *menu, const char *name, const QString &caption, const QString &hint,

@@ -1,5 +1,6 @@
 #include "editor/main/qt/spelling_dialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -121,4 +122,46 @@ bool SpellingDialog::run() {
   if (!nextWord()) return true;
   exec();
   return !cancelled_;
+}
+
+SpellingOptionsDialog::SpellingOptionsDialog(QWidget *parent, spell::Checker *checker, bool liveSpelling)
+    : QDialog(parent), checker_(checker) {
+  setObjectName("SpellingOptionsDialog");
+  setWindowTitle("Spelling Options");
+  auto *layout = new QVBoxLayout(this);
+  live_ = new QCheckBox("&Live Spelling - underline misspelled words with a squiggly red line", this);
+  live_->setObjectName("SpellingOptionsLive");
+  live_->setChecked(liveSpelling);
+  layout->addWidget(live_);
+  layout->addWidget(new QLabel(checker ? "Your words (added in the Spelling dialog):"
+                                       : "No spelling dictionary is installed.",
+                               this));
+  words_ = new QListWidget(this);
+  words_->setObjectName("SpellingOptionsWords");
+  layout->addWidget(words_);
+  auto *remove = new QPushButton("&Remove", this);
+  remove->setObjectName("SpellingOptionsRemove");
+  remove->setEnabled(checker != nullptr);
+  connect(remove, &QPushButton::clicked, this, [this] {
+    const int row = words_->currentRow();
+    if (checker_ == nullptr || row < 0) return;
+    const std::u16string word = words_->item(row)->text().toStdU16String();
+    const int64_t index = checker_->userWordIndex(word);
+    if (index >= 0) checker_->removeUserWord(index);
+    fillWords();
+  });
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->addButton(remove, QDialogButtonBox::ActionRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  fillWords();
+}
+
+bool SpellingOptionsDialog::liveSpelling() const { return live_->isChecked(); }
+
+void SpellingOptionsDialog::fillWords() {
+  words_->clear();
+  if (checker_ == nullptr) return;
+  for (const std::u16string &word : checker_->userWords()) words_->addItem(qtext(word));
 }

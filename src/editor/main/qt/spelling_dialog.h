@@ -42,3 +42,20 @@ class SpellingDialog : public QDialog {
   QListWidget *suggestions_;
   bool cancelled_ = false;
 };
+
+class QCheckBox;
+
+// SpellingOptionsDialog: the spell checker's options: live spelling, and the user's own words (added through the
+// Spelling dialog) with Remove.
+class SpellingOptionsDialog : public QDialog {
+ public:
+  SpellingOptionsDialog(QWidget *parent, spell::Checker *checker, bool liveSpelling);
+  bool liveSpelling() const;
+
+ private:
+  void fillWords();
+
+  spell::Checker *checker_;
+  QCheckBox *live_;
+  QListWidget *words_;
+};

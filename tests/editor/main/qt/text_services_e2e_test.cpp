@@ -18,6 +18,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/spell_check_callbacks.h"
 #include "editor/app/validate_document.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
@@ -155,6 +156,14 @@ TEST_F(TextServicesEndToEnd, F7AddsAWordThatTheNextF6KnowsToo) {
 
   const std::u16string after = misspelledAfterF6(*form);
   EXPECT_EQ(after.find(u"zorblaxen"), std::u16string::npos) << u16::toUtf8(after);
+
+  // The engine's spelling service asks the window for its options (the request Options > Spelling Options makes).
+  int asked = 0;
+  setEditorSpellOptions([&asked] { ++asked; });
+  ASSERT_NE(editorEngine().QNBSpellCheckW, nullptr);
+  EXPECT_EQ(editorEngine().QNBSpellCheckW(31000), 0);
+  setEditorSpellOptions({});
+  EXPECT_EQ(asked, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -501,4 +502,33 @@ TEST(TextServicesView, LiveSpellingUnderlinesMisspeltWordsWhileOn) {
   EXPECT_EQ(overlays(), 1);
   ASSERT_TRUE(w.form.runCommand(mainwin::cmd::optionsLiveSpell));
   EXPECT_EQ(overlays(), 0);
+}
+
+TEST(TextServicesView, SpellingOptionsTurnLiveSpellingOnAndRemoveOwnWords) {
+  if (!spell::dictionaryInstalled(u"en_US")) GTEST_SKIP() << "no en_US dictionary";
+  Window w("x");
+  const QString words = qEnvironmentVariable("TMPDIR") + "/userwords-options.txt";
+  QFile list(words);
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  list.write("zorblax\nquuxly\n");
+  list.close();
+  w.form.textServices().userWordsPath = words.toStdU16String();
+  QTimer::singleShot(0, [] {
+    QWidget *dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->objectName(), "SpellingOptionsDialog");
+    auto *list = dialog->findChild<QListWidget *>("SpellingOptionsWords");
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentRow(0);
+    dialog->findChild<QPushButton *>("SpellingOptionsRemove")->click();
+    EXPECT_EQ(list->count(), 1);
+    dialog->findChild<QCheckBox *>("SpellingOptionsLive")->setChecked(true);
+    EXPECT_FALSE(ui::screenshot(*dialog, "spelling-options").isEmpty());
+    static_cast<QDialog *>(dialog)->accept();
+  });
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::optionsSpellChecker));
+  EXPECT_EQ(spell::readUserList(words.toStdU16String()), std::vector<std::u16string>{u"quuxly"});
+  EXPECT_NE(w.form.model().options().flags3 & 0x80, 0u) << "live spelling on";
+  EXPECT_TRUE(w.form.textServices().liveSpelling());
+  EXPECT_EQ(w.view->viewport()->findChildren<QWidget *>("LiveSpellOverlay").size(), 1);
 }
