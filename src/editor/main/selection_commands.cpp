@@ -348,9 +348,18 @@ RemovalOutcome removeFromLines(LineRemoval removal, std::u16string_view selected
 
 void SelectionCommands::replaceSelection(ui::EditorControl *view, std::u16string_view text) {
   const int64_t start = std::min(view->anchorOffset(), view->cursorOffset());
+  const int64_t end = std::max(view->anchorOffset(), view->cursorOffset());
+  // The ends of the lines whose breaks the selection holds: with as many breaks in the new text, each line keeps
+  // its own.
+  const int64_t firstLine = view->lineOfOffset(start);
+  std::vector<ui::LineEnd> ends;
+  for (int64_t line = firstLine; line >= 0 && line + 1 < view->lineCount() && view->lineStart(line + 1) <= end; ++line)
+    ends.push_back(view->lineEndOf(line));
   view->beginUndoGroup();
   view->insertAtCursor(text);
   view->endUndoGroup();
+  if (static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) == ends.size())
+    for (size_t i = 0; i < ends.size(); ++i) view->setLineEnd(firstLine + static_cast<int64_t>(i), ends[i]);
   view->select(start, start + static_cast<int64_t>(text.size()));
 }
 

@@ -189,6 +189,16 @@ TEST(SelectionCommandsTest, LineOperationTableKeepsEachDocumentsLineEnds) {
   }
 }
 
+TEST(SelectionCommandsTest, EachLineKeepsItsOwnEndInAMixedDocument) {
+  SelectionBench b;
+  b.view->setText(u"x\r\na\r\nb\nc\r\nz");
+  b.view->setSeparator(ui::LineEnd::lf);
+  b.view->select(2, 8); // "a", "b" and "c" with their breaks (a break is one unit)
+  b.commands.processSelectedLines(nullptr, u"p", mainwin::lineflags::enclose);
+  EXPECT_EQ(narrow(b.view->textWithLineEnds()), "x\r\n<p>a</p>\r\n<p>b</p>\n<p>c</p>\r\nz");
+  EXPECT_EQ(narrow(b.host.lastStatus()), "3 out of 3 lines enclosed.");
+}
+
 TEST(SelectionCommandsTest, RemovalsAndSorts) {
   using mainwin::LineRemoval;
   struct Case {

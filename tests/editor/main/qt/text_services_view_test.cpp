@@ -532,3 +532,21 @@ TEST(TextServicesView, SpellingOptionsTurnLiveSpellingOnAndRemoveOwnWords) {
   EXPECT_TRUE(w.form.textServices().liveSpelling());
   EXPECT_EQ(w.view->viewport()->findChildren<QWidget *>("LiveSpellOverlay").size(), 1);
 }
+
+TEST(TextServicesView, LineOperationsKeepEachLinesEndWhenSaved) {
+  const QString path = qEnvironmentVariable("TMPDIR") + "/mixed-ends.html";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("x\r\na\r\nb\nc\r\nz");
+  file.close();
+  Window w("");
+  ASSERT_EQ(w.form.openFile(path), 0);
+  w.view = static_cast<SourceEditView *>(w.form.currentEditView());
+  w.view->setFocus();
+  w.select(2, 8);
+  w.item("EditorPopupEncloseInLI")->trigger();
+  EXPECT_EQ(w.view->toPlainText(), "x\n<li>a</li>\n<li>b</li>\n<li>c</li>\nz");
+  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::fileSave));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("x\r\n<li>a</li>\r\n<li>b</li>\n<li>c</li>\r\nz"));
+}
