@@ -945,9 +945,22 @@ bool FormTextServices::askElementName(std::u16string &element) {
 void FormTextServices::viewIndent(ui::EditorControl *, bool unindent, bool) {
   QPlainTextEdit *view = currentView();
   if (view == nullptr) return;
-  QKeyEvent press(QEvent::KeyPress, unindent ? Qt::Key_Backtab : Qt::Key_Tab,
-                  unindent ? Qt::ShiftModifier : Qt::NoModifier);
-  QCoreApplication::sendEvent(view, &press);
+  // The view's block indent works on the lines of a selection; without one, on the caret's line.
+  QTextCursor cursor = view->textCursor();
+  const bool selected = cursor.hasSelection();
+  const int column = cursor.positionInBlock(), before = cursor.block().length();
+  if (!selected) {
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+  }
+  if (auto *source = dynamic_cast<SourceEditView *>(view)) source->indentSelection(unindent);
+  if (!selected) {
+    QTextCursor caret = view->textCursor();
+    const QTextBlock block = caret.block();
+    caret.setPosition(block.position() + std::clamp(column + block.length() - before, 0, block.length() - 1));
+    view->setTextCursor(caret);
+  }
 }
 
 void FormTextServices::showSelectionHelp() {

@@ -186,6 +186,18 @@ TEST(TextServicesView, SelectionItemsRewriteTheSelectionAndF4RepeatsThem) {
   EXPECT_FALSE(editSelection->actions().isEmpty());
 }
 
+TEST(TextServicesView, IndentAndUnindentTheCaretsLineWithoutASelection) {
+  Window w("one\ntwo\n");
+  w.caret(5);
+  w.item("IndentBtn")->trigger();
+  // The view's own indent (the indent width in spaces without the tab option).
+  EXPECT_EQ(w.view->toPlainText(), "one\n  two\n");
+  EXPECT_EQ(w.view->toPlainText().mid(w.view->textCursor().position(), 2), "wo") << "the caret stays on its character";
+  EXPECT_FALSE(w.view->textCursor().hasSelection());
+  w.item("UnindentBtn")->trigger();
+  EXPECT_EQ(w.view->toPlainText(), "one\ntwo\n");
+}
+
 TEST(TextServicesView, PastingAnExtremelyLongLineTurnsWordWrapOn) {
   for (const int length : {34700, 34701}) {
     SCOPED_TRACE(length);
@@ -539,14 +551,24 @@ TEST(TextServicesView, LineOperationsKeepEachLinesEndWhenSaved) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("x\r\na\r\nb\nc\r\nz");
   file.close();
-  Window w("");
-  ASSERT_EQ(w.form.openFile(path), 0);
-  w.view = static_cast<SourceEditView *>(w.form.currentEditView());
-  w.view->setFocus();
-  w.select(2, 8);
-  w.item("EditorPopupEncloseInLI")->trigger();
-  EXPECT_EQ(w.view->toPlainText(), "x\n<li>a</li>\n<li>b</li>\n<li>c</li>\nz");
-  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::fileSave));
+  Answers answers;
+  TBRDQEForm form;
+  form.model().runIdle();
+  form.model().ready = true;
+  ASSERT_EQ(form.openFile(path), 0);
+  form.show();
+  form.activateWindow();
+  QPlainTextEdit *view = form.currentEditView();
+  view->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(form.currentFileInfo()->file.path, path.toStdU16String());
+  QTextCursor cursor = view->textCursor();
+  cursor.setPosition(2);
+  cursor.setPosition(8, QTextCursor::KeepAnchor);
+  view->setTextCursor(cursor);
+  form.findChild<QAction *>("EditorPopupEncloseInLI")->trigger();
+  EXPECT_EQ(view->toPlainText(), "x\n<li>a</li>\n<li>b</li>\n<li>c</li>\nz");
+  ASSERT_TRUE(form.runCommand(mainwin::cmd::fileSave));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("x\r\n<li>a</li>\r\n<li>b</li>\n<li>c</li>\r\nz"));
 }
