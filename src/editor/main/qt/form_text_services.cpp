@@ -193,6 +193,8 @@ FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, Sour
   setHandlers();
   connect(form_.menu(mainwin::MenuId::edit), &QMenu::aboutToShow, this, [this] { editMenuPopup(); });
   setLiveSpellCheck((form_.model().options().flags3 & f3LiveSpelling) != 0);
+  edit1_->installEventFilter(this);
+  edit2_->installEventFilter(this);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
     if (!ownChange_) watchClipboard();
   });
@@ -207,6 +209,24 @@ FormTextServices::~FormTextServices() {
 }
 
 QPlainTextEdit *FormTextServices::currentView() const { return form_.currentEditView(); }
+
+bool FormTextServices::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress || (watched != edit1_ && watched != edit2_)) return false;
+  auto *key = static_cast<QKeyEvent *>(event);
+  using namespace mainwin;
+  // Ctrl+Y is the views' redo as well.
+  const bool redoKey = key->matches(QKeySequence::Redo) ||
+                       (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
+  const CommandId command = key->matches(QKeySequence::Undo) ? cmd::editUndo
+                            : redoKey                         ? cmd::editRedo
+                            : key->matches(QKeySequence::Cut)  ? cmd::editCut
+                            : key->matches(QKeySequence::Copy) ? cmd::editCopy
+                            : key->matches(QKeySequence::Paste) ? cmd::editPaste
+                                                                : CommandId{};
+  if (command.empty()) return false;
+  form_.runCommand(command);
+  return true;
+}
 
 // --- the popup menu -----------------------------------------------------------------------------------------------
 

@@ -87,6 +87,10 @@ class FormTextServices : public QObject,
   bool checkView(bool selectionOnly, bool endMessage) override;
   bool askCancelRemaining() override;
 
+ protected:
+  // The edit views' own keys for undo, redo and the clipboard run the window's commands.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
  private:
   void buildPopup();
   void buildSelectionMenu(QMenu *menu);

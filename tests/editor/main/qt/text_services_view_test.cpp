@@ -204,7 +204,8 @@ TEST(TextServicesView, PastingAnExtremelyLongLineTurnsWordWrapOn) {
     Window w("");
     w.form.model().options().flags40 &= ~mainwin::f40WordWrap;
     QGuiApplication::clipboard()->setText(QString(length, QChar('a')));
-    ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editPaste));
+    // Ctrl+V in the view.
+    QTest::keyClick(w.view, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.view->toPlainText().size(), length) << "pasted once";
     EXPECT_EQ((w.form.model().options().flags40 & mainwin::f40WordWrap) != 0, length == 34701);
   }
@@ -256,8 +257,13 @@ TEST(TextServicesView, UndoPastTheViewsStepsNamesTheLastMajorChange) {
   EXPECT_EQ(w.form.currentFileInfo(), second) << "No keeps everything";
   EXPECT_EQ(w.view->toPlainText(), "<p>ONE</p>");
 
-  answers.answers = {idYes};
-  ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editUndo));
+  // Ctrl+Z in the edit view asks too.
+  answers.shown.clear();
+  answers.answers = {idYes, idYes};
+  QTest::keyClick(w.view, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_FALSE(answers.shown.empty()) << "Ctrl+Z in the view";
+  EXPECT_EQ(QString::fromStdU16String(answers.shown[0].content).toStdString(),
+            "Are you sure you want to undo \"Uppercase\"?");
   EXPECT_NE(w.form.currentFileInfo(), second);
   EXPECT_EQ(w.form.currentEditView()->toPlainText(), "<p>one</p>") << "the earlier version in the same tab";
   EXPECT_EQ(w.form.documents().documents().size(), 1u);
