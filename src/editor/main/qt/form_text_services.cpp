@@ -224,7 +224,14 @@ bool FormTextServices::eventFilter(QObject *watched, QEvent *event) {
                             : key->matches(QKeySequence::Paste) ? cmd::editPaste
                                                                 : CommandId{};
   if (command.empty()) return false;
+  auto *view = static_cast<SourceEditView *>(watched);
+  const int revision = view->document()->revision();
   form_.runCommand(command);
+  // The view's hook after its own command, as for the key it replaces.
+  if (view->afterCommand) {
+    if (command == cmd::editCopy) view->afterCommand(ViewCommand::navigate, 0);
+    else if (view->document()->revision() != revision) view->afterCommand(ViewCommand::textChange, 0);
+  }
   return true;
 }
 
