@@ -70,4 +70,15 @@ Outcome openDocument(std::u16string_view path, std::u16string_view address) {
   return runOpener(address.empty() ? absolute : std::u16string(address));
 }
 
+Outcome openFolder(std::u16string_view path) {
+  if (path.empty() || path.find(u'\0') != std::u16string_view::npos) return Outcome::refused;
+  const std::string native = u16::toUtf8(path);
+  char resolved[PATH_MAX];
+  if (!::realpath(native.c_str(), resolved)) return Outcome::missing;
+  struct stat info;
+  if (::stat(resolved, &info) != 0) return Outcome::missing;
+  if (!S_ISDIR(info.st_mode)) return Outcome::refused;
+  return runOpener(u16::fromUtf8(resolved));
+}
+
 } // namespace shellopen

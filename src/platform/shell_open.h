@@ -4,7 +4,8 @@
 //
 // Only documents and addresses are opened: http and https addresses, and regular files that are not programs. A
 // program, a file with execute permission, a desktop entry (".desktop") and a folder are refused, so that nothing
-// handed in from outside can start a program this way.
+// handed in from outside can start a program this way. Folders open only through openFolder, which opens nothing
+// else.
 //
 // The opener is waited for up to openerWaitMs so that its answer (whether it found a program for the document) can
 // be reported; an opener still busy then is taken to have opened the document and is left running.
@@ -32,5 +33,8 @@ Outcome openAddress(std::u16string_view url);
 // fragment that the path cannot carry (the caller vouches that it names the same file; one that does not begin with
 // "file:" is refused).
 Outcome openDocument(std::u16string_view path, std::u16string_view address = {});
+
+// Opens a folder (its absolute path) in the desktop's file manager; anything but an existing folder is refused.
+Outcome openFolder(std::u16string_view path);
 
 } // namespace shellopen

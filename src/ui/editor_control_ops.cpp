@@ -157,6 +157,10 @@ LineEnd TextBuffer::lineEndOf(int64_t line) const {
   return line >= 0 && line < lineCount() ? ends_[static_cast<size_t>(line)] : LineEnd::none;
 }
 
+void TextBuffer::setLineEnd(int64_t line, LineEnd end) {
+  if (line >= 0 && line + 1 < lineCount() && end != LineEnd::none) ends_[static_cast<size_t>(line)] = end;
+}
+
 void TextBuffer::select(int64_t anchor, int64_t cursor) {
   const int64_t count = characterCount();
   anchor_ = std::clamp<int64_t>(anchor, 0, count);

@@ -58,6 +58,8 @@ public:
   virtual LineEnd lineEndOf(int64_t line) const = 0;
   virtual LineEnd separator() const = 0;
   virtual void setSeparator(LineEnd end) = 0;
+  // Gives a line (not the last) its own end, as if it had been loaded so; nothing where ends are not kept.
+  virtual void setLineEnd(int64_t /*line*/, LineEnd /*end*/) {}
   // Replaces the whole text (line ends as found), whether or not the control is read-only.
   virtual void setText(std::u16string_view text) = 0;
   // Where offset is shown: the screen row (wrapped rows counted) and the column in that row. False for an offset
@@ -144,6 +146,7 @@ public:
   LineEnd lineEndOf(int64_t line) const override;
   LineEnd separator() const override { return separator_; }
   void setSeparator(LineEnd end) override { separator_ = end; }
+  void setLineEnd(int64_t line, LineEnd end) override;
   int64_t cursorOffset() const override { return cursor_; }
   int64_t anchorOffset() const override { return anchor_; }
   void select(int64_t anchor, int64_t cursor) override;

@@ -13,11 +13,11 @@ bool inside(int64_t position, const StrStore &text) { return position >= 0 && po
 
 bool isAsciiAlnum(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-bool belongsToLink(char16_t c) {
+} // namespace
+
+bool isLinkCharacter(char16_t c) {
   return isAsciiAlnum(c) || c == u'%' || c == u'#' || (c != u'\'' && isUrlCodePoint(c));
 }
-
-} // namespace
 
 bool getWordAt(int64_t position, const StrStore &text, StrStore *word) {
   if (!inside(position, text)) return false;
@@ -34,9 +34,9 @@ bool isUrlAt(int64_t position, const StrStore &text) {
   if (!inside(position, text)) return false;
   const char16_t *s = text.c_str();
   // A position on a unit that no link holds (a space before an address) is not in a link.
-  if (!belongsToLink(s[position])) return false;
+  if (!isLinkCharacter(s[position])) return false;
   int64_t start = position + 1;
-  while (start > 0 && belongsToLink(s[start - 1])) --start;
+  while (start > 0 && isLinkCharacter(s[start - 1])) --start;
   const std::u16string_view rest = text.view().substr(static_cast<size_t>(start));
   const auto beginsNoCase = [&rest](std::u16string_view prefix) {
     if (rest.size() < prefix.size()) return false;

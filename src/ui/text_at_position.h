@@ -9,6 +9,9 @@ namespace ui {
 
 // The run of letters around position when the unit there is a letter.
 bool getWordAt(int64_t position, const StrStore &text, StrStore *word);
+// Whether a unit can be part of a link: an ASCII letter or digit, "%", "#", or a URL code point other than the
+// apostrophe.
+bool isLinkCharacter(char16_t c);
 // Whether position lies in a link: the unit there can be part of one (an ASCII letter or digit, a URL code point
 // other than the apostrophe, "%" or "#"), and the run of such units up to it begins with "http:" or "https:" (any
 // case), or with "//" right after a quote.

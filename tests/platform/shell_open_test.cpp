@@ -96,6 +96,16 @@ TEST_F(ShellOpen, ProgramsFoldersAndDesktopEntriesAreRefused) {
   EXPECT_EQ(recorded(), "");
 }
 
+TEST_F(ShellOpen, FoldersOpenOnlyAsFolders) {
+  const std::string doc = makeFile("doc.html", 0644);
+  EXPECT_EQ(shellopen::openFolder(u16::fromUtf8(dir_ + "/bin/..")), Outcome::opened);
+  EXPECT_EQ(recorded(), realPath(dir_) + "\n");
+  for (const std::string &path : {doc, bin_ + "/xdg-open", std::string()})
+    EXPECT_EQ(shellopen::openFolder(u16::fromUtf8(path)), Outcome::refused) << path;
+  EXPECT_EQ(shellopen::openFolder(u16::fromUtf8(dir_ + "/missing")), Outcome::missing);
+  EXPECT_EQ(recorded(), realPath(dir_) + "\n");
+}
+
 TEST_F(ShellOpen, OpenerAnswers) {
   const std::string doc = makeFile("doc.html", 0644);
   installOpener(3);

@@ -1,8 +1,10 @@
 #pragma once
 // The host callbacks the editor registers with the engine (30002 and 30003): the engine's spell-check entry points
 // call them instead of its own spell checker. The editor's spell checker belongs to the main window; while the
-// main window has none, every code that needs it answers 0 (code 4096: -1), and every other code 0.
+// main window has none, every code that needs it answers 0 (code 4096: -1), and every other code 0. With one, a
+// word test answers whether the checker knows the word, and the word-list codes work on its user word list.
 #include <cstdint>
+#include <functional>
 
 // Codes of spellCheckHostCallback.
 enum : int32_t {
@@ -11,6 +13,17 @@ enum : int32_t {
   spellClearWordList = 512, spellWordListCount = 1024, spellAddWord = 2048, spellDeleteWord = 4096,
   spellHasWord = 8192,
 };
+
+namespace spell {
+class Checker;
+}
+
+// The main window's spell checker that 30002 answers with (null: none; the callback then answers as without one).
+// The main window registers 30002 with the engine once it has one.
+void setEditorSpellChecker(spell::Checker *checker);
+// What 30002's options request (code 2, the engine's QNBSpellCheckW 31000) shows: the main window's spelling
+// options; empty: nothing.
+void setEditorSpellOptions(std::function<void()> show);
 
 // Host callback 30002: the operation code asks for on text.
 int64_t spellCheckHostCallback(const char16_t *text, int32_t code, uint32_t flags);

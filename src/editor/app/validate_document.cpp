@@ -332,6 +332,9 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
     auto fresh = std::make_unique<fileinfoclass>(nullptr);
     fileinfoclass *next = fresh.get();
     next->takeOver(*document, 0);
+    // The tool's lines end as the document's did.
+    if (next->editDocument && document->editDocument)
+      next->editDocument->setSeparator(document->editDocument->separator());
     loadJobResultIntoEditDocument(next->editDocument.get(), next, result.get());
     next->setSaved(false);
     if (jobTypeNumber == jobTidyDialog || jobTypeNumber == jobTidy) next->flags |= fileinfoclass::flagDetectOnce;

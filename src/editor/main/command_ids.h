@@ -38,6 +38,8 @@ inline constexpr CommandId filePrintSpecialChars{"FilePrintSpecialChars"};
 inline constexpr CommandId filePageSetup{"FilePageSetup"};
 inline constexpr CommandId filePrinterSetup{"FilePrinterSetup"};
 inline constexpr CommandId fileExit{"FileExit"};
+inline constexpr CommandId fileCopyPathToClipboard{"FileCopyPathToClipboard"};
+inline constexpr CommandId fileOpenFileLocation{"FileOpenFileLocation"};
 // Edit.
 inline constexpr CommandId editUndo{"EditUndo"};
 inline constexpr CommandId editRedo{"EditRedo"};
@@ -45,6 +47,8 @@ inline constexpr CommandId editCut{"EditCut"};
 inline constexpr CommandId editCopy{"EditCopy"};
 inline constexpr CommandId editPaste{"EditPaste"};
 inline constexpr CommandId editSelectAll{"EditSelectAll"};
+inline constexpr CommandId editUndoLastMajorChange{"EditUndoLastMajorChange"};
+inline constexpr CommandId editRedoLastMajorChange{"EditRedoLastMajorChange"};
 inline constexpr CommandId editGoToLine{"EditGoToLine"};
 inline constexpr CommandId editFoldAllTopFolds{"EditFoldFoldAllTopFolds"};
 inline constexpr CommandId editFoldAll{"EditFoldFoldAll"};
@@ -98,6 +102,7 @@ inline constexpr CommandId viewAllGutterBars{"ViewAllGutterBars"};
 inline constexpr CommandId viewGutter{"ViewGutter"};
 inline constexpr CommandId lineHighlightButton{"LineHighlightButton"};
 inline constexpr CommandId viewToolbarsLockToolbars{"ViewToolbarsLockToolbars"};
+inline constexpr CommandId viewStatusBar{"ViewStatusBar"};
 // Tags.
 inline constexpr CommandId tagsBold{"TagsBold"};
 inline constexpr CommandId tagsItalic{"TagsItalic"};
@@ -132,6 +137,8 @@ inline constexpr CommandId revalidateLastDocument{"RevalidateLastDocument1"};
 // Tools, Options, Help.
 inline constexpr CommandId toolsTidy{"ToolsTidy"};
 inline constexpr CommandId toolsBatchWizard{"ToolsBatchWizard"};
+inline constexpr CommandId toolsSpellCheck{"ToolsSpellCheck"};
+inline constexpr CommandId toolsSpellCheckAll{"ToolsSpellCheckAll"};
 inline constexpr CommandId optionsEditor{"OptionsEditor"};
 inline constexpr CommandId validateDisplayResultsMessage{"ValidateDisplayResultsMessage"};
 inline constexpr CommandId checkerOptions{"OptionsZazuverivEngineOptions2"};
@@ -145,6 +152,8 @@ inline constexpr CommandId configurationImportPrograms{"OptionsHTMLConfigImportP
 inline constexpr CommandId editTidyProfiles{"OptionsZazuverivEngineOptionsEditHTMLTidyProfiles"};
 inline constexpr CommandId editLinkCheckerConfig{"OptionsZazuverivEngineOptionsEditLinkCheckerConfig"};
 inline constexpr CommandId optionsOfflineMode{"OptionsOfflineMode"};
+inline constexpr CommandId optionsLiveSpell{"OptionsLiveSpell"};
+inline constexpr CommandId optionsSpellChecker{"OptionsSpellChecker"};
 inline constexpr CommandId helpContents{"HelpContents"};
 inline constexpr CommandId openDynamicHelp{"openDynamicHelp"};
 inline constexpr CommandId helpCheckVersion{"HelpCheckVersion"};

@@ -31,6 +31,7 @@ enum class MenuId : uint8_t {
   editGotoBookmark,
   editFold,
   editAdvanced,
+  editSelection,
   search,
   view,
   viewToolbars,

@@ -40,6 +40,11 @@ void TextDocumentControl::setSeparator(LineEnd end) {
   else ownSeparator_ = end;
 }
 
+void TextDocumentControl::setLineEnd(int64_t line, LineEnd end) {
+  if (!document_ || line < 0 || line + 1 >= lineCount() || end == LineEnd::none) return;
+  document_->findBlockByNumber(static_cast<int>(line)).setUserData(new LineEndData(end));
+}
+
 DocumentMarks::DocumentMarks(QTextDocument *document) : QObject(document) {
   setObjectName(QStringLiteral("DocumentMarks"));
   // Breaks inserted into a line: the line's own end goes with its last part, the new breaks end with the separator.

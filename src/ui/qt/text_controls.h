@@ -59,6 +59,7 @@ public:
   LineEnd lineEndOf(int64_t line) const override;
   LineEnd separator() const override;
   void setSeparator(LineEnd end) override;
+  void setLineEnd(int64_t line, LineEnd end) override;
   int64_t cursorOffset() const override { return textCursor().position(); }
   int64_t anchorOffset() const override { return textCursor().anchor(); }
   void select(int64_t anchor, int64_t cursor) override;

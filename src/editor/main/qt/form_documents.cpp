@@ -126,13 +126,8 @@ QTextDocument *FormDocuments::textDocumentOf(fileinfoclass *document) {
   // A state made elsewhere (a tool's new version) gets an edit document of the window's kind with its text.
   auto replacement = std::make_unique<EditDocument>();
   if (document->editDocument) {
-    std::u16string text;
-    const int64_t lines = document->editDocument->lineCount();
-    for (int64_t i = 0; i < lines; ++i) {
-      if (i > 0) text += u'\n';
-      text += document->editDocument->lineText(i);
-    }
-    replacement->setText(text);
+    // Each line keeps its end.
+    replacement->setText(document->editDocument->textWithLineEnds());
     replacement->setSeparator(document->editDocument->separator());
     replacement->setModified(document->editDocument->isModified());
   }

@@ -48,6 +48,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/main_form_editing.h"
+#include "editor/main/qt/form_text_services.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/app/fileinfoclass.h"
@@ -111,6 +112,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   editing_ = std::make_unique<MainFormEditing>(*this, static_cast<SourceEditView *>(edit1_),
                                                static_cast<SourceEditView *>(edit2_));
   search_ = std::make_unique<FormSearch>(*this);
+  textServices_ = new FormTextServices(*this, static_cast<SourceEditView *>(edit1_), static_cast<SourceEditView *>(edit2_));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
@@ -448,7 +450,7 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
   item("OpenedValidateAll", "&Validate All", nullptr, [this] { runCommand(mainwin::cmd::toolsValidateAll); });
   popup->addSeparator();
   QAction *copyPath = item("OpenedCopyAsPath", "Copy as Path", "Copy the full path of the selected document to the clipboard.", [this] {
-    if (fileinfoclass *document = selectedOpenDocument()) QGuiApplication::clipboard()->setText(toQString(document->file.path));
+    if (fileinfoclass *document = selectedOpenDocument()) textServices_->copyDocumentPath(document);
   });
   popup->addSeparator();
   QAction *close = item("OpenedClose", "&Close", "Close this document.", [this] {
@@ -677,12 +679,7 @@ void TBRDQEForm::registerOwnCommands() {
     openDocumentsDock_->setVisible(opener.openDocumentsWindow);
     rebuildOpenDocumentsList();
   });
-  setHandler(cmd::editUndo, [this] { currentEditView_->undo(); });
-  setHandler(cmd::editRedo, [this] { currentEditView_->redo(); });
-  setHandler(cmd::editCut, [this] { currentEditView_->cut(); });
-  setHandler(cmd::editCopy, [this] { currentEditView_->copy(); });
-  setHandler(cmd::editPaste, [this] { currentEditView_->paste(); });
-  setHandler(cmd::editSelectAll, [this] { currentEditView_->selectAll(); });
+  // Undo, redo, the clipboard commands and Select All are the text services' (form_text_services.h).
   setHandler(cmd::optionsWordWrap, [this] { toggleFlags40(mainwin::f40WordWrap); });
   setHandler(cmd::viewLineNumbers, [this] { toggleFlags40(mainwin::f40LineNumbers); });
   setHandler(cmd::viewSplitView, [this] { toggleFlags40(mainwin::f40SplitView); });

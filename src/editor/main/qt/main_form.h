@@ -32,6 +32,7 @@ class QPlainTextEdit;
 class QSplitter;
 class DocumentTabRow;
 class MainFormEditing;
+class FormTextServices;
 class QDockWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -64,6 +65,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   mainwin::MainWindowModel &model() { return *model_; }
   // The editing commands of the edit views (Tags menu, matching, bookmarks, Go to Line, Repeat Last).
   MainFormEditing &editing() { return *editing_; }
+  // The popup menu of the edit views, the clipboard commands, major-change undo, the clipboard watch, spelling.
+  FormTextServices &textServices() { return *textServices_; }
   mainwin::FormDocuments &documents() { return *docs_; }
   // Validating and the results window (results_window.h).
   ResultsWindow &resultsWindow() { return *results_; }
@@ -309,6 +312,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::unique_ptr<QTextDocument> masterDocument_;
   std::unique_ptr<MainFormEditing> editing_;
   std::unique_ptr<FormSearch> search_;
+  FormTextServices *textServices_ = nullptr; // a child of the window
   std::unique_ptr<mainwin::FormInternalCommands> internalCommands_;
   std::unique_ptr<mainwin::FormEditorOptions> editorOptions_;
   bool quitting_ = false;

@@ -42,6 +42,9 @@ class SourceEditView : public QPlainTextEdit {
   void setSplitPartner(SourceEditView *partner) { partner_ = partner; }
   void shareWrapWidth();
 
+  // The view's own block indent or unindent of the selected lines (the indent width, or a TAB with the option).
+  void indentSelection(bool unindent);
+
   int gutterWidth() const;
   void paintGutter(QPaintEvent *event);
 
@@ -57,7 +60,6 @@ class SourceEditView : public QPlainTextEdit {
   // The caret's line in the "selectedLineColor" (none while it is not set), before the other extra selections.
   void markCaretLine();
   void updateGutter(const QRect &rect, int dy);
-  void indentSelection(bool unindent);
 
   SourceEditGutter *gutter_;
   bool lineNumbers_ = true, bookmarks_ = true, folds_ = true;
