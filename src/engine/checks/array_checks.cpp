@@ -535,23 +535,15 @@ void checkArray(InterpreterW &in, VarStore &result, KZProgramStore &cursor, cons
   constexpr const char16_t *suffix = u" for checkArray()";
   result.setInteger(0);
   try {
-    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
-    const int64_t flags = in.evaluateInt(cursor);
-    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
-    const int64_t number = in.evaluateInt(cursor);
-    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    int64_t flags = 0, number = 0;
+    if (!readCheckHead(in, cursor, suffix, flags, number)) return;
     VarStore value;
     in.evaluate(value, cursor, InterpreterW::valueUsed);
     if (in.errorInfo.hasError()) return;
     std::unique_ptr<StringArrayStore> texts;
     if (number == freeList) {
       texts = std::make_unique<StringArrayStore>();
-      StrStore text;
-      while (takeOptionalComma(cursor)) {
-        in.evaluateString(text, cursor);
-        if (in.errorInfo.hasError()) return;
-        texts->add(text, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
-      }
+      if (!readTrailingTexts(in, cursor, *texts)) return;
     }
     // A missing ')' is recorded and the check runs all the same.
     closeParenthesis(cursor, suffix);

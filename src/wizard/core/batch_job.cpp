@@ -47,6 +47,13 @@ bool HookValue::decision() const {
   }
 }
 
+const HookValue *HookValue::member(std::u16string_view name) const {
+  if (kind != Kind::array) return nullptr;
+  for (const HookValue &element : elements)
+    if (element.key == name) return &element;
+  return nullptr;
+}
+
 void HookVariables::set(std::u16string_view name, HookValue value) {
   for (auto &entry : values_)
     if (entry.first == name) {
@@ -246,14 +253,16 @@ bool BatchWizardJobClass::isCaseInsensitiveUrl(const StrStore &url) const {
 
 bool BatchWizardJobClass::hasHook(std::u16string_view name) const { return hooks && hooks->hasFunction(name); }
 
-bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &variables) {
+bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &variables, BatchWizTargetClass *target,
+                                  uint32_t flags) {
   if (!hooks || !functionsLoaded) return false;
   if (interpreterOwner_.load() == std::this_thread::get_id()) return false; // reached from inside a hook
   std::lock_guard<std::mutex> hold(interpreterLock_);
   interpreterOwner_.store(std::this_thread::get_id());
+  if (!(flags & hookflag::keepTarget)) hookTarget = target;
   bool ran = false;
   try {
-    ran = hooks->run(name, variables);
+    ran = hooks->run(name, variables, flags);
   } catch (...) {
     ran = false;
   }
@@ -261,10 +270,10 @@ bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &varia
   return ran;
 }
 
-void runPlainHook(BatchWizardJobClass &job, std::u16string_view name) {
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name, BatchWizTargetClass *target, uint32_t flags) {
   if (!job.hasHook(name)) return;
   HookVariables none;
-  job.runHook(name, none);
+  job.runHook(name, none, target, flags);
 }
 
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns) {

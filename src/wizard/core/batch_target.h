@@ -127,6 +127,9 @@ public:
   std::vector<TargetLinkEntry> links;
   std::unique_ptr<TargetListItem> listItem;
   std::unique_ptr<WebRequestSettings> request;
+  // The array a user function's addTarget() described the target with, kept whole (its download reads its request
+  // members); none.
+  std::shared_ptr<const HookValue> requestOptions;
   const void *document = nullptr; // the open editor document this target stands for (not owned)
   const std::u16string *limitTo = nullptr; // pooled; none: no limit
   const std::u16string *followExtensions = nullptr;
