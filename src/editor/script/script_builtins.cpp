@@ -29,6 +29,7 @@
 #include "platform/clock.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/core/user_functions.h"
 #include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
 
@@ -358,6 +359,9 @@ void registerEditorScript() {
     registerUpperBuiltin(kw_getValueInt, &getValueInt);
     registerUpperBuiltin(kw_getValueString, &getValueString);
     registerScriptChecks();
+    setWizardHooksFactory([](BatchWizardJobClass &job) -> std::unique_ptr<WizardHooks> {
+      return std::make_unique<ScriptHost>(job);
+    });
   });
 }
 

@@ -125,6 +125,7 @@ HookValue fromScriptValue(const VarStore &from) {
 ScriptHost *hostOf(InterpreterW &in) { return dynamic_cast<ScriptHost *>(in.host); }
 
 ScriptHost::ScriptHost(BatchWizardJobClass &owner) : job(owner) {
+  forgetHookIndexes();
   registerEditorScript();
   setScriptEngine(job.engine.api);
   interpreter.host = this;
@@ -136,7 +137,39 @@ ScriptHost::~ScriptHost() {
   interpreter.host = nullptr;
 }
 
+void ScriptHost::forgetHookIndexes() {
+  for (std::atomic<int64_t> &index : hookIndexes_) index.store(-2);
+}
+
+int64_t ScriptHost::cachedHookIndex(std::u16string_view name) const {
+  for (size_t i = 0; i < hookCount; ++i)
+    if (hookNames[i] == name) return hookIndexes_[i].load();
+  return -3;
+}
+
+int64_t ScriptHost::functionIndex(std::u16string_view name) const {
+  if (!program_) return -1;
+  for (size_t i = 0; i < hookCount; ++i) {
+    if (hookNames[i] != name) continue;
+    int64_t index = hookIndexes_[i].load();
+    if (index == -2) {
+      index = program_->findToken(name, 0);
+      hookIndexes_[i].store(index < 0 ? -1 : index);
+    }
+    return index < 0 ? -1 : index;
+  }
+  const int64_t index = program_->findToken(name, 0);
+  return index < 0 ? -1 : index;
+}
+
+bool ScriptHost::loadFunctions(const StrStore &text, ErrorInfo &error) {
+  if (loadFunctions(text)) return true;
+  error = interpreter.errorInfo;
+  return false;
+}
+
 bool ScriptHost::loadFunctions(const StrStore &text) {
+  forgetHookIndexes();
   interpreter.setFunctionProgram(nullptr);
   program_.reset();
   interpreter.errorInfo.clear();
@@ -154,14 +187,11 @@ bool ScriptHost::loadFunctions(const StrStore &text) {
   return true;
 }
 
-bool ScriptHost::hasFunction(std::u16string_view name) const {
-  return program_ && program_->findToken(name, 0) >= 0;
-}
+bool ScriptHost::hasFunction(std::u16string_view name) const { return functionIndex(name) >= 0; }
 
 int ScriptHost::runFunction(VarStore &result, std::u16string_view name, int64_t index, uint32_t flags) {
   if (!program_ || !interpreter.functionCursor) return 2;
-  if ((flags & runflag::announce) && job.showProgressDetail(3) &&
-      (index >= 0 || program_->findToken(name, 0) >= 0)) {
+  if ((flags & runflag::announce) && job.showProgressDetail(3) && (index >= 0 || functionIndex(name) >= 0)) {
     std::u16string line(u"Executing user function ");
     line.append(name).append(u"()...");
     job.progress_AddLine(std::u16string_view(line), 3, progressflag::plain);
@@ -198,7 +228,7 @@ bool ScriptHost::run(std::u16string_view name, HookVariables &variables, uint32_
   lastResult.setUndefined();
   uint32_t own = runflag::allowMissing | runflag::keepError;
   if (flags & hookflag::announce) own |= runflag::announce;
-  runFunction(lastResult, name, -1, own);
+  runFunction(lastResult, name, functionIndex(name), own);
   {
     std::lock_guard<std::mutex> hold(job.jobVariablesLock);
     if (const ValueClass *jobVariable = interpreter.variables.find(std::u16string_view(u"_JOB")))

@@ -8,11 +8,14 @@
 //
 // registerEditorScript fills the interpreter's tables with the editor's bodies once, before any host runs; every
 // host registers itself as its interpreter's host.
+#include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
 #include "base/str_store.h"
+#include "editor/script/script_setup.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/var_store.h"
 #include "wizard/core/batch_job.h"
@@ -41,7 +44,23 @@ public:
   // Tokenizes text as the run's user functions in the editor's dialect, replacing any earlier program. False, with
   // the tokenizer's error in the interpreter's error holder, when the text does not tokenize (no program then).
   bool loadFunctions(const StrStore &text);
+  // WizardHooks: the same for a run's functions file, the tokenizer's error copied into error.
+  bool loadFunctions(const StrStore &text, ErrorInfo &error) override;
   bool hasProgram() const { return program_ != nullptr; }
+
+  // The names of the Batch Wizard's hooks, whose definition index the host looks up once per program.
+  static constexpr std::u16string_view hookNames[] = {
+      u"onFunctionsLoad",     u"onReportFooterLoaded", u"onBeforeMainStart",  u"onTargetExpandFolder",
+      u"onTargetCanAdd",      u"onTargetAdd",          u"onCookieSending",    u"onCookieReceived",
+      u"onLinkCanLinkCheck",  u"onTargetProcessed",    u"onReportPrepare",    u"onLinkReportAdding",
+      u"onFinishedMainProcessing", u"onGetReportFilename", u"onBeforeReportOpen", u"onProcessingComplete"};
+  static constexpr size_t hookCount = std::size(hookNames);
+  // The definition index of a function: for a hook the cached one (-2 not looked up yet, -1 the program has none,
+  // else its position in the program's function table), looked up at the first question; any other name is looked
+  // up each time. -1 without a program.
+  int64_t functionIndex(std::u16string_view name) const;
+  // The cache of a hook (-2 before the first question); -3 for a name that is no hook.
+  int64_t cachedHookIndex(std::u16string_view name) const;
 
   // Runs every definition of the named function from definition index (-1: looked up by name); flags runflag. 2
   // without a program, 1 when the function has no definition and allowMissing is set, else 0 (an error is left in
@@ -61,15 +80,12 @@ public:
 
 private:
   std::unique_ptr<KZProgramStore> program_;
+  mutable std::atomic<int64_t> hookIndexes_[hookCount];
+  void forgetHookIndexes();
 };
 
 // The host of an interpreter, or null when it serves none (the engine's interpreters).
 ScriptHost *hostOf(InterpreterW &in);
-
-// Fills the interpreter's tables with the editor's bodies: its own keywords, the generic built-ins that answer
-// differently without a document, the string and array checks and the engine calls through the editor's binding.
-// Idempotent; called at the editor's start and by every ScriptHost.
-void registerEditorScript();
 
 // The engine's bound exports that the editor's interpreters call (getFlag, clearCookies(), resetLinkCache()); null:
 // the engine library is not bound. A host sets its job's engine when it is made.

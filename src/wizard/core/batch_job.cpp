@@ -15,7 +15,8 @@ const HookValue absentValue;
 // The buffer is handed to the window once it holds this many lines.
 constexpr int32_t drainAt = 30;
 
-// The semicolon-separated strings of a list option, each trimmed; empty ones dropped.
+} // namespace
+
 std::vector<StrStore> splitPatterns(const StrStore &text) {
   std::vector<StrStore> patterns;
   const std::u16string_view all = text.view();
@@ -32,8 +33,6 @@ std::vector<StrStore> splitPatterns(const StrStore &text) {
   return patterns;
 }
 
-} // namespace
-
 bool HookValue::decision() const {
   switch (kind) {
   case Kind::absent: return true;
@@ -45,6 +44,11 @@ bool HookValue::decision() const {
   }
   default: return false;
   }
+}
+
+bool WizardHooks::loadFunctions(const StrStore &, ErrorInfo &error) {
+  error.setError(wizardid::functionsFileUnreadable, u"these hooks take no functions file");
+  return false;
 }
 
 const HookValue *HookValue::member(std::u16string_view name) const {
@@ -107,6 +111,10 @@ void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchw
   caseInsensitivePatterns =
       splitPatterns(listOptions.cistrings.isEmpty() ? wizardOptions.defaultCIStrings : listOptions.cistrings);
   dontCrawlNoFollow = (listOptions.optionflags & listoptionflags::dontCrawlNoFollow) != 0;
+  if (!listOptions.bwofilename.isEmpty()) {
+    std::lock_guard<std::mutex> hold(jobVariablesLock);
+    jobVariables.set(u"bwofile", HookValue::ofText(std::u16string(listOptions.bwofilename.view())));
+  }
 }
 
 void BatchWizardJobClass::progress_AddLine(const StrStore &text, int level, uint32_t flags) {

@@ -6,6 +6,7 @@
 // Hooks are rule-language functions of the user; the job reaches them through WizardHooks, which the interpreter
 // fills (and tests script). The job's interpreter lock is exclusive and never taken twice by one thread: a hook
 // reached again from inside a hook on the same thread is not run.
+#include "base/error_info.h"
 #include "base/str_store.h"
 #include "platform/clock.h"
 #include "wizard/core/batch_options.h"
@@ -70,6 +71,9 @@ public:
     (void)flags;
     return run(name, variables);
   }
+  // Takes text as the run's user functions, replacing any earlier ones; false with the reason in error. By default
+  // nothing is loaded.
+  virtual bool loadFunctions(const StrStore &text, ErrorInfo &error);
 };
 
 // Bits of the flags of a hook call (BatchWizardJobClass::runHook).
@@ -251,6 +255,7 @@ public:
   BatchWizClass options;       // the job's copy, limits clamped
   batchwizclass2 listOptions;  // the job's copy of the list's options
   WizardHooks *hooks = nullptr; // not owned; none: no user functions
+  std::unique_ptr<WizardHooks> ownHooks; // the hooks made for the job's functions file (user_functions.h), or none
   bool functionsLoaded = false;
   // The target whose hook runs (the user functions read it), set by runHook under the interpreter lock; none.
   BatchWizTargetClass *hookTarget = nullptr;
@@ -293,6 +298,9 @@ public:
   int32_t maxAttempts = 3; // requests per URL target
   std::vector<TitleRecord> titleRecords; // written by the worker, read after it ended
   HookValue linkExtraAtts; // the job variable's report.link_extra_atts (absent until a function sets it)
+  std::mutex scriptTagsLock;
+  StrStore scriptTags;        // the report pages' script elements (reportScriptTags), made once
+  bool scriptTagsMade = false;
 
   BatchWizardJobClass();
   ~BatchWizardJobClass();
@@ -376,6 +384,9 @@ private:
 // runHook).
 void runPlainHook(BatchWizardJobClass &job, std::u16string_view name, BatchWizTargetClass *target = nullptr,
                   uint32_t flags = 0);
+
+// The semicolon-separated strings of a list option, each trimmed; empty ones dropped.
+std::vector<StrStore> splitPatterns(const StrStore &text);
 
 // Whether text matches one of the patterns (a "*" at either end is a wildcard; see StrStore::matchPattern).
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns);
