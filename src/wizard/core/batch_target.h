@@ -203,7 +203,7 @@ public:
   StrStore &defaultLimitTo(StrStore &out, const StrStore *text) const;
   bool mergeResults(BatchWizTargetClass &into);
   void resetResults(uint32_t how);
-  // A copy for a job: the counts, the request settings (made for a job), both flag words, the follow-links settings
+  // A copy for a job: the counts, the request settings (made for a job) and request options, both flag words, the follow-links settings
   // and the texts; sourceTarget is source. Without how 0x10 it gets a row record without row that keeps the source's
   // icon; with how 0x20 a URL's text is made normal by the URL parser (a "data" address stays as it is).
   static std::unique_ptr<BatchWizTargetClass> copy(const BatchWizTargetClass &source, uint32_t how);

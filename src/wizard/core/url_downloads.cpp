@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/batch_target.h"
+#include "wizard/core/request_options.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
@@ -180,6 +181,7 @@ bool prepareRequest(BatchWizardJobClass &job, BatchWizTargetClass &target, Downl
   }
   request.http11 = !(settings.flags & WebRequestSettings::useHttp10);
   if (settings.postData) setPostData(&request.settings, settings.postData->c_str(), 0);
+  applyTargetRequestOptions(target, request);
   if (target.failedRequests > 0 && !waitWhileDownloading(job, 1000u * target.failedRequests)) return false;
   slot.startTick = sysclock::tickCountMs();
   return true;
@@ -196,6 +198,7 @@ void UrlDownloads::pump(uint32_t waitMs) {
 
 std::string DownloadSlot::cookiesFor(const std::string &hopUrl) {
   requestUrl = hopUrl;
+  if (targetRefusesDefaultCookies(target_)) return {};
   const EngineApi *api = job_.engine.api;
   if (!api || !api->QNBGetCookies || !api->QNBFreeObject) return {};
   const std::u16string url = wide(hopUrl);
