@@ -183,6 +183,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::create(BatchWizardJobC
                               (!job || (job->listOptions.optionflags & listoptionflags::ignoreQueries));
     if (!keepFragment) t.target.chopFragment(nullptr);
     t.sourceTarget = parent;
+    t.targetflags2 |= targetflag2::followedLink;
     t.copyFollowSettings(*parent, 0x2 | 0x4);
     if (isWebAddress(t.target)) {
       t.targetflags |= targetflag::url;

@@ -55,6 +55,7 @@ inline constexpr uint32_t failed = 0x400;
 inline constexpr uint32_t noDuplicateTitle = 0x2000;       // left out of the duplicate page titles report
 inline constexpr uint32_t noDuplicateDescription = 0x4000; // left out of the duplicate meta descriptions report
 inline constexpr uint32_t fromNofollow = 0x8000;
+inline constexpr uint32_t followedLink = 0x10000; // made by following a link of another target
 } // namespace targetflag2
 
 // Bits of BatchWizTargetClass::create's how.

@@ -231,6 +231,24 @@ void DownloadSlot::onHeaderLine(std::string_view line) {
   api->QNBSetCookie(cookie.c_str(), url.c_str());
 }
 
+bool DownloadSlot::acceptRedirect(int32_t, std::string_view location) {
+  if (!(target_.targetflags2 & targetflag2::followedLink)) return true;
+  // The followed target carries its parent's follow-links limits: the hop is a link it would follow.
+  EditorLinkStore hop;
+  hop.url.setString(wide(location).c_str());
+  hop.absoluteUrl = hop.url;
+  hop.elementAttribute.setString(u"a href");
+  bool mediaCheck = false;
+  if (canFollowLink(target_, &hop, mediaCheck)) return true;
+  refusedRedirect.assign(location);
+  std::u16string message(u"The request for \"");
+  message += wide(requestUrl.empty() ? url : requestUrl) + u"\" was redirected to \"" + wide(location) +
+             u"\", which is outside the limits for following links, so the redirect was not followed.";
+  appendSourceNote(message, target_);
+  job_.progress_AddLine(message, 1, 0x3);
+  return false;
+}
+
 void DownloadSlot::onRedirect(int32_t, std::string_view location) {
   WebRequestSettings *settings = target_.request.get();
   if (!settings) return;
@@ -259,6 +277,12 @@ void DownloadSlot::onDone(const http::Outcome &outcome) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1fs", elapsedSeconds);
     requestFailed(u"A timeout occurred (in " + wide(seconds) + u") for the request \"" + wide(url) + u"\".", outcome);
+    return;
+  }
+  if (!refusedRedirect.empty()) {
+    // The refusal was written when it was made; the target is not processed.
+    target_.targetflags &= ~targetflag::process;
+    target_.targetflags2 |= targetflag2::failed;
     return;
   }
   if (outcome.error != http::noError || outcome.status > 399 || outcome.status == 301) {
