@@ -10,6 +10,7 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "base/url_record.h"
 #include "editor/script/script_checks.h"
 #include "editor/script/script_host.h"
@@ -328,10 +329,7 @@ void getValueString(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     if (number != 70) return;
     const std::u16string_view text = out.view();
     auto startsNoCase = [&](std::u16string_view prefix) {
-      if (text.size() < prefix.size()) return false;
-      for (size_t i = 0; i < prefix.size(); ++i)
-        if (u16::toLower(text[i]) != prefix[i]) return false;
-      return true;
+      return text.size() >= prefix.size() && viewEquals(text.substr(0, prefix.size()), prefix, true);
     };
     if (!startsNoCase(u"http:") && !startsNoCase(u"https:")) return;
     UrlRecord url;

@@ -2,6 +2,7 @@
 #include "editor/script/script_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/text_shape_checks.h"
 #include "engine/rules/var_store.h"
 
 namespace editorscript {
@@ -31,6 +33,17 @@ constexpr int32_t keptStringChecks[] = {2,  4,  6,  7,  8,  9,  10, 11, 12, 13, 
 constexpr int32_t passingStringChecks[] = {68, 87};
 // The array checks the editor keeps.
 constexpr int64_t keptArrayChecks[] = {1, 9, 11, 12, 13, 14};
+
+// The checks of a text's shape that the engine runs too (the interpreter's rows), by number.
+text_checks::StringCheck sharedStringCheck(int32_t number) {
+  static const auto table = [] {
+    std::array<text_checks::StringCheck, 114> byNumber{};
+    for (const text_checks::StringCheckRow &row : text_checks::textShapeChecks())
+      if (row.number >= 0 && row.number < static_cast<int32_t>(byNumber.size())) byNumber[static_cast<size_t>(row.number)] = row.check;
+    return byNumber;
+  }();
+  return number >= 0 && number < static_cast<int32_t>(table.size()) ? table[static_cast<size_t>(number)] : nullptr;
+}
 
 void refuseUnbuiltCheck(InterpreterW &in, const char16_t *name, int64_t number) {
   if (in.errorInfo.hasError()) return;
@@ -109,7 +122,7 @@ bool isKeptStringCheck(int32_t number) {
   return std::find(std::begin(keptStringChecks), std::end(keptStringChecks), number) != std::end(keptStringChecks);
 }
 
-int64_t checkStringExRP(InterpreterW &in, int32_t, int32_t number, const StrStore *text,
+int64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
                         const StringArrayStore *auxList) {
   if (!text && !auxList) {
     in.errorInfo.setError(checks_ids::errNoCheckInput, u"checkStringExRP(): string and auxptr are both nullptr");
@@ -118,7 +131,10 @@ int64_t checkStringExRP(InterpreterW &in, int32_t, int32_t number, const StrStor
   if (std::find(std::begin(passingStringChecks), std::end(passingStringChecks), number) !=
       std::end(passingStringChecks))
     return 1;
-  if (isKeptStringCheck(number)) refuseUnbuiltCheck(in, u"checkStringEx()", number);
+  if (!isKeptStringCheck(number)) return 0;
+  if (const text_checks::StringCheck check = sharedStringCheck(number))
+    return static_cast<int64_t>(check(in, flags, text, auxList));
+  refuseUnbuiltCheck(in, u"checkStringEx()", number);
   return 0;
 }
 

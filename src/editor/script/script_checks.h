@@ -12,7 +12,8 @@ namespace editorscript {
 
 // The numbered string check of checkStringEx() in the editor: 68 and 87 pass any text, the checks that need a
 // document or the engine's configuration fail without checking anything (1 among them), and the checks the editor
-// keeps (isKeptStringCheck) are not built here yet: error 2026123080 naming the check, result 0.
+// keeps (isKeptStringCheck) run as the engine runs them: those of a text's shape through the rows both builds share
+// (engine/rules/text_shape_checks.h); the others are not built here yet (error 2026123080 naming the check, 0).
 int64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const StrStore *text,
                         const StringArrayStore *auxList);
 bool isKeptStringCheck(int32_t number);

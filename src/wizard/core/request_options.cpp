@@ -3,21 +3,11 @@
 
 #include <string_view>
 
+#include "base/text_search.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/option_numbers.h"
-
-namespace {
-
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (u16::toLower(a[i]) != u16::toLower(b[i])) return false;
-  return true;
-}
-
-} // namespace
 
 bool requestOptionText(const HookValue &options, std::u16string_view name, std::u16string &out) {
   const HookValue *value = options.member(name);
@@ -49,7 +39,7 @@ void applyTargetRequestOptions(const BatchWizTargetClass &target, http::Request 
     else if (text == u"1.1") request.http11 = true;
   }
   if (requestOptionText(options, u"useragent", text)) request.agent = u16::toUtf8(text);
-  if (requestOptionText(options, u"method", text) && equalsNoCase(text, u"post")) {
+  if (requestOptionText(options, u"method", text) && viewEquals(text, u"post", true)) {
     std::u16string type;
     if (!requestOptionText(options, u"postcontenttype", type) || type.empty())
       type = u"application/x-www-form-urlencoded";

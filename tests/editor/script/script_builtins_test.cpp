@@ -253,7 +253,11 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(0, 87, \"anything at all\")", 1, 0},
       {u"checkStringEx(0, 3, \"x\")", 0, 0},
       {u"checkStringEx(0, 200, \"x\")", 0, 0},
-      {u"checkStringEx(0, 2, \"x\")", 0, script_ids::errCheckNotBuilt},
+      {u"checkStringEx(0, 2, \"a, b,\")", 1, 0},     // shared with the engine: the text ends with a comma
+      {u"checkStringEx(0, 91, \"12345\")", 1, 0},
+      {u"checkStringEx(0, 7, \"three short words\")", 3, 0},
+      {u"checkStringEx(0, 40, \"1, 2*, 50%\")", 0, 0}, // 40 is the engine's only: false in the editor
+      {u"checkStringEx(0, 4, \"#x\")", 0, script_ids::errCheckNotBuilt},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
       {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
@@ -269,7 +273,9 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
     const HookValue out = run.call(u"onTest");
     const std::string label(c.expression, c.expression + std::u16string_view(c.expression).size());
     EXPECT_EQ(run.errorCode(), c.code) << label << " " << run.errorNote();
-    if (c.code == 0) EXPECT_EQ(out.integer, c.expected) << label;
+    if (c.code == 0) {
+      EXPECT_EQ(out.integer, c.expected) << label;
+    }
   }
 }
 

@@ -179,7 +179,7 @@ TEST_F(RequestOptionsRun, HttpsPeersOfAnotherAuthorityAndSilentServersFailTheirT
 TEST_F(RequestOptionsRun, AnswersThatBreakTheProtocolFailTheirTarget) {
   JobOnTargets run;
   const std::vector<std::string> urls = {server->url('a', "/cut"), server->url('a', "/bighead/200000"),
-                                         server->url('a', "/manyheads/20000")};
+                                         server->url('a', "/manyheads/20000"), server->url('a', "/badstatus")};
   for (const std::string &url : urls) ASSERT_NE(run.add(url, inserthow::url), nullptr) << url;
   run.run();
   const std::string transcript = run.sink.dump();
@@ -189,6 +189,8 @@ TEST_F(RequestOptionsRun, AnswersThatBreakTheProtocolFailTheirTarget) {
     EXPECT_EQ(target->errors, -1) << url << "\n" << transcript;
   }
   EXPECT_NE(transcript.find("Processing complete."), std::string::npos) << transcript;
+  for (const std::string &url : urls)
+    EXPECT_NE(transcript.find("An error occurred for the request \"" + url + "\""), std::string::npos) << url;
 }
 
 TEST(RequestOptionsAdding, AnAddressWithoutHostIsRefused) {

@@ -1,0 +1,45 @@
+#pragma once
+// The numbered string checks of checkStringEx() that look only at the shape of a text (white space, quotes, commas,
+// numbers, words and names) and need neither a document nor a configuration. The engine's string checks
+// (src/engine/checks) and the editor's build of the rule language (src/editor/script) run these same rows.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "base/str_store.h"
+#include "platform/text.h"
+
+class InterpreterW;
+class StringArrayStore;
+
+namespace text_checks {
+
+using View = std::u16string_view;
+
+// A string check's body: flags and text (null where the caller passed none) or the caller's list; the result as
+// checkStringEx() answers it.
+using StringCheck = uint64_t (*)(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *list);
+
+struct StringCheckRow {
+  int32_t number;
+  StringCheck check;
+};
+
+// The text of a call; the empty view for a null text.
+inline View viewOf(const StrStore *text) { return text ? text->view() : View(); }
+
+// The text without the units at its ends that isSpaceUnit accepts.
+template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && isSpaceUnit(text[first])) ++first;
+  while (last > first && isSpaceUnit(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
+
+// The checks: 2, 6 to 11, 13 to 15, 18, 30, 31, 33, 35, 36, 38, 40 to 42, 90 and 91. Findings go to the program
+// variables each check names ("repeatedlist" and "numemptywords" of 8, "checkstringex14unit", "checkstringex41").
+std::span<const StringCheckRow> textShapeChecks();
+
+} // namespace text_checks
