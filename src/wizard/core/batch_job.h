@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -288,7 +289,10 @@ public:
 
   uint64_t reportPageCounter = 0;
   std::map<int64_t, std::vector<BatchWizTargetClass *>> reportPages;
-  std::vector<LinkCredential> linkCredentials;
+  // The credentials link checks and requests borrow, added from both run threads (the addTarget() built-in runs in
+  // hooks of either): changed and read under linkCredentialsLock; an entry stays where it is for the job's life.
+  std::deque<LinkCredential> linkCredentials;
+  mutable std::mutex linkCredentialsLock;
 
   // The downloads of URL targets (url_downloads.h), made by the first call that starts one; control thread only.
   std::unique_ptr<UrlDownloads> downloads;
