@@ -206,6 +206,8 @@ bool ScriptHost::run(std::u16string_view name, HookVariables &variables) { retur
 
 bool ScriptHost::run(std::u16string_view name, HookVariables &variables, uint32_t flags) {
   if (!program_) return false;
+  // The switch of the destructive functions: the run's configuration may have become its VEO file's since.
+  interpreter.setDestructiveFunctionsFlag(job.runConfigHandle());
   // The hook's variables: those given, and the one named by their prefix (the array some hooks leave) empty.
   std::vector<std::u16string> names;
   for (const auto &[variable, value] : variables.entries()) {
