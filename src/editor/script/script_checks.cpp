@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <memory>
 
 #include "base/exception.h"
 #include "base/str_store.h"
@@ -17,6 +18,7 @@
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/list_checks.h"
 #include "engine/rules/text_shape_checks.h"
 #include "engine/rules/var_store.h"
 
@@ -31,8 +33,8 @@ constexpr int32_t keptStringChecks[] = {2,  4,  6,  7,  8,  9,  10, 11, 12, 13, 
                                         33, 35, 36, 37, 38, 42, 43, 44, 64, 73, 74, 78, 90, 91, 113};
 // The string checks that pass any text in the editor.
 constexpr int32_t passingStringChecks[] = {68, 87};
-// The array checks the editor keeps.
-constexpr int64_t keptArrayChecks[] = {1, 9, 11, 12, 13, 14};
+// The array checks the editor keeps beyond the list checks both builds share (1, 12, 13, 14).
+constexpr int64_t keptArrayChecks[] = {9, 11};
 
 // The checks of a text's shape that the engine runs too (the interpreter's rows), by number.
 text_checks::StringCheck sharedStringCheck(int32_t number) {
@@ -82,10 +84,13 @@ void checkArrayBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     VarStore value;
     in.evaluate(value, cursor, InterpreterW::valueUsed);
     if (in.errorInfo.hasError()) return;
-    StringArrayStore texts; // read for check 14, which the editor does not run yet
-    if (number == 14 && !readTrailingTexts(in, cursor, texts)) return;
+    std::unique_ptr<StringArrayStore> texts; // the free list of check 14
+    if (number == list_checks::freeListCheck) {
+      texts = std::make_unique<StringArrayStore>();
+      if (!readTrailingTexts(in, cursor, *texts)) return;
+    }
     closeParenthesis(cursor, suffix); // a missing ')' is recorded and the check runs all the same
-    result.setInteger(checkArrayRP(in, flags, number, value));
+    result.setInteger(checkArrayRP(in, flags, number, value, texts.get()));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapCheckArray, caught);
   }
@@ -138,10 +143,18 @@ int64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const S
   return 0;
 }
 
-int64_t checkArrayRP(InterpreterW &in, int64_t, int64_t number, const VarStore &array) {
+int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarStore &array,
+                     const StringArrayStore *extraList) {
   if (!array.isArray()) {
     in.errorInfo.setError(checks_ids::errNoCheckInput, u"checkArrayRP(): variable is not an array");
     return 0;
+  }
+  switch (number) {
+  case list_checks::repeatedValuesCheck: return list_checks::checkRepeatedValues(in, array, (flags & 1) != 0);
+  case list_checks::reversedAndCountCheck: return list_checks::checkReversedCount(array);
+  case list_checks::numberListCheck: return list_checks::checkNumberList(array, flags);
+  case list_checks::freeListCheck: return list_checks::collectValuesNotInList(in, array, extraList);
+  default: break;
   }
   if (std::find(std::begin(keptArrayChecks), std::end(keptArrayChecks), number) != std::end(keptArrayChecks))
     refuseUnbuiltCheck(in, u"checkArray()", number);

@@ -19,9 +19,10 @@ int64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const S
 bool isKeptStringCheck(int32_t number);
 
 // The numbered array check of checkArray() in the editor: a value that is not an array records 2006051203 and
-// gives 0; the numbers the editor keeps (1, 9, 11 to 14) are not built here yet (error 2026123080); every other
-// number fails without checking.
-int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarStore &array);
+// gives 0; 1, 12, 13 and 14 run as the engine runs them (engine/rules/list_checks.h, extraList the free list of
+// 14); 9 and 11 are not built here yet (error 2026123080); every other number fails without checking.
+int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarStore &array,
+                     const StringArrayStore *extraList);
 
 // checkArrayKeys() in the editor: 1 when type is 1, the value an array and every element among the allowed
 // components; else 0. Nothing is reported.

@@ -261,6 +261,10 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
       {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
+      {u"checkArray(0, 1, $list)", 1, 0},                      // shared with the engine: no value twice
+      {u"checkArray(0, 14, $list, \"text/html\")", 0, 0},    // image/png is not in the free list
+      {u"checkArray(0, 14, $list, \"text/html\", \"image/png\")", 1, 0},
+      {u"checkArray(0, 13, $list)", 0, 0},
       {u"checkArrayKeys(0, 1, $list, \"image/png\", \"text/html\")", 1, 0},
       {u"checkArrayKeys(1, 1, $list, \"text/html\")", 0, 0},
       {u"checkArrayKeys(7, 1, 5, 2, $list, \"image/png\", \"text/html\")", 1, 0},
@@ -277,6 +281,13 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       EXPECT_EQ(out.integer, c.expected) << label;
     }
   }
+}
+
+TEST(ScriptChecks, TheListChecksLeaveTheirFindings) {
+  ScriptedJob run(u"function onTest() { $list[0] = \"image/png\"; $list[1] = \"text/html\"; $list[2] = \"IMAGE/PNG\";"
+                  u" $r = checkArray(0, 14, $list, \"text/html\"); $d = checkArray(0, 1, $list);"
+                  u" $out = $checkarray14badlist + \"|\" + $checkarray1duplist; }");
+  EXPECT_EQ(run.call(u"onTest").text, u"\"image/png\"|\"image/png\"") << run.errorNote();
 }
 
 } // namespace
