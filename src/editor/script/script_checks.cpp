@@ -40,8 +40,10 @@ constexpr int64_t keptArrayChecks[] = {9, 11};
 text_checks::StringCheck sharedStringCheck(int32_t number) {
   static const auto table = [] {
     std::array<text_checks::StringCheck, 114> byNumber{};
-    for (const text_checks::StringCheckRow &row : text_checks::textShapeChecks())
-      if (row.number >= 0 && row.number < static_cast<int32_t>(byNumber.size())) byNumber[static_cast<size_t>(row.number)] = row.check;
+    for (auto family : {text_checks::textShapeChecks, text_checks::urlTextChecks})
+      for (const text_checks::StringCheckRow &row : family())
+        if (row.number >= 0 && row.number < static_cast<int32_t>(byNumber.size()))
+          byNumber[static_cast<size_t>(row.number)] = row.check;
     return byNumber;
   }();
   return number >= 0 && number < static_cast<int32_t>(table.size()) ? table[static_cast<size_t>(number)] : nullptr;

@@ -41,5 +41,8 @@ inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t 
 // The checks: 2, 6 to 11, 13 to 15, 18, 30, 31, 33, 35, 36, 38, 40 to 42, 90 and 91. Findings go to the program
 // variables each check names ("repeatedlist" and "numemptywords" of 8, "checkstringex14unit", "checkstringex41").
 std::span<const StringCheckRow> textShapeChecks();
+// The checks of URLs that read only the text (url_text_checks.cpp): 4, 12, 16, 17, 23, 78 and 113; findings in
+// "checkstringex12docname", "checkstringex12recommendedurl" and "checkstringex78details".
+std::span<const StringCheckRow> urlTextChecks();
 
 } // namespace text_checks

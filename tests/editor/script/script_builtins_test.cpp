@@ -257,7 +257,10 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(0, 91, \"12345\")", 1, 0},
       {u"checkStringEx(0, 7, \"three short words\")", 3, 0},
       {u"checkStringEx(0, 40, \"1, 2*, 50%\")", 0, 0}, // 40 is the engine's only: false in the editor
-      {u"checkStringEx(0, 4, \"#x\")", 0, script_ids::errCheckNotBuilt},
+      {u"checkStringEx(0, 4, \"#x\")", 1, 0},            // a fragment alone
+      {u"checkStringEx(0, 78, \"http://[bad\")", 0, 0},   // the URL parser refuses it
+      {u"checkStringEx(1, 12, \"/a/index.html\")", 1, 0},
+      {u"checkStringEx(0, 37, \"16x16\")", 0, script_ids::errCheckNotBuilt},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
       {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
