@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/list_join.h"
 #include "base/no_case_words.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
@@ -15,6 +16,7 @@
 #include "base/value_syntax.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "platform/regex16.h"
 #include "platform/text.h"
 
 namespace text_checks {
@@ -116,11 +118,7 @@ uint64_t emptyOrBlank(InterpreterW &, int32_t, const StrStore *text, const Strin
 }
 
 uint64_t digitsOnly(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 91
-  const View t = viewOf(text);
-  if (t.empty()) return 0;
-  for (char16_t c : t)
-    if (!u16::isAsciiDigit(c)) return 0;
-  return 1;
+  return allAsciiDigits(viewOf(text)) ? 1 : 0;
 }
 
 // --- lists ---------------------------------------------------------------------------------------------------------
@@ -335,6 +333,74 @@ uint64_t atUserName(InterpreterW &, int32_t, const StrStore *text, const StringA
   return 1;
 }
 
+// --- icon sizes and patterns ------------------------------------------------------------------------------------
+
+bool isIconSizeToken(View word) {
+  const size_t x = word.find_first_of(u"xX");
+  if (x == View::npos) return false;
+  const View width = word.substr(0, x);
+  const View height = word.substr(x + 1);
+  return allAsciiDigits(width) && allAsciiDigits(height) && width.front() != u'0' && height.front() != u'0';
+}
+
+// 37: the sizes of an icon link; "checkstringex37badlist" gets the words that are no size, or the repeats.
+uint64_t iconSizes(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
+  if (!text) return 0;
+  StringArrayStore words;
+  words.addWords(text->c_str());
+  if (words.count() == 0) return 1;
+  if (words.count() == 1 && viewEquals(words.textAt(0).view(), u"any", true)) return 1;
+  StringArrayStore bad;
+  for (uint64_t i = 0; i < words.count(); ++i)
+    if (!isIconSizeToken(words.textAt(i).view()))
+      bad.add(words.textAt(i), StringArrayStore::atEnd | StringArrayStore::noTrim);
+  StrStore list;
+  if (bad.count() > 0) {
+    joinList(bad, list, joinAnd);
+  } else {
+    const int64_t repeats = words.removeDuplicates(false);
+    if (repeats == 0) return 1;
+    list.appendInt64(repeats).appendText(repeats == 1 ? u" duplicate size" : u" duplicate sizes");
+    list.appendText(u"; each size should be unique");
+  }
+  setTextVariable(in, u"checkstringex37badlist", list.view());
+  return 0;
+}
+
+// --- regular expressions --------------------------------------------------------------------------------------
+
+// The shape of a pattern that browsers and this engine read alike: literals, escapes, classes, groups (with the
+// lookaround and atomic forms) and recursion, each with an optional quantifier, joined by '|'.
+constexpr View patternShape =
+    uR"re(^((?:(?:[^?+*{}()[\]\\|]+|\\.|\[(?:\^?\\.|\^[^\\]|[^\\^])(?:[^\]\\]+|\\.)*\]|\((?:\?[:=!]|\?<[=!]|\?>)?(?1)??\)|\(\?(?:R|[+-]?\d+)\))(?:(?:[?+*]|\{\d+(?:,\d*)?\})[?+]?)?|\|)*)$)re";
+
+const regex16::Pattern &patternShapeValidator() {
+  static const regex16::Pattern compiled(patternShape, 0);
+  return compiled;
+}
+
+// 74: a regular expression of a pattern attribute; "checkstringex74details" gets the compiler's message, or the
+// empty text for a pattern of another shape.
+uint64_t regularExpression(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
+  if (!text) {
+    setTextVariable(in, u"checkstringex74details", u"");
+    return 0;
+  }
+  const regex16::Pattern pattern(text->view(), 0);
+  if (!pattern.valid()) {
+    setTextVariable(in, u"checkstringex74details", pattern.error());
+    return 0;
+  }
+  switch (patternShapeValidator().searchLimited(text->view())) {
+  case regex16::Found::yes: return 1;
+  case regex16::Found::no: setTextVariable(in, u"checkstringex74details", u""); return 0;
+  case regex16::Found::limitReached:
+    setTextVariable(in, u"checkstringex74details", u"the regular expression is too long or too deeply nested to check");
+    return 0;
+  }
+  return 0;
+}
+
 constexpr StringCheckRow rows[] = {
     {2, endsWithComma},        {6, spaceAfterClosingHyphens}, {7, wordCount},
     {8, repeatedListEntries},  {9, percentScan},              {10, numberParse},
@@ -343,7 +409,7 @@ constexpr StringCheckRow rows[] = {
     {31, holdsInnerSpace},     {33, emptyOrWhiteSpace},       {35, oneWord},
     {36, simpleName},          {38, writesDocument},          {40, multiLengthList},
     {41, startsLikeCall},      {42, emptyOrBlank},            {90, atUserName},
-    {91, digitsOnly},
+    {91, digitsOnly},          {37, iconSizes},               {74, regularExpression},
 };
 
 } // namespace

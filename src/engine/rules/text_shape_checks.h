@@ -38,8 +38,17 @@ template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
 }
 inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
 
-// The checks: 2, 6 to 11, 13 to 15, 18, 30, 31, 33, 35, 36, 38, 40 to 42, 90 and 91. Findings go to the program
-// variables each check names ("repeatedlist" and "numemptywords" of 8, "checkstringex14unit", "checkstringex41").
+// Whether text is one or more ASCII digits.
+inline bool allAsciiDigits(View text) {
+  if (text.empty()) return false;
+  for (char16_t c : text)
+    if (!u16::isAsciiDigit(c)) return false;
+  return true;
+}
+
+// The checks: 2, 6 to 11, 13 to 15, 18, 30, 31, 33, 35 to 38, 40 to 42, 74, 90 and 91. Findings go to the program
+// variables each check names ("repeatedlist" and "numemptywords" of 8, "checkstringex14unit",
+// "checkstringex37badlist", "checkstringex41", "checkstringex74details").
 std::span<const StringCheckRow> textShapeChecks();
 // The checks of URLs that read only the text (url_text_checks.cpp): 4, 12, 16, 17, 23, 78 and 113; findings in
 // "checkstringex12docname", "checkstringex12recommendedurl" and "checkstringex78details".

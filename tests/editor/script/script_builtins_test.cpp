@@ -260,7 +260,9 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(0, 4, \"#x\")", 1, 0},            // a fragment alone
       {u"checkStringEx(0, 78, \"http://[bad\")", 0, 0},   // the URL parser refuses it
       {u"checkStringEx(1, 12, \"/a/index.html\")", 1, 0},
-      {u"checkStringEx(0, 37, \"16x16\")", 0, script_ids::errCheckNotBuilt},
+      {u"checkStringEx(0, 37, \"16x16 32x32\")", 1, 0},
+      {u"checkStringEx(0, 74, \"[a-z]+\")", 1, 0},
+      {u"checkStringEx(0, 43, \"text/html; charset=utf-8\")", 0, script_ids::errCheckNotBuilt},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
       {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
