@@ -139,6 +139,8 @@ int64_t checkStringExRP(InterpreterW &in, int32_t flags, int32_t number, const S
       std::end(passingStringChecks))
     return 1;
   if (!isKeptStringCheck(number)) return 0;
+  // 44 without the engine's server-side escape: a failing value always fails.
+  if (number == 44) return static_cast<int64_t>(text_checks::checkRefreshContent(in, flags, text, nullptr));
   if (const text_checks::StringCheck check = sharedStringCheck(number))
     return static_cast<int64_t>(check(in, flags, text, auxList));
   refuseUnbuiltCheck(in, u"checkStringEx()", number);

@@ -8,6 +8,7 @@
 #include "base/value_syntax.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/rules/text_shape_checks.h"
 #include "engine/rules/var_store.h"
 
 namespace list_checks {
@@ -18,13 +19,13 @@ void ResultList::write(InterpreterW &in, int64_t number, View name) const {
   setVariable(in, number, name, text);
   StrStore countName(u"checkarray");
   countName.appendInt64(number).appendUnicodeString(name).appendText(u"num");
-  in.variables.findOrAdd(countName.view())->setInteger(static_cast<int64_t>(list_.count()));
+  text_checks::setIntegerVariable(in, countName.view(), static_cast<int64_t>(list_.count()));
 }
 
 void ResultList::setVariable(InterpreterW &in, int64_t number, View name, const StrStore &text) {
   StrStore variable(u"checkarray");
   variable.appendInt64(number).appendUnicodeString(name);
-  in.variables.findOrAdd(variable.view())->setString(text.view());
+  text_checks::setTextVariable(in, variable.view(), text.view());
 }
 
 const StrStore *stringOf(const VarStore *element) {

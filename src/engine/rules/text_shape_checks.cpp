@@ -28,13 +28,6 @@ bool isHtmlSpace(char16_t c) { return u16::isHtmlSpace(c); }
 
 bool endsWith(View text, View ending) { return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending; }
 
-void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text) {
-  in.variables.findOrAdd(name)->setString(text);
-}
-void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value) {
-  in.variables.findOrAdd(name)->setInteger(value);
-}
-
 // --- text and white space --------------------------------------------------------------------------------------
 
 // 2: the text without trailing HTML white space ends with ','.
@@ -415,5 +408,13 @@ constexpr StringCheckRow rows[] = {
 } // namespace
 
 std::span<const StringCheckRow> textShapeChecks() { return rows; }
+
+void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text) {
+  in.variables.findOrAdd(name)->setString(text);
+}
+void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value) {
+  in.variables.findOrAdd(name)->setInteger(value);
+}
+
 
 } // namespace text_checks

@@ -38,6 +38,10 @@ template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
 }
 inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
 
+// The program variable name (made when missing) becomes the text, or the integer: where the checks leave findings.
+void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text);
+void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value);
+
 // Whether text is one or more ASCII digits.
 inline bool allAsciiDigits(View text) {
   if (text.empty()) return false;
@@ -50,8 +54,15 @@ inline bool allAsciiDigits(View text) {
 // variables each check names ("repeatedlist" and "numemptywords" of 8, "checkstringex14unit",
 // "checkstringex37badlist", "checkstringex41", "checkstringex74details").
 std::span<const StringCheckRow> textShapeChecks();
-// The checks of URLs that read only the text (url_text_checks.cpp): 4, 12, 16, 17, 23, 78 and 113; findings in
-// "checkstringex12docname", "checkstringex12recommendedurl" and "checkstringex78details".
+// The checks of URLs and meta contents that read only the text (url_text_checks.cpp): 4, 12, 16, 17, 23, 43, 78 and
+// 113; findings in "checkstringex12docname", "checkstringex12recommendedurl" and "checkstringex78details".
 std::span<const StringCheckRow> urlTextChecks();
+
+// Whether a value that fails a check passes all the same because it holds server-side code that the document's
+// validation collapsed (the engine's test; the editor has none).
+using ServerSideEscape = bool (*)(const InterpreterW &in, int32_t flags, View text);
+// 44: refresh content, a time and optionally "; URL=" and the address; "checkstringex44time" gets the time,
+// "checkstringex44details" what is wrong. A failing value passes, with the time 0, when escape (may be null) says so.
+uint64_t checkRefreshContent(InterpreterW &in, int32_t flags, const StrStore *text, ServerSideEscape escape);
 
 } // namespace text_checks

@@ -1,5 +1,6 @@
 // The string checks of URLs that read only the text: fragments, default document names, backslashes and doubled
-// slashes, the listed schemes, the URL parser's verdict and the characters of a URI.
+// slashes, the listed schemes, the URL parser's verdict and the characters of a URI; the HTML content type and the
+// refresh content of meta elements.
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "base/string_array.h"
 #include "base/text_search.h"
 #include "base/url_record.h"
+#include "base/value_syntax.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/text_shape_checks.h"
@@ -22,10 +24,6 @@ bool isHtmlSpace(char16_t c) { return u16::isHtmlSpace(c); }
 
 bool startsWithNoCase(View text, View prefix) {
   return text.size() >= prefix.size() && viewEquals(text.substr(0, prefix.size()), prefix, true);
-}
-
-void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text) {
-  in.variables.findOrAdd(name)->setString(text);
 }
 
 // 4: the fragment identifier of a link, as a bit set (see the flags below).
@@ -172,7 +170,71 @@ uint64_t onlyUriCharacters(InterpreterW &, int32_t, const StrStore *text, const 
   return hasOnlyUriCharacters(text ? text->c_str() : nullptr) ? 1 : 0;
 }
 
+// 43: "text/html;", HTML white space, "charset=" and at least one more unit (both words in any case).
+uint64_t htmlContentType(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
+  View t = viewOf(text);
+  if (!startsWithNoCase(t, u"text/html;")) return 0;
+  t.remove_prefix(10);
+  while (!t.empty() && isHtmlSpace(t.front())) t.remove_prefix(1);
+  return startsWithNoCase(t, u"charset=") && t.size() > 8 ? 1 : 0;
+}
+
+// 44: refresh content, a time and optionally "; URL=" and the address; "checkstringex44time" gets the time,
+// "checkstringex44details" what is wrong.
+} // namespace
+
+uint64_t checkRefreshContent(InterpreterW &in, int32_t flags, const StrStore *text, ServerSideEscape escape) {
+  if (!text) return 0;
+  const View t = text->view();
+  ErrorInfo errors;
+  bool valid = true;
+  const auto fail = [&](const char16_t *why) {
+    errors.addError(ErrorInfo::textOnly, why);
+    valid = false;
+  };
+  int64_t seconds = 0;
+  const char16_t *end = nullptr;
+  if (!parseNumber(&seconds, text->c_str(), nullptr, &end, 0) || !end) {
+    fail(u"missing or invalid time interval");
+  } else {
+    setIntegerVariable(in, u"checkstringex44time", seconds);
+    size_t at = static_cast<size_t>(end - text->c_str());
+    if (at < t.size()) {
+      if (t[at] != u';') {
+        fail(u"missing semicolon");
+      } else {
+        ++at;
+        if (at >= t.size() || !isHtmlSpace(t[at])) fail(u"missing one or more space characters after the semicolon");
+        while (at < t.size() && isHtmlSpace(t[at])) ++at;
+        if (!startsWithNoCase(t.substr(at), u"URL=")) {
+          fail(u"missing \"URL=\" string");
+        } else {
+          at += 4;
+          while (at < t.size() && isHtmlSpace(t[at])) ++at;
+          if (at >= t.size()) {
+            fail(u"missing URL after \"URL=\" string");
+          } else if (t[at] == u'"' || t[at] == u'\'') {
+            fail(u"URL appears to be in quotes when it must not be");
+          }
+        }
+      }
+    }
+  }
+  if (valid) return 1;
+  if (escape && escape(in, flags, t)) {
+    setIntegerVariable(in, u"checkstringex44time", 0);
+    return 1;
+  }
+  StrStore details;
+  if (errors.hasError()) errors.appendText(details);
+  setTextVariable(in, u"checkstringex44details", details.view());
+  return 0;
+}
+
+namespace {
+
 constexpr StringCheckRow rows[] = {
+    {43, htmlContentType},
     {4, fragmentIdentifier}, {12, defaultDocumentName}, {16, backslashInUrl}, {17, doubledSlashInPath},
     {23, listedScheme},      {78, urlSyntax},           {113, onlyUriCharacters},
 };

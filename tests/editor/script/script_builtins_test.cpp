@@ -262,7 +262,11 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(1, 12, \"/a/index.html\")", 1, 0},
       {u"checkStringEx(0, 37, \"16x16 32x32\")", 1, 0},
       {u"checkStringEx(0, 74, \"[a-z]+\")", 1, 0},
-      {u"checkStringEx(0, 43, \"text/html; charset=utf-8\")", 0, script_ids::errCheckNotBuilt},
+      {u"checkStringEx(0, 43, \"text/html; charset=utf-8\")", 1, 0},
+      {u"checkStringEx(0, 44, \"5; URL=https://127.0.0.1/\")", 1, 0},
+      {u"checkStringEx(1, 44, \"5; URL=!PHP!\")", 1, 0},     // a well-formed refresh
+      {u"checkStringEx(1, 44, \"soon!PHP!\")", 0, 0},       // no server-side escape in the editor
+      {u"checkStringEx(0, 64, \"noindex\")", 0, script_ids::errCheckNotBuilt},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
       {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
