@@ -54,8 +54,8 @@ inline bool allAsciiDigits(View text) {
 // variables each check names ("repeatedlist" and "numemptywords" of 8, "checkstringex14unit",
 // "checkstringex37badlist", "checkstringex41", "checkstringex74details").
 std::span<const StringCheckRow> textShapeChecks();
-// The checks of URLs and meta contents that read only the text (url_text_checks.cpp): 4, 12, 16, 17, 23, 43, 78 and
-// 113; findings in "checkstringex12docname", "checkstringex12recommendedurl" and "checkstringex78details".
+// The checks of URLs and meta contents that read only the text (url_text_checks.cpp): 4, 12, 16, 17, 23, 43, 64, 73,
+// 78 and 113; findings in "checkstringex12docname", "checkstringex12recommendedurl" and "checkstringex78details".
 std::span<const StringCheckRow> urlTextChecks();
 
 // Whether a value that fails a check passes all the same because it holds server-side code that the document's

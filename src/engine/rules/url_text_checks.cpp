@@ -3,6 +3,7 @@
 // refresh content of meta elements.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "base/error_info.h"
@@ -233,8 +234,33 @@ uint64_t checkRefreshContent(InterpreterW &in, int32_t flags, const StrStore *te
 
 namespace {
 
+// A check that answers whether the text is one of a few names (ignoring case).
+bool oneOf(View text, std::initializer_list<View> names) {
+  for (View name : names)
+    if (viewEquals(text, name, true)) return true;
+  return false;
+}
+
+// 64: a robots name; without flags 1 also the general names.
+uint64_t robotsName(InterpreterW &, int32_t flags, const StrStore *text, const StringArrayStore *) {
+  const View t = viewOf(text);
+  if (!text) return 0;
+  if (viewEquals(t, u"googlebot", true) || startsWithNoCase(t, u"googlebot-") ||
+      oneOf(t, {u"mediapartners-google", u"adsbot-google", u"mediapartners"}))
+    return 1;
+  return !(flags & 1) && oneOf(t, {u"robots", u"slurp", u"msnbot", u"teoma"}) ? 1 : 0;
+}
+
+// 73: an X-UA-Compatible content value (ignoring case).
+uint64_t uaCompatibleValue(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
+  return text && oneOf(text->view(), {u"IE=edge", u"IE=11", u"IE=EmulateIE11", u"IE=10", u"IE=EmulateIE10", u"IE=9",
+                                      u"IE=EmulateIE9", u"IE=8", u"IE=EmulateIE8", u"IE=7", u"IE=EmulateIE7", u"IE=5"})
+             ? 1
+             : 0;
+}
+
 constexpr StringCheckRow rows[] = {
-    {43, htmlContentType},
+    {43, htmlContentType}, {64, robotsName}, {73, uaCompatibleValue},
     {4, fragmentIdentifier}, {12, defaultDocumentName}, {16, backslashInUrl}, {17, doubledSlashInPath},
     {23, listedScheme},      {78, urlSyntax},           {113, onlyUriCharacters},
 };

@@ -266,7 +266,9 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(0, 44, \"5; URL=https://127.0.0.1/\")", 1, 0},
       {u"checkStringEx(1, 44, \"5; URL=!PHP!\")", 1, 0},     // a well-formed refresh
       {u"checkStringEx(1, 44, \"soon!PHP!\")", 0, 0},       // no server-side escape in the editor
-      {u"checkStringEx(0, 64, \"noindex\")", 0, script_ids::errCheckNotBuilt},
+      {u"checkStringEx(0, 64, \"Googlebot-News\")", 1, 0},
+      {u"checkStringEx(1, 64, \"robots\")", 0, 0},
+      {u"checkStringEx(0, 73, \"ie=EDGE\")", 1, 0},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
       {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
