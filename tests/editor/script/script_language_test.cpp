@@ -71,6 +71,10 @@ TEST(ScriptLanguage, AFunctionOfAnUnknownNameRuns) {
   EXPECT_EQ(run.errorCode(), 0);
   ScriptedJob withArray(u"function array() { $out = 7; } function onTest() { array(); }");
   EXPECT_EQ(withArray.call(u"onTest").integer, 7);
+  // Message(1) runs the user's Message; user functions take no arguments, so the "1" is then a misplaced token.
+  ScriptedJob withArgument(u"function Message() { $out = 8; } function onTest() { Message(1); }");
+  EXPECT_EQ(withArgument.call(u"onTest").integer, 8);
+  EXPECT_NE(withArgument.errorCode(), rules_ids::errUndefinedFunction);
 }
 
 TEST(ScriptLanguage, StriposAndGetStringStartIndexAreOneBuiltin) {
