@@ -209,6 +209,8 @@ TEST(ScriptGenericBuiltins, ValuesWithoutADocument) {
       {u"getValueString(70)", false, HookValue::ofText(u"")},
       {u"getValueString(6)", true, HookValue::ofText(u"")},
       {u"toString(getValueFloat(1))", false, HookValue::ofText(u"-1.000000")},
+      {u"convertStringEx(1, \"a1-b\")", false, HookValue::ofText(u"ab")},
+      {u"convertStringEx(7, \" page.html \")", false, HookValue::ofText(u"page.html")}, // no document: trimmed
       {u"isDefined(getSourceLine(1))", false, HookValue::ofInteger(0)},
       {u"getEngineVar(\"text\")", false, HookValue::ofText(u"from the page")},
       {u"getEngineVar(\"number\")", false, HookValue::ofInteger(-12)},
