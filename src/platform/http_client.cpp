@@ -470,6 +470,7 @@ private:
       transfer.sink->onRedirectLimit(transfer.followed);
       return false;
     }
+    if (!transfer.sink->acceptRedirect(status, next)) return false;
     transfer.sink->onRedirect(status, next);
     ++transfer.followed;
     transfer.lastLocation = next;

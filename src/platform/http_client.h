@@ -8,7 +8,8 @@
 // headers, as the link checker wants); its bytes go to the sink as they come, and a body longer than the limit ends the
 // request with bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are
 // followed by the client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each
-// hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response.
+// hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response,
+// and so does a hop the sink refuses (acceptRedirect).
 // Connections are kept for the next request to their server; a request that fails on a kept connection before any
 // status line came is sent again on a new connection, so that what one answer left on a connection never becomes the
 // next one's (a POST is not sent twice). TLS peers and host names are always verified (against the CA file set here, or the system's certificates). The Basic
@@ -89,6 +90,13 @@ public:
   virtual ~Sink() = default;
   // One header line of a response (status line and the empty line excluded), without its line end.
   virtual void onHeaderLine(std::string_view line) = 0;
+  // Whether the response of status (300 to 399) may be followed to target (absolute); false: the request ends with
+  // that response (its body unread). Asked before each hop; by default every hop is followed.
+  virtual bool acceptRedirect(int32_t status, std::string_view target) {
+    (void)status;
+    (void)target;
+    return true;
+  }
   // The response of status (300 to 399) is followed to target (absolute).
   virtual void onRedirect(int32_t status, std::string_view target) = 0;
   // A response asked for one more redirect than the limit; the request ends with it.

@@ -1,9 +1,26 @@
 #include "ui/tip_model.h"
 
+#include <atomic>
+
 namespace ui {
 
+namespace {
+
+std::atomic<TipReadiness> g_readiness{nullptr};
+
+} // namespace
+
+void setTipReadiness(TipReadiness ready) { g_readiness.store(ready); }
+
+bool tipHostReady() {
+  const TipReadiness ready = g_readiness.load();
+  return !ready || ready();
+}
+
 bool tipShouldShow(const uint32_t *flagWord, uint32_t bit, uint32_t modeBits) {
-  return !flagWord || (*flagWord & bit) || (modeBits & tipForce);
+  if (modeBits & tipForce) return true;
+  if (flagWord && !(*flagWord & bit)) return false;
+  return tipHostReady();
 }
 
 void TipModel::setSingle(std::u16string text, uint32_t *flagWord, uint32_t bit) {
@@ -48,7 +65,9 @@ void TipModel::storeCloseState(bool checked) {
     if (checked) *flagWord_ &= ~bit_;
     else *flagWord_ |= bit_;
   }
-  if (isSeries()) showAtStartup_ = checked;
+  if (!isSeries()) return;
+  showAtStartup_ = checked;
+  if (seriesStore_) seriesStore_(index_, showAtStartup_);
 }
 
 } // namespace ui

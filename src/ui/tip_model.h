@@ -3,6 +3,7 @@
 // shown; "&Do not show this again" clears it), or a series of tips with their number and count in the caption and
 // "&Show tips at startup". The window is ui/qt/tip_view.h.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,14 @@ inline constexpr const char16_t *tipNotAgainCaption = u"&Do not show this again"
 inline constexpr const char16_t *tipAtStartupCaption = u"&Show tips at startup";
 inline constexpr const char16_t *tipCaption = u"Tip";
 
-// Whether a tip is shown: always without a flag word or with tipForce; else when its bit is set.
+// Whether a tip is shown: with tipForce always; else when there is no flag word or its bit is set, and the host is
+// ready for tips (tipHostReady).
 bool tipShouldShow(const uint32_t *flagWord, uint32_t bit, uint32_t modeBits);
+// Whether the host is ready to show tips that are not forced: the predicate the host installed (the editor: its first
+// idle step has run), or true without one.
+using TipReadiness = bool (*)();
+void setTipReadiness(TipReadiness ready);
+bool tipHostReady();
 
 class TipModel {
 public:
@@ -42,8 +49,12 @@ public:
   bool checkBoxInitially() const { return isSeries() && showAtStartup_; }
 
   // At close (and again when the window goes without closing): a single tip's bit is cleared when the box is
-  // ticked and set otherwise; a series keeps the box as its show-at-startup state.
+  // ticked and set otherwise; a series keeps the box as its show-at-startup state and hands its index and that
+  // state to the series store, when one is set.
   void storeCloseState(bool checked);
+  // Where a series' state goes at each close (the host's settings); none: it stays in the model.
+  using SeriesStore = std::function<void(int32_t index, bool showAtStartup)>;
+  void setSeriesStore(SeriesStore store) { seriesStore_ = std::move(store); }
 
   int32_t index() const { return index_; }
   int32_t count() const { return static_cast<int32_t>(tips_.size()); }
@@ -56,6 +67,7 @@ private:
   uint32_t bit_ = 0;
   int32_t index_ = 0;
   bool showAtStartup_ = true;
+  SeriesStore seriesStore_;
 };
 
 } // namespace ui

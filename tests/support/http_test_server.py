@@ -41,6 +41,7 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
                       later the connection is reset.
   /bighead/SIZE       answers 200 with one header line "X-Big: " and SIZE letters.
   /manyheads/COUNT    answers 200 with COUNT header lines "X-Line-N: N".
+  /badstatus          answers with a status line whose code is no number.
   /headbody/MS        a hostile keep-alive server: a HEAD gets the headers of an HTTP/1.1 200 answer with a
                       Content-Length, then MS milliseconds later the body it should not have, and the connection
                       stays open for the next request; a GET gets the same answer with its body at once.
@@ -220,6 +221,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return None
         if kind == "bighead" and len(parts) >= 2:
             return self.raw(b"HTTP/1.0 200 OK\r\nX-Big: " + b"a" * int(parts[1]) + b"\r\n", b"<p>big</p>")
+        if kind == "badstatus":
+            return self.raw(b"HTTP/1.0 two hundred OK\r\n", b"<p>bad</p>")
         if kind == "manyheads" and len(parts) >= 2:
             lines = b"".join(b"X-Line-%d: %d\r\n" % (i, i) for i in range(int(parts[1])))
             return self.raw(b"HTTP/1.0 200 OK\r\n" + lines, b"<p>many</p>")

@@ -28,6 +28,7 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/list_checks.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
 #include "engine/values/email_address.h"
@@ -156,42 +157,9 @@ const Tables &tables() {
 
 bool inSet(const WordSet &set, View text) { return set.find(text) != set.end(); }
 
-// --- the result variables -----------------------------------------------------------------------------------------
-
-// A list of offending values: each once (ignoring case), in the form first met.
-class ResultList {
-public:
-  void add(View value) {
-    if (seen_.insert(value).second)
-      list_.add(StrStore(value.size() + 1, value), StringArrayStore::allowEmpty | StringArrayStore::atEnd);
-  }
-  bool contains(View value) const { return seen_.find(value) != seen_.end(); }
-  bool empty() const { return list_.count() == 0; }
-  // Writes "checkarray<number><name>" (the list text) and "checkarray<number><name>num" (its count).
-  void write(InterpreterW &in, int64_t number, View name) const {
-    StrStore text;
-    joinList(list_, text, joinAnd);
-    setVariable(in, number, name, text);
-    StrStore countName(u"checkarray");
-    countName.appendInt64(number).appendUnicodeString(name).appendText(u"num");
-    checks::setIntegerVariable(in, countName.view(), static_cast<int64_t>(list_.count()));
-  }
-  static void setVariable(InterpreterW &in, int64_t number, View name, const StrStore &text) {
-    StrStore variable(u"checkarray");
-    variable.appendInt64(number).appendUnicodeString(name);
-    checks::setTextVariable(in, variable.view(), text.view());
-  }
-
-private:
-  WordSet seen_; // views into the array's elements, which outlive the list
-  StringArrayStore list_;
-};
-
-// The text of a string element, or null for an element of another kind (or an empty slot).
-const StrStore *stringOf(const VarStore *element) {
-  return element && element->isString() && element->text ? element->text : nullptr;
-}
-
+// The list checks' helpers (engine/rules/list_checks.h).
+using list_checks::ResultList;
+using list_checks::stringOf;
 View viewOf(const StrStore *text) { return text ? text->view() : View(); }
 
 // --- the keyword screen -------------------------------------------------------------------------------------------
@@ -247,32 +215,6 @@ int32_t screen(InterpreterW &in, int64_t number, const VarStore &array, const Wo
   collectKeywordMismatches(array, table, options, result, nullptr);
   if (result.empty()) return 1;
   if (!name.empty()) result.write(in, number, name);
-  return 0;
-}
-
-// --- check 1 --------------------------------------------------------------------------------------------------------
-
-int32_t checkRepeatedValues(InterpreterW &in, const VarStore &array, bool matchCase) {
-  const int64_t size = array.arraySize();
-  if (size < 2) return 1;
-  // How often each value occurs; a value met again later is then named where it first occurs.
-  std::unordered_map<View, int64_t, NoCaseWordHash, NoCaseWordEqual> countsNoCase;
-  std::unordered_map<View, int64_t> countsExact;
-  for (int64_t i = 0; i < size; ++i) {
-    if (const StrStore *text = stringOf(array.arrayElement(i))) {
-      if (matchCase) ++countsExact[text->view()];
-      else ++countsNoCase[text->view()];
-    }
-  }
-  ResultList duplicates;
-  for (int64_t i = 0; i < size; ++i) {
-    const StrStore *text = stringOf(array.arrayElement(i));
-    if (!text) continue;
-    const int64_t count = matchCase ? countsExact[text->view()] : countsNoCase[text->view()];
-    if (count > 1) duplicates.add(text->view());
-  }
-  if (duplicates.empty()) return 1;
-  duplicates.write(in, repeatedValues, u"duplist");
   return 0;
 }
 
@@ -422,66 +364,6 @@ int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
   return 1;
 }
 
-// --- checks 12, 13, 14 --------------------------------------------------------------------------------------------
-
-bool isWhiteSpace(char16_t unit) {
-  return unit == u'\t' || unit == u'\n' || unit == u'\f' || unit == u'\r' || unit == u' ';
-}
-
-int32_t checkReversedCount(const VarStore &array) {
-  const int64_t size = array.arraySize();
-  if (size > 2) return 0;
-  bool reversed = false;
-  bool number = false;
-  StrStore text;
-  for (int64_t i = 0; i < size; ++i) {
-    const VarStore *element = array.arrayElement(i);
-    const StrStore *string = stringOf(element);
-    if (!reversed && string && markup::equalsNoCase(string->view(), u"reversed")) {
-      reversed = true;
-      continue;
-    }
-    if (number) return 0;
-    text.clear();
-    if (element) appendVarStore(text, *element);
-    View digits = text.view();
-    while (!digits.empty() && isWhiteSpace(digits.front())) digits.remove_prefix(1);
-    if (digits.empty()) return 0;
-    for (char16_t unit : digits)
-      if (unit < u'0' || unit > u'9') return 0;
-    int64_t value = 0;
-    if (!parseNumber(&value, text.c_str(), nullptr, nullptr, 0) || value <= 0) return 0;
-    number = true;
-  }
-  return 1;
-}
-
-int32_t checkNumberList(const VarStore &array, int64_t flags) {
-  uint32_t options = numberMinusAllowed | numberFractionAllowed;
-  if (flags & 1) options |= numberSkipLeadingSpace;
-  if (flags & 2) options |= numberSkipTrailingSpace;
-  const int64_t size = array.arraySize();
-  for (int64_t i = 0; i < size; ++i) {
-    const StrStore *text = stringOf(array.arrayElement(i));
-    if (!text || parseNumberEx(text->c_str(), options, nullptr) != 1) return 0;
-  }
-  return 1;
-}
-
-int32_t collectValuesNotInList(InterpreterW &in, const VarStore &array, const StringArrayStore *extraList) {
-  ResultList result;
-  const int64_t size = array.arraySize();
-  for (int64_t i = 0; i < size; ++i) {
-    const StrStore *text = stringOf(array.arrayElement(i));
-    if (!text) continue;
-    if (extraList && extraList->find(*text, 0) != 0) continue;
-    result.add(text->view());
-  }
-  if (result.empty()) return 1;
-  result.write(in, freeList, u"badlist");
-  return 0;
-}
-
 } // namespace
 
 bool isHyperlinkRelKeyword(const char16_t *text) { return text && inSet(tables().hyperlinkRel, View(text)); }
@@ -494,7 +376,7 @@ int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const
   }
   const Tables &t = tables();
   switch (checkNumber) {
-  case repeatedValues: return checkRepeatedValues(in, array, (flags & 1) != 0);
+  case repeatedValues: return list_checks::checkRepeatedValues(in, array, (flags & 1) != 0);
   case linkTypesForLink: return screen(in, checkNumber, array, t.linkRel, skipDroppedRejected, u"badlist");
   case droppedLinkTypes: return screen(in, checkNumber, array, t.droppedRel, memberMode, u"droplist");
   case rejectedLinkTypes: return screen(in, checkNumber, array, t.rejectedRel, memberMode, u"rejlist");
@@ -521,9 +403,9 @@ int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const
   case acceptTokens:
     return screen(in, checkNumber, array, t.acceptWildcard, acceptExtension | acceptMimeType, u"badlist");
   case autofillTokens: return checkAutofillTokens(in, array);
-  case reversedAndCount: return checkReversedCount(array);
-  case numberList: return checkNumberList(array, flags);
-  case freeList: return collectValuesNotInList(in, array, extraList);
+  case reversedAndCount: return list_checks::checkReversedCount(array);
+  case numberList: return list_checks::checkNumberList(array, flags);
+  case freeList: return list_checks::collectValuesNotInList(in, array, extraList);
   case strictFormLinkTypes: return screen(in, checkNumber, array, t.formRel, 0, {});
   case formLinkTypes: return screen(in, checkNumber, array, t.formRel, skipDroppedRejected, u"badlist");
   default: return 0;
@@ -535,23 +417,15 @@ void checkArray(InterpreterW &in, VarStore &result, KZProgramStore &cursor, cons
   constexpr const char16_t *suffix = u" for checkArray()";
   result.setInteger(0);
   try {
-    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
-    const int64_t flags = in.evaluateInt(cursor);
-    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
-    const int64_t number = in.evaluateInt(cursor);
-    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    int64_t flags = 0, number = 0;
+    if (!readCheckHead(in, cursor, suffix, flags, number)) return;
     VarStore value;
     in.evaluate(value, cursor, InterpreterW::valueUsed);
     if (in.errorInfo.hasError()) return;
     std::unique_ptr<StringArrayStore> texts;
     if (number == freeList) {
       texts = std::make_unique<StringArrayStore>();
-      StrStore text;
-      while (takeOptionalComma(cursor)) {
-        in.evaluateString(text, cursor);
-        if (in.errorInfo.hasError()) return;
-        texts->add(text, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
-      }
+      if (!readTrailingTexts(in, cursor, *texts)) return;
     }
     // A missing ')' is recorded and the check runs all the same.
     closeParenthesis(cursor, suffix);

@@ -75,11 +75,8 @@ void checkArrayKeys(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
   constexpr const char16_t *suffix = u" for checkArrayKeys()";
   result.setInteger(0);
   try {
-    if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return;
-    const int64_t flags = in.evaluateInt(cursor);
-    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
-    const int64_t number = in.evaluateInt(cursor);
-    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    int64_t flags = 0, number = 0;
+    if (!readCheckHead(in, cursor, suffix, flags, number)) return;
     int64_t messageId = -1;
     int64_t attributeIndex = -1;
     if (number == memberNamesCheck && (flags & keysMessageId)) {
@@ -94,14 +91,7 @@ void checkArrayKeys(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     in.evaluate(value, cursor, InterpreterW::valueUsed);
     if (in.errorInfo.hasError()) return;
     StringArrayStore allowed;
-    if (number == memberNamesCheck) {
-      StrStore name;
-      while (takeOptionalComma(cursor)) {
-        in.evaluateString(name, cursor);
-        if (in.errorInfo.hasError()) return;
-        allowed.add(name, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
-      }
-    }
+    if (number == memberNamesCheck && !readTrailingTexts(in, cursor, allowed)) return;
     // A missing ')' is recorded and the check runs all the same.
     closeParenthesis(cursor, suffix);
     result.setInteger(checkArrayKeysRP(in, flags, number, messageId, attributeIndex, value, allowed));

@@ -10,17 +10,6 @@
 
 namespace builtin_calls {
 
-bool readSingleInt(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword, const char16_t *suffix,
-                   int64_t &out) {
-  constexpr uint32_t absorbed = ProgramToken::argsAbsorbed | ProgramToken::intArg;
-  if ((keyword.tokenFlags & absorbed) == absorbed && keyword.subToken) {
-    out = keyword.subToken->value;
-    return true;
-  }
-  out = in.evaluateInt(cursor);
-  return !in.errorInfo.hasError() && cursor.expectRightParenthesis(suffix);
-}
-
 bool readIntList(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword, const char16_t *suffix,
                  std::vector<int64_t> &out) {
   if (keyword.extra && keyword.extra->intParams) {

@@ -9,10 +9,6 @@ class ProgramToken;
 
 namespace builtin_calls {
 
-// One integer argument: the literal folded into the keyword's token, or an expression and its ')' (the '(' was
-// removed by the tokenizer). False after an error.
-bool readSingleInt(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword, const char16_t *suffix,
-                   int64_t &out);
 // An integer list: the leading literals the tokenizer collected, then (when it could not take the whole list) the
 // rest of the list from the cursor, '(' to ')'. False after an error.
 bool readIntList(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword, const char16_t *suffix,

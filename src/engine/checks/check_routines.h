@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/rules/text_shape_checks.h"
+
 class CfgStore;
 class InterpreterW;
 class StrStore;
@@ -31,9 +33,10 @@ bool requireProgramType(InterpreterW &in, uint32_t mask, const char16_t *name);
 // Whether program flag number is set in the interpreter's validator options; true without options.
 bool programFlagSet(const InterpreterW &in, int32_t number);
 
-// Program variables the checks leave for the calling program (created when missing): a text or an integer.
-void setTextVariable(InterpreterW &in, std::u16string_view name, std::u16string_view text);
-void setIntegerVariable(InterpreterW &in, std::u16string_view name, int64_t value);
+// Program variables the checks leave for the calling program (created when missing): a text or an integer (the
+// interpreter's, text_shape_checks.h).
+using text_checks::setIntegerVariable;
+using text_checks::setTextVariable;
 // A program variable that a check reads or writes for every tag it runs for: its memo of where the store keeps it
 // makes each further lookup one comparison of the name (SymbolValueStore::findCached). Kept at namespace scope.
 struct CheckVariable {

@@ -17,6 +17,7 @@
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/builtin_checks.h"
+#include "engine/rules/builtins_arguments.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 
@@ -44,7 +45,7 @@ void getValueIntBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
   try {
     if (in.errorInfo.hasError()) return;
     int64_t number = 0;
-    if (!builtin_calls::readSingleInt(in, cursor, keyword, u" for getValueInt()", number)) return;
+    if (!builtin_arguments::readSingleInt(in, cursor, keyword, u" for getValueInt()", number)) return;
     result.setInteger(checks::getValueInt(in, number));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapGetValueInt, caught);

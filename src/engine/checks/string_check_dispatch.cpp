@@ -24,8 +24,9 @@ struct StringCheckTable {
   StringCheck byNumber[lastStringCheck + 1] = {};
 
   StringCheckTable() {
-    for (auto family : {textShapeChecks, vocabularyChecks, fontChecks, dateNumberChecks, urlMediaChecks,
-                        policyHeaderChecks, viewportPatternChecks})
+    for (auto family : {text_checks::textShapeChecks, text_checks::urlTextChecks, documentTextChecks,
+                        vocabularyChecks, fontChecks, dateNumberChecks, urlMediaChecks, policyHeaderChecks,
+                        viewportPatternChecks})
       for (const StringCheckRow &row : family())
         if (row.number >= firstStringCheck && row.number <= lastStringCheck) byNumber[row.number] = row.check;
   }

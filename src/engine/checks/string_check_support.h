@@ -8,6 +8,7 @@
 #include "base/constant_view_index.h"
 #include "base/no_case_words.h"
 #include "base/str_store.h"
+#include "engine/rules/text_shape_checks.h"
 #include "platform/text.h"
 
 class InterpreterW;
@@ -20,18 +21,10 @@ using View = std::u16string_view;
 // collapsed server-side code, a text holding a server-side placeholder passes (string_check_dispatch.cpp).
 bool serverSideEscape(const InterpreterW &in, int32_t flags, View text);
 
-// The text of a call; the empty view for a null text.
-inline View viewOf(const StrStore *text) { return text ? text->view() : View(); }
-
-// The text without the units at its ends that isSpaceUnit accepts.
-template <class IsSpace> View trimmedView(View text, IsSpace isSpaceUnit) {
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && isSpaceUnit(text[first])) ++first;
-  while (last > first && isSpaceUnit(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-inline View trimmedWhiteSpace(View text) { return trimmedView(text, [](char16_t c) { return u16::isSpace(c); }); }
+// The text of a call, and a text without white space at its ends (the interpreter's, text_shape_checks.h).
+using text_checks::trimmedView;
+using text_checks::trimmedWhiteSpace;
+using text_checks::viewOf;
 
 // A fixed list of words, each found by its position in the list; the comparison ignores case. Made once from a
 // constant table (the table must outlive it: the index points at its entries) and only read afterwards.

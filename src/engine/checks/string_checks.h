@@ -5,23 +5,21 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/rules/text_shape_checks.h"
+
 class InterpreterW;
 class StrStore;
 class StringArrayStore;
 
 namespace checks {
 
-// A string check's body: flags and text (null where the caller passed none) or the caller's list; the result as
-// checkStringEx() answers it.
-using StringCheck = uint64_t (*)(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *list);
+// A string check's body and a family's row, as the interpreter's checks of a text's shape have them.
+using StringCheck = text_checks::StringCheck;
+using StringCheckRow = text_checks::StringCheckRow;
 
-struct StringCheckRow {
-  int32_t number;
-  StringCheck check;
-};
-
-// The family tables. A family that is not built yet answers an empty table.
-std::span<const StringCheckRow> textShapeChecks();    // text shape, numbers and lists
+// The family tables (besides text_checks::textShapeChecks, the checks of a text's shape that need no document). A
+// family that is not built yet answers an empty table.
+std::span<const StringCheckRow> documentTextChecks(); // a comment's hyphens, known tags
 std::span<const StringCheckRow> vocabularyChecks();   // vocabularies, languages and roles
 std::span<const StringCheckRow> fontChecks();         // font families
 std::span<const StringCheckRow> dateNumberChecks();   // dates, times, numbers and colours

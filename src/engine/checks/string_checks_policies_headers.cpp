@@ -28,7 +28,6 @@ namespace checks {
 
 namespace {
 
-bool isHtmlSpace(char16_t c) { return u16::isHtmlSpace(c); }
 
 // The details variable name gets the value of details (moved).
 void moveIntoVariable(InterpreterW &in, View name, VarStore &details) { in.variables.findOrAdd(name)->move(details); }
@@ -72,61 +71,10 @@ uint64_t permissionsPolicy(InterpreterW &in, int32_t flags, const StrStore *text
 
 // --- content type and refresh ------------------------------------------------------------------------------------
 
-// 43: "text/html;", HTML white space, "charset=" and at least one more unit (both words in any case).
-uint64_t htmlContentType(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  View t = viewOf(text);
-  if (!values::startsWithNoCase(t, u"text/html;")) return 0;
-  t.remove_prefix(10);
-  while (!t.empty() && isHtmlSpace(t.front())) t.remove_prefix(1);
-  return values::startsWithNoCase(t, u"charset=") && t.size() > 8 ? 1 : 0;
-}
-
-// 44: refresh content, a time and optionally "; URL=" and the address; "checkstringex44time" gets the time,
-// "checkstringex44details" what is wrong.
+// 44: refresh content, the interpreter's check with the engine's server-side escape (a failing value holding
+// collapsed server-side code passes, with the time 0).
 uint64_t refreshContent(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *) {
-  if (!text) return 0;
-  const View t = text->view();
-  ErrorInfo errors;
-  bool valid = true;
-  const auto fail = [&](const char16_t *why) {
-    errors.addError(ErrorInfo::textOnly, why);
-    valid = false;
-  };
-  int64_t seconds = 0;
-  const char16_t *end = nullptr;
-  if (!parseNumber(&seconds, text->c_str(), nullptr, &end, 0) || !end) {
-    fail(u"missing or invalid time interval");
-  } else {
-    setIntegerVariable(in, u"checkstringex44time", seconds);
-    size_t at = static_cast<size_t>(end - text->c_str());
-    if (at < t.size()) {
-      if (t[at] != u';') {
-        fail(u"missing semicolon");
-      } else {
-        ++at;
-        if (at >= t.size() || !isHtmlSpace(t[at])) fail(u"missing one or more space characters after the semicolon");
-        while (at < t.size() && isHtmlSpace(t[at])) ++at;
-        if (!values::startsWithNoCase(t.substr(at), u"URL=")) {
-          fail(u"missing \"URL=\" string");
-        } else {
-          at += 4;
-          while (at < t.size() && isHtmlSpace(t[at])) ++at;
-          if (at >= t.size()) {
-            fail(u"missing URL after \"URL=\" string");
-          } else if (t[at] == u'"' || t[at] == u'\'') {
-            fail(u"URL appears to be in quotes when it must not be");
-          }
-        }
-      }
-    }
-  }
-  if (valid) return 1;
-  if (serverSideEscape(in, flags, t)) {
-    setIntegerVariable(in, u"checkstringex44time", 0);
-    return 1;
-  }
-  setTextVariable(in, u"checkstringex44details", errorTexts(errors).view());
-  return 0;
+  return text_checks::checkRefreshContent(in, flags, text, &serverSideEscape);
 }
 
 // --- integrity metadata ------------------------------------------------------------------------------------------
@@ -249,7 +197,7 @@ uint64_t smsUri(InterpreterW &in, int32_t, const StrStore *text, const StringArr
 }
 
 constexpr StringCheckRow rows[] = {
-    {39, emailAddress}, {43, htmlContentType}, {44, refreshContent}, {45, cspMeta},  {46, cspHeader},
+    {39, emailAddress}, {44, refreshContent}, {45, cspMeta},  {46, cspHeader},
     {48, integrityMetadata}, {49, featurePolicy}, {65, telUri},      {66, smsUri},   {88, permissionsPolicy},
 };
 

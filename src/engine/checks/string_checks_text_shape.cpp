@@ -1,5 +1,6 @@
-// The string checks that look only at the shape of a text: white space, quotes, commas, numbers, words and names.
-// Checks 2 and 5 run for every comment of a document: they read the text in place and allocate nothing.
+// The string checks of a text's shape that read the document being validated: a comment's hyphens (5, which runs for
+// every comment of a document and allocates nothing) and known tags of the running configuration (86). The checks
+// of a text's shape that need no document are the interpreter's (engine/rules/text_shape_checks.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,19 +26,9 @@ namespace checks {
 namespace {
 
 bool isSpace(char16_t c) { return u16::isSpace(c); }
-bool isHtmlSpace(char16_t c) { return u16::isHtmlSpace(c); }
 
 bool endsWith(View text, View ending) { return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending; }
 bool startsWith(View text, View prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-// --- text and white space --------------------------------------------------------------------------------------
-
-// 2: the text without trailing HTML white space ends with ','.
-uint64_t endsWithComma(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  View rest = viewOf(text);
-  while (!rest.empty() && isHtmlSpace(rest.back())) rest.remove_suffix(1);
-  return !rest.empty() && rest.back() == u',' ? 1 : 0;
-}
 
 // The first "--" of token text after its leading white space and "!--", with every '-' that follows it, and the
 // first "<!--", as places of the token's located text.
@@ -78,290 +69,6 @@ uint64_t commentHoldsHyphens(InterpreterW &in, int32_t, const StrStore *text, co
   return 1;
 }
 
-// 6: white space between the comment's closing "--" and its end.
-uint64_t spaceAfterClosingHyphens(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  View rest = viewOf(text);
-  if (rest.empty() || !isSpace(rest.back())) return 0;
-  while (!rest.empty() && isSpace(rest.back())) rest.remove_suffix(1);
-  return endsWith(rest, u"--") ? 1 : 0;
-}
-
-// 7: the number of words separated by white space.
-uint64_t wordCount(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  uint64_t words = 0;
-  bool inWord = false;
-  for (char16_t c : viewOf(text)) {
-    if (isSpace(c)) {
-      inWord = false;
-    } else if (!inWord) {
-      inWord = true;
-      ++words;
-    }
-  }
-  return words;
-}
-
-uint64_t onlyWhiteSpace(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 11
-  const View t = viewOf(text);
-  return !t.empty() && trimmedWhiteSpace(t).empty() ? 1 : 0;
-}
-
-uint64_t commaCount(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 18
-  uint64_t commas = 0;
-  for (char16_t c : viewOf(text)) commas += c == u',' ? 1 : 0;
-  return commas;
-}
-
-// 30: flags 1 a TAB, then flags 2 an LF, then flags 4 a CR; without those flags an LF or a CR.
-uint64_t holdsLineBreaks(InterpreterW &, int32_t flags, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if ((flags & 7) == 0) return t.find_first_of(u"\n\r") != View::npos ? 1 : 0;
-  if ((flags & 1) && t.find(u'\t') != View::npos) return 1;
-  if ((flags & 2) && t.find(u'\n') != View::npos) return 1;
-  if ((flags & 4) && t.find(u'\r') != View::npos) return 1;
-  return 0;
-}
-
-// 31: more than one word: after leading HTML white space, HTML white space followed by another unit.
-uint64_t holdsInnerSpace(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  size_t i = 0;
-  while (i < t.size() && isHtmlSpace(t[i])) ++i;
-  for (; i + 1 < t.size(); ++i)
-    if (isHtmlSpace(t[i]) && !isHtmlSpace(t[i + 1])) return 1;
-  return 0;
-}
-
-uint64_t emptyOrWhiteSpace(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 33
-  return text && trimmedWhiteSpace(text->view()).empty() ? 1 : 0;
-}
-
-uint64_t oneWord(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 35
-  const View t = viewOf(text);
-  if (!text || t.empty()) return 0;
-  for (char16_t c : t)
-    if (isHtmlSpace(c)) return 0;
-  return 1;
-}
-
-uint64_t emptyOrBlank(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 42
-  if (!text) return 0;
-  for (char16_t c : text->view())
-    if (!isSpace(c) && c != u'\u00A0') return 0;
-  return 1;
-}
-
-uint64_t digitsOnly(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 91
-  const View t = viewOf(text);
-  if (t.empty()) return 0;
-  for (char16_t c : t)
-    if (!u16::isAsciiDigit(c)) return 0;
-  return 1;
-}
-
-// --- lists ---------------------------------------------------------------------------------------------------------
-
-// 8: repeated entries of a comma-separated list. Each piece is collapsed into one buffer made for the call (no text
-// per piece) and counted in a hash table, so the cost grows with the text, not with the square of its pieces.
-uint64_t repeatedListEntries(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if (!text) return 0;
-  if (trimmedView(t, isHtmlSpace).empty()) {
-    setIntegerVariable(in, u"numemptywords", 0);
-    return 0;
-  }
-  std::u16string pieces; // every collapsed piece, one after the other; reserved so that views stay valid
-  pieces.reserve(t.size());
-  struct Entry {
-    int64_t count = 0;
-    int64_t repeatedAt = -1; // position in the repeated list
-  };
-  std::unordered_map<View, Entry, NoCaseWordHash, NoCaseWordEqual> seen;
-  std::vector<View> repeated;
-  int64_t empty = 0;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = t.find(u',', start);
-    const View raw = t.substr(start, comma == View::npos ? View::npos : comma - start);
-    const size_t begin = pieces.size();
-    bool space = false;
-    for (char16_t c : trimmedWhiteSpace(raw)) {
-      if (isSpace(c)) {
-        space = true;
-        continue;
-      }
-      if (space) pieces.push_back(u' ');
-      space = false;
-      pieces.push_back(c);
-    }
-    const View piece(pieces.data() + begin, pieces.size() - begin);
-    if (piece.empty()) {
-      ++empty;
-    } else {
-      Entry &entry = seen[piece];
-      if (++entry.count == 2) {
-        entry.repeatedAt = static_cast<int64_t>(repeated.size());
-        repeated.push_back(piece);
-      }
-    }
-    if (comma == View::npos) break;
-    start = comma + 1;
-  }
-  if (!repeated.empty()) {
-    StrStore list;
-    for (View entry : repeated) {
-      if (!list.isEmpty()) list.appendText(u", ");
-      list.appendChar(u'"').appendUnicodeString(entry).appendText(u"\" (");
-      list.appendInt64(seen.find(entry)->second.count).appendText(u"x)");
-    }
-    setTextVariable(in, u"repeatedlist", list.view());
-  }
-  setIntegerVariable(in, u"numemptywords", empty);
-  return repeated.size();
-}
-
-// --- numbers -------------------------------------------------------------------------------------------------------
-
-// A percentage: digits, optionally '.' and digits, then '%', nothing else (no sign).
-bool isPercentage(View t) {
-  size_t i = 0;
-  const auto digits = [&] {
-    const size_t from = i;
-    while (i < t.size() && u16::isAsciiDigit(t[i])) ++i;
-    return i > from;
-  };
-  if (!digits()) return false;
-  if (i < t.size() && t[i] == u'.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  return i + 1 == t.size() && t[i] == u'%';
-}
-
-uint64_t percentScan(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) { // 9
-  return isPercentage(trimmedWhiteSpace(viewOf(text))) ? 1 : 0;
-}
-
-// 10: the shared number reader with the caller's flags; a negative code keeps its sign.
-uint64_t numberParse(InterpreterW &, int32_t flags, const StrStore *text, const StringArrayStore *) {
-  if (!text) return 0;
-  return static_cast<uint64_t>(static_cast<int64_t>(parseNumberEx(text->c_str(), static_cast<uint32_t>(flags), nullptr)));
-}
-
-// 14: a number followed by a CSS length unit, which goes to "checkstringex14unit".
-uint64_t numberWithCssUnit(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  size_t i = 0;
-  while (i < t.size() && isSpace(t[i])) ++i;
-  while (i < t.size() && u16::isDigit(t[i])) ++i;
-  while (i < t.size() && isSpace(t[i])) ++i;
-  if (i + 2 > t.size() || !u16::isAlpha(t[i])) return 0;
-  const View unit = t.substr(i, 2);
-  for (View known : {u"em", u"ex", u"px", u"in", u"cm", u"mm", u"pt", u"pc"}) {
-    if (values::equalsNoCase(unit, known)) {
-      setTextVariable(in, u"checkstringex14unit", unit);
-      return 1;
-    }
-  }
-  return 0;
-}
-
-// 40: a comma-separated list of multi-lengths.
-uint64_t multiLengthList(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if (t.empty()) return 0;
-  std::u16string piece; // the reader needs a terminated text
-  size_t start = 0;
-  while (true) {
-    const size_t comma = t.find(u',', start);
-    const View item = t.substr(start, comma == View::npos ? View::npos : comma - start);
-    bool valid = false;
-    if (!item.empty() && item.front() != u'-') {
-      if (item.back() == u'%') {
-        valid = isPercentage(trimmedWhiteSpace(item));
-      } else if (item.back() == u'*') {
-        valid = true;
-        for (char16_t c : item.substr(0, item.size() - 1)) valid = valid && u16::isAsciiDigit(c);
-      } else {
-        piece.assign(item);
-        valid = parseNumberEx(piece.c_str(), 0, nullptr) == 1;
-      }
-    }
-    if (!valid) return 0;
-    if (comma == View::npos) return 1;
-    start = comma + 1;
-  }
-}
-
-// --- quotes, names and scripts ---------------------------------------------------------------------------------
-
-// 13: e-mail addresses joined by ';' instead of ','.
-uint64_t addressesJoinedBySemicolon(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  View t = viewOf(text);
-  if (t.find(u';') == View::npos) return 0;
-  t = t.substr(0, t.find(u'?'));
-  size_t first = t.find(u'@');
-  while (first != View::npos) {
-    const size_t second = t.find(u'@', first + 1);
-    if (second == View::npos) return 0;
-    const View between = t.substr(first + 1, second - first - 1);
-    if (between.find(u',') == View::npos && between.find(u';') != View::npos && between.find(u'.') != View::npos)
-      return 1;
-    first = second;
-  }
-  return 0;
-}
-
-// 15: a quotation mark that is never closed; with flags 1 a text of 101 units or more is not examined.
-uint64_t unbalancedQuote(InterpreterW &, int32_t flags, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if ((flags & 1) && t.size() >= 101) return 0;
-  char16_t open = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char16_t c = t[i];
-    if (open) {
-      if (c == u'\\') ++i;
-      else if (c == open) open = 0;
-    } else if (c == u'"' || c == u'\'') {
-      open = c;
-    }
-  }
-  return open ? 1 : 0;
-}
-
-// 36: a letter, then letters, digits, '-' and '_'.
-uint64_t simpleName(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if (t.empty() || !u16::isAlpha(t.front())) return 0;
-  for (char16_t c : t.substr(1))
-    if (!u16::isAlpha(c) && !u16::isDigit(c) && c != u'-' && c != u'_') return 0;
-  return 1;
-}
-
-// 38: script text that writes into the document.
-uint64_t writesDocument(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  return t.find(u"document.") != View::npos &&
-                 (t.find(u"document.write(") != View::npos || t.find(u"document.writeln(") != View::npos)
-             ? 1
-             : 0;
-}
-
-// 41: the text starts like a function call; the name goes to "checkstringex41".
-uint64_t startsLikeCall(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  size_t i = 0;
-  while (i < t.size() && t[i] == u' ') ++i;
-  const size_t nameStart = i;
-  if (i >= t.size() || !u16::isAlpha(t[i])) return 0;
-  while (i < t.size() && u16::isAlnum(t[i])) ++i;
-  const size_t nameEnd = i;
-  while (i < t.size() && t[i] == u' ') ++i;
-  if (i >= t.size() || t[i] != u'(') return 0;
-  setTextVariable(in, u"checkstringex41", t.substr(nameStart, nameEnd - nameStart));
-  return 1;
-}
-
 // 86: a known tag inside the text, by the running configuration's tag table; its name goes to "checkstringex86tag"
 // with flags 1. Without a document being validated there is no tag table to ask: 0.
 uint64_t holdsKnownTag(InterpreterW &in, int32_t flags, const StrStore *text, const StringArrayStore *) {
@@ -377,28 +84,13 @@ uint64_t holdsKnownTag(InterpreterW &in, int32_t flags, const StrStore *text, co
   return 1;
 }
 
-// 90: '@' and 1 to 15 ASCII letters, digits or '_'.
-uint64_t atUserName(InterpreterW &, int32_t, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if (t.size() < 2 || t.size() > 16 || t.front() != u'@') return 0;
-  for (char16_t c : t.substr(1))
-    if (!(c < 0x80 && (u16::isAlnum(c) || c == u'_'))) return 0;
-  return 1;
-}
-
 constexpr StringCheckRow rows[] = {
-    {2, endsWithComma},        {5, commentHoldsHyphens},  {6, spaceAfterClosingHyphens},
-    {7, wordCount},            {8, repeatedListEntries},  {9, percentScan},
-    {10, numberParse},         {11, onlyWhiteSpace},      {13, addressesJoinedBySemicolon},
-    {14, numberWithCssUnit},   {15, unbalancedQuote},     {18, commaCount},
-    {30, holdsLineBreaks},     {31, holdsInnerSpace},     {33, emptyOrWhiteSpace},
-    {35, oneWord},             {36, simpleName},          {38, writesDocument},
-    {40, multiLengthList},     {41, startsLikeCall},      {42, emptyOrBlank},
-    {86, holdsKnownTag},       {90, atUserName},          {91, digitsOnly},
+    {5, commentHoldsHyphens},
+    {86, holdsKnownTag},
 };
 
 } // namespace
 
-std::span<const StringCheckRow> textShapeChecks() { return rows; }
+std::span<const StringCheckRow> documentTextChecks() { return rows; }
 
 } // namespace checks

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "base/error_info.h"
-#include "base/list_join.h"
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "engine/api/settings_flags.h"
@@ -26,7 +25,6 @@
 #include "engine/rules/var_store_array.h"
 #include "engine/values/value_numbers.h"
 #include "engine/values/value_text.h"
-#include "platform/regex16.h"
 #include "platform/text.h"
 
 namespace checks {
@@ -35,12 +33,7 @@ namespace {
 
 bool isHtmlSpace(char16_t c) { return u16::isHtmlSpace(c); }
 
-bool allDigits(View text) {
-  if (text.empty()) return false;
-  for (char16_t c : text)
-    if (!u16::isAsciiDigit(c)) return false;
-  return true;
-}
+using text_checks::allAsciiDigits;
 
 // The findings of one property list: texts chained with "; ", and whether one of them is an error.
 struct Findings {
@@ -104,7 +97,7 @@ bool readScale(const VarStore *value, double *scale) {
   if (!value) return false;
   const View t = value->stringView();
   const size_t point = t.find(u'.');
-  if (!allDigits(t.substr(0, point)) || (point != View::npos && !allDigits(t.substr(point + 1)))) return false;
+  if (!allAsciiDigits(t.substr(0, point)) || (point != View::npos && !allAsciiDigits(t.substr(point + 1)))) return false;
   double number = 0;
   if (!values::parseFloatingPointNumber(&number, value->text->c_str(), values::numberWhole | values::numberNoLeadingSpace))
     return false;
@@ -131,7 +124,7 @@ uint64_t viewportContent(InterpreterW &in, int32_t flags, const StrStore *text, 
     View hint;
     bool good = true;
     if (name == u"height") {
-      good = valueIs(value, {u"device-height"}) || (value && allDigits(value->stringView()));
+      good = valueIs(value, {u"device-height"}) || (value && allAsciiDigits(value->stringView()));
     } else if (name == u"initial-scale" || name == u"maximum-scale" || name == u"minimum-scale") {
       double *scale = name == u"initial-scale" ? &initialScale : name == u"maximum-scale" ? &maximumScale : &minimumScale;
       good = readScale(value, scale);
@@ -145,7 +138,7 @@ uint64_t viewportContent(InterpreterW &in, int32_t flags, const StrStore *text, 
       hint = u" (should be '0', '1', 'yes' or 'no')";
     } else if (name == u"width") {
       deviceWidth = deviceWidth || valueIs(value, {u"device-width"});
-      good = valueIs(value, {u"device-width"}) || (value && allDigits(value->stringView()));
+      good = valueIs(value, {u"device-width"}) || (value && allAsciiDigits(value->stringView()));
     } else if (name == u"minimal-ui") {
       StrStore obsolete(u"obsolete property \"");
       obsolete.appendUnicodeString(name);
@@ -217,38 +210,6 @@ uint64_t formatDetectionContent(InterpreterW &in, int32_t, const StrStore *text,
 // --- icon sizes ---------------------------------------------------------------------------------------------------
 
 // A size: a digit 1 to 9 and more digits, 'x' or 'X', a digit 1 to 9 and more digits.
-bool isIconSizeToken(View word) {
-  const size_t x = word.find_first_of(u"xX");
-  if (x == View::npos) return false;
-  const View width = word.substr(0, x);
-  const View height = word.substr(x + 1);
-  return allDigits(width) && allDigits(height) && width.front() != u'0' && height.front() != u'0';
-}
-
-// 37: the sizes of an icon link; "checkstringex37badlist" gets the words that are no size, or the repeats.
-uint64_t iconSizes(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
-  if (!text) return 0;
-  StringArrayStore words;
-  words.addWords(text->c_str());
-  if (words.count() == 0) return 1;
-  if (words.count() == 1 && values::equalsNoCase(words.textAt(0).view(), u"any")) return 1;
-  StringArrayStore bad;
-  for (uint64_t i = 0; i < words.count(); ++i)
-    if (!isIconSizeToken(words.textAt(i).view()))
-      bad.add(words.textAt(i), StringArrayStore::atEnd | StringArrayStore::noTrim);
-  StrStore list;
-  if (bad.count() > 0) {
-    joinList(bad, list, joinAnd);
-  } else {
-    const int64_t repeats = words.removeDuplicates(false);
-    if (repeats == 0) return 1;
-    list.appendInt64(repeats).appendText(repeats == 1 ? u" duplicate size" : u" duplicate sizes");
-    list.appendText(u"; each size should be unique");
-  }
-  setTextVariable(in, u"checkstringex37badlist", list.view());
-  return 0;
-}
-
 // --- CSS ------------------------------------------------------------------------------------------------------------
 
 // 28: the style attribute of the current tag declares the property (any case); 0 without a document.
@@ -268,43 +229,8 @@ uint64_t colorSchemeValue(InterpreterW &in, int32_t, const StrStore *text, const
   return documentCheckers().styleSheets->checkPropertyText(*in.engine, u"color-scheme", text->view()) == 1 ? 1 : 0;
 }
 
-// --- regular expressions --------------------------------------------------------------------------------------
-
-// The shape of a pattern that browsers and this engine read alike: literals, escapes, classes, groups (with the
-// lookaround and atomic forms) and recursion, each with an optional quantifier, joined by '|'.
-constexpr View patternShape =
-    uR"re(^((?:(?:[^?+*{}()[\]\\|]+|\\.|\[(?:\^?\\.|\^[^\\]|[^\\^])(?:[^\]\\]+|\\.)*\]|\((?:\?[:=!]|\?<[=!]|\?>)?(?1)??\)|\(\?(?:R|[+-]?\d+)\))(?:(?:[?+*]|\{\d+(?:,\d*)?\})[?+]?)?|\|)*)$)re";
-
-const regex16::Pattern &patternShapeValidator() {
-  static const regex16::Pattern compiled(patternShape, 0);
-  return compiled;
-}
-
-// 74: a regular expression of a pattern attribute; "checkstringex74details" gets the compiler's message, or the
-// empty text for a pattern of another shape.
-uint64_t regularExpression(InterpreterW &in, int32_t, const StrStore *text, const StringArrayStore *) {
-  if (!text) {
-    setTextVariable(in, u"checkstringex74details", u"");
-    return 0;
-  }
-  const regex16::Pattern pattern(text->view(), 0);
-  if (!pattern.valid()) {
-    setTextVariable(in, u"checkstringex74details", pattern.error());
-    return 0;
-  }
-  switch (patternShapeValidator().searchLimited(text->view())) {
-  case regex16::Found::yes: return 1;
-  case regex16::Found::no: setTextVariable(in, u"checkstringex74details", u""); return 0;
-  case regex16::Found::limitReached:
-    setTextVariable(in, u"checkstringex74details", u"the regular expression is too long or too deeply nested to check");
-    return 0;
-  }
-  return 0;
-}
-
 constexpr StringCheckRow rows[] = {
-    {28, styleDeclaresProperty}, {37, iconSizes},         {67, viewportContent},
-    {70, formatDetectionContent}, {74, regularExpression}, {87, colorSchemeValue},
+    {28, styleDeclaresProperty}, {67, viewportContent}, {70, formatDetectionContent}, {87, colorSchemeValue},
 };
 
 } // namespace

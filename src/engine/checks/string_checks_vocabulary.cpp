@@ -93,10 +93,6 @@ constexpr View urlMetaNames[] = {
     u"twitter:image", u"twitter:image:src", u"twitter:image0", u"twitter:image1", u"twitter:image2",
     u"twitter:image3", u"twitter:player", u"twitter:player:stream", u"twitter:url", u"url"};
 
-constexpr View uaCompatibleValues[] = {u"IE=edge", u"IE=11", u"IE=EmulateIE11", u"IE=10", u"IE=EmulateIE10",
-                                       u"IE=9",    u"IE=EmulateIE9", u"IE=8", u"IE=EmulateIE8", u"IE=7",
-                                       u"IE=EmulateIE7", u"IE=5"};
-
 constexpr View fetchingLinkRelations[] = {u"dns-prefetch", u"modulepreload", u"pingback", u"preconnect",
                                           u"prefetch",     u"preload",       u"prerender", u"stylesheet"};
 
@@ -132,7 +128,6 @@ struct Vocabularies {
   Vocabulary canonicalMeta{canonicalMetaNames};
   Vocabulary textMeta{textMetaNames};
   Vocabulary urlMeta{urlMetaNames};
-  Vocabulary uaCompatible{uaCompatibleValues};
   Vocabulary fetchingRelations{fetchingLinkRelations};
   Vocabulary its{itsAttributeNames};
   Vocabulary htmx{htmxAttributeNames};
@@ -288,16 +283,6 @@ uint64_t robotsExtraName(InterpreterW &, int32_t, const StrStore *text, const St
                   values::startsWithNoCase(t, u"bot-"))
              ? 1
              : 0;
-}
-
-// 64: a robots name; without flags 1 also the general names.
-uint64_t robotsName(InterpreterW &, int32_t flags, const StrStore *text, const StringArrayStore *) {
-  const View t = viewOf(text);
-  if (!text) return 0;
-  if (values::equalsNoCase(t, u"googlebot") || values::startsWithNoCase(t, u"googlebot-") ||
-      oneOf(t, {u"mediapartners-google", u"adsbot-google", u"mediapartners"}))
-    return 1;
-  return !(flags & 1) && oneOf(t, {u"robots", u"slurp", u"msnbot", u"teoma"}) ? 1 : 0;
 }
 
 // 68: a meta name in its listed spelling; another case leaves the listed one in "checkstringex68name".
@@ -473,11 +458,9 @@ constexpr StringCheckRow rows[] = {
     {50, knownMetaName},
     {51, robotsExtraName},
     {52, member<&V::httpEquiv>},
-    {64, robotsName},
     {68, canonicalMetaName},
     {71, member<&V::textMeta>},
     {72, urlMetaName},
-    {73, member<&V::uaCompatible>},
     {76, member<&V::fetchingRelations>},
     {77, member<&V::twoLetterLanguages>},
     {100, formAssociatedElement},

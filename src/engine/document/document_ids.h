@@ -52,7 +52,6 @@ inline constexpr const char16_t *wrapIsCatActive = u"2011041260: ";        // is
 // --- value strings, checkString, string conversions and font names ---
 inline constexpr const char16_t *wrapGetValueString = u"2011041247: "; // getValueString()
 inline constexpr const char16_t *wrapCheckString = u"2011041224: ";    // checkString()
-inline constexpr const char16_t *wrapConvertStringEx = u"2011041234: "; // convertStringEx()
 // (end of value strings)
 // --- content models, special and element content rules ---
 inline constexpr const char16_t *wrapCheckTagContents = u"2011041228: ";  // checkTagContents(): arguments, dispatch

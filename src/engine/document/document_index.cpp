@@ -14,7 +14,6 @@
 #include "engine/document/builtins_tag_location.h"
 #include "engine/document/content_models.h"
 #include "engine/document/document_builtins.h"
-#include "engine/document/string_conversions.h"
 #include "engine/document/value_strings.h"
 #include "engine/program/program_keywords.h"
 #include "engine/rules/document_keywords.h"
@@ -302,7 +301,6 @@ constexpr UpperRow upperRows[] = {
     // --- value strings, checkString and string conversions ---
     {kw_getValueString, &document_values::getValueStringBuiltin},
     {kw_checkString, &document_checks::checkStringBuiltin},
-    {kw_convertStringEx, &document_strings::convertStringExBuiltin},
 
     // (end of value strings)
     {0, nullptr}, // keeps the table non-empty

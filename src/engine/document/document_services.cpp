@@ -1,6 +1,8 @@
 // The document area's services to the areas below it (engine/rules/document_services.h).
 #include "engine/rules/document_services.h"
 
+#include "engine/api/job_class.h"
+#include "engine/core/val_engine.h"
 #include "engine/document/builtins_check_string.h"
 #include "engine/document/content_models.h"
 #include "engine/rules/interpreter.h"
@@ -29,6 +31,10 @@ public:
   }
   bool holdsServerSideText(InterpreterW &in, const StrStore &text) const override {
     return in.engine && document_checks::holdsCollapsedCode(in, text);
+  }
+  const UrlRecord *documentAddress(InterpreterW &in) const override {
+    JobClass *job = in.engine ? in.engine->run.job : nullptr;
+    return job ? &job->getSourceUrlRecord() : nullptr;
   }
 };
 

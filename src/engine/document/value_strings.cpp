@@ -24,7 +24,7 @@
 #include "engine/document/document_ids.h"
 #include "engine/document/document_run.h"
 #include "engine/document/presentational_advice.h"
-#include "engine/document/string_conversions.h"
+#include "engine/rules/string_conversions.h"
 #include "engine/document/value_setters.h"
 #include "engine/document/value_strings.h"
 #include "engine/markup/markup_helpers.h"
@@ -531,7 +531,7 @@ void valueText(InterpreterW &in, StrStore &out, int64_t number) {
     break;
   case 40:
     if (const StrStore *input = variableText(in, u"getvaluestring40input"))
-      document_strings::applyStringConversion(in, out, document_strings::convertFileExtension, *input, 0);
+      text_conversions::applyStringConversion(in, out, text_conversions::convertFileExtension, *input, 0);
     break;
   case 41:
     if (extended(in)) out.setString(getEngineText(17014));

@@ -27,6 +27,7 @@
 #include "base/exception.h"
 #include "base/pointer_array.h"
 #include "base/str_store.h"
+#include "engine/program/program_keywords.h"
 
 class ErrorInfo;
 class IntStore;
@@ -200,6 +201,10 @@ public:
   StrStore *source = nullptr;                              // a copy of the program text; positions index into it
   uint32_t flags = 0;                                      // bits above ownershipMask, carried by assignTokens
   uint8_t returned = 0;                                    // set by the interpreter once a return statement ran
+  // The name table tokenize turns names into keywords and constants with: the rule language's own, or a host's
+  // dialect of it (a reduced table with names of its own).
+  using KeywordLookup = const ProgramKeyword *(*)(std::u16string_view text);
+  KeywordLookup keywordLookup = &findProgramKeyword;
 
   // Out of line: the owners of the private part need the complete types.
   KZProgramStore();

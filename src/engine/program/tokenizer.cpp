@@ -269,7 +269,7 @@ void KZProgramStore::tokenize_Classify() {
     if (int32_t number = operatorNumber(token->text, flags)) {
       token->type = number;
       token->tokenFlags |= flags;
-    } else if (const ProgramKeyword *keyword = findProgramKeyword(token->text.view())) {
+    } else if (const ProgramKeyword *keyword = keywordLookup(token->text.view())) {
       if (keyword->isConstant)
         tokenize_SetIntConstant(token, keyword->value, previousAlive(i));
       else

@@ -13,6 +13,7 @@
 #include "engine/rules/builtins.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/string_conversions.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ constexpr std::array<Row, lastGeneric - firstGeneric + 1> rows{{
     {kw_clearCookies, Way::none, Family::system, nullptr},
     {kw_collapseSpaces, Way::elsewhere, Family::methods, nullptr},
     {kw_convertString, Way::text, Family::stringTransforms, textBody<&builtins::convertString>},
-    {kw_convertStringEx, Way::text, Family::stringTransforms, nullptr},
+    {kw_convertStringEx, Way::text, Family::stringTransforms, textBody<&text_conversions::convertStringEx>},
     {kw_countStringsNoCase, Way::elsewhere, Family::methods, nullptr},
     {kw_date, Way::value, Family::system, nullptr},
     {kw_decodeUrl, Way::text, Family::stringTransforms, textBody<&builtins::decodeUrl>},

@@ -7,6 +7,7 @@
 
 #include "base/exception.h"
 #include "base/str_store.h"
+#include "base/string_array.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
@@ -30,6 +31,29 @@ inline bool closeParenthesis(KZProgramStore &cursor, const char16_t *suffix) {
   return interpreter_tokens::takeRightParenthesis(cursor, suffix);
 }
 
+// One integer argument of a keyword whose lone literal the tokenizer folds into its token: that literal, or an
+// expression and its ')' (the '(' was removed by the tokenizer). False after an error.
+inline bool readSingleInt(InterpreterW &in, KZProgramStore &cursor, const ProgramToken &keyword, const char16_t *suffix,
+                          int64_t &out) {
+  constexpr uint32_t absorbed = ProgramToken::argsAbsorbed | ProgramToken::intArg;
+  if ((keyword.tokenFlags & absorbed) == absorbed && keyword.subToken) {
+    out = keyword.subToken->value;
+    return true;
+  }
+  out = in.evaluateInt(cursor);
+  return !in.errorInfo.hasError() && cursor.expectRightParenthesis(suffix);
+}
+
+// The head of a numbered check's arguments, "(flags, number," (checkArray(), checkArrayKeys()). False after an error.
+inline bool readCheckHead(InterpreterW &in, KZProgramStore &cursor, const char16_t *suffix, int64_t &flags,
+                          int64_t &number) {
+  if (in.errorInfo.hasError() || !openParenthesis(cursor, suffix)) return false;
+  flags = in.evaluateInt(cursor);
+  if (in.errorInfo.hasError() || !comma(cursor, suffix)) return false;
+  number = in.evaluateInt(cursor);
+  return !in.errorInfo.hasError() && comma(cursor, suffix);
+}
+
 // Whether the next token is a ',' (not taken): an optional argument follows.
 inline bool commaFollows(const KZProgramStore &cursor) {
   const ProgramToken *next = interpreter_tokens::peek(cursor);
@@ -40,6 +64,18 @@ inline bool commaFollows(const KZProgramStore &cursor) {
 inline bool takeOptionalComma(KZProgramStore &cursor) {
   if (!commaFollows(cursor)) return false;
   ++cursor.cursor;
+  return true;
+}
+
+// The trailing arguments ", text ..." of a numbered check, each evaluated as a text and added to list (empty texts
+// too). False after an error.
+inline bool readTrailingTexts(InterpreterW &in, KZProgramStore &cursor, StringArrayStore &list) {
+  StrStore text;
+  while (takeOptionalComma(cursor)) {
+    in.evaluateString(text, cursor);
+    if (in.errorInfo.hasError()) return false;
+    list.add(text, StringArrayStore::allowEmpty | StringArrayStore::atEnd);
+  }
   return true;
 }
 

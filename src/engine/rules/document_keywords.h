@@ -59,3 +59,16 @@ using UpperBuiltinCall = void (*)(InterpreterW &in, VarStore &result, KZProgramS
 void registerUpperBuiltin(int32_t keyword, UpperBuiltinCall call);
 // The registered body of generic keyword, or null.
 UpperBuiltinCall upperBuiltin(int32_t keyword);
+
+// --- keywords of a host's dialect ----------------------------------------------------------------------------------
+// A host that tokenizes programs with a name table of its own (KZProgramStore::keywordLookup) may give names token
+// numbers of the range below, which the rule language itself never uses, and register their bodies here; the
+// evaluator calls them as it calls document keywords. A number without a body is a plain name: a call of a user
+// function when "(" follows, else a bad token.
+inline constexpr int32_t firstHostKeyword = 20001;
+inline constexpr int32_t lastHostKeyword = 20099;
+
+// Sets the body of host keyword (firstHostKeyword to lastHostKeyword; other numbers are ignored); null takes it away.
+void registerHostKeyword(int32_t keyword, DocumentKeywordCall call);
+// The registered body of host keyword, or null.
+DocumentKeywordCall hostKeyword(int32_t keyword);

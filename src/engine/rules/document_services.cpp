@@ -22,6 +22,8 @@ int32_t DocumentServices::runContentRule(InterpreterW &, int32_t, int32_t, int32
 
 bool DocumentServices::holdsServerSideText(InterpreterW &, const StrStore &) const { return false; }
 
+const UrlRecord *DocumentServices::documentAddress(InterpreterW &) const { return nullptr; }
+
 const DocumentServices &documentServices() { return *registeredServices.load(std::memory_order_acquire); }
 
 void registerDocumentServices(const DocumentServices *services) {

@@ -10,6 +10,7 @@
 class InterpreterW;
 class StrStore;
 class StrStoreEx;
+class UrlRecord;
 
 class DocumentServices {
 public:
@@ -33,6 +34,9 @@ public:
   // Whether text holds a placeholder of the server-side code that the engine of the interpreter collapsed in the
   // document being validated (none when the engine counted no such code). Absent: false.
   virtual bool holdsServerSideText(InterpreterW &in, const StrStore &text) const;
+  // The address of the document the interpreter's engine validates, as the URL parser read it, or null (no
+  // document). Absent: null.
+  virtual const UrlRecord *documentAddress(InterpreterW &in) const;
 };
 
 // The registered services, or the absent answers when none are registered.

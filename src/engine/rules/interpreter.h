@@ -92,6 +92,13 @@ struct ScratchValuePool {
 };
 
 
+// The owner of an interpreter that serves a host other than the engine (the editor's Batch Wizard run): the keywords
+// of the host's dialect reach it through InterpreterW::host. The engine's interpreters have none.
+class InterpreterHost {
+public:
+  virtual ~InterpreterHost() = default;
+};
+
 class InterpreterW {
 public:
   // Error codes of the interpreter object and its runners.
@@ -156,6 +163,7 @@ public:
   // The tick count (sysclock::tickCountMs) past which statements and sleep() stop the run with errTimeLimit; 0
   // none. Set by the owners of interpreters that run text from outside (the template tool's expressions).
   uint64_t deadlineMs = 0;
+  InterpreterHost *host = nullptr; // not owned; the host of a dialect's keywords, null in the engine
   // The fonts the font checks of checkStringEx() reported (20, 21, 25) and listed (20), ignoring case: each is named
   // once while the interpreter lives; emptied with the variables.
   std::unordered_set<std::u16string, NoCaseWordHash, NoCaseWordEqual> reportedFonts;

@@ -203,6 +203,9 @@ bool evaluatePrimary(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
     if (const DocumentKeywordCall call = documentKeyword(token.type)) return call(in, result, cursor, token);
     setUnavailableKeywordError(in, cursor, token);
     return false;
+  } else if (token.type >= firstHostKeyword && token.type <= lastHostKeyword) {
+    // The keywords of a host's dialect (document_keywords.h).
+    if (const DocumentKeywordCall call = hostKeyword(token.type)) return call(in, result, cursor, token);
   }
   // A name, a keyword evaluated elsewhere or a stray operator: a call of a user function when a '(' follows.
   if (token.isCallName) {

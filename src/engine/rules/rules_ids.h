@@ -172,5 +172,6 @@ inline constexpr char16_t wrapClearCookies[] = u"2011041291: ";
 inline constexpr char16_t wrapPlaySound[] = u"2011041265: ";
 inline constexpr char16_t wrapResetLinkCache[] = u"2019061300: ";
 inline constexpr char16_t wrapConvertString[] = u"2011041233: ";
+inline constexpr char16_t wrapConvertStringEx[] = u"2011041234: ";
 
 } // namespace rules_ids

@@ -15,7 +15,8 @@ const HookValue absentValue;
 // The buffer is handed to the window once it holds this many lines.
 constexpr int32_t drainAt = 30;
 
-// The semicolon-separated strings of a list option, each trimmed; empty ones dropped.
+} // namespace
+
 std::vector<StrStore> splitPatterns(const StrStore &text) {
   std::vector<StrStore> patterns;
   const std::u16string_view all = text.view();
@@ -32,8 +33,6 @@ std::vector<StrStore> splitPatterns(const StrStore &text) {
   return patterns;
 }
 
-} // namespace
-
 bool HookValue::decision() const {
   switch (kind) {
   case Kind::absent: return true;
@@ -45,6 +44,18 @@ bool HookValue::decision() const {
   }
   default: return false;
   }
+}
+
+bool WizardHooks::loadFunctions(const StrStore &, ErrorInfo &error) {
+  error.setError(wizardid::functionsFileUnreadable, u"these hooks take no functions file");
+  return false;
+}
+
+const HookValue *HookValue::member(std::u16string_view name) const {
+  if (kind != Kind::array) return nullptr;
+  for (const HookValue &element : elements)
+    if (element.key == name) return &element;
+  return nullptr;
 }
 
 void HookVariables::set(std::u16string_view name, HookValue value) {
@@ -100,6 +111,10 @@ void BatchWizardJobClass::setUp(const BatchWizClass &wizardOptions, const batchw
   caseInsensitivePatterns =
       splitPatterns(listOptions.cistrings.isEmpty() ? wizardOptions.defaultCIStrings : listOptions.cistrings);
   dontCrawlNoFollow = (listOptions.optionflags & listoptionflags::dontCrawlNoFollow) != 0;
+  if (!listOptions.bwofilename.isEmpty()) {
+    std::lock_guard<std::mutex> hold(jobVariablesLock);
+    jobVariables.set(u"bwofile", HookValue::ofText(std::u16string(listOptions.bwofilename.view())));
+  }
 }
 
 void BatchWizardJobClass::progress_AddLine(const StrStore &text, int level, uint32_t flags) {
@@ -246,14 +261,16 @@ bool BatchWizardJobClass::isCaseInsensitiveUrl(const StrStore &url) const {
 
 bool BatchWizardJobClass::hasHook(std::u16string_view name) const { return hooks && hooks->hasFunction(name); }
 
-bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &variables) {
+bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &variables, BatchWizTargetClass *target,
+                                  uint32_t flags) {
   if (!hooks || !functionsLoaded) return false;
   if (interpreterOwner_.load() == std::this_thread::get_id()) return false; // reached from inside a hook
   std::lock_guard<std::mutex> hold(interpreterLock_);
   interpreterOwner_.store(std::this_thread::get_id());
+  if (!(flags & hookflag::keepTarget)) hookTarget = target;
   bool ran = false;
   try {
-    ran = hooks->run(name, variables);
+    ran = hooks->run(name, variables, flags);
   } catch (...) {
     ran = false;
   }
@@ -261,10 +278,10 @@ bool BatchWizardJobClass::runHook(std::u16string_view name, HookVariables &varia
   return ran;
 }
 
-void runPlainHook(BatchWizardJobClass &job, std::u16string_view name) {
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name, BatchWizTargetClass *target, uint32_t flags) {
   if (!job.hasHook(name)) return;
   HookVariables none;
-  job.runHook(name, none);
+  job.runHook(name, none, target, flags);
 }
 
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns) {

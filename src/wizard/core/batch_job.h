@@ -6,6 +6,7 @@
 // Hooks are rule-language functions of the user; the job reaches them through WizardHooks, which the interpreter
 // fills (and tests script). The job's interpreter lock is exclusive and never taken twice by one thread: a hook
 // reached again from inside a hook on the same thread is not run.
+#include "base/error_info.h"
 #include "base/str_store.h"
 #include "platform/clock.h"
 #include "wizard/core/batch_options.h"
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,10 +33,13 @@ struct HookValue {
   double real = 0;
   std::u16string text;
   std::vector<HookValue> elements; // an array's elements
+  std::u16string key;              // an array element's member name; empty for an element without one
 
-  static HookValue ofArray(std::vector<HookValue> items) { return {Kind::array, 0, 0, {}, std::move(items)}; }
-  static HookValue ofInteger(int64_t v) { return {Kind::integer, v, 0, {}, {}}; }
-  static HookValue ofText(std::u16string v) { return {Kind::text, 0, 0, std::move(v), {}}; }
+  static HookValue ofArray(std::vector<HookValue> items) { return {Kind::array, 0, 0, {}, std::move(items), {}}; }
+  static HookValue ofInteger(int64_t v) { return {Kind::integer, v, 0, {}, {}, {}}; }
+  static HookValue ofText(std::u16string v) { return {Kind::text, 0, 0, std::move(v), {}, {}}; }
+  // The array element with that member name, or null (also for a value that is no array).
+  const HookValue *member(std::u16string_view name) const;
   // The decision a hook left: absent true; an integer, a float (truncated) or a decimal text: not 0; another kind
   // false.
   bool decision() const;
@@ -49,6 +54,8 @@ public:
   // Moves the value out (an absent one when there is none); the variable is gone afterwards.
   HookValue take(std::u16string_view name);
   void erase(std::u16string_view name);
+  // Every variable by name, in the order they were first set.
+  const std::vector<std::pair<std::u16string, HookValue>> &entries() const { return values_; }
 
 private:
   std::vector<std::pair<std::u16string, HookValue>> values_;
@@ -61,7 +68,21 @@ public:
   virtual bool hasFunction(std::u16string_view name) const = 0;
   // Runs the function with the variables; false when it did not run or failed.
   virtual bool run(std::u16string_view name, HookVariables &variables) = 0;
+  // The same with the hook flags of BatchWizardJobClass::runHook (hookflag); by default the flags are not used.
+  virtual bool run(std::u16string_view name, HookVariables &variables, uint32_t flags) {
+    (void)flags;
+    return run(name, variables);
+  }
+  // Takes text as the run's user functions, replacing any earlier ones; false with the reason in error. By default
+  // nothing is loaded.
+  virtual bool loadFunctions(const StrStore &text, ErrorInfo &error);
 };
+
+// Bits of the flags of a hook call (BatchWizardJobClass::runHook).
+namespace hookflag {
+inline constexpr uint32_t keepTarget = 0x1; // hookTarget stays as it is
+inline constexpr uint32_t announce = 0x10;  // the line "Executing user function <name>()..." (maximum verbosity)
+} // namespace hookflag
 
 // Bits of the window's flag word (BatchWizardJobClass::runControlFlags).
 namespace jobrun {
@@ -239,7 +260,12 @@ public:
   BatchWizClass options;       // the job's copy, limits clamped
   batchwizclass2 listOptions;  // the job's copy of the list's options
   WizardHooks *hooks = nullptr; // not owned; none: no user functions
+  std::unique_ptr<WizardHooks> ownHooks; // the hooks made for the job's functions file (user_functions.h), or none
   bool functionsLoaded = false;
+  // The target whose hook runs (the user functions read it), set by runHook under the interpreter lock; none.
+  BatchWizTargetClass *hookTarget = nullptr;
+  // The engine's result of the job's most recent validation; -1 before the first one.
+  std::atomic<int64_t> lastResultHandle{-1};
   std::atomic<bool> memoryLow{false};
   bool dontCrawlNoFollow = false;      // do not follow rel="nofollow" links
   bool credentialsFromSiteRoot = false; // link credentials belong to the site root, not the target's folder
@@ -267,7 +293,10 @@ public:
 
   uint64_t reportPageCounter = 0;
   std::map<int64_t, std::vector<BatchWizTargetClass *>> reportPages;
-  std::vector<LinkCredential> linkCredentials;
+  // The credentials link checks and requests borrow, added from both run threads (the addTarget() built-in runs in
+  // hooks of either): changed and read under linkCredentialsLock; an entry stays where it is for the job's life.
+  std::deque<LinkCredential> linkCredentials;
+  mutable std::mutex linkCredentialsLock;
 
   // The downloads of URL targets (url_downloads.h), made by the first call that starts one; control thread only.
   std::unique_ptr<UrlDownloads> downloads;
@@ -280,7 +309,9 @@ public:
   // The By Message index, made by the first validated target of a run that reports by message; written by the
   // worker, read by the report after it ended.
   std::unique_ptr<MessageCollection> messageCollection;
-  StrStore reportScriptTags; // the script elements that end every HTML report page (empty: none)
+  std::mutex scriptTagsLock;
+  StrStore scriptTags;        // the report pages' script elements (reportScriptTags), made once
+  bool scriptTagsMade = false;
 
   BatchWizardJobClass();
   ~BatchWizardJobClass();
@@ -336,8 +367,9 @@ public:
   bool isCaseInsensitiveUrl(const StrStore &url) const;
   bool hasHook(std::u16string_view name) const;
   // Runs a hook under the interpreter lock; false when it did not run (no functions loaded, or this thread is
-  // already inside a hook).
-  bool runHook(std::u16string_view name, HookVariables &variables);
+  // already inside a hook). hookTarget becomes target first unless flags (hookflag) keep it.
+  bool runHook(std::u16string_view name, HookVariables &variables, BatchWizTargetClass *target = nullptr,
+               uint32_t flags = 0);
 
 private:
   // Hands the buffered lines to the sink (on the main thread when there is one); progressLock_ is held.
@@ -359,8 +391,13 @@ private:
   std::atomic<std::thread::id> interpreterOwner_{};
 };
 
-// Runs the user function name, which takes and leaves no variables, when the job has it.
-void runPlainHook(BatchWizardJobClass &job, std::u16string_view name);
+// Runs the user function name, which takes and leaves no variables, when the job has it (target and flags as for
+// runHook).
+void runPlainHook(BatchWizardJobClass &job, std::u16string_view name, BatchWizTargetClass *target = nullptr,
+                  uint32_t flags = 0);
+
+// The semicolon-separated strings of a list option, each trimmed; empty ones dropped.
+std::vector<StrStore> splitPatterns(const StrStore &text);
 
 // Whether text matches one of the patterns (a "*" at either end is a wildcard; see StrStore::matchPattern).
 bool matchesAnyPattern(const StrStore &text, const std::vector<StrStore> &patterns);

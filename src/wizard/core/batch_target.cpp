@@ -37,6 +37,13 @@ bool isWebAddress(const StrStore &text) {
   return beginsWithScheme(text, u"http:") || beginsWithScheme(text, u"https:");
 }
 
+// A web address that names no host ("http://" alone, "http:///x"): no request can be made of it.
+bool isWebAddressWithoutHost(const StrStore &text) {
+  if (!isWebAddress(text)) return false;
+  UrlRecord url;
+  return !url.parse(text.c_str(), nullptr) || !url.host || url.host->isEmpty();
+}
+
 // The text up to its first '?'.
 std::u16string_view beforeQuery(std::u16string_view text) { return text.substr(0, text.find(u'?')); }
 
@@ -176,6 +183,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::create(BatchWizardJobC
                               (!job || (job->listOptions.optionflags & listoptionflags::ignoreQueries));
     if (!keepFragment) t.target.chopFragment(nullptr);
     t.sourceTarget = parent;
+    t.targetflags2 |= targetflag2::followedLink;
     t.copyFollowSettings(*parent, 0x2 | 0x4);
     if (isWebAddress(t.target)) {
       t.targetflags |= targetflag::url;
@@ -211,6 +219,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::create(BatchWizardJobC
     t.targetflags |= targetflag::folder;
     if (how & createhow::subfolders) t.targetflags |= targetflag::includeSubfolders;
   } else if (how & createhow::url) {
+    if (isWebAddressWithoutHost(given)) return nullptr;
     t.target = given;
     t.targetflags |= targetflag::url;
     t.request = std::make_unique<WebRequestSettings>(given);
@@ -468,6 +477,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::copy(const BatchWizTar
     t.request = source.request->copy();
     t.request->flags |= WebRequestSettings::madeForJob;
   }
+  t.requestOptions = source.requestOptions;
   t.targetflags = source.targetflags;
   t.targetflags2 = source.targetflags2;
   t.copyFollowSettings(source, 0x2);

@@ -56,6 +56,7 @@ inline constexpr uint32_t failed = 0x400;
 inline constexpr uint32_t noDuplicateTitle = 0x2000;       // left out of the duplicate page titles report
 inline constexpr uint32_t noDuplicateDescription = 0x4000; // left out of the duplicate meta descriptions report
 inline constexpr uint32_t fromNofollow = 0x8000;
+inline constexpr uint32_t followedLink = 0x10000; // made by following a link of another target
 } // namespace targetflag2
 
 // Bits of BatchWizTargetClass::create's how.
@@ -128,6 +129,9 @@ public:
   std::vector<TargetLinkEntry> links;
   std::unique_ptr<TargetListItem> listItem;
   std::unique_ptr<WebRequestSettings> request;
+  // The array a user function's addTarget() described the target with, kept whole (its download reads its request
+  // members); none.
+  std::shared_ptr<const HookValue> requestOptions;
   const void *document = nullptr; // the open editor document this target stands for (not owned)
   const std::u16string *limitTo = nullptr; // pooled; none: no limit
   const std::u16string *followExtensions = nullptr;
@@ -201,7 +205,7 @@ public:
   StrStore &defaultLimitTo(StrStore &out, const StrStore *text) const;
   bool mergeResults(BatchWizTargetClass &into);
   void resetResults(uint32_t how);
-  // A copy for a job: the counts, the request settings (made for a job), both flag words, the follow-links settings
+  // A copy for a job: the counts, the request settings (made for a job) and request options, both flag words, the follow-links settings
   // and the texts; sourceTarget is source. Without how 0x10 it gets a row record without row that keeps the source's
   // icon; with how 0x20 a URL's text is made normal by the URL parser (a "data" address stays as it is).
   static std::unique_ptr<BatchWizTargetClass> copy(const BatchWizTargetClass &source, uint32_t how);

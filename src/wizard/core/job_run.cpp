@@ -21,6 +21,7 @@
 #include "wizard/core/val_results.h"
 #include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
+#include "wizard/core/user_functions.h"
 
 #include <cmath>
 #include <cstdio>
@@ -1060,6 +1061,8 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     job.jobVariables.set(u"veofile", HookValue::ofText(std::u16string(job.listOptions.veofilename.view())));
   }
   job.tool = job.options.tool;
+  loadFunctionsFile(job);
+  if (job.aborted()) return;
   job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
   job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
   if (isReportingTool(job.tool)) {

@@ -10,6 +10,7 @@
 #include "wizard/core/job_run.h"
 #include "wizard/core/report_pages.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/core/user_functions.h"
 
 #include <algorithm>
 #include <string>
@@ -399,9 +400,9 @@ void writeHtmlPageFooter(ReportRun &run) {
     addLines(html, second);
   }
   addLines(html, u"</footer>");
-  if (!job.reportScriptTags.isEmpty()) {
+  if (const StrStore &scripts = reportScriptTags(job); !scripts.isEmpty()) {
     html.addLineText(StrStore(), 0);
-    addLines(html, job.reportScriptTags);
+    addLines(html, scripts);
   }
   addLines(html, u"\n</body>\n</html>");
 }

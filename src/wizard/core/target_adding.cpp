@@ -436,12 +436,14 @@ void addLinkCredentials(BatchWizTargetClass &target) {
   StrStore prefix;
   if (resolveRelativePath(prefix, target.target.c_str(), job->credentialsFromSiteRoot ? u"/" : u"./", 6) != resolveOk)
     return;
+  std::lock_guard<std::mutex> hold(job->linkCredentialsLock);
   for (const LinkCredential &held : job->linkCredentials)
     if (held.prefix.equalsNoCase(prefix)) return;
   job->linkCredentials.push_back({target.request->userName, target.request->password, prefix});
 }
 
 const LinkCredential *findLinkCredentials(const BatchWizardJobClass &job, const StrStore &linkUrl) {
+  std::lock_guard<std::mutex> hold(job.linkCredentialsLock);
   for (const LinkCredential &held : job.linkCredentials) {
     // Only an address under the prefix, on the prefix's own scheme, host and port (never https down to http).
     if (held.prefix.isEmpty() || !linkUrl.beginsWithNoCase(held.prefix.c_str())) continue;

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/batch_target.h"
+#include "wizard/core/request_options.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/web_request.h"
 #include "wizard/core/wizard_ids.h"
@@ -180,6 +181,7 @@ bool prepareRequest(BatchWizardJobClass &job, BatchWizTargetClass &target, Downl
   }
   request.http11 = !(settings.flags & WebRequestSettings::useHttp10);
   if (settings.postData) setPostData(&request.settings, settings.postData->c_str(), 0);
+  applyTargetRequestOptions(target, request);
   if (target.failedRequests > 0 && !waitWhileDownloading(job, 1000u * target.failedRequests)) return false;
   slot.startTick = sysclock::tickCountMs();
   return true;
@@ -196,6 +198,7 @@ void UrlDownloads::pump(uint32_t waitMs) {
 
 std::string DownloadSlot::cookiesFor(const std::string &hopUrl) {
   requestUrl = hopUrl;
+  if (targetRefusesDefaultCookies(target_)) return {};
   const EngineApi *api = job_.engine.api;
   if (!api || !api->QNBGetCookies || !api->QNBFreeObject) return {};
   const std::u16string url = wide(hopUrl);
@@ -228,6 +231,24 @@ void DownloadSlot::onHeaderLine(std::string_view line) {
   api->QNBSetCookie(cookie.c_str(), url.c_str());
 }
 
+bool DownloadSlot::acceptRedirect(int32_t, std::string_view location) {
+  if (!(target_.targetflags2 & targetflag2::followedLink)) return true;
+  // The followed target carries its parent's follow-links limits: the hop is a link it would follow.
+  EditorLinkStore hop;
+  hop.url.setString(wide(location).c_str());
+  hop.absoluteUrl = hop.url;
+  hop.elementAttribute.setString(u"a href");
+  bool mediaCheck = false;
+  if (canFollowLink(target_, &hop, mediaCheck)) return true;
+  refusedRedirect.assign(location);
+  std::u16string message(u"The request for \"");
+  message += wide(requestUrl.empty() ? url : requestUrl) + u"\" was redirected to \"" + wide(location) +
+             u"\", which is outside the limits for following links, so the redirect was not followed.";
+  appendSourceNote(message, target_);
+  job_.progress_AddLine(message, 1, 0x3);
+  return false;
+}
+
 void DownloadSlot::onRedirect(int32_t, std::string_view location) {
   WebRequestSettings *settings = target_.request.get();
   if (!settings) return;
@@ -256,6 +277,12 @@ void DownloadSlot::onDone(const http::Outcome &outcome) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1fs", elapsedSeconds);
     requestFailed(u"A timeout occurred (in " + wide(seconds) + u") for the request \"" + wide(url) + u"\".", outcome);
+    return;
+  }
+  if (!refusedRedirect.empty()) {
+    // The refusal was written when it was made; the target is not processed.
+    target_.targetflags &= ~targetflag::process;
+    target_.targetflags2 |= targetflag2::failed;
     return;
   }
   if (outcome.error != http::noError || outcome.status > 399 || outcome.status == 301) {

@@ -38,10 +38,14 @@ public:
   std::string latestRedirect;
   std::string previousRedirect;
   std::string body;
+  std::string refusedRedirect; // the redirect target refused (acceptRedirect), empty when none
 
   BatchWizTargetClass &target() const { return target_; }
 
   void onHeaderLine(std::string_view line) override;
+  // A target made by following a link follows no redirect out of its follow-links limits (canFollowLink); the
+  // refusal is written and fails the target. A target the user gave follows every redirect.
+  bool acceptRedirect(int32_t status, std::string_view target) override;
   void onRedirect(int32_t status, std::string_view target) override;
   void onRedirectLimit(int32_t) override {}
   std::string cookiesFor(const std::string &hopUrl) override;

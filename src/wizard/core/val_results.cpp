@@ -255,7 +255,8 @@ void processValResults(BatchWizTargetClass &target) {
   const int64_t result = target.resultHandle, handle = target.jobHandle;
   if (result < 0 || handle < 0 || !job.engine.api) throw Exception(u"bad valresults or jobhandle");
   const EngineApi &api = *job.engine.api;
-  runPlainHook(job, hookTargetProcessed);
+  job.lastResultHandle.store(result);
+  runPlainHook(job, hookTargetProcessed, &target);
   target.errors = api.QNBGetIntegerEZ(result, we::resultErrors);
   target.warnings = api.QNBGetIntegerEZ(result, we::resultWarnings);
   target.misspellings = api.QNBGetIntegerEZ(result, we::resultMisspellings);

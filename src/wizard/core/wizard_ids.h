@@ -42,6 +42,9 @@ inline constexpr const char16_t *jobExceptionCaption = u"Batch Wizard Job Except
 inline constexpr const char16_t *workerExceptionCaption = u"Batch Wizard Job Exception (DLL Work Thread) (v26.0200)";
 inline constexpr const char16_t *reportRequest = u"Please report this to the maker's support address.";
 
+// --- user functions (user_functions.cpp) --------------------------------------------------------------------------
+inline constexpr int32_t functionsFileUnreadable = 2026123083; // the functions file could not be read or loaded
+
 } // namespace wizardid
 
 // The engine values a job sets and reads (handles, job values, result values).

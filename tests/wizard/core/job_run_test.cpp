@@ -506,7 +506,7 @@ TEST_F(JobRunTest, TheSpellcheckElementGivesTheEngineItsInteger) {
   EngineApi recording = *job_.engine.api;
   RecordedSetInteger::real = recording.QNBSetInteger;
   recording.QNBSetInteger = &RecordedSetInteger::call;
-  for (const HookValue &given : {HookValue::ofText(u"2"), HookValue{HookValue::Kind::real, 0, 2.9, {}, {}}}) {
+  for (const HookValue &given : {HookValue::ofText(u"2"), HookValue{HookValue::Kind::real, 0, 2.9, {}, {}, {}}}) {
     SCOPED_TRACE(given.kind == HookValue::Kind::text ? "the text \"2\"" : "the float 2.9");
     RecordedSetInteger::calls.clear();
     BatchWizardJobClass job;
@@ -541,7 +541,7 @@ TEST(JobIntegerValue, TextsAndFloatsGiveIntegers) {
     int64_t integer;
   } cases[] = {
       {HookValue::ofText(u"2"), true, 2},
-      {HookValue{HookValue::Kind::real, 0, 2.9, {}, {}}, true, 2},
+      {HookValue{HookValue::Kind::real, 0, 2.9, {}, {}, {}}, true, 2},
       {HookValue::ofInteger(7), true, 7},
       {HookValue::ofText(u"two"), false, 0},
       {HookValue{}, false, 0},

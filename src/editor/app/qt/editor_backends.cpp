@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include "editor/app/interface_rules.h"
 #include "platform/fs_probe.h"
 #include "platform/process.h"
 #include "platform/sound_player.h"
@@ -45,9 +46,11 @@ QtEditorFontService &fontService() {
 void installEditorBackends() {
   setEditorFontService(&fontService());
   soundplayer::setPlayer(&playSoundWithProgram);
+  installEditorInterfaceRules();
 }
 
 void removeEditorBackends() {
+  removeEditorInterfaceRules();
   soundplayer::setPlayer({});
   setEditorFontService(nullptr);
 }

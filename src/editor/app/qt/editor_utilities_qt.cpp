@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include "editor/app/editor_globals.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/main_window_services.h"
 #include "ui/colour_values.h"
 #include "ui/qt/screens.h"
@@ -219,16 +220,9 @@ QDialog *showStartupTip(QWidget *owner, const std::vector<std::u16string> &tips,
     const EditorOptions *options = globals ? globals->options.get() : nullptr;
     form->model().setSeries(tips, options ? options->tipCurrentIndex : -1,
                             options && (options->tipFlags & tipsAtStartup));
+    // Where the user stopped and the state of tips at start go back into the options at every close.
+    form->model().setSeriesStore(&storeTipSeriesState);
     form->setupTips();
-    // Where the user stopped and the state of tips at start go back into the options.
-    QObject::connect(form, &QDialog::finished, form, [form] {
-      EditorGlobals *now = editorGlobals();
-      if (!now || !now->options) return;
-      form->storeCloseState();
-      EditorOptions &kept = *now->options;
-      kept.tipCurrentIndex = form->model().index();
-      kept.tipFlags = form->model().showAtStartup() ? kept.tipFlags | tipsAtStartup : kept.tipFlags & ~tipsAtStartup;
-    });
   }
   form->setAttribute(Qt::WA_ShowWithoutActivating, !(flags & tipflag::activated));
   form->show();

@@ -25,6 +25,7 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_editor_options.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/script/script_setup.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_shutdown.h"
 #include "platform/dialog.h"
@@ -189,6 +190,7 @@ int runEditorProgram(int argc, char **argv) {
   dialog::setTaskPresenter(&ui::showTaskDialog);
   dialog::setPresenter(&ui::showMessageBox);
   installEditorBackends(); // the option records ask for the system's fonts when they are made
+  editorscript::registerEditorScript(); // a Batch Wizard run's user functions run in the editor's interpreter
 
   auto globals = std::make_unique<EditorGlobals>();
   std::vector<std::u16string> arguments;

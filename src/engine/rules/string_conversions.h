@@ -1,16 +1,15 @@
 #pragma once
-// Two small text services that several checks share: the numbered conversions of a text into a derived form
-// (convertStringEx(), the string checks, the presentational advice), and whether a text names a known font family.
+// The numbered conversions of a text into a derived form that several checks share (convertStringEx(), the string
+// checks, the presentational advice). Kind 7 resolves against the address of the document being validated, which
+// the document services give (document_services.h); without one the text is only trimmed.
 #include <cstdint>
 #include <string_view>
 
 class InterpreterW;
 class KZProgramStore;
-class ProgramToken;
 class StrStore;
-class VarStore;
 
-namespace document_strings {
+namespace text_conversions {
 
 // Kinds of applyStringConversion.
 enum conversionKind_t : int32_t {
@@ -32,12 +31,11 @@ enum conversionFlags_t : uint32_t {
 };
 
 // out becomes the conversion of kind of text (another kind: an unchanged copy); text is never changed and may not be
-// out. The interpreter gives the document's address for kind 7 (without an engine and its job the text is only
-// trimmed).
+// out. The document services give the document's address for kind 7 (without one the text is only trimmed).
 void applyStringConversion(InterpreterW &in, StrStore &out, int32_t kind, const StrStore &text, uint32_t flags);
 
-// The body of the convertStringEx(kind, text) builtin: the text converted by kind without extra flags. After a
-// failed argument the result keeps the text read so far.
-void convertStringExBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// The body of the convertStringEx(kind, text) builtin: the text converted by kind without extra flags (out, the
+// result's text). After a failed argument the result keeps the text read so far.
+void convertStringEx(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
 
-} // namespace document_strings
+} // namespace text_conversions

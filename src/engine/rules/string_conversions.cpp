@@ -1,14 +1,18 @@
 // The numbered conversions of a text (applyStringConversion).
+#include "engine/rules/string_conversions.h"
+
+#include <exception>
+
+#include "base/exception.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
-#include "engine/api/job_class.h"
-#include "engine/core/val_engine.h"
-#include "engine/document/call_frame.h"
-#include "engine/document/document_ids.h"
-#include "engine/document/string_conversions.h"
+#include "engine/program/program_store.h"
+#include "engine/rules/builtins_arguments.h"
+#include "engine/rules/document_services.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/rules_ids.h"
 
-namespace document_strings {
+namespace text_conversions {
 
 namespace {
 
@@ -30,12 +34,12 @@ void clearAdvice(StrStore &out, const StrStore &text) {
   out.setString(u", like style=\"clear: ").appendStore(lower).appendChar(u'"');
 }
 
-// Kind 7: the text resolved against the job's own address, written without its fragment; the text trimmed when
-// either address carries parse errors or the resolved address writes as nothing (a data: address).
+// Kind 7: the text resolved against the document's own address, written without its fragment; the text trimmed when
+// there is no document, either address carries parse errors or the resolved address writes as nothing (a data:
+// address).
 void resolveAgainstDocument(InterpreterW &in, StrStore &out) {
-  JobClass *job = in.engine ? in.engine->run.job : nullptr;
-  if (job) {
-    const UrlRecord &base = job->getSourceUrlRecord();
+  if (const UrlRecord *address = documentServices().documentAddress(in)) {
+    const UrlRecord &base = *address;
     if (!hasParseErrors(base)) {
       UrlRecord resolved;
       if (resolved.parse(out.c_str(), &base) && !hasParseErrors(resolved)) {
@@ -90,20 +94,21 @@ void applyStringConversion(InterpreterW &in, StrStore &out, int32_t kind, const 
   if ((flags & conversionLower) && !out.isEmpty()) out.toLowerCounting();
 }
 
-void convertStringExBuiltin(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
-  StrStore &out = InterpreterW::textResult(result);
-  document_frame::withId(document_ids::wrapConvertStringEx, [&] {
-    static constexpr const char16_t *suffix = u" for process_convertStringEx()";
-    if (document_frame::held(in) || !builtin_arguments::openParenthesis(cursor, suffix)) return;
+void convertStringEx(InterpreterW &in, StrStore &out, KZProgramStore &cursor) {
+  static constexpr const char16_t *suffix = u" for process_convertStringEx()";
+  try {
+    if (in.errorInfo.hasError() || !builtin_arguments::openParenthesis(cursor, suffix)) return;
     const auto kind = static_cast<int32_t>(in.evaluateInt(cursor));
-    if (document_frame::held(in) || !cursor.expectComma(suffix)) return;
+    if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
     StrStore text;
     in.evaluateString(text, cursor);
-    if (document_frame::held(in)) return;
+    if (in.errorInfo.hasError()) return;
     // The conversion is made whether or not the ')' is there; a missing one stops the program afterwards.
     cursor.expectRightParenthesis(suffix);
     applyStringConversion(in, out, kind, text, 0);
-  });
+  } catch (const Exception &caught) {
+    rethrowWrapped(rules_ids::wrapConvertStringEx, caught);
+  }
 }
 
-} // namespace document_strings
+} // namespace text_conversions
