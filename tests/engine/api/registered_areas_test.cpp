@@ -101,7 +101,7 @@ TEST(RegisteredAreas, EveryAreaIsBuiltUnlessTheReadmeSaysItIsNot) {
 TEST(RegisteredAreas, TheReadmeSentencesReadAsTheTestReadsThem) {
   // What the section says now: the sentences of what is not built are found, and none names an engine area.
   const std::vector<std::string> sentences = notBuiltSentences(notYetSection(readme()));
-  for (const char *said : {"its finish calls a report compiler that is not built"})
+  for (const char *said : {"record that they are not built yet"})
     EXPECT_TRUE(std::any_of(sentences.begin(), sentences.end(),
                             [&](const std::string &sentence) { return sentence.find(said) != std::string::npos; }))
         << "the README no longer says: " << said;
