@@ -115,6 +115,7 @@ class EditorOptions {
   StrStore printPreviewFormPosition;
   StrStore editorOptionsFormPosition;
   StrStore mainFormPosition;
+  StrStore toolbarPositions;          // the main window's bars and docks (ToolbarPositions)
   StrStore editorSearchDlgOptions;
   StrStore defaultValidationMode;
   StrStore insertTextSound;             // the key-press sound file

@@ -34,6 +34,7 @@ constexpr SettingField<O> optionRows[] = {
     textSetting<O>(interface, u"PrintPreviewFormPosition", &O::printPreviewFormPosition),
     textSetting<O>(interface, u"EditorOptionsFormPosition", &O::editorOptionsFormPosition),
     textSetting<O>(interface, u"MainFormPosition", &O::mainFormPosition),
+    textSetting<O>(interface, u"ToolbarPositions", &O::toolbarPositions),
     textSetting<O>(interface, u"BatchWizardFormPosition", &O::batchWizardFormPosition),
     textSetting<O>(interface, u"BatchWizardOptionsFormPosition", &O::batchWizardOptionsFormPosition),
     textSetting<O>(interface, u"BatchWizardPropertiesFormPosition", &O::batchWizardPropertiesFormPosition),

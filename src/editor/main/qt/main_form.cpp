@@ -50,6 +50,7 @@
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
+#include "editor/main/qt/form_panels.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -108,6 +109,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   setAcceptDrops(true);
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
+  panels_ = std::make_unique<mainwin::FormPanels>(*this);
   model_->finishConstruction();
   if (EditorGlobals *globals = editorGlobals()) globals->vol.ownerWindow = windowToken();
   bindStartTime = std::chrono::steady_clock::now();
@@ -142,6 +144,7 @@ TBRDQEForm::~TBRDQEForm() {
   qApp->removeEventFilter(this);
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
+  panels_.reset();
   // The documents, then the views before the empty document they show.
   docCommands_.reset();
   docs_.reset();
@@ -668,6 +671,7 @@ void TBRDQEForm::documentsChanged() {
 
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
   if (results_) results_->forgetDocument(document);
+  if (panels_) panels_->documentClosing(document);
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() {
@@ -901,6 +905,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
     resizeDocks({messages}, {ui::scaleToFormDpi(this, messageWindowHeight)}, Qt::Vertical);
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
   statusBar()->setVisible(plan.statusBar);
+  if (panels_) panels_->applyLayout();
   // The split view: the second pane beside or below the first.
   if (plan.splitView) {
     editsSplitter_->setOrientation(plan.splitStacked ? Qt::Vertical : Qt::Horizontal);
@@ -934,6 +939,12 @@ void TBRDQEForm::applyStyle(int32_t style) {
   model_->style = style;
   model_->applyStyle(0x2, -1);
 }
+
+void TBRDQEForm::navigateBrowserStartPage() { panels_->navigateBrowser(u"", mainwin::navByMode); }
+
+void TBRDQEForm::saveWindowPlacement() { panels_->keepPlacement(); }
+
+void TBRDQEForm::saveInterfacePositions() { panels_->saveBarsLayout(); }
 
 void TBRDQEForm::applyPalette(int32_t style) {
   QPalette palette;
@@ -973,6 +984,8 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 }
 
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
+  if (panels_ && work == ShutdownWork::takePlacement) panels_->takePlacement();
+  if (panels_ && work == ShutdownWork::saveToolBars) panels_->saveBarsLayout();
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
     if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
