@@ -523,8 +523,10 @@ void FormPanels::applyLayout() {
     splitter->setSizes({percent * 10, (100 - percent) * 10});
     form_.setStatusBarText(shellObjectsStatus(name, true), 0);
   }
-  // The browser panel follows its switch when the two differ.
-  if (browser_.wantedVisible() != panelVisible()) browser_.layoutWebBrowser(layoutBrowserNoNavigate);
+  // The browser panel follows its switch when the two differ (a restored layout may show the panel before the
+  // browser exists).
+  if (browser_.wantedVisible() != panelVisible() || (browser_.wantedVisible() && !control_))
+    browser_.layoutWebBrowser(layoutBrowserNoNavigate);
 }
 
 void FormPanels::updateDockPanels() {

@@ -710,6 +710,8 @@ std::u16string documentText(mainwin::FormDocuments &docs, fileinfoclass *documen
 std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::firstRowDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
   for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
+    // The browser's page source is fetched again, never reopened from its address.
+    if ((tab.document->flags & fileinfoclass::flagBrowserSource) != 0) continue;
     list.push_back({tab.document->file.path, tab.document->file.codePage, tab.document->isModified(), {}});
   }
   return list;
