@@ -263,11 +263,12 @@ void FormPanels::buildBrowserPanel() {
   optionsButton->setMenu(options);
   optionsButton->setPopupMode(QToolButton::InstantPopup);
   wbToolbar_->addWidget(optionsButton);
-  // The bar keeps its buttons; the address box takes the rest of the row.
   wbToolbar_->setMinimumWidth(wbToolbar_->sizeHint().width() + ui::scaleToFormDpi(&form_, 5));
   barLayout->addWidget(wbToolbar_);
 
-  auto *addressPanel = new QWidget(bar);
+  wbBody_->addWidget(bar);
+  // The address box and Go on a row of their own below the buttons.
+  auto *addressPanel = new QWidget(wbMainPanel_);
   addressPanel->setObjectName("WBAddressBarPanel");
   auto *addressLayout = new QHBoxLayout(addressPanel);
   addressLayout->setContentsMargins(0, 0, 0, 0);
@@ -282,8 +283,8 @@ void FormPanels::buildBrowserPanel() {
   address_->setMinimumWidth(ui::scaleToFormDpi(&form_, 50));
   addressLayout->addWidget(address_, 1);
   addressLayout->addWidget(go);
-  barLayout->addWidget(addressPanel, 1);
-  wbBody_->addWidget(bar);
+  barLayout->addStretch(1);
+  wbBody_->addWidget(addressPanel);
 
   missingLabel_ = new QLabel(QStringLiteral("The integrated web browser is not part of this build."), wbMainPanel_);
   missingLabel_->setObjectName("WBMissingLabel");

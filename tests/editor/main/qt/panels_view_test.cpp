@@ -261,8 +261,9 @@ TEST_F(Panels, APlaceOffEveryScreenIsBroughtOntoOne) {
 }
 
 TEST_F(Panels, WithoutABrowserF8SaysSoAndTheBrowserCommandsGo) {
+  // No control, as in a build without Qt WebEngine.
+  setBrowserFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
   start();
-  ASSERT_FALSE(browserBuiltIn()) << "this test is for a build without Qt WebEngine";
   ASSERT_TRUE(window_->action(cmd::viewWebBrowser)->isVisible());
   window_->runCommand(cmd::viewWebBrowser);
   EXPECT_EQ(options().flags40 & f40BrowserEnabled, 0u);
