@@ -187,6 +187,7 @@ class EditorViewSettings {
   StrStore scratchPad1File;
   StrStore scratchPad2File;
   StrStore browserPreviewExtensions;
+  StrStore ultraEditPath;               // the outside editor's program (UltraEditPath); empty: looked for
   StrStore browserScriptGetSourceFile;
   StrStore openColorUrl;
   StrStore noExtensionFileTypeId;

@@ -106,6 +106,7 @@ constexpr SettingField<V> viewRows[] = {
     textSetting<V>(options, u"BrowserPreviewExtensions", &V::browserPreviewExtensions,
                    u"htm,html,cfm,cfml,php,php3,php4,shtm,shtml,txt,xhtml"),
     textSetting<V>(options, u"BrowserScriptGetSourceFile", &V::browserScriptGetSourceFile).with(readOnly),
+    textSetting<V>(options, u"UltraEditPath", &V::ultraEditPath),
     textSetting<V>(options, u"DefaultFileExtension", &V::defaultFileExtension, u"html"),
     textSetting<V>(options, u"NoExtensionFileTypeID", &V::noExtensionFileTypeId),
     intSetting<V>(options, u"DocChangeAction", &V::docChangeAction, 1),

@@ -135,6 +135,15 @@ inline constexpr CommandId toolsValidateAllWithBatchWizard{"ToolsValidateAllWith
 inline constexpr CommandId revalidateLastDocument{"RevalidateLastDocument1"};
 // Tools, Options, Help.
 inline constexpr CommandId toolsTidy{"ToolsTidy"};
+inline constexpr CommandId toolsTidyQuick{"ToolsTidyQuick"};
+inline constexpr CommandId toolsLowercase{"ToolsLowercase"};
+inline constexpr CommandId toolsUppercase{"ToolsUppercase"};
+inline constexpr CommandId toolsStrip{"ToolsStrip"};
+inline constexpr CommandId toolsTemplate{"ToolsTemplate"};
+inline constexpr CommandId toolsQuote{"ToolsQuote"};
+inline constexpr CommandId toolsConvert{"ToolsConvert"};
+inline constexpr CommandId editWithUltraEdit{"EditWithUltraEdit"};
+inline constexpr CommandId viewExternal{"ViewExternalBtn"};
 inline constexpr CommandId optionsEditor{"OptionsEditor"};
 inline constexpr CommandId validateDisplayResultsMessage{"ValidateDisplayResultsMessage"};
 inline constexpr CommandId checkerOptions{"OptionsZazuverivEngineOptions2"};

@@ -43,6 +43,7 @@ enum class MenuId : uint8_t {
   tagsElements,
   validate,
   tools,
+  toolsTidyProfiles,
   options,
   optionsCheckers,
   optionsConfiguration,

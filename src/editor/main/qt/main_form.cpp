@@ -51,6 +51,7 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
 #include "editor/main/qt/form_panels.h"
+#include "editor/main/qt/form_tools.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -90,6 +91,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   docs_->buildRecentFilesMenu();
   action(mainwin::cmd::viewMultiLineTabs)->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
+  tools_ = std::make_unique<mainwin::FormTools>(*this);
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(mainwin::cmd::fileOpen); }});
@@ -145,6 +147,7 @@ TBRDQEForm::~TBRDQEForm() {
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
   panels_.reset();
+  tools_.reset();
   // The documents, then the views before the empty document they show.
   docCommands_.reset();
   docs_.reset();
@@ -590,7 +593,6 @@ void TBRDQEForm::registerOwnCommands() {
       {cmd::searchFind, u"the Find dialog"},
       {cmd::searchFindNext, u"Find Next"},
       {cmd::searchReplace, u"the Replace dialog"},
-      {cmd::toolsTidy, u"HTML Tidy"},
       {cmd::optionsEditor, u"the Editor Options dialog"},
       {cmd::helpContents, u"the help contents"},
       {cmd::openDynamicHelp, u"Dynamic Help"},

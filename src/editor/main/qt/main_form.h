@@ -44,6 +44,7 @@ class FormDocuments;
 class FormDocumentCommands;
 class FormInternalCommands;
 class FormPanels;
+class FormTools;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -127,6 +128,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   InserterToolbars *inserters() const { return inserterBars_; }
   // The editor area's docks and pages, the integrated browser and the Shell windows (form_panels.h).
   mainwin::FormPanels *panels() const { return panels_.get(); }
+  // The Tools menu (form_tools.h).
+  mainwin::FormTools *tools() const { return tools_.get(); }
 
   // When the constructor began and ended loading the engine library.
   std::chrono::steady_clock::time_point bindStartTime;
@@ -281,4 +284,5 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t screenCursor_ = 0;
   InserterToolbars *inserterBars_ = nullptr; // a child of the window
   std::unique_ptr<mainwin::FormPanels> panels_;
+  std::unique_ptr<mainwin::FormTools> tools_;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// The Tools menu of the main window: the engine's document tools on the current document (lower and upper case,
+// tags removed, attribute values quoted, the template, HTML Tidy with and without its window), the choice of the
+// current HTML Tidy profile, the outside editor, and View > "View with Browser/External Viewer".
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+class TBRDQEForm;
+class fileinfoclass;
+
+namespace mainwin {
+
+class FormTools : public QObject {
+ public:
+  explicit FormTools(TBRDQEForm &form);
+
+  // Runs tool jobType on the current document (its text replaced) and renews the caption.
+  int32_t runTool(int32_t jobType);
+  // The profile names of "Select Current Profile" (rebuilt only when the engine's list changed).
+  const std::vector<std::u16string> &profileNames() const { return profiles_; }
+  int32_t profileRebuilds() const { return rebuilds_; }
+  // The outside editor's program: the configured path, else the first one found on the search path.
+  std::u16string outsideEditor() const;
+  // Saves the document when it has no file or is modified and the user agrees; true when it can be handed over.
+  bool askSaveBeforeUse(fileinfoclass *document, std::u16string_view reason);
+
+ private:
+  void buildProfiles();
+  void editWithOutsideEditor();
+  void viewExternal();
+
+  TBRDQEForm &form_;
+  std::vector<std::u16string> profiles_;
+  int32_t rebuilds_ = 0;
+};
+
+} // namespace mainwin

@@ -1,0 +1,151 @@
+// The Tools menu of the main window: the document tools' enabled states, the engine's tools run on a fixture with
+// the built engine library (Undo brings the text back), the HTML Tidy profiles, the outside editor's failure box;
+// and over every action of the window: an enabled menu item runs something, and no two visible items share a key.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/command_table.h"
+#include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/main_form.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+using namespace mainwin;
+
+QString writePage(const std::string &folder, const char *name, const char *text) {
+  testenv::writeFile(folder + "/" + name, text);
+  return QString::fromStdString(folder + "/" + name);
+}
+
+class ToolsMenu : public ::testing::Test {
+ protected:
+  void start(bool engine) {
+    globals_ = editortest::makeGlobals();
+    if (engine) {
+#ifdef BRD_ENGINE_DIR
+      ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "tools-menu-" + std::to_string(++starts_),
+                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so"));
+#endif
+    }
+    window_ = engine ? makeMainWindow(*globals_) : std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+  }
+  void renewStates() {
+    window_->activateWindow();
+    window_->currentEditView()->setFocus();
+    QApplication::processEvents();
+    window_->updateCommandStates();
+  }
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+  int starts_ = 0;
+};
+
+TEST_F(ToolsMenu, OnAnEmptyDocumentTheDocumentToolsAreOffAndConvertIsOn) {
+  start(false);
+  renewStates();
+  for (CommandId id : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate, cmd::toolsQuote,
+                       cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit})
+    EXPECT_FALSE(window_->action(id)->isEnabled()) << id.name;
+  EXPECT_TRUE(window_->action(cmd::toolsConvert)->isEnabled());
+  window_->currentEditView()->setPlainText("<P>x</P>");
+  renewStates();
+  EXPECT_TRUE(window_->action(cmd::toolsLowercase)->isEnabled());
+  EXPECT_TRUE(window_->action(cmd::editWithUltraEdit)->isEnabled());
+  QMenu *tools = window_->menu(MenuId::tools);
+  tools->popup(window_->mapToGlobal(QPoint(300, 20)));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(*tools, QStringLiteral("tools-menu")).isEmpty());
+  tools->close();
+}
+
+TEST_F(ToolsMenu, AMissingOutsideEditorGivesTheFailureBoxNamingIt) {
+  start(false);
+  const std::string folder = testenv::freshDir("tools-outside-editor");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<p>x</p>\n")), 0);
+  globals_->viewSettings->ultraEditPath.setString(u"/no/such/folder/uedit64");
+  window_->runCommand(cmd::editWithUltraEdit);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open With UltraEdit/UEStudio");
+  EXPECT_NE(boxes_.shown[0].content.find(u"\"/no/such/folder/uedit64\""), std::u16string::npos)
+      << u16::toUtf8(boxes_.shown[0].content);
+}
+
+TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
+  start(false);
+  renewStates();
+  std::map<QString, QStringList> byKey;
+  for (QAction *item : window_->findChildren<QAction *>()) {
+    if (item->isSeparator() || item->menu() != nullptr) continue;
+    const QString command = item->property(TBRDQEForm::commandProperty).toString();
+    const bool inMenu = !item->associatedObjects().isEmpty();
+    if (!command.isEmpty() && inMenu && item->isEnabled() && item->isVisible())
+      EXPECT_TRUE(window_->hasCommand(command)) << command.toStdString() << " runs nothing";
+    if (!item->isVisible() || item->shortcut().isEmpty()) continue;
+    // A command's menu item and its buttons share the command's key.
+    const QString name = command.isEmpty() ? item->objectName() : command;
+    QStringList &names = byKey[item->shortcut().toString()];
+    if (!names.contains(name)) names << name;
+  }
+  for (const auto &[key, names] : byKey) EXPECT_EQ(names.size(), 1) << key.toStdString() << ": " << names.join(", ").toStdString();
+}
+
+#ifdef BRD_ENGINE_DIR
+TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
+  start(true);
+  const std::string folder = testenv::freshDir("tools-lower-case");
+  const QString original = QStringLiteral("<!DOCTYPE html>\n<HTML LANG=\"en\"><HEAD><TITLE>T</TITLE></HEAD><BODY><P>Text</P></BODY></HTML>\n");
+  ASSERT_EQ(window_->openFile(writePage(folder, "upper.html", original.toUtf8().constData())), 0);
+  window_->runCommand(cmd::toolsLowercase);
+  const QString changed = window_->currentEditView()->toPlainText();
+  EXPECT_TRUE(changed.contains("<p>Text</p>")) << changed.toStdString();
+  EXPECT_TRUE(window_->currentFileInfo()->isModified());
+  window_->runCommand(cmd::editUndo);
+  EXPECT_EQ(window_->currentEditView()->toPlainText().trimmed().toStdString(), original.trimmed().toStdString());
+}
+
+TEST_F(ToolsMenu, TheProfilesAreRebuiltOnlyAfterAChangeOrAReload) {
+  start(true);
+  QMenu *profiles = window_->menu(MenuId::toolsTidyProfiles);
+  ASSERT_NE(profiles, nullptr);
+  emit profiles->aboutToShow();
+  const int32_t built = window_->tools()->profileRebuilds();
+  EXPECT_GE(built, 1);
+  EXPECT_FALSE(window_->tools()->profileNames().empty());
+  emit profiles->aboutToShow();
+  EXPECT_EQ(window_->tools()->profileRebuilds(), built);
+  window_->findChild<QAction *>("ToolsTidyReloadProfiles")->trigger();
+  emit profiles->aboutToShow();
+  EXPECT_EQ(window_->tools()->profileRebuilds(), built + 1);
+}
+#endif
+
+} // namespace
