@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -13,17 +16,22 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/inserter_items.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/validate_document.h"
 #include "editor/main/command_table.h"
 #include "editor/main/document_commands.h"
+#include "editor/main/editing_model.h"
+#include "editor/main/inserter_insert.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/main_form_editing.h"
 #include "platform/dialog.h"
 #include "platform/process.h"
 #include "platform/shell_open.h"
 #include "platform/system_info.h"
+#include "platform/text.h"
 
 namespace mainwin {
 
@@ -191,6 +199,84 @@ void FormTools::viewExternal() {
   }
   if (shellopen::openDocument(path) != shellopen::Outcome::opened)
     form_.setStatusBarText(u"The document could not be opened with the system's viewer.", statusError);
+}
+
+VariableContext FormTools::variableContext() const {
+  VariableContext c;
+  fileinfoclass *document = form_.currentFileInfo();
+  c.hasDocument = document != nullptr;
+  if (document) c.address = document->file.webAddress.empty() ? document->file.path : document->file.webAddress;
+  QPlainTextEdit *view = form_.currentEditView();
+  c.hasTextControl = view != nullptr && qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()) != nullptr;
+  if (view) c.selection = view->textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
+  if (EditorGlobals *globals = editorGlobals()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
+  c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
+    QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));
+    const EngineApi &api = editorEngine();
+    if (pattern.isEmpty() && api.QNBGetStringW && configHandle() >= 0) {
+      const char16_t *stored = api.QNBGetStringW(configHandle(), time ? 7013 : 7014);
+      if (stored) pattern = QString::fromUtf16(stored);
+    }
+    if (pattern.isEmpty()) pattern = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");
+    const QString shown = QDateTime::currentDateTime().toString(pattern);
+    if (shown.isEmpty()) return std::nullopt;
+    return shown.toStdU16String();
+  };
+  c.environment = [](std::u16string_view name) -> std::optional<std::u16string> {
+    const QByteArray key = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toUtf8();
+    if (!qEnvironmentVariableIsSet(key.constData())) return std::nullopt;
+    return qEnvironmentVariable(key.constData()).toStdU16String();
+  };
+  c.exists = [](std::u16string_view path) {
+    return QFileInfo::exists(QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size())));
+  };
+  return c;
+}
+
+void FormTools::runInserterProgram(const InserterItem &entry) {
+  if (!entry.extra || !entry.extra->shellExecute || entry.extra->shellExecute->empty()) return;
+  const std::u16string parameters = entry.extra->shellParams ? *entry.extra->shellParams : std::u16string();
+  const ProgramCall call = inserterProgramCall(*entry.extra->shellExecute, parameters, variableContext(),
+                                               static_cast<uint32_t>(entry.extra->shellFlags));
+  if (!call.error.empty()) {
+    form_.setStatusBarText(u"shellexecute failed; reason: " + call.error, statusError | statusBeep);
+    return;
+  }
+  std::u16string error;
+  int32_t code = 0;
+  proc::RunOptions options;
+  if (!proc::start(call.arguments, options, &error, &code)) {
+    form_.setStatusBarText(u"ShellExecute() failed with return value of " + u16::fromUtf8(std::to_string(code)) +
+                               u". Does \"" + call.arguments.front() + u"\" exist?",
+                           statusError | statusBeep);
+  }
+}
+
+void FormTools::insertInserterEntry(InserterItem &entry) {
+  if (form_.model().shuttingDown) return;
+  runInserterProgram(entry);
+  if ((entry.flags & entrySeparator) != 0) return;
+  InserterEntryText text;
+  text.insertText = entry.insertText ? std::u16string_view(*entry.insertText) : std::u16string_view();
+  if (entry.shiftPrependText) text.shiftPrependText = std::u16string_view(*entry.shiftPrependText);
+  text.flags = entry.flags;
+  text.shellFlags = entry.extra ? static_cast<uint32_t>(entry.extra->shellFlags) : 0u;
+  QPlainTextEdit *view = form_.currentEditView();
+  const bool shift = (QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+  const bool selection = view != nullptr && view->textCursor().hasSelection();
+  EditingModel &editing = form_.editing().model();
+  const InsertPlan plan = planInserterInsert(text, variableContext(), shift, selection, editing.isCurrentDocumentXhtml());
+  if (!plan.error.empty()) {
+    form_.setStatusBarText(u"Failed (check inserttext2 syntax); more: " + plan.error, statusError | statusBeep);
+    return;
+  }
+  if (plan.insert && view != nullptr) {
+    LinePair lines;
+    const bool perLine = entry.extra && (!entry.extra->prependEachLine.empty() || !entry.extra->appendEachLine.empty());
+    if (perLine) lines = {entry.extra->prependEachLine, entry.extra->appendEachLine};
+    editing.insertTextAround(plan.start, plan.end, perLine ? &lines : nullptr, plan.flags);
+  }
+  if (view) view->setFocus();
 }
 
 } // namespace mainwin

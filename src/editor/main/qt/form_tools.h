@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "editor/main/inserter_variables.h"
+
 class TBRDQEForm;
 class fileinfoclass;
+struct InserterItem;
 
 namespace mainwin {
 
@@ -25,6 +28,12 @@ class FormTools : public QObject {
   std::u16string outsideEditor() const;
   // Saves the document when it has no file or is modified and the user agrees; true when it can be handed over.
   bool askSaveBeforeUse(fileinfoclass *document, std::u16string_view reason);
+  // What the variables of inserter texts and programs read: the current document, the focused view's selection.
+  VariableContext variableContext() const;
+  // An inserter entry's program, started with its arguments (no shell); a failure goes to the status bar.
+  void runInserterProgram(const InserterItem &entry);
+  // Choosing an inserter entry that inserts text (its program first, when it has one).
+  void insertInserterEntry(InserterItem &entry);
 
  private:
   void buildProfiles();
