@@ -47,6 +47,9 @@ EntryInfo entryInfo(std::u16string_view path) {
     out.size = static_cast<uint64_t>(info.st_size);
   } else {
     out.kind = S_ISDIR(info.st_mode) ? EntryKind::folder : EntryKind::other;
+    if (S_ISFIFO(info.st_mode)) out.other = OtherKind::fifo;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) out.other = OtherKind::device;
+    if (S_ISSOCK(info.st_mode)) out.other = OtherKind::socket;
   }
   return out;
 }

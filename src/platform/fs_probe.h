@@ -10,10 +10,13 @@
 namespace fs {
 
 enum class EntryKind { none, file, folder, other };
+// What an entry of kind other is.
+enum class OtherKind { none, fifo, device, socket };
 
 struct EntryInfo {
   EntryKind kind = EntryKind::none; // symbolic links followed; other: a FIFO, a device, a socket
   uint64_t size = 0;                // of a regular file
+  OtherKind other = OtherKind::none; // of kind other
 };
 
 EntryInfo entryInfo(std::u16string_view path);

@@ -459,10 +459,15 @@ SaveEncodingCheck fileinfoclass::checkSaveEncoding(int32_t page) {
   if (!whole) {
     EncodableCache cache(check.codePage);
     std::unordered_map<char32_t, bool> listed;
+    int64_t line = 1;
     for (size_t i = 0, units = 1; i < text.size(); i += units) {
       const char32_t point = codePointAt(text, i, units);
-      if (!cache.holds(std::u16string_view(text).substr(i, units), point) && listed.emplace(point, true).second)
+      // A line ends at LF, at CR not followed by LF.
+      if (point == u'\n' || (point == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) ++line;
+      if (!cache.holds(std::u16string_view(text).substr(i, units), point) && listed.emplace(point, true).second) {
+        if (check.lost.empty()) check.firstLostLine = line;
         check.lost.push_back(point);
+      }
     }
   }
   check.declaredCodePage = declaredCharsetOfText(*editDocument, documentOptions.documentKind).codePage;

@@ -80,6 +80,7 @@ struct EditDocumentEncoding {
 struct SaveEncodingCheck {
   int32_t codePage = 0;           // the code page written (0 and the ANSI numbers resolved: UTF-8 is 65001)
   std::vector<char32_t> lost;     // the characters it cannot represent, each once, in the order of the text
+  int64_t firstLostLine = 0;      // the line (from 1) of the first of them; 0 when none is lost
   int32_t declaredCodePage = -1;  // the code page of the charset the text declares, -1 none
   bool declarationMismatch = false; // the declared charset would not read the written bytes back as the text
   bool lossless() const { return lost.empty() && !declarationMismatch; }

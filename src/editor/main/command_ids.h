@@ -18,6 +18,7 @@ namespace cmd {
 // File.
 inline constexpr CommandId fileNew{"FileNew"};
 inline constexpr CommandId fileOpen{"FileOpen"};
+inline constexpr CommandId fileOpenWithEncoding{"FileOpenWithEncoding"};
 inline constexpr CommandId fileOpenFromTheWeb{"FileOpenFromTheWeb"};
 inline constexpr CommandId fileReload{"FileReload"};
 inline constexpr CommandId fileReloadAll{"FileReloadAll"};

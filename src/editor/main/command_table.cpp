@@ -68,6 +68,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::fileNew, u"&New", M::file, 0, K::newDocument),
     submenu(M::fileTemplates, "FileNewFromTemplateMenu", u"New from &Template", M::file),
     command(cmd::fileOpen, u"&Open...", M::file, 0, K::open),
+    command(cmd::fileOpenWithEncoding, u"Open with Encoding...", M::file, 0),
     submenu(M::fileRecentFiles, "FileReopenMenu", u"Open Recent &File", M::file),
     submenu(M::fileRecentFolders, "FileOpenFromRecentFolderMenu", u"Open from Recent Fol&der...", M::file),
     command(cmd::fileOpenFromTheWeb, u"Open from the We&b...", M::file, 0, "Ctrl+Shift+O"),

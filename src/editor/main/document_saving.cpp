@@ -149,7 +149,9 @@ int32_t DocumentCommands::confirmSaveEncoding(fileinfoclass *document, bool copy
   if (!check.lost.empty()) {
     const size_t count = check.lost.size();
     text = name + u" holds " + u16::fromUtf8(std::to_string(count)) + (count == 1 ? u" character" : u" characters") +
-           u" that " + target + u" cannot represent: " + codePointList(check.lost) + u".";
+           u" that " + target + u" cannot represent: " + codePointList(check.lost) + u". The first, " +
+           codePointList({check.lost.front()}) + u", is on line " + u16::fromUtf8(std::to_string(check.firstLostLine)) +
+           u".";
     text += references ? u"\n\nSave it as UTF-8, which represents every character, or write those characters as "
                          u"character references (such as \"&#x200B;\") and save it in " + target + u"."
                        : u"\n\nSave it as UTF-8, which represents every character.";

@@ -127,10 +127,8 @@ void EditingModel::goToLine() {
     if (!parseField(answer.character, c) || c < 1) {
       characterValid = false;
     } else {
-      if (line < 0) line = view->lineOfOffset(view->cursorOffset());
-      const auto length = static_cast<int64_t>(view->lineText(line).size());
-      if (c > length) c = length + 1;
-      target = view->lineStart(line) + c - 1;
+      // A position past the line's end is its end; positions count UTF-16 units.
+      target = ui::lineColumnToOffset(view, line, c - 1);
     }
   }
   if (target >= 0) {

@@ -488,6 +488,26 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
     EXPECT_EQ(savedShown, c.result == saveDone);
   }
 
+  // A check mark on the second line: the box names it and its line; cancelled, the file keeps every byte.
+  {
+    const std::string original =
+        "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9\r\n<p>done</p></body></html>\r\n";
+    fileinfoclass *marks = open("marks.html", original);
+    marks->documentOptions.documentKind = dockind::html;
+    marks->setCodePage(1252, true);
+    edit(marks, u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9\r\n<p>done \u2713</p></body>"
+                u"</html>\r\n");
+    shown.clear();
+    answers = {dialog::IDCANCEL};
+    EXPECT_EQ(commands.saveFileTab(-1, marks, nullptr, 0), saveCancelled);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].content.find(u"1 character that windows-1252 cannot represent: U+2713. The first, U+2713, is on "
+                                    u"line 2."),
+              std::u16string::npos)
+        << u16::toUtf8(shown[0].content);
+    EXPECT_EQ(testenv::readFile(at("marks.html")), original);
+  }
+
   // A script cannot take references: UTF-8 or nothing.
   fileinfoclass *script = open("lost.js", "var a = 'x';");
   script->documentOptions.documentKind = dockind::script;

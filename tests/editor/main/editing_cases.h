@@ -340,6 +340,11 @@ inline void runEditCommandCases(const ViewMaker &make) {
     b.host.goTo = {true, u"", u"x"};
     b.model.goToLine();
     EXPECT_EQ(narrow(b.host.boxes.back()), "You've entered an invalid character position.");
+    // Character positions count UTF-16 units: an astral character before the position is two of them.
+    load(*b.view, u"\U0001F600ab\n|x");
+    b.host.goTo = {true, u"1", u"4"};
+    b.model.goToLine();
+    EXPECT_EQ(narrow(marked(*b.view)), narrow(u"\U0001F600a|b\nx"));
   }
   {
     SCOPED_TRACE("Tab on a selection with Use Tab Character");

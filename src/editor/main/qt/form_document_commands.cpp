@@ -1,14 +1,8 @@
 #include "editor/main/qt/form_document_commands.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -20,6 +14,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
+#include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
@@ -31,16 +26,6 @@ namespace mainwin {
 namespace {
 
 QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-std::u16string fromQ(const QString &text) { return text.toStdU16String(); }
-
-// The encodings the encoding dialog offers: code page and name.
-constexpr struct {
-  int32_t codePage;
-  const char *name;
-} offeredEncodings[] = {
-    {65001, "UTF-8"}, {1200, "UTF-16 (little-endian)"}, {1201, "UTF-16 (big-endian)"},
-    {1252, "Western European (windows-1252)"}, {28591, "Western European (ISO-8859-1)"},
-};
 
 // The save dialog over the editor's file filters; the checks of an existing name are the editor's own.
 bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
@@ -65,34 +50,20 @@ bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
   return true;
 }
 
-bool runQtEncodingDialog(QWidget *owner, EncodingDialogState &state) {
-  QDialog dialog(owner);
-  dialog.setObjectName("TFileEncodingDlg");
+// The window's file encoding dialog in save mode; browsing runs the save dialog on the path shown.
+bool runQtEncodingDialog(QWidget *owner, TFileEncodingDlg &dialog, EncodingDialogState &state) {
   dialog.setWindowTitle(toQ(state.caption));
-  auto *form = new QFormLayout(&dialog);
-  auto *path = new QLineEdit(toQ(state.path), &dialog);
-  path->setObjectName("FilePathEdit");
-  auto *encoding = new QComboBox(&dialog);
-  encoding->setObjectName("EncodingCombo");
-  for (const auto &offered : offeredEncodings) {
-    encoding->addItem(QString::fromLatin1(offered.name), offered.codePage);
-    if (offered.codePage == state.codePage) encoding->setCurrentIndex(encoding->count() - 1);
-  }
-  auto *signature = new QCheckBox(QStringLiteral("Write a byte order mark"), &dialog);
-  signature->setObjectName("SignatureCheck");
-  signature->setChecked(state.signature);
-  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(QStringLiteral("File:"), path);
-  form->addRow(QStringLiteral("Encoding:"), encoding);
-  form->addRow(signature);
-  form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  state.path = fromQ(path->text());
-  state.codePage = encoding->currentData().toInt();
-  state.signature = signature->isChecked();
-  return true;
+  const auto browse = [owner, &state](std::u16string &path) {
+    SaveDialogState save;
+    save.title = state.caption;
+    const size_t slash = path.rfind(u'/');
+    save.folder = slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
+    save.fileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
+    if (!runQtSaveDialog(owner, save)) return false;
+    path = save.fileName;
+    return true;
+  };
+  return dialog.executeSave(browse, state.path, state.codePage, state.signature);
 }
 
 } // namespace
@@ -113,7 +84,9 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     }
   }
   saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, state); };
-  encodingDialog = [this](EncodingDialogState &state) { return runQtEncodingDialog(&form_, state); };
+  encodingDialog = [this](EncodingDialogState &state) {
+    return runQtEncodingDialog(&form_, form_.documents().encodingDialog(), state);
+  };
   form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
   form_.documents().closeRequest = [this](fileinfoclass *document) {
     commands_.closeFileTab(-1, document, closeOfferCancel);

@@ -24,7 +24,7 @@ class FormDocumentCommands : public DocumentCommandsHost {
   EditorPrinter &printer();
 
   // The dialogs: true when a name (and encoding) was chosen. The defaults are the file dialog of ui/qt/file_dialogs.h
-  // (which a test presenter answers) and a small encoding dialog.
+  // (which a test presenter answers) and the window's file encoding dialog.
   std::function<bool(SaveDialogState &)> saveDialog;
   std::function<bool(EncodingDialogState &)> encodingDialog;
 

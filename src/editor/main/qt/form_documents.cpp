@@ -1,6 +1,7 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_panels.h"
 
+#include <QGuiApplication>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -12,6 +13,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
@@ -277,15 +279,42 @@ void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16stri
     setup.fileName = fileName;
   }
   setup.multiSelect = true;
-  ui::FileDialogChoice choice;
-  if (!ui::runFileDialog(&form_, setup, choice)) return;
-  lastFileType_ = choice.selectedType;
-  opener_.fileTypeIndex = choice.selectedType;
-  const bool busy = choice.files.size() >= 4;
+  const bool withEncoding = (modeFlags & openDialogEncoding) != 0 ||
+                            (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+  std::vector<std::u16string> files;
+  int32_t chosenCodePage = codePage;
+  if (withEncoding) {
+    TFileEncodingDlg &dialog = encodingDialog();
+    dialog.setWindowTitle(QStringLiteral("Open File with Encoding"));
+    if (!fileName.empty()) files.emplace_back(fileName);
+    bool autodetect = false;
+    const auto browse = [this, &setup](std::vector<std::u16string> &chosen) {
+      ui::FileDialogChoice choice;
+      if (!ui::runFileDialog(encodingDialog_, setup, choice)) return false;
+      lastFileType_ = choice.selectedType;
+      chosen = choice.files;
+      return true;
+    };
+    if (!dialog.executeOpen(browse, files, chosenCodePage, autodetect)) return;
+    if (autodetect) chosenCodePage = -1;
+    opener_.fileTypeIndex = lastFileType_;
+  } else {
+    ui::FileDialogChoice choice;
+    if (!ui::runFileDialog(&form_, setup, choice)) return;
+    lastFileType_ = choice.selectedType;
+    opener_.fileTypeIndex = choice.selectedType;
+    files = std::move(choice.files);
+  }
+  const bool busy = files.size() >= 4;
   if (busy) form_.setBusyCursor(true);
-  opener_.openChosenFiles(choice.files, codePage, (modeFlags & openDialogFromRecent) != 0);
+  opener_.openChosenFiles(files, chosenCodePage, (modeFlags & openDialogFromRecent) != 0);
   if (busy) form_.setBusyCursor(false);
   if (options) options->lastOpenFileFolder.setString(last.c_str());
+}
+
+TFileEncodingDlg &FormDocuments::encodingDialog() {
+  if (encodingDialog_ == nullptr) encodingDialog_ = new TFileEncodingDlg(&form_);
+  return *encodingDialog_;
 }
 
 void FormDocuments::renewTabs() {

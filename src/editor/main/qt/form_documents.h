@@ -24,6 +24,7 @@
 
 class DocumentTabRow;
 class QPlainTextEdit;
+class TFileEncodingDlg;
 class QTextDocument;
 class TBRDQEForm;
 
@@ -86,9 +87,14 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The Open dialog (File > Open): several files chosen in the editor's file types, starting in the last open
   // folder (a given file name's folder, else a given folder, becomes it first); every chosen file opens in order,
   // the last one selected. Mode flag 4: the name comes from the recent files list. Nothing before the editor is
-  // ready or when the dialog is cancelled.
+  // ready or when the dialog is cancelled. Mode flag 1 (or Shift held down): the file encoding dialog instead, which
+  // opens the file typed or browsed there in the encoding chosen there.
   void openFilesWithDialog(std::u16string_view folder, std::u16string_view fileName, int32_t codePage,
                            uint32_t modeFlags);
+  // The editor's parser table (file types and their schemes) that the documents are highlighted by.
+  ui::ParserSchemeTable &fileTypes() { return fileTypes_; }
+  // The window's file encoding dialog, made on first use and kept (opening and saving share it).
+  TFileEncodingDlg &encodingDialog();
   // --- recent lists (form_recent_menus.cpp) -----------------------------------------------------------------------
   RecentLists &recentLists() { return recent_; }
   // Rebuilds File > "Open Recent &File" (FileReopenMenu): an item a recent file, then "Clear Recent Files List".
@@ -99,7 +105,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void buildRecentFoldersMenu(bool forSaving = false);
   // Save As into a recent folder (the window's document commands put theirs in place).
   std::function<void(const std::u16string &)> saveToFolder;
-  // Opens the recent file of the index (its code page; a failure offers "&Remove from List").
+  // Opens the recent file of the index (its code page; a failure offers "&Remove from List"); with Shift held down
+  // through the encoding dialog, with that file and code page.
   void openRecentFile(size_t index);
   void clearRecentFiles();
   void clearRecentFolders();
@@ -201,10 +208,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   std::vector<fileinfoclass *> shown_[DocumentTabs::rowCount];
   bool mirroring_ = false;
   int32_t lastFileType_ = 0; // the file type last used in the Open dialog
+  TFileEncodingDlg *encodingDialog_ = nullptr; // a child of the window
   RecentLists recent_;
 };
 
-// Mode flag of openFilesWithDialog: the file name comes from the recent files list.
+// Mode flags of openFilesWithDialog: the encoding dialog; the file name comes from the recent files list.
+inline constexpr uint32_t openDialogEncoding = 0x1;
 inline constexpr uint32_t openDialogFromRecent = 0x4;
 
 } // namespace mainwin

@@ -1,5 +1,6 @@
 // The recent files and recent folders menus of the main window and their commands.
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include "editor/app/editor_globals.h"
@@ -83,6 +84,10 @@ void FormDocuments::buildRecentFoldersMenu(bool forSaving) {
 void FormDocuments::openRecentFile(size_t index) {
   if (index >= recent_.files.size()) return;
   const RecentFile file = recent_.files[index];
+  if ((QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0) {
+    openFilesWithDialog({}, file.name, file.codePage, openDialogEncoding | openDialogFromRecent);
+    return;
+  }
   FileTabRequest request;
   request.hasFileName = true;
   request.fileName = file.name;

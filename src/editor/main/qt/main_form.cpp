@@ -565,6 +565,7 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::fileExit, [this] { close(); });
   setHandler(cmd::fileNew, [this] { docs_->newDocument(-1, 0); });
   setHandler(cmd::fileOpen, [this] { docs_->openFilesWithDialog({}, {}, -1, 0); });
+  setHandler(cmd::fileOpenWithEncoding, [this] { docs_->openFilesWithDialog({}, {}, -1, openDialogEncoding); });
   setHandler(cmd::fileOpenFromTheWeb, [this] { docs_->openFromTheWeb(); });
   setHandler(cmd::viewNextDocument, [this] { docs_->tabs().nextDocument(false); });
   setHandler(cmd::viewPreviousDocument, [this] { docs_->tabs().previousDocument(false); });
