@@ -145,6 +145,15 @@ inline constexpr CommandId toolsQuote{"ToolsQuote"};
 inline constexpr CommandId toolsConvert{"ToolsConvert"};
 inline constexpr CommandId editWithUltraEdit{"EditWithUltraEdit"};
 inline constexpr CommandId viewExternal{"ViewExternalBtn"};
+// Drag and Drop, logging.
+inline constexpr CommandId dragDropViewWindow{"DragDropViewDragDropWindow"};
+inline constexpr CommandId dragDropUseTool{"DragDropUseTool"};
+inline constexpr CommandId dragDropUseValidator{"DragDropUseZazuveriv"};
+inline constexpr CommandId dragDropOptions{"DragDropOptions"};
+inline constexpr CommandId optionsLoggingEnable{"OptionsLoggingEnable"};
+inline constexpr CommandId optionsLoggingView{"OptionsLoggingView"};
+inline constexpr CommandId optionsLoggingDelete{"OptionsLoggingDelete"};
+inline constexpr CommandId viewValidationLog{"ViewValidationLog"};
 inline constexpr CommandId optionsEditor{"OptionsEditor"};
 inline constexpr CommandId validateDisplayResultsMessage{"ValidateDisplayResultsMessage"};
 inline constexpr CommandId checkerOptions{"OptionsZazuverivEngineOptions2"};

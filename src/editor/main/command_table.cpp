@@ -164,6 +164,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     checkable(command(cmd::viewWebBrowser, u"&Web Browser", M::viewWindows, 0, "F8")),
     command(cmd::viewRefreshShellWindows, u"Refresh Shell Windows", M::view, 2, "F5"),
     command(cmd::viewExternal, u"View with Browser/Extern&al Viewer", M::view, 2, "Alt+F8"),
+    command(cmd::viewValidationLog, u"&View Validation Log", M::view, 2),
     submenu(M::viewOther, "ViewOtherSubmenu", u"Ot&her", M::view, 2),
     submenu(M::viewOtherStyle, "ViewOtherStyleThemeSubmenu", u"&Style / Theme", M::viewOther, 0),
     checkable(command(cmd::viewStyleNormal, u"&Normal / Light", M::viewOtherStyle, 0)),
@@ -238,6 +239,17 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::editTidyProfiles, u"&HTML Tidy Profiles", M::optionsConfigurationFiles, 0),
     command(cmd::editLinkCheckerConfig, u"&Link Checker", M::optionsConfigurationFiles, 0),
     checkable(command(cmd::optionsOfflineMode, u"O&ffline Mode", M::options, 0)),
+
+    submenu(M::optionsLogging, "OptionsLoggingSubmenu", u"&Logging", M::options, 3),
+    checkable(command(cmd::optionsLoggingEnable, u"&Enable Logging", M::optionsLogging, 0, "Alt+F5")),
+    command(cmd::optionsLoggingView, u"&View Log", M::optionsLogging, 0),
+    command(cmd::optionsLoggingDelete, u"&Delete Log", M::optionsLogging, 0),
+
+    submenu(M::dragAndDrop, "DragAndDropMenu", u"&Drag and Drop", M::bar),
+    checkable(command(cmd::dragDropViewWindow, u"Vie&w Drag and Drop Window Icon", M::dragAndDrop, 0)),
+    checkable(command(cmd::dragDropUseTool, u"Use Selected &Tool on Dropped Files", M::dragAndDrop, 0)),
+    checkable(command(cmd::dragDropUseValidator, u"Use &Zazuveriv on Dropped Files", M::dragAndDrop, 0, "Ctrl+F2")),
+    command(cmd::dragDropOptions, u"&Drag and Drop Options...", M::dragAndDrop, 1),
 
     submenu(M::help, "HelpMenu", u"&Help", M::bar),
     command(cmd::helpContents, u"&Contents", M::help, 0),

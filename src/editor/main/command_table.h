@@ -44,6 +44,8 @@ enum class MenuId : uint8_t {
   validate,
   tools,
   toolsTidyProfiles,
+  dragAndDrop,
+  optionsLogging,
   options,
   optionsCheckers,
   optionsConfiguration,

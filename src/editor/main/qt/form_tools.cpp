@@ -25,6 +25,7 @@
 #include "editor/main/inserter_insert.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/main_form_editing.h"
 #include "platform/dialog.h"
@@ -68,7 +69,10 @@ FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
   form.setHandler(cmd::viewExternal, [this] { viewExternal(); });
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
     connect(profiles, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
+  dropAndLog_ = std::make_unique<FormDropAndLog>(form);
 }
+
+FormTools::~FormTools() = default;
 
 int32_t FormTools::runTool(int32_t jobType) {
   if (!form_.model().ready || form_.model().shuttingDown) return -5;

@@ -4,6 +4,7 @@
 // current HTML Tidy profile, the outside editor, and View > "View with Browser/External Viewer".
 #include <QObject>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@ struct InserterItem;
 
 namespace mainwin {
 
+class FormDropAndLog;
+
 class FormTools : public QObject {
  public:
   explicit FormTools(TBRDQEForm &form);
+  ~FormTools() override;
+  // The Drag and Drop menu and the logging commands.
+  FormDropAndLog &dropAndLog() { return *dropAndLog_; }
 
   // Runs tool jobType on the current document (its text replaced) and renews the caption.
   int32_t runTool(int32_t jobType);
@@ -41,6 +47,7 @@ class FormTools : public QObject {
   void viewExternal();
 
   TBRDQEForm &form_;
+  std::unique_ptr<FormDropAndLog> dropAndLog_;
   std::vector<std::u16string> profiles_;
   int32_t rebuilds_ = 0;
 };

@@ -21,7 +21,13 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/command_table.h"
 #include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_tools.h"
+#include "editor/app/drag_drop_window.h"
+#include "editor/app/qt/drag_drop_forms.h"
+#include "editor/main/recovery_copies.h"
+#include "editor/main/qt/form_documents.h"
+#include "platform/dialog.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -40,6 +46,8 @@ class ToolsMenu : public ::testing::Test {
  protected:
   void start(bool engine) {
     globals_ = editortest::makeGlobals();
+    // The logging tip is a window of its own that waits for its answer; these tests are about the log.
+    globals_->options->tipFlags &= ~0x80u;
     if (engine) {
 #ifdef BRD_ENGINE_DIR
       ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "tools-menu-" + std::to_string(++starts_),
@@ -118,7 +126,72 @@ TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
   for (const auto &[key, names] : byKey) EXPECT_EQ(names.size(), 1) << key.toStdString() << ": " << names.join(", ").toStdString();
 }
 
+TEST_F(ToolsMenu, TheDropWindowHiddenFromItsPopupStaysHiddenAfterARestart) {
+  globals_ = editortest::makeGlobals();
+  globals_->options->flags40 |= f40ShowDragDropWindow;
+  window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+  window_->model().ready = true;
+  window_->show();
+  TDragDropForm *drop = window_->tools()->dropAndLog().dropWindow();
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->isVisible());
+  EXPECT_FALSE(ui::screenshot(*drop, QStringLiteral("drag-and-drop-window")).isEmpty());
+  drop->HideDragDropWindowPopup->trigger();
+  EXPECT_FALSE(drop->isVisible());
+  emit window_->menu(MenuId::dragAndDrop)->aboutToShow();
+  EXPECT_FALSE(window_->action(cmd::dragDropViewWindow)->isChecked());
+  // Its popup's validator switch and the menu's tool switch change one bit each, in both records.
+  const uint32_t before = window_->model().options().optionsFlags40;
+  drop->DragDropUseZazuverivPopup->trigger();
+  EXPECT_EQ(window_->model().options().optionsFlags40 ^ before, dropUseValidator);
+  window_->runCommand(cmd::dragDropUseTool);
+  EXPECT_EQ(window_->model().options().optionsFlags40 ^ before, dropUseValidator | dropUseTool);
+  EXPECT_EQ(globals_->viewSettings->flags & (dropUseValidator | dropUseTool), window_->model().options().optionsFlags40 & (dropUseValidator | dropUseTool));
+  window_->shutdownWork(MainWindowServices::ShutdownWork::keepLayout);
+  window_.reset();
+  EXPECT_EQ(globals_->options->flags40 & f40ShowDragDropWindow, 0u);
+  window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+  EXPECT_EQ(window_->tools()->dropAndLog().dropWindow(), nullptr);
+}
+
+TEST_F(ToolsMenu, ViewLogWithoutALogFileShowsTheBoxAndOpensNoTab) {
+  start(false);
+  const size_t documents = window_->documents().documents().size();
+  window_->runCommand(cmd::viewValidationLog);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: No Log File On Disk");
+  EXPECT_EQ(window_->documents().documents().size(), documents);
+}
+
 #ifdef BRD_ENGINE_DIR
+TEST_F(ToolsMenu, DeleteLogAnsweredNoDeletesNothingAndAnOpenEditedLogIsKept) {
+  start(true);
+  const char16_t *name = editorEngine().QNBGetStringW(globals_->vol.getConfigHandle(), 7008);
+  ASSERT_TRUE(name && *name);
+  const std::string log = u16::toUtf8(name);
+  testenv::writeFile(log, "validated a.html: 0 errors\n");
+  boxes_.answers = {dialog::IDNO};
+  window_->runCommand(cmd::optionsLoggingDelete);
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(log)));
+  // Open and edited: after Yes and OK the tab closes without a question, the file goes, the edits stay a copy.
+  window_->runCommand(cmd::optionsLoggingView);
+  ASSERT_EQ(window_->currentFileInfo()->file.path, std::u16string(name));
+  window_->currentEditView()->selectAll();
+  window_->currentEditView()->insertPlainText("my notes");
+  ASSERT_TRUE(window_->currentFileInfo()->isModified());
+  boxes_.shown.clear();
+  boxes_.answers = {dialog::IDYES, dialog::IDOK};
+  window_->runCommand(cmd::optionsLoggingDelete);
+  EXPECT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(log)));
+  for (fileinfoclass *document : window_->documents().documents()) EXPECT_NE(document->file.path, std::u16string(name));
+  bool kept = false;
+  for (const RecoveryDocument &copy : readRecoveryCopies()) kept = kept || (copy.fileName == name && copy.text == u"my notes");
+  EXPECT_TRUE(kept);
+  discardRecoveryCopies();
+}
+
 TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
   start(true);
   const std::string folder = testenv::freshDir("tools-lower-case");
