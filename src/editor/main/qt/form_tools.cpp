@@ -26,6 +26,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_drop_log.h"
+#include "editor/main/qt/form_help.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/main_form_editing.h"
 #include "platform/dialog.h"
@@ -70,6 +71,7 @@ FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
     connect(profiles, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
   dropAndLog_ = std::make_unique<FormDropAndLog>(form);
+  help_ = std::make_unique<FormHelp>(form);
 }
 
 FormTools::~FormTools() = default;

@@ -17,6 +17,7 @@ struct InserterItem;
 namespace mainwin {
 
 class FormDropAndLog;
+class FormHelp;
 
 class FormTools : public QObject {
  public:
@@ -24,6 +25,8 @@ class FormTools : public QObject {
   ~FormTools() override;
   // The Drag and Drop menu and the logging commands.
   FormDropAndLog &dropAndLog() { return *dropAndLog_; }
+  // The Help menu's topic and dynamic help.
+  FormHelp &help() { return *help_; }
 
   // Runs tool jobType on the current document (its text replaced) and renews the caption.
   int32_t runTool(int32_t jobType);
@@ -48,6 +51,7 @@ class FormTools : public QObject {
 
   TBRDQEForm &form_;
   std::unique_ptr<FormDropAndLog> dropAndLog_;
+  std::unique_ptr<FormHelp> help_;
   std::vector<std::u16string> profiles_;
   int32_t rebuilds_ = 0;
 };

@@ -595,8 +595,6 @@ void TBRDQEForm::registerOwnCommands() {
       {cmd::searchFindNext, u"Find Next"},
       {cmd::searchReplace, u"the Replace dialog"},
       {cmd::optionsEditor, u"the Editor Options dialog"},
-      {cmd::helpContents, u"the help contents"},
-      {cmd::openDynamicHelp, u"Dynamic Help"},
   };
   for (const auto &[id, what] : notBuilt) setHandler(id, [what] { showNotBuiltBox(what); });
 }

@@ -23,6 +23,11 @@
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/form_help.h"
+#include "ui/help_addresses.h"
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include "editor/app/drag_drop_window.h"
 #include "editor/app/qt/drag_drop_forms.h"
 #include "editor/main/recovery_copies.h"
@@ -190,6 +195,29 @@ TEST_F(ToolsMenu, DeleteLogAnsweredNoDeletesNothingAndAnOpenEditedLogIsKept) {
   for (const RecoveryDocument &copy : readRecoveryCopies()) kept = kept || (copy.fileName == name && copy.text == u"my notes");
   EXPECT_TRUE(kept);
   discardRecoveryCopies();
+}
+
+TEST_F(ToolsMenu, F1OnACssPropertyOpensItsHelpPage) {
+  start(true);
+  std::vector<std::u16string> opened;
+  ui::setHelpAddressOpener([&](std::u16string_view address) {
+    opened.emplace_back(address);
+    return 1;
+  });
+  window_->model().options().flags5 |= 0x1000;
+  const std::string folder = testenv::freshDir("tools-dynamic-help");
+  ASSERT_EQ(window_->openFile(writePage(folder, "style.css", "p {\n  color: red;\n}\n")), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  QTextCursor caret(view->document()->findBlockByNumber(1));
+  caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+  view->setTextCursor(caret);
+  window_->tools()->help().dynamicHelpTimer();
+  EXPECT_EQ(window_->tools()->help().key().key, u"color");
+  EXPECT_EQ(window_->tools()->help().key().kind, helpCssProperty);
+  window_->runCommand(cmd::openDynamicHelp);
+  ui::setHelpAddressOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find(u"m=1&h=color"), std::u16string::npos) << u16::toUtf8(opened[0]);
 }
 
 TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
