@@ -96,6 +96,9 @@ class PanelsOverARestart : public ::testing::Test {
   void TearDown() override {
     stop();
     setBrowserFactory({});
+    // The settings these starts wrote go from the test program's store, so that later tests reopen nothing.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, editorkeys::editor);
   }
   void start(bool readSettings) {
     browser_ = nullptr;

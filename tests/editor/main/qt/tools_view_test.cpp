@@ -72,6 +72,7 @@ class ToolsMenu : public ::testing::Test {
   }
   void renewStates() {
     window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
     window_->currentEditView()->setFocus();
     QApplication::processEvents();
     window_->updateCommandStates();
@@ -84,6 +85,7 @@ class ToolsMenu : public ::testing::Test {
 
 TEST_F(ToolsMenu, OnAnEmptyDocumentTheDocumentToolsAreOffAndConvertIsOn) {
   start(false);
+  window_->runCommand(cmd::fileNew); // whatever an earlier start left to reopen
   renewStates();
   for (CommandId id : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate, cmd::toolsQuote,
                        cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit})

@@ -371,10 +371,8 @@ TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
       {"SearchFind", u"the Find dialog"},
       {"SearchFindNext", u"Find Next"},
       {"SearchReplace", u"the Replace dialog"},
-      {"ToolsTidy", u"HTML Tidy"},
+      {"ToolsConvert", u"Convert Text File Format"},
       {"OptionsEditor", u"the Editor Options dialog"},
-      {"HelpContents", u"the help contents"},
-      {"DynamicHelpBtn", u"Dynamic Help"},
       {"ToolsValidateWithBatchWizard", u"the Batch Wizard's window"},
       {"ToolsValidateAllWithBatchWizard", u"the Batch Wizard's window"},
   };
