@@ -222,6 +222,21 @@ TEST_F(ToolsMenu, F1OnACssPropertyOpensItsHelpPage) {
   EXPECT_NE(opened[0].find(u"m=1&h=color"), std::u16string::npos) << u16::toUtf8(opened[0]);
 }
 
+TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
+  start(true);
+  const std::string folder = testenv::freshDir("tools-tidy");
+  ASSERT_EQ(window_->openFile(writePage(folder, "messy.html",
+                                        "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>"
+                                        "<body><p>one<p>two <b>bold</body></html>\n")),
+            0);
+  window_->runCommand(cmd::toolsTidyQuick);
+  const QString tidied = window_->currentEditView()->toPlainText();
+  EXPECT_TRUE(tidied.contains("<p>one</p>")) << tidied.toStdString();
+  EXPECT_TRUE(tidied.contains("<b>bold</b></p>")) << tidied.toStdString();
+  window_->runCommand(cmd::editUndo);
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains("<p>one<p>two"));
+}
+
 TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
   start(true);
   const std::string folder = testenv::freshDir("tools-lower-case");
