@@ -103,6 +103,9 @@ inline constexpr CommandId viewStyleNormal{"ViewStyleNormal"};
 inline constexpr CommandId viewStyleDark{"ViewStyleDark"};
 inline constexpr CommandId viewStyleSlateGray{"ViewStyleSlateGray"};
 inline constexpr CommandId viewStyleGlow{"ViewStyleGlow"};
+inline constexpr CommandId viewMenusDragAndDrop{"ViewMenusDragAndDrop"};
+inline constexpr CommandId viewMenusTags{"ViewMenusTag"};
+inline constexpr CommandId viewMenusDynamicHelp{"ViewMenusDynamicHelp"};
 // Tags.
 inline constexpr CommandId tagsBold{"TagsBold"};
 inline constexpr CommandId tagsItalic{"TagsItalic"};

@@ -37,6 +37,7 @@ enum class MenuId : uint8_t {
   viewWindows,
   viewOther,
   viewOtherStyle,
+  viewMenus,
   tags,
   tagsEntities,
   tagsDates,

@@ -86,6 +86,9 @@ enum panelFlags_t : uint32_t {
   f3OpenDocumentsPanel = 1u << 27,   // Flags3: the Open Documents window
   f3BrowserUndockedStatus = 1u << 28, // Flags3: "View Undocked S&tatus Bar"
   f3BrowserHideInactive = 1u << 29,  // Flags3: "Hide When Inactive"
+  f4DragDropMenu = 1u << 0,          // Flags4: the Drag and Drop menu is shown
+  f4TagsMenu = 1u << 27,             // Flags4: the Tags menu is shown
+  f5DynamicHelp = 1u << 12,          // Flags5: the Dynamic Help item on the menu bar
   f4HideWBSourceTab = 1u << 5,       // Flags4: "Hide WB Source tab when not in use"
   f5BrowserSilent = 1u << 0,         // Flags5: "Silent Mode"
   f5BrowserControls = 1u << 6,       // Flags5: "Integrated &Web Browser Controls"

@@ -17,7 +17,6 @@ namespace mainwin {
 
 namespace {
 
-constexpr uint32_t f5DynamicHelp = 0x1000;
 constexpr int32_t helpTopic = 35002;
 constexpr int32_t textCssProperty = 24008; // QNBGetString5W
 constexpr int32_t textElement = 24009;
@@ -91,6 +90,7 @@ void FormHelp::updateCaption() {
 }
 
 void FormHelp::openDynamicHelp() {
+  if (!on()) key_ = {}; // switched off: the key is forgotten
   if (!key_.key.empty() && key_.kind >= 0) {
     form_.setStatusBarText(u"Opening dynamic help web page, please wait...", statusSuccess);
     if (!ui::openMessageHelpPage(key_.kind, key_.key.c_str()))

@@ -419,6 +419,32 @@ void FormPanels::registerCommands() {
     form_.action(cmd::viewShell2)->setChecked(checks.shell2);
     form_.action(cmd::viewWebBrowser)->setChecked(browser_.isBrowserViewShown());
   });
+  // View > Menus: the optional top-level menus and the Dynamic Help item.
+  const auto menus = [this] {
+    if (form_.model().shuttingDown) return;
+    const WindowOptions &o = form_.model().options();
+    if (QMenu *dragDrop = form_.menu(MenuId::dragAndDrop)) dragDrop->menuAction()->setVisible((o.flags4 & f4DragDropMenu) != 0);
+    if (QMenu *tags = form_.menu(MenuId::tags)) tags->menuAction()->setVisible((o.flags4 & f4TagsMenu) != 0);
+    if (QAction *help = form_.action(QString::fromLatin1(dynamicHelpButtonName.data(),
+                                                         static_cast<qsizetype>(dynamicHelpButtonName.size()))))
+      help->setVisible((o.flags5 & f5DynamicHelp) != 0);
+  };
+  const auto menuBit = [&model, menus](uint32_t WindowOptions::*word, uint32_t bit) {
+    return [&model, menus, word, bit] {
+      model.options().*word ^= bit;
+      menus();
+    };
+  };
+  f.setHandler(cmd::viewMenusDragAndDrop, menuBit(&WindowOptions::flags4, f4DragDropMenu));
+  f.setHandler(cmd::viewMenusTags, menuBit(&WindowOptions::flags4, f4TagsMenu));
+  f.setHandler(cmd::viewMenusDynamicHelp, menuBit(&WindowOptions::flags5, f5DynamicHelp));
+  connect(f.menu(MenuId::viewMenus), &QMenu::aboutToShow, this, [this] {
+    const WindowOptions &o = form_.model().options();
+    form_.action(cmd::viewMenusDragAndDrop)->setChecked((o.flags4 & f4DragDropMenu) != 0);
+    form_.action(cmd::viewMenusTags)->setChecked((o.flags4 & f4TagsMenu) != 0);
+    form_.action(cmd::viewMenusDynamicHelp)->setChecked((o.flags5 & f5DynamicHelp) != 0);
+  });
+  menus();
   const std::pair<CommandId, int32_t> styles[] = {
       {cmd::viewStyleNormal, 0}, {cmd::viewStyleDark, 1}, {cmd::viewStyleSlateGray, 2}, {cmd::viewStyleGlow, 3}};
   for (const auto &[id, style] : styles) {

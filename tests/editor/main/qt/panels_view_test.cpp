@@ -182,6 +182,24 @@ TEST_F(Panels, ToolbarsAllThenNoneAndAClosedBarStaysClosedAfterARestart) {
   EXPECT_TRUE(window_->action(cmd::viewToolbarsMain)->isChecked());
 }
 
+TEST_F(Panels, ViewMenusShowAndHideTheOptionalMenus) {
+  globals_->options->flags4 &= ~f4DragDropMenu;
+  globals_->options->flags4 |= f4TagsMenu;
+  start();
+  QAction *dragDrop = window_->menu(MenuId::dragAndDrop)->menuAction();
+  QAction *tags = window_->menu(MenuId::tags)->menuAction();
+  EXPECT_FALSE(dragDrop->isVisible());
+  EXPECT_TRUE(tags->isVisible());
+  window_->runCommand(cmd::viewMenusDragAndDrop);
+  window_->runCommand(cmd::viewMenusTags);
+  EXPECT_TRUE(dragDrop->isVisible());
+  EXPECT_FALSE(tags->isVisible());
+  emit window_->menu(MenuId::viewMenus)->aboutToShow();
+  EXPECT_TRUE(window_->action(cmd::viewMenusDragAndDrop)->isChecked());
+  EXPECT_FALSE(window_->action(cmd::viewMenusTags)->isChecked());
+  EXPECT_NE(options().flags4 & f4DragDropMenu, 0u);
+}
+
 TEST_F(Panels, TheMenuOfToolbarsInAPicture) {
   start();
   window_->runCommand(cmd::viewToolbarsAll);
