@@ -719,7 +719,7 @@ void FormPanels::updateBrowserNavButtons() {
 void FormPanels::hideWBSourceTab() {
   fileinfoclass *source = wbSourceDocument(2);
   if (source != nullptr && source != form_.currentFileInfo())
-    form_.documents().tabs().selectTab(-1, source, selectHide | 0x8000 | 0x40);
+    form_.documents().tabs().selectTab(-1, source, selectHide | selectNested | selectQuiet);
 }
 
 void FormPanels::queueBrowserTips() {}
@@ -907,6 +907,10 @@ void FormPanels::browserTimerTimer() {
 }
 
 void FormPanels::documentShown(fileinfoclass *document) {
+  // "Hide WB Source tab when not in use": another document's tab hides it (the document stays open).
+  if ((form_.model().options().flags4 & f4HideWBSourceTab) != 0 && document != nullptr &&
+      (document->flags & fileinfoclass::flagBrowserSource) == 0)
+    hideWBSourceTab();
   if (!control_ || document == previewed_ || !browser_.previewMode() || !browser_.isBrowserViewShown()) return;
   if (!previewableDocument(document, 0x5)) return;
   navigateBrowser(u"", 0x8F);

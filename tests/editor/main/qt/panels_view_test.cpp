@@ -416,7 +416,6 @@ TEST_F(Panels, HidingTheWBSourceTabKeepsTheDocument) {
   ASSERT_NE(source, nullptr);
   options().flags4 |= f4HideWBSourceTab;
   open(dir + "/one.html");
-  panels().hideWBSourceTab();
   const tabinfoclass &row = window_->documents().tabs().row(0);
   const int32_t tab = row.findTabIndexOfDocument(source);
   ASSERT_GE(tab, 0);
