@@ -239,6 +239,47 @@ void FormPanels::buildBrowserPanel() {
     tab->setChecked(isPageDock(site));
     undock->setChecked(site == DockSite::floating);
   });
+  QMenu *mapping = options->addMenu(QStringLiteral("Path &Mapping"));
+  mapping->setObjectName("WBOptionsPathMappingSubmenu");
+  QAction *mapOn = item(mapping, "WBOptionsPathMappingEnable", "Enable Path &Mapping", [this] {
+    form_.model().options().flags5 ^= f5PathMapping;
+    refresh();
+  });
+  QAction *mapLinks = item(mapping, "WBOptionsPathMappingInternalLinks", "Map Internal Links", [this] {
+    form_.model().options().flags5 &= ~f5MapNavigatedOnly;
+    if ((form_.model().options().flags5 & f5PathMapping) != 0) refresh();
+  });
+  QAction *mapNavigated = item(mapping, "WBOptionsPathMappingNavUrl", "Map Navigated URL Only", [this] {
+    form_.model().options().flags5 |= f5MapNavigatedOnly;
+    if ((form_.model().options().flags5 & f5PathMapping) != 0) refresh();
+  });
+  for (QAction *check : {mapOn, mapLinks, mapNavigated}) check->setCheckable(true);
+  connect(mapping, &QMenu::aboutToShow, this, [this, mapOn, mapLinks, mapNavigated] {
+    const uint32_t flags5 = form_.model().options().flags5;
+    mapOn->setChecked((flags5 & f5PathMapping) != 0);
+    mapLinks->setChecked((flags5 & f5MapNavigatedOnly) == 0);
+    mapNavigated->setChecked((flags5 & f5MapNavigatedOnly) != 0);
+  });
+  options->addSeparator();
+  QAction *silent = item(options, "WBOptionsSilentMode", "Silent Mode", [this] {
+    form_.model().options().flags5 ^= f5BrowserSilent;
+    if (control_) control_->setSilent((form_.model().options().flags5 & f5BrowserSilent) != 0);
+  });
+  QAction *statusBar = item(options, "WBOptionsStatusBar", "View Browser St&atus Bar", [this] {
+    form_.model().options().flags5 ^= f5BrowserStatusBar;
+    form_.messageBox(u"", u"Brindle: Browser Refresh", boxInformation,
+                     u"This setting change may require a browser refresh before taking effect.", nullptr);
+  });
+  for (QAction *check : {silent, statusBar}) check->setCheckable(true);
+  connect(options, &QMenu::aboutToShow, this, [this, silent, statusBar] {
+    const uint32_t flags5 = form_.model().options().flags5;
+    silent->setChecked((flags5 & f5BrowserSilent) != 0);
+    statusBar->setChecked((flags5 & f5BrowserStatusBar) != 0);
+  });
+  item(options, "WBOptionsClearHistory", "&Clear Browser History", [this] {
+    address_->clear();
+    form_.setStatusBarText(u"Cleared integrated web browser history.", statusSuccess);
+  });
   options->addSeparator();
   item(options, "WBOptionsQuickHelp", "Q&uick Help", [this] {
     dialog::TaskDialogRequest request;

@@ -402,6 +402,26 @@ TEST_F(Panels, PagesTabsAndModes) {
   EXPECT_EQ(options().flags2V45 & f2PreviewMode, 0u);
 }
 
+TEST_F(Panels, TheBrowserOptionsSwitchTheirBits) {
+  start();
+  const uint32_t flags5 = options().flags5;
+  window_->findChild<QAction *>("WBOptionsSilentMode")->trigger();
+  EXPECT_EQ(options().flags5 ^ flags5, f5BrowserSilent);
+  window_->findChild<QAction *>("WBOptionsPathMappingEnable")->trigger();
+  window_->findChild<QAction *>("WBOptionsPathMappingNavUrl")->trigger();
+  EXPECT_EQ(options().flags5 & (f5PathMapping | f5MapNavigatedOnly),
+            ((flags5 ^ f5PathMapping) & f5PathMapping) | f5MapNavigatedOnly);
+  // "View Browser Status Bar" before any browser exists: the bit changes and the refresh box is shown.
+  boxes_.shown.clear();
+  window_->findChild<QAction *>("WBOptionsStatusBar")->trigger();
+  EXPECT_EQ((options().flags5 ^ flags5) & f5BrowserStatusBar, f5BrowserStatusBar);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Browser Refresh");
+  window_->findChild<QAction *>("WBOptionsClearHistory")->trigger();
+  EXPECT_EQ(window_->findChild<QComboBox *>("WBOpenCombo")->count(), 0);
+  EXPECT_TRUE(status().contains("Cleared integrated web browser history.")) << status().toStdString();
+}
+
 TEST_F(Panels, HidingTheWBSourceTabKeepsTheDocument) {
   withRecordingBrowser();
   const QString dir = folder();
