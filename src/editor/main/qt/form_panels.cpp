@@ -27,6 +27,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
@@ -803,6 +804,13 @@ int32_t FormPanels::navigateBrowser(std::u16string_view text, uint32_t flags) {
     if (!previewableDocument(document, 0x4)) return navNotPreviewable;
     const int32_t saved = document->saveToFile(nullptr, -1, false, fileinfoclass::savePreviewCopy);
     address = saved == 0 ? document->file.tempPreviewPath : std::u16string();
+    // "Map Navigated URL Only": the copy's address through the engine's path mapping.
+    const uint32_t mapping = f5PathMapping | f5MapNavigatedOnly;
+    const EngineApi &engine = editorEngine();
+    if ((form_.model().options().flags5 & mapping) == mapping && !address.empty() && engine.QNBGetString5W) {
+      const char16_t *mapped = engine.QNBGetString5W(24006, address.c_str());
+      if (mapped && *mapped) address = mapped;
+    }
     previewed_ = document;
     if ((flags & navUnlessShown) != 0) {
       if (saved == 1) return navAlreadyShown;
