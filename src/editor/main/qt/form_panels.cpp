@@ -30,6 +30,8 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
+#include "base/registry_access.h"
+#include "base/string_array.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/open_document.h"
@@ -43,6 +45,7 @@
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/screens.h"
 #include "platform/folders.h"
+#include "ui/help_addresses.h"
 
 namespace mainwin {
 
@@ -57,6 +60,30 @@ EditorOptions *storedOptions() {
 }
 
 uint64_t nowMs() { return sysclock::tickCountMs(); }
+
+// The browse history's key: most recent first, an address added again moves to the front.
+constexpr std::u16string_view browseHistoryKey = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\OpenInWebBrowser";
+
+std::vector<std::u16string> readBrowseHistory() {
+  EditorGlobals *globals = editorGlobals();
+  std::vector<std::u16string> entries;
+  if (!globals || !globals->config.registry || !globals->config.registry->keyExists(browseHistoryKey)) return entries;
+  StringArrayStore stored;
+  stored.readRegistry(globals->config.registry.get(), RegistryRoot::currentUser, browseHistoryKey,
+                      StringArrayStore::allEntries, 0);
+  for (uint64_t i = 0; i < stored.count(); ++i) entries.emplace_back(stored.textAt(i).view());
+  return entries;
+}
+
+void writeBrowseHistory(const QComboBox &box) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->config.registry) return;
+  StringArrayStore stored;
+  for (int i = 0; i < box.count(); ++i)
+    stored.add(box.itemText(i).toStdU16String().c_str(), StringArrayStore::atEnd | StringArrayStore::caseSensitive);
+  stored.writeRegistry(globals->config.registry.get(), RegistryRoot::currentUser, browseHistoryKey,
+                       StringArrayStore::allEntries, 0);
+}
 
 Qt::DockWidgetArea areaOf(DockSite site) {
   switch (site) {
@@ -279,6 +306,7 @@ void FormPanels::buildBrowserPanel() {
   });
   item(options, "WBOptionsClearHistory", "&Clear Browser History", [this] {
     address_->clear();
+    writeBrowseHistory(*address_);
     form_.setStatusBarText(u"Cleared integrated web browser history.", statusSuccess);
   });
   options->addSeparator();
@@ -657,7 +685,8 @@ bool FormPanels::createBrowser() {
   };
   control_->setSilent((form_.model().options().flags5 & f5BrowserSilent) != 0);
   if (address_->count() == 0) {
-    address_->addItem(QStringLiteral("https://127.0.0.1/"));
+    for (const std::u16string &entry : readBrowseHistory()) address_->addItem(qtext(entry));
+    if (address_->count() == 0) address_->addItem(qtext(u"https://" + ui::makerSiteHost() + u"/"));
     address_->setCurrentIndex(0);
   }
   browserTimer_ = new QTimer(this);
@@ -859,12 +888,13 @@ void FormPanels::refresh() {
 
 void FormPanels::goToAddress() {
   const QString text = addressText();
-  if (address_->findText(text) != 0) {
-    const int old = address_->findText(text);
+  if (address_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) != 0) {
+    const int old = address_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (old > 0) address_->removeItem(old);
     address_->insertItem(0, text);
     address_->setCurrentIndex(0);
   }
+  writeBrowseHistory(*address_);
   form_.setStatusBarText(u"Navigating to: " + utext(text), statusNotice);
   navigateBrowser(utext(text), 0);
 }

@@ -36,6 +36,7 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/main_form.h"
+#include "platform/registry_store.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -110,6 +111,9 @@ class Panels : public ::testing::Test {
   void TearDown() override {
     window_.reset();
     setBrowserFactory({});
+    // The browse history these tests wrote goes from the test program's store.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\OpenInWebBrowser");
   }
   void withRecordingBrowser() {
     setBrowserFactory([this](QWidget *parent) {
@@ -353,6 +357,14 @@ TEST_F(Panels, BrowseModeFillsTheWBSourceDocumentAndKeepsTheUsersEdits) {
   EXPECT_EQ(window_->currentEditView()->document(), window_->documents().textDocumentOf(source)) << window_->currentEditView()->objectName().toStdString();
   EXPECT_EQ(window_->editViewOf(source), window_->currentEditView());
   EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("browser-browse-mode")).isEmpty());
+  // The address went into the browse history, which the next browser reads.
+  {
+    TBRDQEForm other(windowOptionsOf(*globals_));
+    other.model().ready = true;
+    other.model().options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse);
+    other.runCommand(cmd::viewWebBrowser);
+    EXPECT_EQ(other.panels()->addressText(), QUrl::fromLocalFile(dir + "/one.html").toString());
+  }
   // The user edits the source; the next page goes into a new WB Source document.
   window_->documents().textDocumentOf(source)->setPlainText("my own edit");
   ASSERT_TRUE(source->isModified());
