@@ -115,6 +115,7 @@ class EditorOptions {
   StrStore printPreviewFormPosition;
   StrStore editorOptionsFormPosition;
   StrStore mainFormPosition;
+  StrStore toolbarPositions;          // the main window's bars and docks (ToolbarPositions)
   StrStore editorSearchDlgOptions;
   StrStore defaultValidationMode;
   StrStore insertTextSound;             // the key-press sound file
@@ -186,6 +187,7 @@ class EditorViewSettings {
   StrStore scratchPad1File;
   StrStore scratchPad2File;
   StrStore browserPreviewExtensions;
+  StrStore ultraEditPath;               // the outside editor's program (UltraEditPath); empty: looked for
   StrStore browserScriptGetSourceFile;
   StrStore openColorUrl;
   StrStore noExtensionFileTypeId;

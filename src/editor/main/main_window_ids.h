@@ -79,6 +79,26 @@ enum interfaceFlagsOther_t : uint32_t {
   f5ColourTabsByResults = 1u << 17, // "&Color tabs based on validation errors and warnings"
 };
 
+// Bits of the panels and of the integrated browser (Editor\Interface words).
+enum panelFlags_t : uint32_t {
+  f2PreviewMode = 1u << 18,          // Flags2V45: the browser previews the current document (clear: browse mode)
+  f2AutoRefreshPreview = 1u << 19,   // Flags2V45: "Auto &Refresh in Preview Mode"
+  f2AutoValidateBrowse = 1u << 20,   // Flags2V45: "Auto &Validate in Browse Mode"
+  f2RefreshWhenSaved = 1u << 21,     // Flags2V45: the preview is refreshed when its document is saved
+  f3OpenDocumentsPanel = 1u << 27,   // Flags3: the Open Documents window
+  f3BrowserUndockedStatus = 1u << 28, // Flags3: "View Undocked S&tatus Bar"
+  f3BrowserHideInactive = 1u << 29,  // Flags3: "Hide When Inactive"
+  f4DragDropMenu = 1u << 0,          // Flags4: the Drag and Drop menu is shown
+  f4TagsMenu = 1u << 27,             // Flags4: the Tags menu is shown
+  f5DynamicHelp = 1u << 12,          // Flags5: the Dynamic Help item on the menu bar
+  f4HideWBSourceTab = 1u << 5,       // Flags4: "Hide WB Source tab when not in use"
+  f5BrowserSilent = 1u << 0,         // Flags5: "Silent Mode"
+  f5BrowserControls = 1u << 6,       // Flags5: "Integrated &Web Browser Controls"
+  f5PathMapping = 1u << 10,          // Flags5: "Enable Path &Mapping"
+  f5MapNavigatedOnly = 1u << 11,     // Flags5: "Map Navigated URL Only" (clear: "Map Internal Links")
+  f5BrowserStatusBar = 1u << 24,     // Flags5: "View Browser St&atus Bar"
+};
+
 // Bits of the Editor\Options word Flags40.
 enum optionsFlags40_t : uint32_t {
   opt40ReopenLastDocuments = 1u << 22,
@@ -90,6 +110,7 @@ enum windowFlags_t : uint32_t {
   ifSearchHistoryLoaded = 1u << 0,
   ifStartupSettled = 1u << 9,
   ifToolbarLayoutChanged = 1u << 11,
+  ifF8BeforeBrowser = 1u << 12, // F8 was used before the browser existed
 };
 
 // Flags of updateLayout.

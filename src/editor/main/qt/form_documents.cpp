@@ -1,4 +1,5 @@
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/form_panels.h"
 
 #include <QGuiApplication>
 #include <QPlainTextDocumentLayout>
@@ -424,6 +425,7 @@ void FormDocuments::showEditorPage() {
 void FormDocuments::documentShown(fileinfoclass *document, bool silent) {
   form_.renewCaption();
   form_.showDocumentResults(document, silent);
+  if (form_.panels()) form_.panels()->documentShown(document);
 }
 
 int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t mode) { return diskCheck ? diskCheck(mode) : 0; }

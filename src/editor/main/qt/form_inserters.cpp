@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/qt/inserter_toolbars.h"
+#include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/main_form.h"
 
 namespace {
@@ -42,6 +44,17 @@ void TBRDQEForm::buildInserters() {
           });
       item->setCheckable(true);
     }
+    // "All" and "None": every inserter shown or hidden.
+    submenu->addSeparator();
+    const std::pair<const char *, bool> every[] = {{"All", true}, {"None", false}};
+    for (const auto &[caption, shown] : every) {
+      addDataCommand(submenu, QStringLiteral("ViewInserters") + caption, QString::fromLatin1(caption), QKeySequence(),
+                     [this, shown = shown] {
+                       for (const std::unique_ptr<InserterClass> &inserter : inserterBars_->inserters())
+                         inserterBars_->setVisible(inserter->kindBit, shown);
+                       if (currentEditView_) currentEditView_->setFocus();
+                     });
+    }
   }
   auto followBits = [this, visible] {
     for (const std::unique_ptr<InserterClass> &inserter : inserterBars_->inserters())
@@ -49,15 +62,20 @@ void TBRDQEForm::buildInserters() {
         item->setChecked((*visible & static_cast<uint32_t>(inserter->kindBit)) != 0);
   };
   // An entry's own commands: open the inserter's file in a tab, or reread it (once the menu that ran the entry has
-  // closed, since the reload frees the bar). Inserting and running programs are not built yet.
-  InserterToolbars::EntryHandler insertNotBuilt = inserterBars_->entryHandler();
-  inserterBars_->setEntryHandler([this, insertNotBuilt](InserterClass &inserter, InserterItem &item) {
+  // closed, since the reload frees the bar); an entry that closes its inserter; every other entry inserts its text
+  // (form_tools.h).
+  inserterBars_->setEntryHandler([this](InserterClass &inserter, InserterItem &item) {
     if (item.command == insertercommand::openFile) {
       openFile(qtext(inserter.configurationFile));
     } else if (item.command == insertercommand::reload) {
       QTimer::singleShot(0, inserterBars_, [this, &inserter] { inserterBars_->reload(inserter); });
-    } else {
-      insertNotBuilt(inserter, item);
+    } else if (item.command > 0) {
+      // Other commands do nothing.
+    } else if ((item.flags & 0x8) != 0) {
+      if (tools_) tools_->runInserterProgram(item);
+      inserterBars_->setVisible(inserter.kindBit, false);
+    } else if (tools_) {
+      tools_->insertInserterEntry(item);
     }
   });
   inserterBars_->onVisibilityChanged = followBits;

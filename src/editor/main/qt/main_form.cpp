@@ -59,6 +59,8 @@
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_search.h"
+#include "editor/main/qt/form_panels.h"
+#include "editor/main/qt/form_tools.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -103,6 +105,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   docs_->buildRecentFilesMenu();
   action(mainwin::cmd::viewMultiLineTabs)->setChecked(docs_->opener().multiLineTabs);
   registerOwnCommands();
+  tools_ = std::make_unique<mainwin::FormTools>(*this);
   results_ = new ResultsWindow(*this, {[this] { return currentFileInfo(); }, [this] { return docs_->documents(); },
                                        [this](fileinfoclass *document) { docs_->tabs().selectTab(-1, document, 0); },
                                        [this] { runCommand(mainwin::cmd::fileOpen); }});
@@ -126,6 +129,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   setAcceptDrops(true);
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
+  panels_ = std::make_unique<mainwin::FormPanels>(*this);
   model_->finishConstruction();
   if (EditorGlobals *globals = editorGlobals()) globals->vol.ownerWindow = windowToken();
   bindStartTime = std::chrono::steady_clock::now();
@@ -161,6 +165,8 @@ TBRDQEForm::~TBRDQEForm() {
   if (mainWindowServices() == this) setMainWindowServices(nullptr);
   currentEditView_ = nullptr;
   search_.reset();
+  panels_.reset();
+  tools_.reset();
   // The documents, then the views before the empty document they show.
   docCommands_.reset();
   docs_.reset();
@@ -686,13 +692,6 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::viewHorzSplit, [this] { toggleFlags40(mainwin::f40SplitStacked); });
   setHandler(cmd::viewFullScreen, [this] { toggleFlags40(mainwin::f40FullScreen); });
   setHandler(cmd::optionsEditor, [this] { showEditorOptions(0); });
-  // Commands whose dialogs and tools are not built yet say so.
-  static constexpr std::pair<CommandId, std::u16string_view> notBuilt[] = {
-      {cmd::toolsTidy, u"HTML Tidy"},
-      {cmd::helpContents, u"the help contents"},
-      {cmd::openDynamicHelp, u"Dynamic Help"},
-  };
-  for (const auto &[id, what] : notBuilt) setHandler(id, [what] { showNotBuiltBox(what); });
 }
 
 void TBRDQEForm::runQuickUpdateCheck() { help_->runQuickUpdateCheck(); }
@@ -775,6 +774,7 @@ void TBRDQEForm::documentsChanged() {
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
   if (links_) links_->commands().forget(document);
   if (results_) results_->forgetDocument(document);
+  if (panels_) panels_->documentClosing(document);
   removeOpenDocumentListItem(document);
   // Until it has left the document list the list does not follow that list (it would take the document back).
   openedClosing_ = document;
@@ -821,6 +821,8 @@ std::u16string documentText(mainwin::FormDocuments &docs, fileinfoclass *documen
 std::vector<mainwin::OpenDocumentInfo> TBRDQEForm::firstRowDocuments() {
   std::vector<mainwin::OpenDocumentInfo> list;
   for (const DocumentTab &tab : docs_->tabs().row(0).tabs) {
+    // The browser's page source is fetched again, never reopened from its address.
+    if ((tab.document->flags & fileinfoclass::flagBrowserSource) != 0) continue;
     list.push_back({tab.document->file.path, tab.document->file.codePage, tab.document->isModified(), {}});
   }
   return list;
@@ -1021,6 +1023,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
     resizeDocks({messages}, {ui::scaleToFormDpi(this, messageWindowHeight)}, Qt::Vertical);
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
   statusBar()->setVisible(plan.statusBar);
+  if (panels_) panels_->applyLayout();
   // The split view: the second pane beside or below the first.
   if (plan.splitView) {
     editsSplitter_->setOrientation(plan.splitStacked ? Qt::Vertical : Qt::Horizontal);
@@ -1054,6 +1057,12 @@ void TBRDQEForm::applyStyle(int32_t style) {
   model_->style = style;
   model_->applyStyle(0x2, -1);
 }
+
+void TBRDQEForm::navigateBrowserStartPage() { panels_->navigateBrowser(u"", mainwin::navByMode); }
+
+void TBRDQEForm::saveWindowPlacement() { panels_->keepPlacement(); }
+
+void TBRDQEForm::saveInterfacePositions() { panels_->saveBarsLayout(); }
 
 void TBRDQEForm::applyPalette(int32_t style) {
   QPalette palette;
@@ -1093,6 +1102,8 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 }
 
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
+  if (panels_ && work == ShutdownWork::takePlacement) panels_->takePlacement();
+  if (panels_ && work == ShutdownWork::saveToolBars) panels_->saveBarsLayout();
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
     if (links_) links_->saveLinkColumnOptions();

@@ -49,6 +49,8 @@ class FormDocuments;
 class FormDocumentCommands;
 class FormInternalCommands;
 class FormEditorOptions;
+class FormPanels;
+class FormTools;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -145,6 +147,10 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void showOpenDocumentsWindow();
   // The inserters' tool bars (form_inserters.cpp); null for a window built without the application state.
   InserterToolbars *inserters() const { return inserterBars_; }
+  // The editor area's docks and pages, the integrated browser and the Shell windows (form_panels.h).
+  mainwin::FormPanels *panels() const { return panels_.get(); }
+  // The Tools menu (form_tools.h).
+  mainwin::FormTools *tools() const { return tools_.get(); }
 
   // When the constructor began and ended loading the engine library.
   std::chrono::steady_clock::time_point bindStartTime;
@@ -189,6 +195,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   int32_t ppi() const override;
   void applyPalette(int32_t style) override;
   void runQuickUpdateCheck() override;
+  void navigateBrowserStartPage() override;
+  void saveWindowPlacement() override;
+  void saveInterfacePositions() override;
 
   // --- MainWindowServices -------------------------------------------------------------------------------------------
   void setStatusBarText(std::u16string_view text, uint32_t flags) override;
@@ -322,4 +331,6 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   bool painted_ = false;
   int32_t screenCursor_ = 0;
   InserterToolbars *inserterBars_ = nullptr; // a child of the window
+  std::unique_ptr<mainwin::FormPanels> panels_;
+  std::unique_ptr<mainwin::FormTools> tools_;
 };

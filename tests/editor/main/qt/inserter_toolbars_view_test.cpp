@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolBar>
@@ -195,16 +196,52 @@ TEST_F(InserterBars, ABrokenFileIsReportedOnceAndSwitchesItsInserterOff) {
   EXPECT_EQ(boxes_.shown.size(), 1u);
 }
 
-TEST_F(InserterBars, ChoosingAnEntrySaysInsertingIsNotBuiltYet) {
+TEST_F(InserterBars, AllShowsTheFiveBarsAndNoneHidesThem) {
+  start(false, 0);
+  const int32_t kinds[] = {inserterkind::html, inserterkind::css, inserterkind::javascript, inserterkind::php,
+                           inserterkind::user};
+  ASSERT_TRUE(window_->action(QStringLiteral("ViewInsertersAll")));
+  window_->action(QStringLiteral("ViewInsertersAll"))->trigger();
+  for (int32_t kind : kinds) EXPECT_TRUE(barShown(kind)) << kind;
+  EXPECT_EQ(globals_->options->textInserterFlags & allInserters, allInserters);
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("inserter-toolbars-all")).isEmpty());
+  window_->action(QStringLiteral("ViewInsertersNone"))->trigger();
+  for (int32_t kind : kinds) EXPECT_FALSE(barShown(kind)) << kind;
+  EXPECT_EQ(globals_->options->textInserterFlags & allInserters, 0u);
+}
+
+TEST_F(InserterBars, ChoosingAnEntryInsertsItsText) {
   start(false, allInserters);
-  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_User"));
-  ASSERT_TRUE(button && button->menu());
-  ASSERT_FALSE(button->menu()->actions().isEmpty());
-  const QString before = window_->currentEditView()->toPlainText();
-  button->menu()->actions().front()->trigger();
-  ASSERT_EQ(boxes_.shown.size(), 1u);
-  EXPECT_EQ(boxes_.shown[0].mainInstruction, u"Not built yet.");
-  EXPECT_EQ(window_->currentEditView()->toPlainText(), before);
+  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+  ASSERT_TRUE(user);
+  testenv::writeFile(u16::toUtf8(user->configurationFile),
+                     "<qnbtaginserterconfiguration><tag caption=\"Bold\" inserttext=\"&lt;b&gt;|&lt;/b&gt;\" menu=\"Mine\"/>"
+                     "<tag caption=\"Nothing\" inserttext=\"\" menu=\"Mine\"/>"
+                     "<tag caption=\"Break\" inserttext=\"&lt;br&gt;\" flags=\"64\" menu=\"Mine\"/>"
+                     "</qnbtaginserterconfiguration>");
+  window_->inserters()->reload(*user);
+  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
+  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 3);
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setPlainText(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\nword"));
+  QTextCursor cursor = view->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.movePosition(QTextCursor::StartOfWord, QTextCursor::KeepAnchor);
+  view->setTextCursor(cursor);
+  view->setFocus();
+  button->menu()->actions()[0]->trigger();
+  EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("<b>word</b>"))) << view->toPlainText().toStdString();
+  // An entry with an empty text inserts nothing.
+  const QString before = view->toPlainText();
+  button->menu()->actions()[1]->trigger();
+  EXPECT_EQ(view->toPlainText(), before);
+  // In an XHTML document the break element ends with " />".
+  cursor = view->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  view->setTextCursor(cursor);
+  button->menu()->actions()[2]->trigger();
+  EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("<br />"))) << view->toPlainText().toStdString();
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(InserterBars, TheEntriesOwnCommandsOpenAndRereadTheFile) {

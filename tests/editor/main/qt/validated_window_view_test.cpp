@@ -380,9 +380,7 @@ TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
 TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
   TBRDQEForm &window = validated(faultsPage);
   static const std::pair<const char *, const char16_t *> cases[] = {
-      {"ToolsTidy", u"HTML Tidy"},
-      {"HelpContents", u"the help contents"},
-      {"DynamicHelpBtn", u"Dynamic Help"},
+      {"ToolsConvert", u"Convert Text File Format"},
   };
   for (const auto &[name, what] : cases) {
     boxes_.shown.clear();

@@ -1,0 +1,43 @@
+#pragma once
+// The integrated browser's control behind the Web Browser panel: Qt WebEngine's view when the build has it
+// (BRD_WEBENGINE), else none, and the panel behaves as for a browser that cannot be created. Tests give the panel
+// a control of their own through the factory.
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class BrowserControl {
+ public:
+  virtual ~BrowserControl() = default;
+  virtual QWidget *widget() = 0;
+  // Starts loading; false when the control refuses the address.
+  virtual bool navigate(const QUrl &url) = 0;
+  virtual QUrl location() const = 0;
+  virtual void stop() = 0;
+  virtual void reload() = 0;
+  virtual void back() = 0;
+  virtual void forward() = 0;
+  virtual bool canGoBack() const = 0;
+  virtual bool canGoForward() const = 0;
+  // Runs a script in the page; done gets its result as text (empty when it gave none).
+  virtual void runScript(const QString &script, std::function<void(const QString &)> done) = 0;
+  // Script dialogs of the page off (silent) or on.
+  virtual void setSilent(bool silent) { (void)silent; }
+
+  // Events: a page finished loading (ok: it loaded), its title changed, its history changed.
+  std::function<void(bool ok)> onLoadFinished;
+  std::function<void(const QString &)> onTitleChanged;
+  std::function<void()> onHistoryChanged;
+};
+
+// Makes the control inside parent; null when the build has no browser.
+using BrowserFactory = std::function<std::unique_ptr<BrowserControl>(QWidget *parent)>;
+// The factory the panel uses (the build's own unless one is set); an empty one restores the build's.
+void setBrowserFactory(BrowserFactory factory);
+std::unique_ptr<BrowserControl> makeBrowserControl(QWidget *parent);
+// Whether the build has a browser of its own.
+bool browserBuiltIn();

@@ -1,0 +1,112 @@
+// The Help menu's topic and dynamic help.
+#include "editor/main/qt/form_help.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/editor_engine.h"
+#include "editor/main/command_table.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/main_form.h"
+#include "ui/help_addresses.h"
+
+namespace mainwin {
+
+namespace {
+
+constexpr int32_t helpTopic = 35002;
+constexpr int32_t textCssProperty = 24008; // QNBGetString5W
+constexpr int32_t textElement = 24009;
+constexpr int32_t textCssFunction = 24011;
+
+bool engineKnows(int32_t query, std::u16string_view name) {
+  const EngineApi &engine = editorEngine();
+  if (!engine.QNBGetInteger4EZW) return false;
+  const std::u16string text(name);
+  return engine.QNBGetInteger4EZW(editorConfigHandle(), query, text.c_str()) > 0;
+}
+
+} // namespace
+
+FormHelp::FormHelp(TBRDQEForm &form) : QObject(&form), form_(form) {
+  form.setHandler(cmd::helpContents, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"getting_started.htm", 0);
+  });
+  form.setHandler(cmd::openDynamicHelp, [this] { openDynamicHelp(); });
+  timer_ = new QTimer(this);
+  timer_->setObjectName("DynamicHelpTimer");
+  timer_->setInterval(1000);
+  connect(timer_, &QTimer::timeout, this, [this] { dynamicHelpTimer(); });
+  timer_->start();
+}
+
+bool FormHelp::on() const { return (form_.model().options().flags5 & f5DynamicHelp) != 0; }
+
+void FormHelp::dynamicHelpTimer() {
+  MainWindowModel &model = form_.model();
+  if (model.shuttingDown || !on() || !editorEngine().QNBGetInteger4EZW) return;
+  if (model.busyCount() != 0) {
+    if (model.busyCount() < 0) form_.setStatusBarText(u"[INTERNAL ERROR]: 2022031700", statusError);
+    key_ = {};
+    paused_ = true;
+    updateCaption();
+    return;
+  }
+  paused_ = false;
+  QPlainTextEdit *view = form_.currentEditView();
+  if (view == nullptr) return;
+  const QTextCursor caret = view->textCursor();
+  const int32_t line = caret.blockNumber(), column = caret.positionInBlock();
+  if (line == lastLine_ && column == lastColumn_) return;
+  lastLine_ = line;
+  lastColumn_ = column;
+  const std::u16string text = caret.block().text().toStdU16String();
+  if (text.empty()) return;
+  if (findHelpKey(text, static_cast<size_t>(column), engineKnows, key_)) updateCaption();
+}
+
+void FormHelp::updateCaption() {
+  QAction *item = form_.action(QString::fromLatin1(dynamicHelpButtonName.data(), static_cast<qsizetype>(dynamicHelpButtonName.size())));
+  if (item == nullptr) return;
+  const EngineApi &engine = editorEngine();
+  if (!key_.key.empty() && engine.QNBGetString5W) {
+    const int32_t id = key_.kind == helpCssProperty ? textCssProperty
+                       : key_.kind == helpElement   ? textElement
+                       : key_.kind == helpCssFunction ? textCssFunction
+                                                      : 0;
+    const char16_t *summary = id != 0 ? engine.QNBGetString5W(id, key_.key.c_str()) : nullptr;
+    if (summary && *summary) {
+      const std::u16string shown = key_.kind == helpCssFunction ? std::u16string(summary) : key_.key + u": " + summary;
+      const bool obsolete = shown.find(u"[OBSOLETE]") != std::u16string::npos;
+      form_.setStatusBarText(shown, obsolete ? statusError : 0);
+    }
+  }
+  const std::u16string caption = dynamicHelpCaption(key_, paused_);
+  item->setText(QString::fromStdU16String(caption));
+}
+
+void FormHelp::openDynamicHelp() {
+  if (!on()) key_ = {}; // switched off: the key is forgotten
+  if (!key_.key.empty() && key_.kind >= 0) {
+    form_.setStatusBarText(u"Opening dynamic help web page, please wait...", statusSuccess);
+    if (!ui::openMessageHelpPage(key_.kind, key_.key.c_str()))
+      form_.setStatusBarText(u"A problem occurred opening the help page.", statusError);
+    return;
+  }
+  if (!on()) {
+    form_.setStatusBarText(u"Dyanmic help is not on. Choose 'View > Menus > Dynamic Help' to turn it on.",
+                           statusNotice | statusBeep);
+  } else if (paused_) {
+    form_.setStatusBarText(u"Dynamic help is currently paused.", statusNotice | statusBeep);
+  } else {
+    form_.setStatusBarText(u"Move cursor near a recognized tag, ARIA attribute, function, or CSS property before "
+                           u"using dynamic help.",
+                           statusError | statusBeep);
+  }
+}
+
+} // namespace mainwin

@@ -1,0 +1,144 @@
+#pragma once
+// The main window's panels beyond the edit views: the editor area as a window of its own whose sides take the Web
+// Browser panel and the two Shell windows, the editor area's pages (Editor, Preview, Browser) with their top tabs,
+// the integrated browser with its tool bar, address box and WB Source document, the Shell windows' folder tree and
+// file list, the View menu's tool bar, panel and style switches, and the window's placement and bar layout kept in
+// the editor's options. The decisions are the models' (editor/main/browser_panel.h, panel_layout.h).
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editor/main/browser_panel.h"
+
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QMainWindow;
+class QStackedWidget;
+class QStatusBar;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QVBoxLayout;
+class QWidget;
+class BrowserControl;
+class TBRDQEForm;
+class fileinfoclass;
+
+namespace mainwin {
+
+class ShellWindow;
+
+class FormPanels : public QObject, public BrowserPanelHost {
+ public:
+  explicit FormPanels(TBRDQEForm &form);
+  ~FormPanels() override;
+
+  BrowserPanelModel &browser() { return browser_; }
+  QMainWindow *editorArea() const { return editorArea_; }
+  QDockWidget *browserPanel() const { return browserDock_; }
+  QDockWidget *shellPanel(int which) const;
+  BrowserControl *browserControl() const { return control_.get(); }
+
+  // The layout refresh: Shell windows and the browser panel by their bits.
+  void applyLayout();
+  // A document tab was selected: the preview follows it.
+  void documentShown(fileinfoclass *document);
+  // A document is about to be closed.
+  void documentClosing(const fileinfoclass *document);
+
+  // The window's placement: restored before the first show (a place off every screen brought onto one), kept in
+  // the stored placement while the window is in its normal state, and taken into the options when it closes.
+  void restorePlacement();
+  void keepPlacement();
+  void takePlacement();
+  // The bars' and docks' layout in the options, and back.
+  void saveBarsLayout();
+  void restoreBarsLayout();
+
+  // --- the integrated browser (for the commands and tests) -----------------------------------------------------
+  int32_t navigateBrowser(std::u16string_view text, uint32_t flags) override;
+  void refresh();
+  void goToAddress();
+  // The page finished loading, and its source arrived.
+  int32_t documentComplete(uint32_t flags);
+  void sourceReceived(const QString &result);
+  // The WB Source document (flag 1 find or create, 2 find only).
+  fileinfoclass *wbSourceDocument(uint32_t flags);
+  // The automatic refresh's tick.
+  void browserTimerTimer();
+  QString addressText() const;
+  void setAddressText(const QString &text);
+
+  // --- BrowserPanelHost ------------------------------------------------------------------------------------------
+  bool createBrowser() override;
+  bool browserExists() const override;
+  bool panelVisible() const override;
+  void setPanelVisible(bool visible) override;
+  DockSite panelSite() const override;
+  void dockPanel(DockSite site) override;
+  MainPage activePage() const override;
+  void showPage(MainPage page) override;
+  int32_t topTab() const override { return shownTab_; }
+  void setTopTab(int32_t tab) override;
+  void stopBrowser() override;
+  void focusEditView() override;
+  void autoRefreshPreview(bool force) override;
+  void updateBrowserNavButtons() override;
+  void updateDockPanels() override;
+  void updateViewButtons() override;
+  void hideWBSourceTab() override;
+  void setBrowserChecks(bool checked) override;
+  void queueBrowserTips() override;
+
+ protected:
+  // A dock's close button.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildEditorArea();
+  void buildPages();
+  void buildBrowserPanel();
+  void buildShellPanels();
+  void registerCommands();
+  void updateBrowserAvailability(bool force);
+  void browserCreateFailed();
+  void sizeDockedPanel(QDockWidget *dock, PanelId panel);
+  void panelClosed(QDockWidget *dock);
+  void topTabClicked(int index);
+  bool previewableDocument(const fileinfoclass *document, uint32_t flags) const;
+  std::u16string previewExtensions() const;
+
+  TBRDQEForm &form_;
+  BrowserPanelModel browser_;
+  QMainWindow *editorArea_ = nullptr;
+  QStackedWidget *pages_ = nullptr;
+  QTabBar *topTabs_ = nullptr;
+  QWidget *previewDock_ = nullptr;
+  QWidget *browserDockPage_ = nullptr;
+  QDockWidget *browserDock_ = nullptr;
+  QWidget *wbMainPanel_ = nullptr;
+  QVBoxLayout *wbBody_ = nullptr;
+  QLabel *missingLabel_ = nullptr;
+  QComboBox *address_ = nullptr;
+  QToolBar *wbToolbar_ = nullptr;
+  QStatusBar *wbStatus_ = nullptr;
+  QTimer *browserTimer_ = nullptr;
+  std::unique_ptr<BrowserControl> control_;
+  bool createTried_ = false;
+  bool createErrorShown_ = false;
+  DockSite site_ = DockSite::editorRight;
+  int32_t shownTab_ = tabEditor;
+  bool syncingTab_ = false;
+  fileinfoclass *previewed_ = nullptr; // the document the preview shows (WBMainPanel's tag)
+  QString lastSource_;
+  uint64_t lastSourceMs_ = 0;
+  uint64_t lastRefreshMs_ = 0;
+  bool refreshStarted_ = false;
+  std::unique_ptr<ShellWindow> shells_[2];
+};
+
+} // namespace mainwin

@@ -1,0 +1,288 @@
+// The Tools menu: the engine's document tools, the HTML Tidy profiles, the outside editor and the external viewer.
+#include "editor/main/qt/form_tools.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "base/task_dialog.h"
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/app/inserter_items.h"
+#include "editor/app/main_window_services.h"
+#include "editor/app/validate_document.h"
+#include "editor/main/command_table.h"
+#include "editor/main/document_commands.h"
+#include "editor/main/editing_model.h"
+#include "editor/main/inserter_insert.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_drop_log.h"
+#include "editor/main/qt/form_help.h"
+#include "editor/main/qt/main_form.h"
+#include "editor/main/qt/main_form_editing.h"
+#include "platform/dialog.h"
+#include "platform/process.h"
+#include "platform/shell_open.h"
+#include "platform/system_info.h"
+#include "platform/text.h"
+
+namespace mainwin {
+
+namespace {
+
+// Engine values of the HTML Tidy profiles.
+constexpr int32_t tidyCurrentProfile = 7092; // configuration string
+constexpr int32_t tidyProfileName = 11002;   // indexed configuration string
+constexpr int32_t tidyProfileHint = 11003;
+constexpr int32_t reloadTidyProfiles = 0x200000; // QNBHTMLConfiguration flag
+
+// The tool job types of the menu.
+constexpr std::pair<CommandId, int32_t> toolJobs[] = {
+    {cmd::toolsLowercase, 1}, {cmd::toolsUppercase, 2}, {cmd::toolsStrip, 3},  {cmd::toolsTemplate, 4},
+    {cmd::toolsQuote, 11},    {cmd::toolsTidy, 12},     {cmd::toolsTidyQuick, 13},
+};
+
+// The programs the outside editor may be, looked for on the search path.
+constexpr const char16_t *outsideEditors[] = {u"uedit64", u"uestudio", u"uex"};
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+int64_t configHandle() {
+  EditorGlobals *globals = editorGlobals();
+  return globals ? globals->vol.getConfigHandle() : -1;
+}
+
+} // namespace
+
+FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
+  for (const auto &[id, job] : toolJobs) form.setHandler(id, [this, job = job] { runTool(job); });
+  form.setHandler(cmd::toolsConvert, [] { showNotBuiltBox(u"Convert Text File Format"); });
+  form.setHandler(cmd::editWithUltraEdit, [this] { editWithOutsideEditor(); });
+  form.setHandler(cmd::viewExternal, [this] { viewExternal(); });
+  if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
+    connect(profiles, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
+  dropAndLog_ = std::make_unique<FormDropAndLog>(form);
+  help_ = std::make_unique<FormHelp>(form);
+}
+
+FormTools::~FormTools() = default;
+
+int32_t FormTools::runTool(int32_t jobType) {
+  if (!form_.model().ready || form_.model().shuttingDown) return -5;
+  QPlainTextEdit *view = form_.currentEditView();
+  const QString before = view ? view->toPlainText() : QString();
+  const int32_t result = runToolOnDocument(form_.windowToken(), jobType, toolflags::replaceText);
+  // The tool's text replaces the old one as one step that Edit > Undo takes back.
+  view = form_.currentEditView();
+  if (result == 0 && view != nullptr && view->toPlainText() != before) {
+    QTextDocument *text = view->document();
+    const QString after = text->toPlainText();
+    text->setUndoRedoEnabled(false);
+    text->setPlainText(before);
+    text->setUndoRedoEnabled(true);
+    QTextCursor all(text);
+    all.select(QTextCursor::Document);
+    all.insertText(after);
+  }
+  form_.renewCaption();
+  return result;
+}
+
+void FormTools::buildProfiles() {
+  QMenu *menu = form_.menu(MenuId::toolsTidyProfiles);
+  const EngineApi &api = editorEngine();
+  const int64_t handle = configHandle();
+  if (menu == nullptr || handle < 0 || !api.QNBGetString2W) return;
+  std::vector<std::u16string> names;
+  for (int64_t i = 0;; ++i) {
+    const char16_t *name = api.QNBGetString2W(handle, tidyProfileName, i);
+    if (name == nullptr || *name == 0) break;
+    names.emplace_back(name);
+  }
+  const char16_t *current = api.QNBGetStringW ? api.QNBGetStringW(handle, tidyCurrentProfile) : nullptr;
+  const std::u16string chosen = current ? current : u"";
+  if (names != profiles_ || menu->isEmpty()) {
+    ++rebuilds_;
+    profiles_ = names;
+    menu->clear();
+    auto *group = new QActionGroup(menu);
+    for (size_t i = 0; i < names.size(); ++i) {
+      QAction *item = menu->addAction(qtext(names[i]));
+      item->setCheckable(true);
+      group->addAction(item);
+      const char16_t *hint = api.QNBGetString2W(handle, tidyProfileHint, static_cast<int64_t>(i));
+      item->setStatusTip(QStringLiteral("Profile hint: ") +
+                         (hint && *hint ? qtext(hint) : QStringLiteral("(not available)")));
+      connect(item, &QAction::triggered, this, [name = names[i]] {
+        const EngineApi &engine = editorEngine();
+        if (engine.QNBSetStringW && configHandle() >= 0) engine.QNBSetStringW(configHandle(), tidyCurrentProfile, name.c_str());
+      });
+    }
+    menu->addSeparator();
+    QAction *reload = menu->addAction(QStringLiteral("Reload Profiles"));
+    reload->setObjectName("ToolsTidyReloadProfiles");
+    reload->setStatusTip(QStringLiteral("Reload the Pretty Print/Fix HTML Tool profiles."));
+    connect(reload, &QAction::triggered, this, [this] {
+      const EngineApi &engine = editorEngine();
+      if (engine.QNBHTMLConfiguration && configHandle() >= 0)
+        engine.QNBHTMLConfiguration(form_.windowToken(), configHandle(), reloadTidyProfiles);
+      profiles_.clear(); // the next opening rebuilds the items
+    });
+  }
+  for (QAction *item : menu->actions()) {
+    if (item->isCheckable()) item->setChecked(item->text() == qtext(chosen));
+  }
+}
+
+std::u16string FormTools::outsideEditor() const {
+  EditorGlobals *globals = editorGlobals();
+  if (globals && globals->viewSettings && !globals->viewSettings->ultraEditPath.isEmpty())
+    return std::u16string(globals->viewSettings->ultraEditPath.view());
+  for (const char16_t *name : outsideEditors) {
+    const std::u16string found = sysinfo::findProgram(name);
+    if (!found.empty()) return found;
+  }
+  return {};
+}
+
+bool FormTools::askSaveBeforeUse(fileinfoclass *document, std::u16string_view reason) {
+  if (!document->file.path.empty() && !document->isModified()) return true;
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle: Save Document Now?";
+  request.mainInstruction = u"Save document now?";
+  std::u16string name;
+  document->getNameString(name, namestring::fullName);
+  request.content = name + u" must be saved" + std::u16string(reason) + u".\n\nDo you want to save this document now?";
+  request.footer = u"Automatic saving can be enabled in the Editor Options so that this question is not asked.";
+  request.icon = dialog::TaskIcon::question;
+  request.customButtons = {u"&Save", u"Do&n't Save"};
+  request.defaultButton = dialog::firstCustomButton;
+  dialog::TaskDialogAnswer answer;
+  if (!dialog::taskDialog(request, answer) || answer.button != dialog::firstCustomButton) return false;
+  form_.runCommand(cmd::fileSave);
+  return !document->file.path.empty() && !document->isModified();
+}
+
+void FormTools::editWithOutsideEditor() {
+  if (!form_.model().ready) return;
+  const std::u16string program = outsideEditor();
+  if (program.empty()) {
+    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.",
+                     u"Brindle: UltraEdit/UEStudio Not Found", boxInformation, u"A required program was not found.",
+                     nullptr);
+    return;
+  }
+  fileinfoclass *document = form_.currentFileInfo();
+  if (document == nullptr || !askSaveBeforeUse(document, u" before editing in UltraEdit")) return;
+  std::u16string error;
+  proc::RunOptions options;
+  if (!proc::start({program, document->file.path}, options, &error)) {
+    form_.messageBox(u"An error occurred opening this document with \"" + program + u"\".",
+                     u"Brindle: Could Not Open With UltraEdit/UEStudio", boxError, u"Can't open document.", nullptr);
+  }
+}
+
+void FormTools::viewExternal() {
+  if (!form_.model().ready) return;
+  fileinfoclass *document = form_.currentFileInfo();
+  if (document == nullptr || !askSaveBeforeUse(document, u" before viewing")) return;
+  const std::u16string &path = document->file.path;
+  const size_t slash = path.rfind(u'/');
+  if (path.find(u'.', slash == std::u16string::npos ? 0 : slash) == std::u16string::npos) {
+    form_.messageBox(u"This file must have a file extension before the system knows how to view it with an external "
+                     u"viewer.",
+                     u"Brindle: File Extension Required", boxInformation, u"A file extension is required.", nullptr);
+    return;
+  }
+  if (shellopen::openDocument(path) != shellopen::Outcome::opened)
+    form_.setStatusBarText(u"The document could not be opened with the system's viewer.", statusError);
+}
+
+VariableContext FormTools::variableContext() const {
+  VariableContext c;
+  fileinfoclass *document = form_.currentFileInfo();
+  c.hasDocument = document != nullptr;
+  if (document) c.address = document->file.webAddress.empty() ? document->file.path : document->file.webAddress;
+  QPlainTextEdit *view = form_.currentEditView();
+  c.hasTextControl = view != nullptr && qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()) != nullptr;
+  if (view) c.selection = view->textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
+  if (EditorGlobals *globals = editorGlobals()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
+  c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
+    QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));
+    const EngineApi &api = editorEngine();
+    if (pattern.isEmpty() && api.QNBGetStringW && configHandle() >= 0) {
+      const char16_t *stored = api.QNBGetStringW(configHandle(), time ? 7013 : 7014);
+      if (stored) pattern = QString::fromUtf16(stored);
+    }
+    if (pattern.isEmpty()) pattern = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");
+    const QString shown = QDateTime::currentDateTime().toString(pattern);
+    if (shown.isEmpty()) return std::nullopt;
+    return shown.toStdU16String();
+  };
+  c.environment = [](std::u16string_view name) -> std::optional<std::u16string> {
+    const QByteArray key = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())).toUtf8();
+    if (!qEnvironmentVariableIsSet(key.constData())) return std::nullopt;
+    return qEnvironmentVariable(key.constData()).toStdU16String();
+  };
+  c.exists = [](std::u16string_view path) {
+    return QFileInfo::exists(QString::fromUtf16(path.data(), static_cast<qsizetype>(path.size())));
+  };
+  return c;
+}
+
+void FormTools::runInserterProgram(const InserterItem &entry) {
+  if (!entry.extra || !entry.extra->shellExecute || entry.extra->shellExecute->empty()) return;
+  const std::u16string parameters = entry.extra->shellParams ? *entry.extra->shellParams : std::u16string();
+  const ProgramCall call = inserterProgramCall(*entry.extra->shellExecute, parameters, variableContext(),
+                                               static_cast<uint32_t>(entry.extra->shellFlags));
+  if (!call.error.empty()) {
+    form_.setStatusBarText(u"shellexecute failed; reason: " + call.error, statusError | statusBeep);
+    return;
+  }
+  std::u16string error;
+  int32_t code = 0;
+  proc::RunOptions options;
+  if (!proc::start(call.arguments, options, &error, &code)) {
+    form_.setStatusBarText(u"ShellExecute() failed with return value of " + u16::fromUtf8(std::to_string(code)) +
+                               u". Does \"" + call.arguments.front() + u"\" exist?",
+                           statusError | statusBeep);
+  }
+}
+
+void FormTools::insertInserterEntry(InserterItem &entry) {
+  if (form_.model().shuttingDown) return;
+  runInserterProgram(entry);
+  if ((entry.flags & entrySeparator) != 0) return;
+  InserterEntryText text;
+  text.insertText = entry.insertText ? std::u16string_view(*entry.insertText) : std::u16string_view();
+  if (entry.shiftPrependText) text.shiftPrependText = std::u16string_view(*entry.shiftPrependText);
+  text.flags = entry.flags;
+  text.shellFlags = entry.extra ? static_cast<uint32_t>(entry.extra->shellFlags) : 0u;
+  QPlainTextEdit *view = form_.currentEditView();
+  const bool shift = (QApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+  const bool selection = view != nullptr && view->textCursor().hasSelection();
+  EditingModel &editing = form_.editing().model();
+  const InsertPlan plan = planInserterInsert(text, variableContext(), shift, selection, editing.isCurrentDocumentXhtml());
+  if (!plan.error.empty()) {
+    form_.setStatusBarText(u"Failed (check inserttext2 syntax); more: " + plan.error, statusError | statusBeep);
+    return;
+  }
+  if (plan.insert && view != nullptr) {
+    LinePair lines;
+    const bool perLine = entry.extra && (!entry.extra->prependEachLine.empty() || !entry.extra->appendEachLine.empty());
+    if (perLine) lines = {entry.extra->prependEachLine, entry.extra->appendEachLine};
+    editing.insertTextAround(plan.start, plan.end, perLine ? &lines : nullptr, plan.flags);
+  }
+  if (view) view->setFocus();
+}
+
+} // namespace mainwin

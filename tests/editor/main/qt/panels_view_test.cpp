@@ -1,0 +1,492 @@
+// The main window's panels: the View menu's tool bar switches kept over a restart, the docks of the editor area and
+// what they take, the window's placement, the editor area's pages with the integrated browser (over a recording
+// browser control, and without any), its preview copies and WB Source document, and the Shell windows.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPainter>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/browser_panel.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/browser_control.h"
+#include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/form_panels.h"
+#include "editor/main/qt/main_form.h"
+#include "platform/registry_store.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+using namespace mainwin;
+
+QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+void waitFor(const std::function<bool()> &done, int ms = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+QString readText(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeText(const QString &path, const QByteArray &text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text);
+}
+
+// A browser control that shows a page's text and answers the source script with the file's text, percent-encoded
+// as the page's script does.
+class RecordingBrowser : public BrowserControl {
+ public:
+  explicit RecordingBrowser(QWidget *parent) : view_(new QTextBrowser(parent)) { view_->setObjectName("EdgeBrowser1"); }
+  QWidget *widget() override { return view_; }
+  bool navigate(const QUrl &url) override {
+    visited.push_back(url);
+    location_ = url;
+    load();
+    return true;
+  }
+  QUrl location() const override { return location_; }
+  void stop() override { ++stops; }
+  void reload() override {
+    ++reloads;
+    load();
+  }
+  void back() override {}
+  void forward() override {}
+  bool canGoBack() const override { return visited.size() > 1; }
+  bool canGoForward() const override { return false; }
+  void runScript(const QString &, std::function<void(const QString &)> done) override {
+    done(QString::fromLatin1(QUrl::toPercentEncoding(readText(location_.toLocalFile()))));
+  }
+
+  std::vector<QUrl> visited;
+  int reloads = 0, stops = 0;
+
+ private:
+  void load() {
+    view_->setHtml(readText(location_.toLocalFile()));
+    QTimer::singleShot(0, view_, [this] {
+      if (onLoadFinished) onLoadFinished(true);
+    });
+  }
+  QTextBrowser *view_;
+  QUrl location_;
+};
+
+// The window over the application state, its browser (when given) the recording one.
+class Panels : public ::testing::Test {
+ protected:
+  void SetUp() override { globals_ = editortest::makeGlobals(); }
+  void TearDown() override {
+    window_.reset();
+    setBrowserFactory({});
+    // The browse history these tests wrote goes from the test program's store.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\OpenInWebBrowser");
+  }
+  void withRecordingBrowser() {
+    setBrowserFactory([this](QWidget *parent) {
+      auto control = std::make_unique<RecordingBrowser>(parent);
+      browser_ = control.get();
+      return control;
+    });
+  }
+  void start(bool show = true) {
+    window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+    window_->model().ready = true;
+    if (show) {
+      window_->show();
+      QApplication::processEvents();
+    }
+  }
+  // A restart: the window's words back into the options, a new window from them.
+  void restart() {
+    window_->shutdownWork(MainWindowServices::ShutdownWork::takePlacement);
+    window_->shutdownWork(MainWindowServices::ShutdownWork::saveToolBars);
+    window_->shutdownWork(MainWindowServices::ShutdownWork::keepLayout);
+    window_.reset();
+    globals_->vol.mainFormPlacement.setString(globals_->options->mainFormPosition.c_str());
+    start();
+  }
+  FormPanels &panels() { return *window_->panels(); }
+  WindowOptions &options() { return window_->model().options(); }
+  QToolBar *bar(const char *name) { return window_->findChild<QToolBar *>(name); }
+  QString folder() { return QString::fromStdString(testenv::freshDir(testing::UnitTest::GetInstance()->current_test_info()->name())); }
+  fileinfoclass *open(const QString &path) {
+    EXPECT_EQ(window_->openFile(path), 0);
+    return window_->currentFileInfo();
+  }
+  void clickTab(int tab) { window_->findChild<QTabBar *>("MainTabControl")->setCurrentIndex(tab); }
+  QString status() { return window_->findChild<QLabel *>("StatusBar_MainText")->text(); }
+
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+  RecordingBrowser *browser_ = nullptr;
+};
+
+TEST_F(Panels, ToolbarsAllThenNoneAndAClosedBarStaysClosedAfterARestart) {
+  start();
+  QMenu *menu = window_->menu(MenuId::viewToolbars);
+  ASSERT_NE(menu, nullptr);
+  window_->runCommand(cmd::viewToolbarsAll);
+  emit menu->aboutToShow();
+  for (const char *name : {"MainToolbarSPX", "FileToolbarSPX", "EditorToolbarSPX"}) EXPECT_FALSE(bar(name)->isHidden()) << name;
+  EXPECT_TRUE(window_->action(cmd::viewToolbarsAll)->isChecked());
+  EXPECT_FALSE(window_->action(cmd::viewToolbarsNone)->isChecked());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("main-window-toolbars")).isEmpty());
+  window_->runCommand(cmd::viewToolbarsNone);
+  emit menu->aboutToShow();
+  for (const char *name : {"MainToolbarSPX", "FileToolbarSPX", "EditorToolbarSPX"}) EXPECT_TRUE(bar(name)->isHidden()) << name;
+  EXPECT_TRUE(window_->action(cmd::viewToolbarsNone)->isChecked());
+  EXPECT_FALSE(window_->action(cmd::viewToolbarsAll)->isChecked());
+  EXPECT_FALSE(window_->action(cmd::viewToolbarsMain)->isChecked());
+
+  window_->runCommand(cmd::viewToolbarsAll);
+  // The File Toolbar closed by the user (its item in the bars' popup).
+  bar("FileToolbarSPX")->toggleViewAction()->trigger();
+  EXPECT_TRUE(bar("FileToolbarSPX")->isHidden());
+  EXPECT_EQ(options().flags3 & f3FileToolbar, 0u);
+  restart();
+  EXPECT_TRUE(bar("FileToolbarSPX")->isHidden());
+  EXPECT_FALSE(bar("MainToolbarSPX")->isHidden());
+  emit window_->menu(MenuId::viewToolbars)->aboutToShow();
+  EXPECT_FALSE(window_->action(cmd::viewToolbarsFile)->isChecked());
+  EXPECT_TRUE(window_->action(cmd::viewToolbarsMain)->isChecked());
+}
+
+TEST_F(Panels, ViewMenusShowAndHideTheOptionalMenus) {
+  globals_->options->flags4 &= ~f4DragDropMenu;
+  globals_->options->flags4 |= f4TagsMenu;
+  start();
+  QAction *dragDrop = window_->menu(MenuId::dragAndDrop)->menuAction();
+  QAction *tags = window_->menu(MenuId::tags)->menuAction();
+  EXPECT_FALSE(dragDrop->isVisible());
+  EXPECT_TRUE(tags->isVisible());
+  window_->runCommand(cmd::viewMenusDragAndDrop);
+  window_->runCommand(cmd::viewMenusTags);
+  EXPECT_TRUE(dragDrop->isVisible());
+  EXPECT_FALSE(tags->isVisible());
+  emit window_->menu(MenuId::viewMenus)->aboutToShow();
+  EXPECT_TRUE(window_->action(cmd::viewMenusDragAndDrop)->isChecked());
+  EXPECT_FALSE(window_->action(cmd::viewMenusTags)->isChecked());
+  EXPECT_NE(options().flags4 & f4DragDropMenu, 0u);
+}
+
+TEST_F(Panels, TheMenuOfToolbarsInAPicture) {
+  start();
+  window_->runCommand(cmd::viewToolbarsAll);
+  // The submenu open beside the View menu's place, drawn over the window.
+  QMenu *toolbars = window_->menu(MenuId::viewToolbars);
+  emit toolbars->aboutToShow();
+  toolbars->popup(window_->mapToGlobal(QPoint(120, 30)));
+  QApplication::processEvents();
+  QImage picture = window_->grab().toImage();
+  {
+    QPainter painter(&picture);
+    const QRect viewItem = window_->menuBar()->actionGeometry(window_->menu(MenuId::view)->menuAction());
+    painter.drawImage(QPoint(viewItem.left(), window_->menuBar()->height()), toolbars->grab().toImage());
+  }
+  toolbars->close();
+  QLabel shown;
+  shown.setPixmap(QPixmap::fromImage(picture));
+  shown.setFixedSize(picture.size());
+  EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("view-toolbars-menu")).isEmpty());
+}
+
+TEST_F(Panels, TheDocksTakeOnlyTheirPanels) {
+  start();
+  QMainWindow *area = panels().editorArea();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->objectName(), QStringLiteral("EditorsAndWBPanel"));
+  for (int which : {1, 2}) {
+    QDockWidget *shell = panels().shellPanel(which);
+    EXPECT_TRUE(shell->isAreaAllowed(Qt::LeftDockWidgetArea));
+    EXPECT_TRUE(shell->isAreaAllowed(Qt::RightDockWidgetArea));
+    EXPECT_FALSE(shell->isAreaAllowed(Qt::TopDockWidgetArea));
+    EXPECT_FALSE(shell->isAreaAllowed(Qt::BottomDockWidgetArea));
+    EXPECT_FALSE(shell->features() & QDockWidget::DockWidgetFloatable);
+  }
+  // The browser docks around the edit views, never beside the menu bar (the window's own docks).
+  QDockWidget *browser = panels().browserPanel();
+  EXPECT_EQ(browser->parent(), area);
+  EXPECT_EQ(window_->dockWidgetArea(browser), Qt::NoDockWidgetArea);
+  EXPECT_TRUE(browser->isAreaAllowed(Qt::BottomDockWidgetArea));
+}
+
+TEST_F(Panels, AnotherStyleAsksForARestart) {
+  start();
+  window_->runCommand(cmd::viewStyleDark);
+  ASSERT_FALSE(boxes_.shown.empty());
+  EXPECT_EQ(boxes_.shown.back().content, u"Please restart the program for style/theme changes to take effect.");
+  EXPECT_EQ(globals_->nextAppStyle, 1);
+  emit window_->menu(MenuId::viewOtherStyle)->aboutToShow();
+  EXPECT_TRUE(window_->action(cmd::viewStyleDark)->isChecked());
+  EXPECT_FALSE(window_->action(cmd::viewStyleNormal)->isChecked());
+}
+
+TEST_F(Panels, AMovedResizedOrMaximisedWindowComesBackSo) {
+  start();
+  window_->setGeometry(60, 70, 820, 610);
+  QApplication::processEvents();
+  const QRect placed = window_->geometry();
+  restart();
+  EXPECT_EQ(window_->geometry().size(), placed.size());
+  EXPECT_EQ(window_->geometry().topLeft(), placed.topLeft());
+  window_->showMaximized();
+  QApplication::processEvents();
+  restart();
+  EXPECT_NE(options().flags40 & f40Maximised, 0u);
+  // The start-up's first step maximises a window stored so.
+  window_->model().goFirstTimeIdleStuff();
+  QApplication::processEvents();
+  EXPECT_TRUE(window_->isMaximized());
+}
+
+TEST_F(Panels, APlaceOffEveryScreenIsBroughtOntoOne) {
+  globals_->vol.mainFormPlacement.setString(u"1,6,30000,20000,700,500,2,96,");
+  start();
+  const QRect screen = QApplication::primaryScreen()->virtualGeometry();
+  EXPECT_TRUE(screen.intersects(window_->frameGeometry())) << window_->x() << "," << window_->y();
+  EXPECT_EQ(window_->width(), 700);
+}
+
+TEST_F(Panels, WithoutABrowserF8SaysSoAndTheBrowserCommandsGo) {
+  // No control, as in a build without Qt WebEngine.
+  setBrowserFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
+  start();
+  ASSERT_TRUE(window_->action(cmd::viewWebBrowser)->isVisible());
+  window_->runCommand(cmd::viewWebBrowser);
+  EXPECT_EQ(options().flags40 & f40BrowserEnabled, 0u);
+  EXPECT_EQ(options().flags5 & f5BrowserControls, 0u);
+  EXPECT_TRUE(panels().browserPanel()->isHidden());
+  EXPECT_FALSE(window_->action(cmd::viewWebBrowser)->isVisible());
+  EXPECT_TRUE(window_->findChild<QTabBar *>("MainTabControl")->isHidden());
+  EXPECT_TRUE(status().contains(qtext(browserCreateFailed))) << status().toStdString();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Browser Error");
+  // Once per run; the command is gone, and running it again changes nothing.
+  window_->runCommand(cmd::viewWebBrowser);
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(panels().navigateBrowser(u"/tmp/x.html", 0), navBrowserGone);
+}
+
+TEST_F(Panels, PreviewWritesTheCopyBesideTheDocumentAndFollowsTheTabs) {
+  withRecordingBrowser();
+  const QString dir = folder();
+  writeText(dir + "/index.html", "<!DOCTYPE html><title>t</title><p>first</p>\n");
+  writeText(dir + "/style.css", "p { color: red }\n");
+  // A copy of that name not made by this run is left alone.
+  writeText(dir + "/~brd_wb_index.html", "someone else's");
+  start();
+  fileinfoclass *page = open(dir + "/index.html");
+  options().flags2V45 |= f2PreviewMode;
+  window_->runCommand(cmd::viewWebBrowser);
+  ASSERT_NE(browser_, nullptr);
+  ASSERT_FALSE(browser_->visited.empty());
+  EXPECT_EQ(browser_->visited.back().toLocalFile(), dir + "/~brd_wb1_index.html");
+  EXPECT_EQ(readText(dir + "/~brd_wb_index.html"), "someone else's");
+  EXPECT_TRUE(readText(dir + "/~brd_wb1_index.html").contains("first"));
+  EXPECT_EQ(qtext(page->file.tempPreviewPath), dir + "/~brd_wb1_index.html");
+  // A style sheet is not previewed when its tab is selected.
+  const size_t visits = browser_->visited.size();
+  open(dir + "/style.css");
+  EXPECT_EQ(browser_->visited.size(), visits);
+  // Back to the page, edited, and refreshed: the copy is written anew and the page reloaded.
+  window_->documents().tabs().selectTab(-1, page, 0);
+  window_->documents().textDocumentOf(page)->setPlainText("<!DOCTYPE html><title>t</title><p>second</p>\n");
+  const int reloads = browser_->reloads;
+  panels().refresh();
+  EXPECT_TRUE(readText(dir + "/~brd_wb1_index.html").contains("second"));
+  EXPECT_EQ(browser_->reloads, reloads + 1);
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("browser-docked-right-preview")).isEmpty());
+  // Closing the document deletes its copy, and only its copy.
+  window_->documentCommands().commands().closeFileTab(-1, page, 0);
+  waitFor([&] { return !QFile::exists(dir + "/~brd_wb1_index.html"); }, 1000);
+  EXPECT_FALSE(QFile::exists(dir + "/~brd_wb1_index.html"));
+  EXPECT_TRUE(QFile::exists(dir + "/~brd_wb_index.html"));
+}
+
+TEST_F(Panels, BrowseModeFillsTheWBSourceDocumentAndKeepsTheUsersEdits) {
+  withRecordingBrowser();
+  const QString dir = folder();
+  writeText(dir + "/one.html", "<!DOCTYPE html><title>one</title><p>page one</p>\n");
+  writeText(dir + "/two.html", "<!DOCTYPE html><title>two</title><p>page two</p>\n");
+  start();
+  options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse); // browse mode, no engine to validate with
+  window_->runCommand(cmd::viewWebBrowser);
+  ASSERT_NE(browser_, nullptr);
+  panels().setAddressText(QUrl::fromLocalFile(dir + "/one.html").toString());
+  panels().goToAddress();
+  waitFor([&] { return panels().wbSourceDocument(2) != nullptr; });
+  fileinfoclass *source = panels().wbSourceDocument(2);
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(window_->documents().textDocumentOf(source)->toPlainText().contains("page one"));
+  EXPECT_EQ(window_->currentFileInfo(), source);
+  EXPECT_EQ(window_->currentEditView()->document(), window_->documents().textDocumentOf(source)) << window_->currentEditView()->objectName().toStdString();
+  EXPECT_EQ(window_->editViewOf(source), window_->currentEditView());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("browser-browse-mode")).isEmpty());
+  // The address went into the browse history, which the next browser reads.
+  {
+    TBRDQEForm other(windowOptionsOf(*globals_));
+    other.model().ready = true;
+    other.model().options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse);
+    other.runCommand(cmd::viewWebBrowser);
+    EXPECT_EQ(other.panels()->addressText(), QUrl::fromLocalFile(dir + "/one.html").toString());
+  }
+  // The user edits the source; the next page goes into a new WB Source document.
+  window_->documents().textDocumentOf(source)->setPlainText("my own edit");
+  ASSERT_TRUE(source->isModified());
+  const size_t documents = window_->documents().documents().size();
+  panels().setAddressText(QUrl::fromLocalFile(dir + "/two.html").toString());
+  panels().goToAddress();
+  waitFor([&] { return panels().wbSourceDocument(2) != source; });
+  fileinfoclass *fresh = panels().wbSourceDocument(2);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(fresh, source);
+  EXPECT_EQ(window_->documents().documents().size(), documents + 1);
+  EXPECT_TRUE(window_->documents().textDocumentOf(fresh)->toPlainText().contains("page two"));
+  EXPECT_EQ(window_->documents().textDocumentOf(source)->toPlainText(), "my own edit");
+  EXPECT_EQ(source->flags & fileinfoclass::flagBrowserSource, 0u);
+  EXPECT_TRUE(source->file.path.empty());
+  EXPECT_TRUE(source->isModified());
+}
+
+TEST_F(Panels, PagesTabsAndModes) {
+  withRecordingBrowser();
+  const QString dir = folder();
+  writeText(dir + "/index.html", "<!DOCTYPE html><title>t</title><p>page</p>\n");
+  start();
+  open(dir + "/index.html");
+  auto *pages = window_->findChild<QStackedWidget *>("MainPageControl");
+  // Vertical Split while hidden: docked right, preview mode, with the mode message.
+  clickTab(tabVerticalSplit);
+  EXPECT_TRUE(options().flags40 & f40BrowserEnabled);
+  EXPECT_TRUE(options().flags2V45 & f2PreviewMode);
+  EXPECT_EQ(panels().panelSite(), DockSite::editorRight);
+  EXPECT_FALSE(panels().browserPanel()->isHidden());
+  EXPECT_TRUE(status().contains("The browser is in preview mode")) << status().toStdString();
+  // The Preview page: the panel fills it; F8 there brings the Editor page back.
+  clickTab(tabPreview);
+  EXPECT_EQ(panels().panelSite(), DockSite::preview);
+  EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("PreviewSheetX"));
+  EXPECT_EQ(panels().browserPanel()->parentWidget()->objectName(), QStringLiteral("PreviewDock"));
+  window_->runCommand(cmd::viewWebBrowser);
+  EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("LMDEditorsSheet"));
+  EXPECT_TRUE(options().flags40 & f40BrowserEnabled);
+  // Browse Mode on the Preview page moves the panel to the Browser page at once.
+  clickTab(tabPreview);
+  window_->findChild<QAction *>("WBOptionsBrowse")->trigger();
+  EXPECT_EQ(panels().panelSite(), DockSite::browser);
+  EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("BrowserSheetX"));
+  EXPECT_EQ(window_->findChild<QTabBar *>("MainTabControl")->currentIndex(), tabBrowser);
+  EXPECT_EQ(options().flags2V45 & f2PreviewMode, 0u);
+}
+
+TEST_F(Panels, TheBrowserOptionsSwitchTheirBits) {
+  start();
+  const uint32_t flags5 = options().flags5;
+  window_->findChild<QAction *>("WBOptionsSilentMode")->trigger();
+  EXPECT_EQ(options().flags5 ^ flags5, f5BrowserSilent);
+  window_->findChild<QAction *>("WBOptionsPathMappingEnable")->trigger();
+  window_->findChild<QAction *>("WBOptionsPathMappingNavUrl")->trigger();
+  EXPECT_EQ(options().flags5 & (f5PathMapping | f5MapNavigatedOnly),
+            ((flags5 ^ f5PathMapping) & f5PathMapping) | f5MapNavigatedOnly);
+  // "View Browser Status Bar" before any browser exists: the bit changes and the refresh box is shown.
+  boxes_.shown.clear();
+  window_->findChild<QAction *>("WBOptionsStatusBar")->trigger();
+  EXPECT_EQ((options().flags5 ^ flags5) & f5BrowserStatusBar, f5BrowserStatusBar);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Browser Refresh");
+  window_->findChild<QAction *>("WBOptionsClearHistory")->trigger();
+  EXPECT_EQ(window_->findChild<QComboBox *>("WBOpenCombo")->count(), 0);
+  EXPECT_TRUE(status().contains("Cleared integrated web browser history.")) << status().toStdString();
+}
+
+TEST_F(Panels, HidingTheWBSourceTabKeepsTheDocument) {
+  withRecordingBrowser();
+  const QString dir = folder();
+  writeText(dir + "/one.html", "<!DOCTYPE html><title>one</title><p>page one</p>\n");
+  start();
+  options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse); // browse mode, no engine to validate with
+  window_->runCommand(cmd::viewWebBrowser);
+  panels().setAddressText(QUrl::fromLocalFile(dir + "/one.html").toString());
+  panels().goToAddress();
+  waitFor([&] { return panels().wbSourceDocument(2) != nullptr; });
+  fileinfoclass *source = panels().wbSourceDocument(2);
+  ASSERT_NE(source, nullptr);
+  options().flags4 |= f4HideWBSourceTab;
+  open(dir + "/one.html");
+  const tabinfoclass &row = window_->documents().tabs().row(0);
+  const int32_t tab = row.findTabIndexOfDocument(source);
+  ASSERT_GE(tab, 0);
+  EXPECT_FALSE(row.tabs[static_cast<size_t>(tab)].visible);
+  EXPECT_EQ(panels().wbSourceDocument(2), source);
+}
+
+TEST_F(Panels, ShellWindowsStartAtTheDefaultForAMissingFolderAndFilterTheirList) {
+  const QString dir = folder();
+  writeText(dir + "/a.css", "p{}\n");
+  writeText(dir + "/b.html", "<p>b</p>\n");
+  globals_->options->selectedFolder.setString(u"/no/such/folder/anywhere");
+  globals_->options->flags4 |= f4Shell1Panel;
+  start();
+  window_->model().updateLayout(0);
+  QDockWidget *shell = panels().shellPanel(1);
+  EXPECT_FALSE(shell->isHidden());
+  EXPECT_TRUE(globals_->options->selectedFolder.isEmpty());
+  auto *tree = shell->findChild<QTreeView *>("ShellTree1");
+  auto *list = shell->findChild<QTreeView *>("ShellList1");
+  auto *filter = shell->findChild<QComboBox *>("ShellListFileFilterCombo");
+  ASSERT_TRUE(tree && list && filter);
+  auto *folders = static_cast<QFileSystemModel *>(tree->model());
+  EXPECT_EQ(folders->filePath(tree->currentIndex()), QDir::homePath());
+  const int css = filter->findText("CSS Files (*.css)");
+  ASSERT_GE(css, 0);
+  filter->setCurrentIndex(css);
+  EXPECT_EQ(globals_->options->shellListFileFilter, css);
+  tree->setCurrentIndex(folders->index(dir));
+  auto *files = static_cast<QFileSystemModel *>(list->model());
+  waitFor([&] { return files->rowCount(list->rootIndex()) == 1; });
+  ASSERT_EQ(files->rowCount(list->rootIndex()), 1);
+  EXPECT_EQ(files->fileName(files->index(0, 0, list->rootIndex())), "a.css");
+  EXPECT_EQ(qtext(globals_->options->selectedFolder.view()), dir);
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("shell-1-window")).isEmpty());
+  // Its close button clears its bit.
+  shell->close();
+  waitFor([&] { return (options().flags4 & f4Shell1Panel) == 0; }, 500);
+  EXPECT_EQ(options().flags4 & f4Shell1Panel, 0u);
+}
+
+} // namespace

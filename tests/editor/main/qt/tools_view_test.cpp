@@ -1,0 +1,269 @@
+// The Tools menu of the main window: the document tools' enabled states, the engine's tools run on a fixture with
+// the built engine library (Undo brings the text back), the HTML Tidy profiles, the outside editor's failure box;
+// and over every action of the window: an enabled menu item runs something, and no two visible items share a key.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/command_table.h"
+#include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_drop_log.h"
+#include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/form_help.h"
+#include "ui/help_addresses.h"
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include "editor/app/drag_drop_window.h"
+#include "editor/app/qt/drag_drop_forms.h"
+#include "editor/main/recovery_copies.h"
+#include "editor/main/qt/form_documents.h"
+#include "platform/dialog.h"
+#include "editor/main/qt/main_form.h"
+#include "platform/text.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+using namespace mainwin;
+
+QString writePage(const std::string &folder, const char *name, const char *text) {
+  testenv::writeFile(folder + "/" + name, text);
+  return QString::fromStdString(folder + "/" + name);
+}
+
+class ToolsMenu : public ::testing::Test {
+ protected:
+  void start(bool engine) {
+    globals_ = editortest::makeGlobals();
+    // The logging tip is a window of its own that waits for its answer; these tests are about the log.
+    globals_->options->tipFlags &= ~0x80u;
+    if (engine) {
+#ifdef BRD_ENGINE_DIR
+      ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "tools-menu-" + std::to_string(++starts_),
+                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so"));
+#endif
+    }
+    window_ = engine ? makeMainWindow(*globals_) : std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+  }
+  void renewStates() {
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
+    window_->currentEditView()->setFocus();
+    QApplication::processEvents();
+    window_->updateCommandStates();
+  }
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+  int starts_ = 0;
+};
+
+TEST_F(ToolsMenu, OnAnEmptyDocumentTheDocumentToolsAreOffAndConvertIsOn) {
+  start(false);
+  window_->runCommand(cmd::fileNew); // whatever an earlier start left to reopen
+  renewStates();
+  for (CommandId id : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate, cmd::toolsQuote,
+                       cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit})
+    EXPECT_FALSE(window_->action(id)->isEnabled()) << id.name;
+  EXPECT_TRUE(window_->action(cmd::toolsConvert)->isEnabled());
+  window_->currentEditView()->setPlainText("<P>x</P>");
+  renewStates();
+  EXPECT_TRUE(window_->action(cmd::toolsLowercase)->isEnabled());
+  EXPECT_TRUE(window_->action(cmd::editWithUltraEdit)->isEnabled());
+  QMenu *tools = window_->menu(MenuId::tools);
+  tools->popup(window_->mapToGlobal(QPoint(300, 20)));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(*tools, QStringLiteral("tools-menu")).isEmpty());
+  tools->close();
+}
+
+TEST_F(ToolsMenu, AMissingOutsideEditorGivesTheFailureBoxNamingIt) {
+  start(false);
+  const std::string folder = testenv::freshDir("tools-outside-editor");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<p>x</p>\n")), 0);
+  globals_->viewSettings->ultraEditPath.setString(u"/no/such/folder/uedit64");
+  window_->runCommand(cmd::editWithUltraEdit);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open With UltraEdit/UEStudio");
+  EXPECT_NE(boxes_.shown[0].content.find(u"\"/no/such/folder/uedit64\""), std::u16string::npos)
+      << u16::toUtf8(boxes_.shown[0].content);
+}
+
+TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
+  start(false);
+  renewStates();
+  std::map<QString, QStringList> byKey;
+  for (QAction *item : window_->findChildren<QAction *>()) {
+    if (item->isSeparator() || item->menu() != nullptr) continue;
+    const QString command = item->property(TBRDQEForm::commandProperty).toString();
+    const bool inMenu = !item->associatedObjects().isEmpty();
+    if (!command.isEmpty() && inMenu && item->isEnabled() && item->isVisible())
+      EXPECT_TRUE(window_->hasCommand(command)) << command.toStdString() << " runs nothing";
+    if (!item->isVisible() || item->shortcut().isEmpty()) continue;
+    // A command's menu item and its buttons share the command's key.
+    const QString name = command.isEmpty() ? item->objectName() : command;
+    QStringList &names = byKey[item->shortcut().toString()];
+    if (!names.contains(name)) names << name;
+  }
+  for (const auto &[key, names] : byKey) EXPECT_EQ(names.size(), 1) << key.toStdString() << ": " << names.join(", ").toStdString();
+}
+
+TEST_F(ToolsMenu, TheDropWindowHiddenFromItsPopupStaysHiddenAfterARestart) {
+  globals_ = editortest::makeGlobals();
+  globals_->options->flags40 |= f40ShowDragDropWindow;
+  window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+  window_->model().ready = true;
+  window_->show();
+  TDragDropForm *drop = window_->tools()->dropAndLog().dropWindow();
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->isVisible());
+  EXPECT_FALSE(ui::screenshot(*drop, QStringLiteral("drag-and-drop-window")).isEmpty());
+  drop->HideDragDropWindowPopup->trigger();
+  EXPECT_FALSE(drop->isVisible());
+  emit window_->menu(MenuId::dragAndDrop)->aboutToShow();
+  EXPECT_FALSE(window_->action(cmd::dragDropViewWindow)->isChecked());
+  // Its popup's validator switch and the menu's tool switch change one bit each, in both records.
+  const uint32_t before = window_->model().options().optionsFlags40;
+  drop->DragDropUseZazuverivPopup->trigger();
+  EXPECT_EQ(window_->model().options().optionsFlags40 ^ before, dropUseValidator);
+  window_->runCommand(cmd::dragDropUseTool);
+  EXPECT_EQ(window_->model().options().optionsFlags40 ^ before, dropUseValidator | dropUseTool);
+  EXPECT_EQ(globals_->viewSettings->flags & (dropUseValidator | dropUseTool), window_->model().options().optionsFlags40 & (dropUseValidator | dropUseTool));
+  window_->shutdownWork(MainWindowServices::ShutdownWork::keepLayout);
+  window_.reset();
+  EXPECT_EQ(globals_->options->flags40 & f40ShowDragDropWindow, 0u);
+  window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+  EXPECT_EQ(window_->tools()->dropAndLog().dropWindow(), nullptr);
+}
+
+TEST_F(ToolsMenu, ViewLogWithoutALogFileShowsTheBoxAndOpensNoTab) {
+  start(false);
+  const size_t documents = window_->documents().documents().size();
+  window_->runCommand(cmd::viewValidationLog);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: No Log File On Disk");
+  EXPECT_EQ(window_->documents().documents().size(), documents);
+}
+
+#ifdef BRD_ENGINE_DIR
+TEST_F(ToolsMenu, DeleteLogAnsweredNoDeletesNothingAndAnOpenEditedLogIsKept) {
+  start(true);
+  const char16_t *name = editorEngine().QNBGetStringW(globals_->vol.getConfigHandle(), 7008);
+  ASSERT_TRUE(name && *name);
+  const std::string log = u16::toUtf8(name);
+  testenv::writeFile(log, "validated a.html: 0 errors\n");
+  boxes_.answers = {dialog::IDNO};
+  window_->runCommand(cmd::optionsLoggingDelete);
+  EXPECT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(log)));
+  // Open and edited: after Yes and OK the tab closes without a question, the file goes, the edits stay a copy.
+  window_->runCommand(cmd::optionsLoggingView);
+  ASSERT_EQ(window_->currentFileInfo()->file.path, std::u16string(name));
+  window_->currentEditView()->selectAll();
+  window_->currentEditView()->insertPlainText("my notes");
+  ASSERT_TRUE(window_->currentFileInfo()->isModified());
+  boxes_.shown.clear();
+  boxes_.answers = {dialog::IDYES, dialog::IDOK};
+  window_->runCommand(cmd::optionsLoggingDelete);
+  EXPECT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(log)));
+  for (fileinfoclass *document : window_->documents().documents()) EXPECT_NE(document->file.path, std::u16string(name));
+  bool kept = false;
+  for (const RecoveryDocument &copy : readRecoveryCopies()) kept = kept || (copy.fileName == name && copy.text == u"my notes");
+  EXPECT_TRUE(kept);
+  discardRecoveryCopies();
+}
+
+TEST_F(ToolsMenu, F1OnACssPropertyOpensItsHelpPage) {
+  start(true);
+  std::vector<std::u16string> opened;
+  ui::setHelpAddressOpener([&](std::u16string_view address) {
+    opened.emplace_back(address);
+    return 1;
+  });
+  window_->model().options().flags5 |= 0x1000;
+  const std::string folder = testenv::freshDir("tools-dynamic-help");
+  ASSERT_EQ(window_->openFile(writePage(folder, "style.css", "p {\n  color: red;\n}\n")), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  QTextCursor caret(view->document()->findBlockByNumber(1));
+  caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+  view->setTextCursor(caret);
+  window_->tools()->help().dynamicHelpTimer();
+  EXPECT_EQ(window_->tools()->help().key().key, u"color");
+  EXPECT_EQ(window_->tools()->help().key().kind, helpCssProperty);
+  window_->runCommand(cmd::openDynamicHelp);
+  ui::setHelpAddressOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_NE(opened[0].find(u"m=1&h=color"), std::u16string::npos) << u16::toUtf8(opened[0]);
+}
+
+TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
+  start(true);
+  const std::string folder = testenv::freshDir("tools-tidy");
+  ASSERT_EQ(window_->openFile(writePage(folder, "messy.html",
+                                        "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>"
+                                        "<body><p>one<p>two <b>bold</body></html>\n")),
+            0);
+  window_->runCommand(cmd::toolsTidyQuick);
+  const QString tidied = window_->currentEditView()->toPlainText();
+  EXPECT_TRUE(tidied.contains("<p>one</p>")) << tidied.toStdString();
+  EXPECT_TRUE(tidied.contains("<b>bold</b></p>")) << tidied.toStdString();
+  window_->runCommand(cmd::editUndo);
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains("<p>one<p>two"));
+}
+
+TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
+  start(true);
+  const std::string folder = testenv::freshDir("tools-lower-case");
+  const QString original = QStringLiteral("<!DOCTYPE html>\n<HTML LANG=\"en\"><HEAD><TITLE>T</TITLE></HEAD><BODY><P>Text</P></BODY></HTML>\n");
+  ASSERT_EQ(window_->openFile(writePage(folder, "upper.html", original.toUtf8().constData())), 0);
+  window_->runCommand(cmd::toolsLowercase);
+  const QString changed = window_->currentEditView()->toPlainText();
+  EXPECT_TRUE(changed.contains("<p>Text</p>")) << changed.toStdString();
+  EXPECT_TRUE(window_->currentFileInfo()->isModified());
+  window_->runCommand(cmd::editUndo);
+  EXPECT_EQ(window_->currentEditView()->toPlainText().trimmed().toStdString(), original.trimmed().toStdString());
+}
+
+TEST_F(ToolsMenu, TheProfilesAreRebuiltOnlyAfterAChangeOrAReload) {
+  start(true);
+  QMenu *profiles = window_->menu(MenuId::toolsTidyProfiles);
+  ASSERT_NE(profiles, nullptr);
+  emit profiles->aboutToShow();
+  const int32_t built = window_->tools()->profileRebuilds();
+  EXPECT_GE(built, 1);
+  EXPECT_FALSE(window_->tools()->profileNames().empty());
+  emit profiles->aboutToShow();
+  EXPECT_EQ(window_->tools()->profileRebuilds(), built);
+  window_->findChild<QAction *>("ToolsTidyReloadProfiles")->trigger();
+  emit profiles->aboutToShow();
+  EXPECT_EQ(window_->tools()->profileRebuilds(), built + 1);
+}
+#endif
+
+} // namespace
