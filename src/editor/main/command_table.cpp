@@ -242,6 +242,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::toolsConvert, u"&Convert Text File Format...", M::tools, 2, "Ctrl+F9"),
     enabledWhen(command(cmd::editWithUltraEdit, u"Edit with UEStudio/UltraEdit", M::tools, 3), hasText),
     command(cmd::toolsBatchWizard, u"&Batch Wizard", M::tools, 0, "F2"),
+    command(cmd::toolsHelp, u"&Help with Tools", M::tools, 3),
     command(cmd::toolsSpellCheck, u"S&pell Check...", M::tools, 1, "F7"),
     command(cmd::toolsSpellCheckAll, u"Spell Check All...", M::tools, 1, "Shift+F7"),
 
@@ -280,6 +281,13 @@ constexpr auto table = std::to_array<CommandSpec>({
 
     submenu(M::help, "HelpMenu", u"&Help", M::bar),
     command(cmd::helpContents, u"&Contents", M::help, 0),
+    command(cmd::helpOnline, u"&Online Help", M::help, 0),
+    command(cmd::linksHomePage, u"Ho&me Page", M::help, 0),
+    submenu(M::helpLinks, "HelpLinksSubmenu", u"&Links", M::help, 0),
+    command(cmd::linksRecommendedResources, u"&Recommended Resources", M::helpLinks, 0),
+    command(cmd::linksSupportForum, u"Support &Forum", M::helpLinks, 0),
+    command(cmd::linksSupport, u"&Support Page", M::helpLinks, 0),
+    command(cmd::linksWhatsNew, u"What's &New?", M::helpLinks, 0),
     withTip(command(cmd::helpCheckVersion, u"Check for &Updates", M::help, 1),
             u"Use to check to see if you are using the latest version of this product."),
     withTip(command(cmd::copyProgramInfoToClipboard, u"Copy Program Info to Clipboard", M::help, 1),

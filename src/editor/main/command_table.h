@@ -53,6 +53,7 @@ enum class MenuId : uint8_t {
   optionsConfiguration,
   optionsConfigurationFiles,
   help,
+  helpLinks,
 };
 
 // The platform's standard key bindings a command takes instead of a fixed shortcut (one or more keys each).

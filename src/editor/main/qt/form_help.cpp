@@ -37,6 +37,24 @@ FormHelp::FormHelp(TBRDQEForm &form) : QObject(&form), form_(form) {
     if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"getting_started.htm", 0);
   });
   form.setHandler(cmd::openDynamicHelp, [this] { openDynamicHelp(); });
+  form.setHandler(cmd::toolsHelp, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"tools.htm", 0);
+  });
+  // The maker's pages, through the help display (https on the maker's host only).
+  const struct {
+    CommandId id;
+    const char16_t *path;
+  } pages[] = {{cmd::helpOnline, u"/brindle/help/index.html"},
+               {cmd::linksHomePage, u"/"},
+               {cmd::linksRecommendedResources, u"/brindle/resources/"},
+               {cmd::linksSupportForum, u"/forum/"},
+               {cmd::linksSupport, u"/support/"},
+               {cmd::linksWhatsNew, u"/brindle/whats-new/"}};
+  for (const auto &page : pages)
+    form.setHandler(page.id, [path = std::u16string(page.path)] {
+      ui::openMakerSitePage(u"https://" + ui::makerSiteHost() + path);
+    });
   timer_ = new QTimer(this);
   timer_->setObjectName("DynamicHelpTimer");
   timer_->setInterval(1000);

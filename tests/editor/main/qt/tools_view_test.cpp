@@ -222,6 +222,24 @@ TEST_F(ToolsMenu, F1OnACssPropertyOpensItsHelpPage) {
   EXPECT_NE(opened[0].find(u"m=1&h=color"), std::u16string::npos) << u16::toUtf8(opened[0]);
 }
 
+// The Help menu's pages of the maker's site open through the help display, each on the maker's host.
+TEST_F(ToolsMenu, TheHelpMenusPagesOpenOnTheMakersSite) {
+  start(false);
+  std::vector<std::u16string> opened;
+  ui::setHelpAddressOpener([&](std::u16string_view address) {
+    opened.emplace_back(address);
+    return 1;
+  });
+  for (const CommandId &id : {cmd::helpOnline, cmd::linksHomePage, cmd::linksRecommendedResources,
+                              cmd::linksSupportForum, cmd::linksSupport, cmd::linksWhatsNew})
+    window_->runCommand(id);
+  ui::setHelpAddressOpener({});
+  ASSERT_EQ(opened.size(), 6u);
+  EXPECT_EQ(opened[0], u"https://" + ui::makerSiteHost() + u"/brindle/help/index.html");
+  for (const std::u16string &address : opened)
+    EXPECT_EQ(address.rfind(u"https://" + ui::makerSiteHost() + u"/", 0), 0u) << u16::toUtf8(address);
+}
+
 TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
   start(true);
   const std::string folder = testenv::freshDir("tools-tidy");
