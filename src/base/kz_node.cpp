@@ -161,7 +161,7 @@ namespace endtagbits {
 constexpr uint64_t stateMask = 3;
 constexpr unsigned lengthShift = 2;
 constexpr unsigned columnShift = 10;
-constexpr unsigned lineShift = 34;
+constexpr unsigned lineShift = 27;
 constexpr int64_t lengthLimit = int64_t{1} << (columnShift - lengthShift);
 constexpr int64_t columnLimit = int64_t{1} << (lineShift - columnShift);
 constexpr int64_t lineLimit = int64_t{1} << (48 - lineShift);

@@ -370,7 +370,7 @@ static_assert(sizeof(NodeElementData) == 88, "an element with attributes makes o
 // tree locates its names) is kept beside the name's length for nearly every tag (up to placeLengthLimit units); any
 // other lies in the element's part of rare fields. Where the end tag stands is kept in 48 bits, counted from the
 // name's place (the entry's place does not change in this form), for nearly every end tag; one that does not fit
-// (more than 16383 lines below the name, a column of 2^24 or more, a length above 255, a name without a place) lies
+// (more than 2^21 - 1 lines below the name, a column of 2^17 or more, a length above 255, a name without a place) lies
 // in the element's part of rare fields instead. The form holds no entry record: every reading of an element's name,
 // its place, the end tag's, the name as a string, works on it directly; what asks for a record (attributeAt,
 // nameEntry), what changes the element's entries, and elementData(), first moves it into a NodeElementData, which
@@ -399,8 +399,9 @@ struct NodeNameElement {
   uint32_t secondFlags = 0;
   int32_t reserved = -1;          // the index the tree's user keeps with the element
 
-  // The end tag's 48 bits: the state (2 bits), the length (8 bits), the column (24 bits: from the name's column on
-  // the name's line, else the column itself) and the lines below the name's line (14 bits).
+  // The end tag's 48 bits: the state (2 bits), the length (8 bits), the column (17 bits: from the name's column on
+  // the name's line, else the column itself) and the lines below the name's line (21 bits: the end tags of elements
+  // nested a million deep, one a line, fit).
   uint64_t endTagBits() const { return uint64_t{endTagHigh} << 32 | endTagWord; }
   void setEndTagBits(uint64_t bits) {
     endTagHigh = static_cast<uint16_t>(bits >> 32);

@@ -476,6 +476,24 @@ StrStore &StrStore::appendChars(const char16_t *text, size_t n) {
   return appendSlow(text, n);
 }
 
+StrStore &StrStore::prependChars(const char16_t *text, size_t n) {
+  if (!text || n == 0) return *this;
+  if (insideOwnText(text)) {
+    StrStore joined(0, static_cast<size_t>(length) + n + 1);
+    joined.appendChars(text, n).appendStore(*this);
+    return *this = std::move(joined);
+  }
+  if (length + n + 1 > capacity) {
+    if (n > kMaxUnits - length - 1) outOfMemory(u"StrStore::prependChars()");
+    resizeBlock(static_cast<size_t>(length) + n + 1, u"StrStore::prependChars()");
+  }
+  moveUnits(string + n, string, static_cast<size_t>(length));
+  copyUnits(string, text, n);
+  length += n;
+  string[length] = 0;
+  return *this;
+}
+
 StrStore &StrStore::appendStore(const StrStore &other) {
   if (other.length == 0) return *this;
   if (&other == this) return append(string, -1, false);

@@ -131,6 +131,9 @@ public:
   // begin with one.
   StrStore &appendUnquoted(const StrStore &other);
   StrStore &appendError(const ErrorInfo *error);              // "(no error)" for null, else its text form
+  // Puts n units of text before the text, growing the block in place to exactly the new length (a large block is
+  // moved by the allocator without a second copy alive); text must not lie inside this string's own block.
+  StrStore &prependChars(const char16_t *text, size_t n);
 
   // --- length and storage -------------------------------------------------------------------------------------
 

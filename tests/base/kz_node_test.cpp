@@ -778,12 +778,13 @@ TEST(KZNode, CompactElementsKeepEveryEndTagPlace) {
       {"at the name's column", 12, 5, 12, 5, 0},
       {"before the name's column", 12, 5, 12, 4, 4},
       {"on a later line", 12, 5, 13, 1, 4},
-      {"the most lines below", 12, 5, 12 + 16383, 7, 4},
-      {"too many lines below", 12, 5, 12 + 16384, 7, 4},
+      {"the most lines below", 12, 5, 12 + (int64_t{1} << 21) - 1, 7, 4},
+      {"too many lines below", 12, 5, 12 + (int64_t{1} << 21), 7, 4},
       {"above the name", 12, 5, 11, 7, 4},
-      {"a far column on the name's line", 12, 5, 12, 5 + (int64_t{1} << 24) - 1, 4},
-      {"too far a column on the name's line", 12, 5, 12, 5 + (int64_t{1} << 24), 4},
-      {"too far a column on a later line", 12, 5, 20, int64_t{1} << 24, 4},
+      {"a far column on the name's line", 12, 5, 12, 5 + (int64_t{1} << 17) - 1, 4},
+      {"too far a column on the name's line", 12, 5, 12, 5 + (int64_t{1} << 17), 4},
+      {"the farthest column on a later line", 12, 5, 20, (int64_t{1} << 17) - 1, 4},
+      {"too far a column on a later line", 12, 5, 20, int64_t{1} << 17, 4},
       {"the longest length", 12, 5, 12, 9, 255},
       {"too long", 12, 5, 12, 9, 256},
       {"unknown length", 12, 5, 12, 9, -1},
@@ -855,9 +856,9 @@ TEST(KZNode, CompactElementsKeepTheirNamePlace) {
       {"the longest name's length", longest, true, 64, 0},
       {"a start tag's length", u"p", true, 9, 0},
       {"the longest length in the word", u"p", true, 509, 0},
-      {"the longest length in the word beside a far end tag", u"p", true, 509, 20000},
+      {"the longest length in the word beside a far end tag", u"p", true, 509, 3000000},
       {"too long for the word", u"a", true, 510, 0},
-      {"too long for the word beside a far end tag", u"a", true, 510, 20000},
+      {"too long for the word beside a far end tag", u"a", true, 510, 3000000},
       {"the longest name too long for the word", longest, true, 70000, -1},
       {"a length beyond 32 bits", u"p", true, int64_t{1} << 40, 0},
       {"no place", u"p", false, -1, 0},
@@ -1662,7 +1663,7 @@ TEST(KZNodeLinks, TakingATreeApartFreesEveryFormOfNode) {
       [](KZNodeClass &parent, const std::u16string &) { // a far end tag beside the tree
         KZNodeClass *node = parent.appendChildElement(located(u"i"));
         Location endTag;
-        endTag.line = 50000;
+        endTag.line = 5000000;
         endTag.column = 1;
         endTag.length = 4;
         node->closeAncestor(StrStore(u"i"), &endTag, 2);

@@ -222,6 +222,37 @@ TEST(StrStoreCore, AppendOwnText) {
   EXPECT_EQ(text(big), u"1234567812345678");
 }
 
+TEST(StrStoreCore, PrependGrowsToTheExactLength) {
+  struct Case {
+    const char *name;
+    StrStore start;
+    std::u16string front;
+    std::u16string expected;
+    uint64_t capacity; // 0: not checked
+  };
+  const std::u16string longText(5000, u'x');
+  Case cases[] = {
+      {"into a waiting block", StrStore(), u"ab", u"ab", StrStore::defaultCapacity},
+      {"into a block of room", StrStore(0, size_t{10}), u"ab", u"ab", 10},
+      {"before a text that fits", StrStore(10, std::u16string_view(u"cd")), u"ab", u"abcd", 10},
+      {"before a text that must grow", StrStore(3, std::u16string_view(u"cd")), u"ab", u"abcd", 5},
+      {"a long front", StrStore(3, std::u16string_view(u"cd")), longText, longText + u"cd", 5003},
+      {"nothing", StrStore(3, std::u16string_view(u"cd")), u"", u"cd", 3},
+  };
+  for (Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    c.start.prependChars(c.front.data(), c.front.size());
+    EXPECT_EQ(text(c.start), c.expected);
+    EXPECT_EQ(c.start.string[c.start.length], u'\0');
+    if (c.capacity) EXPECT_EQ(c.start.capacity, c.capacity);
+  }
+  // A front inside the string's own text is read before the block changes.
+  StrStore own(0, size_t{6});
+  own.setString(u"abcd");
+  own.prependChars(own.string + 2, 2);
+  EXPECT_EQ(text(own), u"cdabcd");
+}
+
 TEST(StrStoreCore, ShrinkRule) {
   StrStore s = StrStore(0, size_t{4096});
   s.setString(u"a");

@@ -429,13 +429,13 @@ void checkMisnestedBlocks(InterpreterW &in) {
   const StructureStore *root = engine.structure();
   if (!root) return;
   const bool skipLinks = isHtml5OrLater(engine) || !(engine.runFlags & 0x1);
+  // One frame per open level (16 bytes: a document nested a million deep keeps a million of them).
   struct Frame {
     const KZNodeClass *node;
-    uint64_t next;
-    uint64_t count; // node's children (the walk does not change the tree)
-    bool outer;
+    uint64_t next : 63; // the child to visit next
+    uint64_t outer : 1;
   };
-  std::vector<Frame> stack{{root, 0, root->childCount(), false}};
+  std::vector<Frame> stack{{root, 0, false}};
   std::vector<std::pair<uint64_t, const KZNodeClass *>> outers; // the open outer elements, with their order
   std::vector<MisnestedPair> pairs;
   ChecksRun &run = runWithSummaries(engine, root);
@@ -443,7 +443,7 @@ void checkMisnestedBlocks(InterpreterW &in) {
   uint64_t order = 0;
   while (!stack.empty() && pairs.size() < maxMisnestedPairs) {
     Frame &top = stack.back();
-    if (top.next >= top.count) {
+    if (top.next >= top.node->childCount()) {
       if (top.outer) outers.pop_back();
       stack.pop_back();
       continue;
@@ -461,7 +461,7 @@ void checkMisnestedBlocks(InterpreterW &in) {
     const ElementSummary *kept = count ? keptSummary(run, *child) : nullptr;
     if (count == 0 || (kept && !kept->innerBlockBelow)) continue;
     if (outer) outers.emplace_back(order++, child);
-    stack.push_back({child, 0, count, outer});
+    stack.push_back({child, 0, outer});
   }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const MisnestedPair &a, const MisnestedPair &b) { return a.outerOrder < b.outerOrder; });

@@ -2,6 +2,7 @@
 #include "engine/core/message_report.h"
 
 #include <exception>
+#include <utility>
 
 #include "base/exception.h"
 #include "base/file_store.h"
@@ -20,7 +21,13 @@ std::unique_ptr<MsgRecord> makeMessage(const ValEngine &engine, MsgStore &store,
                                     : report.textLength < 0 ? std::u16string_view(report.text)
                                                             : std::u16string_view(report.text,
                                                                                   static_cast<size_t>(report.textLength));
-  record->setMessage(report.where, store.nextOrdinal(report.type), report.number, report.type, text, report.msgid);
+  StrStore *takeable = report.takeableText && report.takeableText->c_str() == text.data() &&
+                               report.takeableText->length == text.size()
+                           ? report.takeableText
+                           : nullptr;
+  record->setMessage(report.where, store.nextOrdinal(report.type), report.number, report.type,
+                     takeable ? std::u16string_view() : text, report.msgid);
+  if (takeable) record->takeText(std::move(*takeable));
   record->msgFlags = report.msgFlags;
   record->stateFlags = report.stateFlags;
   record->sourceFlags = report.sourceFlags;
@@ -65,6 +72,7 @@ uint32_t reportEntry(const ValEngine &engine, const MessageEntry &entry, const L
   report.msgid = entry.id;
   report.text = text.c_str();
   report.textLength = static_cast<int64_t>(text.length);
+  report.takeableText = &text;
   report.where = where;
   report.category = entry.category;
   return reportMessage(engine, report);
@@ -75,6 +83,8 @@ void reportNote(ValEngine &engine, const MessageEntry &entry, std::initializer_l
     StrStore text;
     appendMessageText(entry.text, args, text);
     MessageReport report(MsgRecord::typeComment, text.c_str(), entry.id > 0 ? entry.id : -1);
+    report.textLength = static_cast<int64_t>(text.length);
+    report.takeableText = &text;
     report.number = 226;
     report.msgFlags = 0;
     reportMessage(engine, report);

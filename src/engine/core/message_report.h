@@ -28,6 +28,7 @@ struct MessageReport {
   int32_t msgid = -1;              // -1 none
   const char16_t *text = nullptr;  // null: the empty text
   int64_t textLength = -1;         // the units of text when the caller knows them; -1: text runs to its terminator
+  StrStore *takeableText = nullptr; // the string that text is the whole of, when the record may take its block over
   const Location *where = nullptr; // null: no place
   int32_t category = 0;            // an engine category number (engineCategoryName); 0 none
   const StrStore *categoryName = nullptr; // a category by its name (empty: none); wins over category

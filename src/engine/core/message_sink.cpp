@@ -213,6 +213,9 @@ void fillReport(const ProgramMessageRequest &request, int32_t type, const Locati
   report.number = type == MsgRecord::typeComment ? 226 : -1;
   report.text = text ? text->c_str() : nullptr;
   report.textLength = text ? static_cast<int64_t>(text->length) : -1;
+  report.takeableText = request.alternativeText ? request.alternativeText.get()
+                        : text == request.takeableText ? request.takeableText
+                                                       : nullptr;
   report.msgid = request.msgid;
   report.where = type == MsgRecord::typeComment ? nullptr : where;
   report.categoryName = request.category.isEmpty() ? nullptr : &request.category;
@@ -303,14 +306,39 @@ int32_t addMessageTextWithCategoryText(InterpreterW &in, int32_t flags, int32_t 
   return addMessageWithCategoryText(in, flags, msgid, type, category, copy, where);
 }
 
-int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
-                                    const VarStore *category, const StrStore &text, const Location *where) {
-  ProgramMessageRequest request;
+namespace {
+
+// The category of a category value: an integer's name, a string's text.
+void setCategoryOfValue(InterpreterW &in, const VarStore *category, ProgramMessageRequest &request) {
   if (category && category->type == VarStore::typeInteger) {
     if (category->integer != 0) getCategoryName(in, request.category, static_cast<int32_t>(category->integer));
   } else if (category && category->type == VarStore::typeString && category->text) {
     request.category.setStringAndStringLength(category->text->c_str(), category->text->length);
   }
+}
+
+} // namespace
+
+int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                    const VarStore *category, const StrStore &text, const Location *where) {
+  ProgramMessageRequest request;
+  setCategoryOfValue(in, category, request);
+  return deliverWith(in, flags, msgid, type, text, where, request);
+}
+
+int32_t addMessage(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type, int32_t category, StrStore &&text,
+                   const Location *where) {
+  ProgramMessageRequest request;
+  if (category != 0) getCategoryName(in, request.category, category);
+  request.takeableText = &text;
+  return deliverWith(in, flags, msgid, type, text, where, request);
+}
+
+int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                    const VarStore *category, StrStore &&text, const Location *where) {
+  ProgramMessageRequest request;
+  setCategoryOfValue(in, category, request);
+  request.takeableText = &text;
   return deliverWith(in, flags, msgid, type, text, where, request);
 }
 

@@ -82,6 +82,7 @@ struct ProgramMessageRequest {
   StrStore category;                  // empty: no category
   const Location *location = nullptr; // not owned; null when the caller gave none
   const StrStore *text = nullptr;     // not owned
+  StrStore *takeableText = nullptr;   // text itself when its owner lets the record take its block over
   std::unique_ptr<StrStore> alternativeText; // made by the sink when it rewrites "||" sections
 
   // The alternative text when there is one, else the text (null when neither).
@@ -130,6 +131,11 @@ int32_t addMessageTextWithCategoryText(InterpreterW &in, int32_t flags, int32_t 
                                        const char16_t *category, const char16_t *text, const Location *where);
 int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
                                     const VarStore *category, const StrStore &text, const Location *where);
+// The same for a text the caller gives up: the message record takes its block over instead of copying it.
+int32_t addMessage(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type, int32_t category, StrStore &&text,
+                   const Location *where);
+int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
+                                    const VarStore *category, StrStore &&text, const Location *where);
 
 // Message categories (message_categories.cpp).
 //

@@ -2,6 +2,7 @@
 #include "engine/core/msg_record.h"
 
 #include <exception>
+#include <utility>
 
 #include "base/error_info.h"
 #include "base/exception.h"
@@ -83,6 +84,24 @@ void MsgRecord::setText(std::u16string_view given) {
     return;
   }
   selectLanguageText(given, text);
+  readTextNumbers();
+}
+
+void MsgRecord::takeText(StrStore &&given) {
+  const std::u16string_view view = given.view();
+  size_t first = 0;
+  while (first < view.size() && isSpace(view[first])) ++first;
+  if (view.empty() || findUnitFast(view, u'\0') != std::u16string_view::npos ||
+      (first < view.size() && view[first] == u'{')) {
+    setText(view);
+    return;
+  }
+  text = std::move(given);
+  text.shrinkToFit();
+  readTextNumbers();
+}
+
+void MsgRecord::readTextNumbers() {
   const std::u16string_view t = text.view();
   if (t.empty() || t[0] != u'[') return;
   size_t i = 1;

@@ -95,6 +95,9 @@ public:
   // Sets the text (its language-object form resolved) and the leading bracketed numbers.
   void setText(const char16_t *text);
   void setText(std::u16string_view text);
+  // The same for a text given up: its block becomes the record's when the text needs no change; given is left
+  // empty or as it was.
+  void takeText(StrStore &&given);
   // The text without its leading bracketed number groups.
   std::u16string_view strippedText() const;
   // A non-empty text replaces the category, an empty or null one removes it.
@@ -124,6 +127,10 @@ public:
   void expandTemplate(StrStore &output, const char16_t *format, uint32_t flags) const;
   // Appends the repeat summary to the text (the text before it kept in unrepeatedText).
   void formatRepeats();
+
+private:
+  // The leading bracketed numbers of the text (textNumber, textNumber2), kept when it begins with none.
+  void readTextNumbers();
 };
 
 // The text of a language object ({ KEY: "value" ... }): its ENGLISH value; other texts as they are.

@@ -1,4 +1,6 @@
 // The document builtins of the message family: Message(), MessageEx(), getMessageCategory() and clearMessages().
+#include <utility>
+
 #include "base/location.h"
 #include "base/str_store.h"
 #include "engine/core/msg_store.h"
@@ -53,7 +55,8 @@ int32_t messageBody(InterpreterW &in, KZProgramStore &cursor) {
   if (held(in)) return 0;
   Location place;
   if (!readPlace(in, cursor, type, place) || !cursor.expectRightParenthesis(suffix)) return 0;
-  return program_messages::addMessage(in, deliver != 0 ? static_cast<int32_t>(program_messages::deliver) : 0, -1, type, 0, text, &place);
+  return program_messages::addMessage(in, deliver != 0 ? static_cast<int32_t>(program_messages::deliver) : 0, -1, type, 0,
+                                     std::move(text), &place);
 }
 
 int32_t messageExBody(InterpreterW &in, KZProgramStore &cursor) {
@@ -85,7 +88,7 @@ int32_t messageExBody(InterpreterW &in, KZProgramStore &cursor) {
   if (!readPlace(in, cursor, type, place) || !cursor.expectRightParenthesis(suffix)) return 0;
   const auto passed = static_cast<int32_t>(flags & ~(withMessageId | withoutCategory));
   return program_messages::addMessageWithCategoryValue(in, passed, msgid, type, hasCategory ? &category : nullptr,
-                                                       text, &place);
+                                                       std::move(text), &place);
 }
 
 } // namespace

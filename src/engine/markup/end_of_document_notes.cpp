@@ -2,6 +2,7 @@
 // Section 508 without WCAG 2.0 AA, legacy messages, Internet Explorer CSS hacks and conditional comments, and
 // vendor-specific CSS names; then the finish step that runs them with the ID, fragment and map reference checks.
 #include <string_view>
+#include <utility>
 
 #include "base/kz_node.h"
 #include "base/str_store.h"
@@ -37,6 +38,12 @@ using program_messages::storeWarning;
 void note(ValEngine &engine, int32_t flags, int32_t msgid, uint32_t type, int32_t category, const StrStore &text,
           const Location *where = nullptr) {
   program_messages::addMessage(*engine.interpreter, flags, msgid, type, category, text, where);
+}
+
+// The same for a text the message takes over (a long one is not copied).
+void note(ValEngine &engine, int32_t flags, int32_t msgid, uint32_t type, int32_t category, StrStore &&text,
+          const Location *where = nullptr) {
+  program_messages::addMessage(*engine.interpreter, flags, msgid, type, category, std::move(text), where);
 }
 
 bool standardsMode(const ValEngine &engine) { return (engine.runFlags & ValEngine::runStandardsMode) != 0; }
@@ -190,6 +197,7 @@ void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine) {
     StrStore text;
     appendMarkupText(count == 1 ? MarkupMessage::customElementFound : MarkupMessage::customElementsFound,
                      {NumberArg(count), list.view()}, text);
+    list = StrStore(); // the list is in the text: its block goes before the message is made
     if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
       StrStore explanation;
       documentServices().getValueString(*engine.interpreter, explanation, 55);
@@ -197,7 +205,7 @@ void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine) {
     }
     const Location where = structure->firstCustomElement;
     note(engine, program_messages::deliver, markupids::idUnknownCustomElements, storeWarning,
-         markupids::categoryCompat, text, &where);
+         markupids::categoryCompat, std::move(text), &where);
   }
 
   if (engine.settingsFlag(settings::validatorFlags2, settings::section508Checking) &&

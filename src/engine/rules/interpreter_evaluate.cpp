@@ -3,6 +3,7 @@
 // and unary '!' and '-' apply to the whole rest. Statements are expressions too: the keywords that make statements
 // are dispatched from here by their token number.
 #include <exception>
+#include <utility>
 
 #include "base/exception.h"
 #include "engine/program/program_keywords.h"
@@ -78,6 +79,21 @@ void applyOperator(int32_t op, VarStore &left, const VarStore &right, ErrorInfo 
   case tokPlus: left.add(right, error); break;
   default: throw Exception(failOperator); // '<<=', '>>=' and '!' carry the operator flag but are none
   }
+}
+
+// The right sides at least this long (units) that a '+' of two strings builds the joined text in.
+constexpr uint64_t takeOverLength = StrStore::shrinkThreshold;
+
+// left + right for a string left and a long string right that the caller owns (a scratch value): the joined text
+// is built in right's block, which left then takes, so that a long text is not copied a second time beside itself
+// (a message built as "text " + $details.member + "."). False, with nothing done, for other operands.
+bool joinIntoRight(VarStore &left, VarStore &right) {
+  if (left.type != VarStore::typeString || right.type != VarStore::typeString || !right.text) return false;
+  const uint64_t leftLength = left.text ? left.text->length : 0;
+  if (right.text->length < takeOverLength || right.text->length < leftLength) return false;
+  if (leftLength) right.text->prependChars(left.text->string, static_cast<size_t>(leftLength));
+  std::swap(left.text, right.text);
+  return true;
 }
 
 // Sets the bad-token error for token (the current one).
@@ -277,5 +293,6 @@ void InterpreterW::applyBinaryOperator(VarStore &result, KZProgramStore &cursor,
     evaluate(*right, cursor, valueWanted & ~uint32_t{integerReadingOnly}); // the operator reads the whole value
     if (errorInfo.hasError()) return;
   }
+  if (op.type == tokPlus && joinIntoRight(result, *right)) return;
   applyOperator(op.type, result, *right, cursor.errorInfo ? cursor.errorInfo : &errorInfo);
 }

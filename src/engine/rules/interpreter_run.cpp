@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "base/exception.h"
 #include "base/file_store.h"
@@ -490,10 +491,15 @@ void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
     out = literal->text;
     return;
   }
-  // Evaluated into a scratch value whose text block is reused; the text is then copied into out's own block.
+  // Evaluated into a scratch value whose text block is reused; the text is then copied into out's own block, or a
+  // long one handed over whole (the scratch value keeps out's old block), so that it is not held twice.
   ScratchValue value(*this);
   evaluate(*value, cursor, 1);
   if (!value->isString()) value->convertToString();
+  if (value->text && value->text->length >= StrStore::shrinkThreshold) {
+    std::swap(out, *value->text);
+    return;
+  }
   const std::u16string_view text = value->stringView();
   if (text.empty()) out.clear();
   else out.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));

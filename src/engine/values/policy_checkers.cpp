@@ -2,10 +2,12 @@
 // the parts they quote. Names are looked up in sorted tables, repeated values through hashed sets.
 #include "engine/values/policy_checkers.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/error_info.h"
 #include "engine/rules/var_store.h"
@@ -357,14 +359,27 @@ void PolicyFindings::addError(const StrStore &finding) {
 }
 
 void PolicyFindings::addWarning(const StrStore &finding) {
-  if (!findingText.empty()) findingText += u", ";
-  findingText += finding.view();
+  const size_t separator = findingText.isEmpty() ? 0 : 2;
+  const size_t needed = static_cast<size_t>(findingText.length) + separator + static_cast<size_t>(finding.length) + 1;
+  if (needed > findingText.capacity) findingText.reserve(std::max<size_t>(needed, 2 * findingText.capacity));
+  if (separator) findingText.appendChars(u", ", 2);
+  findingText.appendStore(finding);
 }
 
-bool PolicyFindings::finish(VarStore *details) const {
-  if (findingText.empty()) return true;
+bool PolicyFindings::finish(VarStore *details) {
+  if (findingText.isEmpty()) return true;
   if (details) {
-    details->arrayStringAt(findingText.c_str(), u"checkmsgtext", 12); // no copy in between
+    // The text moves into the member whole; one with a U+0000 is stored up to it, as its terminated form reads.
+    StrStore *member = findingText.view().find(u'\0') == std::u16string_view::npos
+                           ? details->arrayStringAt(u" ", u"checkmsgtext", 12)
+                           : nullptr;
+    if (member) {
+      findingText.shrinkToFit();
+      std::swap(*member, findingText);
+      findingText = StrStore();
+    } else {
+      details->arrayStringAt(findingText.c_str(), u"checkmsgtext", 12);
+    }
     details->setMemberInteger(u"checkmsgtype", 12, errorCount > 0 ? kindError : kindWarning);
   }
   return false;

@@ -24,12 +24,13 @@ namespace values {
 class PolicyFindings {
 public:
   int64_t errorCount = 0;
-  std::u16string findingText; // grows geometrically: a policy of many findings costs linear time
+  StrStore findingText; // grows geometrically: a policy of many findings costs linear time
 
   void addError(const StrStore &finding);
   void addWarning(const StrStore &finding);
-  // Stores "checkmsgtext" and "checkmsgtype" when there are findings; answers whether there were none.
-  bool finish(VarStore *details) const;
+  // Stores "checkmsgtext" and "checkmsgtype" when there are findings (the text's block moves into the member); answers
+  // whether there were none.
+  bool finish(VarStore *details);
 };
 
 // Mode bit 0: the policy was delivered by a meta element (checkCspPolicyValue: 1 from a meta element, 2 a header).

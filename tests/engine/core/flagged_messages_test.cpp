@@ -1,6 +1,7 @@
 // Core's route for messages with a request flag word (reportFlaggedMessage) against the program message sink
-// (program_messages::addMessage): for every kind of bit of the word, the same answer and the same record (type, id,
-// text, category, place, number, flag, state and source words), and the record each row expects.
+// (program_messages::addMessage, with the text copied or given up): for every kind of bit of the word, the same
+// answer and the same record (type, id, text, category, place, number, flag, state and source words), and the record
+// each row expects.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -168,6 +169,11 @@ TEST_F(FlaggedMessages, BothRoadsGiveTheSameRecord) {
         take(static_cast<uint32_t>(pm::addMessage(*engine.interpreter, static_cast<int32_t>(row.flags), 2020010100,
                                                   pm::typeWordOf(row.type), row.category, text, &at)));
     EXPECT_EQ(byCore, bySink);
+    // A text the caller gives up gives the same record.
+    const Stored byGivenText =
+        take(static_cast<uint32_t>(pm::addMessage(*engine.interpreter, static_cast<int32_t>(row.flags), 2020010100,
+                                                  pm::typeWordOf(row.type), row.category, StrStore(text), &at)));
+    EXPECT_EQ(byCore, byGivenText);
 
     ASSERT_EQ(byCore.present, row.stored) << describe(byCore);
     EXPECT_EQ(byCore.answer, 0u);

@@ -1,6 +1,9 @@
 // The message record: its text forms, language objects, names of kinds and sources, WCAG references.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/core/msg_record.h"
 #include "platform/text.h"
 
@@ -54,6 +57,35 @@ TEST(MsgRecord, LanguageObjects) {
     MsgRecord m;
     m.setText(c.text);
     EXPECT_EQ(utf8(m.text.view()), c.expected);
+  }
+}
+
+TEST(MsgRecord, AGivenTextIsTakenAsSetTextWouldStoreIt) {
+  const std::u16string longText(5000, u'w');
+  struct Case {
+    std::u16string text;
+    const char *expected;
+    int32_t number, number2;
+  } cases[] = {
+      {u"[12] [34] " + longText, nullptr, 12, 34},
+      {u"plain text", "plain text", -1, -1},
+      {u"  { ENGLISH: \"Hello\" }", "Hello", -1, -1},
+      {std::u16string(u"ab\0cd", 5), "ab", -1, -1},
+      {u"", "", -1, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(utf8(c.text.substr(0, 20)));
+    MsgRecord set;
+    set.setText(std::u16string_view(c.text));
+    MsgRecord taken;
+    StrStore given(c.text.size() + 100, std::u16string_view(c.text));
+    taken.takeText(std::move(given));
+    EXPECT_EQ(utf8(taken.text.view()), utf8(set.text.view()));
+    if (c.expected) EXPECT_EQ(utf8(taken.text.view()), c.expected);
+    EXPECT_EQ(taken.textNumber, c.number);
+    EXPECT_EQ(taken.textNumber2, c.number2);
+    EXPECT_EQ(taken.textNumber, set.textNumber);
+    EXPECT_EQ(taken.textNumber2, set.textNumber2);
   }
 }
 

@@ -300,6 +300,39 @@ TEST_F(Interpreter, PlusWritesNestedArraysDownToTheNestingBound) {
   });
 }
 
+TEST_F(Interpreter, LongTextsJoinAsShortOnesDo) {
+  // Right sides long enough to be joined in their own block, and the sides that are not; the variables read stay
+  // as they were.
+  const std::u16string longA(3000, u'a');
+  const std::u16string longB(4000, u'b');
+  const std::u16string setUp = u"$la = '" + longA + u"'; $lb = '" + longB + u"'; ";
+  struct LongCase {
+    const char16_t *program;
+    std::u16string expected; // the text of $r
+  } cases[] = {
+      {u"$r = 'xy' + $la;", u"xy" + longA},
+      {u"$r = 'xy' + $la + '.';", u"xy" + longA + u"."},
+      {u"$r = '<' + 'xy' + $la + $lb + '>';", u"<xy" + longA + longB + u">"},
+      {u"$r = $la + $lb;", longA + longB},
+      {u"$r = $lb + $la;", longB + longA},
+      {u"$r = $la + 'z';", longA + u"z"},
+      {u"$r = '' + $la;", longA},
+      {u"$r = 5 + $la;", u"5" + longA},
+      {u"$r = $la; $r += $lb;", longA + longB},
+      {u"$r = replaceStringCase('xy' + $la, 'y', 'z');", u"xz" + longA},
+      {u"$r = replaceStringCase($lb + $la, 'b', '');", longA},
+  };
+  for (const LongCase &c : cases) {
+    SCOPED_TRACE(utf8(c.program));
+    interpreter.reset(InterpreterW::resetVariables);
+    runProgram(setUp + c.program);
+    EXPECT_EQ(interpreter.errorInfo.code, 0) << errorText();
+    EXPECT_EQ(variable("r"), "s:" + utf8(c.expected));
+    EXPECT_EQ(variable("la"), "s:" + utf8(longA));
+    EXPECT_EQ(variable("lb"), "s:" + utf8(longB));
+  }
+}
+
 // --- user functions and function values ------------------------------------------------------------------------------
 
 TEST_F(Interpreter, UserFunctions) {

@@ -128,6 +128,23 @@ TEST(CspPolicy, LongTokensAreShortenedInFindings) {
   EXPECT_EQ(outcome.text, u"directive \"img-src\" has unrecognized keyword \"'" + std::u16string(60, u'k') + u"...\"");
 }
 
+TEST(CspPolicy, ManyFindingsJoinInOrder) {
+  // Thousands of findings, each joined by ", ", in the order of the directives, in every policy form.
+  std::u16string policy, expected;
+  for (int i = 0; i < 3000; ++i) {
+    std::u16string name = u"x-d";
+    for (const char digit : std::to_string(i)) name += static_cast<char16_t>(digit);
+    policy += name + u" 'self'; ";
+    if (i) expected += u", ";
+    expected += u"directive \"" + name + u"\" is unrecognized";
+  }
+  for (const Policy form : {Policy::cspMeta, Policy::cspHeader}) {
+    const Outcome outcome = check(form, policy.c_str());
+    EXPECT_FALSE(outcome.valid);
+    EXPECT_EQ(outcome.text, expected);
+  }
+}
+
 TEST(CspPolicy, DirectiveSetNamesEveryDirectiveOnce) {
   VarStore details;
   EXPECT_TRUE(checkCspPolicyValue(&details, StrStore(u"img-src a; Img-Src b"), 2));
