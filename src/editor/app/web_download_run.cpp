@@ -36,27 +36,6 @@ uint64_t steadyTicks() {
                                    .count());
 }
 
-std::u16string trimmed(std::u16string_view text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && (text[begin] == u' ' || text[begin] == u'\t')) ++begin;
-  while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
-  return std::u16string(text.substr(begin, end - begin));
-}
-
-std::u16string charsetOf(std::u16string_view contentType) {
-  size_t at = 0;
-  while ((at = contentType.find(u';', at)) != std::u16string_view::npos) {
-    ++at;
-    std::u16string parameter = trimmed(contentType.substr(at, contentType.find(u';', at) - at));
-    if (viewBeginsWith(parameter, u"charset=", true)) {
-      std::u16string value = parameter.substr(8);
-      if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = value.substr(1, value.size() - 2);
-      return value;
-    }
-  }
-  return {};
-}
-
 } // namespace
 
 std::string engineCookiesFor(const std::string &url) {
@@ -286,9 +265,9 @@ void WebDownloadRun::onDone(const http::Outcome &end) {
   mode &= ~modeBinaryRefused;
   const bool success = outcome.error == http::noError && !timedOut_ && status >= 0 && status < 400 && status != 301;
   const std::u16string contentType = u16::fromUtf8(outcome.contentType);
-  mediaType = trimmed(std::u16string_view(contentType).substr(0, std::u16string_view(contentType).find(u';')));
-  charset = charsetOf(contentType);
-  settings.contentType.setString(contentType.c_str());
+  settings.setContentType(contentType);
+  mediaType = settings.mediaType().view();
+  charset = settings.charset().view();
   if (success) {
     if (!mediaType.empty() && host_.isBinaryMediaType(mediaType)) {
       mode |= modeBinaryRefused;

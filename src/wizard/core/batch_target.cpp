@@ -10,11 +10,10 @@
 #include "platform/fs_entries.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
+#include "wizard/core/text_pool.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <algorithm>
-#include <mutex>
-#include <unordered_set>
 
 namespace {
 
@@ -22,13 +21,8 @@ constexpr std::u16string_view defaultText = u"(default)";
 
 std::atomic<uint64_t> nextTargetId{1};
 
-// One pool of follow-links strings: node-based, so a pooled string never moves.
-struct StringPool {
-  std::mutex lock;
-  std::unordered_set<std::u16string> strings;
-};
-StringPool &pool(TargetPool which) {
-  static StringPool pools[4];
+TextPool &pool(TargetPool which) {
+  static TextPool pools[4];
   return pools[static_cast<int>(which)];
 }
 
@@ -84,9 +78,7 @@ TargetListItem::~TargetListItem() = default;
 const std::u16string *poolTargetString(TargetPool which, std::u16string_view text) {
   if (text.empty()) return nullptr;
   if (text == defaultText && which != TargetPool::limitTo) return nullptr;
-  StringPool &p = pool(which);
-  std::lock_guard<std::mutex> hold(p.lock);
-  return &*p.strings.emplace(text).first;
+  return pool(which).intern(text);
 }
 
 // --- the target ----------------------------------------------------------------------------------------------------
@@ -276,7 +268,7 @@ StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
     } else if (what & 0x20) {
       folder(out);
     } else if (what & 0x80) {
-      if (request) out = request->userAgent;
+      if (request) out.setString(request->userAgent.c_str());
     } else if (what & 0x100) {
       if (request) out = request->userName;
     } else if (what & 0x200) {
@@ -363,7 +355,7 @@ void BatchWizTargetClass::setString(const StrStore &text, uint32_t what) {
   }
   if (what & 0x10) limitTo = poolTargetString(TargetPool::limitTo, text.view());
   if (!request) return;
-  if ((what & 0x2) && request->userAgent.view() != text.view()) request->userAgent = text;
+  if ((what & 0x2) && request->userAgent.view() != text.view()) request->userAgent.setString(text.view());
   if (what & 0x4) request->setUserName(text.c_str());
   if (what & 0x8) request->setPassword(text.c_str());
   if ((what & 0x80) && request->acceptLanguage.view() != text.view()) request->acceptLanguage = text;

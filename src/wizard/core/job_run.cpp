@@ -3,6 +3,7 @@
 #include "base/date_time_text.h"
 #include "base/exception.h"
 #include "base/file_store.h"
+#include "base/text_search.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "host/engine_api.h"
@@ -821,7 +822,7 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   if (job.tool == 1) {
     // A downloaded document's kind comes from its media type, then from its address.
     const int32_t kind =
-        web && web->mediaType().beginsWithNoCase(u"text/html") ? 1 : fileTypeFromName(target.target.view());
+        web && viewBeginsWith(web->mediaType().view(), u"text/html", true) ? 1 : fileTypeFromName(target.target.view());
     if (kind == 11 || (target.targetflags2 & targetflag2::styleSheet))
       type = 10;
     else if (target.targetflags2 & targetflag2::javaScript)
@@ -851,7 +852,7 @@ int32_t go_Validate(BatchWizTargetClass &target) {
     web->headerLines.shrink_to_fit();
     if (!ok) failure = -2;
     const std::unique_ptr<std::string> bytes = std::move(web->content);
-    const StrStore charset = web->charset();
+    const PooledText<WebTextKind::charset> &charset = web->charset();
     const std::span received(reinterpret_cast<const unsigned char *>(bytes->data()), bytes->size());
     const char16_t *named = charset.isEmpty() ? nullptr : charset.c_str();
     if (ok && !checkJobDocumentBytes(received, named, 65001, target.problem)) {

@@ -305,9 +305,8 @@ void DownloadSlot::onDone(const http::Outcome &outcome) {
   }
   WebRequestSettings *settings = target_.request.get();
   if (!settings) return;
-  settings->contentType.setString(wide(outcome.contentType).c_str());
-  const StrStore type = settings->mediaType();
-  const std::u16string_view media = type.view();
+  settings->setContentType(wide(outcome.contentType));
+  const std::u16string_view media = settings->mediaType().view();
   if (!beginsNoCase(media, u"text/html")) {
     if (beginsNoCase(media, u"text/css")) {
       target_.targetflags2 |= targetflag2::styleSheet;

@@ -4,6 +4,7 @@
 #include "base/global_config.h"
 #include "base/kz_node.h"
 #include "base/str_store_small.h"
+#include "base/text_search.h"
 #include "base/url_record.h"
 #include "wizard/core/option_numbers.h"
 
@@ -14,19 +15,29 @@ constexpr const char16_t *noPostData = u"(none)";
 struct FiecText {
   const char16_t *attribute;
   const char16_t *lineKey; // the key of the old text block
-  StrStore WebRequestSettings::*member;
+  StrStore WebRequestSettings::*member; // none: the pooled user agent
 };
 const FiecText fiecTexts[] = {
     {u"url", u"URL=", &WebRequestSettings::enteredUrl},
-    {u"useragent", u"USERAGENT=", &WebRequestSettings::userAgent},
+    {u"useragent", u"USERAGENT=", nullptr},
     {u"acceptlanguage", u"ACCEPTLANGUAGE=", &WebRequestSettings::acceptLanguage},
     {u"username", u"USERNAME=", &WebRequestSettings::userName},
     {u"referer", u"REFERER=", &WebRequestSettings::referer},
 };
 // Other names of the same fields, read only: the agent and the POST data as other writers name them.
 const FiecText fiecAliases[] = {
-    {u"agent", u"AGENT=", &WebRequestSettings::userAgent},
+    {u"agent", u"AGENT=", nullptr},
 };
+
+std::u16string_view fieldText(const WebRequestSettings &request, const FiecText &field) {
+  return field.member ? (request.*field.member).view() : request.userAgent.view();
+}
+void setField(WebRequestSettings &request, const FiecText &field, std::u16string_view text) {
+  if (field.member)
+    (request.*field.member).setString(std::u16string(text).c_str());
+  else
+    request.userAgent.setString(text);
+}
 constexpr const char16_t *sendStreamAttribute = u"sendstream";
 constexpr const char16_t *sendStreamKey = u"SENDSTREAM=";
 constexpr const char16_t *protectedPasswordAttribute = u"protectedpassword";
@@ -79,33 +90,41 @@ void WebRequestSettings::setPostData(const char16_t *text) {
 
 void WebRequestSettings::resetResponse() {
   content.reset();
-  contentType.clear();
+  setContentType({});
   headerLines.clear();
   redirectedTo.clear();
   flags &= ~redirected;
 }
 
-StrStore WebRequestSettings::mediaType() const {
-  std::u16string_view type = contentType.view();
-  type = type.substr(0, type.find(u';'));
-  while (!type.empty() && (type.back() == u' ' || type.back() == u'\t')) type.remove_suffix(1);
-  while (!type.empty() && (type.front() == u' ' || type.front() == u'\t')) type.remove_prefix(1);
-  return StrStore(std::u16string(type));
+namespace {
+
+std::u16string_view withoutBlanks(std::u16string_view text) {
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == u' ' || text.front() == u'\t')) text.remove_prefix(1);
+  return text;
 }
 
-StrStore WebRequestSettings::charset() const {
-  const std::u16string_view type = contentType.view();
+std::u16string_view mediaTypeOf(std::u16string_view type) { return withoutBlanks(type.substr(0, type.find(u';'))); }
+
+// The value of the first "charset=" parameter (ignoring case), without its quotes.
+std::u16string_view charsetOf(std::u16string_view type) {
   for (size_t at = type.find(u';'); at != std::u16string_view::npos; at = type.find(u';', at + 1)) {
     std::u16string_view parameter = type.substr(at + 1);
-    parameter = parameter.substr(0, parameter.find(u';'));
-    while (!parameter.empty() && parameter.front() == u' ') parameter.remove_prefix(1);
-    if (parameter.size() < 8 || !StrStore(std::u16string(parameter.substr(0, 8))).equalsNoCase(u"charset=")) continue;
+    parameter = withoutBlanks(parameter.substr(0, parameter.find(u';')));
+    if (!viewBeginsWith(parameter, u"charset=", true)) continue;
     std::u16string_view value = parameter.substr(8);
-    while (!value.empty() && value.back() == u' ') value.remove_suffix(1);
     if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"') value = value.substr(1, value.size() - 2);
-    return StrStore(std::u16string(value));
+    return value;
   }
   return {};
+}
+
+} // namespace
+
+void WebRequestSettings::setContentType(std::u16string_view text) {
+  contentType_.setString(std::u16string(text).c_str());
+  mediaType_.setString(mediaTypeOf(text));
+  charset_.setString(charsetOf(text));
 }
 
 void WebRequestSettings::dropCredentials() {
@@ -122,7 +141,7 @@ bool WebRequestSettings::isDefaultAgent(const StrStore &agent) {
 
 void WebRequestSettings::inheritFrom(const WebRequestSettings *parent, uint32_t bits) {
   if (bits & inheritAgent) {
-    contentType.clear();
+    setContentType({});
     if (parent) {
       userAgent = parent->userAgent;
       acceptLanguage = parent->acceptLanguage;
@@ -155,9 +174,9 @@ void WebRequestSettings::inheritFrom(const WebRequestSettings *parent, uint32_t 
 
 bool WebRequestSettings::readFromNode(const KZNodeClass &fiec) {
   for (const FiecText &field : fiecAliases)
-    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) (this->*field.member).setString(value);
+    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) setField(*this, field, value);
   for (const FiecText &field : fiecTexts)
-    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) (this->*field.member).setString(value);
+    if (const char16_t *value = fiec.getAttributeValue(field.attribute, 1)) setField(*this, field, value);
   currentUrl = enteredUrl;
   if (const char16_t *post = fiec.getAttributeValue(sendStreamAttribute, 1)) setPostData(post);
   if (const char16_t *post = fiec.getAttributeValue(u"postdata", 1)) setPostData(post);
@@ -176,11 +195,11 @@ bool WebRequestSettings::readFromNode(const KZNodeClass &fiec) {
 
 void WebRequestSettings::writeToNode(KZNodeClass &fiec) const {
   for (const FiecText &field : fiecTexts) {
-    const StrStore &value = this->*field.member;
-    if (value.isEmpty() || (field.member == &WebRequestSettings::userAgent && isDefaultAgent(value)))
+    const std::u16string_view value = fieldText(*this, field);
+    if (value.empty() || (!field.member && isDefaultAgent(StrStore(std::u16string(value)))))
       fiec.removeAttribute(field.attribute);
     else
-      fiec.setAttribute(field.attribute, value.c_str(), 1);
+      fiec.setAttribute(field.attribute, std::u16string(value).c_str(), 1);
   }
   if (postData)
     fiec.setAttribute(u"postdata", postData->c_str(), 1);
@@ -222,7 +241,7 @@ bool WebRequestSettings::readTextBlock(FileStore &lines, uint64_t &index) {
       if (std::optional<uint32_t> number = optionnumber::bitWord(line.substr(8))) version = *number;
     for (const FiecText &field : fiecAliases) {
       const std::u16string_view key(field.lineKey);
-      if (line.substr(0, key.size()) == key) (this->*field.member).setString(StrStore(std::u16string(line.substr(key.size()))).c_str());
+      if (line.substr(0, key.size()) == key) setField(*this, field, line.substr(key.size()));
     }
     for (const FiecText &field : fiecTexts) {
       const std::u16string_view key(field.lineKey);
@@ -230,7 +249,7 @@ bool WebRequestSettings::readTextBlock(FileStore &lines, uint64_t &index) {
       if (field.member == &WebRequestSettings::userName)
         userName = credential(line.substr(key.size()));
       else
-        (this->*field.member).setString(StrStore(std::u16string(line.substr(key.size()))).c_str());
+        setField(*this, field, line.substr(key.size()));
     }
     if (line.substr(0, 9) == u"PASSWORD=") {
       StrStore value = credential(line.substr(9));

@@ -7,6 +7,7 @@
 // protected form (platform data protection, attribute `protectedpassword`) and only with the credentials switch; a
 // clear `password` of an older file is read and written back protected.
 #include "base/str_store.h"
+#include "wizard/core/web_text_pools.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,15 +37,14 @@ public:
   StrStore acceptLanguage;
   StrStore userName;
   StrStore password;
-  StrStore userAgent;
+  PooledText<WebTextKind::agent> userAgent; // pooled: equal agents of all requests share one text
   StrStore referer;
   std::unique_ptr<StrStore> postData; // none: no POST data
   uint32_t flags = 0;
-  // The response of the last request (never copied): the document once it was received whole, the response's
-  // Content-Type, and its header lines as received (of the last response of a redirect chain), which the
-  // validation of the document checks.
+  // The response of the last request (never copied): the document once it was received whole, and its header
+  // lines as received (of the last response of a redirect chain), which the validation of the document checks.
+  // Its Content-Type is set with setContentType.
   std::unique_ptr<std::string> content; // none: no document received
-  StrStore contentType;
   std::vector<std::u16string> headerLines;
 
   WebRequestSettings() = default;
@@ -62,10 +62,12 @@ public:
   // Forgets the last response: the document, its type, its header lines, the redirect target and the redirected
   // flag.
   void resetResponse();
-  // The media type of the response (its Content-Type up to a ';', without spaces) and its charset parameter (empty
-  // when none).
-  StrStore mediaType() const;
-  StrStore charset() const;
+  // Keeps the response's Content-Type, with its media type (the text up to a ';', without spaces) and its charset
+  // parameter (empty when none) in the web text pools.
+  void setContentType(std::u16string_view text);
+  const StrStore &contentType() const { return contentType_; }
+  const PooledText<WebTextKind::mediaType> &mediaType() const { return mediaType_; }
+  const PooledText<WebTextKind::charset> &charset() const { return charset_; }
 
   // Bits of inheritFrom.
   static constexpr uint32_t inheritAgent = 0x1;       // agent, accept-language, HTTP/1.0 and cookie choices
@@ -84,6 +86,11 @@ public:
   // Reads the "<FIEC>" text block of an old list whose first line is at *index, advancing past its "</FIEC>" line;
   // false when the block does not end. From a "VERSION=2" line on, user name and password are in protected form.
   bool readTextBlock(FileStore &lines, uint64_t &index);
+
+private:
+  StrStore contentType_;
+  PooledText<WebTextKind::mediaType> mediaType_;
+  PooledText<WebTextKind::charset> charset_;
 };
 
 // The parts of a parsed address that origins and follow-links limits compare.
