@@ -518,6 +518,20 @@ TEST_F(Panels, NewFolderMakesAFolderInTheFocusedListAndStartsEditingItsName) {
   auto *editor = list->findChild<QLineEdit *>();
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->text(), "New Folder");
+  {
+    // The list's popup drawn over the window, beside the name being edited.
+    QMenu popup;
+    popup.addActions(list->actions());
+    popup.adjustSize();
+    QImage picture = window_->grab().toImage();
+    QPainter painter(&picture);
+    painter.drawImage(list->mapTo(window_.get(), QPoint(40, 40)), popup.grab().toImage());
+    painter.end();
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(picture));
+    shown.setFixedSize(picture.size());
+    EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("shell-1-new-folder")).isEmpty());
+  }
   // A second one takes the next free name.
   list->setFocus();
   newFolder->trigger();
