@@ -437,8 +437,8 @@ void FormPanels::restoreShellColumns(ShellWindow &window, const StrStore &text) 
   ShellListColumns columns;
   if (!restoreShellListColumns(text.view(), count, ppi > 0 ? ppi : 96, columns)) return;
   // A negative column counts from the end.
-  if (columns.sortColumn != 0)
-    window.list->sortByColumn(columns.sortColumn > 0 ? columns.sortColumn : count + columns.sortColumn, Qt::AscendingOrder);
+  const int32_t sortColumn = columns.sortColumn >= 0 ? columns.sortColumn : count + columns.sortColumn;
+  if (columns.sortColumn != 0 && sortColumn < count) window.list->sortByColumn(sortColumn, Qt::AscendingOrder);
   for (int32_t column = 0; column < count; ++column) {
     const int32_t width = columns.widths[static_cast<size_t>(column)];
     if (width > 0) window.list->setColumnWidth(column, width);

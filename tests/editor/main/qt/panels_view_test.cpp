@@ -583,6 +583,14 @@ TEST_F(Panels, TheShellListsSortColumnAndColumnWidthsComeBackAfterARestart) {
   window_->model().updateLayout(0);
   list = panels().shellPanel(1)->findChild<QTreeView *>("ShellList1");
   EXPECT_EQ(list->header()->sortIndicatorSection(), list->header()->count() - 1);
+  // One past the last column is no column: the name stays the sort column.
+  window_.reset();
+  globals_->options->shellList1ColumnWidths.setString(u"4,-1,-1,200,100");
+  start();
+  window_->model().updateLayout(0);
+  list = panels().shellPanel(1)->findChild<QTreeView *>("ShellList1");
+  ASSERT_EQ(list->header()->count(), 4);
+  EXPECT_EQ(list->header()->sortIndicatorSection(), 0);
 }
 
 } // namespace
