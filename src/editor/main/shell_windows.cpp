@@ -1,6 +1,10 @@
 // The Shell windows' filter patterns and remembered folder.
 #include "editor/main/shell_windows.h"
 
+#include <string>
+
+#include "platform/text.h"
+
 namespace mainwin {
 
 namespace {
@@ -39,6 +43,21 @@ std::vector<std::u16string> shellFilterPatterns(std::u16string_view pattern) {
 std::u16string shellStartFolder(std::u16string_view remembered, bool (*isFolder)(std::u16string_view)) {
   if (remembered.empty() || !isFolder(remembered)) return {};
   return std::u16string(remembered);
+}
+
+std::u16string newShellFolderName(std::u16string_view folder, bool (*exists)(std::u16string_view)) {
+  std::u16string base(folder);
+  if (base.empty() || base.back() != u'/') base += u'/';
+  const std::u16string name = u"New Folder";
+  if (!exists(base + name)) return name;
+  for (int n = 2;; ++n) {
+    const std::u16string numbered = name + u" (" + u16::fromUtf8(std::to_string(n)) + u")";
+    if (!exists(base + numbered)) return numbered;
+  }
+}
+
+std::u16string newShellFolderFailedStatus(std::u16string_view folder) {
+  return u"Could not create a new folder in '" + std::u16string(folder) + u"'.";
 }
 
 std::u16string shellObjectsStatus(std::u16string_view name, bool done) {

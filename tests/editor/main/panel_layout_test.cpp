@@ -301,6 +301,18 @@ TEST(ShellWindows, AMissingRememberedFolderIsCleared) {
   EXPECT_EQ(shellStartFolder(u"", always), u"");
 }
 
+TEST(ShellWindows, ANewFolderTakesTheFirstFreeName) {
+  const auto none = [](std::u16string_view) { return false; };
+  EXPECT_EQ(newShellFolderName(u"/tmp/x", none), u"New Folder");
+  // "New Folder" and "New Folder (2)" are taken; the trailing slash of the folder does not double.
+  const auto two = [](std::u16string_view path) {
+    return path == u"/tmp/x/New Folder" || path == u"/tmp/x/New Folder (2)";
+  };
+  EXPECT_EQ(newShellFolderName(u"/tmp/x", two), u"New Folder (3)");
+  EXPECT_EQ(newShellFolderName(u"/tmp/x/", two), u"New Folder (3)");
+  EXPECT_EQ(newShellFolderFailedStatus(u"/ro"), u"Could not create a new folder in '/ro'.");
+}
+
 } // namespace
 } // namespace mainwin_test
 

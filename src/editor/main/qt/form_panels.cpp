@@ -27,6 +27,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "editor/app/editor_controls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -392,6 +393,70 @@ void FormPanels::buildShellPanels() {
     dock->installEventFilter(this);
     shells_[i]->dock = dock;
   }
+  // The lists' popup.
+  shellNewFolder_ = new QAction(QStringLiteral("&New Folder"), &form_);
+  shellNewFolder_->setObjectName("ShellListNewFolder");
+  connect(shellNewFolder_, &QAction::triggered, this, [this] { shellListNewFolder(); });
+  shellRefresh_ = new QAction(QStringLiteral("&Refresh"), &form_);
+  shellRefresh_->setObjectName("ShellListRefresh");
+  connect(shellRefresh_, &QAction::triggered, this, [this] {
+    if (QAction *refresh = form_.action(cmd::viewRefreshShellWindows)) refresh->trigger();
+  });
+}
+
+void FormPanels::shellListNewFolder() {
+  if (!form_.model().ready) return;
+  // The list with the focus, Shell 1 first.
+  ShellWindow *target = nullptr;
+  for (const auto &window : shells_) {
+    if (window->created() && window->dock->isVisible() && window->list->window()->focusWidget() == window->list) {
+      target = window.get();
+      break;
+    }
+  }
+  if (target == nullptr) return;
+  const QString parentPath = target->files->rootPath();
+  const QModelIndex parent = target->files->index(parentPath);
+  const std::u16string name = newShellFolderName(utext(parentPath), [](std::u16string_view path) {
+    return QFileInfo::exists(qtext(path));
+  });
+  const QModelIndex made = target->files->mkdir(parent, qtext(name));
+  if (!made.isValid()) {
+    form_.setStatusBarText(newShellFolderFailedStatus(utext(parentPath)), 0);
+    return;
+  }
+  target->list->setCurrentIndex(made);
+  target->list->scrollTo(made);
+  target->list->edit(made);
+}
+
+void FormPanels::restoreShellColumns(ShellWindow &window, const StrStore &text) {
+  QHeaderView *header = window.list->header();
+  const int32_t count = header->count();
+  const int32_t ppi = form_.ppi();
+  ShellListColumns columns;
+  if (!restoreShellListColumns(text.view(), count, ppi > 0 ? ppi : 96, columns)) return;
+  // A negative column counts from the end.
+  const int32_t sortColumn = columns.sortColumn >= 0 ? columns.sortColumn : count + columns.sortColumn;
+  if (columns.sortColumn != 0 && sortColumn < count) window.list->sortByColumn(sortColumn, Qt::AscendingOrder);
+  for (int32_t column = 0; column < count; ++column) {
+    const int32_t width = columns.widths[static_cast<size_t>(column)];
+    if (width > 0) window.list->setColumnWidth(column, width);
+  }
+}
+
+void FormPanels::saveShellColumns() {
+  EditorOptions *stored = storedOptions();
+  if (!stored) return;
+  for (int i = 0; i < 2; ++i) {
+    const ShellWindow &window = *shells_[i];
+    if (!window.created()) continue;
+    const QHeaderView *header = window.list->header();
+    std::vector<int32_t> widths;
+    for (int column = 0; column < header->count(); ++column) widths.push_back(header->sectionSize(column));
+    const std::u16string text = saveShellListColumns(header->sortIndicatorSection(), widths);
+    (i == 0 ? stored->shellList1ColumnWidths : stored->shellList2ColumnWidths).setString(text.c_str());
+  }
 }
 
 bool FormPanels::eventFilter(QObject *watched, QEvent *event) {
@@ -585,6 +650,13 @@ void FormPanels::applyLayout() {
     window.list->setRootIsDecorated(false);
     window.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     window.list->setRootIndex(window.files->index(start));
+    window.list->setSortingEnabled(true);
+    window.list->sortByColumn(0, Qt::AscendingOrder);
+    // Names are edited only by the new-folder command.
+    window.files->setReadOnly(false);
+    window.list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    window.list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    window.list->addActions({shellNewFolder_, shellRefresh_});
     listLayout->addWidget(window.filter);
     listLayout->addWidget(window.list, 1);
     window.dock->setWidget(splitter);
@@ -616,6 +688,7 @@ void FormPanels::applyLayout() {
         if (!w->files->isDir(index)) form_.openFile(w->files->filePath(index));
       }
     });
+    if (stored) restoreShellColumns(window, i == 0 ? stored->shellList1ColumnWidths : stored->shellList2ColumnWidths);
     const int32_t percent = stored ? (i == 0 ? stored->horzSplit2Position : stored->horzSplit2Position2) : 40;
     splitter->setSizes({percent * 10, (100 - percent) * 10});
     form_.setStatusBarText(shellObjectsStatus(name, true), 0);
@@ -1032,6 +1105,7 @@ void FormPanels::takePlacement() {
 void FormPanels::saveBarsLayout() {
   EditorOptions *stored = storedOptions();
   if (!stored) return;
+  saveShellColumns();
   const QByteArray text = form_.saveState().toBase64() + '|' + editorArea_->saveState().toBase64();
   stored->toolbarPositions.setString(QString::fromLatin1(text).toStdU16String().c_str());
 }

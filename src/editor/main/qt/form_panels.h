@@ -13,6 +13,7 @@
 
 #include "editor/main/browser_panel.h"
 
+class QAction;
 class QComboBox;
 class QDockWidget;
 class QLabel;
@@ -27,6 +28,7 @@ class QWidget;
 class BrowserControl;
 class TBRDQEForm;
 class fileinfoclass;
+class StrStore;
 
 namespace mainwin {
 
@@ -103,6 +105,11 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void buildPages();
   void buildBrowserPanel();
   void buildShellPanels();
+  // The Shell lists' "New Folder": in the list with the focus, a new folder whose name is then edited.
+  void shellListNewFolder();
+  // The lists' sort column and column widths from the options' text, and back.
+  void restoreShellColumns(ShellWindow &window, const StrStore &text);
+  void saveShellColumns();
   void registerCommands();
   void updateBrowserAvailability(bool force);
   void browserCreateFailed();
@@ -139,6 +146,8 @@ class FormPanels : public QObject, public BrowserPanelHost {
   uint64_t lastRefreshMs_ = 0;
   bool refreshStarted_ = false;
   std::unique_ptr<ShellWindow> shells_[2];
+  QAction *shellNewFolder_ = nullptr;
+  QAction *shellRefresh_ = nullptr;
 };
 
 } // namespace mainwin

@@ -8,8 +8,11 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QMainWindow>
 #include <QMenu>
@@ -487,6 +490,107 @@ TEST_F(Panels, ShellWindowsStartAtTheDefaultForAMissingFolderAndFilterTheirList)
   shell->close();
   waitFor([&] { return (options().flags4 & f4Shell1Panel) == 0; }, 500);
   EXPECT_EQ(options().flags4 & f4Shell1Panel, 0u);
+}
+
+TEST_F(Panels, NewFolderMakesAFolderInTheFocusedListAndStartsEditingItsName) {
+  const QString dir = folder();
+  globals_->options->selectedFolder.setString(dir.toStdU16String().c_str());
+  globals_->options->flags4 |= f4Shell1Panel;
+  start();
+  window_->model().updateLayout(0);
+  QDockWidget *shell = panels().shellPanel(1);
+  auto *list = shell->findChild<QTreeView *>("ShellList1");
+  ASSERT_TRUE(list);
+  auto *newFolder = window_->findChild<QAction *>("ShellListNewFolder");
+  ASSERT_TRUE(newFolder);
+  // The list's popup holds it and Refresh.
+  ASSERT_EQ(list->actions().size(), 2);
+  EXPECT_EQ(list->actions()[0]->text(), "&New Folder");
+  EXPECT_EQ(list->actions()[1]->text(), "&Refresh");
+  // Without the focus in a list nothing happens.
+  window_->setFocus();
+  newFolder->trigger();
+  EXPECT_FALSE(QFileInfo::exists(dir + "/New Folder"));
+  list->setFocus();
+  newFolder->trigger();
+  EXPECT_TRUE(QFileInfo(dir + "/New Folder").isDir());
+  // Its name is being edited.
+  auto *editor = list->findChild<QLineEdit *>();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->text(), "New Folder");
+  {
+    // The list's popup drawn over the window, beside the name being edited.
+    QMenu popup;
+    popup.addActions(list->actions());
+    popup.adjustSize();
+    QImage picture = window_->grab().toImage();
+    QPainter painter(&picture);
+    painter.drawImage(list->mapTo(window_.get(), QPoint(40, 40)), popup.grab().toImage());
+    painter.end();
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(picture));
+    shown.setFixedSize(picture.size());
+    EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("shell-1-new-folder")).isEmpty());
+  }
+  // A second one takes the next free name.
+  list->setFocus();
+  newFolder->trigger();
+  EXPECT_TRUE(QFileInfo(dir + "/New Folder (2)").isDir());
+  // In a folder that cannot take one the status says so.
+  const QString locked = dir + "/locked";
+  ASSERT_TRUE(QDir().mkdir(locked));
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+  auto *tree = shell->findChild<QTreeView *>("ShellTree1");
+  auto *folders = static_cast<QFileSystemModel *>(tree->model());
+  waitFor([&] { return folders->index(locked).isValid(); });
+  tree->setCurrentIndex(folders->index(locked));
+  list->setFocus();
+  newFolder->trigger();
+  const bool made = QFileInfo::exists(locked + "/New Folder"); // root may write anywhere
+  if (!made) {
+    EXPECT_EQ(status(), "Could not create a new folder in '" + locked + "'.");
+  }
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(Panels, TheShellListsSortColumnAndColumnWidthsComeBackAfterARestart) {
+  globals_->options->flags4 |= f4Shell1Panel;
+  globals_->options->shellList1ColumnWidths.setString(u"2,-1,-1,210,90,7000,150");
+  start();
+  window_->model().updateLayout(0);
+  auto *list = panels().shellPanel(1)->findChild<QTreeView *>("ShellList1");
+  ASSERT_TRUE(list);
+  ASSERT_GT(list->header()->count(), 3);
+  EXPECT_EQ(list->header()->sortIndicatorSection(), 2);
+  EXPECT_EQ(list->columnWidth(0), 210);
+  EXPECT_EQ(list->columnWidth(1), 90); // the last column fills the rest of the list
+  const int typeWidth = list->columnWidth(2); // out of range: kept
+  EXPECT_NE(typeWidth, 7000);
+  // The user's changes are kept over a restart.
+  list->sortByColumn(3, Qt::AscendingOrder);
+  list->setColumnWidth(0, 260);
+  restart();
+  window_->model().updateLayout(0);
+  list = panels().shellPanel(1)->findChild<QTreeView *>("ShellList1");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->header()->sortIndicatorSection(), 3);
+  EXPECT_EQ(list->columnWidth(0), 260);
+  EXPECT_EQ(list->columnWidth(2), typeWidth);
+  // A column counted from the end.
+  window_.reset();
+  globals_->options->shellList1ColumnWidths.setString(u"-1,-1,-1,200,100");
+  start();
+  window_->model().updateLayout(0);
+  list = panels().shellPanel(1)->findChild<QTreeView *>("ShellList1");
+  EXPECT_EQ(list->header()->sortIndicatorSection(), list->header()->count() - 1);
+  // One past the last column is no column: the name stays the sort column.
+  window_.reset();
+  globals_->options->shellList1ColumnWidths.setString(u"4,-1,-1,200,100");
+  start();
+  window_->model().updateLayout(0);
+  list = panels().shellPanel(1)->findChild<QTreeView *>("ShellList1");
+  ASSERT_EQ(list->header()->count(), 4);
+  EXPECT_EQ(list->header()->sortIndicatorSection(), 0);
 }
 
 } // namespace
