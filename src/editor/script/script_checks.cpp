@@ -21,6 +21,7 @@
 #include "engine/rules/list_checks.h"
 #include "engine/rules/text_shape_checks.h"
 #include "engine/rules/var_store.h"
+#include "engine/values/email_array_check.h"
 
 namespace editorscript {
 
@@ -33,8 +34,8 @@ constexpr int32_t keptStringChecks[] = {2,  4,  6,  7,  8,  9,  10, 11, 12, 13, 
                                         33, 35, 36, 37, 38, 42, 43, 44, 64, 73, 74, 78, 90, 91, 113};
 // The string checks that pass any text in the editor.
 constexpr int32_t passingStringChecks[] = {68, 87};
-// The array checks the editor keeps beyond the list checks both builds share (1, 12, 13, 14).
-constexpr int64_t keptArrayChecks[] = {9, 11};
+// The array checks the editor keeps beyond the list checks and the e-mail address check both builds share.
+constexpr int64_t keptArrayChecks[] = {11};
 
 // The checks of a text's shape that the engine runs too (the interpreter's rows), by number.
 text_checks::StringCheck sharedStringCheck(int32_t number) {
@@ -158,6 +159,7 @@ int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarS
   case list_checks::reversedAndCountCheck: return list_checks::checkReversedCount(array);
   case list_checks::numberListCheck: return list_checks::checkNumberList(array, flags);
   case list_checks::freeListCheck: return list_checks::collectValuesNotInList(in, array, extraList);
+  case values::emailAddressesCheck: return values::checkEmailAddressArray(in, array);
   default: break;
   }
   if (std::find(std::begin(keptArrayChecks), std::end(keptArrayChecks), number) != std::end(keptArrayChecks))

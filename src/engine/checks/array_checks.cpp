@@ -31,7 +31,7 @@
 #include "engine/rules/list_checks.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
-#include "engine/values/email_address.h"
+#include "engine/values/email_array_check.h"
 
 namespace array_checks {
 
@@ -146,7 +146,6 @@ struct Tables {
   WordSet contactTypes = setOf(autofillContactTypes);
   WordSet contactFieldNames = setOf(autofillContactFieldNames);
   WordSet narrowFieldNames = setOf(autofillNarrowFieldNames);
-  WordSet none; // the table of a screen that judges each value by itself
 };
 
 // The sets, made once (the first use waits for a concurrent one).
@@ -170,7 +169,6 @@ enum ScreenOptions : uint32_t {
   acceptExtension = 4,      // a value beginning with '.' is let through
   acceptMimeType = 8,       // a MIME type not ending in "/*" is let through
   suggestPeriods = 16,      // a value with ':' that is a keyword with '.' in their place gets a suggestion
-  acceptEmail = 32,         // an e-mail address the value checkers accept (warnings included) is let through
 };
 
 // Collects the string elements that the table does not hold (or, in member mode, does), into result; suggestions
@@ -189,7 +187,6 @@ void collectKeywordMismatches(const VarStore &array, const WordSet &table, uint3
     }
     if (inSet(table, value)) continue;
     if ((options & skipDroppedRejected) && (inSet(t.droppedRel, value) || inSet(t.rejectedRel, value))) continue;
-    if ((options & acceptEmail) && values::checkEmailAddress(text->c_str(), 0, nullptr) >= 0) continue;
     if ((options & acceptExtension) && !value.empty() && value.front() == u'.') continue;
     if ((options & acceptMimeType) && !(value.size() >= 2 && value.substr(value.size() - 2) == u"/*") &&
         markup::isMimeTypeText(value))
@@ -399,7 +396,7 @@ int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const
     return 0;
   }
   case sandboxKeywords: return screen(in, checkNumber, array, t.sandbox, 0, u"badlist");
-  case emailAddresses: return screen(in, checkNumber, array, t.none, acceptEmail, u"badlist");
+  case emailAddresses: return values::checkEmailAddressArray(in, array);
   case acceptTokens:
     return screen(in, checkNumber, array, t.acceptWildcard, acceptExtension | acceptMimeType, u"badlist");
   case autofillTokens: return checkAutofillTokens(in, array);

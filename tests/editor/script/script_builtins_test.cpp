@@ -273,7 +273,7 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(0, 73, \"ie=EDGE\")", 1, 0},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
-      {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
+      {u"checkArray(0x20, 9, $list)", 0, 0}, // media types are not e-mail addresses, whatever the flags
       {u"checkArray(0, 1, $list)", 1, 0},                      // shared with the engine: no value twice
       {u"checkArray(0, 14, $list, \"text/html\")", 0, 0},    // image/png is not in the free list
       {u"checkArray(0, 14, $list, \"text/html\", \"image/png\")", 1, 0},
@@ -301,6 +301,20 @@ TEST(ScriptChecks, TheListChecksLeaveTheirFindings) {
                   u" $r = checkArray(0, 14, $list, \"text/html\"); $d = checkArray(0, 1, $list);"
                   u" $out = $checkarray14badlist + \"|\" + $checkarray1duplist; }");
   EXPECT_EQ(run.call(u"onTest").text, u"\"image/png\"|\"image/png\"") << run.errorNote();
+}
+
+TEST(ScriptChecks, CheckArrayNineReportsWhatIsNotAnEmailAddressWhateverTheFlags) {
+  for (const char16_t *flags : {u"0", u"0x2", u"0x8", u"0x20", u"0x2A"}) {
+    std::u16string functions = u"function onTest() { $list[0] = \"image/png\"; $list[1] = \"a@example.com\";"
+                               u" $list[2] = \"text/*\"; $r = checkArray(";
+    functions.append(flags).append(u", 9, $list); $out = $r + \"|\" + $checkarray9badlist + \"|\" +"
+                                   u" $checkarray9badlistnum; }");
+    ScriptedJob run(functions);
+    const std::string label(flags, flags + std::u16string_view(flags).size());
+    EXPECT_EQ(run.call(u"onTest").text, u"0|\"image/png\" and \"text/*\"|2") << label << " " << run.errorNote();
+  }
+  ScriptedJob valid(u"function onTest() { $list[0] = \"a@example.com\"; $out = checkArray(0x20, 9, $list); }");
+  EXPECT_EQ(valid.call(u"onTest").integer, 1) << valid.errorNote();
 }
 
 } // namespace
