@@ -15,6 +15,7 @@
 #include "engine/checks/checks_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/autofill_tokens.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
@@ -34,8 +35,6 @@ constexpr int32_t keptStringChecks[] = {2,  4,  6,  7,  8,  9,  10, 11, 12, 13, 
                                         33, 35, 36, 37, 38, 42, 43, 44, 64, 73, 74, 78, 90, 91, 113};
 // The string checks that pass any text in the editor.
 constexpr int32_t passingStringChecks[] = {68, 87};
-// The array checks the editor keeps beyond the list checks and the e-mail address check both builds share.
-constexpr int64_t keptArrayChecks[] = {11};
 
 // The checks of a text's shape that the engine runs too (the interpreter's rows), by number.
 text_checks::StringCheck sharedStringCheck(int32_t number) {
@@ -160,11 +159,10 @@ int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarS
   case list_checks::numberListCheck: return list_checks::checkNumberList(array, flags);
   case list_checks::freeListCheck: return list_checks::collectValuesNotInList(in, array, extraList);
   case values::emailAddressesCheck: return values::checkEmailAddressArray(in, array);
-  default: break;
+  // Without a document there is no control to hold the field name against.
+  case autofill_tokens::autofillTokensCheck: return autofill_tokens::checkAutofillTokens(in, array, nullptr);
+  default: return 0;
   }
-  if (std::find(std::begin(keptArrayChecks), std::end(keptArrayChecks), number) != std::end(keptArrayChecks))
-    refuseUnbuiltCheck(in, u"checkArray()", number);
-  return 0;
 }
 
 uint32_t checkArrayKeysRP(int64_t type, const VarStore &array, const StringArrayStore &allowed) {

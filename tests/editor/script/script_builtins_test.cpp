@@ -317,4 +317,36 @@ TEST(ScriptChecks, CheckArrayNineReportsWhatIsNotAnEmailAddressWhateverTheFlags)
   EXPECT_EQ(valid.call(u"onTest").integer, 1) << valid.errorNote();
 }
 
+// Check 11 runs the engine's token rules; without a document no field name is held against a control.
+TEST(ScriptChecks, CheckArrayElevenJudgesTheAutofillTokensAlone) {
+  struct Case {
+    std::initializer_list<const char16_t *> tokens;
+    const char16_t *expected;
+  };
+  const Case cases[] = {
+      {{u"section-"}, u"0|missing section name in token \"section-\"|-"},
+      {{u"shipping"}, u"0|missing or bad token after \"shipping\"|-"},
+      {{u"home", u"name"}, u"0|bad token \"name\"|-"},
+      {{u"name", u"x"}, u"0|too many autofill tokens starting with token \"x\"|-"},
+      {{u"given-name"}, u"1|-|1"},
+      {{u"section-a", u"billing", u"work", u"tel"}, u"1|-|0"},
+      {{u"bday"}, u"1|-|0"},           // the engine refuses it on a control that is not a date or text input
+      {{u"street-address"}, u"1|-|0"}, // the engine takes it on hidden inputs only
+  };
+  for (const Case &c : cases) {
+    std::u16string functions = u"function onTest() { $checkarray11details = \"-\"; $checkarray11narrowfield = \"-\";";
+    std::string label;
+    int index = 0;
+    for (const char16_t *token : c.tokens) {
+      functions.append(u" $list[").append(1, static_cast<char16_t>(u'0' + index++)).append(u"] = \"");
+      functions.append(token).append(u"\";");
+      label.append(token, token + std::u16string_view(token).size()).append(" ");
+    }
+    functions.append(u" $r = checkArray(0, 11, $list); $out = $r + \"|\" + $checkarray11details + \"|\" +"
+                     u" $checkarray11narrowfield; }");
+    ScriptedJob run(functions);
+    EXPECT_EQ(run.call(u"onTest").text, c.expected) << label << run.errorNote();
+  }
+}
+
 } // namespace
