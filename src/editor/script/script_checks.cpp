@@ -13,6 +13,7 @@
 #include "base/string_array.h"
 #include "editor/script/script_ids.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/document/document_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/autofill_tokens.h"
@@ -22,6 +23,7 @@
 #include "engine/rules/list_checks.h"
 #include "engine/rules/text_shape_checks.h"
 #include "engine/rules/var_store.h"
+#include "engine/values/check_string.h"
 #include "engine/values/email_array_check.h"
 
 namespace editorscript {
@@ -73,6 +75,29 @@ void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &curso
                                       &text, nullptr));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapCheckStringEx, caught);
+  }
+}
+
+// The checkString() bits that need the validated document or the engine's configuration: the "_ctl" and server-side
+// code exemptions of the token test and the token test itself (0x8, 0x200000), the server-side code test (0x20), the
+// e-mail address lists (0x200) and the spell check (0x8000).
+constexpr values::CheckStringHost editorCheckStringHost{
+    values::csIdToken | values::csServerCode | values::csEmailAddress | values::csSpelling | values::csSeveralTokens};
+
+// checkString(flags, text); the tokenizer took its "(".
+void checkStringBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  constexpr const char16_t *suffix = u" for checkString()";
+  result.setInteger(0);
+  try {
+    if (in.errorInfo.hasError()) return;
+    const auto flags = static_cast<uint32_t>(in.evaluateInt(cursor));
+    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    StrStore text;
+    in.evaluateString(text, cursor);
+    if (in.errorInfo.hasError() || !closeParenthesis(cursor, suffix)) return;
+    result.setInteger(values::checkString(in, flags, text, editorCheckStringHost));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(document_ids::wrapCheckString, caught);
   }
 }
 
@@ -178,6 +203,7 @@ uint32_t checkArrayKeysRP(int64_t type, const VarStore &array, const StringArray
 }
 
 void registerScriptChecks() {
+  registerUpperBuiltin(kw_checkString, &checkStringBody);
   registerUpperBuiltin(kw_checkStringEx, &checkStringExBody);
   registerUpperBuiltin(kw_checkArray, &checkArrayBody);
   registerUpperBuiltin(kw_checkArrayKeys, &checkArrayKeysBody);

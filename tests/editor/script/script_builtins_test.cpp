@@ -317,6 +317,44 @@ TEST(ScriptChecks, CheckArrayNineReportsWhatIsNotAnEmailAddressWhateverTheFlags)
   EXPECT_EQ(valid.call(u"onTest").integer, 1) << valid.errorNote();
 }
 
+// checkString() in the editor: the tests that need the document or the engine's configuration change nothing.
+TEST(ScriptChecks, CheckStringWithoutTheDocumentsTests) {
+  struct Case {
+    const char16_t *call;
+    const char16_t *expected;
+  };
+  const Case cases[] = {
+      {u"checkString(0x8, \"_ctl0_name\")", u"0|-"}, // a "_ctl" name is a value like any other
+      {u"checkString(0x8, \"name\")", u"0|-"},       // and so is a token
+      {u"checkString(0x200008, \"a b\")", u"0|-"},
+      {u"checkString(0x18, \"_ctl0_name\")", u"0|-"}, // the first character is no letter
+      {u"checkString(0x18, \"name\")", u"1|-"},
+      {u"checkString(0x4, \"www.example.com/index.html\")", u"1|com"},
+      {u"checkString(0x4, \"index.html\")", u"0|-"},
+      {u"checkString(0x5, \" example\")", u"0|-"},
+      {u"checkString(0x20, \"x !PHP! y\")", u"0|-"},
+      {u"checkString(0x21, \" x\")", u"1|-"},
+      {u"checkString(0x200, \"a.example.com\")", u"0|-"},
+      {u"checkString(0x201, \" a.example.com\")", u"1|-"},  // the address list test does not overrule 0x1
+      {u"checkString(0x8000, \"speling misteaks\")", u"0|-"},
+      {u"checkString(0x100, \" #top \")", u"1|-"},
+      {u"checkString(0x40, \"page# \")", u"1|-"},
+      {u"checkString(0x1000, \"a%2x\")", u"1|-"},
+      {u"checkString(0x2000, \"xml:lang\")", u"1|-"},
+      {u"checkString(0x4000, \"a.b.c\")", u"0|-"},
+      {u"checkString(0x40000, \"text/javascript\")", u"1|-"},
+      {u"checkString(0x80000, \"  \")", u"0|-"},
+      {u"checkString(0x100000, \" 00 ;5\")", u"1|-"},
+  };
+  for (const Case &c : cases) {
+    std::u16string functions = u"function onTest() { $checkstring4domain = \"-\"; $r = ";
+    functions.append(c.call).append(u"; $out = $r + \"|\" + $checkstring4domain; }");
+    ScriptedJob run(functions);
+    const std::string label(c.call, c.call + std::u16string_view(c.call).size());
+    EXPECT_EQ(run.call(u"onTest").text, c.expected) << label << " " << run.errorNote();
+  }
+}
+
 // Check 11 runs the engine's token rules; without a document no field name is held against a control.
 TEST(ScriptChecks, CheckArrayElevenJudgesTheAutofillTokensAlone) {
   struct Case {
