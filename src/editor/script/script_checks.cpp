@@ -13,14 +13,18 @@
 #include "base/string_array.h"
 #include "editor/script/script_ids.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/document/document_ids.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/autofill_tokens.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/list_checks.h"
 #include "engine/rules/text_shape_checks.h"
 #include "engine/rules/var_store.h"
+#include "engine/values/check_string.h"
+#include "engine/values/email_array_check.h"
 
 namespace editorscript {
 
@@ -33,8 +37,6 @@ constexpr int32_t keptStringChecks[] = {2,  4,  6,  7,  8,  9,  10, 11, 12, 13, 
                                         33, 35, 36, 37, 38, 42, 43, 44, 64, 73, 74, 78, 90, 91, 113};
 // The string checks that pass any text in the editor.
 constexpr int32_t passingStringChecks[] = {68, 87};
-// The array checks the editor keeps beyond the list checks both builds share (1, 12, 13, 14).
-constexpr int64_t keptArrayChecks[] = {9, 11};
 
 // The checks of a text's shape that the engine runs too (the interpreter's rows), by number.
 text_checks::StringCheck sharedStringCheck(int32_t number) {
@@ -73,6 +75,29 @@ void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &curso
                                       &text, nullptr));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapCheckStringEx, caught);
+  }
+}
+
+// The checkString() bits that need the validated document or the engine's configuration: the "_ctl" and server-side
+// code exemptions of the token test and the token test itself (0x8, 0x200000), the server-side code test (0x20), the
+// e-mail address lists (0x200) and the spell check (0x8000).
+constexpr values::CheckStringHost editorCheckStringHost{
+    values::csIdToken | values::csServerCode | values::csEmailAddress | values::csSpelling | values::csSeveralTokens};
+
+// checkString(flags, text); the tokenizer took its "(".
+void checkStringBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
+  constexpr const char16_t *suffix = u" for checkString()";
+  result.setInteger(0);
+  try {
+    if (in.errorInfo.hasError()) return;
+    const auto flags = static_cast<uint32_t>(in.evaluateInt(cursor));
+    if (in.errorInfo.hasError() || !comma(cursor, suffix)) return;
+    StrStore text;
+    in.evaluateString(text, cursor);
+    if (in.errorInfo.hasError() || !closeParenthesis(cursor, suffix)) return;
+    result.setInteger(values::checkString(in, flags, text, editorCheckStringHost));
+  } catch (const std::exception &caught) {
+    rethrowWrapped(document_ids::wrapCheckString, caught);
   }
 }
 
@@ -158,11 +183,11 @@ int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarS
   case list_checks::reversedAndCountCheck: return list_checks::checkReversedCount(array);
   case list_checks::numberListCheck: return list_checks::checkNumberList(array, flags);
   case list_checks::freeListCheck: return list_checks::collectValuesNotInList(in, array, extraList);
-  default: break;
+  case values::emailAddressesCheck: return values::checkEmailAddressArray(in, array);
+  // Without a document there is no control to hold the field name against.
+  case autofill_tokens::autofillTokensCheck: return autofill_tokens::checkAutofillTokens(in, array, nullptr);
+  default: return 0;
   }
-  if (std::find(std::begin(keptArrayChecks), std::end(keptArrayChecks), number) != std::end(keptArrayChecks))
-    refuseUnbuiltCheck(in, u"checkArray()", number);
-  return 0;
 }
 
 uint32_t checkArrayKeysRP(int64_t type, const VarStore &array, const StringArrayStore &allowed) {
@@ -178,6 +203,7 @@ uint32_t checkArrayKeysRP(int64_t type, const VarStore &array, const StringArray
 }
 
 void registerScriptChecks() {
+  registerUpperBuiltin(kw_checkString, &checkStringBody);
   registerUpperBuiltin(kw_checkStringEx, &checkStringExBody);
   registerUpperBuiltin(kw_checkArray, &checkArrayBody);
   registerUpperBuiltin(kw_checkArrayKeys, &checkArrayKeysBody);

@@ -1,6 +1,6 @@
 #pragma once
-// The editor's builds of the string and array checks of the rule language (checkStringEx(), checkArray(),
-// checkArrayKeys()): without a validated document and without the engine's configuration.
+// The editor's builds of the string and array checks of the rule language (checkString(), checkStringEx(),
+// checkArray(), checkArrayKeys()): without a validated document and without the engine's configuration.
 #include <cstdint>
 
 class InterpreterW;
@@ -28,7 +28,8 @@ int64_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t number, const VarS
 // components; else 0. Nothing is reported.
 uint32_t checkArrayKeysRP(int64_t type, const VarStore &array, const StringArrayStore &allowed);
 
-// Registers the bodies of checkStringEx(), checkArray() and checkArrayKeys() (registerEditorScript calls it).
+// Registers the bodies of checkString(), checkStringEx(), checkArray() and checkArrayKeys() (registerEditorScript
+// calls it).
 void registerScriptChecks();
 
 } // namespace editorscript

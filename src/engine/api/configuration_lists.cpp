@@ -5,7 +5,7 @@
 #include "base/string_array.h"
 #include "base/text_search.h"
 #include "engine/api/config_class.h"
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 #include "engine/config/cfg_store.h"
 #include "engine/api/message_filters.h"
 #include "platform/text.h"

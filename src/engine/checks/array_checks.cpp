@@ -26,12 +26,13 @@
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/value_syntax.h"
 #include "engine/program/program_store.h"
+#include "engine/rules/autofill_tokens.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/list_checks.h"
 #include "engine/rules/symbol_values.h"
 #include "engine/rules/var_store.h"
-#include "engine/values/email_address.h"
+#include "engine/values/email_array_check.h"
 
 namespace array_checks {
 
@@ -112,25 +113,6 @@ static_assert(std::size(formRelKeywords) == 10 && std::size(droppedRelKeywords) 
               std::size(rejectedRelKeywords) == 2 && std::size(sandboxKeywordTable) == 15 &&
               std::size(acceptWildcardTable) == 3);
 
-// The autofill detail tokens.
-constexpr View autofillFieldNames[] = {
-    u"name", u"honorific-prefix", u"given-name", u"additional-name", u"family-name", u"honorific-suffix",
-    u"nickname", u"username", u"new-password", u"current-password", u"one-time-code", u"organization-title",
-    u"organization", u"street-address", u"address-line1", u"address-line2", u"address-line3", u"address-level4",
-    u"address-level3", u"address-level2", u"address-level1", u"country", u"country-name", u"postal-code",
-    u"cc-name", u"cc-given-name", u"cc-additional-name", u"cc-family-name", u"cc-number", u"cc-exp",
-    u"cc-exp-month", u"cc-exp-year", u"cc-csc", u"cc-type", u"transaction-currency", u"transaction-amount",
-    u"language", u"bday", u"bday-day", u"bday-month", u"bday-year", u"sex", u"url", u"photo"};
-static_assert(std::size(autofillFieldNames) == 44);
-constexpr View autofillContactTypes[] = {u"home", u"work", u"mobile", u"fax", u"pager"};
-constexpr View autofillContactFieldNames[] = {u"tel",       u"tel-country-code", u"tel-national",
-                                              u"tel-area-code", u"tel-local",    u"tel-local-prefix",
-                                              u"tel-local-suffix", u"tel-extension", u"email", u"impp"};
-constexpr View autofillNarrowFieldNames[] = {u"honorific-prefix", u"given-name",     u"additional-name",
-                                             u"family-name",      u"honorific-suffix", u"address-line1",
-                                             u"address-line2",    u"address-line3",  u"cc-given-name",
-                                             u"cc-additional-name", u"cc-family-name"};
-
 // A keyword table as a set, compared ignoring case.
 template <size_t N> WordSet setOf(const View (&table)[N]) { return WordSet(std::begin(table), std::end(table)); }
 
@@ -142,11 +124,6 @@ struct Tables {
   WordSet rejectedRel = setOf(rejectedRelKeywords);
   WordSet sandbox = setOf(sandboxKeywordTable);
   WordSet acceptWildcard = setOf(acceptWildcardTable);
-  WordSet fieldNames = setOf(autofillFieldNames);
-  WordSet contactTypes = setOf(autofillContactTypes);
-  WordSet contactFieldNames = setOf(autofillContactFieldNames);
-  WordSet narrowFieldNames = setOf(autofillNarrowFieldNames);
-  WordSet none; // the table of a screen that judges each value by itself
 };
 
 // The sets, made once (the first use waits for a concurrent one).
@@ -170,7 +147,6 @@ enum ScreenOptions : uint32_t {
   acceptExtension = 4,      // a value beginning with '.' is let through
   acceptMimeType = 8,       // a MIME type not ending in "/*" is let through
   suggestPeriods = 16,      // a value with ':' that is a keyword with '.' in their place gets a suggestion
-  acceptEmail = 32,         // an e-mail address the value checkers accept (warnings included) is let through
 };
 
 // Collects the string elements that the table does not hold (or, in member mode, does), into result; suggestions
@@ -189,7 +165,6 @@ void collectKeywordMismatches(const VarStore &array, const WordSet &table, uint3
     }
     if (inSet(table, value)) continue;
     if ((options & skipDroppedRejected) && (inSet(t.droppedRel, value) || inSet(t.rejectedRel, value))) continue;
-    if ((options & acceptEmail) && values::checkEmailAddress(text->c_str(), 0, nullptr) >= 0) continue;
     if ((options & acceptExtension) && !value.empty() && value.front() == u'.') continue;
     if ((options & acceptMimeType) && !(value.size() >= 2 && value.substr(value.size() - 2) == u"/*") &&
         markup::isMimeTypeText(value))
@@ -247,12 +222,6 @@ const AutofillGroup autofillGroups[] = {
     {{u"url", u"photo", u"impp"}, {inputText, inputHidden, inputSearch, inputUrl}},
 };
 
-// Adds text to the check's errors, behind earlier ones with "; ".
-void addAutofillError(StrStore &errors, const StrStore &text) {
-  if (!errors.isEmpty()) errors.appendText(u"; ");
-  errors.appendStore(text);
-}
-
 // Whether the field name suits the current element; a refusal of the accessors passes (and stays recorded).
 void checkAutofillControl(InterpreterW &in, View fieldName, StrStore &errors) {
   if (in.errorInfo.hasError()) return;
@@ -292,76 +261,7 @@ void checkAutofillControl(InterpreterW &in, View fieldName, StrStore &errors) {
   }
   StrStore text;
   appendMessageText(checksSentence(ChecksSentence::fieldNotValidFor), {fieldName, target.view()}, text);
-  addAutofillError(errors, text);
-}
-
-int32_t checkAutofillTokens(InterpreterW &in, const VarStore &array) {
-  const Tables &t = tables();
-  StrStore errors;
-  const int64_t size = array.arraySize();
-  auto fail = [&](const StrStore *text) {
-    if (text) addAutofillError(errors, *text);
-    ResultList::setVariable(in, autofillTokens, u"details", errors);
-    return 0;
-  };
-  auto missingAfter = [&](View token) {
-    StrStore text;
-    appendMessageText(checksSentence(ChecksSentence::badTokenAfter), {token}, text);
-    return fail(&text);
-  };
-  if (size == 0) {
-    const StrStore text(u"no autofill detail tokens");
-    return fail(&text);
-  }
-  int64_t index = 0;
-  const StrStore *token = stringOf(array.arrayElement(index));
-  if (!token) return fail(nullptr);
-  // The next string element, or null.
-  auto next = [&]() { return index + 1 < size ? stringOf(array.arrayElement(index + 1)) : nullptr; };
-  if (markup::beginsNoCase(token->view(), u"section-")) {
-    if (token->view().size() == 8) {
-      StrStore text;
-      appendMessageText(checksSentence(ChecksSentence::noSectionName), {token->view()}, text);
-      return fail(&text);
-    }
-    const StrStore *following = next();
-    if (!following) return missingAfter(token->view());
-    ++index;
-    token = following;
-  }
-  if (markup::equalsNoCase(token->view(), u"shipping") || markup::equalsNoCase(token->view(), u"billing")) {
-    const StrStore *following = next();
-    if (!following) return missingAfter(token->view());
-    ++index;
-    token = following;
-  }
-  if (!inSet(t.fieldNames, token->view())) {
-    if (inSet(t.contactTypes, token->view())) {
-      const StrStore *following = next();
-      if (!following) return missingAfter(token->view());
-      ++index;
-      token = following;
-    }
-    if (!inSet(t.contactFieldNames, token->view())) {
-      StrStore text;
-      appendMessageText(checksSentence(ChecksSentence::badToken), {token->view()}, text);
-      return fail(&text);
-    }
-  }
-  checkAutofillControl(in, token->view(), errors);
-  if (index + 1 < size) {
-    const VarStore *extra = array.arrayElement(index + 1);
-    StrStore extraText;
-    if (extra) appendVarStore(extraText, *extra);
-    StrStore text;
-    appendMessageText(checksSentence(ChecksSentence::tooManyTokens), {extraText.view()}, text);
-    return fail(&text);
-  }
-  bool narrow = false;
-  for (int64_t i = 0; i < size && !narrow; ++i) narrow = inSet(t.narrowFieldNames, viewOf(stringOf(array.arrayElement(i))));
-  checks::setIntegerVariable(in, u"checkarray11narrowfield", narrow ? 1 : 0);
-  if (!errors.isEmpty()) return fail(nullptr);
-  return 1;
+  autofill_tokens::addAutofillError(errors, text);
 }
 
 } // namespace
@@ -399,10 +299,10 @@ int32_t checkArrayRP(InterpreterW &in, int64_t flags, int64_t checkNumber, const
     return 0;
   }
   case sandboxKeywords: return screen(in, checkNumber, array, t.sandbox, 0, u"badlist");
-  case emailAddresses: return screen(in, checkNumber, array, t.none, acceptEmail, u"badlist");
+  case emailAddresses: return values::checkEmailAddressArray(in, array);
   case acceptTokens:
     return screen(in, checkNumber, array, t.acceptWildcard, acceptExtension | acceptMimeType, u"badlist");
-  case autofillTokens: return checkAutofillTokens(in, array);
+  case autofillTokens: return autofill_tokens::checkAutofillTokens(in, array, &checkAutofillControl);
   case reversedAndCount: return list_checks::checkReversedCount(array);
   case numberList: return list_checks::checkNumberList(array, flags);
   case freeList: return list_checks::collectValuesNotInList(in, array, extraList);

@@ -1097,10 +1097,6 @@ constexpr TableRow<ChecksSentence, std::u16string_view> sentences[] = {
     {ChecksSentence::typedElements, u"<{1}> elements with {2}=\"{3}\""},
     {ChecksSentence::untypedElements, u"<{1}> elements of this type"},
     {ChecksSentence::otherControl, u"this control type"},
-    {ChecksSentence::badTokenAfter, u"missing or bad token after \"{1}\""},
-    {ChecksSentence::noSectionName, u"missing section name in token \"{1}\""},
-    {ChecksSentence::badToken, u"bad token \"{1}\""},
-    {ChecksSentence::tooManyTokens, u"too many autofill tokens starting with token \"{1}\""},
     {ChecksSentence::attributeNotForType, u"The \"{1}\" attribute does not apply when {2}=\"{3}\"."},
     {ChecksSentence::attributeNotForText,
      u"The \"{1}\" attribute does not apply for text type inputs (this control defaults to a text control because "

@@ -302,10 +302,6 @@ enum class ChecksSentence : uint16_t {
   typedElements,       // {1} the element, {2} the type attribute, {3} its value
   untypedElements,     // {1} the element
   otherControl,
-  badTokenAfter,       // {1} the token
-  noSectionName,       // {1} the token
-  badToken,            // {1} the token
-  tooManyTokens,       // {1} the first extra token
   // input attributes by type (input_attributes.cpp)
   attributeNotForType,    // {1} the attribute, {2} the type attribute, {3} its value
   attributeNotForText,    // {1} the attribute

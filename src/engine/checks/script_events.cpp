@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/str_store.h"
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 #include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"

@@ -10,7 +10,7 @@
 #include "base/str_store_ex.h"
 #include "base/string_array.h"
 #include "base/url_record.h"
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/string_check_support.h"

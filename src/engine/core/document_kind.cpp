@@ -10,7 +10,7 @@
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_lists.h"
 #include "engine/api/job_class.h"
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/core_ids.h"

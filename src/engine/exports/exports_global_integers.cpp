@@ -12,7 +12,7 @@
 #include "engine/api/upper_areas.h"
 #include "engine/exports/export_guard.h"
 #include "engine/exports/exports.h"
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 #include "base/task_dialog.h"
 #include "engine/api/value_support.h"
 #include "platform/dialog.h"

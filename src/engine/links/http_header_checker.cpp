@@ -7,7 +7,7 @@
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "engine/api/job_class.h"
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/engine_links.h"

@@ -273,7 +273,7 @@ TEST(ScriptChecks, TheEditorsAnswersOfTheStringAndArrayChecks) {
       {u"checkStringEx(0, 73, \"ie=EDGE\")", 1, 0},
       {u"checkArray(0, 2, $list)", 0, 0},
       {u"checkArray(0, 1, \"text\")", 0, checks_ids::errNoCheckInput},
-      {u"checkArray(0x20, 9, $list)", 0, script_ids::errCheckNotBuilt},
+      {u"checkArray(0x20, 9, $list)", 0, 0}, // media types are not e-mail addresses, whatever the flags
       {u"checkArray(0, 1, $list)", 1, 0},                      // shared with the engine: no value twice
       {u"checkArray(0, 14, $list, \"text/html\")", 0, 0},    // image/png is not in the free list
       {u"checkArray(0, 14, $list, \"text/html\", \"image/png\")", 1, 0},
@@ -301,6 +301,90 @@ TEST(ScriptChecks, TheListChecksLeaveTheirFindings) {
                   u" $r = checkArray(0, 14, $list, \"text/html\"); $d = checkArray(0, 1, $list);"
                   u" $out = $checkarray14badlist + \"|\" + $checkarray1duplist; }");
   EXPECT_EQ(run.call(u"onTest").text, u"\"image/png\"|\"image/png\"") << run.errorNote();
+}
+
+TEST(ScriptChecks, CheckArrayNineReportsWhatIsNotAnEmailAddressWhateverTheFlags) {
+  for (const char16_t *flags : {u"0", u"0x2", u"0x8", u"0x20", u"0x2A"}) {
+    std::u16string functions = u"function onTest() { $list[0] = \"image/png\"; $list[1] = \"a@example.com\";"
+                               u" $list[2] = \"text/*\"; $r = checkArray(";
+    functions.append(flags).append(u", 9, $list); $out = $r + \"|\" + $checkarray9badlist + \"|\" +"
+                                   u" $checkarray9badlistnum; }");
+    ScriptedJob run(functions);
+    const std::string label(flags, flags + std::u16string_view(flags).size());
+    EXPECT_EQ(run.call(u"onTest").text, u"0|\"image/png\" and \"text/*\"|2") << label << " " << run.errorNote();
+  }
+  ScriptedJob valid(u"function onTest() { $list[0] = \"a@example.com\"; $out = checkArray(0x20, 9, $list); }");
+  EXPECT_EQ(valid.call(u"onTest").integer, 1) << valid.errorNote();
+}
+
+// checkString() in the editor: the tests that need the document or the engine's configuration change nothing.
+TEST(ScriptChecks, CheckStringWithoutTheDocumentsTests) {
+  struct Case {
+    const char16_t *call;
+    const char16_t *expected;
+  };
+  const Case cases[] = {
+      {u"checkString(0x8, \"_ctl0_name\")", u"0|-"}, // a "_ctl" name is a value like any other
+      {u"checkString(0x8, \"name\")", u"0|-"},       // and so is a token
+      {u"checkString(0x200008, \"a b\")", u"0|-"},
+      {u"checkString(0x18, \"_ctl0_name\")", u"0|-"}, // the first character is no letter
+      {u"checkString(0x18, \"name\")", u"1|-"},
+      {u"checkString(0x4, \"www.example.com/index.html\")", u"1|com"},
+      {u"checkString(0x4, \"index.html\")", u"0|-"},
+      {u"checkString(0x5, \" example\")", u"0|-"},
+      {u"checkString(0x20, \"x !PHP! y\")", u"0|-"},
+      {u"checkString(0x21, \" x\")", u"1|-"},
+      {u"checkString(0x200, \"a.example.com\")", u"0|-"},
+      {u"checkString(0x201, \" a.example.com\")", u"1|-"},  // the address list test does not overrule 0x1
+      {u"checkString(0x8000, \"speling misteaks\")", u"0|-"},
+      {u"checkString(0x100, \" #top \")", u"1|-"},
+      {u"checkString(0x40, \"page# \")", u"1|-"},
+      {u"checkString(0x1000, \"a%2x\")", u"1|-"},
+      {u"checkString(0x2000, \"xml:lang\")", u"1|-"},
+      {u"checkString(0x4000, \"a.b.c\")", u"0|-"},
+      {u"checkString(0x40000, \"text/javascript\")", u"1|-"},
+      {u"checkString(0x80000, \"  \")", u"0|-"},
+      {u"checkString(0x100000, \" 00 ;5\")", u"1|-"},
+  };
+  for (const Case &c : cases) {
+    std::u16string functions = u"function onTest() { $checkstring4domain = \"-\"; $r = ";
+    functions.append(c.call).append(u"; $out = $r + \"|\" + $checkstring4domain; }");
+    ScriptedJob run(functions);
+    const std::string label(c.call, c.call + std::u16string_view(c.call).size());
+    EXPECT_EQ(run.call(u"onTest").text, c.expected) << label << " " << run.errorNote();
+  }
+}
+
+// Check 11 runs the engine's token rules; without a document no field name is held against a control.
+TEST(ScriptChecks, CheckArrayElevenJudgesTheAutofillTokensAlone) {
+  struct Case {
+    std::initializer_list<const char16_t *> tokens;
+    const char16_t *expected;
+  };
+  const Case cases[] = {
+      {{u"section-"}, u"0|missing section name in token \"section-\"|-"},
+      {{u"shipping"}, u"0|missing or bad token after \"shipping\"|-"},
+      {{u"home", u"name"}, u"0|bad token \"name\"|-"},
+      {{u"name", u"x"}, u"0|too many autofill tokens starting with token \"x\"|-"},
+      {{u"given-name"}, u"1|-|1"},
+      {{u"section-a", u"billing", u"work", u"tel"}, u"1|-|0"},
+      {{u"bday"}, u"1|-|0"},           // the engine refuses it on a control that is not a date or text input
+      {{u"street-address"}, u"1|-|0"}, // the engine takes it on hidden inputs only
+  };
+  for (const Case &c : cases) {
+    std::u16string functions = u"function onTest() { $checkarray11details = \"-\"; $checkarray11narrowfield = \"-\";";
+    std::string label;
+    int index = 0;
+    for (const char16_t *token : c.tokens) {
+      functions.append(u" $list[").append(1, static_cast<char16_t>(u'0' + index++)).append(u"] = \"");
+      functions.append(token).append(u"\";");
+      label.append(token, token + std::u16string_view(token).size()).append(" ");
+    }
+    functions.append(u" $r = checkArray(0, 11, $list); $out = $r + \"|\" + $checkarray11details + \"|\" +"
+                     u" $checkarray11narrowfield; }");
+    ScriptedJob run(functions);
+    EXPECT_EQ(run.call(u"onTest").text, c.expected) << label << run.errorNote();
+  }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/api/media_types.h"
+#include "engine/values/media_types.h"
 
 #include "base/text_search.h"
 #include "engine/values/font_names.h"
