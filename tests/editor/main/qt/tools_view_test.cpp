@@ -260,6 +260,7 @@ TEST_F(ToolsMenu, AskQuestionOpensTheQuestionPage) {
   QAction *item = bar[at];
   EXPECT_EQ(item->text(), QStringLiteral("Ask Question"));
   EXPECT_EQ(item->toolTip(), QStringLiteral("Opens a web page to ask a question or give feedback."));
+  EXPECT_FALSE(ui::screenshot(*window_->menuBar(), QStringLiteral("menu-bar-ask-question")).isEmpty());
   std::vector<std::u16string> opened;
   ui::setHelpAddressOpener([&](std::u16string_view address) {
     opened.emplace_back(address);
