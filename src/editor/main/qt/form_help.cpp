@@ -2,6 +2,7 @@
 #include "editor/main/qt/form_help.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
@@ -21,6 +22,8 @@ constexpr int32_t helpTopic = 35002;
 constexpr int32_t textCssProperty = 24008; // QNBGetString5W
 constexpr int32_t textElement = 24009;
 constexpr int32_t textCssFunction = 24011;
+
+constexpr const char *askQuestionName = "AskQuestion";
 
 bool engineKnows(int32_t query, std::u16string_view name) {
   const EngineApi &engine = editorEngine();
@@ -105,6 +108,22 @@ void FormHelp::updateCaption() {
   }
   const std::u16string caption = dynamicHelpCaption(key_, paused_);
   item->setText(QString::fromStdU16String(caption));
+}
+
+void FormHelp::addAskQuestionItem() {
+  const QString name = QString::fromLatin1(askQuestionName);
+  if (form_.action(name) != nullptr) return;
+  form_.menuBar()->addSeparator();
+  QAction *item = form_.addDataCommand(nullptr, name, QStringLiteral("Ask Question"), {}, [this] { askQuestion(); });
+  const QString hint = QStringLiteral("Opens a web page to ask a question or give feedback.");
+  item->setToolTip(hint);
+  item->setStatusTip(hint);
+  form_.menuBar()->addAction(item);
+}
+
+void FormHelp::askQuestion() {
+  form_.setStatusBarText(u"Opening web page to ask a question, please wait...", statusSuccess);
+  ui::openAskQuestionPage();
 }
 
 void FormHelp::openDynamicHelp() {

@@ -1,6 +1,7 @@
 #pragma once
 // The Help menu's topic and dynamic help in the window: the Dynamic Help item on the menu bar shows the name near the
-// caret (looked up once a second from the caret's line), F1 opens its help page.
+// caret (looked up once a second from the caret's line), F1 opens its help page; the Ask Question item beside it opens
+// the maker's page for questions.
 #include <QObject>
 
 #include <cstdint>
@@ -19,6 +20,10 @@ class FormHelp : public QObject {
   // The timer's tick (tests call it).
   void dynamicHelpTimer();
   void openDynamicHelp();
+  // The Ask Question item on the menu bar, after a separator (once, however often it is asked for).
+  void addAskQuestionItem();
+  // Its click: the status text, then the maker's page for questions.
+  void askQuestion();
   const HelpKey &key() const { return key_; }
   // The caret line and column last looked at (forgotten to look again).
   void forgetCaret() { lastLine_ = lastColumn_ = -1; }

@@ -34,6 +34,8 @@
 #include "platform/shell_open.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
+#include "ui/file_dialog_setup.h"
+#include "ui/qt/file_dialogs.h"
 
 namespace mainwin {
 
@@ -44,6 +46,9 @@ constexpr int32_t tidyCurrentProfile = 7092; // configuration string
 constexpr int32_t tidyProfileName = 11002;   // indexed configuration string
 constexpr int32_t tidyProfileHint = 11003;
 constexpr int32_t reloadTidyProfiles = 0x200000; // QNBHTMLConfiguration flag
+
+// The tool that rewrites a file on disk with the line ends and encoding of the Tools options.
+constexpr int32_t convertFileJob = 5;
 
 // The tool job types of the menu.
 constexpr std::pair<CommandId, int32_t> toolJobs[] = {
@@ -65,7 +70,7 @@ int64_t configHandle() {
 
 FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
   for (const auto &[id, job] : toolJobs) form.setHandler(id, [this, job = job] { runTool(job); });
-  form.setHandler(cmd::toolsConvert, [] { showNotBuiltBox(u"Convert Text File Format"); });
+  form.setHandler(cmd::toolsConvert, [this] { convertTextFile(); });
   form.setHandler(cmd::editWithUltraEdit, [this] { editWithOutsideEditor(); });
   form.setHandler(cmd::viewExternal, [this] { viewExternal(); });
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
@@ -95,6 +100,25 @@ int32_t FormTools::runTool(int32_t jobType) {
   }
   form_.renewCaption();
   return result;
+}
+
+int32_t FormTools::convertTextFile() {
+  if (!form_.model().ready || form_.model().shuttingDown) return -5;
+  EditorGlobals *globals = editorGlobals();
+  if (globals == nullptr) return -5;
+  ui::FileDialogSetup setup;
+  if (const EditorOptions *options = globals->options.get()) options->fillFileDialogFilters(&setup);
+  if (setup.types.empty()) ui::setAllFilesFilter(&setup);
+  if (globals->viewSettings) setup.defaultExtension = std::u16string(globals->viewSettings->defaultFileExtension.view());
+  setup.selectedType = convertFileType_ > 0 ? convertFileType_ : 1;
+  setup.title = u"Select File to Convert";
+  if (globals->toolSettings) ui::setupFileDialog(&setup, globals->toolSettings->lastToolFile.view(), 0);
+  ui::FileDialogChoice choice;
+  if (!ui::runFileDialog(&form_, setup, choice) || choice.files.empty()) return 1;
+  convertFileType_ = choice.selectedType;
+  // The tool reads the file to convert from the pending file name and writes it back in place.
+  globals->vol.pendingFileName.setString(choice.files.front().c_str());
+  return runToolOnDocument(form_.windowToken(), convertFileJob, toolflags::fileMode);
 }
 
 void FormTools::buildProfiles() {

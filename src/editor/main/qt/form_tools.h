@@ -1,7 +1,7 @@
 #pragma once
 // The Tools menu of the main window: the engine's document tools on the current document (lower and upper case,
 // tags removed, attribute values quoted, the template, HTML Tidy with and without its window), the choice of the
-// current HTML Tidy profile, the outside editor, and View > "View with Browser/External Viewer".
+// current HTML Tidy profile, the conversion of a file's format, the outside editor, and View > "View with Browser/External Viewer".
 #include <QObject>
 
 #include <memory>
@@ -30,6 +30,10 @@ class FormTools : public QObject {
 
   // Runs tool jobType on the current document (its text replaced) and renews the caption.
   int32_t runTool(int32_t jobType);
+  // Tools > "Convert Text File Format...": asks for a file (starting at the last one converted) and has the engine
+  // rewrite it with the line ends and encoding of the Tools options. 1 when no file was chosen, else the tool's
+  // outcome (runToolOnDocument).
+  int32_t convertTextFile();
   // The profile names of "Select Current Profile" (rebuilt only when the engine's list changed).
   const std::vector<std::u16string> &profileNames() const { return profiles_; }
   int32_t profileRebuilds() const { return rebuilds_; }
@@ -54,6 +58,7 @@ class FormTools : public QObject {
   std::unique_ptr<FormHelp> help_;
   std::vector<std::u16string> profiles_;
   int32_t rebuilds_ = 0;
+  int32_t convertFileType_ = 0; // the file type last used in the convert dialog (counted from 1)
 };
 
 } // namespace mainwin

@@ -56,6 +56,7 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
 #include "editor/main/qt/form_editor_options.h"
+#include "editor/main/qt/form_help.h"
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_search.h"
@@ -925,6 +926,7 @@ void TBRDQEForm::addDynamicHelpButton() {
   connect(button, &QAction::triggered, this, [this] { runHandler(mainwin::cmd::openDynamicHelp.name); });
   actions_[std::string(spec.id.name)].push_back(button);
   menuBar()->addAction(button);
+  tools_->help().addAskQuestionItem();
 }
 
 void TBRDQEForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/form_help.h"
 #include "ui/help_addresses.h"
+#include "ui/qt/file_dialogs.h"
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -238,6 +240,71 @@ TEST_F(ToolsMenu, TheHelpMenusPagesOpenOnTheMakersSite) {
   EXPECT_EQ(opened[0], u"https://" + ui::makerSiteHost() + u"/brindle/help/index.html");
   for (const std::u16string &address : opened)
     EXPECT_EQ(address.rfind(u"https://" + ui::makerSiteHost() + u"/", 0), 0u) << u16::toUtf8(address);
+}
+
+// The menu bar's Ask Question item, once after a separator, shows its status text and opens the question page.
+TEST_F(ToolsMenu, AskQuestionOpensTheQuestionPage) {
+  start(false);
+  window_->tools()->help().addAskQuestionItem(); // a second request adds nothing
+  const QList<QAction *> bar = window_->menuBar()->actions();
+  int found = 0;
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < bar.size(); ++i)
+    if (bar[i]->objectName() == QStringLiteral("AskQuestion")) {
+      ++found;
+      at = i;
+    }
+  ASSERT_EQ(found, 1);
+  ASSERT_GT(at, 0);
+  EXPECT_TRUE(bar[at - 1]->isSeparator());
+  QAction *item = bar[at];
+  EXPECT_EQ(item->text(), QStringLiteral("Ask Question"));
+  EXPECT_EQ(item->toolTip(), QStringLiteral("Opens a web page to ask a question or give feedback."));
+  EXPECT_FALSE(ui::screenshot(*window_->menuBar(), QStringLiteral("menu-bar-ask-question")).isEmpty());
+  std::vector<std::u16string> opened;
+  ui::setHelpAddressOpener([&](std::u16string_view address) {
+    opened.emplace_back(address);
+    return 1;
+  });
+  item->trigger();
+  ui::setHelpAddressOpener({});
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], ui::askQuestionPageAddress());
+  const QString status = window_->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"))->text();
+  EXPECT_TRUE(status.contains(QStringLiteral("Opening web page to ask a question, please wait..."))) << status.toStdString();
+}
+
+// Tools > Convert Text File Format asks for a file and the engine rewrites it on disk with the Tools options' line
+// ends (CR LF by default); the next dialog starts at that file, and a cancelled one converts nothing.
+TEST_F(ToolsMenu, ConvertTextFileFormatRewritesTheChosenFile) {
+  start(true);
+  const std::string folder = testenv::freshDir("tools-convert");
+  const std::string path = folder + "/unix.txt";
+  testenv::writeFile(path, "one\ntwo\n");
+  std::vector<ui::FileDialogSetup> asked;
+  bool choose = true;
+  ui::setFileDialogPresenter([&](const ui::FileDialogSetup &setup, ui::FileDialogChoice &choice) {
+    asked.push_back(setup);
+    if (!choose) return false;
+    choice.files = {u16::fromUtf8(path)};
+    choice.selectedType = setup.selectedType;
+    return true;
+  });
+  EXPECT_TRUE(window_->runCommand(cmd::toolsConvert));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].title, u"Select File to Convert");
+  EXPECT_EQ(asked[0].kind, ui::FileDialogKind::open);
+  EXPECT_EQ(testenv::readFile(path), "one\r\ntwo\r\n");
+  EXPECT_EQ(globals_->toolSettings->lastToolFile.view(), u16::fromUtf8(path));
+  testenv::writeFile(path, "one\ntwo\n");
+  choose = false;
+  EXPECT_EQ(window_->tools()->convertTextFile(), 1);
+  ui::setFileDialogPresenter({});
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].fileName, u"unix.txt");
+  EXPECT_EQ(asked[1].folder.rfind(u16::fromUtf8(folder), 0), 0u) << u16::toUtf8(asked[1].folder);
+  EXPECT_EQ(testenv::readFile(path), "one\ntwo\n");
+  EXPECT_TRUE(boxes_.shown.empty());
 }
 
 TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {

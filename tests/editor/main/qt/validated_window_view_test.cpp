@@ -376,23 +376,6 @@ TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
   }
 }
 
-// The commands whose dialogs, tools or windows are not built yet each say in a box what is missing.
-TEST_F(ValidatedWindow, CommandsWhoseWindowsAreNotBuiltSayWhatIsMissing) {
-  TBRDQEForm &window = validated(faultsPage);
-  static const std::pair<const char *, const char16_t *> cases[] = {
-      {"ToolsConvert", u"Convert Text File Format"},
-  };
-  for (const auto &[name, what] : cases) {
-    boxes_.shown.clear();
-    QAction *item = window.action(QString::fromLatin1(name));
-    ASSERT_NE(item, nullptr) << name;
-    item->trigger();
-    ASSERT_EQ(boxes_.shown.size(), 1u) << name;
-    EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Feature Not Available") << name;
-    EXPECT_NE(boxes_.shown[0].content.find(what), std::u16string::npos) << name;
-  }
-}
-
 // Shift+F2 opens the Batch Wizard's window with the document, which it validates.
 TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocument) {
   TBRDQEForm &window = validated(faultsPage);
