@@ -244,7 +244,7 @@ TEST(StrStoreCore, PrependGrowsToTheExactLength) {
     c.start.prependChars(c.front.data(), c.front.size());
     EXPECT_EQ(text(c.start), c.expected);
     EXPECT_EQ(c.start.string[c.start.length], u'\0');
-    if (c.capacity) EXPECT_EQ(c.start.capacity, c.capacity);
+    if (c.capacity) { EXPECT_EQ(c.start.capacity, c.capacity); }
   }
   // A front inside the string's own text is read before the block changes.
   StrStore own(0, size_t{6});

@@ -151,7 +151,7 @@ TEST_F(RegistryStore, RepeatedReadsSeeTheChangesOfAnotherConnection) {
       Value read;
       EXPECT_EQ(reader.readValue(Root::currentUser, key, u"Other", read), Status::missing);
       ASSERT_EQ(reader.readValue(Root::currentUser, key, u"Name", read), s.read);
-      if (s.read == Status::ok) EXPECT_EQ(read.number, s.value);
+      if (s.read == Status::ok) { EXPECT_EQ(read.number, s.value); }
       EXPECT_EQ(reader.openKey(Root::currentUser, key, false), s.keyRead);
       EXPECT_EQ(reader.openKey(Root::currentUser, u"Software\\Nowhere", false), Status::missing);
     }

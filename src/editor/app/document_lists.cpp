@@ -17,12 +17,6 @@
 
 namespace {
 
-std::u16string formatted(const char *format, int64_t value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return u16::fromUtf8(buffer);
-}
-
 // The percent as a number for the order: -1 for "-".
 double percentValue(const TagCountRow &row) {
   return row.start == 0 ? -1.0 : static_cast<double>(row.end) / static_cast<double>(row.start) * 100.0;

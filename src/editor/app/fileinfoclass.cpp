@@ -58,7 +58,7 @@ void EditorLinkList::recountStatistics(bool force) {
 // --- construction and destruction ------------------------------------------------------------------------------
 
 fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
-    : tabInfo(tab), editDocument(std::move(document)), documentNumber_(nextDocumentNumber()) {
+    : editDocument(std::move(document)), tabInfo(tab), documentNumber_(nextDocumentNumber()) {
   if (!editDocument) editDocument = std::make_unique<ui::TextBuffer>(ui::EditorControl::Kind::document);
   applyInitialMessageSort(*this);
 }

@@ -158,7 +158,7 @@ void OpenFromWebModel::readList(History list) {
   StringArrayStore &store = lists[list];
   if (registry_)
     store.readRegistry(registry_, RegistryRoot::currentUser, listKeys[list].key, StringArrayStore::upToMaxEntries,
-                       listKeys[list].isProtected ? StringArrayStore::protectedEntries : 0);
+                       listKeys[list].isProtected ? uint32_t{StringArrayStore::protectedEntries} : 0u);
   else
     store.clear();
   store.maxEntries = listKeys[list].maximum;
@@ -168,7 +168,7 @@ bool OpenFromWebModel::writeList(History list) {
   if (!registry_) return true;
   return lists[list].writeRegistry(registry_, RegistryRoot::currentUser, listKeys[list].key,
                                    StringArrayStore::upToMaxEntries,
-                                   listKeys[list].isProtected ? StringArrayStore::protectedEntries : 0);
+                                   listKeys[list].isProtected ? uint32_t{StringArrayStore::protectedEntries} : 0u);
 }
 
 void OpenFromWebModel::load() {

@@ -137,7 +137,6 @@ bool inSet(const WordSet &set, View text) { return set.find(text) != set.end(); 
 // The list checks' helpers (engine/rules/list_checks.h).
 using list_checks::ResultList;
 using list_checks::stringOf;
-View viewOf(const StrStore *text) { return text ? text->view() : View(); }
 
 // --- the keyword screen -------------------------------------------------------------------------------------------
 

@@ -199,7 +199,7 @@ bool checkGridTemplateColumnsValue(StyleObject &object) {
   CssRunContext *checker = object.runContext();
   StyleToken *token = object.tokenAtCursor();
   if (object.matchKeyword(u"subgrid")) {
-    while (StyleObject::matchLineNames(object)) {
+    while (StyleObject::matchSubgridLineNameElement(object)) {
     }
     if (checker && checker->legacyMessages() && !isQuiet(object)) {
       StrStore text = cssMessageText(CssMessage::gridSubgridUsed);

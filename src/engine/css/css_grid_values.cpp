@@ -291,3 +291,15 @@ bool StyleObject::matchTemplateAreaRow() {
   syncTextPosition();
   return true;
 }
+
+bool StyleObject::matchSubgridLineNameElement() {
+  if (!tokenized()) tokenize();
+  StyleToken *token = peek(*this);
+  if (isFunctionNamedHere(token, u"repeat")) {
+    if (StyleChecker *checker = getStyleChecker()) checker->checkFunctionToken(*this, *token, subgridRepeat, 0);
+    ++cursor;
+    syncTextPosition();
+    return true;
+  }
+  return matchLineNames();
+}

@@ -29,6 +29,9 @@ bool StyleObject::matchGridLine(StyleObject &object, uint64_t *startIndex, uint6
   return true;
 }
 bool StyleObject::matchLineNames(StyleObject &object) { return asCallback<&StyleObject::matchLineNames>(object); }
+bool StyleObject::matchSubgridLineNameElement(StyleObject &object) {
+  return asCallback<&StyleObject::matchSubgridLineNameElement>(object);
+}
 bool StyleObject::matchTrackList(StyleObject &object) { return asCallback<&StyleObject::matchTrackList>(object); }
 bool StyleObject::matchAutoTrackList(StyleObject &object) {
   return asCallback<&StyleObject::matchAutoTrackList>(object);

@@ -544,6 +544,7 @@ public:
   void noteViewportUnitFontSize();
   static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);
   static bool matchLineNames(StyleObject &object);
+  static bool matchSubgridLineNameElement(StyleObject &object);
   static bool matchTrackList(StyleObject &object);
   static bool matchAutoTrackList(StyleObject &object);
   static bool matchExplicitTrackList(StyleObject &object);
@@ -816,6 +817,8 @@ public:
   bool matchExplicitTrackElement();
   bool matchExplicitTrackList();
   bool matchTemplateAreaRow();
+  // After subgrid: <line-names> | a repeat() checked in the subgrid context.
+  bool matchSubgridLineNameElement();
   // normal | <feature-tag-value>#; normal | [<opentype-tag> <number>]#; and their items.
   static bool matchFontFeatureSettings(StyleObject &object);
   static bool matchFeatureTagValue(StyleObject &object);

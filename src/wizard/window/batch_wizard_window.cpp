@@ -744,7 +744,7 @@ void BatchWizardWindow::showProgress(int64_t value, int64_t done, int64_t total,
   const bool pausedNow = (control & jobrun::pause) != 0;
   if (flags & 0x80) {
     if (total != 0) {
-      std::u16string text = u"Report Pages: " + number(static_cast<int64_t>(static_cast<double>(done) / total * 100)) +
+      std::u16string text = u"Report Pages: " + number(done * 100 / total) +
                             u"% [" + number(done) + u"<>" + number(total) + u"]";
       if (pausedNow) text += u" (Paused)";
       view_.setCaption(text);
@@ -773,7 +773,7 @@ void BatchWizardWindow::showProgress(int64_t value, int64_t done, int64_t total,
     if (linksTotalCache > 0 && linksCheckedCache >= 0) {
       if (!text.empty()) text += u"; ";
       text += u"Links: " +
-              number(static_cast<int64_t>(static_cast<double>(linksCheckedCache) / linksTotalCache * 100)) + u"% [" +
+              number(linksCheckedCache * 100 / linksTotalCache) + u"% [" +
               number(linksCheckedCache) + u"<>" + number(linksTotalCache) + u"]";
     }
   }

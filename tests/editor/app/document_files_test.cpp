@@ -164,9 +164,10 @@ TEST_F(DocumentFilesTest, AWriteThatWouldLoseACharacterFailsAndWritesNothing) {
     SCOPED_TRACE(mode);
     EXPECT_EQ(document.saveToFile(&name, 1252, false, mode), -1);
     EXPECT_EQ(testenv::readFile(path), "<p>old</p>");
-    if (mode == fileinfoclass::saveOwnFile)
+    if (mode == fileinfoclass::saveOwnFile) {
       EXPECT_NE(document.file.loadErrorText.find(u"U+200B at character 10"), std::u16string::npos)
           << u16::toUtf8(document.file.loadErrorText);
+    }
   }
   document.file.path = name;
   document.file.isLocalFile = 1;

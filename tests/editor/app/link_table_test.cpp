@@ -412,7 +412,7 @@ TEST_F(ShippedEngineLinks, ReceivedMediaTypesAgainstWhatTheLinkNeeds) {
     editor::checkLinkMediaType(link, row.received);
     EXPECT_EQ(link.statusClass, row.statusClass);
     EXPECT_EQ(link.note, row.note);
-    if (row.statusClass == editor::linkstatus::bad) EXPECT_EQ(*link.statusText, u"Check Media Type");
+    if (row.statusClass == editor::linkstatus::bad) { EXPECT_EQ(*link.statusText, u"Check Media Type"); }
   }
 }
 

@@ -99,7 +99,7 @@ TEST_F(OpenFromWebTest, AgentListStampedWithTheLastVersionGainsSeven) {
   StringArrayStore agents;
   agents.maxEntries = 30;
   agents.version = 211020;
-  for (int i = 0; i < 30; ++i) agents.add(StrStore(u"Agent " + std::u16string(1, u'A' + i)), StringArrayStore::atEnd);
+  for (int i = 0; i < 30; ++i) agents.add(StrStore(u"Agent " + std::u16string(1, static_cast<char16_t>(u'A' + i))), StringArrayStore::atEnd);
   webopen::updateAgentList(agents);
   ASSERT_EQ(agents.count(), 30u);
   EXPECT_EQ(agents.textAt(22).view(), u"Agent W");

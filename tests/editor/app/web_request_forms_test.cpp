@@ -61,7 +61,7 @@ TEST(WebRequestForms, TextBlocksByVersion) {
     EXPECT_EQ(request.userName.view(), c.user);
     EXPECT_EQ(request.password.view(), c.password);
     ASSERT_EQ(request.postData != nullptr, c.post);
-    if (c.post) EXPECT_EQ(request.postData->view(), c.postText);
+    if (c.post) { EXPECT_EQ(request.postData->view(), c.postText); }
   }
 }
 

@@ -57,9 +57,9 @@ TEST(CommandTable, NoTwoCommandsShareAShortcut) {
     EXPECT_TRUE(added) << keyOf(spec) << ": " << found->second << " and " << spec.id.name;
     const std::string_view keys = spec.keys;
     const size_t ctrl = keys.find("Ctrl+"), alt = keys.find("Alt+"), shift = keys.find("Shift+");
-    if (ctrl != std::string_view::npos && alt != std::string_view::npos) EXPECT_LT(ctrl, alt) << keys;
-    if (ctrl != std::string_view::npos && shift != std::string_view::npos) EXPECT_LT(ctrl, shift) << keys;
-    if (alt != std::string_view::npos && shift != std::string_view::npos) EXPECT_LT(alt, shift) << keys;
+    if (ctrl != std::string_view::npos && alt != std::string_view::npos) { EXPECT_LT(ctrl, alt) << keys; }
+    if (ctrl != std::string_view::npos && shift != std::string_view::npos) { EXPECT_LT(ctrl, shift) << keys; }
+    if (alt != std::string_view::npos && shift != std::string_view::npos) { EXPECT_LT(alt, shift) << keys; }
   }
   // The keys that users know: Close is Ctrl+W, and Ctrl+F4 belongs to one command only.
   EXPECT_EQ(findCommand(cmd::fileClose)->keys, "Ctrl+W");

@@ -85,7 +85,7 @@ public:
   int32_t lastVisibleTabIndex() override { return static_cast<int32_t>(texts.size()) - 1; }
   void setDocumentCount(int32_t index, int32_t count, bool) override { counts[index] = count; }
   int32_t documentCount(int32_t index) override { return counts[index]; }
-  std::u16string documentName(int32_t index) override { return u"doc" + std::u16string(1, u'1' + index); }
+  std::u16string documentName(int32_t index) override { return u"doc" + std::u16string(1, static_cast<char16_t>(u'1' + index)); }
   void markChangedSinceValidation(int32_t) override { ++changedMarks; }
   void rebuildOpenDocumentsList() override {}
   bool openDocumentsWindowVisible() override { return openDocsVisible; }
@@ -138,7 +138,7 @@ TEST(FindMatch, PlainWordsRegexAndBackward) {
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.pattern.begin(), c.pattern.end()));
     ASSERT_EQ(findMatch(c.text, c.from, c.pattern, c.options, s, e), c.found);
-    if (c.found) EXPECT_EQ(s, c.start);
+    if (c.found) { EXPECT_EQ(s, c.start); }
   }
   std::u16string out;
   EXPECT_EQ(replaceAllMatches(u"a$b a$b", u"a$b", u"$1x", 0, out), 2);

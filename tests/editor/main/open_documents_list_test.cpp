@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/main/open_documents_list.h"
@@ -11,6 +12,19 @@ namespace {
 
 using namespace mainwin;
 
+// A row of the given columns (the list fills in the sort key).
+OpenDocumentRow rowOf(std::u16string name, std::u16string results, std::u16string parser, std::u16string fullName,
+                      int32_t tab, const void *document = nullptr) {
+  OpenDocumentRow row;
+  row.name = std::move(name);
+  row.results = std::move(results);
+  row.parser = std::move(parser);
+  row.fullName = std::move(fullName);
+  row.tab = tab;
+  row.document = document;
+  return row;
+}
+
 std::vector<std::u16string> names(const std::vector<OpenDocumentRow> &rows) {
   std::vector<std::u16string> out;
   for (const OpenDocumentRow &row : rows) out.push_back(row.name);
@@ -18,9 +32,9 @@ std::vector<std::u16string> names(const std::vector<OpenDocumentRow> &rows) {
 }
 
 TEST(OpenDocumentsList, ASecondHeaderClickReversesTheList) {
-  std::vector<OpenDocumentRow> rows = {{u"b.html", u"", u"", u"/s/b.html", 0},
-                                       {u"a.html", u"2 errors", u"", u"/s/a.html", 1},
-                                       {u"c.css", u"No errors", u"", u"/s/c.css", 2}};
+  std::vector<OpenDocumentRow> rows = {rowOf(u"b.html", u"", u"", u"/s/b.html", 0),
+                                       rowOf(u"a.html", u"2 errors", u"", u"/s/a.html", 1),
+                                       rowOf(u"c.css", u"No errors", u"", u"/s/c.css", 2)};
   OpenDocumentsSort sort;
   sort.sort(rows);
   EXPECT_EQ(names(rows), (std::vector<std::u16string>{u"a.html", u"b.html", u"c.css"}));
@@ -41,7 +55,7 @@ TEST(OpenDocumentsList, NamesSortByTheNumbersInThemAndIgnoreCase) {
   const std::vector<std::u16string> spelled = {u"page10.html", u"Page2.html", u"page1.html", u"page11.html",
                                                u"page02b.html", u"page2a.html", u"index.html", u"page.html"};
   std::vector<OpenDocumentRow> rows;
-  for (const std::u16string &name : spelled) rows.push_back({name, u"", u"", u"/s/" + name, 0});
+  for (const std::u16string &name : spelled) rows.push_back(rowOf(name, u"", u"", u"/s/" + name, 0));
   OpenDocumentsSort sort;
   sort.sort(rows);
   const std::vector<std::u16string> ordered = {u"index.html", u"page.html", u"page1.html", u"Page2.html",
@@ -55,9 +69,9 @@ TEST(OpenDocumentsList, NamesSortByTheNumbersInThemAndIgnoreCase) {
 
 // Names, parsers and full names by the locale's order with numbers by their value.
 TEST(OpenDocumentsList, NumbersInNamesAndParsersSortByTheirValue) {
-  std::vector<OpenDocumentRow> rows = {{u"document-10", u"", u"Style 10", u"/s/document-10", 0},
-                                       {u"document-2", u"", u"Style 2", u"/s/document-2", 1},
-                                       {u"Document-3", u"", u"style 3", u"/s/Document-3", 2}};
+  std::vector<OpenDocumentRow> rows = {rowOf(u"document-10", u"", u"Style 10", u"/s/document-10", 0),
+                                       rowOf(u"document-2", u"", u"Style 2", u"/s/document-2", 1),
+                                       rowOf(u"Document-3", u"", u"style 3", u"/s/Document-3", 2)};
   const std::vector<std::u16string> ordered = {u"document-2", u"Document-3", u"document-10"};
   for (int32_t column : {0, 2, 3}) {
     OpenDocumentsSort sort{column, 1};
@@ -73,7 +87,7 @@ TEST(OpenDocumentsKeptList, RowsFindTheirPlacesAsDocumentsComeChangeAndGo) {
   OpenDocumentsList list;
   int docs[5];
   const auto row = [&](int i, const char16_t *name, const char16_t *results = u"") {
-    return OpenDocumentRow{name, results, u"HTML", std::u16string(u"/s/") + name, -1, &docs[i]};
+    return rowOf(name, results, u"HTML", std::u16string(u"/s/") + name, -1, &docs[i]);
   };
   const auto shown = [&] {
     std::vector<std::u16string> out;

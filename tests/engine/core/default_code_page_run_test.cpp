@@ -144,7 +144,7 @@ TEST_F(DefaultCodePageRun, TextThatIsNotUtf8IsCheckedWithOneErrorAtItsFirstBadBy
       }
     }
     EXPECT_EQ(found, 1u) << testing::PrintToString(shown);
-    if (index) EXPECT_EQ(placeOf(static_cast<int64_t>(index)), std::make_pair(c.line, c.column));
+    if (index) { EXPECT_EQ(placeOf(static_cast<int64_t>(index)), std::make_pair(c.line, c.column)); }
     EXPECT_TRUE(other) << testing::PrintToString(shown);
     EXPECT_GE(api.getIntegerEZ(result, 6000), 2); // the encoding error and the other one
   }

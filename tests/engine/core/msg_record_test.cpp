@@ -81,7 +81,7 @@ TEST(MsgRecord, AGivenTextIsTakenAsSetTextWouldStoreIt) {
     StrStore given(c.text.size() + 100, std::u16string_view(c.text));
     taken.takeText(std::move(given));
     EXPECT_EQ(utf8(taken.text.view()), utf8(set.text.view()));
-    if (c.expected) EXPECT_EQ(utf8(taken.text.view()), c.expected);
+    if (c.expected) { EXPECT_EQ(utf8(taken.text.view()), c.expected); }
     EXPECT_EQ(taken.textNumber, c.number);
     EXPECT_EQ(taken.textNumber2, c.number2);
     EXPECT_EQ(taken.textNumber, set.textNumber);

@@ -100,6 +100,20 @@ TEST_F(SheetValues, AutoRepeatInTrackLists) {
   for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
 }
 
+// After subgrid come line names and repeat()s of line names: a count or auto-fill, then one or more names.
+TEST_F(SheetValues, SubgridLineNamesMayRepeat) {
+  const ValidityCase cases[] = {
+      {u"grid-template-columns: subgrid [a] [b c]", true},
+      {u"grid-template-columns: subgrid repeat(2, [a b]) [c]", true},
+      {u"grid-template-rows: subgrid [x] repeat(auto-fill, [y] [z])", true},
+      {u"grid-template-columns: subgrid repeat(0, [a])", false},
+      {u"grid-template-columns: subgrid repeat(2, 10px)", false},
+      {u"grid-template-columns: subgrid repeat(auto-fit, [a])", false},
+      {u"grid-template-columns: subgrid 10px", false},
+  };
+  for (const ValidityCase &c : cases) expectValidity(c.declaration, c.valid);
+}
+
 // background-clip takes a comma list of boxes, as background-origin does; its prefixed forms take one keyword.
 TEST_F(SheetValues, BackgroundClipIsACommaList) {
   const ValidityCase cases[] = {

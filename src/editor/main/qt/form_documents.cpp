@@ -360,7 +360,7 @@ void FormDocuments::highlight(fileinfoclass *document) {
   const QString shown = QStringLiteral("%1%2").arg(kind).arg(dark ? QStringLiteral("d") : QString());
   if (highlighter != nullptr && highlighter->property(highlightedKind).toString() == shown) return;
   ui::ParserSchemeEntry::activateOnDocument(fileTypes_.find(2, kind, nullptr), schemes_,
-                                            dark ? ui::ParserSchemeEntry::activateDark : 0, ui::defaultColorTheme);
+                                            dark ? uint32_t{ui::ParserSchemeEntry::activateDark} : 0u, ui::defaultColorTheme);
   if (highlighter == nullptr) highlighter = new ui::SchemeHighlighter(text);
   if (globals && globals->options) highlighter->setMaxLineLength(globals->options->editorMaxLineLengthToParse);
   highlighter->setProperty(highlightedKind, shown);

@@ -103,7 +103,7 @@ void FormHelp::updateCaption() {
     if (summary && *summary) {
       const std::u16string shown = key_.kind == helpCssFunction ? std::u16string(summary) : key_.key + u": " + summary;
       const bool obsolete = shown.find(u"[OBSOLETE]") != std::u16string::npos;
-      form_.setStatusBarText(shown, obsolete ? statusError : 0);
+      form_.setStatusBarText(shown, obsolete ? uint32_t{statusError} : 0u);
     }
   }
   const std::u16string caption = dynamicHelpCaption(key_, paused_);

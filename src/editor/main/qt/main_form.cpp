@@ -491,7 +491,7 @@ mainwin::OpenDocumentsSort &TBRDQEForm::openedSort() {
 
 mainwin::OpenDocumentRow TBRDQEForm::openedRow(fileinfoclass *document) const {
   return {fromQString(mainwin::FormDocuments::tabCaption(*document)), document->getStatusText(),
-          document->getKindName(docs_->fileTypes()), document->file.path, -1, document};
+          document->getKindName(docs_->fileTypes()), document->file.path, -1, document, {}, false};
 }
 
 namespace {

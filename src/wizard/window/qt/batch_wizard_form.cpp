@@ -458,8 +458,8 @@ void TBatchWizardForm::buildMenus() {
   auto button = [&](const char *name, const QString &caption, const char *actionName) {
     QAction *item = tools->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
-    QAction *target = action(actionName);
-    if (target) connect(item, &QAction::triggered, target, &QAction::trigger);
+    QAction *command = action(actionName);
+    if (command) connect(item, &QAction::triggered, command, &QAction::trigger);
     return qobject_cast<QToolButton *>(tools->widgetForAction(item));
   };
   // Start, Pause and Resume are one button, enabled apart from the menu's Start.

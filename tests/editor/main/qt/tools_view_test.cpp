@@ -124,8 +124,9 @@ TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
     if (item->isSeparator() || item->menu() != nullptr) continue;
     const QString command = item->property(TBRDQEForm::commandProperty).toString();
     const bool inMenu = !item->associatedObjects().isEmpty();
-    if (!command.isEmpty() && inMenu && item->isEnabled() && item->isVisible())
+    if (!command.isEmpty() && inMenu && item->isEnabled() && item->isVisible()) {
       EXPECT_TRUE(window_->hasCommand(command)) << command.toStdString() << " runs nothing";
+    }
     if (!item->isVisible() || item->shortcut().isEmpty()) continue;
     // A command's menu item and its buttons share the command's key.
     const QString name = command.isEmpty() ? item->objectName() : command;
