@@ -81,6 +81,13 @@ void curl_easy_cleanup(CURL *curl) {
   if (f.loaded) f.curl_easy_cleanup(curl);
 }
 
+// libcurl declares these two with an enum as the last named parameter; an enum whose values fit in int is passed
+// as an int on every ABI this builds for, so va_start is sound here (clang warns for enums in general).
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // The option's value is read as libcurl reads it: its type follows from the option's number (CURLOPTTYPE_*).
 CURLcode curl_easy_setopt(CURL *curl, CURLoption option, ...) {
   const CurlFunctions &f = curlFunctions();
@@ -114,6 +121,10 @@ CURLcode curl_easy_getinfo(CURL *curl, CURLINFO info, ...) {
   va_end(values);
   return result;
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 const char *curl_easy_strerror(CURLcode code) {
   const CurlFunctions &f = curlFunctions();

@@ -21,7 +21,6 @@ constexpr const char16_t *webkitCompositing[] = {
     u"source-atop",     u"destination-over", u"destination-in", u"destination-out", u"destination-atop",
     u"xor",             u""};
 constexpr const char16_t *maskingModes[] = {u"alpha", u"luminance", u"match-source", u""};
-constexpr const char16_t *repeatWords[] = {u"repeat", u"space", u"round", u"no-repeat", u""};
 constexpr const char16_t *nonStandardClips[] = {u"border", u"content", u"padding", u"text", u""};
 
 bool isSlash(const StyleToken *token) { return token && !token->isQuoted() && token->text() == u"/"; }

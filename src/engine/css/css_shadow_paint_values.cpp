@@ -9,7 +9,6 @@
 using namespace flow_values;
 
 namespace {
-constexpr uint32_t typeLP = StyleObject::typeLength | StyleObject::typePercentage;
 constexpr const char16_t *basicShapes[] = {u"inset", u"circle", u"ellipse", u"polygon", u"path",
                                            u"rect",  u"xywh",   u"shape",   u""};
 } // namespace

@@ -18,11 +18,9 @@ constexpr const char16_t *directions[] = {u"up",          u"down",      u"left",
                                           u"block-start", u"block-end", u"inline-start", u"inline-end", u""};
 constexpr const char16_t *snapAlignments[] = {u"none", u"start", u"end", u"center", u""};
 constexpr const char16_t *timelineAxes[] = {u"block", u"inline", u"x", u"y", u""};
-constexpr const char16_t *scrollers[] = {u"root", u"nearest", u"self", u""};
 constexpr const char16_t *stepPositions[] = {u"jump-start", u"jump-end", u"jump-none", u"jump-both",
                                              u"start",      u"end",      u""};
 constexpr const char16_t *behaviours[] = {u"normal", u"allow-discrete", u""};
-constexpr const char16_t *willChangeWords[] = {u"scroll-position", u"contents", u""};
 
 // The second time form of a transition (the delay): negative times allowed.
 bool matchDelay(StyleObject &object) { return value_common::matchTimeToken(object, true, true); }

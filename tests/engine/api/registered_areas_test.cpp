@@ -93,8 +93,8 @@ TEST(RegisteredAreas, EveryAreaIsBuiltUnlessTheReadmeSaysItIsNot) {
     const auto named = std::find_if(sentences.begin(), sentences.end(), [&](const std::string &sentence) {
       return sentence.find(area.words) != std::string::npos;
     });
-    if (absent) EXPECT_NE(named, sentences.end()) << "an absent area that the README does not name: " << area.words;
-    if (built) EXPECT_EQ(named, sentences.end()) << "the README calls a built area not built: " << *named;
+    if (absent) { EXPECT_NE(named, sentences.end()) << "an absent area that the README does not name: " << area.words; }
+    if (built) { EXPECT_EQ(named, sentences.end()) << "the README calls a built area not built: " << *named; }
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(PageSets, EveryStatedDefaultAgreesWithAFreshConfigurationButJsHints) {
   for (const ControlRow *row : rows()) {
     const std::string name = utf8(row->objectName);
     EXPECT_TRUE(names.insert(name).second) << name;
-    if (row->labelName) EXPECT_TRUE(names.insert(utf8(row->labelName)).second) << utf8(row->labelName);
+    if (row->labelName) { EXPECT_TRUE(names.insert(utf8(row->labelName)).second) << utf8(row->labelName); }
     if (row->group != Group::none && row->word) {
       EXPECT_TRUE(model.field(row->group, row->word).found) << name << " names no field";
     }
@@ -117,7 +117,9 @@ TEST_F(PageSets, ViewerAndProxyInterplay) {
   EXPECT_TRUE(controls.isEnabled(u"ProxyPasswordEdit"));
   // The password is a password field.
   for (const ControlRow &row : set(u"files").rows())
-    if (std::u16string_view(row.objectName) == u"ProxyPasswordEdit") EXPECT_TRUE(row.rules & ControlRule::passwordEcho);
+    if (std::u16string_view(row.objectName) == u"ProxyPasswordEdit") {
+      EXPECT_TRUE(row.rules & ControlRule::passwordEcho);
+    }
 }
 
 TEST_F(PageSets, ReadingClampsTheLineLengthAndUnquotesThePhpPath) {
@@ -142,7 +144,7 @@ TEST_F(PageSets, ReadingClampsTheLineLengthAndUnquotesThePhpPath) {
       EXPECT_TRUE(row.rules & ControlRule::digitsOnly);
     }
   for (const ControlRow &row : set(u"files").rows())
-    if (std::u16string_view(row.objectName) == u"ProxyPortEdit") EXPECT_EQ(row.maxLength, 5);
+    if (std::u16string_view(row.objectName) == u"ProxyPortEdit") { EXPECT_EQ(row.maxLength, 5); }
 
   // The outside checkers' time-outs, which no value identifier sets: 1..9999 seconds.
   struct Timeout {

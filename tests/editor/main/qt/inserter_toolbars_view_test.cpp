@@ -54,7 +54,7 @@ protected:
                                folder + "/qnbvalidatorV260-x64.so");
     std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", folder + "/ParserSchemes");
     globals_ = editortest::makeGlobals();
-    if (readSettings) ASSERT_TRUE(loadEditorSettings());
+    if (readSettings) { ASSERT_TRUE(loadEditorSettings()); }
     globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
     globals_->options->textInserterFlags |= setBits;
     window_ = makeMainWindow(*globals_);

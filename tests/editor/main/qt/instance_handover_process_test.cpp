@@ -156,7 +156,7 @@ TEST_F(InstanceHandOver, TheEngineOptionsWindowOfTheRunningEditorHasAnEndpointWh
     open = editorchannel::endpointExists(options);
   }
   EXPECT_TRUE(open) << "the options window registered its endpoint";
-  if (open) EXPECT_EQ(editorchannel::send(options, editorchannel::raiseMessage, {}), editorchannel::sent);
+  if (open) { EXPECT_EQ(editorchannel::send(options, editorchannel::raiseMessage, {}), editorchannel::sent); }
   // The window waits for a person: the editor is ended here.
   ::kill(first, SIGKILL);
   ::waitpid(first, nullptr, 0);

@@ -103,7 +103,7 @@ class PanelsOverARestart : public ::testing::Test {
   void start(bool readSettings) {
     browser_ = nullptr;
     globals_ = editortest::makeGlobals();
-    if (readSettings) ASSERT_TRUE(loadEditorSettings());
+    if (readSettings) { ASSERT_TRUE(loadEditorSettings()); }
     ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "panels-restart-" + std::to_string(++starts_),
                                            std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so"));
     window_ = makeMainWindow(*globals_);
@@ -157,8 +157,9 @@ TEST_F(PanelsOverARestart, LayoutPlaceAndPreviewComeBackAndNoCopyIsLeft) {
   EXPECT_FALSE(window_->panels()->browserPanel()->isHidden());
   EXPECT_EQ(window_->panels()->panelSite(), DockSite::editorRight);
   // The reopened page is previewed again.
-  if (window_->currentFileInfo() == nullptr || window_->currentFileInfo()->file.path.empty())
+  if (window_->currentFileInfo() == nullptr || window_->currentFileInfo()->file.path.empty()) {
     ASSERT_EQ(window_->openFile(pages_ + "/index.html"), 0);
+  }
   window_->panels()->navigateBrowser(u"", navByMode);
   ASSERT_NE(browser_, nullptr);
   ASSERT_FALSE(browser_->visited.empty());

@@ -526,10 +526,10 @@ TEST(TextServicesView, SpellingOptionsTurnLiveSpellingOnAndRemoveOwnWords) {
   if (!spell::dictionaryInstalled(u"en_US")) GTEST_SKIP() << "no en_US dictionary";
   Window w("x");
   const QString words = qEnvironmentVariable("TMPDIR") + "/userwords-options.txt";
-  QFile list(words);
-  ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  list.write("zorblax\nquuxly\n");
-  list.close();
+  QFile wordFile(words);
+  ASSERT_TRUE(wordFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  wordFile.write("zorblax\nquuxly\n");
+  wordFile.close();
   w.form.textServices().userWordsPath = words.toStdU16String();
   QTimer::singleShot(0, [] {
     QWidget *dialog = QApplication::activeModalWidget();
