@@ -1100,6 +1100,8 @@ void TBRDQEForm::setScreenCursor(int32_t cursor) { changeScreenCursor(screenCurs
 
 std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &old,
                                                                  std::unique_ptr<fileinfoclass> replacement) {
+  // The old state's messages are of a text that is no longer shown.
+  if (results_ && replacement) results_->forgetDocument(&old);
   return docs_->exchange(old, std::move(replacement));
 }
 

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_message.h"
+#include "editor/app/qt/results_views_qt.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_test_support.h"
@@ -36,6 +38,7 @@
 #include "editor/main/qt/form_documents.h"
 #include "platform/dialog.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -320,6 +323,43 @@ TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
   EXPECT_TRUE(tidied.contains("<b>bold</b></p>")) << tidied.toStdString();
   window_->runCommand(cmd::editUndo);
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains("<p>one<p>two"));
+}
+
+// With Options > "Enable HTML Tidy Messages" on, validating runs the installed tidy and its messages are listed in
+// the Results window at their lines; Pretty Print/Fix then replaces the document and clears those results, which
+// belonged to the old text.
+TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintClearsThem) {
+  start(true);
+  const std::string folder = testenv::freshDir("tools-tidy-messages");
+  ASSERT_EQ(window_->openFile(writePage(folder, "open-b.html",
+                                        "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n"
+                                        "<body><p>one <b>bold</p></body></html>\n")),
+            0);
+  QMenu *checkers = window_->menu(MenuId::optionsCheckers);
+  ASSERT_NE(checkers, nullptr);
+  emit checkers->aboutToShow();
+  QAction *tidyMessages = window_->findChild<QAction *>(QStringLiteral("OptionsEnableHTMLTidy"));
+  ASSERT_NE(tidyMessages, nullptr);
+  ASSERT_FALSE(tidyMessages->isChecked());
+  tidyMessages->trigger();
+  window_->runCommand(cmd::validateIt);
+  ResultsPane &pane = window_->resultsWindow().pane();
+  bool listed = false;
+  std::string texts;
+  for (int row = 0; row < pane.mainModel->rowCount(); ++row) {
+    const EditorMessage *message = pane.mainModel->messageAt(pane.mainModel->index(row, 0));
+    if (!message) continue;
+    const std::string text = u16::toUtf8(message->text);
+    texts += text + "\n";
+    listed = listed || (text == "[HTML Tidy] missing </b> before </p>" && message->line == 3);
+  }
+  EXPECT_TRUE(listed) << texts;
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("results-window-tidy-messages")).isEmpty());
+  tidyMessages->trigger(); // off again for the tests after this one
+
+  window_->runCommand(cmd::toolsTidyQuick);
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<b>bold</b></p>")));
+  EXPECT_EQ(pane.mainModel->rowCount(), 0);
 }
 
 TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
