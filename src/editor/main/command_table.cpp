@@ -240,6 +240,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::toolsTidyQuick, u"Pretty Print/Fix", M::tools, 1, "Ctrl+F12"), writableText),
     submenu(M::toolsTidyProfiles, "ToolsTidyProfilesSubmenu", u"Select Current Profile", M::tools, 1),
     command(cmd::toolsConvert, u"&Convert Text File Format...", M::tools, 2, "Ctrl+F9"),
+    command(cmd::toolsToolsOptions, u"Tools &Options...", M::tools, 2),
     enabledWhen(command(cmd::editWithUltraEdit, u"Edit with UEStudio/UltraEdit", M::tools, 3), hasText),
     command(cmd::toolsBatchWizard, u"&Batch Wizard", M::tools, 0, "F2"),
     command(cmd::toolsHelp, u"&Help with Tools", M::tools, 3),

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include "base/task_dialog.h"
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -49,6 +50,8 @@ constexpr int32_t reloadTidyProfiles = 0x200000; // QNBHTMLConfiguration flag
 
 // The tool that rewrites a file on disk with the line ends and encoding of the Tools options.
 constexpr int32_t convertFileJob = 5;
+// The engine options window's request for its Tools page.
+constexpr int32_t toolsOptionsPage = 8;
 
 // The tool job types of the menu.
 constexpr std::pair<CommandId, int32_t> toolJobs[] = {
@@ -71,6 +74,9 @@ int64_t configHandle() {
 FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
   for (const auto &[id, job] : toolJobs) form.setHandler(id, [this, job = job] { runTool(job); });
   form.setHandler(cmd::toolsConvert, [this] { convertTextFile(); });
+  form.setHandler(cmd::toolsToolsOptions, [this] {
+    if (form_.model().ready) openZazuverivOptions(form_.windowToken(), toolsOptionsPage);
+  });
   form.setHandler(cmd::editWithUltraEdit, [this] { editWithOutsideEditor(); });
   form.setHandler(cmd::viewExternal, [this] { viewExternal(); });
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))

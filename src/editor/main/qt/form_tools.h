@@ -1,7 +1,8 @@
 #pragma once
 // The Tools menu of the main window: the engine's document tools on the current document (lower and upper case,
 // tags removed, attribute values quoted, the template, HTML Tidy with and without its window), the choice of the
-// current HTML Tidy profile, the conversion of a file's format, the outside editor, and View > "View with Browser/External Viewer".
+// current HTML Tidy profile, the conversion of a file's format, the engine's Tools options, the outside editor, and
+// View > "View with Browser/External Viewer".
 #include <QObject>
 
 #include <memory>

@@ -1,6 +1,8 @@
 // The Tools menu of the main window: the document tools' enabled states, the engine's tools run on a fixture with
-// the built engine library (Undo brings the text back), the HTML Tidy profiles, the outside editor's failure box;
+// the built engine library (Undo brings the text back), HTML Tidy's messages in the Results window, the HTML Tidy
+// profiles, the engine's Tools options, the outside editor's failure box;
 // and over every action of the window: an enabled menu item runs something, and no two visible items share a key.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -8,7 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,14 +59,16 @@ QString writePage(const std::string &folder, const char *name, const char *text)
 
 class ToolsMenu : public ::testing::Test {
  protected:
-  void start(bool engine) {
+  // With the engine, optionally with its dialogs library beside it.
+  void start(bool engine, const std::string &dialogsLibrary = {}) {
     globals_ = editortest::makeGlobals();
     // The logging tip is a window of its own that waits for its answer; these tests are about the log.
     globals_->options->tipFlags &= ~0x80u;
     if (engine) {
 #ifdef BRD_ENGINE_DIR
       ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "tools-menu-" + std::to_string(++starts_),
-                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so"));
+                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so",
+                                             dialogsLibrary));
 #endif
     }
     window_ = engine ? makeMainWindow(*globals_) : std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
@@ -374,6 +381,35 @@ TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
   window_->runCommand(cmd::editUndo);
   EXPECT_EQ(window_->currentEditView()->toPlainText().trimmed().toStdString(), original.trimmed().toStdString());
 }
+
+#ifdef BRD_DIALOGS_SO
+// Tools > "Tools Options..." opens the engine's options window on its Tools page.
+TEST_F(ToolsMenu, ToolsOptionsOpensTheEngineOptionsOnTheToolsPage) {
+  start(true, BRD_DIALOGS_SO);
+  QString node;
+  QString header;
+  std::function<void(int)> look = [&](int tries) {
+    QWidget *form = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == QLatin1String("TValOptionsForm") && widget->isVisible()) form = widget;
+    if (!form) {
+      if (tries > 0) QTimer::singleShot(50, [&look, tries] { look(tries - 1); });
+      return;
+    }
+    auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("ZazuverivOptionsTreeView"));
+    auto *top = form->findChild<QLabel *>(QStringLiteral("VEOTopLabel"));
+    if (tree && tree->currentItem()) node = tree->currentItem()->text(0);
+    if (top) header = top->text();
+    EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("tools-options-from-tools-menu")).isEmpty());
+    form->findChild<QAbstractButton *>(QStringLiteral("CancelBtn"))->click();
+  };
+  QTimer::singleShot(0, [&look] { look(100); });
+  window_->action(cmd::toolsToolsOptions)->trigger();
+  EXPECT_EQ(node.toStdString(), "Tools");
+  EXPECT_TRUE(header.contains(QStringLiteral("Tools"))) << header.toStdString();
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+#endif
 
 TEST_F(ToolsMenu, TheProfilesAreRebuiltOnlyAfterAChangeOrAReload) {
   start(true);
