@@ -226,7 +226,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::validate, "ValidateMenu", u"&Validate", M::bar),
     enabledWhen(command(cmd::validateIt, u"Validate &Current Document", M::validate, 0, "F6"), hasText),
     command(cmd::toolsValidateAll, u"Validate &All Open Documents", M::validate, 0, "Alt+F6"),
-    command(cmd::toolsValidateWithBatchWizard, u"Validate with Batch &Wizard", M::validate, 0, "Shift+F2"),
+    enabledWhen(command(cmd::toolsValidateWithBatchWizard, u"Validate with Batch &Wizard", M::validate, 0, "Shift+F2"),
+                hasText),
     command(cmd::toolsValidateAllWithBatchWizard, u"Validate All with Batch Wi&zard", M::validate, 0, "Alt+F2"),
     command(cmd::revalidateLastDocument, u"&Revalidate Last Document", M::validate, 0, "F12"),
 
@@ -244,7 +245,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::editWithUltraEdit, u"Edit with UEStudio/UltraEdit", M::tools, 3), hasText),
     command(cmd::toolsBatchWizard, u"&Batch Wizard", M::tools, 0, "F2"),
     command(cmd::toolsHelp, u"&Help with Tools", M::tools, 3),
-    command(cmd::toolsSpellCheck, u"S&pell Check...", M::tools, 1, "F7"),
+    enabledWhen(command(cmd::toolsSpellCheck, u"S&pell Check...", M::tools, 1, "F7"), writableText),
     command(cmd::toolsSpellCheckAll, u"Spell Check All...", M::tools, 1, "Shift+F7"),
 
     submenu(M::options, "OptionsMenu", u"&Options", M::bar),

@@ -79,6 +79,8 @@ FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
   });
   form.setHandler(cmd::editWithUltraEdit, [this] { editWithOutsideEditor(); });
   form.setHandler(cmd::viewExternal, [this] { viewExternal(); });
+  if (QMenu *tools = form.menu(MenuId::tools))
+    connect(tools, &QMenu::aboutToShow, this, [this, tools] { prepareToolsMenu(*tools); });
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
     connect(profiles, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
   dropAndLog_ = std::make_unique<FormDropAndLog>(form);
@@ -173,6 +175,21 @@ void FormTools::buildProfiles() {
   }
 }
 
+void FormTools::prepareToolsMenu(QMenu &tools) {
+  MainWindowModel &model = form_.model();
+  if (model.shuttingDown || form_.currentEditView() == nullptr) return;
+  if ((model.interfaceFlags & ifToolsMenuPrepared) != 0) return;
+  model.interfaceFlags |= ifToolsMenuPrepared;
+  if (!outsideEditor().empty()) return;
+  // Without an outside editor its item and the separator before it stay hidden for the rest of the run.
+  QAction *item = form_.action(cmd::editWithUltraEdit);
+  const QList<QAction *> items = tools.actions();
+  const qsizetype at = items.indexOf(item);
+  if (at < 0) return;
+  item->setVisible(false);
+  if (at > 0 && items[at - 1]->isSeparator()) items[at - 1]->setVisible(false);
+}
+
 std::u16string FormTools::outsideEditor() const {
   EditorGlobals *globals = editorGlobals();
   if (globals && globals->viewSettings && !globals->viewSettings->ultraEditPath.isEmpty())
@@ -206,7 +223,9 @@ void FormTools::editWithOutsideEditor() {
   if (!form_.model().ready) return;
   const std::u16string program = outsideEditor();
   if (program.empty()) {
-    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.",
+    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\nUltraEdit is a "
+                     u"text, HEX, HTML, and programmer's editor with integrated support for Brindle. UEStudio includes "
+                     u"all the features of UltraEdit plus more.",
                      u"Brindle: UltraEdit/UEStudio Not Found", boxInformation, u"A required program was not found.",
                      nullptr);
     return;

@@ -11,6 +11,7 @@
 
 #include "editor/main/inserter_variables.h"
 
+class QMenu;
 class TBRDQEForm;
 class fileinfoclass;
 struct InserterItem;
@@ -50,6 +51,8 @@ class FormTools : public QObject {
   void insertInserterEntry(InserterItem &entry);
 
  private:
+  // The Tools menu's first opening: the outside editor's item goes when there is none.
+  void prepareToolsMenu(QMenu &tools);
   void buildProfiles();
   void editWithOutsideEditor();
   void viewExternal();

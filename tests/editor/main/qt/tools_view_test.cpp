@@ -99,14 +99,19 @@ TEST_F(ToolsMenu, OnAnEmptyDocumentTheDocumentToolsAreOffAndConvertIsOn) {
   start(false);
   window_->runCommand(cmd::fileNew); // whatever an earlier start left to reopen
   renewStates();
-  for (CommandId id : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate, cmd::toolsQuote,
-                       cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit})
-    EXPECT_FALSE(window_->action(id)->isEnabled()) << id.name;
-  EXPECT_TRUE(window_->action(cmd::toolsConvert)->isEnabled());
+  const CommandId needText[] = {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate,
+                                cmd::toolsQuote, cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit,
+                                cmd::toolsSpellCheck, cmd::toolsValidateWithBatchWizard};
+  // Empty, then only white space: blank either way.
+  for (const char *text : {"", " \n\t \n"}) {
+    window_->currentEditView()->setPlainText(text);
+    renewStates();
+    for (CommandId id : needText) EXPECT_FALSE(window_->action(id)->isEnabled()) << id.name << " on \"" << text << "\"";
+    EXPECT_TRUE(window_->action(cmd::toolsConvert)->isEnabled());
+  }
   window_->currentEditView()->setPlainText("<P>x</P>");
   renewStates();
-  EXPECT_TRUE(window_->action(cmd::toolsLowercase)->isEnabled());
-  EXPECT_TRUE(window_->action(cmd::editWithUltraEdit)->isEnabled());
+  for (CommandId id : needText) EXPECT_TRUE(window_->action(id)->isEnabled()) << id.name;
   QMenu *tools = window_->menu(MenuId::tools);
   tools->popup(window_->mapToGlobal(QPoint(300, 20)));
   QApplication::processEvents();
@@ -124,6 +129,38 @@ TEST_F(ToolsMenu, AMissingOutsideEditorGivesTheFailureBoxNamingIt) {
   EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open With UltraEdit/UEStudio");
   EXPECT_NE(boxes_.shown[0].content.find(u"\"/no/such/folder/uedit64\""), std::u16string::npos)
       << u16::toUtf8(boxes_.shown[0].content);
+}
+
+// The Tools menu's first opening looks for the outside editor: without one its item and the separator before it
+// are hidden (the command still answers with the box that names the missing programs); a configured one keeps them.
+TEST_F(ToolsMenu, TheFirstOpeningHidesTheOutsideEditorWhenThereIsNone) {
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured ? "configured" : "none");
+    start(false);
+    globals_->viewSettings->ultraEditPath.setString(configured ? u"/opt/editor/uedit64" : u"");
+    QMenu *tools = window_->menu(MenuId::tools);
+    QAction *item = window_->action(cmd::editWithUltraEdit);
+    const QList<QAction *> items = tools->actions();
+    const qsizetype at = items.indexOf(item);
+    ASSERT_GT(at, 0);
+    ASSERT_TRUE(items[at - 1]->isSeparator());
+    emit tools->aboutToShow();
+    EXPECT_EQ(item->isVisible(), configured);
+    EXPECT_EQ(items[at - 1]->isVisible(), configured);
+    // A later change of the setting leaves the menu as its first opening made it.
+    globals_->viewSettings->ultraEditPath.setString(configured ? u"" : u"/opt/editor/uedit64");
+    emit tools->aboutToShow();
+    EXPECT_EQ(item->isVisible(), configured);
+    window_.reset();
+  }
+  start(false);
+  window_->runCommand(cmd::editWithUltraEdit);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: UltraEdit/UEStudio Not Found");
+  EXPECT_EQ(boxes_.shown[0].content,
+            u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\nUltraEdit is a text, HEX, "
+            u"HTML, and programmer's editor with integrated support for Brindle. UEStudio includes all the features of "
+            u"UltraEdit plus more.");
 }
 
 TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
