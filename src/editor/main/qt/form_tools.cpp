@@ -64,6 +64,11 @@ constexpr const char16_t *outsideEditors[] = {u"uedit64", u"uestudio", u"uex"};
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The view's selection with its paragraph breaks as line feeds.
+std::u16string selectedText(const QPlainTextEdit &view) {
+  return view.textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
+}
+
 int64_t configHandle() {
   EditorGlobals *globals = editorGlobals();
   return globals ? globals->vol.getConfigHandle() : -1;
@@ -256,6 +261,15 @@ void FormTools::viewExternal() {
     form_.setStatusBarText(u"The document could not be opened with the system's viewer.", statusError);
 }
 
+void FormTools::openSelectedFile() {
+  const QPlainTextEdit *view = form_.currentEditView();
+  if (view == nullptr) return;
+  const fileinfoclass *document = form_.currentFileInfo();
+  const std::u16string onDisk = document && document->file.isLocalFile ? document->file.path : std::u16string();
+  const std::u16string name = selectedFileToOpen(selectedText(*view), onDisk);
+  if (!name.empty()) form_.openFile(qtext(name));
+}
+
 VariableContext FormTools::variableContext() const {
   VariableContext c;
   fileinfoclass *document = form_.currentFileInfo();
@@ -263,7 +277,7 @@ VariableContext FormTools::variableContext() const {
   if (document) c.address = document->file.webAddress.empty() ? document->file.path : document->file.webAddress;
   QPlainTextEdit *view = form_.currentEditView();
   c.hasTextControl = view != nullptr && qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()) != nullptr;
-  if (view) c.selection = view->textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
+  if (view) c.selection = selectedText(*view);
   if (EditorGlobals *globals = editorGlobals()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
   c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
     QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));

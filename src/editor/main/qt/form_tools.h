@@ -45,6 +45,9 @@ class FormTools : public QObject {
   bool askSaveBeforeUse(fileinfoclass *document, std::u16string_view reason);
   // What the variables of inserter texts and programs read: the current document, the focused view's selection.
   VariableContext variableContext() const;
+  // Editor popup > Selection > "Open File": opens the file the selection names (relative to the current document's
+  // file) in a tab of its own.
+  void openSelectedFile();
   // An inserter entry's program, started with its arguments (no shell); a failure goes to the status bar.
   void runInserterProgram(const InserterItem &entry);
   // Choosing an inserter entry that inserts text (its program first, when it has one).

@@ -163,6 +163,24 @@ TEST_F(ToolsMenu, TheFirstOpeningHidesTheOutsideEditorWhenThereIsNone) {
             u"UltraEdit plus more.");
 }
 
+// Editor popup > Selection > "Open File" opens the file the selected text names beside the current document.
+TEST_F(ToolsMenu, OpenFileOpensTheSelectedNameBesideTheDocument) {
+  start(false);
+  const std::string folder = testenv::freshDir("tools-open-selected");
+  writePage(folder, "other.html", "<p>other</p>\n");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<a href=\"other.html\">x</a>\n")), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  QTextCursor name(view->document());
+  name.setPosition(9);
+  name.setPosition(19, QTextCursor::KeepAnchor);
+  view->setTextCursor(name);
+  ASSERT_EQ(view->textCursor().selectedText(), QStringLiteral("other.html"));
+  ASSERT_NE(window_->findChild<QAction *>(QStringLiteral("EditorPopupOpenFile")), nullptr);
+  EXPECT_TRUE(window_->runCommand(QStringLiteral("EditorPopupOpenFile")));
+  EXPECT_EQ(u16::toUtf8(window_->currentFileInfo()->file.path), folder + "/other.html");
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>other</p>")));
+}
+
 TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
   start(false);
   renewStates();
