@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -392,11 +391,9 @@ TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
 // belonged to the old text.
 TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintClearsThem) {
   start(true);
-  const std::string folder = testenv::freshDir("tools-tidy-messages");
-  ASSERT_EQ(window_->openFile(writePage(folder, "open-b.html",
-                                        "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n"
-                                        "<body><p>one <b>bold</p></body></html>\n")),
-            0);
+  // tidy: "line 3 column 11 - Warning: missing </b> before </p>".
+  const char *page = "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body><p>one <b>bold</p></body></html>\n";
+  ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-messages"), "open-b.html", page)), 0);
   QMenu *checkers = window_->menu(MenuId::optionsCheckers);
   ASSERT_NE(checkers, nullptr);
   emit checkers->aboutToShow();
@@ -443,22 +440,17 @@ TEST_F(ToolsMenu, ToolsOptionsOpensTheEngineOptionsOnTheToolsPage) {
   start(true, BRD_DIALOGS_SO);
   QString node;
   QString header;
-  std::function<void(int)> look = [&](int tries) {
-    QWidget *form = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-      if (widget->objectName() == QLatin1String("TValOptionsForm") && widget->isVisible()) form = widget;
-    if (!form) {
-      if (tries > 0) QTimer::singleShot(50, [&look, tries] { look(tries - 1); });
-      return;
-    }
+  QTimer::singleShot(0, [&] {
+    QWidget *form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->objectName(), QStringLiteral("TValOptionsForm"));
     auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("ZazuverivOptionsTreeView"));
     auto *top = form->findChild<QLabel *>(QStringLiteral("VEOTopLabel"));
     if (tree && tree->currentItem()) node = tree->currentItem()->text(0);
     if (top) header = top->text();
     EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("tools-options-from-tools-menu")).isEmpty());
     form->findChild<QAbstractButton *>(QStringLiteral("CancelBtn"))->click();
-  };
-  QTimer::singleShot(0, [&look] { look(100); });
+  });
   window_->action(cmd::toolsToolsOptions)->trigger();
   EXPECT_EQ(node.toStdString(), "Tools");
   EXPECT_TRUE(header.contains(QStringLiteral("Tools"))) << header.toStdString();
