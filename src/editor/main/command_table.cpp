@@ -320,6 +320,7 @@ constexpr std::u16string_view validateTip = u"Validate (check syntax) current do
 
 constexpr auto buttons = std::to_array<ButtonSpec>({
     {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip},
+    {ToolbarId::main, "TidyBtn", u"Pretty Print and Fix", cmd::toolsTidy, {}},
     {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}},
     {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}},
     {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},

@@ -10,9 +10,12 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -59,6 +62,13 @@ constexpr std::pair<CommandId, int32_t> toolJobs[] = {
     {cmd::toolsQuote, 11},    {cmd::toolsTidy, 12},     {cmd::toolsTidyQuick, 13},
 };
 
+// The help topic of the HTML Tidy tool.
+constexpr int32_t helpTopic = 35002;
+constexpr const char16_t *tidyHelpTopic = u"html_tidy_tool.htm";
+
+// The mark of the items that the profile list adds to the Tidy button's menu.
+constexpr const char *profileItemMark = "tidyProfileItem";
+
 // The programs the outside editor may be, looked for on the search path.
 constexpr const char16_t *outsideEditors[] = {u"uedit64", u"uestudio", u"uex"};
 
@@ -67,11 +77,6 @@ QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(),
 // The view's selection with its paragraph breaks as line feeds.
 std::u16string selectedText(const QPlainTextEdit &view) {
   return view.textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
-}
-
-int64_t configHandle() {
-  EditorGlobals *globals = editorGlobals();
-  return globals ? globals->vol.getConfigHandle() : -1;
 }
 
 } // namespace
@@ -88,6 +93,7 @@ FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
     connect(tools, &QMenu::aboutToShow, this, [this, tools] { prepareToolsMenu(*tools); });
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
     connect(profiles, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
+  buildTidyButtonMenu();
   dropAndLog_ = std::make_unique<FormDropAndLog>(form);
   help_ = std::make_unique<FormHelp>(form);
 }
@@ -134,10 +140,67 @@ int32_t FormTools::convertTextFile() {
   return runToolOnDocument(form_.windowToken(), convertFileJob, toolflags::fileMode);
 }
 
+void FormTools::buildTidyButtonMenu() {
+  QAction *button = form_.findChild<QAction *>(QStringLiteral("TidyBtn"));
+  if (button == nullptr) return;
+  tidyMenu_ = new QMenu(&form_);
+  tidyMenu_->setObjectName(QStringLiteral("TidyBtnMenu"));
+  form_.addDataCommand(tidyMenu_, QStringLiteral("TidyWithDialogBtn"), QStringLiteral("Pretty Print/Fix Dialog..."), {},
+                       [this] { runTool(12); });
+  form_.addDataCommand(tidyMenu_, QStringLiteral("TidyNoDialogBtn"), QStringLiteral("Pretty Print/Fix"), {},
+                       [this] { runTool(13); });
+  tidySeparator_ = tidyMenu_->addSeparator();
+  tidySeparator_->setObjectName(QStringLiteral("TidyToolbarSeparator"));
+  form_.addDataCommand(tidyMenu_, QStringLiteral("TidyHelpBtn"), QStringLiteral("Help"), {}, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, tidyHelpTopic, 0);
+  });
+  button->setMenu(tidyMenu_);
+  // A click runs the dialog; the arrow opens the menu.
+  for (QObject *holder : button->associatedObjects())
+    if (auto *bar = qobject_cast<QToolBar *>(holder))
+      if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(button)))
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(tidyMenu_, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
+}
+
+void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<std::u16string> &hints) {
+  auto *group = new QActionGroup(&menu);
+  const auto add = [&](QAction *item) {
+    menu.insertAction(before, item);
+    if (before != nullptr) item->setProperty(profileItemMark, true);
+  };
+  for (size_t i = 0; i < profiles_.size(); ++i) {
+    auto *item = new QAction(qtext(profiles_[i]), &menu);
+    item->setCheckable(true);
+    group->addAction(item);
+    item->setStatusTip(QStringLiteral("Profile hint: ") +
+                       (hints[i].empty() ? QStringLiteral("(not available)") : qtext(hints[i])));
+    connect(item, &QAction::triggered, this, [name = profiles_[i]] {
+      const EngineApi &engine = editorEngine();
+      if (engine.QNBSetStringW && editorConfigHandle() >= 0) engine.QNBSetStringW(editorConfigHandle(), tidyCurrentProfile, name.c_str());
+    });
+    add(item);
+  }
+  auto *separator = new QAction(&menu);
+  separator->setSeparator(true);
+  add(separator);
+  auto *reload = new QAction(QStringLiteral("Reload Profiles"), &menu);
+  if (before == nullptr) reload->setObjectName("ToolsTidyReloadProfiles");
+  reload->setStatusTip(QStringLiteral("Reload the Pretty Print/Fix HTML Tool profiles."));
+  connect(reload, &QAction::triggered, this, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBHTMLConfiguration && editorConfigHandle() >= 0)
+      engine.QNBHTMLConfiguration(form_.windowToken(), editorConfigHandle(), reloadTidyProfiles);
+    profiles_.clear(); // the next opening rebuilds the items
+  });
+  add(reload);
+}
+
 void FormTools::buildProfiles() {
   QMenu *menu = form_.menu(MenuId::toolsTidyProfiles);
   const EngineApi &api = editorEngine();
-  const int64_t handle = configHandle();
+  const int64_t handle = editorConfigHandle();
   if (menu == nullptr || handle < 0 || !api.QNBGetString2W) return;
   std::vector<std::u16string> names;
   for (int64_t i = 0;; ++i) {
@@ -150,33 +213,24 @@ void FormTools::buildProfiles() {
   if (names != profiles_ || menu->isEmpty()) {
     ++rebuilds_;
     profiles_ = names;
-    menu->clear();
-    auto *group = new QActionGroup(menu);
+    std::vector<std::u16string> hints;
     for (size_t i = 0; i < names.size(); ++i) {
-      QAction *item = menu->addAction(qtext(names[i]));
-      item->setCheckable(true);
-      group->addAction(item);
       const char16_t *hint = api.QNBGetString2W(handle, tidyProfileHint, static_cast<int64_t>(i));
-      item->setStatusTip(QStringLiteral("Profile hint: ") +
-                         (hint && *hint ? qtext(hint) : QStringLiteral("(not available)")));
-      connect(item, &QAction::triggered, this, [name = names[i]] {
-        const EngineApi &engine = editorEngine();
-        if (engine.QNBSetStringW && configHandle() >= 0) engine.QNBSetStringW(configHandle(), tidyCurrentProfile, name.c_str());
-      });
+      hints.emplace_back(hint ? hint : u"");
     }
-    menu->addSeparator();
-    QAction *reload = menu->addAction(QStringLiteral("Reload Profiles"));
-    reload->setObjectName("ToolsTidyReloadProfiles");
-    reload->setStatusTip(QStringLiteral("Reload the Pretty Print/Fix HTML Tool profiles."));
-    connect(reload, &QAction::triggered, this, [this] {
-      const EngineApi &engine = editorEngine();
-      if (engine.QNBHTMLConfiguration && configHandle() >= 0)
-        engine.QNBHTMLConfiguration(form_.windowToken(), configHandle(), reloadTidyProfiles);
-      profiles_.clear(); // the next opening rebuilds the items
-    });
+    menu->clear();
+    addProfileItems(*menu, nullptr, hints);
+    if (tidyMenu_ != nullptr) {
+      for (QAction *item : tidyMenu_->actions())
+        if (item->property(profileItemMark).toBool()) delete item;
+      addProfileItems(*tidyMenu_, tidySeparator_, hints);
+    }
   }
-  for (QAction *item : menu->actions()) {
-    if (item->isCheckable()) item->setChecked(item->text() == qtext(chosen));
+  // The current profile is checked in both menus.
+  for (QMenu *holder : {menu, tidyMenu_}) {
+    if (holder == nullptr) continue;
+    for (QAction *item : holder->actions())
+      if (item->isCheckable()) item->setChecked(item->text() == qtext(chosen));
   }
 }
 
@@ -282,8 +336,8 @@ VariableContext FormTools::variableContext() const {
   c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
     QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));
     const EngineApi &api = editorEngine();
-    if (pattern.isEmpty() && api.QNBGetStringW && configHandle() >= 0) {
-      const char16_t *stored = api.QNBGetStringW(configHandle(), time ? 7013 : 7014);
+    if (pattern.isEmpty() && api.QNBGetStringW && editorConfigHandle() >= 0) {
+      const char16_t *stored = api.QNBGetStringW(editorConfigHandle(), time ? 7013 : 7014);
       if (stored) pattern = QString::fromUtf16(stored);
     }
     if (pattern.isEmpty()) pattern = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");

@@ -11,6 +11,7 @@
 
 #include "editor/main/inserter_variables.h"
 
+class QAction;
 class QMenu;
 class TBRDQEForm;
 class fileinfoclass;
@@ -56,6 +57,12 @@ class FormTools : public QObject {
  private:
   // The Tools menu's first opening: the outside editor's item goes when there is none.
   void prepareToolsMenu(QMenu &tools);
+  // The menu of the Main Toolbar's "Pretty Print and Fix" button: both HTML Tidy tools, the profiles (added as the
+  // menu opens, before its separator) and the tool's help.
+  void buildTidyButtonMenu();
+  // The profile items, a separator and "Reload Profiles" into menu before before (null: at its end, then the items
+  // are not marked as added).
+  void addProfileItems(QMenu &menu, QAction *before, const std::vector<std::u16string> &hints);
   void buildProfiles();
   void editWithOutsideEditor();
   void viewExternal();
@@ -63,6 +70,8 @@ class FormTools : public QObject {
   TBRDQEForm &form_;
   std::unique_ptr<FormDropAndLog> dropAndLog_;
   std::unique_ptr<FormHelp> help_;
+  QMenu *tidyMenu_ = nullptr;        // the Tidy button's menu (owned by the window)
+  QAction *tidySeparator_ = nullptr; // its separator, before which the profile items go
   std::vector<std::u16string> profiles_;
   int32_t rebuilds_ = 0;
   int32_t convertFileType_ = 0; // the file type last used in the convert dialog (counted from 1)

@@ -11,7 +11,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -457,6 +461,70 @@ TEST_F(ToolsMenu, ToolsOptionsOpensTheEngineOptionsOnTheToolsPage) {
   EXPECT_TRUE(boxes_.shown.empty());
 }
 #endif
+
+// The Main Toolbar's "Pretty Print and Fix" button: a click runs the dialog; its menu holds both tools, the profiles
+// (one of them checked, each with its hint) with "Reload Profiles" before the separator, and the tool's help. A profile
+// chosen there is the checked one in the Tools menu too, and "Pretty Print/Fix" tidies the document.
+TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
+  start(true);
+  auto *bar = window_->findChild<QToolBar *>(QStringLiteral("MainToolbarSPX"));
+  ASSERT_NE(bar, nullptr);
+  QAction *button = window_->findChild<QAction *>(QStringLiteral("TidyBtn"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Pretty Print and Fix"));
+  auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(button));
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->popupMode(), QToolButton::MenuButtonPopup);
+  QMenu *menu = button->menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  const std::vector<std::u16string> &names = window_->tools()->profileNames();
+  ASSERT_FALSE(names.empty());
+  QStringList shown;
+  for (QAction *item : menu->actions()) shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  QStringList expected{QStringLiteral("Pretty Print/Fix Dialog..."), QStringLiteral("Pretty Print/Fix")};
+  for (const std::u16string &name : names) expected << QString::fromStdU16String(name);
+  expected << QStringLiteral("-") << QStringLiteral("Reload Profiles") << QStringLiteral("-") << QStringLiteral("Help");
+  EXPECT_EQ(shown, expected);
+  int checked = 0;
+  QAction *other = nullptr;
+  for (QAction *item : menu->actions()) {
+    if (!item->isCheckable()) continue;
+    EXPECT_TRUE(item->statusTip().startsWith(QStringLiteral("Profile hint: "))) << item->text().toStdString();
+    if (item->isChecked()) ++checked;
+    else other = item;
+  }
+  EXPECT_EQ(checked, 1);
+  tool->setMenu(menu);
+  bar->show();
+  menu->popup(tool->mapToGlobal(QPoint(0, tool->height())));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(*menu, QStringLiteral("pretty-print-button-menu")).isEmpty());
+  menu->close();
+
+  // Another profile chosen in the button's menu is the one checked in Tools > "Select Current Profile".
+  ASSERT_NE(other, nullptr);
+  other->trigger();
+  QMenu *profiles = window_->menu(MenuId::toolsTidyProfiles);
+  emit profiles->aboutToShow();
+  for (QAction *item : profiles->actions())
+    if (item->isCheckable()) EXPECT_EQ(item->isChecked(), item->text() == other->text()) << item->text().toStdString();
+
+  // The help opens through the desktop's opener: a stand-in on the search path writes down what it is given.
+  const std::string bin = testenv::freshDir("tools-tidy-help");
+  testenv::writeFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + bin + "/opened'\n");
+  ::chmod((bin + "/xdg-open").c_str(), 0755);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(bin));
+  window_->findChild<QAction *>(QStringLiteral("TidyHelpBtn"))->trigger();
+  qputenv("PATH", path);
+  EXPECT_NE(testenv::readFile(bin + "/opened").find("html_tidy_tool.htm"), std::string::npos);
+
+  const char *messy = "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head><body><p>one<p>two</body></html>\n";
+  ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-button"), "messy.html", messy)), 0);
+  window_->findChild<QAction *>(QStringLiteral("TidyNoDialogBtn"))->trigger();
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>one</p>")));
+}
 
 TEST_F(ToolsMenu, TheProfilesAreRebuiltOnlyAfterAChangeOrAReload) {
   start(true);
