@@ -56,10 +56,14 @@ constexpr int32_t convertFileJob = 5;
 // The engine options window's request for its Tools page.
 constexpr int32_t toolsOptionsPage = 8;
 
+// The HTML Tidy tools: with the tool's window, and without.
+constexpr int32_t tidyWithDialogJob = 12;
+constexpr int32_t tidyJob = 13;
+
 // The tool job types of the menu.
 constexpr std::pair<CommandId, int32_t> toolJobs[] = {
-    {cmd::toolsLowercase, 1}, {cmd::toolsUppercase, 2}, {cmd::toolsStrip, 3},  {cmd::toolsTemplate, 4},
-    {cmd::toolsQuote, 11},    {cmd::toolsTidy, 12},     {cmd::toolsTidyQuick, 13},
+    {cmd::toolsLowercase, 1}, {cmd::toolsUppercase, 2},            {cmd::toolsStrip, 3},     {cmd::toolsTemplate, 4},
+    {cmd::toolsQuote, 11},    {cmd::toolsTidy, tidyWithDialogJob}, {cmd::toolsTidyQuick, tidyJob},
 };
 
 // The help topic of the HTML Tidy tool.
@@ -146,9 +150,9 @@ void FormTools::buildTidyButtonMenu() {
   tidyMenu_ = new QMenu(&form_);
   tidyMenu_->setObjectName(QStringLiteral("TidyBtnMenu"));
   form_.addDataCommand(tidyMenu_, QStringLiteral("TidyWithDialogBtn"), QStringLiteral("Pretty Print/Fix Dialog..."), {},
-                       [this] { runTool(12); });
+                       [this] { runTool(tidyWithDialogJob); });
   form_.addDataCommand(tidyMenu_, QStringLiteral("TidyNoDialogBtn"), QStringLiteral("Pretty Print/Fix"), {},
-                       [this] { runTool(13); });
+                       [this] { runTool(tidyJob); });
   tidySeparator_ = tidyMenu_->addSeparator();
   tidySeparator_->setObjectName(QStringLiteral("TidyToolbarSeparator"));
   form_.addDataCommand(tidyMenu_, QStringLiteral("TidyHelpBtn"), QStringLiteral("Help"), {}, [this] {
@@ -165,6 +169,7 @@ void FormTools::buildTidyButtonMenu() {
 }
 
 void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<std::u16string> &hints) {
+  qDeleteAll(menu.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly)); // the earlier items' group
   auto *group = new QActionGroup(&menu);
   const auto add = [&](QAction *item) {
     menu.insertAction(before, item);
@@ -178,7 +183,8 @@ void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<
                        (hints[i].empty() ? QStringLiteral("(not available)") : qtext(hints[i])));
     connect(item, &QAction::triggered, this, [name = profiles_[i]] {
       const EngineApi &engine = editorEngine();
-      if (engine.QNBSetStringW && editorConfigHandle() >= 0) engine.QNBSetStringW(editorConfigHandle(), tidyCurrentProfile, name.c_str());
+      const int64_t handle = editorConfigHandle();
+      if (engine.QNBSetStringW && handle >= 0) engine.QNBSetStringW(handle, tidyCurrentProfile, name.c_str());
     });
     add(item);
   }
@@ -282,9 +288,9 @@ void FormTools::editWithOutsideEditor() {
   if (!form_.model().ready) return;
   const std::u16string program = outsideEditor();
   if (program.empty()) {
-    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\nUltraEdit is a "
-                     u"text, HEX, HTML, and programmer's editor with integrated support for Brindle. UEStudio includes "
-                     u"all the features of UltraEdit plus more.",
+    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\n"
+                     u"UltraEdit is a text, HEX, HTML, and programmer's editor with integrated support for Brindle. "
+                     u"UEStudio includes all the features of UltraEdit plus more.",
                      u"Brindle: UltraEdit/UEStudio Not Found", boxInformation, u"A required program was not found.",
                      nullptr);
     return;

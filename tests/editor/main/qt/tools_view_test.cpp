@@ -161,9 +161,9 @@ TEST_F(ToolsMenu, TheFirstOpeningHidesTheOutsideEditorWhenThereIsNone) {
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].title, u"Brindle: UltraEdit/UEStudio Not Found");
   EXPECT_EQ(boxes_.shown[0].content,
-            u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\nUltraEdit is a text, HEX, "
-            u"HTML, and programmer's editor with integrated support for Brindle. UEStudio includes all the features of "
-            u"UltraEdit plus more.");
+            u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\nUltraEdit is a "
+            u"text, HEX, HTML, and programmer's editor with integrated support for Brindle. UEStudio includes all the "
+            u"features of UltraEdit plus more.");
 }
 
 // Editor popup > Selection > "Open File" opens the file the selected text names beside the current document.
@@ -396,7 +396,8 @@ TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
 TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintClearsThem) {
   start(true);
   // tidy: "line 3 column 11 - Warning: missing </b> before </p>".
-  const char *page = "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body><p>one <b>bold</p></body></html>\n";
+  const char *page =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body><p>one <b>bold</p></body></html>\n";
   ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-messages"), "open-b.html", page)), 0);
   QMenu *checkers = window_->menu(MenuId::optionsCheckers);
   ASSERT_NE(checkers, nullptr);
@@ -520,7 +521,8 @@ TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
   qputenv("PATH", path);
   EXPECT_NE(testenv::readFile(bin + "/opened").find("html_tidy_tool.htm"), std::string::npos);
 
-  const char *messy = "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head><body><p>one<p>two</body></html>\n";
+  const char *messy =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head><body><p>one<p>two</body></html>\n";
   ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-button"), "messy.html", messy)), 0);
   window_->findChild<QAction *>(QStringLiteral("TidyNoDialogBtn"))->trigger();
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>one</p>")));
