@@ -31,6 +31,7 @@
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/command_table.h"
+#include "editor/main/qt/batch_wizard_binding.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_tools.h"
@@ -40,6 +41,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include "editor/app/batch_wizard_seam.h"
 #include "editor/app/drag_drop_window.h"
 #include "editor/app/qt/drag_drop_forms.h"
 #include "editor/main/recovery_copies.h"
@@ -526,6 +528,20 @@ TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
   ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-button"), "messy.html", messy)), 0);
   window_->findChild<QAction *>(QStringLiteral("TidyNoDialogBtn"))->trigger();
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>one</p>")));
+}
+
+// Tools > Batch Wizard works with the editor's configuration: an option switched on before it opens stays on.
+TEST_F(ToolsMenu, TheBatchWizardKeepsTheEditorsConfiguration) {
+  start(true);
+  const int64_t handle = globals_->vol.configHandle;
+  ASSERT_GE(handle, 0);
+  ASSERT_EQ(editorEngine().QNBSetFlag(handle, 1029, 0x1, 1), 0);
+  window_->runCommand(cmd::toolsBatchWizard);
+  ASSERT_NE(batchWizardForm(), nullptr);
+  EXPECT_EQ(globals_->vol.configHandle, handle);
+  EXPECT_EQ(editorEngine().QNBGetFlag(handle, 1029, 0x1), 1);
+  editorEngine().QNBSetFlag(handle, 1029, 0x1, 0);
+  batchWizard().saveAndFree();
 }
 
 TEST_F(ToolsMenu, TheProfilesAreRebuiltOnlyAfterAChangeOrAReload) {
