@@ -162,6 +162,7 @@ inline constexpr CommandId toolsStrip{"ToolsStrip"};
 inline constexpr CommandId toolsTemplate{"ToolsTemplate"};
 inline constexpr CommandId toolsQuote{"ToolsQuote"};
 inline constexpr CommandId toolsConvert{"ToolsConvert"};
+inline constexpr CommandId toolsToolsOptions{"ToolsToolsOptions"};
 inline constexpr CommandId editWithUltraEdit{"EditWithUltraEdit"};
 inline constexpr CommandId viewExternal{"ViewExternalBtn"};
 // Drag and Drop, logging.

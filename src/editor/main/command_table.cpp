@@ -226,7 +226,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::validate, "ValidateMenu", u"&Validate", M::bar),
     enabledWhen(command(cmd::validateIt, u"Validate &Current Document", M::validate, 0, "F6"), hasText),
     command(cmd::toolsValidateAll, u"Validate &All Open Documents", M::validate, 0, "Alt+F6"),
-    command(cmd::toolsValidateWithBatchWizard, u"Validate with Batch &Wizard", M::validate, 0, "Shift+F2"),
+    enabledWhen(command(cmd::toolsValidateWithBatchWizard, u"Validate with Batch &Wizard", M::validate, 0, "Shift+F2"),
+                hasText),
     command(cmd::toolsValidateAllWithBatchWizard, u"Validate All with Batch Wi&zard", M::validate, 0, "Alt+F2"),
     command(cmd::revalidateLastDocument, u"&Revalidate Last Document", M::validate, 0, "F12"),
 
@@ -240,10 +241,11 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::toolsTidyQuick, u"Pretty Print/Fix", M::tools, 1, "Ctrl+F12"), writableText),
     submenu(M::toolsTidyProfiles, "ToolsTidyProfilesSubmenu", u"Select Current Profile", M::tools, 1),
     command(cmd::toolsConvert, u"&Convert Text File Format...", M::tools, 2, "Ctrl+F9"),
+    command(cmd::toolsToolsOptions, u"Tools &Options...", M::tools, 2),
     enabledWhen(command(cmd::editWithUltraEdit, u"Edit with UEStudio/UltraEdit", M::tools, 3), hasText),
     command(cmd::toolsBatchWizard, u"&Batch Wizard", M::tools, 0, "F2"),
     command(cmd::toolsHelp, u"&Help with Tools", M::tools, 3),
-    command(cmd::toolsSpellCheck, u"S&pell Check...", M::tools, 1, "F7"),
+    enabledWhen(command(cmd::toolsSpellCheck, u"S&pell Check...", M::tools, 1, "F7"), writableText),
     command(cmd::toolsSpellCheckAll, u"Spell Check All...", M::tools, 1, "Shift+F7"),
 
     submenu(M::options, "OptionsMenu", u"&Options", M::bar),
@@ -318,6 +320,7 @@ constexpr std::u16string_view validateTip = u"Validate (check syntax) current do
 
 constexpr auto buttons = std::to_array<ButtonSpec>({
     {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip},
+    {ToolbarId::main, "TidyBtn", u"Pretty Print and Fix", cmd::toolsTidy, {}},
     {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}},
     {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}},
     {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},

@@ -145,4 +145,14 @@ ProgramCall inserterProgramCall(std::u16string_view program, std::u16string_view
   return call;
 }
 
+std::u16string selectedFileToOpen(std::u16string_view selection, std::u16string_view documentFile) {
+  const std::u16string name = firstLine(selection);
+  if (name.empty() || documentFile.empty()) return name;
+  StrStore resolved;
+  if (resolveRelativePath(resolved, std::u16string(documentFile).c_str(), name.c_str(),
+                          resolveSlash | resolveBaseIsDocument) != resolveOk)
+    return name;
+  return std::u16string(resolved.view());
+}
+
 } // namespace mainwin

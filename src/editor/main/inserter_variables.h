@@ -48,4 +48,9 @@ struct ProgramCall {
 ProgramCall inserterProgramCall(std::u16string_view program, std::u16string_view parameters,
                                 const VariableContext &context, uint32_t shellFlags);
 
+// The file that the editor popup's "Open File" opens: the selection's first line, resolved against documentFile
+// (the current document's file on disk; empty: none) and kept as it is when it cannot be resolved. Empty: nothing
+// to open.
+std::u16string selectedFileToOpen(std::u16string_view selection, std::u16string_view documentFile);
+
 } // namespace mainwin

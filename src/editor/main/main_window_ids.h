@@ -108,6 +108,7 @@ enum optionsFlags40_t : uint32_t {
 // Bits of the window's interfaceFlags.
 enum windowFlags_t : uint32_t {
   ifSearchHistoryLoaded = 1u << 0,
+  ifToolsMenuPrepared = 1u << 2, // the Tools menu looked for the outside editor
   ifStartupSettled = 1u << 9,
   ifToolbarLayoutChanged = 1u << 11,
   ifF8BeforeBrowser = 1u << 12, // F8 was used before the browser existed

@@ -35,10 +35,14 @@ BoxRecorder::~BoxRecorder() {
 
 std::unique_ptr<EditorGlobals> makeGlobals() { return std::make_unique<EditorGlobals>(); }
 
-bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary) {
+bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary,
+                    const std::string &dialogsLibrary) {
   const std::string folder = testenv::freshDir(tag);
-  const std::filesystem::path library(engineLibrary);
-  std::filesystem::copy_file(library, folder + "/" + library.filename().string());
+  for (const std::string &file : {engineLibrary, dialogsLibrary}) {
+    if (file.empty()) continue;
+    const std::filesystem::path library(file);
+    std::filesystem::copy_file(library, folder + "/" + library.filename().string());
+  }
   globals.config.programFolder.setString(u16::fromUtf8(folder).c_str());
   return globals.vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals.vol.getConfigHandle() >= 0;
 }

@@ -36,7 +36,9 @@ std::unique_ptr<EditorGlobals> makeGlobals();
 
 // Loads a copy of the engine library engineLibrary, put into a fresh private folder named by tag, into globals as
 // the program loads its own (a fresh copy, so that the engine's state is the test's alone); true when it loaded and
-// gave the editor its configuration handle.
-bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary);
+// gave the editor its configuration handle. A dialogsLibrary given is put beside it, as the build puts the engine's
+// dialogs library.
+bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary,
+                    const std::string &dialogsLibrary = {});
 
 } // namespace editortest

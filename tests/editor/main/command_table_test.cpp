@@ -100,11 +100,12 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     if (id == cmd::editCopy) return c.selection;
     if (id == cmd::editCut) return c.selection && c.writable;
     if (id == cmd::searchReplace) return c.hasText && c.writable;
-    // The document tools of the Tools menu change the text; the outside editor takes any text.
+    // The document tools of the Tools menu and the spelling check change the text; the outside editor and the Batch
+    // Wizard take any text.
     for (CommandId tool : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsQuote, cmd::toolsTemplate,
-                           cmd::toolsTidy, cmd::toolsTidyQuick})
+                           cmd::toolsTidy, cmd::toolsTidyQuick, cmd::toolsSpellCheck})
       if (id == tool) return c.hasText && c.writable;
-    if (id == cmd::editWithUltraEdit) return c.hasText;
+    if (id == cmd::editWithUltraEdit || id == cmd::toolsValidateWithBatchWizard) return c.hasText;
     for (CommandId withText : {cmd::filePrint, cmd::editSelectAll, cmd::searchFind, cmd::searchFindNext,
                                cmd::searchFindPrevious, cmd::searchFindInAll, cmd::validateIt})
       if (id == withText) return c.hasText;

@@ -105,4 +105,24 @@ TEST(InserterVariables, ASelectionReachesTheProgramAsOneArgumentUnchanged) {
   EXPECT_FALSE(inserterProgramCall(u16::fromUtf8(script), u"%1", c, 0).error.empty());
 }
 
+// Editor popup > Selection > "Open File": the first line of the selection, relative to the document's file.
+TEST(InserterVariables, TheSelectedFileNameIsResolvedAgainstTheDocumentsFile) {
+  struct Case {
+    const char16_t *selection;
+    const char16_t *documentFile;
+    const char16_t *opened;
+  };
+  const Case cases[] = {
+      {u"img/logo.png", u"/site/pages/index.html", u"/site/pages/img/logo.png"},
+      {u"../style.css\nmore text", u"/site/pages/index.html", u"/site/style.css"},
+      {u"/etc/hosts", u"/site/pages/index.html", u"/etc/hosts"},
+      {u"../../../../x.html", u"/site/index.html", u"../../../../x.html"}, // above the root: kept as it is
+      {u"notes.txt", u"", u"notes.txt"},                                   // no file on disk
+      {u"\nsecond line", u"/site/index.html", u""},                      // nothing on the first line
+      {u"", u"/site/index.html", u""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(selectedFileToOpen(c.selection, c.documentFile), c.opened) << u16::toUtf8(c.selection);
+}
+
 } // namespace

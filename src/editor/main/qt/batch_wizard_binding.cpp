@@ -3,6 +3,7 @@
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/command_queue.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/main_window_services.h"
@@ -62,7 +63,8 @@ public:
     form_ = std::make_unique<TBatchWizardForm>(state_, list_, owner_);
     BatchWizardWindow &model = form_->model();
     model.engine.api = &editorEngine();
-    model.engine.configHandle = globals ? globals->vol.getConfigHandle() : -1;
+    // The editor's own configuration, with the options changed in this run.
+    model.engine.configHandle = editorConfigHandle();
     model.reportCompiler = &compiler_;
     model.queueEditorCommand = [this](const StrStore &text) {
       std::u16string name(text.view());

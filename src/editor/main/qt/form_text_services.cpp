@@ -30,6 +30,7 @@
 #include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/main_form_editing.h"
 #include "editor/main/qt/source_edit_view.h"
@@ -493,6 +494,10 @@ void FormTextServices::buildSelectionMenu(QMenu *menu) {
                 convert(TextConversion::urlEncode));
   selectionItem(other, "EditorPopupEndInBR", "End Lines in <&br>", "End each selected line in <br> or <br />.",
                 lines(u"br", lineflags::endInBreak, false));
+  selectionItem(menu, "EditorPopupOpenFile", "&Open File", "Open selected filename in editor.",
+                [this](const std::string &) {
+                  if (mainwin::FormTools *tools = form_.tools()) tools->openSelectedFile();
+                });
   menu->addSeparator();
   selectionItem(menu, "EditorPopupSpellCheck", "S&pell Check", "Spell check selected text.",
                 [this](const std::string &) { mainwin::spellCheckCommand(*this, spellflags::current | spellflags::selection); });

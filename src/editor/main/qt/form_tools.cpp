@@ -10,8 +10,12 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "base/task_dialog.h"
+#include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -49,21 +53,34 @@ constexpr int32_t reloadTidyProfiles = 0x200000; // QNBHTMLConfiguration flag
 
 // The tool that rewrites a file on disk with the line ends and encoding of the Tools options.
 constexpr int32_t convertFileJob = 5;
+// The engine options window's request for its Tools page.
+constexpr int32_t toolsOptionsPage = 8;
+
+// The HTML Tidy tools: with the tool's window, and without.
+constexpr int32_t tidyWithDialogJob = 12;
+constexpr int32_t tidyJob = 13;
 
 // The tool job types of the menu.
 constexpr std::pair<CommandId, int32_t> toolJobs[] = {
-    {cmd::toolsLowercase, 1}, {cmd::toolsUppercase, 2}, {cmd::toolsStrip, 3},  {cmd::toolsTemplate, 4},
-    {cmd::toolsQuote, 11},    {cmd::toolsTidy, 12},     {cmd::toolsTidyQuick, 13},
+    {cmd::toolsLowercase, 1}, {cmd::toolsUppercase, 2},            {cmd::toolsStrip, 3},     {cmd::toolsTemplate, 4},
+    {cmd::toolsQuote, 11},    {cmd::toolsTidy, tidyWithDialogJob}, {cmd::toolsTidyQuick, tidyJob},
 };
+
+// The help topic of the HTML Tidy tool.
+constexpr int32_t helpTopic = 35002;
+constexpr const char16_t *tidyHelpTopic = u"html_tidy_tool.htm";
+
+// The mark of the items that the profile list adds to the Tidy button's menu.
+constexpr const char *profileItemMark = "tidyProfileItem";
 
 // The programs the outside editor may be, looked for on the search path.
 constexpr const char16_t *outsideEditors[] = {u"uedit64", u"uestudio", u"uex"};
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
-int64_t configHandle() {
-  EditorGlobals *globals = editorGlobals();
-  return globals ? globals->vol.getConfigHandle() : -1;
+// The view's selection with its paragraph breaks as line feeds.
+std::u16string selectedText(const QPlainTextEdit &view) {
+  return view.textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
 }
 
 } // namespace
@@ -71,10 +88,16 @@ int64_t configHandle() {
 FormTools::FormTools(TBRDQEForm &form) : QObject(&form), form_(form) {
   for (const auto &[id, job] : toolJobs) form.setHandler(id, [this, job = job] { runTool(job); });
   form.setHandler(cmd::toolsConvert, [this] { convertTextFile(); });
+  form.setHandler(cmd::toolsToolsOptions, [this] {
+    if (form_.model().ready) openZazuverivOptions(form_.windowToken(), toolsOptionsPage);
+  });
   form.setHandler(cmd::editWithUltraEdit, [this] { editWithOutsideEditor(); });
   form.setHandler(cmd::viewExternal, [this] { viewExternal(); });
+  if (QMenu *tools = form.menu(MenuId::tools))
+    connect(tools, &QMenu::aboutToShow, this, [this, tools] { prepareToolsMenu(*tools); });
   if (QMenu *profiles = form.menu(MenuId::toolsTidyProfiles))
     connect(profiles, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
+  buildTidyButtonMenu();
   dropAndLog_ = std::make_unique<FormDropAndLog>(form);
   help_ = std::make_unique<FormHelp>(form);
 }
@@ -121,10 +144,69 @@ int32_t FormTools::convertTextFile() {
   return runToolOnDocument(form_.windowToken(), convertFileJob, toolflags::fileMode);
 }
 
+void FormTools::buildTidyButtonMenu() {
+  QAction *button = form_.findChild<QAction *>(QStringLiteral("TidyBtn"));
+  if (button == nullptr) return;
+  tidyMenu_ = new QMenu(&form_);
+  tidyMenu_->setObjectName(QStringLiteral("TidyBtnMenu"));
+  form_.addDataCommand(tidyMenu_, QStringLiteral("TidyWithDialogBtn"), QStringLiteral("Pretty Print/Fix Dialog..."), {},
+                       [this] { runTool(tidyWithDialogJob); });
+  form_.addDataCommand(tidyMenu_, QStringLiteral("TidyNoDialogBtn"), QStringLiteral("Pretty Print/Fix"), {},
+                       [this] { runTool(tidyJob); });
+  tidySeparator_ = tidyMenu_->addSeparator();
+  tidySeparator_->setObjectName(QStringLiteral("TidyToolbarSeparator"));
+  form_.addDataCommand(tidyMenu_, QStringLiteral("TidyHelpBtn"), QStringLiteral("Help"), {}, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, tidyHelpTopic, 0);
+  });
+  button->setMenu(tidyMenu_);
+  // A click runs the dialog; the arrow opens the menu.
+  for (QObject *holder : button->associatedObjects())
+    if (auto *bar = qobject_cast<QToolBar *>(holder))
+      if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(button)))
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(tidyMenu_, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
+}
+
+void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<std::u16string> &hints) {
+  qDeleteAll(menu.findChildren<QActionGroup *>(Qt::FindDirectChildrenOnly)); // the earlier items' group
+  auto *group = new QActionGroup(&menu);
+  const auto add = [&](QAction *item) {
+    menu.insertAction(before, item);
+    if (before != nullptr) item->setProperty(profileItemMark, true);
+  };
+  for (size_t i = 0; i < profiles_.size(); ++i) {
+    auto *item = new QAction(qtext(profiles_[i]), &menu);
+    item->setCheckable(true);
+    group->addAction(item);
+    item->setStatusTip(QStringLiteral("Profile hint: ") +
+                       (hints[i].empty() ? QStringLiteral("(not available)") : qtext(hints[i])));
+    connect(item, &QAction::triggered, this, [name = profiles_[i]] {
+      const EngineApi &engine = editorEngine();
+      const int64_t handle = editorConfigHandle();
+      if (engine.QNBSetStringW && handle >= 0) engine.QNBSetStringW(handle, tidyCurrentProfile, name.c_str());
+    });
+    add(item);
+  }
+  auto *separator = new QAction(&menu);
+  separator->setSeparator(true);
+  add(separator);
+  auto *reload = new QAction(QStringLiteral("Reload Profiles"), &menu);
+  if (before == nullptr) reload->setObjectName("ToolsTidyReloadProfiles");
+  reload->setStatusTip(QStringLiteral("Reload the Pretty Print/Fix HTML Tool profiles."));
+  connect(reload, &QAction::triggered, this, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBHTMLConfiguration && editorConfigHandle() >= 0)
+      engine.QNBHTMLConfiguration(form_.windowToken(), editorConfigHandle(), reloadTidyProfiles);
+    profiles_.clear(); // the next opening rebuilds the items
+  });
+  add(reload);
+}
+
 void FormTools::buildProfiles() {
   QMenu *menu = form_.menu(MenuId::toolsTidyProfiles);
   const EngineApi &api = editorEngine();
-  const int64_t handle = configHandle();
+  const int64_t handle = editorConfigHandle();
   if (menu == nullptr || handle < 0 || !api.QNBGetString2W) return;
   std::vector<std::u16string> names;
   for (int64_t i = 0;; ++i) {
@@ -137,34 +219,40 @@ void FormTools::buildProfiles() {
   if (names != profiles_ || menu->isEmpty()) {
     ++rebuilds_;
     profiles_ = names;
-    menu->clear();
-    auto *group = new QActionGroup(menu);
+    std::vector<std::u16string> hints;
     for (size_t i = 0; i < names.size(); ++i) {
-      QAction *item = menu->addAction(qtext(names[i]));
-      item->setCheckable(true);
-      group->addAction(item);
       const char16_t *hint = api.QNBGetString2W(handle, tidyProfileHint, static_cast<int64_t>(i));
-      item->setStatusTip(QStringLiteral("Profile hint: ") +
-                         (hint && *hint ? qtext(hint) : QStringLiteral("(not available)")));
-      connect(item, &QAction::triggered, this, [name = names[i]] {
-        const EngineApi &engine = editorEngine();
-        if (engine.QNBSetStringW && configHandle() >= 0) engine.QNBSetStringW(configHandle(), tidyCurrentProfile, name.c_str());
-      });
+      hints.emplace_back(hint ? hint : u"");
     }
-    menu->addSeparator();
-    QAction *reload = menu->addAction(QStringLiteral("Reload Profiles"));
-    reload->setObjectName("ToolsTidyReloadProfiles");
-    reload->setStatusTip(QStringLiteral("Reload the Pretty Print/Fix HTML Tool profiles."));
-    connect(reload, &QAction::triggered, this, [this] {
-      const EngineApi &engine = editorEngine();
-      if (engine.QNBHTMLConfiguration && configHandle() >= 0)
-        engine.QNBHTMLConfiguration(form_.windowToken(), configHandle(), reloadTidyProfiles);
-      profiles_.clear(); // the next opening rebuilds the items
-    });
+    menu->clear();
+    addProfileItems(*menu, nullptr, hints);
+    if (tidyMenu_ != nullptr) {
+      for (QAction *item : tidyMenu_->actions())
+        if (item->property(profileItemMark).toBool()) delete item;
+      addProfileItems(*tidyMenu_, tidySeparator_, hints);
+    }
   }
-  for (QAction *item : menu->actions()) {
-    if (item->isCheckable()) item->setChecked(item->text() == qtext(chosen));
+  // The current profile is checked in both menus.
+  for (QMenu *holder : {menu, tidyMenu_}) {
+    if (holder == nullptr) continue;
+    for (QAction *item : holder->actions())
+      if (item->isCheckable()) item->setChecked(item->text() == qtext(chosen));
   }
+}
+
+void FormTools::prepareToolsMenu(QMenu &tools) {
+  MainWindowModel &model = form_.model();
+  if (model.shuttingDown || form_.currentEditView() == nullptr) return;
+  if ((model.interfaceFlags & ifToolsMenuPrepared) != 0) return;
+  model.interfaceFlags |= ifToolsMenuPrepared;
+  if (!outsideEditor().empty()) return;
+  // Without an outside editor its item and the separator before it stay hidden for the rest of the run.
+  QAction *item = form_.action(cmd::editWithUltraEdit);
+  const QList<QAction *> items = tools.actions();
+  const qsizetype at = items.indexOf(item);
+  if (at < 0) return;
+  item->setVisible(false);
+  if (at > 0 && items[at - 1]->isSeparator()) items[at - 1]->setVisible(false);
 }
 
 std::u16string FormTools::outsideEditor() const {
@@ -200,7 +288,9 @@ void FormTools::editWithOutsideEditor() {
   if (!form_.model().ready) return;
   const std::u16string program = outsideEditor();
   if (program.empty()) {
-    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.",
+    form_.messageBox(u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\n"
+                     u"UltraEdit is a text, HEX, HTML, and programmer's editor with integrated support for Brindle. "
+                     u"UEStudio includes all the features of UltraEdit plus more.",
                      u"Brindle: UltraEdit/UEStudio Not Found", boxInformation, u"A required program was not found.",
                      nullptr);
     return;
@@ -231,6 +321,15 @@ void FormTools::viewExternal() {
     form_.setStatusBarText(u"The document could not be opened with the system's viewer.", statusError);
 }
 
+void FormTools::openSelectedFile() {
+  const QPlainTextEdit *view = form_.currentEditView();
+  if (view == nullptr) return;
+  const fileinfoclass *document = form_.currentFileInfo();
+  const std::u16string onDisk = document && document->file.isLocalFile ? document->file.path : std::u16string();
+  const std::u16string name = selectedFileToOpen(selectedText(*view), onDisk);
+  if (!name.empty()) form_.openFile(qtext(name));
+}
+
 VariableContext FormTools::variableContext() const {
   VariableContext c;
   fileinfoclass *document = form_.currentFileInfo();
@@ -238,13 +337,13 @@ VariableContext FormTools::variableContext() const {
   if (document) c.address = document->file.webAddress.empty() ? document->file.path : document->file.webAddress;
   QPlainTextEdit *view = form_.currentEditView();
   c.hasTextControl = view != nullptr && qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()) != nullptr;
-  if (view) c.selection = view->textCursor().selectedText().replace(QChar(0x2029), QChar('\n')).toStdU16String();
+  if (view) c.selection = selectedText(*view);
   if (EditorGlobals *globals = editorGlobals()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
   c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
     QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));
     const EngineApi &api = editorEngine();
-    if (pattern.isEmpty() && api.QNBGetStringW && configHandle() >= 0) {
-      const char16_t *stored = api.QNBGetStringW(configHandle(), time ? 7013 : 7014);
+    if (pattern.isEmpty() && api.QNBGetStringW && editorConfigHandle() >= 0) {
+      const char16_t *stored = api.QNBGetStringW(editorConfigHandle(), time ? 7013 : 7014);
       if (stored) pattern = QString::fromUtf16(stored);
     }
     if (pattern.isEmpty()) pattern = time ? QStringLiteral("HH:mm:ss") : QStringLiteral("yyyy-MM-dd");

@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -942,7 +943,9 @@ void TBRDQEForm::allowToolbarDragging(bool allowed) {
 void TBRDQEForm::updateCommandStates() {
   if (links_) links_->statusUpdate();
   if (focusWidget() == nullptr) return;
-  const bool hasText = !currentEditView_->document()->isEmpty();
+  // Text present: a character other than white space (the search stops at the first one).
+  static const QRegularExpression nonSpace(QStringLiteral("\\S"));
+  const bool hasText = !currentEditView_->document()->find(nonSpace).isNull();
   const bool selection = currentEditView_->textCursor().hasSelection();
   const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
   const mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), currentFileInfo(), hasText, selection, shift);
@@ -1100,6 +1103,8 @@ void TBRDQEForm::setScreenCursor(int32_t cursor) { changeScreenCursor(screenCurs
 
 std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &old,
                                                                  std::unique_ptr<fileinfoclass> replacement) {
+  // The old state's messages are of a text that is no longer shown.
+  if (results_ && replacement) results_->forgetDocument(&old);
   return docs_->exchange(old, std::move(replacement));
 }
 

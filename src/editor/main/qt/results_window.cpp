@@ -100,7 +100,9 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   form.setHandler(cmd::toolsValidateWithBatchWizard, [this] {
     if (form_.model().ready) validation_.validateWithBatchWizard(1);
   });
-  form.setHandler(cmd::toolsBatchWizard, [this] { ShowBatchWizard(&form_, 0); });
+  form.setHandler(cmd::toolsBatchWizard, [this] {
+    if (form_.model().ready) ShowBatchWizard(&form_, 0);
+  });
   form.setHandler(cmd::toolsValidateAllWithBatchWizard, [this] {
     if (form_.model().ready) validation_.validateWithBatchWizard(2);
   });

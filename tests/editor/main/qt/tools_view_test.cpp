@@ -1,6 +1,8 @@
 // The Tools menu of the main window: the document tools' enabled states, the engine's tools run on a fixture with
-// the built engine library (Undo brings the text back), the HTML Tidy profiles, the outside editor's failure box;
+// the built engine library (Undo brings the text back), HTML Tidy's messages in the Results window, the HTML Tidy
+// profiles, the engine's Tools options, the outside editor's failure box;
 // and over every action of the window: an enabled menu item runs something, and no two visible items share a key.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -8,6 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -16,11 +24,14 @@
 #include <gtest/gtest.h>
 
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_message.h"
+#include "editor/app/qt/results_views_qt.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/command_table.h"
+#include "editor/main/qt/batch_wizard_binding.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_tools.h"
@@ -30,12 +41,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include "editor/app/batch_wizard_seam.h"
 #include "editor/app/drag_drop_window.h"
 #include "editor/app/qt/drag_drop_forms.h"
 #include "editor/main/recovery_copies.h"
 #include "editor/main/qt/form_documents.h"
 #include "platform/dialog.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
@@ -51,14 +64,16 @@ QString writePage(const std::string &folder, const char *name, const char *text)
 
 class ToolsMenu : public ::testing::Test {
  protected:
-  void start(bool engine) {
+  // With the engine, optionally with its dialogs library beside it.
+  void start(bool engine, const std::string &dialogsLibrary = {}) {
     globals_ = editortest::makeGlobals();
     // The logging tip is a window of its own that waits for its answer; these tests are about the log.
     globals_->options->tipFlags &= ~0x80u;
     if (engine) {
 #ifdef BRD_ENGINE_DIR
       ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "tools-menu-" + std::to_string(++starts_),
-                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so"));
+                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so",
+                                             dialogsLibrary));
 #endif
     }
     window_ = engine ? makeMainWindow(*globals_) : std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
@@ -89,14 +104,19 @@ TEST_F(ToolsMenu, OnAnEmptyDocumentTheDocumentToolsAreOffAndConvertIsOn) {
   start(false);
   window_->runCommand(cmd::fileNew); // whatever an earlier start left to reopen
   renewStates();
-  for (CommandId id : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate, cmd::toolsQuote,
-                       cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit})
-    EXPECT_FALSE(window_->action(id)->isEnabled()) << id.name;
-  EXPECT_TRUE(window_->action(cmd::toolsConvert)->isEnabled());
+  const CommandId needText[] = {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate,
+                                cmd::toolsQuote, cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit,
+                                cmd::toolsSpellCheck, cmd::toolsValidateWithBatchWizard};
+  // Empty, then only white space: blank either way.
+  for (const char *text : {"", " \n\t \n"}) {
+    window_->currentEditView()->setPlainText(text);
+    renewStates();
+    for (CommandId id : needText) EXPECT_FALSE(window_->action(id)->isEnabled()) << id.name << " on \"" << text << "\"";
+    EXPECT_TRUE(window_->action(cmd::toolsConvert)->isEnabled());
+  }
   window_->currentEditView()->setPlainText("<P>x</P>");
   renewStates();
-  EXPECT_TRUE(window_->action(cmd::toolsLowercase)->isEnabled());
-  EXPECT_TRUE(window_->action(cmd::editWithUltraEdit)->isEnabled());
+  for (CommandId id : needText) EXPECT_TRUE(window_->action(id)->isEnabled()) << id.name;
   QMenu *tools = window_->menu(MenuId::tools);
   tools->popup(window_->mapToGlobal(QPoint(300, 20)));
   QApplication::processEvents();
@@ -114,6 +134,56 @@ TEST_F(ToolsMenu, AMissingOutsideEditorGivesTheFailureBoxNamingIt) {
   EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open With UltraEdit/UEStudio");
   EXPECT_NE(boxes_.shown[0].content.find(u"\"/no/such/folder/uedit64\""), std::u16string::npos)
       << u16::toUtf8(boxes_.shown[0].content);
+}
+
+// The Tools menu's first opening looks for the outside editor: without one its item and the separator before it
+// are hidden (the command still answers with the box that names the missing programs); a configured one keeps them.
+TEST_F(ToolsMenu, TheFirstOpeningHidesTheOutsideEditorWhenThereIsNone) {
+  for (const bool configured : {false, true}) {
+    SCOPED_TRACE(configured ? "configured" : "none");
+    start(false);
+    globals_->viewSettings->ultraEditPath.setString(configured ? u"/opt/editor/uedit64" : u"");
+    QMenu *tools = window_->menu(MenuId::tools);
+    QAction *item = window_->action(cmd::editWithUltraEdit);
+    const QList<QAction *> items = tools->actions();
+    const qsizetype at = items.indexOf(item);
+    ASSERT_GT(at, 0);
+    ASSERT_TRUE(items[at - 1]->isSeparator());
+    emit tools->aboutToShow();
+    EXPECT_EQ(item->isVisible(), configured);
+    EXPECT_EQ(items[at - 1]->isVisible(), configured);
+    // A later change of the setting leaves the menu as its first opening made it.
+    globals_->viewSettings->ultraEditPath.setString(configured ? u"" : u"/opt/editor/uedit64");
+    emit tools->aboutToShow();
+    EXPECT_EQ(item->isVisible(), configured);
+    window_.reset();
+  }
+  start(false);
+  window_->runCommand(cmd::editWithUltraEdit);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: UltraEdit/UEStudio Not Found");
+  EXPECT_EQ(boxes_.shown[0].content,
+            u"This feature requires UltraEdit or UEStudio. Neither were found on this system.\n\nUltraEdit is a "
+            u"text, HEX, HTML, and programmer's editor with integrated support for Brindle. UEStudio includes all the "
+            u"features of UltraEdit plus more.");
+}
+
+// Editor popup > Selection > "Open File" opens the file the selected text names beside the current document.
+TEST_F(ToolsMenu, OpenFileOpensTheSelectedNameBesideTheDocument) {
+  start(false);
+  const std::string folder = testenv::freshDir("tools-open-selected");
+  writePage(folder, "other.html", "<p>other</p>\n");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<a href=\"other.html\">x</a>\n")), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  QTextCursor name(view->document());
+  name.setPosition(9);
+  name.setPosition(19, QTextCursor::KeepAnchor);
+  view->setTextCursor(name);
+  ASSERT_EQ(view->textCursor().selectedText(), QStringLiteral("other.html"));
+  ASSERT_NE(window_->findChild<QAction *>(QStringLiteral("EditorPopupOpenFile")), nullptr);
+  EXPECT_TRUE(window_->runCommand(QStringLiteral("EditorPopupOpenFile")));
+  EXPECT_EQ(u16::toUtf8(window_->currentFileInfo()->file.path), folder + "/other.html");
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>other</p>")));
 }
 
 TEST_F(ToolsMenu, EveryEnabledItemRunsSomethingAndNoTwoVisibleItemsShareAKey) {
@@ -323,6 +393,42 @@ TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains("<p>one<p>two"));
 }
 
+// With Options > "Enable HTML Tidy Messages" on, validating runs the installed tidy and its messages are listed in
+// the Results window at their lines; Pretty Print/Fix then replaces the document and clears those results, which
+// belonged to the old text.
+TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintClearsThem) {
+  start(true);
+  // tidy: "line 3 column 11 - Warning: missing </b> before </p>".
+  const char *page =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body><p>one <b>bold</p></body></html>\n";
+  ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-messages"), "open-b.html", page)), 0);
+  QMenu *checkers = window_->menu(MenuId::optionsCheckers);
+  ASSERT_NE(checkers, nullptr);
+  emit checkers->aboutToShow();
+  QAction *tidyMessages = window_->findChild<QAction *>(QStringLiteral("OptionsEnableHTMLTidy"));
+  ASSERT_NE(tidyMessages, nullptr);
+  ASSERT_FALSE(tidyMessages->isChecked());
+  tidyMessages->trigger();
+  window_->runCommand(cmd::validateIt);
+  ResultsPane &pane = window_->resultsWindow().pane();
+  bool listed = false;
+  std::string texts;
+  for (int row = 0; row < pane.mainModel->rowCount(); ++row) {
+    const EditorMessage *message = pane.mainModel->messageAt(pane.mainModel->index(row, 0));
+    if (!message) continue;
+    const std::string text = u16::toUtf8(message->text);
+    texts += text + "\n";
+    listed = listed || (text == "[HTML Tidy] missing </b> before </p>" && message->line == 3);
+  }
+  EXPECT_TRUE(listed) << texts;
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("results-window-tidy-messages")).isEmpty());
+  tidyMessages->trigger(); // off again for the tests after this one
+
+  window_->runCommand(cmd::toolsTidyQuick);
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<b>bold</b></p>")));
+  EXPECT_EQ(pane.mainModel->rowCount(), 0);
+}
+
 TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
   start(true);
   const std::string folder = testenv::freshDir("tools-lower-case");
@@ -334,6 +440,109 @@ TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
   EXPECT_TRUE(window_->currentFileInfo()->isModified());
   window_->runCommand(cmd::editUndo);
   EXPECT_EQ(window_->currentEditView()->toPlainText().trimmed().toStdString(), original.trimmed().toStdString());
+}
+
+#ifdef BRD_DIALOGS_SO
+// Tools > "Tools Options..." opens the engine's options window on its Tools page.
+TEST_F(ToolsMenu, ToolsOptionsOpensTheEngineOptionsOnTheToolsPage) {
+  start(true, BRD_DIALOGS_SO);
+  QString node;
+  QString header;
+  QTimer::singleShot(0, [&] {
+    QWidget *form = QApplication::activeModalWidget();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->objectName(), QStringLiteral("TValOptionsForm"));
+    auto *tree = form->findChild<QTreeWidget *>(QStringLiteral("ZazuverivOptionsTreeView"));
+    auto *top = form->findChild<QLabel *>(QStringLiteral("VEOTopLabel"));
+    if (tree && tree->currentItem()) node = tree->currentItem()->text(0);
+    if (top) header = top->text();
+    EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("tools-options-from-tools-menu")).isEmpty());
+    form->findChild<QAbstractButton *>(QStringLiteral("CancelBtn"))->click();
+  });
+  window_->action(cmd::toolsToolsOptions)->trigger();
+  EXPECT_EQ(node.toStdString(), "Tools");
+  EXPECT_TRUE(header.contains(QStringLiteral("Tools"))) << header.toStdString();
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+#endif
+
+// The Main Toolbar's "Pretty Print and Fix" button: a click runs the dialog; its menu holds both tools, the profiles
+// (one of them checked, each with its hint) with "Reload Profiles" before the separator, and the tool's help. A profile
+// chosen there is the checked one in the Tools menu too, and "Pretty Print/Fix" tidies the document.
+TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
+  start(true);
+  auto *bar = window_->findChild<QToolBar *>(QStringLiteral("MainToolbarSPX"));
+  ASSERT_NE(bar, nullptr);
+  QAction *button = window_->findChild<QAction *>(QStringLiteral("TidyBtn"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Pretty Print and Fix"));
+  auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(button));
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->popupMode(), QToolButton::MenuButtonPopup);
+  QMenu *menu = button->menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  const std::vector<std::u16string> &names = window_->tools()->profileNames();
+  ASSERT_FALSE(names.empty());
+  QStringList shown;
+  for (QAction *item : menu->actions()) shown << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  QStringList expected{QStringLiteral("Pretty Print/Fix Dialog..."), QStringLiteral("Pretty Print/Fix")};
+  for (const std::u16string &name : names) expected << QString::fromStdU16String(name);
+  expected << QStringLiteral("-") << QStringLiteral("Reload Profiles") << QStringLiteral("-") << QStringLiteral("Help");
+  EXPECT_EQ(shown, expected);
+  int checked = 0;
+  QAction *other = nullptr;
+  for (QAction *item : menu->actions()) {
+    if (!item->isCheckable()) continue;
+    EXPECT_TRUE(item->statusTip().startsWith(QStringLiteral("Profile hint: "))) << item->text().toStdString();
+    if (item->isChecked()) ++checked;
+    else other = item;
+  }
+  EXPECT_EQ(checked, 1);
+  tool->setMenu(menu);
+  bar->show();
+  menu->popup(tool->mapToGlobal(QPoint(0, tool->height())));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(*menu, QStringLiteral("pretty-print-button-menu")).isEmpty());
+  menu->close();
+
+  // Another profile chosen in the button's menu is the one checked in Tools > "Select Current Profile".
+  ASSERT_NE(other, nullptr);
+  other->trigger();
+  QMenu *profiles = window_->menu(MenuId::toolsTidyProfiles);
+  emit profiles->aboutToShow();
+  for (QAction *item : profiles->actions())
+    if (item->isCheckable()) EXPECT_EQ(item->isChecked(), item->text() == other->text()) << item->text().toStdString();
+
+  // The help opens through the desktop's opener: a stand-in on the search path writes down what it is given.
+  const std::string bin = testenv::freshDir("tools-tidy-help");
+  testenv::writeFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + bin + "/opened'\n");
+  ::chmod((bin + "/xdg-open").c_str(), 0755);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(bin));
+  window_->findChild<QAction *>(QStringLiteral("TidyHelpBtn"))->trigger();
+  qputenv("PATH", path);
+  EXPECT_NE(testenv::readFile(bin + "/opened").find("html_tidy_tool.htm"), std::string::npos);
+
+  const char *messy =
+      "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head><body><p>one<p>two</body></html>\n";
+  ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-button"), "messy.html", messy)), 0);
+  window_->findChild<QAction *>(QStringLiteral("TidyNoDialogBtn"))->trigger();
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>one</p>")));
+}
+
+// Tools > Batch Wizard works with the editor's configuration: an option switched on before it opens stays on.
+TEST_F(ToolsMenu, TheBatchWizardKeepsTheEditorsConfiguration) {
+  start(true);
+  const int64_t handle = globals_->vol.configHandle;
+  ASSERT_GE(handle, 0);
+  ASSERT_EQ(editorEngine().QNBSetFlag(handle, 1029, 0x1, 1), 0);
+  window_->runCommand(cmd::toolsBatchWizard);
+  ASSERT_NE(batchWizardForm(), nullptr);
+  EXPECT_EQ(globals_->vol.configHandle, handle);
+  EXPECT_EQ(editorEngine().QNBGetFlag(handle, 1029, 0x1), 1);
+  editorEngine().QNBSetFlag(handle, 1029, 0x1, 0);
+  batchWizard().saveAndFree();
 }
 
 TEST_F(ToolsMenu, TheProfilesAreRebuiltOnlyAfterAChangeOrAReload) {
