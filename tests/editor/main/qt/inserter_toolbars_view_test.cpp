@@ -27,11 +27,15 @@
 #include "editor/app/editor_test_support.h"
 #include "editor/app/inserter_items.h"
 #include "editor/app/qt/inserter_toolbars.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/command_ids.h"
+#include "editor/main/editing_model.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
 
 #ifdef BRD_ENGINE_DIR
@@ -241,6 +245,55 @@ TEST_F(InserterBars, ChoosingAnEntryInsertsItsText) {
   view->setTextCursor(cursor);
   button->menu()->actions()[2]->trigger();
   EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("<br />"))) << view->toPlainText().toStdString();
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// The same entry chosen twice offers the F4 tip (a window of its own, without owner); F4 then inserts the entry once
+// more. An entry with flag 0x100 gives a document without an encoding UTF-8.
+TEST_F(InserterBars, F4RepeatsAnEntryAndTheSecondChoiceOffersTheTip) {
+  start(false, allInserters);
+  mainwin::resetRepeatTipForTests();
+  globals_->vol.firstIdleStepDone = 1;
+  window_->model().options().tipFlags |= mainwin::tipRepeatLast;
+  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+  ASSERT_TRUE(user);
+  testenv::writeFile(u16::toUtf8(user->configurationFile),
+                     "<qnbtaginserterconfiguration><tag caption=\"Item\" inserttext=\"&lt;li&gt;\" menu=\"Mine\"/>"
+                     "<tag caption=\"Utf8\" inserttext=\"&#233;\" flags=\"256\" menu=\"Mine\"/>"
+                     "</qnbtaginserterconfiguration>");
+  window_->inserters()->reload(*user);
+  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
+  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 2);
+  QAction *item = button->menu()->actions()[0];
+  window_->runCommand(mainwin::cmd::fileNew);
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setFocus();
+  item->trigger();
+  EXPECT_EQ(ui::TipForm::current(), nullptr);
+  item->trigger();
+  ui::TipForm *tip = ui::TipForm::current();
+  ASSERT_NE(tip, nullptr) << "the second choice in a row offers the tip";
+  EXPECT_EQ(tip->parentWidget(), nullptr);
+  EXPECT_FALSE(tip->isModal());
+  EXPECT_TRUE(tip->findChild<QPlainTextEdit *>(QStringLiteral("TipTextBox"))
+                  ->toPlainText()
+                  .startsWith(QStringLiteral("Did you know? You could have used F4.")));
+  EXPECT_FALSE(ui::screenshot(*tip, QStringLiteral("inserter_f4_tip")).isEmpty());
+  tip->close();
+  QApplication::processEvents();
+  view->setFocus();
+  window_->runCommand(mainwin::cmd::tagsRepeatLast);
+  EXPECT_EQ(view->toPlainText(), QStringLiteral("<li><li><li>"));
+  EXPECT_EQ(window_->model().options().tipFlags & mainwin::tipRepeatLast, 0u) << "F4 was used";
+  item->trigger();
+  EXPECT_EQ(ui::TipForm::current(), nullptr) << "once per run";
+
+  fileinfoclass *document = window_->currentFileInfo();
+  ASSERT_TRUE(document);
+  ASSERT_EQ(document->file.copyCodePage, -1);
+  button->menu()->actions()[1]->trigger();
+  EXPECT_EQ(document->file.copyCodePage, 65001);
+  EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("\u00e9")));
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
