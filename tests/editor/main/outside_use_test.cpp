@@ -54,30 +54,36 @@ struct Document {
   }
 };
 
+// The document and the answers of a case: its file, whether it has unsaved changes, automatic saving, the button and
+// the check box of the question, whether the save works.
+struct Given {
+  File file;
+  bool modified, autoSave, answerSave, tick, saveWorks;
+};
+
 TEST(SaveBeforeOutsideUse, TheOutsideEditorsQuestion) {
   struct Case {
     const char *what;
-    File file;
-    bool modified, autoSave, answerSave, saveWorks;
+    Given given;
     int questions, saves;
     bool current;
   };
   const Case cases[] = {
-      {"a saved file goes as it is", File::withExtension, false, false, true, true, 0, 0, true},
-      {"modified, answered Save", File::withExtension, true, false, true, true, 1, 1, true},
-      {"modified, answered Don't Save", File::withExtension, true, false, false, true, 1, 0, false},
-      {"modified with automatic saving: saved without a question", File::withExtension, true, true, false, true, 0, 1,
-       true},
-      {"untitled with automatic saving: named and saved", File::none, false, true, false, true, 0, 1, true},
-      {"automatic saving that fails", File::withExtension, true, true, false, false, 0, 1, false},
+      {"a saved file goes as it is", {File::withExtension, false, false, true, false, true}, 0, 0, true},
+      {"modified, answered Save", {File::withExtension, true, false, true, false, true}, 1, 1, true},
+      {"modified, answered Don't Save", {File::withExtension, true, false, false, false, true}, 1, 0, false},
+      {"modified with automatic saving: saved without a question", {File::withExtension, true, true, false, false, true},
+       0, 1, true},
+      {"untitled with automatic saving: named and saved", {File::none, false, true, false, false, true}, 0, 1, true},
+      {"automatic saving that fails", {File::withExtension, true, true, false, false, false}, 0, 1, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedQuestions questions;
-    questions.save = c.answerSave;
-    Document d(c.file, c.modified);
-    d.saveWorks = c.saveWorks;
-    const uint32_t flags40 = c.autoSave ? opt40AutoSaveBeforeUse : 0;
+    questions.save = c.given.answerSave;
+    Document d(c.given.file, c.given.modified);
+    d.saveWorks = c.given.saveWorks;
+    const uint32_t flags40 = c.given.autoSave ? opt40AutoSaveBeforeUse : 0;
     EXPECT_EQ(askSaveBeforeUse(d.document, u" before editing in UltraEdit", flags40, d.save()), c.current);
     EXPECT_EQ(static_cast<int>(questions.asked.size()), c.questions);
     EXPECT_EQ(d.saves, c.saves);
@@ -99,33 +105,37 @@ TEST(SaveBeforeOutsideUse, TheOutsideEditorsQuestion) {
 TEST(SaveBeforeOutsideUse, TheExternalViewersSteps) {
   struct Case {
     const char *what;
-    File file;
-    bool modified, autoSave, answerSave, tick;
+    Given given;
     int questions, saves;
     ExternalView step;
     bool autoSaveAfter;
   };
   const Case cases[] = {
-      {"a saved file is viewed", File::withExtension, false, false, true, false, 0, 0, ExternalView::open, false},
-      {"a saved file without extension", File::withoutExtension, false, false, true, false, 0, 0,
+      {"a saved file is viewed", {File::withExtension, false, false, true, false, true}, 0, 0, ExternalView::open,
+       false},
+      {"a saved file without extension", {File::withoutExtension, false, false, true, false, true}, 0, 0,
        ExternalView::needsExtension, false},
-      {"modified, answered Save", File::withExtension, true, false, true, false, 1, 1, ExternalView::open, false},
-      {"an unsaved new document answered Don't Save views nothing", File::none, true, false, false, false, 1, 0,
+      {"modified, answered Save", {File::withExtension, true, false, true, false, true}, 1, 1, ExternalView::open,
+       false},
+      {"an unsaved new document answered Don't Save views nothing", {File::none, true, false, false, false, true}, 1,
+       0, ExternalView::stop, false},
+      {"the check box switches automatic saving on whatever the answer",
+       {File::withExtension, true, false, false, true, true}, 1, 0, ExternalView::stop, true},
+      {"modified with automatic saving: saved without a question", {File::withExtension, true, true, false, false, true},
+       0, 1, ExternalView::open, true},
+      {"a save that fails views nothing", {File::withExtension, true, false, true, false, false}, 1, 1,
        ExternalView::stop, false},
-      {"the check box switches automatic saving on whatever the answer", File::withExtension, true, false, false, true,
-       1, 0, ExternalView::stop, true},
-      {"modified with automatic saving: saved without a question", File::withExtension, true, true, false, false, 0,
-       1, ExternalView::open, true},
-      {"modified without extension: not asked, told", File::withoutExtension, true, false, true, false, 0, 0,
+      {"modified without extension: not asked, told", {File::withoutExtension, true, false, true, false, true}, 0, 0,
        ExternalView::needsExtension, false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedQuestions questions;
-    questions.save = c.answerSave;
-    questions.tick = c.tick;
-    Document d(c.file, c.modified);
-    uint32_t flags40 = c.autoSave ? opt40AutoSaveBeforeUse : 0;
+    questions.save = c.given.answerSave;
+    questions.tick = c.given.tick;
+    Document d(c.given.file, c.given.modified);
+    d.saveWorks = c.given.saveWorks;
+    uint32_t flags40 = c.given.autoSave ? opt40AutoSaveBeforeUse : 0;
     EXPECT_EQ(prepareExternalView(d.document, flags40, d.save()), c.step);
     EXPECT_EQ(static_cast<int>(questions.asked.size()), c.questions);
     EXPECT_EQ(d.saves, c.saves);

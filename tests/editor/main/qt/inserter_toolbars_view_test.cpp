@@ -81,6 +81,16 @@ protected:
       testenv::writeFile(data + "/" + name, testenv::readFile(std::string(BRD_DATA_DIR) + "/inserters/" + name));
   }
 
+  // The user inserter read anew from a file of the given entries, all in the menu "Mine"; that menu's button.
+  QToolButton *userEntries(const std::string &tags) {
+    InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+    if (!user) return nullptr;
+    testenv::writeFile(u16::toUtf8(user->configurationFile),
+                       "<qnbtaginserterconfiguration>" + tags + "</qnbtaginserterconfiguration>");
+    window_->inserters()->reload(*user);
+    auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
+    return button && button->menu() ? button : nullptr;
+  }
   QToolBar *bar(int32_t kind) const { return window_->inserters() ? window_->inserters()->toolbarOf(kind) : nullptr; }
   bool barShown(int32_t kind) const {
     QToolBar *found = bar(kind);
@@ -216,16 +226,10 @@ TEST_F(InserterBars, AllShowsTheFiveBarsAndNoneHidesThem) {
 
 TEST_F(InserterBars, ChoosingAnEntryInsertsItsText) {
   start(false, allInserters);
-  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
-  ASSERT_TRUE(user);
-  testenv::writeFile(u16::toUtf8(user->configurationFile),
-                     "<qnbtaginserterconfiguration><tag caption=\"Bold\" inserttext=\"&lt;b&gt;|&lt;/b&gt;\" menu=\"Mine\"/>"
-                     "<tag caption=\"Nothing\" inserttext=\"\" menu=\"Mine\"/>"
-                     "<tag caption=\"Break\" inserttext=\"&lt;br&gt;\" flags=\"64\" menu=\"Mine\"/>"
-                     "</qnbtaginserterconfiguration>");
-  window_->inserters()->reload(*user);
-  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
-  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 3);
+  QToolButton *button = userEntries("<tag caption=\"Bold\" inserttext=\"&lt;b&gt;|&lt;/b&gt;\" menu=\"Mine\"/>"
+                                     "<tag caption=\"Nothing\" inserttext=\"\" menu=\"Mine\"/>"
+                                     "<tag caption=\"Break\" inserttext=\"&lt;br&gt;\" flags=\"64\" menu=\"Mine\"/>");
+  ASSERT_TRUE(button && button->menu()->actions().size() == 3);
   QPlainTextEdit *view = window_->currentEditView();
   view->setPlainText(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\nword"));
   QTextCursor cursor = view->textCursor();
@@ -255,15 +259,9 @@ TEST_F(InserterBars, F4RepeatsAnEntryAndTheSecondChoiceOffersTheTip) {
   mainwin::resetRepeatTipForTests();
   globals_->vol.firstIdleStepDone = 1;
   window_->model().options().tipFlags |= mainwin::tipRepeatLast;
-  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
-  ASSERT_TRUE(user);
-  testenv::writeFile(u16::toUtf8(user->configurationFile),
-                     "<qnbtaginserterconfiguration><tag caption=\"Item\" inserttext=\"&lt;li&gt;\" menu=\"Mine\"/>"
-                     "<tag caption=\"Utf8\" inserttext=\"&#233;\" flags=\"256\" menu=\"Mine\"/>"
-                     "</qnbtaginserterconfiguration>");
-  window_->inserters()->reload(*user);
-  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
-  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 2);
+  QToolButton *button = userEntries("<tag caption=\"Item\" inserttext=\"&lt;li&gt;\" menu=\"Mine\"/>"
+                                     "<tag caption=\"Utf8\" inserttext=\"&#233;\" flags=\"256\" menu=\"Mine\"/>");
+  ASSERT_TRUE(button && button->menu()->actions().size() == 2);
   QAction *item = button->menu()->actions()[0];
   window_->runCommand(mainwin::cmd::fileNew);
   QPlainTextEdit *view = window_->currentEditView();
