@@ -11,7 +11,7 @@ constexpr const char16_t *tipTexts[] = {
     u"(Alt+W) then closes the validated documents that have no errors or warnings.",
     u"Press F4 (Tags > Repeat Last) to repeat the last text insertion, text selection, or text sort command.",
     u"View > Inserters shows tool bars of ready-made HTML, CSS, JavaScript and PHP, and one for your own entries. "
-    u"Choose an entry while text is selected to put its markup around the selection.",
+    u"An entry with a start and an end tag, chosen while text is selected, puts the tags around the selection.",
     u"Hold Shift while choosing a character reference from an inserter to insert the character itself instead of "
     u"its reference.",
     u"Turn on View > Menus > Dynamic Help to see on the menu bar the name of the tag, attribute, CSS property or "
