@@ -26,6 +26,7 @@
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/inserter_items.h"
+#include "editor/app/main_window_services.h"
 #include "editor/app/qt/inserter_toolbars.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/command_ids.h"
@@ -277,8 +278,9 @@ TEST_F(InserterBars, F4RepeatsAnEntryAndTheSecondChoiceOffersTheTip) {
                   ->toPlainText()
                   .startsWith(QStringLiteral("Did you know? You could have used F4.")));
   EXPECT_FALSE(ui::screenshot(*tip, QStringLiteral("inserter_f4_tip")).isEmpty());
-  tip->close();
-  QApplication::processEvents();
+  // The closing editor closes it.
+  window_->shutdownWork(MainWindowServices::ShutdownWork::closeTipWindow);
+  EXPECT_EQ(ui::TipForm::current(), nullptr);
   view->setFocus();
   window_->runCommand(mainwin::cmd::tagsRepeatLast);
   EXPECT_EQ(view->toPlainText(), QStringLiteral("<li><li><li>"));
