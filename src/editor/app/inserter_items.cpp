@@ -1,5 +1,7 @@
 #include "editor/app/inserter_items.h"
 
+#include <charconv>
+
 #include "base/error_info.h"
 #include "base/exception.h"
 #include "base/kz_node.h"
@@ -431,4 +433,30 @@ void constructMenu2(InserterMenuNode *toolbar, std::vector<std::unique_ptr<Inser
       target->image = item.image;
     }
   }
+}
+
+std::string inserterItemKey(const InserterClass &inserter, const InserterItem &item) {
+  if (!inserter.items) return {};
+  const auto &items = *inserter.items;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].get() == &item) return std::to_string(inserter.kindBit) + "/" + std::to_string(i);
+  return {};
+}
+
+InserterItem *findInserterItem(std::vector<std::unique_ptr<InserterClass>> &inserters, std::string_view key,
+                               InserterClass **inserter) {
+  // Both numbers whole: "kind/index".
+  const auto whole = [](std::string_view digits, auto &value) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size();
+  };
+  const size_t slash = key.find('/');
+  int32_t kind = 0;
+  size_t index = 0;
+  if (slash == std::string_view::npos || !whole(key.substr(0, slash), kind) || !whole(key.substr(slash + 1), index))
+    return nullptr;
+  InserterClass *found = InserterClass::findEntryById(&inserters, kind, 1);
+  if (!found || !found->items || index >= found->items->size()) return nullptr;
+  if (inserter) *inserter = found;
+  return (*found->items)[index].get();
 }

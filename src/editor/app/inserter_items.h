@@ -105,6 +105,13 @@ const char16_t *defaultInserterFile(int32_t kindBit);
 // The five inserters the editor makes at start-up, in tool-bar order.
 std::vector<std::unique_ptr<InserterClass>> makeInserters();
 
+// The name Repeat Last keeps for an entry: its inserter's kind and its place among the inserter's items (an entry
+// not among them gets an empty name).
+std::string inserterItemKey(const InserterClass &inserter, const InserterItem &item);
+// The entry that key names and its inserter, or null when no inserter of the list has an entry at that place.
+InserterItem *findInserterItem(std::vector<std::unique_ptr<InserterClass>> &inserters, std::string_view key,
+                               InserterClass **inserter);
+
 // What InserterClass::update2 asks of the main window and its tool bars.
 class InserterToolbarHost {
 public:

@@ -192,6 +192,7 @@ inline constexpr CommandId optionsSpellChecker{"OptionsSpellChecker"};
 inline constexpr CommandId helpContents{"HelpContents"};
 inline constexpr CommandId helpOnline{"HelpOnline"};
 inline constexpr CommandId linksHomePage{"LinksQNBHome"};
+inline constexpr CommandId helpStartupTips{"HelpStartupTips"};
 inline constexpr CommandId linksRecommendedResources{"LinksRecommendedResources"};
 inline constexpr CommandId linksSupportForum{"LinksSupportForum"};
 inline constexpr CommandId linksSupport{"LinksSupport"};

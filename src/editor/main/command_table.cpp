@@ -285,6 +285,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::helpContents, u"&Contents", M::help, 0),
     command(cmd::helpOnline, u"&Online Help", M::help, 0),
     command(cmd::linksHomePage, u"Ho&me Page", M::help, 0),
+    command(cmd::helpStartupTips, u"Startup &Tips", M::help, 0),
     submenu(M::helpLinks, "HelpLinksSubmenu", u"&Links", M::help, 0),
     command(cmd::linksRecommendedResources, u"&Recommended Resources", M::helpLinks, 0),
     command(cmd::linksSupportForum, u"Support &Forum", M::helpLinks, 0),

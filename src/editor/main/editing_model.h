@@ -83,8 +83,13 @@ class EditingHost {
   virtual void beep() {}
   // The tip is shown while bit is set in *flagWord.
   virtual void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) = 0;
+  // The F4 tip, offered once per run: shown without an owner and not modal, while bit is set in *flagWord.
+  virtual void offerRepeatTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) { showTip(text, flagWord, bit); }
   // Runs the command (a menu item) that Repeat Last re-runs.
   virtual void runRepeatedCommand(const std::string &command) = 0;
+  // Runs again the inserter entry that key names (the entry's insert action); false when no entry has that key any
+  // more.
+  virtual bool runRepeatedInserterItem(const std::string &key) = 0;
   // Whether the element can have an end tag (the engine's answer: 0 no; an error answer counts as yes).
   virtual int64_t endTagAnswer(std::u16string_view name) = 0;
   // The colour dialog: false when cancelled; rgb 0xRRGGBB.
@@ -156,12 +161,16 @@ enum class GutterBar { gutter, lineNumbers, rightMargin, foldBar, bookmarkBar, a
 // The line commands of Edit > Advanced.
 enum class LineCommand { deleteLine, deleteToLineEnd, deleteWordLeft, deleteWordRight, duplicateLine, newLine };
 
+// The kinds of what F4 repeats.
+inline constexpr int32_t repeatInserterItem = 0; // re-run through the inserter's insert action
+inline constexpr int32_t repeatMenuItem = 1;     // re-run as the menu command
+
 // The F4 memory.
 struct RepeatMemory {
   std::string item;         // the command last remembered; empty: none
   uint8_t running = 0;      // bit 0 while Repeat Last re-runs it
   int32_t shiftState = 0;
-  int32_t kind = -1;        // -1 nothing, 0 an inserter item, 1 a menu item
+  int32_t kind = -1;        // -1 nothing, repeatInserterItem or repeatMenuItem
 };
 
 // Whether the F4 tip was offered in this run of the program.
@@ -184,6 +193,11 @@ class EditingModel {
   void insertAndRemember(const std::string &sender, std::u16string_view start, std::u16string_view end,
                          uint32_t flags);
   void rememberForRepeat(const std::string &sender, int32_t shiftState = 0);
+  // An inserter entry was chosen (key names it, also while F4 re-runs it): F4 repeats it from now on; the same entry
+  // twice in a row offers the F4 tip, as a menu command does.
+  void rememberInserterItem(const std::string &key);
+  // An inserter's entries are read anew: a remembered inserter entry is forgotten (F4 has nothing to repeat).
+  void forgetInserterItem();
   // F4.
   void repeatLast();
   const RepeatMemory &repeatMemory() const { return repeat_; }
@@ -248,6 +262,8 @@ class EditingModel {
   // The typing rules of a typed character: false ends the hook at once.
   bool typedCharacterRules(ui::EditorControl *view, char16_t ch);
   std::u16string caseApplied(std::u16string_view text, uint32_t flags) const;
+  // The F4 tip when item is the one remembered and the tip was not offered in this run.
+  void offerRepeatTipFor(const std::string &item);
 
   EditingHost &host_;
   WindowOptions &options_;

@@ -101,6 +101,7 @@ enum panelFlags_t : uint32_t {
 
 // Bits of the Editor\Options word Flags40.
 enum optionsFlags40_t : uint32_t {
+  opt40AutoSaveBeforeUse = 1u << 11, // save without asking before the outside editor or viewer gets the file
   opt40ReopenLastDocuments = 1u << 22,
   opt40MessageLineHighlighting = 1u << 29,
 };

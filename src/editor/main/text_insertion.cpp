@@ -145,20 +145,38 @@ void EditingModel::insertAndRemember(const std::string &sender, std::u16string_v
   rememberForRepeat(sender);
 }
 
+void EditingModel::offerRepeatTipFor(const std::string &item) {
+  if (item == repeat_.item && !repeatTipOffered.exchange(true))
+    host_.offerRepeatTip(u"Did you know? You could have used F4.\n\nUse F4 to repeat the last text insertion, text "
+                         u"selection, or text sort command.",
+                         &options_.tipFlags, tipRepeatLast);
+}
+
 void EditingModel::rememberForRepeat(const std::string &sender, int32_t shiftState) {
   if (sender.empty()) return;
-  if (sender == repeat_.item && !repeatTipOffered.exchange(true))
-    host_.showTip(u"Did you know? You could have used F4.\n\nUse F4 to repeat the last text insertion, text "
-                  u"selection, or text sort command.",
-                  &options_.tipFlags, tipRepeatLast);
+  offerRepeatTipFor(sender);
   repeat_.item = sender;
   repeat_.shiftState = shiftState;
-  repeat_.kind = 1;
+  repeat_.kind = repeatMenuItem;
+}
+
+void EditingModel::rememberInserterItem(const std::string &key) {
+  offerRepeatTipFor(key);
+  repeat_.item = key;
+  repeat_.shiftState = 0;
+  repeat_.kind = repeatInserterItem;
+}
+
+void EditingModel::forgetInserterItem() {
+  if (repeat_.kind != repeatInserterItem) return;
+  repeat_.kind = -1;
+  repeat_.item.clear();
 }
 
 void EditingModel::repeatLast() {
+  static constexpr const char16_t *notAvailable = u"The repeat last text insertion command is not currently available.";
   if (repeat_.kind < 0 || repeat_.item.empty()) {
-    host_.setStatusBarText(u"The repeat last text insertion command is not currently available.", statusRefused);
+    host_.setStatusBarText(notAvailable, statusRefused);
     return;
   }
   options_.tipFlags &= ~static_cast<uint32_t>(tipRepeatLast);
@@ -170,7 +188,13 @@ void EditingModel::repeatLast() {
     Running &operator=(const Running &) = delete;
   } running(repeat_.running);
   const std::string item = repeat_.item; // the re-run command records itself again
-  if (repeat_.kind == 1) host_.runRepeatedCommand(item);
+  if (repeat_.kind == repeatMenuItem) {
+    host_.runRepeatedCommand(item);
+  } else if (repeat_.kind == repeatInserterItem && !host_.runRepeatedInserterItem(item)) {
+    // Its inserter no longer has the entry.
+    forgetInserterItem();
+    host_.setStatusBarText(notAvailable, statusRefused);
+  }
 }
 
 } // namespace mainwin

@@ -192,8 +192,10 @@ int showTipForm(QWidget *owner, const std::u16string &text, uint32_t *flagWord, 
     tip->show();
     return 1;
   }
+  // A tip asked for while this one waits (the owner's timers run meanwhile) replaces it: it is gone by then.
+  const QPointer<TipForm> shown(tip);
   int result = tip->exec();
-  if (owner) delete tip;
+  if (owner) delete shown.data();
   return result;
 }
 

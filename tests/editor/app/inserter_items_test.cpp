@@ -96,6 +96,27 @@ TEST(InserterFiles, ItemsFromTheFileText) {
   }
 }
 
+// Repeat Last names an entry by its inserter's kind and its place; a name whose entry is gone finds nothing.
+TEST(InserterFiles, RepeatKeysNameAnEntryByItsPlace) {
+  std::vector<std::unique_ptr<InserterClass>> inserters;
+  inserters.push_back(inserterOf(wrap("<tag caption=\"a\"/><tag caption=\"b\"/>"), "keys"));
+  ASSERT_EQ(inserters[0]->loadConfiguration(nullptr), inserterload::ok);
+  const InserterItem &second = *(*inserters[0]->items)[1];
+  const std::string key = inserterItemKey(*inserters[0], second);
+  EXPECT_EQ(key, std::to_string(inserterkind::css) + "/1");
+  InserterClass *owner = nullptr;
+  EXPECT_EQ(findInserterItem(inserters, key, &owner), &second);
+  EXPECT_EQ(owner, inserters[0].get());
+  InserterItem stranger;
+  EXPECT_EQ(inserterItemKey(*inserters[0], stranger), "");
+  for (const char *name : {"", "2", "2/", "2/x", "2/1x", "/1", "1/0", "2/2", "2/-1"})
+    EXPECT_EQ(findInserterItem(inserters, name, &owner), nullptr) << name;
+  // Read anew with one entry, the second place is empty.
+  testenv::writeFile(u16::toUtf8(inserters[0]->configurationFile), wrap("<tag caption=\"a\"/>"));
+  ASSERT_EQ(inserters[0]->loadConfiguration(nullptr), inserterload::ok);
+  EXPECT_EQ(findInserterItem(inserters, key, &owner), nullptr);
+}
+
 TEST(InserterFiles, ProgramAttributesKeptAsWritten) {
   auto inserter = inserterOf(wrap("<tag shellexecute=\"run me\" shellparams=\"a;b `c`\" shellflags=\"5\"/>"), "prog");
   ASSERT_EQ(inserter->loadConfiguration(nullptr), inserterload::ok);

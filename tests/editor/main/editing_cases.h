@@ -92,6 +92,14 @@ class Host : public mainwin::EditingHost {
     reruns.push_back(command);
     if (rerun) rerun(command);
   }
+  // The inserter entries that still exist, by key; a re-run one records itself again, as the window's does.
+  std::set<std::string> inserterItems;
+  bool runRepeatedInserterItem(const std::string &key) override {
+    if (!inserterItems.count(key)) return false;
+    reruns.push_back(key);
+    if (rerun) rerun(key);
+    return true;
+  }
   int64_t endTagAnswer(std::u16string_view name) override {
     std::u16string lower(name);
     for (char16_t &unit : lower) unit = static_cast<char16_t>(unit >= u'A' && unit <= u'Z' ? unit + 32 : unit);

@@ -82,6 +82,57 @@ TEST(EditingModelTest, RepeatTipWaitsForItsBit) {
   EXPECT_TRUE(mainwin::repeatTipWasOffered());
 }
 
+// An inserter entry chosen from its menu is what F4 repeats; choosing it twice offers the tip once, and F4 itself never.
+TEST(EditingModelTest, RepeatLastOfAnInserterEntry) {
+  mainwin::resetRepeatTipForTests();
+  Bench b(makeBuffer);
+  b.options.tipFlags = mainwin::tipRepeatLast;
+  b.host.inserterItems = {"8192/0", "8192/1"};
+  b.host.rerun = [&](const std::string &key) { b.model.rememberInserterItem(key); };
+  b.model.rememberInserterItem("8192/0");
+  b.model.rememberInserterItem("8192/1");
+  EXPECT_TRUE(b.host.tips.empty()) << "two different entries";
+  b.model.rememberInserterItem("8192/1");
+  EXPECT_EQ(b.host.tips.size(), 1u) << "the same entry twice in a row";
+  b.model.rememberInserterItem("8192/1");
+  EXPECT_EQ(b.host.tips.size(), 1u) << "once per run";
+  EXPECT_EQ(b.model.repeatMemory().kind, mainwin::repeatInserterItem);
+
+  b.model.repeatLast();
+  EXPECT_EQ(b.host.reruns, std::vector<std::string>{"8192/1"});
+  EXPECT_EQ(b.options.tipFlags & mainwin::tipRepeatLast, 0u);
+  EXPECT_EQ(b.model.repeatMemory().running, 0);
+
+  // A menu command replaces the entry; forgetting inserter entries then leaves the command.
+  b.model.rememberForRepeat("TagsBoldClick");
+  b.model.forgetInserterItem();
+  EXPECT_EQ(b.model.repeatMemory().item, "TagsBoldClick");
+  // An inserter's reload forgets its entry: F4 has nothing to repeat.
+  b.model.rememberInserterItem("8192/0");
+  b.model.forgetInserterItem();
+  b.model.repeatLast();
+  EXPECT_EQ(narrow(b.host.lastStatus()), "The repeat last text insertion command is not currently available.");
+  // An entry that is gone by the time F4 is pressed is forgotten with the same answer.
+  b.model.rememberInserterItem("8192/5");
+  b.host.status.clear();
+  b.model.repeatLast();
+  EXPECT_EQ(narrow(b.host.lastStatus()), "The repeat last text insertion command is not currently available.");
+  EXPECT_EQ(b.model.repeatMemory().kind, -1);
+  EXPECT_EQ(b.host.reruns.size(), 1u);
+}
+
+TEST(EditingModelTest, TheRepeatTipIsNotShownOnceF4WasUsed) {
+  mainwin::resetRepeatTipForTests();
+  Bench b(makeBuffer);
+  b.options.tipFlags = mainwin::tipRepeatLast;
+  b.host.inserterItems = {"1/3"};
+  b.model.rememberInserterItem("1/3");
+  b.model.repeatLast();
+  b.model.rememberInserterItem("1/3");
+  b.model.rememberInserterItem("1/3");
+  EXPECT_TRUE(b.host.tips.empty());
+}
+
 TEST(EditingModelTest, TagCommandsChooseTheirForm) {
   struct Case {
     const char *what;

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,18 @@ TEST(TipView, ModelessTipsWithoutOwnerReplaceEachOther) {
   ASSERT_NE(ui::TipForm::current(), nullptr);
   EXPECT_EQ(ui::TipForm::current()->findChild<QPlainTextEdit *>("TipTextBox")->toPlainText(), "Second.");
   EXPECT_FALSE(ui::TipForm::placementRecord().view().empty());
+  delete ui::TipForm::current();
+}
+
+// A tip asked for while a modal tip with an owner waits replaces it; the waiting call then ends without touching
+// the window that is gone.
+TEST(TipView, AModalTipReplacedWhileItWaitsEndsCleanly) {
+  QWidget owner;
+  uint32_t flags = 0x3FFFFFFF;
+  QTimer::singleShot(0, [&] { ui::showTipForm(nullptr, u"Second.", &flags, 0x2, ui::tipForce); });
+  EXPECT_EQ(ui::showTipForm(&owner, u"First.", &flags, 0x2, ui::tipForce), QDialog::Rejected);
+  ASSERT_NE(ui::TipForm::current(), nullptr);
+  EXPECT_EQ(ui::TipForm::current()->findChild<QPlainTextEdit *>("TipTextBox")->toPlainText(), "Second.");
   delete ui::TipForm::current();
 }
 

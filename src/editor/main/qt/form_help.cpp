@@ -9,6 +9,9 @@
 
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_utilities.h"
+#include "editor/app/qt/editor_utilities_qt.h"
+#include "editor/app/startup_tips.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/main_form.h"
@@ -40,6 +43,9 @@ FormHelp::FormHelp(TBRDQEForm &form) : QObject(&form), form_(form) {
     if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"getting_started.htm", 0);
   });
   form.setHandler(cmd::openDynamicHelp, [this] { openDynamicHelp(); });
+  // The series even when tips at start are switched off, activated.
+  form.setHandler(cmd::helpStartupTips,
+                  [this] { showStartupTip(&form_, startupTips(), tipflag::always | tipflag::activated); });
   form.setHandler(cmd::toolsHelp, [this] {
     const EngineApi &engine = editorEngine();
     if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"tools.htm", 0);

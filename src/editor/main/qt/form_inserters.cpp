@@ -11,6 +11,7 @@
 #include "editor/app/qt/inserter_toolbars.h"
 #include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/main_form_editing.h"
 
 namespace {
 
@@ -64,10 +65,14 @@ void TBRDQEForm::buildInserters() {
   // An entry's own commands: open the inserter's file in a tab, or reread it (once the menu that ran the entry has
   // closed, since the reload frees the bar); an entry that closes its inserter; every other entry inserts its text
   // (form_tools.h).
+  // Every chosen entry becomes what F4 repeats (F4's own re-run comes through here as well).
   inserterBars_->setEntryHandler([this](InserterClass &inserter, InserterItem &item) {
+    if (editing_) editing_->model().rememberInserterItem(inserterItemKey(inserter, item));
     if (item.command == insertercommand::openFile) {
       openFile(qtext(inserter.configurationFile));
     } else if (item.command == insertercommand::reload) {
+      // The reload frees the entries, the remembered one among them.
+      if (editing_) editing_->model().forgetInserterItem();
       QTimer::singleShot(0, inserterBars_, [this, &inserter] { inserterBars_->reload(inserter); });
     } else if (item.command > 0) {
       // Other commands do nothing.

@@ -8,6 +8,8 @@
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/main_window_services.h"
+#include "editor/app/qt/editor_utilities_qt.h"
+#include "editor/app/startup_tips.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_help_commands.h"
@@ -72,9 +74,7 @@ void FormInternalCommands::maximiseWebBrowserPanel() { showNotBuiltBox(u"the int
 
 void FormInternalCommands::toggleWebBrowser(int32_t) { showNotBuiltBox(u"the integrated web browser"); }
 
-void FormInternalCommands::showStartupTip() {
-  // The start-up tips' texts do not exist yet: the tip window is not shown at start.
-}
+void FormInternalCommands::showStartupTip() { ::showStartupTip(&form_, startupTips(), 0); }
 
 void FormInternalCommands::showInterfaceTip(std::u16string_view text, uint32_t bit) {
   form_.showTip(text, &form_.model().options().tipFlags, bit);

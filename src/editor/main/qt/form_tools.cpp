@@ -28,12 +28,12 @@
 #include "editor/main/editing_model.h"
 #include "editor/main/inserter_insert.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/outside_use.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_help.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/main_form_editing.h"
-#include "platform/dialog.h"
 #include "platform/process.h"
 #include "platform/shell_open.h"
 #include "platform/system_info.h"
@@ -267,21 +267,8 @@ std::u16string FormTools::outsideEditor() const {
 }
 
 bool FormTools::askSaveBeforeUse(fileinfoclass *document, std::u16string_view reason) {
-  if (!document->file.path.empty() && !document->isModified()) return true;
-  dialog::TaskDialogRequest request;
-  request.title = u"Brindle: Save Document Now?";
-  request.mainInstruction = u"Save document now?";
-  std::u16string name;
-  document->getNameString(name, namestring::fullName);
-  request.content = name + u" must be saved" + std::u16string(reason) + u".\n\nDo you want to save this document now?";
-  request.footer = u"Automatic saving can be enabled in the Editor Options so that this question is not asked.";
-  request.icon = dialog::TaskIcon::question;
-  request.customButtons = {u"&Save", u"Do&n't Save"};
-  request.defaultButton = dialog::firstCustomButton;
-  dialog::TaskDialogAnswer answer;
-  if (!dialog::taskDialog(request, answer) || answer.button != dialog::firstCustomButton) return false;
-  form_.runCommand(cmd::fileSave);
-  return !document->file.path.empty() && !document->isModified();
+  return mainwin::askSaveBeforeUse(*document, reason, form_.model().options().optionsFlags40,
+                                   [this](fileinfoclass &) { form_.runCommand(cmd::fileSave); });
 }
 
 void FormTools::editWithOutsideEditor() {
@@ -308,16 +295,17 @@ void FormTools::editWithOutsideEditor() {
 void FormTools::viewExternal() {
   if (!form_.model().ready) return;
   fileinfoclass *document = form_.currentFileInfo();
-  if (document == nullptr || !askSaveBeforeUse(document, u" before viewing")) return;
-  const std::u16string &path = document->file.path;
-  const size_t slash = path.rfind(u'/');
-  if (path.find(u'.', slash == std::u16string::npos ? 0 : slash) == std::u16string::npos) {
+  if (document == nullptr) return;
+  const ExternalView step = prepareExternalView(*document, form_.model().options().optionsFlags40,
+                                                [this](fileinfoclass &) { form_.runCommand(cmd::fileSave); });
+  if (step == ExternalView::needsExtension) {
     form_.messageBox(u"This file must have a file extension before the system knows how to view it with an external "
                      u"viewer.",
                      u"Brindle: File Extension Required", boxInformation, u"A file extension is required.", nullptr);
     return;
   }
-  if (shellopen::openDocument(path) != shellopen::Outcome::opened)
+  if (step != ExternalView::open) return;
+  if (shellopen::openDocument(document->file.path) != shellopen::Outcome::opened)
     form_.setStatusBarText(u"The document could not be opened with the system's viewer.", statusError);
 }
 
@@ -400,6 +388,9 @@ void FormTools::insertInserterEntry(InserterItem &entry) {
     return;
   }
   if (plan.insert && view != nullptr) {
+    // A document that has no encoding yet is written in UTF-8 from now on.
+    if ((entry.flags & entryUtf8CodePage) != 0)
+      if (fileinfoclass *document = form_.currentFileInfo()) document->setCodePage(codePageUtf8, false);
     LinePair lines;
     const bool perLine = entry.extra && (!entry.extra->prependEachLine.empty() || !entry.extra->appendEachLine.empty());
     if (perLine) lines = {entry.extra->prependEachLine, entry.extra->appendEachLine};

@@ -1109,6 +1109,8 @@ std::unique_ptr<fileinfoclass> TBRDQEForm::exchangeDocumentState(fileinfoclass &
 }
 
 void TBRDQEForm::shutdownWork(ShutdownWork work) {
+  // A tip without owner would outlive the window.
+  if (work == ShutdownWork::closeTipWindow) delete ui::TipForm::current();
   if (panels_ && work == ShutdownWork::takePlacement) panels_->takePlacement();
   if (panels_ && work == ShutdownWork::saveToolBars) panels_->saveBarsLayout();
   // The option words the window changed go back into the settings records before they are written.

@@ -13,11 +13,15 @@
 #include <QRegularExpressionValidator>
 
 #include "editor/app/editing_queries.h"
+#include "editor/app/focus_line_timers.h"
+#include "editor/app/inserter_items.h"
+#include "editor/app/qt/inserter_toolbars.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "ui/qt/text_controls.h"
+#include "ui/qt/tip_view.h"
 
 namespace {
 
@@ -229,8 +233,21 @@ void MainFormEditing::showTip(std::u16string_view text, uint32_t *flagWord, uint
   form_.showTip(text, flagWord, bit);
 }
 
+void MainFormEditing::offerRepeatTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) {
+  ui::showTipForm(nullptr, std::u16string(text), flagWord, bit, 0);
+}
+
 void MainFormEditing::runRepeatedCommand(const std::string &command) {
   form_.runCommand(commandName(command));
+}
+
+bool MainFormEditing::runRepeatedInserterItem(const std::string &key) {
+  InserterToolbars *bars = form_.inserters();
+  InserterClass *inserter = nullptr;
+  InserterItem *item = bars ? findInserterItem(bars->inserters(), key, &inserter) : nullptr;
+  if (!item || !bars->entryHandler()) return false;
+  bars->entryHandler()(*inserter, *item);
+  return true;
 }
 
 int64_t MainFormEditing::endTagAnswer(std::u16string_view name) { return elementEndTagAnswer(name); }

@@ -38,7 +38,9 @@ class MainFormEditing : public mainwin::EditingHost {
                   std::u16string_view mainInstruction) override;
   void beep() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
+  void offerRepeatTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   void runRepeatedCommand(const std::string &command) override;
+  bool runRepeatedInserterItem(const std::string &key) override;
   int64_t endTagAnswer(std::u16string_view name) override;
   bool chooseColour(uint32_t &rgb) override;
   std::u16string defaultDatePicture() override;

@@ -26,12 +26,17 @@
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/inserter_items.h"
+#include "editor/app/main_window_services.h"
 #include "editor/app/qt/inserter_toolbars.h"
+#include "editor/app/fileinfoclass.h"
+#include "editor/main/command_ids.h"
+#include "editor/main/editing_model.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
 
 #ifdef BRD_ENGINE_DIR
@@ -77,6 +82,16 @@ protected:
       testenv::writeFile(data + "/" + name, testenv::readFile(std::string(BRD_DATA_DIR) + "/inserters/" + name));
   }
 
+  // The user inserter read anew from a file of the given entries, all in the menu "Mine"; that menu's button.
+  QToolButton *userEntries(const std::string &tags) {
+    InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+    if (!user) return nullptr;
+    testenv::writeFile(u16::toUtf8(user->configurationFile),
+                       "<qnbtaginserterconfiguration>" + tags + "</qnbtaginserterconfiguration>");
+    window_->inserters()->reload(*user);
+    auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
+    return button && button->menu() ? button : nullptr;
+  }
   QToolBar *bar(int32_t kind) const { return window_->inserters() ? window_->inserters()->toolbarOf(kind) : nullptr; }
   bool barShown(int32_t kind) const {
     QToolBar *found = bar(kind);
@@ -212,16 +227,10 @@ TEST_F(InserterBars, AllShowsTheFiveBarsAndNoneHidesThem) {
 
 TEST_F(InserterBars, ChoosingAnEntryInsertsItsText) {
   start(false, allInserters);
-  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
-  ASSERT_TRUE(user);
-  testenv::writeFile(u16::toUtf8(user->configurationFile),
-                     "<qnbtaginserterconfiguration><tag caption=\"Bold\" inserttext=\"&lt;b&gt;|&lt;/b&gt;\" menu=\"Mine\"/>"
-                     "<tag caption=\"Nothing\" inserttext=\"\" menu=\"Mine\"/>"
-                     "<tag caption=\"Break\" inserttext=\"&lt;br&gt;\" flags=\"64\" menu=\"Mine\"/>"
-                     "</qnbtaginserterconfiguration>");
-  window_->inserters()->reload(*user);
-  auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
-  ASSERT_TRUE(button && button->menu() && button->menu()->actions().size() == 3);
+  QToolButton *button = userEntries("<tag caption=\"Bold\" inserttext=\"&lt;b&gt;|&lt;/b&gt;\" menu=\"Mine\"/>"
+                                     "<tag caption=\"Nothing\" inserttext=\"\" menu=\"Mine\"/>"
+                                     "<tag caption=\"Break\" inserttext=\"&lt;br&gt;\" flags=\"64\" menu=\"Mine\"/>");
+  ASSERT_TRUE(button && button->menu()->actions().size() == 3);
   QPlainTextEdit *view = window_->currentEditView();
   view->setPlainText(QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\nword"));
   QTextCursor cursor = view->textCursor();
@@ -241,6 +250,50 @@ TEST_F(InserterBars, ChoosingAnEntryInsertsItsText) {
   view->setTextCursor(cursor);
   button->menu()->actions()[2]->trigger();
   EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("<br />"))) << view->toPlainText().toStdString();
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// The same entry chosen twice offers the F4 tip (a window of its own, without owner); F4 then inserts the entry once
+// more. An entry with flag 0x100 gives a document without an encoding UTF-8.
+TEST_F(InserterBars, F4RepeatsAnEntryAndTheSecondChoiceOffersTheTip) {
+  start(false, allInserters);
+  mainwin::resetRepeatTipForTests();
+  globals_->vol.firstIdleStepDone = 1;
+  window_->model().options().tipFlags |= mainwin::tipRepeatLast;
+  QToolButton *button = userEntries("<tag caption=\"Item\" inserttext=\"&lt;li&gt;\" menu=\"Mine\"/>"
+                                     "<tag caption=\"Utf8\" inserttext=\"&#233;\" flags=\"256\" menu=\"Mine\"/>");
+  ASSERT_TRUE(button && button->menu()->actions().size() == 2);
+  QAction *item = button->menu()->actions()[0];
+  window_->runCommand(mainwin::cmd::fileNew);
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setFocus();
+  item->trigger();
+  EXPECT_EQ(ui::TipForm::current(), nullptr);
+  item->trigger();
+  ui::TipForm *tip = ui::TipForm::current();
+  ASSERT_NE(tip, nullptr) << "the second choice in a row offers the tip";
+  EXPECT_EQ(tip->parentWidget(), nullptr);
+  EXPECT_FALSE(tip->isModal());
+  EXPECT_TRUE(tip->findChild<QPlainTextEdit *>(QStringLiteral("TipTextBox"))
+                  ->toPlainText()
+                  .startsWith(QStringLiteral("Did you know? You could have used F4.")));
+  EXPECT_FALSE(ui::screenshot(*tip, QStringLiteral("inserter_f4_tip")).isEmpty());
+  // The closing editor closes it.
+  window_->shutdownWork(MainWindowServices::ShutdownWork::closeTipWindow);
+  EXPECT_EQ(ui::TipForm::current(), nullptr);
+  view->setFocus();
+  window_->runCommand(mainwin::cmd::tagsRepeatLast);
+  EXPECT_EQ(view->toPlainText(), QStringLiteral("<li><li><li>"));
+  EXPECT_EQ(window_->model().options().tipFlags & mainwin::tipRepeatLast, 0u) << "F4 was used";
+  item->trigger();
+  EXPECT_EQ(ui::TipForm::current(), nullptr) << "once per run";
+
+  fileinfoclass *document = window_->currentFileInfo();
+  ASSERT_TRUE(document);
+  ASSERT_EQ(document->file.copyCodePage, -1);
+  button->menu()->actions()[1]->trigger();
+  EXPECT_EQ(document->file.copyCodePage, 65001);
+  EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("\u00e9")));
   EXPECT_TRUE(boxes_.shown.empty());
 }
 

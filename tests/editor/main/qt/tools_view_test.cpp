@@ -4,6 +4,7 @@
 // and over every action of the window: an enabled menu item runs something, and no two visible items share a key.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -29,8 +30,11 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_test_support.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/startup_tips.h"
 #include "editor/main/command_table.h"
+#include "editor/main/main_window_ids.h"
 #include "editor/main/qt/batch_wizard_binding.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_drop_log.h"
@@ -51,6 +55,7 @@
 #include "editor/main/qt/results_window.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -241,6 +246,74 @@ TEST_F(ToolsMenu, ViewLogWithoutALogFileShowsTheBoxAndOpensNoTab) {
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].title, u"Brindle: No Log File On Disk");
   EXPECT_EQ(window_->documents().documents().size(), documents);
+}
+
+// With automatic saving on, the outside editor gets a modified document saved first, without a question; without it
+// the question comes first.
+TEST_F(ToolsMenu, AutomaticSavingSavesBeforeTheOutsideEditorWithoutAsking) {
+  start(false);
+  const std::string folder = testenv::freshDir("tools-auto-save");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<p>x</p>\n")), 0);
+  globals_->viewSettings->ultraEditPath.setString(u"/no/such/folder/uedit64");
+  window_->currentEditView()->selectAll();
+  window_->currentEditView()->insertPlainText("<p>changed</p>");
+  ASSERT_TRUE(window_->currentFileInfo()->isModified());
+  boxes_.answers = {dialog::firstCustomButton + 1}; // "Do&n't Save"
+  window_->runCommand(cmd::editWithUltraEdit);
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Save Document Now?");
+  EXPECT_EQ(testenv::readFile(folder + "/page.html"), "<p>x</p>\n");
+
+  boxes_.shown.clear();
+  window_->model().options().optionsFlags40 |= opt40AutoSaveBeforeUse;
+  window_->runCommand(cmd::editWithUltraEdit);
+  EXPECT_FALSE(window_->currentFileInfo()->isModified());
+  EXPECT_NE(testenv::readFile(folder + "/page.html").find("<p>changed</p>"), std::string::npos);
+  ASSERT_EQ(boxes_.shown.size(), 1u) << "no question, only the failure of the missing program";
+  EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open With UltraEdit/UEStudio");
+}
+
+// Help > Startup Tips shows the series even with tips at start switched off, going on from the tip shown last time;
+// where the user stopped goes back into the options. The first run's queued command shows it only while tips at start
+// are on and the start was not quiet.
+TEST_F(ToolsMenu, StartupTipsFromTheHelpMenuAndAtTheFirstStart) {
+  start(false);
+  const std::vector<std::u16string> &tips = startupTips();
+  ASSERT_GE(tips.size(), 8u);
+  for (const std::u16string &tip : tips) EXPECT_FALSE(tip.empty());
+  globals_->options->tipFlags &= ~tipsAtStartup;
+  globals_->options->tipCurrentIndex = 2;
+  window_->runCommand(cmd::helpStartupTips);
+  auto *tip = ui::TipForm::current();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->windowTitle().toStdU16String(), u"Tip #4 of " + u16::fromUtf8(std::to_string(tips.size())));
+  EXPECT_EQ(tip->findChild<QPlainTextEdit *>(QStringLiteral("TipTextBox"))->toPlainText().toStdU16String(), tips[3]);
+  EXPECT_FALSE(ui::screenshot(*tip, QStringLiteral("startup-tips")).isEmpty());
+  tip->findChild<QCheckBox *>(QStringLiteral("NotAgainCheckBox"))->setChecked(true);
+  tip->nextTip();
+  tip->accept();
+  QApplication::processEvents();
+  EXPECT_EQ(globals_->options->tipCurrentIndex, 4);
+  EXPECT_NE(globals_->options->tipFlags & tipsAtStartup, 0u) << "the check box switched tips at start on";
+
+  struct Case {
+    const char *what;
+    bool on, quiet, shown;
+  };
+  const Case cases[] = {{"on", true, false, true}, {"switched off", false, false, false},
+                        {"a quiet start", true, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    delete ui::TipForm::current();
+    globals_->options->tipFlags = c.on ? globals_->options->tipFlags | tipsAtStartup
+                                       : globals_->options->tipFlags & ~tipsAtStartup;
+    globals_->vol.setState(volatileclass::stateQuietStart, c.quiet);
+    window_->model().queue().queueCommand(cmdShowStartupTips, u"", editor::queueInternal);
+    window_->model().runIdle();
+    EXPECT_EQ(ui::TipForm::current() != nullptr, c.shown);
+  }
+  delete ui::TipForm::current();
 }
 
 #ifdef BRD_ENGINE_DIR
