@@ -83,7 +83,7 @@ TEST(SaveBeforeOutsideUse, TheOutsideEditorsQuestion) {
     questions.save = c.given.answerSave;
     Document d(c.given.file, c.given.modified);
     d.saveWorks = c.given.saveWorks;
-    const uint32_t flags40 = c.given.autoSave ? opt40AutoSaveBeforeUse : 0;
+    const uint32_t flags40 = c.given.autoSave ? uint32_t{opt40AutoSaveBeforeUse} : 0u;
     EXPECT_EQ(askSaveBeforeUse(d.document, u" before editing in UltraEdit", flags40, d.save()), c.current);
     EXPECT_EQ(static_cast<int>(questions.asked.size()), c.questions);
     EXPECT_EQ(d.saves, c.saves);
@@ -135,7 +135,7 @@ TEST(SaveBeforeOutsideUse, TheExternalViewersSteps) {
     questions.tick = c.given.tick;
     Document d(c.given.file, c.given.modified);
     d.saveWorks = c.given.saveWorks;
-    uint32_t flags40 = c.given.autoSave ? opt40AutoSaveBeforeUse : 0;
+    uint32_t flags40 = c.given.autoSave ? uint32_t{opt40AutoSaveBeforeUse} : 0u;
     EXPECT_EQ(prepareExternalView(d.document, flags40, d.save()), c.step);
     EXPECT_EQ(static_cast<int>(questions.asked.size()), c.questions);
     EXPECT_EQ(d.saves, c.saves);

@@ -584,8 +584,9 @@ TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
   other->trigger();
   QMenu *profiles = window_->menu(MenuId::toolsTidyProfiles);
   emit profiles->aboutToShow();
-  for (QAction *item : profiles->actions())
+  for (QAction *item : profiles->actions()) {
     if (item->isCheckable()) EXPECT_EQ(item->isChecked(), item->text() == other->text()) << item->text().toStdString();
+  }
 
   // The help opens through the desktop's opener: a stand-in on the search path writes down what it is given.
   const std::string bin = testenv::freshDir("tools-tidy-help");
