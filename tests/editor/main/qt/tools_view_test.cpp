@@ -585,7 +585,9 @@ TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
   QMenu *profiles = window_->menu(MenuId::toolsTidyProfiles);
   emit profiles->aboutToShow();
   for (QAction *item : profiles->actions()) {
-    if (item->isCheckable()) EXPECT_EQ(item->isChecked(), item->text() == other->text()) << item->text().toStdString();
+    if (item->isCheckable()) {
+      EXPECT_EQ(item->isChecked(), item->text() == other->text()) << item->text().toStdString();
+    }
   }
 
   // The help opens through the desktop's opener: a stand-in on the search path writes down what it is given.
