@@ -366,8 +366,9 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
   int64_t index = findIndexedName(name, hash);
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
+    const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
-    entry.name = pooledName(name);
+    entry.name = custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name : pooledName(name);
     entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
@@ -723,7 +724,9 @@ void StructureStore::addCustomElement(const StrStoreEx &name) {
   } else {
     const auto index = static_cast<int64_t>(customElements->size());
     CustomElement &element = customElements->emplace_back();
-    element.name = pooledName(name.view());
+    const int64_t number = findName(name.view());
+    const PooledName *counted = number >= 0 ? &nameCounts_[static_cast<uint64_t>(number)].name : nullptr;
+    element.name = counted && counted->view() == name.view() ? *counted : pooledName(name.view());
     element.useCount = 1;
     customIndex_.insert(hashUnitWords(name.view()), index);
   }
