@@ -366,6 +366,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
   int64_t index = findIndexedName(name, hash);
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
+    // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
     const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
     entry.name = custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name : pooledName(name);
@@ -724,9 +725,7 @@ void StructureStore::addCustomElement(const StrStoreEx &name) {
   } else {
     const auto index = static_cast<int64_t>(customElements->size());
     CustomElement &element = customElements->emplace_back();
-    const int64_t number = findName(name.view());
-    const PooledName *counted = number >= 0 ? &nameCounts_[static_cast<uint64_t>(number)].name : nullptr;
-    element.name = counted && counted->view() == name.view() ? *counted : pooledName(name.view());
+    element.name = pooledName(name.view());
     element.useCount = 1;
     customIndex_.insert(hashUnitWords(name.view()), index);
   }

@@ -391,8 +391,8 @@ TEST(StructureStore, ManyCustomElementNamesInTwoSpellingsKeepTheirOwnEntriesAndC
   EXPECT_EQ(run.store->firstCustomElement.line, 1);
 }
 
-// A custom name and the count entry of an element name spelt the same keep one copy of the name: each reads its own
-// name whichever came first, also where the two differ in case (the count entry keeps the first spelling met).
+// A count entry made after a custom name spelt the same reads that name's copy: each reads its own name whichever
+// came first, also where the two differ in case (the count entry keeps the first spelling met).
 TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
   StructureRun run;
   struct Step {
