@@ -366,8 +366,10 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
   int64_t index = findIndexedName(name, hash);
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
+    // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
+    const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
-    entry.name = pooledName(name);
+    entry.name = custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name : pooledName(name);
     entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;

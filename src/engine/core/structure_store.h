@@ -192,7 +192,7 @@ public:
   PointerArrayManagerT<StrStoreEx> styleSources; // owning
   // Custom element names with their use counts, and the location of the first one; made on first use. A document
   // has one per distinct custom name: the name's units lie in the store's pool of names (as those of the count
-  // entries), and the records grow by blocks.
+  // entries; a count entry made after a custom name spelt the same reads that copy), and the records grow by blocks.
   struct CustomElement {
     PooledName name; // as written
     int64_t useCount = 0;

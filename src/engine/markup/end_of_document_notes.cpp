@@ -147,6 +147,48 @@ void vendorNote(ValEngine &engine, int64_t value, const char16_t *one, const cha
        standards ? storeError : storeMessage, markupids::categoryNotStandard, text);
 }
 
+// The note's text of the custom elements used: their names with their use counts, with the explanation when the
+// output shows extended information. The names are written straight into the message's place for them, in a block
+// of the text's size (the sentence's and the pattern's own units measured once), so that a document of many distinct
+// names holds the text once, and once only while the message takes it over.
+StrStore customElementsNote(ValEngine &engine, const BlockArray<StructureStore::CustomElement> &elements) {
+  const int64_t count = static_cast<int64_t>(elements.size());
+  const char16_t *pattern =
+      markupMessage(count == 1 ? MarkupMessage::customElementFound : MarkupMessage::customElementsFound).text;
+  StrStore explanation;
+  if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo))
+    documentServices().getValueString(*engine.interpreter, explanation, 55);
+  StrStore probe;
+  appendMarkupText(MarkupSentence::customElementUses, {}, probe);
+  const size_t perName = static_cast<size_t>(probe.length);
+  probe.clear();
+  appendMessageText(pattern, {NumberArg(count)}, probe);
+  size_t size = static_cast<size_t>(probe.length) + 1 + 2 * (elements.size() - 1); // ", " between the names
+  for (size_t i = 0; i < elements.size(); ++i)
+    size += elements[i].name.length + std::u16string_view(NumberArg(elements[i].useCount)).size() + perName;
+  if (!explanation.isEmpty()) size += explanation.length + (explanation.string[0] == u' ' ? 0 : 1); // its blank
+  probe = StrStore();
+  StrStore text;
+  text.reserve(size);
+  appendTemplate(
+      pattern, text, [](char16_t field) { return field >= u'1' && field <= u'3'; },
+      [&](char16_t field, StrStore &to) {
+        if (field == u'1') {
+          const NumberArg number(count);
+          const std::u16string_view digits = number;
+          to.appendChars(digits.data(), digits.size());
+        } else if (field == u'2') {
+          for (size_t i = 0; i < elements.size(); ++i) {
+            if (i > 0) to.appendText(u", ");
+            appendMarkupText(MarkupSentence::customElementUses,
+                             {elements[i].name.view(), NumberArg(elements[i].useCount)}, to);
+          }
+        }
+      });
+  text.appendWord(explanation);
+  return text;
+}
+
 } // namespace
 
 void checkSkipLinks(ValEngine &engine) {
@@ -186,23 +228,7 @@ void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine) {
   const StructureStore *structure = engine.structure();
   if (engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) && structure &&
       structure->customElements && !structure->customElements->empty()) {
-    const auto &elements = *structure->customElements;
-    const int64_t count = static_cast<int64_t>(elements.size());
-    StrStore list;
-    for (size_t i = 0; i < elements.size(); ++i) {
-      if (i > 0) list.appendText(u", ");
-      appendMarkupText(MarkupSentence::customElementUses,
-                       {elements[i].name.view(), NumberArg(static_cast<int64_t>(elements[i].useCount))}, list);
-    }
-    StrStore text;
-    appendMarkupText(count == 1 ? MarkupMessage::customElementFound : MarkupMessage::customElementsFound,
-                     {NumberArg(count), list.view()}, text);
-    list = StrStore(); // the list is in the text: its block goes before the message is made
-    if (engine.settingsFlag(settings::outputFlags, settings::showExtendedInfo)) {
-      StrStore explanation;
-      documentServices().getValueString(*engine.interpreter, explanation, 55);
-      if (!explanation.isEmpty()) text.appendWord(explanation);
-    }
+    StrStore text = customElementsNote(engine, *structure->customElements);
     const Location where = structure->firstCustomElement;
     note(engine, program_messages::deliver, markupids::idUnknownCustomElements, storeWarning,
          markupids::categoryCompat, std::move(text), &where);

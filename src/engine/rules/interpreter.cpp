@@ -120,10 +120,10 @@ void InterpreterW::dropScratchPayload(VarStore &value) noexcept {
   if (value.text) reduceScratchText(value);
 }
 
-void InterpreterW::reduceScratchText(VarStore &value) noexcept {
+void InterpreterW::reduceScratchText(StrStore &text) noexcept {
   try {
-    value.text->unAllocate(0);
+    text.unAllocate(0);
   } catch (const std::exception &) {
-    value.text->clear(); // a block that cannot be reduced is kept
+    text.clear(); // a block that cannot be reduced is kept
   }
 }

@@ -347,9 +347,15 @@ public:
   // The UTF-8 bytes of the document before the scanner's position, counted only as far as a comparison with 1024
   // needs.
   int64_t getByteOffsetInFirst1024();
-  // A scratch string of the pool (ObjectPool::acquire); give it back with releaseScratchString.
+  // A scratch string of the pool (ObjectPool::acquire); give it back with releaseScratchString, which reduces a
+  // large text block (as releaseScratchValue does) so that the pool does not keep the largest text it ever saw.
   StrStore &acquireScratchString();
-  void releaseScratchString() { --scratchStrings.nextFree; }
+  void releaseScratchString() noexcept {
+    ScratchStringPool &pool = scratchStrings;
+    if (pool.nextFree == 0) return; // the pool was freed while the string was out
+    StrStore &text = *pool.strings[static_cast<uint64_t>(--pool.nextFree)];
+    if (text.capacity > StrStore::shrinkThreshold) reduceScratchText(text);
+  }
   // A scratch value of the pool, undefined with an empty text; give it back with releaseScratchValue (ScratchValue
   // pairs the two).
   VarStore &acquireScratchValue() {
@@ -398,7 +404,8 @@ private:
   VarStore &growScratchValues();
   // releaseScratchValue for a value that holds a container, and for a value with a large text block.
   void dropScratchPayload(VarStore &value) noexcept;
-  void reduceScratchText(VarStore &value) noexcept;
+  void reduceScratchText(VarStore &value) noexcept { reduceScratchText(*value.text); }
+  void reduceScratchText(StrStore &text) noexcept;
   // Frees what the interpreter owns (shared by the destructor and destroy); the variables only when keepUsable (the
   // destructor leaves them to their store's destructor).
   void freeOwned(bool keepUsable);

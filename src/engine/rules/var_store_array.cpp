@@ -101,26 +101,34 @@ struct KeyByElement {
 };
 
 // Both directions between member names and elements, for arrays with many names. The slots point to the keys, whose
-// names, name hashes and indexes stay unchanged while the keys live.
+// names, name hashes and indexes stay unchanged while the keys live. The direction from elements is made at its
+// first need: most arrays name their elements in order (name i names element i), and for those keyOfElement finds
+// the key by its place in the names without it.
 struct VarStoreNameIndex {
   KeySlots<KeyByName> byName;
   KeySlots<KeyByElement> byElement;
+  bool byElementMade = false;
 
-  void reserve(size_t n) {
-    byName.reserve(n);
-    byElement.reserve(n);
-  }
+  void reserve(size_t n) { byName.reserve(n); }
   void add(VarStoreKey *key) {
     key->nameHash = KeyByName::hashOf(key->name.view());
     byName.add(key);
-    byElement.add(key);
+    if (byElementMade) byElement.add(key);
   }
   void erase(const VarStoreKey *key) {
     byName.erase(key);
-    byElement.erase(key);
+    if (byElementMade) byElement.erase(key);
   }
   VarStoreKey *findName(std::u16string_view name) const { return byName.find(name, KeyByName::hashOf(name)); }
-  VarStoreKey *findElement(int64_t index) const { return byElement.find(index, KeyByElement::hashOf(index)); }
+  // The key of element index among names (the keys this index holds).
+  VarStoreKey *findElement(int64_t index, const PointerArrayManagerT<VarStoreKey> &names) {
+    if (!byElementMade) {
+      byElement.reserve(names.inarray);
+      for (uint64_t i = 0; i < names.inarray; ++i) byElement.add(names[i]);
+      byElementMade = true;
+    }
+    return byElement.find(index, KeyByElement::hashOf(index));
+  }
 };
 
 // The first position of each element text by the hash of the text, over the positions 0 .. covered - 1: one table
@@ -345,7 +353,10 @@ int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
 const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   if (!names) return nullptr;
   if (nameIndex) {
-    return nameIndex->findElement(n);
+    // Name n names element n when the names were given in the elements' order (each names one element).
+    if (n >= 0 && static_cast<uint64_t>(n) < names->inarray && (*names)[static_cast<uint64_t>(n)]->index == n)
+      return (*names)[static_cast<uint64_t>(n)];
+    return nameIndex->findElement(n, *names);
   }
   for (uint64_t i = 0; i < names->inarray; ++i) {
     const VarStoreKey *key = (*names)[i];

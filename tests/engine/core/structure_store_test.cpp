@@ -391,6 +391,44 @@ TEST(StructureStore, ManyCustomElementNamesInTwoSpellingsKeepTheirOwnEntriesAndC
   EXPECT_EQ(run.store->firstCustomElement.line, 1);
 }
 
+// A count entry made after a custom name spelt the same reads that name's copy: each reads its own name whichever
+// came first, also where the two differ in case (the count entry keeps the first spelling met).
+TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
+  StructureRun run;
+  struct Step {
+    const char16_t *name;
+    bool custom; // a custom element use, else a counted start tag
+  };
+  const Step steps[] = {
+      {u"x-first", true},  {u"x-first", false}, // the custom name first
+      {u"x-second", false}, {u"x-second", true}, // the count entry first
+      {u"X-Third", false},  {u"x-third", true},  // spelt otherwise: the entry keeps "X-Third"
+      {u"x-fourth", true},  {u"X-FOURTH", false}, {u"x-fourth", false},
+  };
+  for (const Step &step : steps) {
+    if (step.custom) run.store->addCustomElement(StructureRun::located(step.name, 1, 1));
+    else run.store->countStartTag(step.name, false, true);
+  }
+  const std::u16string_view counted[] = {u"x-first", u"x-second", u"X-Third", u"X-FOURTH"};
+  const std::u16string_view custom[] = {u"x-first", u"x-second", u"x-third", u"x-fourth"};
+  ASSERT_EQ(run.store->tagCountSize(), 4);
+  ASSERT_EQ(run.store->customElements->size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const int64_t number = run.store->nameNumber(counted[i]);
+    ASSERT_GE(number, 0);
+    bool found = false;
+    for (int64_t at = 0; at < run.store->tagCountSize(); ++at)
+      if (run.store->tagCountAt(at)->number == number) {
+        EXPECT_EQ(run.store->tagCountAt(at)->name.view(), counted[i]);
+        found = true;
+      }
+    EXPECT_TRUE(found);
+    EXPECT_EQ((*run.store->customElements)[i].name.view(), custom[i]);
+    EXPECT_EQ(run.store->findCustomElement(custom[i]), static_cast<int64_t>(i));
+  }
+}
+
 TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
   StructureRun run;
   run.store->addStyleName(StructureRun::located(u"Intro"), 1);

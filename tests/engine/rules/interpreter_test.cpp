@@ -333,6 +333,39 @@ TEST_F(Interpreter, LongTextsJoinAsShortOnesDo) {
   }
 }
 
+TEST_F(Interpreter, ScratchStringsKeepNoLargeBlockWhenGivenBack) {
+  // A builtin's scratch string that held a long text (an attribute value of a megabyte) gives back its large block
+  // with it; a short text keeps its block for the next use, and the strings nest as before.
+  const StrStore *first = nullptr;
+  {
+    ScratchString outer(interpreter);
+    first = &*outer;
+    const std::u16string longText(100000, u'a');
+    outer->setString(longText.c_str());
+    {
+      ScratchString inner(interpreter);
+      EXPECT_NE(&*inner, first);
+      inner->setString(u"short");
+    }
+    EXPECT_EQ(outer->length, 100000u);
+  }
+  {
+    ScratchString again(interpreter);
+    EXPECT_EQ(&*again, first);
+    EXPECT_LE(again->capacity, static_cast<uint64_t>(StrStore::reducedCapacity));
+    ScratchString inner(interpreter);
+    EXPECT_GT(inner->capacity, 0u); // the short text's block stays
+  }
+  // Given back after the pools were freed: nothing is handed out twice.
+  {
+    ScratchString out(interpreter);
+    interpreter.destroy();
+  }
+  ScratchString a(interpreter);
+  ScratchString b(interpreter);
+  EXPECT_NE(&*a, &*b);
+}
+
 // --- user functions and function values ------------------------------------------------------------------------------
 
 TEST_F(Interpreter, UserFunctions) {

@@ -197,6 +197,63 @@ TEST(VarStoreArray, RemovalsLeaveTheNameIndexWhole) {
   }
 }
 
+// The key of each element, as the names say, through every order of steps: names in the elements' order (found by
+// their place), removals before and after an element name stands out of that order, unnamed elements, names added
+// after the lookups by element began.
+TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
+  VarStoreArray array;
+  std::vector<std::u16string> expected; // by element: its name, or empty
+  const auto name = [&](std::u16string_view text) {
+    const int64_t index = array.findOrAddName(text);
+    if (expected.size() <= static_cast<size_t>(index)) expected.resize(static_cast<size_t>(index) + 1);
+    expected[static_cast<size_t>(index)] = std::u16string(text);
+  };
+  const auto unnamed = [&]() {
+    array.elementAt(array.size);
+    expected.resize(static_cast<size_t>(array.size));
+  };
+  const auto pop = [&]() {
+    ASSERT_TRUE(array.removeLast());
+    expected.pop_back();
+  };
+  const auto check = [&](const char *step) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(array.size, static_cast<int64_t>(expected.size()));
+    // The elements first (in order, as a walk asks), then the places outside the array.
+    std::vector<int64_t> places;
+    for (int64_t n = 0; n < array.size; ++n) places.push_back(n);
+    places.push_back(-1);
+    places.push_back(array.size);
+    for (const int64_t n : places) {
+      const VarStoreKey *key = array.keyOfElement(n);
+      const bool named = n >= 0 && n < array.size && !expected[static_cast<size_t>(n)].empty();
+      ASSERT_EQ(key != nullptr, named) << n;
+      if (named) {
+        EXPECT_EQ(utf8(key->name), utf8(expected[static_cast<size_t>(n)])) << n;
+        EXPECT_EQ(key->index, n);
+      }
+    }
+  };
+  for (int i = 0; i < 100; ++i) name(nameOf(i));
+  pop();
+  pop();
+  check("named in order, then removals");
+  pop();
+  check("a removal after the lookups by element");
+  unnamed();
+  unnamed();
+  name(u"late");
+  check("a name after unnamed elements");
+  name(u"later");
+  pop();
+  pop();
+  unnamed();
+  name(nameOf(7)); // known: nothing changes
+  name(u"last");
+  check("names and removals after the lookups by element");
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(array.findName(nameOf(i)) != nullptr, i < 97) << i;
+}
+
 TEST(VarStoreArray, ManyElementsAndPops) {
   VarStore v;
   for (int i = 0; i < 100000; ++i) v.arrayPushString(u"x");
