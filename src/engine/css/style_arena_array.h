@@ -57,7 +57,8 @@ private:
   bool inPlace() const { return keepsOneInPlace && size_ == 1; }
   // The array's address, or (a list of one small item) the item itself.
   union Room {
-    T *items = nullptr;
+    constexpr Room() : items(nullptr) {}
+    T *items;
     alignas(T) std::byte one[sizeof(T *)];
   };
   Room room_;
@@ -67,10 +68,12 @@ private:
 // StyleArenaList: a list of the sheet model that grows while its owner is parsed (the declarations of a rule): its
 // items lie in room cut from the run's arena, the room doubling when full (the room left behind is recycled for the
 // next list that needs room of its size: StyleArena::recycle), so a rule needs no heap block for them however many
-// it has. For items that are copied as bytes (pointers).
+// it has. A list of one item no larger than a pointer (a rule of one declaration) keeps it in the room of the
+// array's address, as StyleArenaArray does. For items that are copied as bytes (pointers).
 template <typename T> class StyleArenaList {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
   static_assert(alignof(T) <= alignof(void *));
+  static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *);
 
 public:
   StyleArenaList() = default;
@@ -78,31 +81,44 @@ public:
   StyleArenaList &operator=(const StyleArenaList &) = delete;
 
   void push_back(StyleArena &arena, const T &item) {
+    if (keepsOneInPlace && size_ == 0) {
+      std::memcpy(static_cast<void *>(room_.one), static_cast<const void *>(&item), sizeof(T));
+      size_ = 1;
+      return;
+    }
     if ((size_ & (size_ - 1)) == 0) grow(arena); // full: none yet, or a power of two
-    items_[size_++] = item;
+    room_.items[size_++] = item;
   }
 
-  T *begin() { return items_; }
-  T *end() { return items_ + size_; }
-  const T *begin() const { return items_; }
-  const T *end() const { return items_ + size_; }
-  T *data() { return items_; }
-  const T *data() const { return items_; }
+  T *begin() { return data(); }
+  T *end() { return data() + size_; }
+  const T *begin() const { return data(); }
+  const T *end() const { return data() + size_; }
+  T *data() { return inPlace() ? std::launder(reinterpret_cast<T *>(room_.one)) : room_.items; }
+  const T *data() const { return inPlace() ? std::launder(reinterpret_cast<const T *>(room_.one)) : room_.items; }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  T &operator[](size_t index) { return items_[index]; }
-  const T &operator[](size_t index) const { return items_[index]; }
+  T &operator[](size_t index) { return data()[index]; }
+  const T &operator[](size_t index) const { return data()[index]; }
 
 private:
-  // The room holds the size rounded up to a power of two (it doubles from one item when full).
+  bool inPlace() const { return keepsOneInPlace && size_ == 1; }
+  // The room holds the size rounded up to a power of two (it doubles from one item when full; a list that keeps
+  // its first item in place moves it into room of two).
   void grow(StyleArena &arena) {
     const uint32_t grown = size_ == 0 ? 1 : size_ * 2;
     T *room = static_cast<T *>(arena.allocateRecycled(sizeof(T) * grown));
-    if (size_ != 0) std::memcpy(static_cast<void *>(room), static_cast<const void *>(items_), sizeof(T) * size_);
-    if (items_) arena.recycle(items_, sizeof(T) * size_);
-    items_ = room;
+    if (size_ != 0) std::memcpy(static_cast<void *>(room), static_cast<const void *>(data()), sizeof(T) * size_);
+    if (!inPlace() && room_.items) arena.recycle(room_.items, sizeof(T) * size_);
+    room_.items = room;
   }
 
-  T *items_ = nullptr;
+  // The array's address, or (a list of one small item) the item itself.
+  union Room {
+    constexpr Room() : items(nullptr) {}
+    T *items;
+    alignas(T) std::byte one[sizeof(T *)];
+  };
+  Room room_;
   uint32_t size_ = 0;
 };

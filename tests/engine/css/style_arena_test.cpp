@@ -156,21 +156,27 @@ TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
 
 TEST(StyleArenaList, TheRoomAListOutgrewGoesToTheNextListOfThatSize) {
   StyleArena arena;
-  int values[4] = {0, 1, 2, 3};
+  int values[7] = {0, 1, 2, 3, 4, 5, 6};
   StyleArenaList<const int *> first;
   first.push_back(arena, &values[0]);
+  EXPECT_TRUE(liesInList(first, first[0])); // one item takes no room of the arena
+  first.push_back(arena, &values[1]);
+  EXPECT_FALSE(liesInList(first, first[0]));
   const void *firstRoom = first.data();
-  first.push_back(arena, &values[1]); // outgrows the room of one item
+  first.push_back(arena, &values[2]); // outgrows the room of two items
   StyleArenaList<const int *> second;
-  second.push_back(arena, &values[2]);
+  second.push_back(arena, &values[3]);
+  second.push_back(arena, &values[4]);
   EXPECT_EQ(static_cast<const void *>(second.data()), firstRoom);
-  StyleArenaList<const int *> third; // no room of one item is left over: new room
-  third.push_back(arena, &values[3]);
+  StyleArenaList<const int *> third; // no room of two items is left over: new room
+  third.push_back(arena, &values[5]);
+  third.push_back(arena, &values[6]);
   EXPECT_NE(static_cast<const void *>(third.data()), firstRoom);
-  EXPECT_EQ(*first[0], 0);
-  EXPECT_EQ(*first[1], 1);
-  EXPECT_EQ(*second[0], 2);
-  EXPECT_EQ(*third[0], 3);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*first[i], static_cast<int>(i));
+  EXPECT_EQ(*second[0], 3);
+  EXPECT_EQ(*second[1], 4);
+  EXPECT_EQ(*third[0], 5);
+  EXPECT_EQ(*third[1], 6);
   // Room of a size the arena does not keep is only retired.
   void *odd = arena.allocate(24, 8);
   arena.recycle(odd, 24);
