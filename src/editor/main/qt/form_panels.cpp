@@ -172,6 +172,7 @@ void FormPanels::buildResultsArea() {
     if (area != Qt::NoDockWidgetArea) sizeDockedPanel(messageDock_, PanelId::messageWindow);
   });
   messageDock_->installEventFilter(this);
+  resultsArea_->installEventFilter(this);
 }
 
 void FormPanels::buildPages() {
@@ -487,6 +488,9 @@ void FormPanels::saveShellColumns() {
 
 bool FormPanels::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::Resize && watched == browserDock_) browserPanelResized();
+  // The Message Window is sized once the results window has its own size.
+  if (event->type() == QEvent::Show && watched == resultsArea_ && messageSizePending_)
+    QTimer::singleShot(0, this, [this] { sizeMessageWindow(); });
   if (event->type() == QEvent::Close) {
     auto *dock = qobject_cast<QDockWidget *>(watched);
     if (dock != nullptr) QTimer::singleShot(0, this, [this, dock] { panelClosed(dock); });
@@ -532,7 +536,10 @@ void FormPanels::sizeDockedPanel(QDockWidget *dock, PanelId panel) {
   area->resizeDocks({dock}, {decision.dockedSize}, sideways ? Qt::Horizontal : Qt::Vertical);
 }
 
-void FormPanels::sizeMessageWindow() { sizeDockedPanel(messageDock_, PanelId::messageWindow); }
+void FormPanels::sizeMessageWindow() {
+  messageSizePending_ = !resultsArea_->isVisible();
+  if (!messageSizePending_) sizeDockedPanel(messageDock_, PanelId::messageWindow);
+}
 
 void FormPanels::applyBrowserPanelBars() {
   if (form_.model().shuttingDown) return;

@@ -152,6 +152,7 @@ class FormPanels : public QObject, public BrowserPanelHost {
   std::unique_ptr<BrowserControl> control_;
   bool createTried_ = false;
   bool hiddenInactive_ = false; // the floating panel hidden while the program is inactive
+  bool messageSizePending_ = false; // the Message Window waits for the results window to be shown
   bool createErrorShown_ = false;
   DockSite site_ = DockSite::editorRight;
   int32_t shownTab_ = tabEditor;

@@ -451,6 +451,7 @@ TEST_F(Panels, TheBrowserOptionsSwitchTheirBits) {
 
 TEST_F(Panels, OnlyTheMessageWindowDocksBesideTheResultsTabsAndKeepsItsSide) {
   globals_->options->flags3 |= f3MessageWindowA;
+  globals_->options->flags3 &= ~f3MessageWindowB; // not locked on
   globals_->options->flags40 |= f40ResultsWindow;
   start();
   window_->model().updateLayout(0);
