@@ -114,6 +114,14 @@ class RecordingBrowser : public BrowserControl {
   QUrl location_;
 };
 
+// A picture made of several widgets' images, as a screenshot of its own.
+bool screenshotOf(const QImage &picture, const char *name) {
+  QLabel shown;
+  shown.setPixmap(QPixmap::fromImage(picture));
+  shown.setFixedSize(picture.size());
+  return !ui::screenshot(shown, QString::fromLatin1(name)).isEmpty();
+}
+
 // A clock the tests move by hand.
 uint64_t fixedTick = 0;
 uint64_t fixedTickSource() { return fixedTick; }
@@ -234,10 +242,7 @@ TEST_F(Panels, TheMenuOfToolbarsInAPicture) {
     painter.drawImage(QPoint(viewItem.left(), window_->menuBar()->height()), toolbars->grab().toImage());
   }
   toolbars->close();
-  QLabel shown;
-  shown.setPixmap(QPixmap::fromImage(picture));
-  shown.setFixedSize(picture.size());
-  EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("view-toolbars-menu")).isEmpty());
+  EXPECT_TRUE(screenshotOf(picture, "view-toolbars-menu"));
 }
 
 TEST_F(Panels, TheDocksTakeOnlyTheirPanels) {
@@ -568,10 +573,7 @@ TEST_F(Panels, TheFloatingPanelsOwnStatusBarAndItsHidingWhileTheProgramIsInactiv
     painter.drawImage(QPoint(0, 0), picture);
     painter.drawImage(QPoint(picture.width(), 0), items);
   }
-  QLabel shown;
-  shown.setPixmap(QPixmap::fromImage(both));
-  shown.setFixedSize(both.size());
-  EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("browser-options-menu")).isEmpty());
+  EXPECT_TRUE(screenshotOf(both, "browser-options-menu"));
 }
 
 TEST_F(Panels, TheWidthMessageWaitsThreeSecondsAfterTheStart) {
@@ -769,10 +771,7 @@ TEST_F(Panels, NewFolderMakesAFolderInTheFocusedListAndStartsEditingItsName) {
     QPainter painter(&picture);
     painter.drawImage(list->mapTo(window_.get(), QPoint(40, 40)), popup.grab().toImage());
     painter.end();
-    QLabel shown;
-    shown.setPixmap(QPixmap::fromImage(picture));
-    shown.setFixedSize(picture.size());
-    EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("shell-1-new-folder")).isEmpty());
+    EXPECT_TRUE(screenshotOf(picture, "shell-1-new-folder"));
   }
   // A second one takes the next free name.
   list->setFocus();
