@@ -320,6 +320,12 @@ TEST_F(Panels, WithoutABrowserF8SaysSoAndTheBrowserCommandsGo) {
   window_->runCommand(cmd::viewWebBrowser);
   EXPECT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(panels().navigateBrowser(u"/tmp/x.html", 0), navBrowserGone);
+  // No page for the source script to run in, whatever script file is named.
+  globals_->viewSettings->browserScriptGetSourceFile.setString(u"/no/such/script.js");
+  const QString before = status();
+  panels().requestBrowserSource();
+  EXPECT_LT(panels().documentComplete(1), 0);
+  EXPECT_EQ(status(), before);
 }
 
 TEST_F(Panels, PreviewWritesTheCopyBesideTheDocumentAndFollowsTheTabs) {
