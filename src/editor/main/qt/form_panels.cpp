@@ -173,6 +173,8 @@ void FormPanels::buildResultsArea() {
   });
   messageDock_->installEventFilter(this);
   resultsArea_->installEventFilter(this);
+  structureDock_ = form_.findChild<QDockWidget *>("StructureDockablePanelSPX");
+  structureDock_->installEventFilter(this);
 }
 
 void FormPanels::buildPages() {
@@ -504,13 +506,15 @@ void FormPanels::panelClosed(QDockWidget *dock) {
     browser_.panelHidden();
     return;
   }
+  // The panel's bit follows it, so that the next refresh keeps it closed.
   WindowOptions &o = form_.model().options();
   if (dock == messageDock_) {
     o.flags3 &= ~f3MessageWindowA;
-    form_.model().updateLayout(0);
-    return;
+  } else if (dock == structureDock_) {
+    o.flags3 &= ~f3StructurePanel;
+  } else {
+    o.flags4 &= ~(dock == shells_[0]->dock ? f4Shell1Panel : f4Shell2Panel);
   }
-  o.flags4 &= ~(dock == shells_[0]->dock ? f4Shell1Panel : f4Shell2Panel);
   form_.model().updateLayout(0);
 }
 

@@ -137,6 +137,7 @@ class FormPanels : public QObject, public BrowserPanelHost {
   QMainWindow *editorArea_ = nullptr;
   QMainWindow *resultsArea_ = nullptr;
   QDockWidget *messageDock_ = nullptr;
+  QDockWidget *structureDock_ = nullptr;
   QStackedWidget *pages_ = nullptr;
   QTabBar *topTabs_ = nullptr;
   QWidget *previewDock_ = nullptr;

@@ -501,12 +501,27 @@ TEST_F(Panels, OnlyTheMessageWindowDocksBesideTheResultsTabsAndKeepsItsSide) {
   messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
   EXPECT_FALSE(messages->isHidden());
   EXPECT_EQ(panels().resultsArea()->dockWidgetArea(messages), Qt::LeftDockWidgetArea);
-  // Its close button clears its bit, so that the next refresh keeps it hidden.
-  messages->close();
-  waitFor([&] { return (options().flags3 & f3MessageWindowA) == 0; }, 500);
-  EXPECT_EQ(options().flags3 & f3MessageWindowA, 0u);
+}
+
+TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
+  const struct {
+    const char *dock;
+    uint32_t bit; // of Flags3
+  } cases[] = {{"MessagePanelSPX", f3MessageWindowA}, {"StructureDockablePanelSPX", f3StructurePanel}};
+  globals_->options->flags3 &= ~f3MessageWindowB; // the Message Window not locked on
+  globals_->options->flags40 |= f40ResultsWindow;
+  for (const auto &c : cases) globals_->options->flags3 |= c.bit;
+  start();
   window_->model().updateLayout(0);
-  EXPECT_TRUE(messages->isHidden());
+  for (const auto &c : cases) {
+    auto *dock = window_->findChild<QDockWidget *>(c.dock);
+    ASSERT_FALSE(dock->isHidden()) << c.dock;
+    dock->close();
+    waitFor([&] { return (options().flags3 & c.bit) == 0; }, 500);
+    EXPECT_EQ(options().flags3 & c.bit, 0u) << c.dock;
+    window_->model().updateLayout(0);
+    EXPECT_TRUE(dock->isHidden()) << c.dock;
+  }
 }
 
 TEST_F(Panels, ALayoutKeptBeforeTheResultsWindowHadDocksStillComesBack) {
