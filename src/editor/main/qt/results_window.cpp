@@ -57,11 +57,15 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
       navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_),
       checkers_(form.model()) {
   auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
-  // The form's first page control gives way to the results pages.
-  if (auto *first = panel->findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"))) delete first;
-  pane_ = new ResultsPane(panel);
+  // The form's first page control gives way to the results pages, in its place.
+  QWidget *body = panel;
+  if (auto *first = panel->findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"))) {
+    body = first->parentWidget();
+    delete first;
+  }
+  pane_ = new ResultsPane(body);
   pane_->setObjectName(QStringLiteral("ResultsPages"));
-  panel->layout()->addWidget(pane_);
+  body->layout()->addWidget(pane_);
   // The Message Window shows the details box.
   if (auto *dock = form.findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"))) {
     pane_->ResultsMessageEdit->setMaximumHeight(QWIDGETSIZE_MAX);
