@@ -42,6 +42,7 @@
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_help.h"
 #include "ui/help_addresses.h"
 #include "ui/qt/file_dialogs.h"
@@ -517,8 +518,12 @@ TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintCl
   ASSERT_NE(tidyMessages, nullptr);
   ASSERT_FALSE(tidyMessages->isChecked());
   tidyMessages->trigger();
+  window_->model().options().flags5 |= f5ColourTabsByResults;
   window_->runCommand(cmd::validateIt);
   ResultsPane &pane = window_->resultsWindow().pane();
+  auto *tabRow = window_->findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+  ASSERT_NE(tabRow, nullptr);
+  EXPECT_TRUE(tabRow->tabColor(tabRow->currentIndex()).isValid());
   bool listed = false;
   std::string texts;
   for (int row = 0; row < pane.mainModel->rowCount(); ++row) {
@@ -548,6 +553,7 @@ TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintCl
   ASSERT_NE(tidied, original);
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<b>bold</b></p>")));
   EXPECT_EQ(shownResults(tidied), "0 messages, 0 marked lines, 0 links");
+  EXPECT_FALSE(tabRow->tabColor(tabRow->currentIndex()).isValid());
 
   // The tidied text validated has its own link; after the undo the old text shows none of it, nor its old marks.
   window_->runCommand(cmd::validateIt);
