@@ -289,7 +289,11 @@ void TBRDQEForm::buildToolbars() {
     auto *button = new QAction(toQString(spec.caption), this);
     button->setObjectName(latin1(spec.objectName));
     button->setProperty(commandProperty, latin1(spec.command.name));
-    if (!spec.toolTip.empty()) button->setToolTip(toQString(spec.toolTip));
+    const std::u16string_view hint = mainwin::buttonHint(spec);
+    if (!hint.empty()) {
+      button->setToolTip(toQString(hint));
+      button->setStatusTip(toQString(hint));
+    }
     connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
     actions_[std::string(spec.command.name)].push_back(button);
     bars[spec.bar]->addAction(button);

@@ -323,6 +323,7 @@ ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
 void ResultsWindow::forgetDocument(const fileinfoclass *document) {
   if (document == nullptr || pane_->shownDocument() != document) return;
+  showMessageDetailsText({});
   pane_->showResults(nullptr, fillflag::force);
   navigation_.forgetMessages();
 }
@@ -628,6 +629,10 @@ void TBRDQEForm::bringResultsPageToFront(int32_t page) { results_->bringResultsP
 bool TBRDQEForm::isResultsTabVisible(int32_t page) const { return results_->isResultsTabVisible(page); }
 
 void TBRDQEForm::refreshResultsViews() { results_->pane().refreshViews(); }
+
+void TBRDQEForm::forgetResults(fileinfoclass *document) {
+  if (results_) results_->forgetDocument(document);
+}
 
 EditorMessage *TBRDQEForm::getSelectedMessage(int32_t viewCode) { return results_->pane().selectedMessage(viewCode); }
 
