@@ -77,14 +77,21 @@ public:
     hash_ = (hash_ ^ word) * factor;
     hash_ ^= hash_ >> 31;
   }
+  // The bytes' count, then the bytes as addParts takes them.
   void add(const void *bytes, size_t n) {
-    const auto *at = static_cast<const unsigned char *>(bytes);
     add(n);
+    addParts(bytes, n, true);
+  }
+  // Bytes added part after part: each part but the last holds a multiple of eight bytes, and the last ends them
+  // (last), so that the parts give the hash that the bytes together give.
+  void addParts(const void *bytes, size_t n, bool last) {
+    const auto *at = static_cast<const unsigned char *>(bytes);
     for (; n >= 8; n -= 8, at += 8) {
       uint64_t word;
       std::memcpy(&word, at, sizeof word);
       add(word);
     }
+    if (!last) return;
     uint64_t tail = 0;
     std::memcpy(&tail, at, n);
     add(tail);
@@ -128,6 +135,40 @@ void addIdentity(KeyHash &key, const struct stat &status) {
   key.add(static_cast<uint64_t>(status.st_ctim.tv_nsec));
 }
 
+// Adds the path, identity and contents of the file at path (UTF-8) to key, read from one open file a block at a time
+// (a dictionary's word list is large, and only its hash is kept); false when it cannot be read or changed its size
+// while read.
+bool addSourceFile(KeyHash &key, const std::string &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (ok) {
+    key.add(path.data(), path.size());
+    addIdentity(key, status);
+    const size_t size = static_cast<size_t>(status.st_size);
+    key.add(static_cast<uint64_t>(size));
+    char block[1 << 14]; // a multiple of eight bytes
+    size_t total = 0;
+    for (bool last = false; ok && !last;) {
+      size_t got = 0;
+      while (got < sizeof block) {
+        const ssize_t n = ::read(fd, block + got, sizeof block - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+      }
+      total += got;
+      last = got < sizeof block;
+      if (ok && total <= size) key.addParts(block, got, last);
+    }
+    ok = ok && total == size;
+  }
+  ::close(fd);
+  return ok;
+}
+
 // The first bytes of a file of saved answers; a change of its layout changes them.
 constexpr char savedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'L', '0', '1'};
 // The layout after the magic: the key (8 bytes), the hash of the rest (8), the number of words (4), then per word its
@@ -139,15 +180,9 @@ constexpr size_t savedAnswersHeader = sizeof savedAnswersMagic + 8 + 8 + 4;
 uint64_t savedAnswersKey(const std::vector<std::u16string> &sources) {
   KeyHash key;
   key.add(savedAnswersMagic, sizeof savedAnswersMagic);
-  std::string bytes;
   struct stat status;
-  for (const std::u16string &source : sources) {
-    const std::string path = u16::toUtf8(source);
-    if (!readWholeFile(path, bytes, status)) return 0;
-    key.add(path.data(), path.size());
-    addIdentity(key, status);
-    key.add(bytes.data(), bytes.size());
-  }
+  for (const std::u16string &source : sources)
+    if (!addSourceFile(key, u16::toUtf8(source))) return 0;
   const std::string library = u16::toUtf8(sysinfo::modulePath(reinterpret_cast<const void *>(&Hunspell_create)));
   if (library.empty() || ::stat(library.c_str(), &status) != 0) return 0;
   key.add(library.data(), library.size());
