@@ -317,18 +317,28 @@ std::vector<spell::PreparedAnswer> preparedCases(bool inverted) {
   return answers;
 }
 
+// The files of a prepared answers case in a fresh folder: a source with its text, the saved answers' file (not
+// made) and the prepared answers' file, holding the answer cases (inverted or not).
+struct PreparedFiles {
+  PreparedFiles(const std::string &tag, const std::string &text, bool inverted)
+      : folder(testenv::freshDir(tag)), source(folder + "/words.dic"), file(folder + "/cache/words.answers"),
+        prepared(folder + "/words.prepared") {
+    testenv::writeFile(source, text);
+    written = spell::writePreparedAnswers({u16::fromUtf8(source)}, preparedCases(inverted), u16::fromUtf8(prepared));
+  }
+  std::string folder, source, file, prepared;
+  bool written = false;
+};
+
 } // namespace
 
 // Prepared answers are given without opening the checker; a word they leave out (one too long for them, one not
 // prepared) opens it. What the checker answered is saved with the prepared answers the run gave, so a later
 // dictionary without them gives both without the checker.
 TEST(SpellPreparedAnswers, AreGivenBeforeTheCheckerIsOpened) {
-  const std::string folder = testenv::freshDir("prepared-answers");
-  const std::string source = folder + "/words.dic";
-  const std::string file = folder + "/cache/words.answers";
-  const std::string prepared = folder + "/words.prepared";
-  testenv::writeFile(source, "the dictionary's words\n");
-  ASSERT_TRUE(spell::writePreparedAnswers({u16::fromUtf8(source)}, preparedCases(false), u16::fromUtf8(prepared)));
+  const PreparedFiles files("prepared-answers", "the dictionary's words\n", false);
+  ASSERT_TRUE(files.written);
+  const std::string &source = files.source, &file = files.file, &prepared = files.prepared;
   int opened = 0, asked = 0;
   {
     auto dictionary = savingDictionary(file, source, opened, asked, prepared);
@@ -352,12 +362,9 @@ TEST(SpellPreparedAnswers, AreGivenBeforeTheCheckerIsOpened) {
 // short, extended, a record's answer changed, another layout) are not given: the checker answers. The prepared
 // answers here are the opposite of the checker's, so that a dictionary that gave one shows it.
 TEST(SpellPreparedAnswers, StaleOrDamagedPreparedAnswersAreIgnored) {
-  const std::string folder = testenv::freshDir("prepared-answers-damaged");
-  const std::string source = folder + "/words.dic";
-  const std::string file = folder + "/words.answers";
-  const std::string prepared = folder + "/words.prepared";
-  testenv::writeFile(source, "first version\n");
-  ASSERT_TRUE(spell::writePreparedAnswers({u16::fromUtf8(source)}, preparedCases(true), u16::fromUtf8(prepared)));
+  const PreparedFiles files("prepared-answers-damaged", "first version\n", true);
+  ASSERT_TRUE(files.written);
+  const std::string &source = files.source, &file = files.file, &prepared = files.prepared;
   const std::string intact = testenv::readFile(prepared);
   int opened = 0, asked = 0;
   // Whether a dictionary made now (with no saved answers) gives "known" from the prepared answers; the checker's
@@ -409,12 +416,9 @@ TEST(SpellPreparedAnswers, StaleOrDamagedPreparedAnswersAreIgnored) {
 // the prepared answers give only the words the saved ones do not hold, and all the words when the saved ones are
 // damaged.
 TEST(SpellPreparedAnswers, ValidSavedAnswersWin) {
-  const std::string folder = testenv::freshDir("prepared-answers-saved");
-  const std::string source = folder + "/words.dic";
-  const std::string file = folder + "/words.answers";
-  const std::string prepared = folder + "/words.prepared";
-  testenv::writeFile(source, "words\n");
-  ASSERT_TRUE(spell::writePreparedAnswers({u16::fromUtf8(source)}, preparedCases(true), u16::fromUtf8(prepared)));
+  const PreparedFiles files("prepared-answers-saved", "words\n", true);
+  ASSERT_TRUE(files.written);
+  const std::string &source = files.source, &file = files.file, &prepared = files.prepared;
   int opened = 0, asked = 0;
   {
     auto saving = savingDictionary(file, source, opened, asked);
