@@ -728,7 +728,8 @@ bool Dictionary::knows(std::u16string_view word) {
   if (!savedRead_) readSavedAnswers();
   const Slot &slot = slots_[slotOf(word, hash)];
   if (slot.used) return slot.known != 0;
-  if (const int prepared = preparedAnswer(word, hash); prepared >= 0) {
+  // Once the checker is open, its answer costs less than reading the prepared one.
+  if (const int prepared = open_ ? preparedAnswer(word, hash) : -1; prepared >= 0) {
     remember(word, hash, prepared != 0);
     return prepared != 0;
   }

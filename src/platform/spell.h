@@ -111,7 +111,8 @@ class PreparedAnswerFile;
 // costs one probe of a table instead of a dictionary search. The memory holds at most answerLimit words; when it is
 // full it starts again empty. With SavedAnswers, the answers of earlier processes are read at the first question,
 // the prepared answers are opened at the first word those do not hold, and the checker is opened only for a word
-// none of them holds; the answers remembered are saved when it goes, when the checker gave one.
+// none of them holds (from then on it answers what the memory does not hold); the answers remembered are saved when
+// it goes, when the checker gave one.
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
