@@ -181,8 +181,8 @@ private:
 
 // Dictionaries opened by name from a list of folders: a name selects the files of its base name
 // (dictionaryBaseName) in the first folder that holds both; each is opened once and kept, its files read when its
-// first word is asked. Thread-safe.
-// preparedFolder, when not empty, holds the prepared answers (preparedAnswersFile) of the dictionaries.
+// first word is asked. Thread-safe. preparedFolder, when not empty, holds the dictionaries' prepared answers
+// (preparedAnswersFile).
 class DictionaryShelf {
 public:
   explicit DictionaryShelf(std::vector<std::u16string> folders, std::u16string preparedFolder = {})
