@@ -1,7 +1,7 @@
 // The sources of a dictionary's answers, per word, over 100 and 10,000 distinct words of the system dictionary of
 // American English (its first stems): the answers the build prepared (read in place, a fresh dictionary each
-// iteration, so that every word is read from the file), the loaded dictionary's own answers (the load left out) and,
-// for scale, the load of the dictionary itself. The cost per word must not grow with the words asked.
+// iteration, so that every word is read from the file), the loaded dictionary's own answers (the load left out) for
+// those words and for misspelt ones and, for scale, the load of the dictionary itself. The cost per word must not grow with the words asked.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,14 +50,19 @@ void preparedAnswers(benchmark::State &state) {
 }
 BENCHMARK(preparedAnswers)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void loadedDictionaryAnswers(benchmark::State &state) {
-  const std::vector<std::u16string> words = dictionaryWords(static_cast<size_t>(state.range(0)));
+// The loaded dictionary's answers for its stems, or (misspelt) for words it does not know: each stem with "zq"
+// before it and its last letter doubled, as identifiers and typing errors are, for which it tries every affix.
+void loadedDictionaryAnswers(benchmark::State &state, bool misspelt) {
+  std::vector<std::u16string> words = dictionaryWords(static_cast<size_t>(state.range(0)));
+  if (misspelt)
+    for (std::u16string &word : words) word = u"zq" + word + word.back();
   std::unique_ptr<spell::Checker> checker = spell::Checker::open(u"en_US", u"");
   for (auto _ : state)
     for (const std::u16string &word : words) benchmark::DoNotOptimize(checker->check(word));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(loadedDictionaryAnswers)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadedDictionaryAnswers, stems, false)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadedDictionaryAnswers, misspelt, true)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void dictionaryLoad(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(spell::Checker::open(u"en_US", u""));
