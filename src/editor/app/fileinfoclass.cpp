@@ -188,6 +188,12 @@ void fileinfoclass::clearResults(uint32_t clearFlags) {
   results.linkCount = 0;
   if (results.links && results.links->statistics.count > 0) results.links->statistics[0] = 0;
   results.messages.loaded = 0;
+  // The views let go of the results, and the edit views' marks of their lines go.
+  MainWindowServices *window = mainWindowServices();
+  if (window) window->forgetResults(this);
+  const bool marked = !results.lineMarkers.empty();
+  clearLineMarkers(1);
+  if (marked && window) window->repaintDocumentViews(this);
   if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(results.handle, 0);
   results.handle = -1;
   results.structureText.clear();

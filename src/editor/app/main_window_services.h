@@ -105,6 +105,9 @@ class MainWindowServices {
   virtual ResultsViews *resultsViews() { return nullptr; }
   // Repaints every edit view that shows document (its line styles changed).
   virtual void repaintDocumentViews(fileinfoclass *document) { (void)document; }
+  // The document's results were cleared: the results views that show them (lists, trees, the Links list) are
+  // emptied and the message details box keeps only its separator.
+  virtual void forgetResults(fileinfoclass *document) { (void)document; }
   // Brings the editors page to the front.
   virtual void showEditorsPage() {}
   // Moves view's caret to offset, shows it and highlights its line for a moment.

@@ -155,7 +155,7 @@ inline constexpr CommandId toolsTidy{"ToolsTidy"};
 inline constexpr CommandId toolsBatchWizard{"ToolsBatchWizard"};
 inline constexpr CommandId toolsSpellCheck{"ToolsSpellCheck"};
 inline constexpr CommandId toolsSpellCheckAll{"ToolsSpellCheckAll"};
-inline constexpr CommandId toolsTidyQuick{"ToolsTidyQuick"};
+inline constexpr CommandId toolsTidyNoDialog{"ToolsTidyNoDialog"};
 inline constexpr CommandId toolsLowercase{"ToolsLowercase"};
 inline constexpr CommandId toolsUppercase{"ToolsUppercase"};
 inline constexpr CommandId toolsStrip{"ToolsStrip"};

@@ -99,8 +99,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::fileExit, u"E&xit", M::file, 3),
 
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
-    command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo),
-    command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo),
+    withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"),
+    withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"),
     withTip(command(cmd::editUndoLastMajorChange, u"Undo Last Major Change/Last Tool", M::edit, 0),
             u"Undo the last major change; usually a change by a tool."),
     withTip(command(cmd::editRedoLastMajorChange, u"Redo Last Major Change/Last Tool", M::edit, 0),
@@ -238,7 +238,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::toolsQuote, u"Quick &Quote Attribute Values", M::tools, 0, "Ctrl+F10"), writableText),
     enabledWhen(command(cmd::toolsTemplate, u"&Template", M::tools, 0, "Ctrl+F7"), writableText),
     enabledWhen(command(cmd::toolsTidy, u"Pretty Print/Fix Dialog...", M::tools, 1, "Ctrl+F11"), writableText),
-    enabledWhen(command(cmd::toolsTidyQuick, u"Pretty Print/Fix", M::tools, 1, "Ctrl+F12"), writableText),
+    enabledWhen(command(cmd::toolsTidyNoDialog, u"Pretty Print/Fix", M::tools, 1, "Ctrl+F12"), writableText),
     submenu(M::toolsTidyProfiles, "ToolsTidyProfilesSubmenu", u"Select Current Profile", M::tools, 1),
     command(cmd::toolsConvert, u"&Convert Text File Format...", M::tools, 2, "Ctrl+F9"),
     command(cmd::toolsToolsOptions, u"Tools &Options...", M::tools, 2),
@@ -282,7 +282,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::dragDropOptions, u"&Drag and Drop Options...", M::dragAndDrop, 1),
 
     submenu(M::help, "HelpMenu", u"&Help", M::bar),
-    command(cmd::helpContents, u"&Contents", M::help, 0),
+    command(cmd::helpContents, u"&Help", M::help, 0, "Ctrl+F1"),
     command(cmd::helpOnline, u"&Online Help", M::help, 0),
     command(cmd::linksHomePage, u"Ho&me Page", M::help, 0),
     command(cmd::helpStartupTips, u"Startup &Tips", M::help, 0),
@@ -327,6 +327,7 @@ constexpr auto buttons = std::to_array<ButtonSpec>({
     {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},
     {ToolbarId::file, "FileSaveAllBtn", u"Save All", cmd::fileSaveAll, {}},
     {ToolbarId::file, "FileCloseBtn", u"Close", cmd::fileClose, {}},
+    {ToolbarId::file, "HelpContentsBtn", u"Help", cmd::helpContents, {}},
     {ToolbarId::editor, "EditUndoBtn", u"Undo", cmd::editUndo, {}},
     {ToolbarId::editor, "EditRedoBtn", u"Redo", cmd::editRedo, {}},
     {ToolbarId::editor, "EditCutBtn", u"Cut", cmd::editCut, {}},
@@ -350,6 +351,12 @@ CommandContext commandContext(std::span<fileinfoclass *const> documents, const f
 }
 
 std::span<const CommandSpec> commandTable() { return table; }
+
+std::u16string_view buttonHint(const ButtonSpec &button) {
+  if (!button.toolTip.empty()) return button.toolTip;
+  const CommandSpec *command = findCommand(button.command);
+  return command ? command->statusTip : std::u16string_view{};
+}
 
 const CommandSpec *findCommand(std::string_view name) {
   for (const CommandSpec &spec : table) {

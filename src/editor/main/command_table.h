@@ -117,10 +117,12 @@ struct ButtonSpec {
   std::string_view objectName;
   std::u16string_view caption;
   CommandId command; // the command it runs; it is enabled by that command's rule
-  std::u16string_view toolTip;
+  std::u16string_view toolTip; // its own hint; empty: its command's
 };
 std::span<const ToolbarSpec> toolbarTable();
 std::span<const ButtonSpec> buttonTable();
+// The hint a button shows: its own, else that of the menu item of its command (empty when neither has one).
+std::u16string_view buttonHint(const ButtonSpec &button);
 
 // The Dynamic Help button on the menu bar (shown by an option).
 inline constexpr std::string_view dynamicHelpButtonName = "DynamicHelpBtn";

@@ -30,6 +30,8 @@ using editor::queueInternal;
 inline constexpr std::u16string_view cmdShowStartupTips = u"-ShowStartupTips";
 inline constexpr std::u16string_view cmdResultsTabTip = u"-IFACETIPFLAGRESULTSMESSAGETAB";
 inline constexpr std::u16string_view cmdFullScreenTip = u"-IFACETIPFLAGFULLSCREEN";
+inline constexpr std::u16string_view cmdBrowserTips = u"-IFACETIPFLAGINTEGRATEDBROWSER";
+inline constexpr std::u16string_view cmdMaximiseBrowserPanel = u"-MaximizeWebBrowserPanelSPX";
 inline constexpr std::u16string_view cmdCheckFileTimes = u"-CheckForFileTimeChangeEx";
 
 // The option words the window reads (fields of the editor's settings records).
@@ -205,6 +207,9 @@ class MainWindowModel {
   void goThirdTimeIdleStuff();
   void go5TimeIdleStuff();
   void go10TimeIdleStuff();
+  // The tick count (ms) at the end of the first idle step: moves and resizes soon after it come from restoring the
+  // layout.
+  uint64_t startTick() const { return startTick_; }
   // The status and the busy count of the reopening.
   int64_t busyCount() const { return busyCount_; }
   // Long operations over many documents and modal dialogs raise it (1) and lower it (-1) again.

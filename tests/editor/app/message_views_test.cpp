@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/message_views.h"
@@ -33,7 +34,9 @@ public:
     searches.emplace_back(pattern);
     searchFlags.push_back(flags);
   }
+  void forgetResults(fileinfoclass *document) override { forgotten.push_back(document); }
   ResultsViews views;
+  std::vector<fileinfoclass *> forgotten;
   std::vector<std::u16string> searches;
   std::vector<uint32_t> searchFlags;
 };
@@ -313,6 +316,19 @@ TEST_F(MessageViewsTest, GoingToAMessageSelectsUpToItsLineEnd) {
   EXPECT_EQ(text.anchorOffset(), 9 + 14);
   EXPECT_EQ(text.cursorOffset(), 9 + 18);
   EXPECT_EQ(document->results.currentMessage, document->results.messages.items[0].get());
+}
+
+// Cleared results leave no trace: the window's views forget the document and its lines are no longer marked.
+TEST_F(MessageViewsTest, ClearedResultsAreForgottenByTheViewsAndUnmarkTheirLines) {
+  globals->viewSettings->flags |= viewflags::markMessageLines | viewflags::markErrorLines;
+  result().addMessage(1, 2, 0, u"an error");
+  validate();
+  document->applyMessageLineStyles();
+  ASSERT_NE(document->getLineMarkerValue(2), 0);
+  window.forgotten.clear();
+  document->clearResults(fileinfoclass::clearClear | fileinfoclass::clearKeepHandle);
+  EXPECT_EQ(document->getLineMarkerValue(2), 0);
+  EXPECT_EQ(window.forgotten, std::vector<fileinfoclass *>{document.get()});
 }
 
 TEST_F(MessageViewsTest, AKeywordMessageSearchesEachWordInTurn) {

@@ -77,6 +77,26 @@ TEST(CommandTable, EveryButtonRunsACommandOfTheTable) {
   }
 }
 
+// A button shows its own hint, else the hint of its command's menu item.
+TEST(CommandTable, AButtonTakesTheHintOfItsCommandUnlessItHasItsOwn) {
+  const struct {
+    std::string_view button;
+    std::u16string_view hint;
+  } cases[] = {
+      {"EditUndoBtn", u"Undo. (Ctrl+Z)"},
+      {"EditRedoBtn", u"Redo. (Ctrl+Y)"},
+      {"ValidateBtn", u"Validate (check syntax) current document. (F6)"},
+      {"TidyBtn", u""},
+  };
+  for (const auto &test : cases) {
+    const ButtonSpec *found = nullptr;
+    for (const ButtonSpec &button : buttonTable())
+      if (button.objectName == test.button) found = &button;
+    ASSERT_NE(found, nullptr) << test.button;
+    EXPECT_EQ(buttonHint(*found), test.hint) << test.button;
+  }
+}
+
 // The enable rules over a table of states: Save All with a modified document or Shift held; Copy with a selection,
 // Cut with one in a writable document; Print, Select All, Find, Find Next and Validate with text, Replace with text
 // in a writable document; every other command always.
@@ -103,7 +123,7 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     // The document tools of the Tools menu and the spelling check change the text; the outside editor and the Batch
     // Wizard take any text.
     for (CommandId tool : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsQuote, cmd::toolsTemplate,
-                           cmd::toolsTidy, cmd::toolsTidyQuick, cmd::toolsSpellCheck})
+                           cmd::toolsTidy, cmd::toolsTidyNoDialog, cmd::toolsSpellCheck})
       if (id == tool) return c.hasText && c.writable;
     if (id == cmd::editWithUltraEdit || id == cmd::toolsValidateWithBatchWizard) return c.hasText;
     for (CommandId withText : {cmd::filePrint, cmd::editSelectAll, cmd::searchFind, cmd::searchFindNext,

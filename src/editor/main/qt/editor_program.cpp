@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "base/task_dialog.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_options.h"
@@ -38,7 +39,8 @@ namespace {
 
 // The start-up benchmark's report: with BRD_EDITOR_STARTUP_REPORT naming a file, the program writes into it the
 // moments (milliseconds of the monotonic clock) of its entry, the engine binding, the first idle step, the first
-// paint and the configuration load that follows them, then closes.
+// paint and the configuration load that follows them, then closes. The load is that of the editor's own handle: one
+// that something made earlier is kept as it is, with the options set on it.
 class StartupReport {
  public:
   StartupReport() : path_(qEnvironmentVariable("BRD_EDITOR_STARTUP_REPORT")), entry_(now()) {}
@@ -62,7 +64,7 @@ class StartupReport {
     done_ = true;
     const double configStart = now();
     EditorGlobals *globals = editorGlobals();
-    const int64_t handle = globals ? globals->vol.getConfigHandle() : -1;
+    const int64_t handle = editorConfigHandle();
     const double configEnd = now();
     // The shutdown's write of every setting, once more here so that its time is reported.
     const double settingsStart = now();

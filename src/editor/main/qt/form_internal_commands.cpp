@@ -14,6 +14,7 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
+#include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/form_search.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/qt/widget_utilities.h"
@@ -68,11 +69,15 @@ void FormInternalCommands::fileExit() { form_.runCommand(cmd::fileExit); }
 // Not through the menu item: its enable rule may have switched it off for an empty document on the way.
 void FormInternalCommands::findNext() { form_.search().model().findNextClick(false); }
 
-void FormInternalCommands::viewWebBrowser() { showNotBuiltBox(u"the integrated web browser"); }
+void FormInternalCommands::viewWebBrowser() { form_.runCommand(cmd::viewWebBrowser); }
 
-void FormInternalCommands::maximiseWebBrowserPanel() { showNotBuiltBox(u"the integrated web browser"); }
+void FormInternalCommands::maximiseWebBrowserPanel() {
+  if (FormPanels *panels = form_.panels()) panels->maximisePanel();
+}
 
-void FormInternalCommands::toggleWebBrowser(int32_t) { showNotBuiltBox(u"the integrated web browser"); }
+void FormInternalCommands::toggleWebBrowser(int32_t flags) {
+  if (FormPanels *panels = form_.panels()) panels->browser().toggleWebBrowser(static_cast<uint32_t>(flags));
+}
 
 void FormInternalCommands::showStartupTip() { ::showStartupTip(&form_, startupTips(), 0); }
 

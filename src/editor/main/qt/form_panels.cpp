@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 #include "base/registry_access.h"
 #include "base/string_array.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/internal_commands.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/open_document.h"
 #include "editor/main/panel_layout.h"
@@ -133,6 +135,7 @@ class ShellWindow {
 
 FormPanels::FormPanels(TBRDQEForm &form) : QObject(&form), form_(form), browser_(form.model(), *this) {
   buildEditorArea();
+  buildResultsArea();
   buildPages();
   buildBrowserPanel();
   buildShellPanels();
@@ -160,6 +163,18 @@ void FormPanels::buildEditorArea() {
   editorArea_->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
   editorArea_->setCentralWidget(splitter);
   layout->addWidget(editorArea_);
+}
+
+void FormPanels::buildResultsArea() {
+  resultsArea_ = qobject_cast<QMainWindow *>(form_.findChild<QWidget *>("ResultsPanel"));
+  messageDock_ = resultsArea_->findChild<QDockWidget *>("MessagePanelSPX", Qt::FindDirectChildrenOnly);
+  connect(messageDock_, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
+    if (area != Qt::NoDockWidgetArea) sizeDockedPanel(messageDock_, PanelId::messageWindow);
+  });
+  messageDock_->installEventFilter(this);
+  resultsArea_->installEventFilter(this);
+  structureDock_ = form_.findChild<QDockWidget *>("StructureDockablePanelSPX");
+  structureDock_->installEventFilter(this);
 }
 
 void FormPanels::buildPages() {
@@ -299,11 +314,22 @@ void FormPanels::buildBrowserPanel() {
     form_.messageBox(u"", u"Brindle: Browser Refresh", boxInformation,
                      u"This setting change may require a browser refresh before taking effect.", nullptr);
   });
-  for (QAction *check : {silent, statusBar}) check->setCheckable(true);
-  connect(options, &QMenu::aboutToShow, this, [this, silent, statusBar] {
-    const uint32_t flags5 = form_.model().options().flags5;
-    silent->setChecked((flags5 & f5BrowserSilent) != 0);
-    statusBar->setChecked((flags5 & f5BrowserStatusBar) != 0);
+  const auto panelBit = [this](uint32_t bit) {
+    return [this, bit] {
+      form_.model().options().flags3 ^= bit;
+      applyBrowserPanelBars();
+    };
+  };
+  QAction *hideInactive = item(options, "WBOptionsHideWhenInactive", "Hide When Inactive", panelBit(f3BrowserHideInactive));
+  QAction *undockedStatus =
+      item(options, "WBOptionsUndockedStatusBar", "View Undocked S&tatus Bar", panelBit(f3BrowserUndockedStatus));
+  for (QAction *check : {silent, statusBar, hideInactive, undockedStatus}) check->setCheckable(true);
+  connect(options, &QMenu::aboutToShow, this, [this, silent, statusBar, hideInactive, undockedStatus] {
+    const WindowOptions &o = form_.model().options();
+    silent->setChecked((o.flags5 & f5BrowserSilent) != 0);
+    statusBar->setChecked((o.flags5 & f5BrowserStatusBar) != 0);
+    hideInactive->setChecked((o.flags3 & f3BrowserHideInactive) != 0);
+    undockedStatus->setChecked((o.flags3 & f3BrowserUndockedStatus) != 0);
   });
   item(options, "WBOptionsClearHistory", "&Clear Browser History", [this] {
     address_->clear();
@@ -375,7 +401,10 @@ void FormPanels::buildBrowserPanel() {
   });
   connect(browserDock_, &QDockWidget::topLevelChanged, this, [this](bool floating) {
     if (floating) site_ = DockSite::floating;
+    applyBrowserPanelBars();
   });
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) { applicationStateChanged(state); });
   browserDock_->installEventFilter(this);
   updateBrowserNavButtons();
 }
@@ -460,6 +489,10 @@ void FormPanels::saveShellColumns() {
 }
 
 bool FormPanels::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize && watched == browserDock_) browserPanelResized();
+  // The Message Window is sized once the results window has its own size.
+  if (event->type() == QEvent::Show && watched == resultsArea_ && messageSizePending_)
+    QTimer::singleShot(0, this, [this] { sizeMessageWindow(); });
   if (event->type() == QEvent::Close) {
     auto *dock = qobject_cast<QDockWidget *>(watched);
     if (dock != nullptr) QTimer::singleShot(0, this, [this, dock] { panelClosed(dock); });
@@ -473,22 +506,79 @@ void FormPanels::panelClosed(QDockWidget *dock) {
     browser_.panelHidden();
     return;
   }
+  // The panel's bit follows it, so that the next refresh keeps it closed.
   WindowOptions &o = form_.model().options();
-  o.flags4 &= ~(dock == shells_[0]->dock ? f4Shell1Panel : f4Shell2Panel);
+  if (dock == messageDock_) {
+    o.flags3 &= ~f3MessageWindowA;
+  } else if (dock == structureDock_) {
+    o.flags3 &= ~f3StructurePanel;
+  } else {
+    o.flags4 &= ~(dock == shells_[0]->dock ? f4Shell1Panel : f4Shell2Panel);
+  }
   form_.model().updateLayout(0);
 }
 
 void FormPanels::sizeDockedPanel(QDockWidget *dock, PanelId panel) {
-  const DockSite site = dock == browserDock_ ? site_ : siteOf(editorArea_->dockWidgetArea(dock));
+  if (dock->isFloating()) return;
+  QMainWindow *area = dock == messageDock_ ? resultsArea_ : editorArea_;
+  DockSite site = site_;
+  if (dock == messageDock_) {
+    site = resultsArea_->dockWidgetArea(dock) == Qt::LeftDockWidgetArea ? DockSite::resultsLeft : DockSite::resultsRight;
+  } else if (dock != browserDock_) {
+    site = siteOf(editorArea_->dockWidgetArea(dock));
+  }
   DockMeasures m;
   m.formClientHeight = form_.height();
   m.editorsWidth = editorArea_->width();
   m.editorsHeight = editorArea_->height();
+  m.resultsWidth = resultsArea_->width();
   m.ppi = form_.ppi();
   const DockDecision decision = requestDock(site, panel, m);
   if (!decision.accept || decision.dockedSize <= 0) return;
-  const bool sideways = site == DockSite::editorLeft || site == DockSite::editorRight;
-  editorArea_->resizeDocks({dock}, {decision.dockedSize}, sideways ? Qt::Horizontal : Qt::Vertical);
+  const bool sideways = site == DockSite::editorLeft || site == DockSite::editorRight || site == DockSite::resultsLeft ||
+                        site == DockSite::resultsRight;
+  area->resizeDocks({dock}, {decision.dockedSize}, sideways ? Qt::Horizontal : Qt::Vertical);
+}
+
+void FormPanels::sizeMessageWindow() {
+  messageSizePending_ = !resultsArea_->isVisible();
+  if (!messageSizePending_) sizeDockedPanel(messageDock_, PanelId::messageWindow);
+}
+
+void FormPanels::applyBrowserPanelBars() {
+  if (form_.model().shuttingDown) return;
+  const uint32_t flags3 = form_.model().options().flags3;
+  wbStatus_->setVisible(browserDock_->isFloating() && (flags3 & f3BrowserUndockedStatus) != 0);
+  // Switched off, or docked again: a panel hidden for the inactive program comes back.
+  if (hiddenInactive_ && (!browserDock_->isFloating() || (flags3 & f3BrowserHideInactive) == 0)) {
+    hiddenInactive_ = false;
+    if (browser_.wantedVisible()) browserDock_->show();
+  }
+}
+
+void FormPanels::applicationStateChanged(Qt::ApplicationState state) {
+  if (form_.model().shuttingDown) return;
+  const bool hide = (form_.model().options().flags3 & f3BrowserHideInactive) != 0 && browserDock_->isFloating();
+  if (state != Qt::ApplicationActive) {
+    if (!hide || browserDock_->isHidden()) return;
+    hiddenInactive_ = true;
+    browserDock_->hide();
+  } else if (hiddenInactive_) {
+    hiddenInactive_ = false;
+    if (browser_.wantedVisible()) browserDock_->show();
+  }
+}
+
+void FormPanels::browserPanelResized() {
+  MainWindowModel &model = form_.model();
+  if (model.shuttingDown || !model.ready || !browser_.wantedVisible()) return;
+  if (isPageDock(site_) && !browser_.isBrowserViewShown()) return;
+  // Resizes within the first seconds come from restoring the layout.
+  if (nowMs() <= model.startTick() + 3000) return;
+  const int width = control_ ? control_->widget()->width() : browserDock_->width();
+  const std::u16string text = utext(QString::number(width)) + u" pixels wide";
+  wbStatus_->showMessage(qtext(text));
+  form_.setStatusBarText(text, statusNotice);
 }
 
 void FormPanels::registerCommands() {
@@ -702,6 +792,7 @@ void FormPanels::applyLayout() {
 void FormPanels::updateDockPanels() {
   if (!browserDock_->isHidden() && !isPageDock(site_) && site_ != DockSite::floating)
     sizeDockedPanel(browserDock_, PanelId::webBrowser);
+  applyBrowserPanelBars();
 }
 
 void FormPanels::updateViewButtons() { setBrowserChecks(browser_.isBrowserViewShown()); }
@@ -866,7 +957,36 @@ void FormPanels::hideWBSourceTab() {
     form_.documents().tabs().selectTab(-1, source, selectHide | selectNested | selectQuiet);
 }
 
-void FormPanels::queueBrowserTips() {}
+void FormPanels::queueBrowserTips() {
+  // The tips wait for two idle calls, so that the panel has been shown first.
+  CommandQueue &queue = form_.model().queue();
+  queue.queueCommand(editor::cmdPause, u"", 0);
+  queue.queueCommand(editor::cmdPause, u"", 0);
+  queue.queueCommand(cmdBrowserTips, u"", queueInternal);
+}
+
+void FormPanels::maximisePanel() {
+  if (browserDock_->parent() != editorArea_ || browserDock_->isFloating() || browserDock_->isHidden()) return;
+  const Qt::DockWidgetArea area = editorArea_->dockWidgetArea(browserDock_);
+  if (area == Qt::NoDockWidgetArea) return;
+  // The panels beside it in the same dock give up their length down to their least.
+  QList<QDockWidget *> docks{browserDock_};
+  QList<int> sizes;
+  const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  sizes << (sideways ? editorArea_->height() : editorArea_->width());
+  for (QDockWidget *dock : editorArea_->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (dock == browserDock_ || dock->isHidden() || dock->isFloating() || editorArea_->dockWidgetArea(dock) != area)
+      continue;
+    if (editorArea_->tabifiedDockWidgets(browserDock_).contains(dock)) continue;
+    docks << dock;
+    sizes << 1; // each keeps at least its least size
+  }
+  if (docks.size() > 1) editorArea_->resizeDocks(docks, sizes, sideways ? Qt::Vertical : Qt::Horizontal);
+}
+
+void FormPanels::queueMaximisePanel() {
+  form_.model().queue().queueCommand(cmdMaximiseBrowserPanel, u"", queueInternal);
+}
 
 // --- previewing and browsing ---------------------------------------------------------------------------------------
 
@@ -980,8 +1100,31 @@ int32_t FormPanels::documentComplete(uint32_t flags) {
   const QUrl location = control_->location();
   if (location.isEmpty()) return -3;
   setAddressText(location.toString());
-  control_->runScript(qtext(defaultSourceScript), [this](const QString &result) { sourceReceived(result); });
+  requestBrowserSource();
   return 0;
+}
+
+void FormPanels::requestBrowserSource() {
+  if (!control_) return;
+  QString script = qtext(defaultSourceScript);
+  EditorGlobals *globals = editorGlobals();
+  const QString file = globals && globals->viewSettings
+                           ? qtext(globals->viewSettings->browserScriptGetSourceFile.view()).trimmed()
+                           : QString();
+  if (!file.isEmpty()) {
+    if (QFileInfo::exists(file)) {
+      QFile in(file);
+      if (!in.open(QIODevice::ReadOnly)) {
+        form_.setStatusBarText(u"Error reading browser script file: " + utext(file), statusError | statusBeep);
+        return;
+      }
+      script = QString::fromUtf8(in.readAll());
+    } else {
+      form_.setStatusBarText(u"\"" + utext(file) + u"\" does not exist; using default script to get browser source instead.",
+                             statusError | statusBeep);
+    }
+  }
+  control_->runScript(script, [this](const QString &result) { sourceReceived(result); });
 }
 
 fileinfoclass *FormPanels::wbSourceDocument(uint32_t flags) {
@@ -1106,7 +1249,8 @@ void FormPanels::saveBarsLayout() {
   EditorOptions *stored = storedOptions();
   if (!stored) return;
   saveShellColumns();
-  const QByteArray text = form_.saveState().toBase64() + '|' + editorArea_->saveState().toBase64();
+  const QByteArray text = form_.saveState().toBase64() + '|' + editorArea_->saveState().toBase64() + '|' +
+                         resultsArea_->saveState().toBase64();
   stored->toolbarPositions.setString(QString::fromLatin1(text).toStdU16String().c_str());
 }
 
@@ -1114,9 +1258,11 @@ void FormPanels::restoreBarsLayout() {
   EditorOptions *stored = storedOptions();
   if (!stored || stored->toolbarPositions.isEmpty()) return;
   const QList<QByteArray> parts = qtext(stored->toolbarPositions.view()).toLatin1().split('|');
-  if (parts.size() != 2) return;
+  // A layout kept before the results window had docks of its own has two parts.
+  if (parts.size() != 2 && parts.size() != 3) return;
   form_.restoreState(QByteArray::fromBase64(parts[0]));
   editorArea_->restoreState(QByteArray::fromBase64(parts[1]));
+  if (parts.size() == 3) resultsArea_->restoreState(QByteArray::fromBase64(parts[2]));
   if (browserDock_->isFloating()) {
     site_ = DockSite::floating;
   } else {

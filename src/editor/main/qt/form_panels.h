@@ -41,12 +41,16 @@ class FormPanels : public QObject, public BrowserPanelHost {
 
   BrowserPanelModel &browser() { return browser_; }
   QMainWindow *editorArea() const { return editorArea_; }
+  // The results window's own docks, beside its tabs: they hold the Message Window and nothing else.
+  QMainWindow *resultsArea() const { return resultsArea_; }
   QDockWidget *browserPanel() const { return browserDock_; }
   QDockWidget *shellPanel(int which) const;
   BrowserControl *browserControl() const { return control_.get(); }
 
   // The layout refresh: Shell windows and the browser panel by their bits.
   void applyLayout();
+  // The Message Window shown again takes its default size in its dock.
+  void sizeMessageWindow();
   // A document tab was selected: the preview follows it.
   void documentShown(fileinfoclass *document);
   // A document is about to be closed.
@@ -67,6 +71,9 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void goToAddress();
   // The page finished loading, and its source arrived.
   int32_t documentComplete(uint32_t flags);
+  // Runs the script that gives the page's source: the one of the file "BrowserScriptGetSourceFile" names, or the
+  // built-in one.
+  void requestBrowserSource();
   void sourceReceived(const QString &result);
   // The WB Source document (flag 1 find or create, 2 find only).
   fileinfoclass *wbSourceDocument(uint32_t flags);
@@ -95,6 +102,8 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void hideWBSourceTab() override;
   void setBrowserChecks(bool checked) override;
   void queueBrowserTips() override;
+  void maximisePanel() override;
+  void queueMaximisePanel() override;
 
  protected:
   // A dock's close button.
@@ -102,6 +111,7 @@ class FormPanels : public QObject, public BrowserPanelHost {
 
  private:
   void buildEditorArea();
+  void buildResultsArea();
   void buildPages();
   void buildBrowserPanel();
   void buildShellPanels();
@@ -114,6 +124,11 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void updateBrowserAvailability(bool force);
   void browserCreateFailed();
   void sizeDockedPanel(QDockWidget *dock, PanelId panel);
+  // The browser panel's own status bar (floating, by its option) and its hiding while the program is inactive.
+  void applyBrowserPanelBars();
+  void applicationStateChanged(Qt::ApplicationState state);
+  // The panel's new width in the status bars.
+  void browserPanelResized();
   void panelClosed(QDockWidget *dock);
   void topTabClicked(int index);
   bool previewableDocument(const fileinfoclass *document, uint32_t flags) const;
@@ -122,6 +137,9 @@ class FormPanels : public QObject, public BrowserPanelHost {
   TBRDQEForm &form_;
   BrowserPanelModel browser_;
   QMainWindow *editorArea_ = nullptr;
+  QMainWindow *resultsArea_ = nullptr;
+  QDockWidget *messageDock_ = nullptr;
+  QDockWidget *structureDock_ = nullptr;
   QStackedWidget *pages_ = nullptr;
   QTabBar *topTabs_ = nullptr;
   QWidget *previewDock_ = nullptr;
@@ -136,6 +154,8 @@ class FormPanels : public QObject, public BrowserPanelHost {
   QTimer *browserTimer_ = nullptr;
   std::unique_ptr<BrowserControl> control_;
   bool createTried_ = false;
+  bool hiddenInactive_ = false; // the floating panel hidden while the program is inactive
+  bool messageSizePending_ = false; // the Message Window waits for the results window to be shown
   bool createErrorShown_ = false;
   DockSite site_ = DockSite::editorRight;
   int32_t shownTab_ = tabEditor;

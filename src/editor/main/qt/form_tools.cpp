@@ -63,7 +63,7 @@ constexpr int32_t tidyJob = 13;
 // The tool job types of the menu.
 constexpr std::pair<CommandId, int32_t> toolJobs[] = {
     {cmd::toolsLowercase, 1}, {cmd::toolsUppercase, 2},            {cmd::toolsStrip, 3},     {cmd::toolsTemplate, 4},
-    {cmd::toolsQuote, 11},    {cmd::toolsTidy, tidyWithDialogJob}, {cmd::toolsTidyQuick, tidyJob},
+    {cmd::toolsQuote, 11},    {cmd::toolsTidy, tidyWithDialogJob}, {cmd::toolsTidyNoDialog, tidyJob},
 };
 
 // The help topic of the HTML Tidy tool.

@@ -76,9 +76,6 @@ QString toQString(std::u16string_view text) {
 
 std::u16string fromQString(const QString &text) { return text.toStdU16String(); }
 
-// The height the Message Window is given when it is shown (96-dpi units): about five lines of its text.
-constexpr int32_t messageWindowHeight = 110;
-
 } // namespace
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
@@ -292,7 +289,11 @@ void TBRDQEForm::buildToolbars() {
     auto *button = new QAction(toQString(spec.caption), this);
     button->setObjectName(latin1(spec.objectName));
     button->setProperty(commandProperty, latin1(spec.command.name));
-    if (!spec.toolTip.empty()) button->setToolTip(toQString(spec.toolTip));
+    const std::u16string_view hint = mainwin::buttonHint(spec);
+    if (!hint.empty()) {
+      button->setToolTip(toQString(hint));
+      button->setStatusTip(toQString(hint));
+    }
     connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
     actions_[std::string(spec.command.name)].push_back(button);
     bars[spec.bar]->addAction(button);
@@ -350,11 +351,17 @@ void TBRDQEForm::buildCentre() {
   currentEditView_ = edit1_;
   pages->addWidget(editorsSheet);
 
-  resultsPanel_ = new QWidget(resultsSplitter_);
+  // The results window is a window of its own, so that the Message Window docks beside its tabs.
+  auto *resultsArea = new QMainWindow(resultsSplitter_);
+  resultsArea->setWindowFlags(Qt::Widget);
+  resultsArea->setDockOptions(QMainWindow::AnimatedDocks);
+  resultsPanel_ = resultsArea;
   resultsPanel_->setObjectName("ResultsPanel");
-  auto *resultsLayout = new QVBoxLayout(resultsPanel_);
+  auto *resultsBody = new QWidget(resultsArea);
+  auto *resultsLayout = new QVBoxLayout(resultsBody);
   resultsLayout->setContentsMargins(0, 0, 0, 0);
-  auto *resultsPages = new QTabWidget(resultsPanel_);
+  resultsArea->setCentralWidget(resultsBody);
+  auto *resultsPages = new QTabWidget(resultsBody);
   resultsPages->setObjectName("ResultsPageControl");
   auto *mainSheet = new QWidget(resultsPages);
   mainSheet->setObjectName("MainSheet");
@@ -381,14 +388,18 @@ void TBRDQEForm::buildDocks() {
     const char *caption;
     Qt::DockWidgetArea area;
   } docks[] = {
-      {"MessagePanelSPX", "Message Window", Qt::BottomDockWidgetArea},
+      {"MessagePanelSPX", "Message Window", Qt::RightDockWidgetArea},
       {"StructureDockablePanelSPX", "Document Structure", Qt::RightDockWidgetArea},
       {"OpenDockablePanelSPX", "Open Documents", Qt::LeftDockWidgetArea},
   };
   for (const Dock &d : docks) {
-    auto *dock = new QDockWidget(d.caption, this);
+    // The Message Window docks only beside the results tabs.
+    const bool messages = QString(d.name) == "MessagePanelSPX";
+    auto *host = messages ? static_cast<QMainWindow *>(resultsPanel_) : this;
+    auto *dock = new QDockWidget(d.caption, host);
     dock->setObjectName(d.name);
-    addDockWidget(d.area, dock);
+    if (messages) dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    host->addDockWidget(d.area, dock);
     dock->hide();
     if (QString(d.name) == "OpenDockablePanelSPX") {
       buildOpenDocumentsList(dock);
@@ -1021,11 +1032,10 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   toolbars_.at(mainwin::ToolbarId::file)->setVisible(plan.fileToolbar);
   toolbars_.at(mainwin::ToolbarId::editor)->setVisible(plan.editorToolbar);
   auto *messages = findChild<QDockWidget *>("MessagePanelSPX");
-  const bool messagesShown = messages->isVisibleTo(this);
+  const bool messagesShown = !messages->isHidden();
   messages->setVisible(plan.messagePanel);
-  // Shown again, the Message Window takes a few lines of the window's height, leaving the rest to the text.
-  if (plan.messagePanel && !messagesShown)
-    resizeDocks({messages}, {ui::scaleToFormDpi(this, messageWindowHeight)}, Qt::Vertical);
+  // Shown again, the Message Window takes its default share beside the results tabs.
+  if (plan.messagePanel && !messagesShown && panels_) panels_->sizeMessageWindow();
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
   statusBar()->setVisible(plan.statusBar);
   if (panels_) panels_->applyLayout();

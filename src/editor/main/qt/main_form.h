@@ -226,6 +226,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void bringResultsPageToFront(int32_t page) override;
   bool isResultsTabVisible(int32_t page) const override;
   void refreshResultsViews() override;
+  void forgetResults(fileinfoclass *document) override;
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }

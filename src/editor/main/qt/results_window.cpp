@@ -57,11 +57,15 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
       navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_),
       checkers_(form.model()) {
   auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
-  // The form's first page control gives way to the results pages.
-  if (auto *first = panel->findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"))) delete first;
-  pane_ = new ResultsPane(panel);
+  // The form's first page control gives way to the results pages, in its place.
+  QWidget *body = panel;
+  if (auto *first = panel->findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"))) {
+    body = first->parentWidget();
+    delete first;
+  }
+  pane_ = new ResultsPane(body);
   pane_->setObjectName(QStringLiteral("ResultsPages"));
-  panel->layout()->addWidget(pane_);
+  body->layout()->addWidget(pane_);
   // The Message Window shows the details box.
   if (auto *dock = form.findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"))) {
     pane_->ResultsMessageEdit->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -319,6 +323,7 @@ ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
 void ResultsWindow::forgetDocument(const fileinfoclass *document) {
   if (document == nullptr || pane_->shownDocument() != document) return;
+  showMessageDetailsText({});
   pane_->showResults(nullptr, fillflag::force);
   navigation_.forgetMessages();
 }
@@ -624,6 +629,10 @@ void TBRDQEForm::bringResultsPageToFront(int32_t page) { results_->bringResultsP
 bool TBRDQEForm::isResultsTabVisible(int32_t page) const { return results_->isResultsTabVisible(page); }
 
 void TBRDQEForm::refreshResultsViews() { results_->pane().refreshViews(); }
+
+void TBRDQEForm::forgetResults(fileinfoclass *document) {
+  if (results_) results_->forgetDocument(document);
+}
 
 EditorMessage *TBRDQEForm::getSelectedMessage(int32_t viewCode) { return results_->pane().selectedMessage(viewCode); }
 

@@ -42,8 +42,8 @@ class ResultsWindow : public QObject,
   mainwin::ResultsNavigation &navigation() { return navigation_; }
   mainwin::ResultsPopup &popup() { return popup_; }
   ResultsPane &pane() { return *pane_; }
-  // A document is about to be destroyed: the views that show its messages are emptied, so that no row keeps a
-  // message of it.
+  // A document is about to be destroyed or its results were cleared: the views that show its messages and links
+  // are emptied, so that no row keeps one of them, and the message details box keeps only its separator.
   void forgetDocument(const fileinfoclass *document);
   // The results popup as it would open now (built afresh each time).
   QMenu *buildResultsPopup();

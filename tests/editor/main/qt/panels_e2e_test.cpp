@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMainWindow>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -104,6 +105,8 @@ class PanelsOverARestart : public ::testing::Test {
     browser_ = nullptr;
     globals_ = editortest::makeGlobals();
     if (readSettings) { ASSERT_TRUE(loadEditorSettings()); }
+    // The browser's one-time tips (modes, docking) would wait for a click at the first show.
+    globals_->options->tipFlags &= ~(0x40u | 0x100u);
     ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "panels-restart-" + std::to_string(++starts_),
                                            std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so"));
     window_ = makeMainWindow(*globals_);
@@ -143,6 +146,9 @@ TEST_F(PanelsOverARestart, LayoutPlaceAndPreviewComeBackAndNoCopyIsLeft) {
   EXPECT_EQ(browser_->visited.back().toLocalFile(), pages_ + "/~brd_wb_index.html");
   EXPECT_TRUE(previewCopiesIn(pages_));
   window_->findChild<QToolBar *>("FileToolbarSPX")->toggleViewAction()->trigger();
+  // The Message Window moved to the other side of the results tabs.
+  window_->panels()->resultsArea()->addDockWidget(Qt::LeftDockWidgetArea,
+                                                  window_->findChild<QDockWidget *>("MessagePanelSPX"));
   window_->setGeometry(40, 50, 880, 640);
   QApplication::processEvents();
   const QRect placed = window_->geometry();
@@ -156,6 +162,8 @@ TEST_F(PanelsOverARestart, LayoutPlaceAndPreviewComeBackAndNoCopyIsLeft) {
   EXPECT_TRUE(window_->model().options().flags40 & f40BrowserEnabled);
   EXPECT_FALSE(window_->panels()->browserPanel()->isHidden());
   EXPECT_EQ(window_->panels()->panelSite(), DockSite::editorRight);
+  EXPECT_EQ(window_->panels()->resultsArea()->dockWidgetArea(window_->findChild<QDockWidget *>("MessagePanelSPX")),
+            Qt::LeftDockWidgetArea);
   // The reopened page is previewed again.
   if (window_->currentFileInfo() == nullptr || window_->currentFileInfo()->file.path.empty()) {
     ASSERT_EQ(window_->openFile(pages_ + "/index.html"), 0);

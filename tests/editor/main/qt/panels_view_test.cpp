@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -39,6 +40,10 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
+#include "editor/app/qt/results_views_qt.h"
+#include "editor/app/internal_commands.h"
+#include "platform/clock.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -89,11 +94,13 @@ class RecordingBrowser : public BrowserControl {
   void forward() override {}
   bool canGoBack() const override { return visited.size() > 1; }
   bool canGoForward() const override { return false; }
-  void runScript(const QString &, std::function<void(const QString &)> done) override {
+  void runScript(const QString &script, std::function<void(const QString &)> done) override {
+    scripts.push_back(script);
     done(QString::fromLatin1(QUrl::toPercentEncoding(readText(location_.toLocalFile()))));
   }
 
   std::vector<QUrl> visited;
+  std::vector<QString> scripts;
   int reloads = 0, stops = 0;
 
  private:
@@ -107,12 +114,25 @@ class RecordingBrowser : public BrowserControl {
   QUrl location_;
 };
 
+// A picture made of several widgets' images, as a screenshot of its own.
+bool screenshotOf(const QImage &picture, const char *name) {
+  QLabel shown;
+  shown.setPixmap(QPixmap::fromImage(picture));
+  shown.setFixedSize(picture.size());
+  return !ui::screenshot(shown, QString::fromLatin1(name)).isEmpty();
+}
+
+// A clock the tests move by hand.
+uint64_t fixedTick = 0;
+uint64_t fixedTickSource() { return fixedTick; }
+
 // The window over the application state, its browser (when given) the recording one.
 class Panels : public ::testing::Test {
  protected:
   void SetUp() override { globals_ = editortest::makeGlobals(); }
   void TearDown() override {
     window_.reset();
+    sysclock::setTickSource(nullptr);
     setBrowserFactory({});
     // The browse history these tests wrote goes from the test program's store.
     registry::Store store;
@@ -222,10 +242,7 @@ TEST_F(Panels, TheMenuOfToolbarsInAPicture) {
     painter.drawImage(QPoint(viewItem.left(), window_->menuBar()->height()), toolbars->grab().toImage());
   }
   toolbars->close();
-  QLabel shown;
-  shown.setPixmap(QPixmap::fromImage(picture));
-  shown.setFixedSize(picture.size());
-  EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("view-toolbars-menu")).isEmpty());
+  EXPECT_TRUE(screenshotOf(picture, "view-toolbars-menu"));
 }
 
 TEST_F(Panels, TheDocksTakeOnlyTheirPanels) {
@@ -303,6 +320,12 @@ TEST_F(Panels, WithoutABrowserF8SaysSoAndTheBrowserCommandsGo) {
   window_->runCommand(cmd::viewWebBrowser);
   EXPECT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(panels().navigateBrowser(u"/tmp/x.html", 0), navBrowserGone);
+  // No page for the source script to run in, whatever script file is named.
+  globals_->viewSettings->browserScriptGetSourceFile.setString(u"/no/such/script.js");
+  const QString before = status();
+  panels().requestBrowserSource();
+  EXPECT_LT(panels().documentComplete(1), 0);
+  EXPECT_EQ(status(), before);
 }
 
 TEST_F(Panels, PreviewWritesTheCopyBesideTheDocumentAndFollowsTheTabs) {
@@ -437,6 +460,282 @@ TEST_F(Panels, TheBrowserOptionsSwitchTheirBits) {
   EXPECT_TRUE(status().contains("Cleared integrated web browser history.")) << status().toStdString();
 }
 
+TEST_F(Panels, OnlyTheMessageWindowDocksBesideTheResultsTabsAndKeepsItsSide) {
+  globals_->options->flags3 |= f3MessageWindowA;
+  globals_->options->flags3 &= ~f3MessageWindowB; // not locked on
+  globals_->options->flags40 |= f40ResultsWindow;
+  start();
+  window_->model().updateLayout(0);
+  QApplication::processEvents();
+  QMainWindow *results = panels().resultsArea();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->objectName(), QStringLiteral("ResultsPanel"));
+  auto *messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
+  ASSERT_NE(messages, nullptr);
+  // The results window's docks hold the Message Window alone, on the right at first, and take it only beside the tabs.
+  const QList<QDockWidget *> docked = results->findChildren<QDockWidget *>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(docked.size(), 1);
+  EXPECT_EQ(docked[0], messages);
+  EXPECT_FALSE(messages->isHidden());
+  EXPECT_EQ(results->dockWidgetArea(messages), Qt::RightDockWidgetArea);
+  EXPECT_TRUE(messages->isAreaAllowed(Qt::LeftDockWidgetArea));
+  EXPECT_FALSE(messages->isAreaAllowed(Qt::TopDockWidgetArea));
+  EXPECT_FALSE(messages->isAreaAllowed(Qt::BottomDockWidgetArea));
+  // The window's other panels are not the results window's to take.
+  for (const char *name : {"StructureDockablePanelSPX", "OpenDockablePanelSPX"})
+    EXPECT_NE(window_->findChild<QDockWidget *>(name)->parent(), results) << name;
+  EXPECT_NE(panels().browserPanel()->parent(), results);
+  EXPECT_NE(panels().shellPanel(1)->parent(), results);
+  window_->resultsWindow().pane().ResultsMessageEdit->setPlainText(
+      "Line 3, character 5: The \"alt\" attribute is missing from this \"img\" element.");
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("message-window-beside-results")).isEmpty());
+
+  // Dragged to the left it takes a quarter of the results window's width, and stays there over a restart.
+  results->addDockWidget(Qt::LeftDockWidgetArea, messages);
+  QApplication::processEvents();
+  EXPECT_EQ(results->dockWidgetArea(messages), Qt::LeftDockWidgetArea);
+  EXPECT_NEAR(messages->width(), results->width() / 4, 12) << results->width();
+  restart();
+  window_->model().updateLayout(0);
+  QApplication::processEvents();
+  messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
+  EXPECT_FALSE(messages->isHidden());
+  EXPECT_EQ(panels().resultsArea()->dockWidgetArea(messages), Qt::LeftDockWidgetArea);
+}
+
+TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
+  const struct {
+    const char *dock;
+    uint32_t bit; // of Flags3
+  } cases[] = {{"MessagePanelSPX", f3MessageWindowA}, {"StructureDockablePanelSPX", f3StructurePanel}};
+  globals_->options->flags3 &= ~f3MessageWindowB; // the Message Window not locked on
+  globals_->options->flags40 |= f40ResultsWindow;
+  for (const auto &c : cases) globals_->options->flags3 |= c.bit;
+  start();
+  window_->model().updateLayout(0);
+  for (const auto &c : cases) {
+    auto *dock = window_->findChild<QDockWidget *>(c.dock);
+    ASSERT_FALSE(dock->isHidden()) << c.dock;
+    dock->close();
+    waitFor([&] { return (options().flags3 & c.bit) == 0; }, 500);
+    EXPECT_EQ(options().flags3 & c.bit, 0u) << c.dock;
+    window_->model().updateLayout(0);
+    EXPECT_TRUE(dock->isHidden()) << c.dock;
+  }
+}
+
+TEST_F(Panels, ALayoutKeptBeforeTheResultsWindowHadDocksStillComesBack) {
+  start();
+  panels().browser().quickDock(DockSite::editorLeft);
+  window_->shutdownWork(MainWindowServices::ShutdownWork::saveToolBars);
+  // The layout of the window and of the editor area only, as an older run kept it.
+  const QList<QByteArray> parts = qtext(globals_->options->toolbarPositions.view()).toLatin1().split('|');
+  ASSERT_EQ(parts.size(), 3);
+  globals_->options->toolbarPositions.setString(QString::fromLatin1(parts[0] + '|' + parts[1]).toStdU16String().c_str());
+  window_.reset();
+  start();
+  EXPECT_EQ(panels().panelSite(), DockSite::editorLeft);
+}
+
+TEST_F(Panels, TheFloatingPanelsOwnStatusBarAndItsHidingWhileTheProgramIsInactive) {
+  withRecordingBrowser();
+  start();
+  window_->runCommand(cmd::viewWebBrowser);
+  QDockWidget *panel = panels().browserPanel();
+  auto *status = panel->findChild<QStatusBar *>("WBStatusBar");
+  ASSERT_NE(status, nullptr);
+  QMenu *menu = window_->findChild<QMenu *>("WBOptions");
+  QAction *undocked = window_->findChild<QAction *>("WBOptionsUndockedStatusBar");
+  QAction *hide = window_->findChild<QAction *>("WBOptionsHideWhenInactive");
+  ASSERT_TRUE(menu && undocked && hide);
+  EXPECT_EQ(undocked->text(), "View Undocked S&tatus Bar");
+  EXPECT_EQ(hide->text(), "Hide When Inactive");
+  const uint32_t flags3 = options().flags3 & ~(f3BrowserUndockedStatus | f3BrowserHideInactive);
+  options().flags3 = flags3;
+  undocked->trigger();
+  hide->trigger();
+  EXPECT_EQ(options().flags3, flags3 | f3BrowserUndockedStatus | f3BrowserHideInactive);
+  emit menu->aboutToShow();
+  EXPECT_TRUE(undocked->isChecked());
+  EXPECT_TRUE(hide->isChecked());
+  // Docked: neither the panel's own status bar nor any hiding.
+  EXPECT_TRUE(status->isHidden());
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_FALSE(panel->isHidden());
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  // Floating: its status bar shows, and it goes while the program is inactive, the switch kept.
+  panels().browser().quickDock(DockSite::floating);
+  QApplication::processEvents();
+  EXPECT_FALSE(status->isHidden());
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_NE(options().flags40 & f40BrowserEnabled, 0u);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_FALSE(panel->isHidden());
+  // The switch turned off while hidden brings it back at once.
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  hide->trigger();
+  EXPECT_FALSE(panel->isHidden());
+  undocked->trigger();
+  EXPECT_TRUE(status->isHidden());
+  emit menu->aboutToShow();
+  EXPECT_FALSE(undocked->isChecked());
+  EXPECT_FALSE(hide->isChecked());
+  // The Options menu with its items, drawn beside the floating panel.
+  undocked->trigger();
+  emit menu->aboutToShow();
+  menu->adjustSize();
+  QImage picture = panel->grab().toImage();
+  QImage items = menu->grab().toImage();
+  QImage both(picture.width() + items.width(), std::max(picture.height(), items.height()), QImage::Format_RGB32);
+  both.fill(Qt::white);
+  {
+    QPainter painter(&both);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QPoint(picture.width(), 0), items);
+  }
+  EXPECT_TRUE(screenshotOf(both, "browser-options-menu"));
+}
+
+TEST_F(Panels, TheWidthMessageWaitsThreeSecondsAfterTheStart) {
+  withRecordingBrowser();
+  fixedTick = 100000;
+  sysclock::setTickSource(fixedTickSource);
+  start();
+  window_->model().goFirstTimeIdleStuff();
+  window_->runCommand(cmd::viewWebBrowser);
+  panels().browser().quickDock(DockSite::floating);
+  QDockWidget *panel = panels().browserPanel();
+  auto *status = panel->findChild<QStatusBar *>("WBStatusBar");
+  const auto resizeTo = [&](int width) {
+    panel->resize(width, 300);
+    QApplication::processEvents();
+  };
+  fixedTick += 3000;
+  resizeTo(420);
+  EXPECT_FALSE(status->currentMessage().endsWith(" pixels wide"));
+  EXPECT_FALSE(this->status().endsWith(" pixels wide")) << this->status().toStdString();
+  fixedTick += 1;
+  resizeTo(460);
+  const QString text = QString::number(panel->findChild<QWidget *>("EdgeBrowser1")->width()) + " pixels wide";
+  EXPECT_TRUE(this->status().contains(text)) << this->status().toStdString();
+  EXPECT_EQ(status->currentMessage(), text);
+  // Not while the browser is not wanted.
+  window_->runCommand(cmd::viewWebBrowser);
+  fixedTick += 10000; // past the notice's hold
+  window_->setStatusBarText(u"", statusClear);
+  resizeTo(500);
+  EXPECT_FALSE(this->status().endsWith(" pixels wide"));
+}
+
+TEST_F(Panels, ThePageSourceComesFromTheScriptFileWhenOneIsNamed) {
+  withRecordingBrowser();
+  const QString dir = folder();
+  writeText(dir + "/one.html", "<!DOCTYPE html><title>one</title><p>page one</p>\n");
+  writeText(dir + "/source.js", "encodeURIComponent(document.body.innerHTML) // \xc3\xa9\n");
+  struct Case {
+    const char *name;
+    QString file;        // the setting
+    QString script;      // the script run; empty: none
+    QString statusStart; // the status's beginning; empty: no message
+  } cases[] = {
+      {"none named", QString(), qtext(defaultSourceScript), QString()},
+      {"a file", dir + "/source.js", QString::fromUtf8("encodeURIComponent(document.body.innerHTML) // \xc3\xa9\n"), QString()},
+      {"a missing file", dir + "/missing.js", qtext(defaultSourceScript),
+       "\"" + dir + "/missing.js\" does not exist; using default script to get browser source instead."},
+      {"a folder", dir, QString(), "Error reading browser script file: " + dir},
+  };
+  start();
+  options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse);
+  window_->runCommand(cmd::viewWebBrowser);
+  ASSERT_NE(browser_, nullptr);
+  panels().setAddressText(QUrl::fromLocalFile(dir + "/one.html").toString());
+  panels().goToAddress();
+  waitFor([&] { return panels().wbSourceDocument(2) != nullptr; });
+  for (const Case &c : cases) {
+    globals_->viewSettings->browserScriptGetSourceFile.setString(c.file.toStdU16String().c_str());
+    window_->setStatusBarText(u"", statusClear);
+    browser_->scripts.clear();
+    panels().requestBrowserSource();
+    if (c.script.isEmpty()) {
+      EXPECT_TRUE(browser_->scripts.empty()) << c.name;
+    } else {
+      ASSERT_EQ(browser_->scripts.size(), 1u) << c.name;
+      EXPECT_EQ(browser_->scripts[0], c.script) << c.name;
+    }
+    if (c.statusStart.isEmpty()) {
+      EXPECT_FALSE(status().contains("script")) << c.name << ": " << status().toStdString();
+    } else {
+      EXPECT_TRUE(status().contains(c.statusStart)) << c.name << ": " << status().toStdString();
+    }
+  }
+}
+
+TEST_F(Panels, TheFirstShowOfARunOffersTheBrowserTips) {
+  withRecordingBrowser();
+  start();
+  options().tipFlags |= 0x40 | 0x100;
+  CommandQueue &queue = window_->model().queue();
+  queue.clear();
+  window_->runCommand(cmd::viewWebBrowser);
+  ASSERT_EQ(queue.size(), 3u);
+  EXPECT_EQ(queue.at(0).command, editor::cmdPause);
+  EXPECT_EQ(queue.at(1).command, editor::cmdPause);
+  EXPECT_EQ(queue.at(2).command, cmdBrowserTips);
+  // Each pause holds the rest to the next idle call; then the tip is shown.
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    waitFor([&] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+    if (QWidget *tip = QApplication::activeModalWidget()) {
+      if (auto *text = tip->findChild<QPlainTextEdit *>("TipTextBox")) shown = text->toPlainText();
+      tip->close();
+    }
+  });
+  for (int i = 0; i < 3 && !queue.empty(); ++i) window_->model().processQueuedCommands();
+  EXPECT_TRUE(queue.empty());
+  EXPECT_TRUE(shown.startsWith("It is important to know that the integrated web browser operates in one of two modes") ||
+              shown.startsWith("The integrated web browser can be docked and undocked."))
+      << shown.toStdString();
+  // Hidden and shown again: no more tips in this run.
+  window_->runCommand(cmd::viewWebBrowser);
+  window_->runCommand(cmd::viewWebBrowser);
+  EXPECT_TRUE(queue.empty());
+}
+
+// Quick docking beside a Shell window gives the browser the dock's length and asks for it once more after the
+// layout settles; the queued command does the same on its own.
+TEST_F(Panels, QuickDockingMaximisesTheBrowserBesideAShellWindow) {
+  withRecordingBrowser();
+  globals_->options->flags4 |= f4Shell1Panel;
+  globals_->options->tipFlags &= ~(0x40u | 0x100u);
+  start();
+  window_->model().updateLayout(0);
+  window_->runCommand(cmd::viewWebBrowser);
+  QDockWidget *shell = panels().shellPanel(1);
+  QDockWidget *browser = panels().browserPanel();
+  QMainWindow *area = panels().editorArea();
+  ASSERT_EQ(area->dockWidgetArea(shell), Qt::LeftDockWidgetArea);
+  CommandQueue &queue = window_->model().queue();
+  queue.clear();
+  panels().browser().quickDock(DockSite::editorLeft);
+  QApplication::processEvents();
+  ASSERT_EQ(area->dockWidgetArea(browser), Qt::LeftDockWidgetArea);
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.at(0).command, cmdMaximiseBrowserPanel);
+  EXPECT_FALSE(shell->isHidden());
+  // The Shell window keeps no more than the least it can take.
+  const int least = shell->minimumSizeHint().height();
+  EXPECT_LE(shell->height(), least + 8) << browser->height() << " beside " << shell->height();
+  // The Shell window given its length back, the queued command takes it again.
+  area->resizeDocks({shell, browser}, {area->height(), 1}, Qt::Vertical);
+  QApplication::processEvents();
+  ASSERT_GT(shell->height(), least + 8);
+  window_->model().processQueuedCommands();
+  QApplication::processEvents();
+  EXPECT_TRUE(queue.empty());
+  EXPECT_LE(shell->height(), least + 8) << browser->height() << " beside " << shell->height();
+}
+
 TEST_F(Panels, HidingTheWBSourceTabKeepsTheDocument) {
   withRecordingBrowser();
   const QString dir = folder();
@@ -527,10 +826,7 @@ TEST_F(Panels, NewFolderMakesAFolderInTheFocusedListAndStartsEditingItsName) {
     QPainter painter(&picture);
     painter.drawImage(list->mapTo(window_.get(), QPoint(40, 40)), popup.grab().toImage());
     painter.end();
-    QLabel shown;
-    shown.setPixmap(QPixmap::fromImage(picture));
-    shown.setFixedSize(picture.size());
-    EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("shell-1-new-folder")).isEmpty());
+    EXPECT_TRUE(screenshotOf(picture, "shell-1-new-folder"));
   }
   // A second one takes the next free name.
   list->setFocus();

@@ -21,11 +21,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -39,6 +42,7 @@
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/form_drop_log.h"
 #include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_help.h"
 #include "ui/help_addresses.h"
 #include "ui/qt/file_dialogs.h"
@@ -110,7 +114,7 @@ TEST_F(ToolsMenu, OnAnEmptyDocumentTheDocumentToolsAreOffAndConvertIsOn) {
   window_->runCommand(cmd::fileNew); // whatever an earlier start left to reopen
   renewStates();
   const CommandId needText[] = {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsTemplate,
-                                cmd::toolsQuote, cmd::toolsTidy, cmd::toolsTidyQuick, cmd::editWithUltraEdit,
+                                cmd::toolsQuote, cmd::toolsTidy, cmd::toolsTidyNoDialog, cmd::editWithUltraEdit,
                                 cmd::toolsSpellCheck, cmd::toolsValidateWithBatchWizard};
   // Empty, then only white space: blank either way.
   for (const char *text : {"", " \n\t \n"}) {
@@ -368,6 +372,37 @@ TEST_F(ToolsMenu, F1OnACssPropertyOpensItsHelpPage) {
   EXPECT_NE(opened[0].find(u"m=1&h=color"), std::u16string::npos) << u16::toUtf8(opened[0]);
 }
 
+std::vector<std::pair<int32_t, std::u16string>> g_helpShown;
+int32_t recordHelp(int64_t, int32_t id, const void *text, int32_t) {
+  g_helpShown.emplace_back(id, static_cast<const char16_t *>(text));
+  return 1;
+}
+
+// Help > "&Help" (Ctrl+F1), the menu's first item, and the File Toolbar's "Help" button open the getting-started
+// topic of the help documentation; F1 stays dynamic help's.
+TEST_F(ToolsMenu, HelpAndTheFileToolbarsHelpButtonOpenTheGettingStartedTopic) {
+  start(false);
+  EngineApi api;
+  api.QNBDisplayHelpW = &recordHelp;
+  setEditorEngine(api);
+  g_helpShown.clear();
+  QMenu *help = window_->menu(MenuId::help);
+  ASSERT_NE(help, nullptr);
+  QAction *first = help->actions().value(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->text(), QStringLiteral("&Help"));
+  EXPECT_EQ(first->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
+  first->trigger();
+  QAction *button = window_->findChild<QAction *>(QStringLiteral("HelpContentsBtn"));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Help"));
+  EXPECT_TRUE(button->associatedObjects().contains(window_->findChild<QToolBar *>(QStringLiteral("FileToolbarSPX"))));
+  button->trigger();
+  using Shown = std::pair<int32_t, std::u16string>;
+  EXPECT_EQ(g_helpShown, (std::vector<Shown>{{35002, u"getting_started.htm"}, {35002, u"getting_started.htm"}}));
+  EXPECT_EQ(findCommand(cmd::openDynamicHelp)->keys, "F1");
+}
+
 // The Help menu's pages of the maker's site open through the help display, each on the maker's host.
 TEST_F(ToolsMenu, TheHelpMenusPagesOpenOnTheMakersSite) {
   start(false);
@@ -458,7 +493,7 @@ TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
                                         "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>"
                                         "<body><p>one<p>two <b>bold</body></html>\n")),
             0);
-  window_->runCommand(cmd::toolsTidyQuick);
+  window_->runCommand(cmd::toolsTidyNoDialog);
   const QString tidied = window_->currentEditView()->toPlainText();
   EXPECT_TRUE(tidied.contains("<p>one</p>")) << tidied.toStdString();
   EXPECT_TRUE(tidied.contains("<b>bold</b></p>")) << tidied.toStdString();
@@ -467,13 +502,14 @@ TEST_F(ToolsMenu, PrettyPrintRunsTheInstalledTidyOnTheDocument) {
 }
 
 // With Options > "Enable HTML Tidy Messages" on, validating runs the installed tidy and its messages are listed in
-// the Results window at their lines; Pretty Print/Fix then replaces the document and clears those results, which
-// belonged to the old text.
+// the Results window at their lines, which are marked, and the page's link in the Links list; Pretty Print/Fix then
+// replaces the document and clears those results (lists, line marks, links), which belonged to the old text. Undoing
+// the change shows the old text without them, and neither the undo nor the redo leaves another state's results shown.
 TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintClearsThem) {
   start(true);
   // tidy: "line 3 column 11 - Warning: missing </b> before </p>".
-  const char *page =
-      "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body><p>one <b>bold</p></body></html>\n";
+  const char *page = "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body><p>one <b>bold</p>\n"
+                     "<p><a href=\"other.html\">other</a></p></body></html>\n";
   ASSERT_EQ(window_->openFile(writePage(testenv::freshDir("tools-tidy-messages"), "open-b.html", page)), 0);
   QMenu *checkers = window_->menu(MenuId::optionsCheckers);
   ASSERT_NE(checkers, nullptr);
@@ -482,8 +518,12 @@ TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintCl
   ASSERT_NE(tidyMessages, nullptr);
   ASSERT_FALSE(tidyMessages->isChecked());
   tidyMessages->trigger();
+  window_->model().options().flags5 |= f5ColourTabsByResults;
   window_->runCommand(cmd::validateIt);
   ResultsPane &pane = window_->resultsWindow().pane();
+  auto *tabRow = window_->findChild<DocumentTabRow *>(QStringLiteral("LMDTabControl1"));
+  ASSERT_NE(tabRow, nullptr);
+  EXPECT_TRUE(tabRow->tabColor(tabRow->currentIndex()).isValid());
   bool listed = false;
   std::string texts;
   for (int row = 0; row < pane.mainModel->rowCount(); ++row) {
@@ -494,12 +534,38 @@ TEST_F(ToolsMenu, TidyMessagesOfAValidationReachTheResultsWindowAndPrettyPrintCl
     listed = listed || (text == "[HTML Tidy] missing </b> before </p>" && message->line == 3);
   }
   EXPECT_TRUE(listed) << texts;
+  fileinfoclass *original = window_->currentFileInfo();
+  EXPECT_NE(original->getLineMarkerValue(3), 0);
+  EXPECT_GT(pane.linksModel->rowCount(), 0);
   EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("results-window-tidy-messages")).isEmpty());
   tidyMessages->trigger(); // off again for the tests after this one
 
-  window_->runCommand(cmd::toolsTidyQuick);
+  // What a document state shows of results: messages, marked lines, links.
+  const auto shownResults = [&](fileinfoclass *document) {
+    int32_t marked = 0;
+    for (int64_t line = 1; line <= document->editDocument->lineCount(); ++line)
+      marked += document->getLineMarkerValue(line) != 0 ? 1 : 0;
+    return std::to_string(pane.mainModel->rowCount()) + " messages, " + std::to_string(marked) + " marked lines, " +
+           std::to_string(pane.linksModel->rowCount()) + " links";
+  };
+  window_->runCommand(cmd::toolsTidyNoDialog);
+  fileinfoclass *tidied = window_->currentFileInfo();
+  ASSERT_NE(tidied, original);
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<b>bold</b></p>")));
-  EXPECT_EQ(pane.mainModel->rowCount(), 0);
+  EXPECT_EQ(shownResults(tidied), "0 messages, 0 marked lines, 0 links");
+  EXPECT_FALSE(tabRow->tabColor(tabRow->currentIndex()).isValid());
+
+  // The tidied text validated has its own link; after the undo the old text shows none of it, nor its old marks.
+  window_->runCommand(cmd::validateIt);
+  EXPECT_GT(pane.linksModel->rowCount(), 0);
+  window_->runCommand(cmd::editUndoLastMajorChange);
+  ASSERT_EQ(window_->currentFileInfo(), original);
+  EXPECT_EQ(shownResults(original), "0 messages, 0 marked lines, 0 links");
+  // The redo brings back the tidied text with the results of its own validation.
+  window_->runCommand(cmd::editRedoLastMajorChange);
+  ASSERT_EQ(window_->currentFileInfo(), tidied);
+  EXPECT_GT(pane.linksModel->rowCount(), 0);
+  EXPECT_EQ(pane.linksModel->links(), tidied->results.links.get());
 }
 
 TEST_F(ToolsMenu, LowerCaseChangesTheFixtureAndUndoBringsItBack) {
