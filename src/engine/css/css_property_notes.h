@@ -21,7 +21,7 @@ inline uint8_t namePrefix(const StyleObject &object) {
 }
 
 // The same of a declaration record (its prefix id was set with its name).
-inline uint8_t namePrefix(const StyleDeclaration &declaration) { return declaration.prefixId; }
+inline uint8_t namePrefix(const StyleDeclaration &declaration) { return declaration.prefixId(); }
 
 using value_common::isQuiet;
 

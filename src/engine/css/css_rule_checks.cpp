@@ -48,7 +48,7 @@ void RuleNameIndex::build(std::span<StyleDeclaration *const> declarations) {
     }
     if (name.empty() || name.front() == u'-') continue;
     // A name without a hack mark or a vendor prefix was looked up as it stands when it was set.
-    const values::CssPropertyId id = !marked && declaration->prefixId == 0
+    const values::CssPropertyId id = !marked && declaration->prefixId() == 0
                                          ? declaration->propertyIdValue()
                                          : values::lookupCssPropertyId(nullptr, name, 0);
     if (id == 0) continue;

@@ -524,12 +524,11 @@ void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t na
       at(valueEnd - 2) == u'\\' && !c.strictCss())
     valueEnd = std::max(trimEnd(text, valueStart, valueEnd - 2), valueStart);
   object->setValue(valueStart, valueEnd);
-  object->contextKind = a.kind;
-  object->contextKindOverride = (a.kind == 26 && a.parent && a.parent->kind == 22) ? 22 : 0;
+  object->setContext(a.kind, a.kind == 26 && a.parent && a.parent->kind == StyleDeclaration::overridingContextKind);
   if (a.atRuleName) {
     StyleToken &atName = const_cast<StyleToken &>(*a.atRuleName);
     if (atName.vendorPrefix == StyleToken::prefixUnclassified) atName.splitVendorPrefix();
-    object->contextPrefixId = atName.vendorPrefix;
+    object->setContextPrefixId(atName.vendorPrefix);
   }
   object->stateFlags |= importantFlags;
   if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);

@@ -84,15 +84,15 @@ void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
     if (declaration.nameHasEscapes()) name.unescape();
     else name.textFlags |= StyleToken::escapesDecoded; // what unescape leaves of a name without a backslash
     name.splitVendorPrefix();
-    prefixId = declaration.prefixId;
-    propertyIdField = declaration.propertyIdField;
+    prefixId = declaration.prefixId();
+    propertyIdField = declaration.propertyId();
     setValue(*source, declaration.valueStart, declaration.valueEnd);
   }
   stateFlags = declaration.stateFlags;
-  contextKind = declaration.contextKind;
-  contextKindOverride = declaration.contextKindOverride;
-  contextPrefixId = declaration.contextPrefixId;
-  queuedDeclaration = declaration.queuedDeclaration;
+  contextKind = declaration.contextKind();
+  contextKindOverride = declaration.contextKindOverride();
+  contextPrefixId = declaration.contextPrefixId();
+  queuedDeclaration = declaration.queuedDeclaration();
   block = declaration.block;
 }
 

@@ -1,10 +1,12 @@
 #include "engine/css/style_sheet_model.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "base/str_store.h"
 #include "engine/config/cfg_store.h"
 #include "engine/css/style_object.h"
+#include "engine/values/css_property_names.h"
 
 namespace {
 
@@ -47,16 +49,32 @@ void StyleDeclarationBlock::setRequestFlags(uint32_t requestFlags) {
 
 void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32_t last) {
   StyleToken name;
-  StyleObject::readName(name, source, first, last, prefixId, propertyIdField);
+  uint8_t prefix = 0;
+  int32_t property = 0;
+  StyleObject::readName(name, source, first, last, prefix, property);
+  static_assert(values::cssPropertyLast < (1 << 10));
+  assert(prefix < 16 && property >= 0 && property <= values::cssPropertyLast);
+  prefixId_ = prefix & 0xfu;
+  propertyId_ = static_cast<uint32_t>(property) & 0x3ffu;
   dropEscapedName();
   nameStart_ = name.start();
   nameLength_ = name.rawLength();
   if (name.hasRawForm()) {
     named_ = new EscapedName{&source, std::u16string(name.text())};
-    escapedName_ = true;
+    escapedName_ = 1;
   } else {
     source_ = &source;
   }
+}
+
+void StyleDeclaration::setContext(uint8_t kind, bool overridden) {
+  contextKind_ = kind;
+  kindOverridden_ = overridden;
+}
+
+void StyleDeclaration::setContextPrefixId(uint8_t prefix) {
+  assert(prefix < 16);
+  contextPrefixId_ = prefix & 0xfu;
 }
 
 StyleDeclaration::~StyleDeclaration() { dropEscapedName(); }
@@ -64,7 +82,7 @@ StyleDeclaration::~StyleDeclaration() { dropEscapedName(); }
 void StyleDeclaration::dropEscapedName() {
   if (!escapedName_) return;
   delete named_;
-  escapedName_ = false;
+  escapedName_ = 0;
   source_ = nullptr;
 }
 

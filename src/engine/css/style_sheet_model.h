@@ -54,28 +54,44 @@ public:
   // The value as a text of the name's source (empty without one).
   StyleText valueText() const;
   // The CssPropertyId of the name, 0 when unknown.
-  int32_t propertyId() const { return propertyIdField; }
-  int32_t propertyIdValue() const { return propertyIdField; }
+  int32_t propertyId() const { return static_cast<int32_t>(propertyId_); }
+  int32_t propertyIdValue() const { return propertyId(); }
+  // The vendor prefix id of the name (values::vendorPrefix_t), as setName read it.
+  uint8_t prefixId() const { return static_cast<uint8_t>(prefixId_); }
+  // The at-rule kind of the block the declaration stands in, the kind that counts in its place (0: none; a block
+  // of kind 26 inside one of kind 22 counts as 22) and the vendor prefix id of that at-rule's name.
+  uint8_t contextKind() const { return static_cast<uint8_t>(contextKind_); }
+  uint8_t contextKindOverride() const { return kindOverridden_ ? overridingContextKind : 0; }
+  uint8_t contextPrefixId() const { return static_cast<uint8_t>(contextPrefixId_); }
+  void setContext(uint8_t kind, bool overridden);
+  void setContextPrefixId(uint8_t prefix);
+  static constexpr uint8_t overridingContextKind = 22;
+  // Whether a condition queued the declaration (it queues none itself).
+  bool queuedDeclaration() const { return queued_; }
+  void markQueued() { queued_ = 1; }
 
   StyleDeclarationBlock *block = nullptr; // the rule it stands in (null for a queued one)
   uint32_t valueStart = 0;
   uint32_t valueEnd = 0;
-  int32_t propertyIdField = 0;
   uint32_t stateFlags = 0; // the value object's (StyleObject::stateFlags), as its check left them
-  uint8_t contextKind = 0;
-  uint8_t contextKindOverride = 0;
-  uint8_t contextPrefixId = 0;
-  uint8_t prefixId = 0;
-  bool queuedDeclaration = false; // queued by a condition (it queues none itself)
 
 private:
+  // The name's and the context's small numbers and the record's flags share one word (a sheet has a record per
+  // declaration): a property id is at most values::cssPropertyLast, a vendor prefix id at most 15.
+  uint32_t contextKind_ : 8 = 0;
+  uint32_t propertyId_ : 10 = 0;
+  uint32_t prefixId_ : 4 = 0;
+  uint32_t contextPrefixId_ : 4 = 0;
+  uint32_t kindOverridden_ : 1 = 0;
+  uint32_t escapedName_ : 1 = 0; // named_ holds the source, not source_
+  uint32_t queued_ : 1 = 0;
+
   // A name with escapes: its source with the name decoded (a heap block of its own; few names have escapes).
   struct EscapedName {
     const StyleSource *source;
     std::u16string decoded;
   };
   void dropEscapedName();
-  bool escapedName_ = false; // named_ holds the source, not source_
   union {
     const StyleSource *source_ = nullptr;
     EscapedName *named_;
@@ -452,6 +468,8 @@ static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleDeclaration) <= StyleArenaObject::alignment);
+// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers.
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 40);
 
 // The rule a compound selector stands in (through its complex selector), or null.
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);

@@ -400,7 +400,7 @@ TEST_F(CheckRunner, TheSecondPassChecksEachDeclarationOnce) {
     StyleChecker::DeclarationPtr object = c.makeDeclaration();
     object->setName(source, line, line + static_cast<uint32_t>(name.size()));
     object->setValue(line + static_cast<uint32_t>(name.size()) + 2, source.size());
-    object->contextKind = 1;
+    object->setContext(1, false);
     c.stylesarray.push_back(std::move(object));
   };
   add(u"foo", u"1", 0);

@@ -11,6 +11,7 @@
 #include "engine/css/style_object.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/values/css_property_names.h"
+#include "engine/values/value_numbers.h"
 
 namespace {
 
@@ -87,8 +88,62 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNameDecodedAndItsRangeAsWritten) {
   EXPECT_EQ(csstest::utf8(escaped.valueText().view()), "red");
   const StyleDeclaration &prefixed = *block.declarations[1];
   EXPECT_EQ(csstest::utf8(prefixed.nameText()), "-webkit-box-shadow");
-  EXPECT_NE(prefixed.prefixId, 0);
+  EXPECT_NE(prefixed.prefixId(), 0);
   EXPECT_EQ(block.findProperty(u"COLOR"), &escaped);
+}
+
+// The record keeps the name's numbers and its context's in one word: each at the top of its range and beside
+// neighbours that are set, read back unchanged.
+TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {
+  StrStoreEx text;
+  text.appendUnicodeString(u"a { -unknown-thing: 1; -xv-voice: x; zoom: 1; *height: 1px; c\\olor: red }\n"
+                           u"@-ms-viewport { zoom: 1; width: device-width }\n"
+                           u"@function --f() { @media (width > 1px) { result: 1 } result: 2 }\n"
+                           u"@container style(color: green) { b { -webkit-box-flex: 1 } }\n");
+  checker().parser.parseStyleElement(text, 0);
+  struct Row {
+    const char *name;
+    int32_t prefixId;
+    const char16_t *property; // looked up without its prefix
+    uint8_t contextKind;
+    uint8_t contextKindOverride;
+    uint8_t contextPrefixId;
+    bool queued; // the queued records follow the others here
+    bool escapes;
+  };
+  const Row rows[] = {
+      {"-unknown-thing", values::prefixUnknown, u"", 1, 0, 0, false, false},
+      {"-xv-voice", values::prefixXv, u"voice", 1, 0, 0, false, false},
+      {"zoom", 0, u"zoom", 1, 0, 0, false, false}, // the last property id
+      {"height", 0, u"height", 1, 0, 0, false, false},
+      {"color", 0, u"color", 1, 0, 0, false, true},
+      {"zoom", 0, u"zoom", 56, 0, values::prefixMs, false, false},
+      {"width", 0, u"width", 56, 0, values::prefixMs, false, false},
+      {"result", 0, u"result", 26, 22, 0, false, false}, // @media in @function counts as @function
+      {"result", 0, u"result", 22, 0, 0, false, false},
+      {"-webkit-box-flex", values::prefixWebkit, u"box-flex", 6, 0, 0, false, false}, // a rule in @container
+      {"color", 0, u"color", 0, 0, 0, true, false}, // queued by the style query
+  };
+  std::vector<const StyleDeclaration *> records;
+  for (const auto &record : checker().stylesarray) records.push_back(record.get());
+  std::stable_partition(records.begin(), records.end(), [](const StyleDeclaration *d) { return !d->queuedDeclaration(); });
+  ASSERT_EQ(records.size(), std::size(rows));
+  values::CssPropertyId last = 0;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row &row = rows[i];
+    const StyleDeclaration &record = *records[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(csstest::utf8(record.nameText()), row.name);
+    EXPECT_EQ(record.prefixId(), row.prefixId);
+    EXPECT_EQ(record.propertyId(), values::lookupCssPropertyId(nullptr, row.property, row.prefixId));
+    EXPECT_EQ(record.contextKind(), row.contextKind);
+    EXPECT_EQ(record.contextKindOverride(), row.contextKindOverride);
+    EXPECT_EQ(record.contextPrefixId(), row.contextPrefixId);
+    EXPECT_EQ(record.queuedDeclaration(), row.queued);
+    EXPECT_EQ(record.nameHasEscapes(), row.escapes);
+    last = std::max(last, record.propertyId());
+  }
+  EXPECT_EQ(last, values::cssPropertyLast);
 }
 
 TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {

@@ -46,13 +46,16 @@ TEST(StyleArena, GivesAlignedRoomThatNoLaterRequestOverwrites) {
     for (size_t i = 0; i < piece.size; ++i) ASSERT_EQ(piece.room[i], piece.fill);
 }
 
+// An arena object that counts how many of its kind were destroyed.
+struct Counted : StyleArenaObject {
+  static inline int destroyed = 0;
+  explicit Counted(int v) : value(v) {}
+  ~Counted() { ++destroyed; }
+  int value;
+};
+
 TEST(StyleArena, ObjectsAreMadeInItsRoomAndDestroyedByDelete) {
-  static int destroyed = 0;
-  struct Counted : StyleArenaObject {
-    explicit Counted(int v) : value(v) {}
-    ~Counted() { ++destroyed; }
-    int value;
-  };
+  Counted::destroyed = 0;
   StyleArena arena;
   {
     std::unique_ptr<Counted> first(new (arena) Counted(1));
@@ -60,7 +63,7 @@ TEST(StyleArena, ObjectsAreMadeInItsRoomAndDestroyedByDelete) {
     EXPECT_EQ(first->value + second->value, 3);
     EXPECT_NE(first.get(), second.get());
   }
-  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(Counted::destroyed, 2);
 }
 
 #ifdef ARENA_TEST_ASAN
@@ -75,6 +78,55 @@ TEST(StyleArenaDeathTest, AUseOfADestroyedObjectIsReported) {
   EXPECT_DEATH({ [[maybe_unused]] volatile int64_t read = object->value[0]; }, "use-after-poison");
 }
 #endif
+
+// Whether an item lies inside the list object itself.
+template <typename List, typename Item> bool liesInList(const List &list, const Item &item) {
+  const auto *at = reinterpret_cast<const std::byte *>(&item);
+  const auto *from = reinterpret_cast<const std::byte *>(&list);
+  return at >= from && at < from + sizeof(list);
+}
+
+TEST(StyleArenaArray, KeepsItsItemsInOrderAndDestroysEachOnce) {
+  // Items of a pointer's size (a list of one keeps it in the list itself) and larger ones (always in the arena).
+  struct Wide {
+    uint32_t start, length, flags;
+  };
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{2}, size_t{5}}) {
+    SCOPED_TRACE(count);
+    StyleArena arena;
+    Counted::destroyed = 0;
+    {
+      std::vector<std::unique_ptr<Counted>> owned;
+      std::vector<Wide> wide;
+      for (size_t i = 0; i < count; ++i) {
+        owned.emplace_back(new (arena) Counted(static_cast<int>(i) + 10));
+        wide.push_back({static_cast<uint32_t>(i), 7, 9});
+      }
+      StyleArenaArray<std::unique_ptr<Counted>> pointers;
+      StyleArenaArray<Wide> records;
+      pointers.assign(arena, owned);
+      records.assign(arena, wide);
+      std::memset(arena.allocate(64, 8), 0xA5, 64); // later room of the arena overwrites neither
+      ASSERT_EQ(pointers.size(), count);
+      ASSERT_EQ(records.size(), count);
+      EXPECT_EQ(pointers.empty(), count == 0);
+      EXPECT_EQ(static_cast<size_t>(pointers.end() - pointers.begin()), count);
+      for (size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(pointers[i]->value, static_cast<int>(i) + 10);
+        EXPECT_EQ(records[i].start, i);
+        EXPECT_EQ(records[i].flags, 9u);
+        EXPECT_FALSE(liesInList(records, records[i]));
+      }
+      if (count > 0) {
+        EXPECT_EQ(pointers.front()->value, 10);
+        EXPECT_EQ(pointers.back()->value, static_cast<int>(count) + 9);
+        EXPECT_EQ(liesInList(pointers, pointers.front()), count == 1);
+      }
+      EXPECT_EQ(Counted::destroyed, 0);
+    }
+    EXPECT_EQ(Counted::destroyed, static_cast<int>(count));
+  }
+}
 
 TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
   // Two lists growing in turn in one arena (as the declarations of two rules whose records are made between them):
@@ -104,21 +156,27 @@ TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
 
 TEST(StyleArenaList, TheRoomAListOutgrewGoesToTheNextListOfThatSize) {
   StyleArena arena;
-  int values[4] = {0, 1, 2, 3};
+  int values[7] = {0, 1, 2, 3, 4, 5, 6};
   StyleArenaList<const int *> first;
   first.push_back(arena, &values[0]);
+  EXPECT_TRUE(liesInList(first, first[0])); // one item takes no room of the arena
+  first.push_back(arena, &values[1]);
+  EXPECT_FALSE(liesInList(first, first[0]));
   const void *firstRoom = first.data();
-  first.push_back(arena, &values[1]); // outgrows the room of one item
+  first.push_back(arena, &values[2]); // outgrows the room of two items
   StyleArenaList<const int *> second;
-  second.push_back(arena, &values[2]);
+  second.push_back(arena, &values[3]);
+  second.push_back(arena, &values[4]);
   EXPECT_EQ(static_cast<const void *>(second.data()), firstRoom);
-  StyleArenaList<const int *> third; // no room of one item is left over: new room
-  third.push_back(arena, &values[3]);
+  StyleArenaList<const int *> third; // no room of two items is left over: new room
+  third.push_back(arena, &values[5]);
+  third.push_back(arena, &values[6]);
   EXPECT_NE(static_cast<const void *>(third.data()), firstRoom);
-  EXPECT_EQ(*first[0], 0);
-  EXPECT_EQ(*first[1], 1);
-  EXPECT_EQ(*second[0], 2);
-  EXPECT_EQ(*third[0], 3);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*first[i], static_cast<int>(i));
+  EXPECT_EQ(*second[0], 3);
+  EXPECT_EQ(*second[1], 4);
+  EXPECT_EQ(*third[0], 5);
+  EXPECT_EQ(*third[1], 6);
   // Room of a size the arena does not keep is only retired.
   void *odd = arena.allocate(24, 8);
   arena.recycle(odd, 24);
