@@ -234,8 +234,8 @@ int main(int argc, char **argv) {
   const double megabytes = static_cast<double>(bytes) / 1e6;
 
   // Each round times, part after part, a pass of the plain parser over the part's files and then one of the check. The
-  // first round's check includes the engine's one-time start-up (the dictionary is opened by the first page unless
-  // answers saved by an earlier run answer every word). The
+  // first round's check includes the engine's one-time start-up (the dictionary is opened by the first page that
+  // holds a word neither the answers saved by an earlier run nor those the build prepared hold). The
   // messages are counted after the timed rounds, by a further pass that reads them back.
   int rounds = 3;
   if (const char *text = std::getenv("BRD_CORPUS_ROUNDS"); text && std::atoi(text) > 0) rounds = std::atoi(text);

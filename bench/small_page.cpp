@@ -7,7 +7,8 @@
 // promptworker runs as ./run runs it: in a private home whose data folder its first run fills (that run is not
 // timed), with the build's compiled default configuration put in place of the one it copied there. The spelling
 // dictionary's answers that a run saves in the cache folder serve the runs after it; a third row gives the page's
-// runs with the cache folder emptied before each (a first run, which loads the dictionary).
+// runs with the cache folder emptied before each (a first run: the answers the build prepared serve, and the
+// dictionary loads only for a word they do not hold).
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -77,14 +77,21 @@ public:
     hash_ = (hash_ ^ word) * factor;
     hash_ ^= hash_ >> 31;
   }
+  // The bytes' count, then the bytes as addParts takes them.
   void add(const void *bytes, size_t n) {
-    const auto *at = static_cast<const unsigned char *>(bytes);
     add(n);
+    addParts(bytes, n, true);
+  }
+  // Bytes added part after part: each part but the last holds a multiple of eight bytes, and the last ends them
+  // (last), so that the parts give the hash that the bytes together give.
+  void addParts(const void *bytes, size_t n, bool last) {
+    const auto *at = static_cast<const unsigned char *>(bytes);
     for (; n >= 8; n -= 8, at += 8) {
       uint64_t word;
       std::memcpy(&word, at, sizeof word);
       add(word);
     }
+    if (!last) return;
     uint64_t tail = 0;
     std::memcpy(&tail, at, n);
     add(tail);
@@ -128,6 +135,40 @@ void addIdentity(KeyHash &key, const struct stat &status) {
   key.add(static_cast<uint64_t>(status.st_ctim.tv_nsec));
 }
 
+// Adds the path, identity and contents of the file at path (UTF-8) to key, read from one open file a block at a time
+// (a dictionary's word list is large, and only its hash is kept); false when it cannot be read or changed its size
+// while read.
+bool addSourceFile(KeyHash &key, const std::string &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (ok) {
+    key.add(path.data(), path.size());
+    addIdentity(key, status);
+    const size_t size = static_cast<size_t>(status.st_size);
+    key.add(static_cast<uint64_t>(size));
+    char block[1 << 14]; // a multiple of eight bytes
+    size_t total = 0;
+    for (bool last = false; ok && !last;) {
+      size_t got = 0;
+      while (got < sizeof block) {
+        const ssize_t n = ::read(fd, block + got, sizeof block - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+      }
+      total += got;
+      last = got < sizeof block;
+      if (ok && total <= size) key.addParts(block, got, last);
+    }
+    ok = ok && total == size;
+  }
+  ::close(fd);
+  return ok;
+}
+
 // The first bytes of a file of saved answers; a change of its layout changes them.
 constexpr char savedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'L', '0', '1'};
 // The layout after the magic: the key (8 bytes), the hash of the rest (8), the number of words (4), then per word its
@@ -139,15 +180,9 @@ constexpr size_t savedAnswersHeader = sizeof savedAnswersMagic + 8 + 8 + 4;
 uint64_t savedAnswersKey(const std::vector<std::u16string> &sources) {
   KeyHash key;
   key.add(savedAnswersMagic, sizeof savedAnswersMagic);
-  std::string bytes;
   struct stat status;
-  for (const std::u16string &source : sources) {
-    const std::string path = u16::toUtf8(source);
-    if (!readWholeFile(path, bytes, status)) return 0;
-    key.add(path.data(), path.size());
-    addIdentity(key, status);
-    key.add(bytes.data(), bytes.size());
-  }
+  for (const std::u16string &source : sources)
+    if (!addSourceFile(key, u16::toUtf8(source))) return 0;
   const std::string library = u16::toUtf8(sysinfo::modulePath(reinterpret_cast<const void *>(&Hunspell_create)));
   if (library.empty() || ::stat(library.c_str(), &status) != 0) return 0;
   key.add(library.data(), library.size());
@@ -164,6 +199,25 @@ template <typename T> T readAt(const std::string &bytes, size_t at) {
 
 template <typename T> void append(std::string &bytes, T value) {
   bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// The first bytes of a file of prepared answers; a change of its layout changes them.
+constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '1'};
+// The layout after the magic: the key (8 bytes), the number of slots (4, a power of two), the bytes of the records
+// (4), the number of words (4), four zero bytes and the hash of the header's bytes before it (8). Then the slots, 8
+// bytes each: a word's answerHash (4) and where its record begins in the records (4; 0 marks a free slot: the
+// records' first 8 bytes are no record's). Then the records, each at a multiple of 4: its check (4, recordCheck), its
+// length in units (1), its answer (1: 0 or 1), two zero bytes and its units (UTF-16). All in this machine's order.
+constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + 8;
+constexpr size_t preparedSlot = 8;
+constexpr size_t preparedRecordHead = 8;
+constexpr size_t preparedLongestWord = 255;
+
+// The check of a prepared record: its word's hash and its answer mixed, so that a record whose answer or check was
+// damaged shows it when it is read.
+uint32_t recordCheck(uint32_t hash, bool known) {
+  uint32_t check = (hash ^ (known ? 0x5BD1E995u : 0x1B873593u)) * 0x9E3779B1u;
+  return check ^ (check >> 15);
 }
 
 std::filesystem::path fsPath(std::u16string_view path) { return std::filesystem::path(u16::toUtf8(path)); }
@@ -283,6 +337,102 @@ private:
 
 } // namespace
 
+// Prepared answers read in place (SavedAnswers): the file stays open, its header checked when it is opened, and a
+// question reads a few slots and one record of it, each record checked as it is read. Reads, not a mapping: the
+// system maps a large file's pages many at a time, so a mapping took about 140 KB of memory for each word read.
+class PreparedAnswerFile {
+public:
+  // The prepared answers in file when its key is key and its header is whole; null otherwise.
+  static std::unique_ptr<PreparedAnswerFile> open(const std::u16string &file, uint64_t key) {
+    const int fd = ::open(u16::toUtf8(file).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    std::unique_ptr<PreparedAnswerFile> opened(new PreparedAnswerFile(fd));
+    return opened->valid(key) ? std::move(opened) : nullptr;
+  }
+  ~PreparedAnswerFile() { ::close(fd_); }
+  PreparedAnswerFile(const PreparedAnswerFile &) = delete;
+  PreparedAnswerFile &operator=(const PreparedAnswerFile &) = delete;
+
+  // The answer for the word of that hash: 1 known, 0 not known, -1 not held, -2 the file proved damaged.
+  int answer(std::u16string_view word, uint32_t hash) const {
+    if (word.size() > preparedLongestWord) return -1;
+    char slots[slotsRead * preparedSlot];
+    char record[preparedRecordHead + preparedLongestWord * sizeof(char16_t)];
+    const size_t recordSize = preparedRecordHead + word.size() * sizeof(char16_t);
+    for (size_t probed = 0, at = hash & mask_; probed <= mask_;) {
+      const size_t count = std::min(slotsRead, mask_ + 1 - at);
+      if (!readAt(slotsAt_ + at * preparedSlot, slots, count * preparedSlot)) return -2;
+      for (size_t i = 0; i < count && probed <= mask_; ++i, ++probed) {
+        const uint32_t offset = load<uint32_t>(slots + i * preparedSlot + 4);
+        if (offset == 0) return -1;
+        if (load<uint32_t>(slots + i * preparedSlot) != hash) continue;
+        if (offset % 4 != 0 || offset > recordBytes_ - preparedRecordHead) return -2;
+        const size_t length = std::min(recordSize, recordBytes_ - offset);
+        if (!readAt(recordsAt_ + offset, record, length)) return -2;
+        if (static_cast<unsigned char>(record[4]) != word.size() || length != recordSize ||
+            std::memcmp(record + preparedRecordHead, word.data(), word.size() * sizeof(char16_t)) != 0)
+          continue;
+        const unsigned char known = static_cast<unsigned char>(record[5]);
+        if (known > 1 || load<uint32_t>(record) != recordCheck(hash, known != 0)) return -2;
+        return known;
+      }
+      at = (at + count) & mask_;
+    }
+    return -1;
+  }
+
+private:
+  // The slots read at a time: a word lies within a few slots of its hash's.
+  static constexpr size_t slotsRead = 8;
+
+  explicit PreparedAnswerFile(int fd) : fd_(fd) {}
+
+  template <typename T> static T load(const char *at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+  }
+
+  // Reads bytes bytes at offset at of the file; false when they are not all there.
+  bool readAt(size_t at, char *into, size_t bytes) const {
+    while (bytes > 0) {
+      const ssize_t n = ::pread(fd_, into, bytes, static_cast<off_t>(at));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      into += n;
+      at += static_cast<size_t>(n);
+      bytes -= static_cast<size_t>(n);
+    }
+    return true;
+  }
+
+  bool valid(uint64_t key) {
+    char header[preparedHeader];
+    struct stat status;
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) || !readAt(0, header, sizeof header) ||
+        std::memcmp(header, preparedAnswersMagic, sizeof preparedAnswersMagic) != 0)
+      return false;
+    const char *at = header + sizeof preparedAnswersMagic;
+    KeyHash check;
+    check.add(header, preparedHeader - 8);
+    if (load<uint64_t>(at) != key || load<uint64_t>(header + preparedHeader - 8) != check.value()) return false;
+    const uint64_t slots = load<uint32_t>(at + 8);
+    recordBytes_ = load<uint32_t>(at + 12);
+    if (slots == 0 || (slots & (slots - 1)) != 0 || recordBytes_ < preparedRecordHead) return false;
+    if (static_cast<uint64_t>(status.st_size) != preparedHeader + slots * preparedSlot + recordBytes_) return false;
+    mask_ = static_cast<size_t>(slots - 1);
+    slotsAt_ = preparedHeader;
+    recordsAt_ = preparedHeader + static_cast<size_t>(slots) * preparedSlot;
+    return true;
+  }
+
+  int fd_;
+  size_t slotsAt_ = 0;
+  size_t recordsAt_ = 0;
+  size_t mask_ = 0;
+  size_t recordBytes_ = 0;
+};
+
 std::u16string dictionaryFileName(std::u16string_view name) {
   static const char16_t *const americanPrefixes[] = {u"en_us", u"en-us", u"english", u"american", u"us english"};
   for (const char16_t *prefix : americanPrefixes)
@@ -303,6 +453,67 @@ std::u16string dictionaryBaseName(std::u16string_view name) {
   for (const auto &alias : aliases)
     if (u16::compareNoCase(base.c_str(), alias[0]) == 0) return alias[1];
   return base;
+}
+
+std::u16string preparedAnswersFile(std::u16string_view preparedFolder, std::u16string_view base) {
+  std::u16string file(preparedFolder);
+  file += u"/spelling/";
+  file += base;
+  file += u".prepared";
+  return file;
+}
+
+bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std::vector<PreparedAnswer> &answers,
+                          std::u16string_view file) {
+  const uint64_t key = savedAnswersKey(sources);
+  if (key == 0) return false;
+  size_t slotCount = 16; // at most three quarters full
+  while (slotCount * 3 < answers.size() * 4) slotCount *= 2;
+  if (slotCount > UINT32_MAX) return false;
+  std::vector<std::pair<uint32_t, uint32_t>> slots(slotCount); // hash, record
+  std::string records(preparedRecordHead, '\0');
+  uint32_t count = 0;
+  const size_t mask = slotCount - 1;
+  for (const PreparedAnswer &answer : answers) {
+    const std::u16string &word = answer.word;
+    if (word.size() > preparedLongestWord) continue;
+    const uint32_t hash = answerHash(word);
+    size_t at = hash & mask;
+    bool held = false;
+    for (; slots[at].second != 0; at = (at + 1) & mask) {
+      const char *record = records.data() + slots[at].second;
+      if (slots[at].first == hash && static_cast<unsigned char>(record[4]) == word.size() &&
+          std::memcmp(record + preparedRecordHead, word.data(), word.size() * sizeof(char16_t)) == 0) {
+        held = true;
+        break;
+      }
+    }
+    if (held) continue;
+    records.resize((records.size() + 3) & ~size_t(3), '\0');
+    if (records.size() + preparedRecordHead + word.size() * sizeof(char16_t) > UINT32_MAX) return false;
+    slots[at] = {hash, static_cast<uint32_t>(records.size())};
+    append<uint32_t>(records, recordCheck(hash, answer.known));
+    records.push_back(static_cast<char>(word.size()));
+    records.push_back(answer.known ? 1 : 0);
+    records.append(2, '\0');
+    records.append(reinterpret_cast<const char *>(word.data()), word.size() * sizeof(char16_t));
+    ++count;
+  }
+  std::string bytes(preparedAnswersMagic, sizeof preparedAnswersMagic);
+  append<uint64_t>(bytes, key);
+  append<uint32_t>(bytes, static_cast<uint32_t>(slotCount));
+  append<uint32_t>(bytes, static_cast<uint32_t>(records.size()));
+  append<uint32_t>(bytes, count);
+  append<uint32_t>(bytes, 0);
+  KeyHash header;
+  header.add(bytes.data(), bytes.size());
+  append<uint64_t>(bytes, header.value());
+  for (const auto &[hash, record] : slots) {
+    append<uint32_t>(bytes, hash);
+    append<uint32_t>(bytes, record);
+  }
+  bytes += records;
+  return fs::replaceFileContents(file, bytes);
 }
 
 std::u16string savedAnswersFile(std::u16string_view folder, std::u16string_view base) {
@@ -356,6 +567,13 @@ void Dictionary::forget() {
   std::erase(savedAtExit->dictionaries, this);
 }
 
+Dictionary::Dictionary(std::unique_ptr<Checker> checker) : checker_(std::move(checker)) {}
+
+Dictionary::Dictionary(std::function<std::unique_ptr<Checker>()> open, SavedAnswers saved)
+    : open_(std::move(open)), saved_(std::move(saved)) {
+  keepUntilExit();
+}
+
 Dictionary::~Dictionary() {
   forget();
   saveAnswers();
@@ -375,8 +593,9 @@ bool Dictionary::checkerOpened() {
 
 void Dictionary::readSavedAnswers() {
   savedRead_ = true;
-  if (saved_.file.empty()) return;
+  if (saved_.file.empty() && saved_.prepared.empty()) return;
   savedKey_ = savedAnswersKey(saved_.sources);
+  if (saved_.file.empty()) return;
   std::string bytes;
   struct stat status;
   if (savedKey_ == 0 || !readWholeFile(u16::toUtf8(saved_.file), bytes, status)) return;
@@ -432,6 +651,17 @@ void Dictionary::writeSavedAnswers() {
   const size_t slash = file.rfind(u'/');
   if (slash == std::u16string::npos || !folders::makePrivateFolder(std::u16string_view(file).substr(0, slash))) return;
   fs::replaceFileContents(file, bytes);
+}
+
+int Dictionary::preparedAnswer(std::u16string_view word, uint32_t hash) {
+  if (!preparedOpened_) {
+    preparedOpened_ = true;
+    if (!saved_.prepared.empty() && savedKey_ != 0) prepared_ = PreparedAnswerFile::open(saved_.prepared, savedKey_);
+  }
+  if (!prepared_) return -1;
+  const int answer = prepared_->answer(word, hash);
+  if (answer == -2) prepared_.reset(); // damaged: none of its answers is given from here on
+  return answer < 0 ? -1 : answer;
 }
 
 size_t Dictionary::slotOf(std::u16string_view word, uint32_t hash) const {
@@ -498,6 +728,11 @@ bool Dictionary::knows(std::u16string_view word) {
   if (!savedRead_) readSavedAnswers();
   const Slot &slot = slots_[slotOf(word, hash)];
   if (slot.used) return slot.known != 0;
+  // Once the checker is open, its answer costs less than reading the prepared one.
+  if (const int prepared = open_ ? preparedAnswer(word, hash) : -1; prepared >= 0) {
+    remember(word, hash, prepared != 0);
+    return prepared != 0;
+  }
   Checker *asked = checker();
   const bool known = asked && asked->check(word);
   learned_ = true;
@@ -513,10 +748,9 @@ std::shared_ptr<Dictionary> DictionaryShelf::find(std::u16string_view name) {
     if (opened == base) return dictionary;
   std::shared_ptr<Dictionary> found;
   for (const std::u16string &folder : folders_) {
-    if (dictionaryInstalled(base, folder)) {
-      std::string aff, dic;
-      findDictionaryFiles(base, folder, aff, dic, nullptr);
-      SavedAnswers saved{savedAnswersFile(folder, base), {u16::fromUtf8(aff), u16::fromUtf8(dic)}};
+    if (std::vector<std::u16string> sources = dictionarySources(base, folder); !sources.empty()) {
+      SavedAnswers saved{savedAnswersFile(folder, base), std::move(sources),
+                         preparedFolder_.empty() ? std::u16string() : preparedAnswersFile(preparedFolder_, base)};
       found = std::make_shared<Dictionary>(
           [base, folder]() -> std::unique_ptr<Checker> { return Checker::open(base, u"", folder); },
           std::move(saved));
@@ -532,6 +766,12 @@ std::unique_ptr<Checker> Checker::open(std::u16string_view dictionary, std::u16s
   std::string aff, dic;
   if (!findDictionaryFiles(dictionary, folder, aff, dic, error)) return nullptr;
   return std::make_unique<HunspellChecker>(aff, dic, userListPath);
+}
+
+std::vector<std::u16string> dictionarySources(std::u16string_view base, std::u16string_view folder) {
+  std::string aff, dic;
+  if (!findDictionaryFiles(base, folder, aff, dic, nullptr)) return {};
+  return {u16::fromUtf8(aff), u16::fromUtf8(dic)};
 }
 
 bool dictionaryInstalled(std::u16string_view dictionary, std::u16string_view folder) {

@@ -67,37 +67,66 @@ std::u16string dictionaryBaseName(std::u16string_view name);
 // files) as they are: their identity (device, inode, size, modification and change times) and contents, with the
 // spelling library's file, are the file's key. A file whose key differs, or that is damaged, is not read; it is
 // replaced when the dictionary goes.
+//
+// Prepared answers are answers the build asked of the same dictionary files (tools/spell_answers), kept read-only
+// under the same key in a file laid out as a table to be read in place: a question reads a few slots and one record of
+// it, so a file of several hundred thousand words costs a run only the words it asks. They serve the words the saved
+// answers do not hold (and are remembered as the checker's are); a file whose key differs or whose header is damaged
+// is not read, and one whose records prove damaged is dropped at the first such record.
 struct SavedAnswers {
   std::u16string file;                 // empty: the answers are not kept
   std::vector<std::u16string> sources; // the files the answers depend on
+  std::u16string prepared;             // the file of prepared answers for the same sources; empty: none
 };
+
+// The files whose answers a Dictionary of the shelf keeps for the dictionary of base name in folder (empty:
+// systemDictionaryFolder): its "BASE.aff" and "BASE.dic" files, as SavedAnswers::sources. Empty when either is
+// missing.
+std::vector<std::u16string> dictionarySources(std::u16string_view base, std::u16string_view folder = {});
 
 // The file of saved answers for the dictionary files of base name in folder: the user's cache folder (folders.h)
 // + "/tarnwick-works/spelling/" + base + "-" + a hash of the folder's path + ".answers".
 std::u16string savedAnswersFile(std::u16string_view folder, std::u16string_view base);
 
+// The file of prepared answers for the dictionary files of base name in preparedFolder: preparedFolder +
+// "/spelling/" + base + ".prepared" (the key inside names the dictionary's folder).
+std::u16string preparedAnswersFile(std::u16string_view preparedFolder, std::u16string_view base);
+
+// A word and the checker's answer for it.
+struct PreparedAnswer {
+  std::u16string word;
+  bool known = false;
+};
+
+// Writes the answers (each word once, at most 255 units; longer ones are left out) as the prepared answers for the
+// source files to file (written whole, then renamed into place). False when a source cannot be read or the file
+// cannot be written.
+bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std::vector<PreparedAnswer> &answers,
+                          std::u16string_view file);
+
+class PreparedAnswerFile;
+
 // One dictionary of a DictionaryShelf: a word list that may be asked from several threads. Its words never change
 // (no word is added through it), so each answer is remembered: a document repeats its words, and a remembered word
 // costs one probe of a table instead of a dictionary search. The memory holds at most answerLimit words; when it is
-// full it starts again empty. With SavedAnswers, the answers of earlier processes are read at the first question and
-// the checker is opened only for a word none of them holds; the answers remembered are saved when it goes.
+// full it starts again empty. With SavedAnswers, the answers of earlier processes are read at the first question,
+// the prepared answers are opened at the first word those do not hold, and the checker is opened only for a word
+// none of them holds (from then on it answers what the memory does not hold); the answers remembered are saved when
+// it goes, when the checker gave one.
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
 
-  explicit Dictionary(std::unique_ptr<Checker> checker) : checker_(std::move(checker)) {}
+  explicit Dictionary(std::unique_ptr<Checker> checker);
   // A dictionary whose checker open makes when the first word is asked (loading a dictionary takes far longer than
   // a small document's check, and a run may ask no word). When open gives null, no word is known.
-  explicit Dictionary(std::function<std::unique_ptr<Checker>()> open, SavedAnswers saved = {})
-      : open_(std::move(open)), saved_(std::move(saved)) {
-    keepUntilExit();
-  }
+  explicit Dictionary(std::function<std::unique_ptr<Checker>()> open, SavedAnswers saved = {});
   ~Dictionary();
   Dictionary(const Dictionary &) = delete;
   Dictionary &operator=(const Dictionary &) = delete;
   // Whether the dictionary knows the word.
   bool knows(std::u16string_view word);
-  // Whether its checker was opened (by a question no remembered or saved answer held).
+  // Whether its checker was opened (by a question no remembered, saved or prepared answer held).
   bool checkerOpened();
   // Writes the answers remembered to the saved answers' file when the checker gave one since the file was read or
   // written. Done when the dictionary goes and when the process exits (hosts leave the engine in place at their
@@ -126,6 +155,9 @@ private:
   void remember(std::u16string_view word, uint32_t hash, bool known);
   // Reads the saved answers into the memory (mutex_ is held; once).
   void readSavedAnswers();
+  // The prepared answer for the word: 1 known, 0 not known, -1 when the prepared answers do not hold it (mutex_ is
+  // held; the file is opened at the first call).
+  int preparedAnswer(std::u16string_view word, uint32_t hash);
   // Writes the remembered answers to the saved answers' file.
   void writeSavedAnswers();
   // Puts a dictionary with saved answers on the list of those saved at the process's exit; forget takes it off.
@@ -143,14 +175,18 @@ private:
   bool savedRead_ = false;   // the saved answers were read (or there are none to read)
   bool learned_ = false;     // the checker answered a word since: the file is written when the dictionary goes
   bool checkerFailed_ = false; // open_ gave no checker: its answers are none of the files'
+  std::unique_ptr<PreparedAnswerFile> prepared_; // null until opened, and when there are none or they proved damaged
+  bool preparedOpened_ = false; // the prepared answers' file was opened (or there is none to open)
 };
 
 // Dictionaries opened by name from a list of folders: a name selects the files of its base name
 // (dictionaryBaseName) in the first folder that holds both; each is opened once and kept, its files read when its
-// first word is asked. Thread-safe.
+// first word is asked. Thread-safe. preparedFolder, when not empty, holds the dictionaries' prepared answers
+// (preparedAnswersFile).
 class DictionaryShelf {
 public:
-  explicit DictionaryShelf(std::vector<std::u16string> folders) : folders_(std::move(folders)) {}
+  explicit DictionaryShelf(std::vector<std::u16string> folders, std::u16string preparedFolder = {})
+      : folders_(std::move(folders)), preparedFolder_(std::move(preparedFolder)) {}
   // The dictionary a name selects, or null when the name is not plain or no folder holds its files (a miss is
   // remembered too).
   std::shared_ptr<Dictionary> find(std::u16string_view name);
@@ -159,6 +195,7 @@ public:
 private:
   std::mutex mutex_;
   std::vector<std::u16string> folders_;
+  std::u16string preparedFolder_;
   std::vector<std::pair<std::u16string, std::shared_ptr<Dictionary>>> opened_; // by base name, misses hold null
 };
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 
 #include "platform/process.h"
 #include "platform/socket.h"
+#include "platform/spell.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -578,4 +580,30 @@ TEST_F(RunScriptTest, SpellingGivesTheSameMessagesFromSavedAnswers) {
   std::filesystem::remove(saved[0]);
   EXPECT_EQ(run({page}).out, user.out) << "without saved answers";
   EXPECT_EQ(run({page}).out, user.out) << "with them";
+}
+
+// A first run, with no saved answers, takes most answers from those the build prepared: the words it reports as
+// misspelt are exactly those the dictionary rejects (correct and misspelt words, case variants, apostrophes of both
+// kinds, affixed forms, non-ASCII words), and the run after it, with saved answers, gives the same results.
+TEST_F(RunScriptTest, AFirstRunReportsTheWordsTheDictionaryRejects) {
+  for (const std::filesystem::path &saved : savedAnswerFiles()) std::filesystem::remove(saved);
+  const std::vector<std::string> words = {
+      "This",     "page",   "holds",  "a",        "heading",  "and",        "one",     "short",    "paragraph",
+      "Hello",    "HELLO",  "hello",  "Paris",    "paris",    "PARIS",      "NASA",    "Nasa",     "walked",
+      "unhappiness", "don't", "don\u2019t", "Doesn't", "It\u2019s", "children's", "caf\u00e9", "na\u00efve",
+      "Teh",      "recieve", "helo",  "dosen't",  "quokkaz"};
+  std::string text;
+  for (const std::string &word : words) text += word + " ";
+  const std::string page = file("first.html", "<!DOCTYPE html><html lang=\"en\"><head><title>Words</title></head>"
+                                              "<body><p>" + text + "</p></body></html>\n");
+  const ScriptRun first = run({page});
+  const std::string reported = misspelledLine(first.out);
+  ASSERT_NE(reported, "") << first.out;
+  std::unique_ptr<spell::Checker> dictionary = spell::Checker::open(u"en_US", u"");
+  ASSERT_TRUE(dictionary);
+  for (const std::string &word : words) {
+    const bool rejected = !dictionary->check(u16::fromUtf8(word));
+    EXPECT_EQ(reported.find(" " + word + " (") != std::string::npos, rejected) << word << "\n" << reported;
+  }
+  EXPECT_EQ(run({page}).out, first.out) << "with saved answers";
 }

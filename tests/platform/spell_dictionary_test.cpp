@@ -1,6 +1,6 @@
 // spell::Dictionary: the answers it remembers are the checker's answers, also after its memory starts again; a
-// dictionary given how to open its checker opens it on the first question, once. spell::DictionaryShelf over a
-// folder of dictionary files.
+// dictionary given how to open its checker opens it on the first question, once; answers saved between processes
+// and prepared by the build. spell::DictionaryShelf over a folder of dictionary files.
 #include "platform/spell.h"
 
 #include <gtest/gtest.h>
@@ -151,14 +151,15 @@ const std::vector<AnswerCase> &answerCases() {
 
 // A dictionary over the counting checker that keeps its answers in file, depending on source; opened counts the
 // checkers made.
+// With prepared, the prepared answers of that file too.
 std::unique_ptr<spell::Dictionary> savingDictionary(const std::string &file, const std::string &source, int &opened,
-                                                    int &asked) {
+                                                    int &asked, const std::string &prepared = {}) {
   return std::make_unique<spell::Dictionary>(
       [&opened, &asked]() -> std::unique_ptr<spell::Checker> {
         ++opened;
         return std::make_unique<CountingChecker>(asked);
       },
-      spell::SavedAnswers{u16::fromUtf8(file), {u16::fromUtf8(source)}});
+      spell::SavedAnswers{u16::fromUtf8(file), {u16::fromUtf8(source)}, u16::fromUtf8(prepared)});
 }
 
 void expectAnswers(spell::Dictionary &dictionary) {
@@ -267,7 +268,7 @@ TEST(SpellSavedAnswers, NoAnswersAreSavedWhenTheCheckerCannotBeOpened) {
   testenv::writeFile(source, "words\n");
   {
     spell::Dictionary dictionary([]() -> std::unique_ptr<spell::Checker> { return nullptr; },
-                                 spell::SavedAnswers{u16::fromUtf8(file), {u16::fromUtf8(source)}});
+                                 spell::SavedAnswers{u16::fromUtf8(file), {u16::fromUtf8(source)}, {}});
     EXPECT_FALSE(dictionary.knows(u"known"));
   }
   std::ifstream saved(file);
@@ -304,4 +305,162 @@ TEST(SpellSavedAnswers, TheShelfKeepsTheDictionaryAnswersInTheCacheFolder) {
             0u)
       << u16::toUtf8(file);
   EXPECT_FALSE(testenv::readFile(u16::toUtf8(file)).empty());
+}
+
+namespace {
+
+// The answer cases as prepared answers: the counting checker's answers, or their opposites when inverted (answers
+// that show whether a dictionary gave them from the prepared file).
+std::vector<spell::PreparedAnswer> preparedCases(bool inverted) {
+  std::vector<spell::PreparedAnswer> answers;
+  for (const AnswerCase &c : answerCases()) answers.push_back({c.word, c.known != inverted});
+  return answers;
+}
+
+// The files of a prepared answers case in a fresh folder: a source with its text, the saved answers' file (not
+// made) and the prepared answers' file, holding the answer cases (inverted or not).
+struct PreparedFiles {
+  PreparedFiles(const std::string &tag, const std::string &text, bool inverted)
+      : folder(testenv::freshDir(tag)), source(folder + "/words.dic"), file(folder + "/cache/words.answers"),
+        prepared(folder + "/words.prepared") {
+    testenv::writeFile(source, text);
+    written = spell::writePreparedAnswers({u16::fromUtf8(source)}, preparedCases(inverted), u16::fromUtf8(prepared));
+  }
+  std::string folder, source, file, prepared;
+  bool written = false;
+};
+
+} // namespace
+
+// Prepared answers are given without opening the checker; a word they leave out (one too long for them, one not
+// prepared) opens it. What the checker answered is saved with the prepared answers the run gave, so a later
+// dictionary without them gives both without the checker.
+TEST(SpellPreparedAnswers, AreGivenBeforeTheCheckerIsOpened) {
+  const PreparedFiles files("prepared-answers", "the dictionary's words\n", false);
+  ASSERT_TRUE(files.written);
+  const std::string &source = files.source, &file = files.file, &prepared = files.prepared;
+  int opened = 0, asked = 0;
+  {
+    auto dictionary = savingDictionary(file, source, opened, asked, prepared);
+    for (const AnswerCase &c : answerCases())
+      if (c.word.size() < 256) {
+        EXPECT_EQ(dictionary->knows(c.word), c.known) << u16::toUtf8(c.word);
+      }
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(dictionary->knows(std::u16string(300, u'k'))); // longer than a prepared word may be
+    EXPECT_TRUE(dictionary->knows(u"kangaroo"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(asked, 2);
+  }
+  auto later = savingDictionary(file, source, opened, asked);
+  expectAnswers(*later);
+  EXPECT_TRUE(later->knows(u"kangaroo"));
+  EXPECT_FALSE(later->checkerOpened());
+}
+
+// Prepared answers for files that changed since (same size, other bytes) or that are damaged (in their header, cut
+// short, extended, a record's answer changed, another layout) are not given: the checker answers. The prepared
+// answers here are the opposite of the checker's, so that a dictionary that gave one shows it.
+TEST(SpellPreparedAnswers, StaleOrDamagedPreparedAnswersAreIgnored) {
+  const PreparedFiles files("prepared-answers-damaged", "first version\n", true);
+  ASSERT_TRUE(files.written);
+  const std::string &source = files.source, &file = files.file, &prepared = files.prepared;
+  const std::string intact = testenv::readFile(prepared);
+  int opened = 0, asked = 0;
+  // Whether a dictionary made now (with no saved answers) gives "known" from the prepared answers; the checker's
+  // answer otherwise.
+  const auto usedPrepared = [&](const char *what) {
+    std::remove(file.c_str());
+    auto dictionary = savingDictionary(file, source, opened, asked, prepared);
+    const bool known = dictionary->knows(u"known");
+    EXPECT_EQ(known, dictionary->checkerOpened()) << what; // the prepared answer is the checker's opposite
+    return !dictionary->checkerOpened();
+  };
+  EXPECT_TRUE(usedPrepared("intact"));
+
+  // Where the record of "known" begins: its units follow its check, length, answer and two zero bytes.
+  const std::u16string known = u"known";
+  const size_t units = intact.find(std::string(reinterpret_cast<const char *>(known.data()), known.size() * 2));
+  ASSERT_NE(units, std::string::npos);
+  struct Damage {
+    const char *what;
+    std::string bytes;
+  };
+  const auto changed = [&intact](size_t at) {
+    std::string bytes = intact;
+    bytes[at] ^= 1;
+    return bytes;
+  };
+  const std::vector<Damage> damages = {{"another layout", changed(7)},
+                                       {"another key", changed(9)},
+                                       {"another slot count", changed(16)},
+                                       {"another word count", changed(24)},
+                                       {"the header's check", changed(33)},
+                                       {"the record's answer", changed(units - 3)},
+                                       {"the record's check", changed(units - 8)},
+                                       {"cut short", intact.substr(0, intact.size() - 2)},
+                                       {"extended", intact + "xx"},
+                                       {"only the header", intact.substr(0, 40)},
+                                       {"empty", ""}};
+  for (const Damage &damage : damages) {
+    testenv::writeFile(prepared, damage.bytes);
+    EXPECT_FALSE(usedPrepared(damage.what)) << damage.what;
+  }
+  testenv::writeFile(prepared, intact);
+  EXPECT_TRUE(usedPrepared("intact again"));
+  testenv::writeFile(source, "other version\n");
+  EXPECT_FALSE(usedPrepared("a changed source"));
+}
+
+// Saved answers that are valid win over prepared ones (the prepared answers here are the opposite of the checker's):
+// the prepared answers give only the words the saved ones do not hold, and all the words when the saved ones are
+// damaged.
+TEST(SpellPreparedAnswers, ValidSavedAnswersWin) {
+  const PreparedFiles files("prepared-answers-saved", "words\n", true);
+  ASSERT_TRUE(files.written);
+  const std::string &source = files.source, &file = files.file, &prepared = files.prepared;
+  int opened = 0, asked = 0;
+  {
+    auto saving = savingDictionary(file, source, opened, asked);
+    EXPECT_TRUE(saving->knows(u"known"));
+    EXPECT_FALSE(saving->knows(u"other"));
+  }
+  {
+    auto dictionary = savingDictionary(file, source, opened, asked, prepared);
+    EXPECT_TRUE(dictionary->knows(u"known"));
+    EXPECT_FALSE(dictionary->knows(u"other"));
+    EXPECT_TRUE(dictionary->knows(u"Known")); // not saved: the prepared (opposite) answer
+    EXPECT_FALSE(dictionary->checkerOpened());
+  }
+  const std::string saved = testenv::readFile(file);
+  testenv::writeFile(file, saved.substr(0, saved.size() - 1));
+  auto damaged = savingDictionary(file, source, opened, asked, prepared);
+  EXPECT_FALSE(damaged->knows(u"known"));
+  EXPECT_TRUE(damaged->knows(u"other"));
+  EXPECT_FALSE(damaged->checkerOpened());
+}
+
+// The answers the build prepared for the system dictionary of American English are the dictionary's own: for words
+// it holds (correct words and their affixed forms, case variants it answers apart, apostrophes of both kinds) without
+// loading the dictionary, and for the rest (misspelt words, non-ASCII words, words of other shapes) once it is loaded.
+TEST(SpellPreparedAnswers, TheBuildsAnswersAreTheDictionarys) {
+  const std::u16string system = spell::systemDictionaryFolder;
+  std::remove(u16::toUtf8(spell::savedAnswersFile(system, u"en_US")).c_str());
+  const std::vector<std::u16string> held = {
+      u"hello",   u"Hello",      u"HELLO",   u"paragraph",   u"holds",   u"heading", u"walked",  u"unhappiness",
+      u"Paris",   u"paris",      u"PARIS",   u"NASA",        u"Nasa",    u"nasa",    u"don't",   u"don\u2019t",
+      u"Don't",   u"DON'T",      u"doesn't", u"children's",  u"cafe",    u"Cafe",    u"a",       u"I",
+      u"i",       u"iPod",       u"Ipod",    u"McDonald",    u"Mcdonald", u"MCDONALD", u"it's",  u"It\u2019s"};
+  const std::vector<std::u16string> others = {u"recieve", u"Teh",       u"wombatish", u"dosen't", u"helo",
+                                              u"caf\u00e9", u"na\u00efve", u"\u00c5ngstr\u00f6m", u"e.g",
+                                              u"hello-world", u"x86",  u"don''t",   u"'tis",     u"HeLLo"};
+  std::unique_ptr<spell::Checker> plain = spell::Checker::open(u"en_US", u"");
+  ASSERT_TRUE(plain);
+  spell::DictionaryShelf shelf({system}, u"" BRD_BUILD_DATA_DIR);
+  const std::shared_ptr<spell::Dictionary> dictionary = shelf.find(u"american.adm");
+  ASSERT_TRUE(dictionary);
+  for (const std::u16string &word : held) EXPECT_EQ(dictionary->knows(word), plain->check(word)) << u16::toUtf8(word);
+  EXPECT_FALSE(dictionary->checkerOpened()) << "a held word was not prepared";
+  for (const std::u16string &word : others) EXPECT_EQ(dictionary->knows(word), plain->check(word)) << u16::toUtf8(word);
+  EXPECT_TRUE(dictionary->checkerOpened());
 }

@@ -270,6 +270,8 @@ void BrowserPanelModel::previewModeClick() {
 void BrowserPanelModel::quickDock(DockSite site) {
   if (site != DockSite::floating) {
     host_.dockPanel(site);
+    host_.maximisePanel();
+    host_.queueMaximisePanel();
     return;
   }
   const DockSite from = host_.panelSite();

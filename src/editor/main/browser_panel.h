@@ -99,6 +99,10 @@ class BrowserPanelHost {
   virtual void setBrowserChecks(bool checked) { (void)checked; }
   // The first show of a run queues the browser tips.
   virtual void queueBrowserTips() {}
+  // Gives the docked panel the whole length of its dock beside the other panels there; queueMaximisePanel asks for
+  // that once more when the queued commands next run, after the dock layout has settled.
+  virtual void maximisePanel() {}
+  virtual void queueMaximisePanel() {}
 };
 
 class BrowserPanelModel {

@@ -31,6 +31,7 @@ inline constexpr std::u16string_view cmdShowStartupTips = u"-ShowStartupTips";
 inline constexpr std::u16string_view cmdResultsTabTip = u"-IFACETIPFLAGRESULTSMESSAGETAB";
 inline constexpr std::u16string_view cmdFullScreenTip = u"-IFACETIPFLAGFULLSCREEN";
 inline constexpr std::u16string_view cmdBrowserTips = u"-IFACETIPFLAGINTEGRATEDBROWSER";
+inline constexpr std::u16string_view cmdMaximiseBrowserPanel = u"-MaximizeWebBrowserPanelSPX";
 inline constexpr std::u16string_view cmdCheckFileTimes = u"-CheckForFileTimeChangeEx";
 
 // The option words the window reads (fields of the editor's settings records).

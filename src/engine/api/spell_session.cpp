@@ -9,6 +9,7 @@
 
 #include "engine/api/dll_error.h"
 #include "engine/api/engine_globals.h"
+#include "engine/api/first_run.h"
 #include "platform/spell.h"
 #include "platform/text.h"
 
@@ -53,6 +54,15 @@ std::vector<std::u16string> dictionaryFolders(const EngineGlobals &globals) {
   return folders;
 }
 
+// The folder that holds the prepared spelling answers: the one of the default files (an installed program's share
+// folder, or a build's data folder).
+std::u16string preparedAnswersFolder(const EngineGlobals &globals) {
+  StrStore defaults;
+  defaultFilesFolder(globals.programFolder, defaults);
+  const std::u16string file = defaultFilePath(defaults, u"spelling");
+  return file.substr(0, file.rfind(u'/'));
+}
+
 // The walk's parsing engine: where the walk stands in the state's text and whether characters are counted.
 struct WalkEngine {
   size_t position = 0;
@@ -75,7 +85,7 @@ BuiltinSpeller *makeSpeller(EngineGlobals &globals) {
   if (!globals.dataFolder.isEmpty()) globals.buildDataPath(userList, u"userwords.txt");
   BuiltinSpeller *made = globals.spellChecker.hold(std::make_unique<BuiltinSpeller>());
   made->userListPath = userList.view();
-  made->shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals));
+  made->shelf = std::make_unique<spell::DictionaryShelf>(dictionaryFolders(globals), preparedAnswersFolder(globals));
   for (std::u16string &word : spell::readUserList(made->userListPath)) made->userWords.insert(std::move(word));
   for (const char16_t *name : mainDictionaryNames) // found once, at start-up; read when a word is first asked
     if (std::shared_ptr<spell::Dictionary> found = made->shelf->find(name))

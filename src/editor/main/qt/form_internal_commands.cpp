@@ -71,7 +71,9 @@ void FormInternalCommands::findNext() { form_.search().model().findNextClick(fal
 
 void FormInternalCommands::viewWebBrowser() { form_.runCommand(cmd::viewWebBrowser); }
 
-void FormInternalCommands::maximiseWebBrowserPanel() { showNotBuiltBox(u"maximising the Web Browser panel"); }
+void FormInternalCommands::maximiseWebBrowserPanel() {
+  if (FormPanels *panels = form_.panels()) panels->maximisePanel();
+}
 
 void FormInternalCommands::toggleWebBrowser(int32_t flags) {
   if (FormPanels *panels = form_.panels()) panels->browser().toggleWebBrowser(static_cast<uint32_t>(flags));

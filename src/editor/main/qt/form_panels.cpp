@@ -965,6 +965,29 @@ void FormPanels::queueBrowserTips() {
   queue.queueCommand(cmdBrowserTips, u"", queueInternal);
 }
 
+void FormPanels::maximisePanel() {
+  if (browserDock_->parent() != editorArea_ || browserDock_->isFloating() || browserDock_->isHidden()) return;
+  const Qt::DockWidgetArea area = editorArea_->dockWidgetArea(browserDock_);
+  if (area == Qt::NoDockWidgetArea) return;
+  // The panels beside it in the same dock give up their length down to their least.
+  QList<QDockWidget *> docks{browserDock_};
+  QList<int> sizes;
+  const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+  sizes << (sideways ? editorArea_->height() : editorArea_->width());
+  for (QDockWidget *dock : editorArea_->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (dock == browserDock_ || dock->isHidden() || dock->isFloating() || editorArea_->dockWidgetArea(dock) != area)
+      continue;
+    if (editorArea_->tabifiedDockWidgets(browserDock_).contains(dock)) continue;
+    docks << dock;
+    sizes << 1; // each keeps at least its least size
+  }
+  if (docks.size() > 1) editorArea_->resizeDocks(docks, sizes, sideways ? Qt::Vertical : Qt::Horizontal);
+}
+
+void FormPanels::queueMaximisePanel() {
+  form_.model().queue().queueCommand(cmdMaximiseBrowserPanel, u"", queueInternal);
+}
+
 // --- previewing and browsing ---------------------------------------------------------------------------------------
 
 std::u16string FormPanels::previewExtensions() const {

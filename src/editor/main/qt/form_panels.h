@@ -102,6 +102,8 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void hideWBSourceTab() override;
   void setBrowserChecks(bool checked) override;
   void queueBrowserTips() override;
+  void maximisePanel() override;
+  void queueMaximisePanel() override;
 
  protected:
   // A dock's close button.

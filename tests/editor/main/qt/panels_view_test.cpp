@@ -702,6 +702,40 @@ TEST_F(Panels, TheFirstShowOfARunOffersTheBrowserTips) {
   EXPECT_TRUE(queue.empty());
 }
 
+// Quick docking beside a Shell window gives the browser the dock's length and asks for it once more after the
+// layout settles; the queued command does the same on its own.
+TEST_F(Panels, QuickDockingMaximisesTheBrowserBesideAShellWindow) {
+  withRecordingBrowser();
+  globals_->options->flags4 |= f4Shell1Panel;
+  globals_->options->tipFlags &= ~(0x40u | 0x100u);
+  start();
+  window_->model().updateLayout(0);
+  window_->runCommand(cmd::viewWebBrowser);
+  QDockWidget *shell = panels().shellPanel(1);
+  QDockWidget *browser = panels().browserPanel();
+  QMainWindow *area = panels().editorArea();
+  ASSERT_EQ(area->dockWidgetArea(shell), Qt::LeftDockWidgetArea);
+  CommandQueue &queue = window_->model().queue();
+  queue.clear();
+  panels().browser().quickDock(DockSite::editorLeft);
+  QApplication::processEvents();
+  ASSERT_EQ(area->dockWidgetArea(browser), Qt::LeftDockWidgetArea);
+  ASSERT_EQ(queue.size(), 1u);
+  EXPECT_EQ(queue.at(0).command, cmdMaximiseBrowserPanel);
+  EXPECT_FALSE(shell->isHidden());
+  // The Shell window keeps no more than the least it can take.
+  const int least = shell->minimumSizeHint().height();
+  EXPECT_LE(shell->height(), least + 8) << browser->height() << " beside " << shell->height();
+  // The Shell window given its length back, the queued command takes it again.
+  area->resizeDocks({shell, browser}, {area->height(), 1}, Qt::Vertical);
+  QApplication::processEvents();
+  ASSERT_GT(shell->height(), least + 8);
+  window_->model().processQueuedCommands();
+  QApplication::processEvents();
+  EXPECT_TRUE(queue.empty());
+  EXPECT_LE(shell->height(), least + 8) << browser->height() << " beside " << shell->height();
+}
+
 TEST_F(Panels, HidingTheWBSourceTabKeepsTheDocument) {
   withRecordingBrowser();
   const QString dir = folder();
