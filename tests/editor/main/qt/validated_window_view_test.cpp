@@ -35,6 +35,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,7 @@
 #include "editor/main/qt/batch_wizard_binding.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 #include "editor/main/qt/results_window.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "platform/process.h"
 #include "platform/registry_store.h"
 #include "base/registry_access.h"
@@ -328,6 +330,51 @@ TEST_F(ValidatedWindow, AClosedDocumentsMessagesLeaveTheResultsWindow) {
   // A click on the Main list's first row, as a user makes it.
   pane.ResultsListView->setCurrentIndex(pane.mainModel->index(0, 0));
   emit pane.ResultsListView->doubleClicked(pane.mainModel->index(0, 0));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// The message lines of a validated page in the edit view: the line of its message (1), of its error (7) and of its
+// warning (8) in their colours, gone while Message Line Highlighting is off and back when it is on again, gone with
+// the results.
+TEST_F(ValidatedWindow, TheEditViewColoursTheLinesOfTheMessagesWhileHighlightingIsOn) {
+  TBRDQEForm &window = validated(twoFaultsPage);
+  auto *view = dynamic_cast<SourceEditView *>(window.currentEditView());
+  ASSERT_NE(view, nullptr);
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GE(document->results.handle, 0);
+  // The coloured lines of a view (the caret's line has a background only): block number, background and text colour.
+  using Colours = std::tuple<int, QColor, QColor>;
+  const auto colouredLines = [](const QPlainTextEdit *edit) {
+    std::vector<Colours> lines;
+    for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
+      if (selection.format.property(QTextFormat::FullWidthSelection).toBool() &&
+          selection.format.hasProperty(QTextFormat::ForegroundBrush))
+        lines.emplace_back(selection.cursor.blockNumber(), selection.format.background().color(),
+                           selection.format.foreground().color());
+    return lines;
+  };
+  const std::vector<Colours> expected = {{0, QColor(0, 0, 0x80), QColor(Qt::white)},
+                                         {6, QColor(0x80, 0, 0), QColor(Qt::white)},
+                                         {7, QColor(0xFF, 0xFF, 0), QColor(Qt::black)}};
+  EXPECT_EQ(colouredLines(view), expected);
+  // The other view of the window has the page's lines too when it shows the page.
+  auto *other = window.findChild<SourceEditView *>(view->objectName() == QStringLiteral("LMDEdit1")
+                                                       ? QStringLiteral("LMDEdit2")
+                                                       : QStringLiteral("LMDEdit1"));
+  ASSERT_NE(other, nullptr);
+  other->setDocument(view->document());
+  EXPECT_EQ(colouredLines(other), expected);
+
+  ASSERT_TRUE(window.runCommand(mainwin::cmd::lineHighlightButton));
+  EXPECT_TRUE(colouredLines(view).empty()) << "highlighting off";
+  EXPECT_FALSE(other->showsMessageLines());
+  ASSERT_TRUE(window.runCommand(mainwin::cmd::lineHighlightButton));
+  EXPECT_EQ(colouredLines(view), expected) << "highlighting on again";
+
+  document->clearResults(fileinfoclass::clearClear);
+  EXPECT_TRUE(colouredLines(view).empty()) << "results cleared";
+  EXPECT_TRUE(ui::DocumentMarks::of(view->document())->messageLines.empty());
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
