@@ -2,6 +2,7 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <functional>
 #include <QTreeWidget>
@@ -407,13 +408,19 @@ TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
       EXPECT_NE(window.menu(spec.opens), nullptr) << spec.objectName;
       continue;
     }
-    const std::string name(spec.id.name);
+    const std::string name(spec.isOtherItem() ? spec.objectName : spec.id.name);
     EXPECT_TRUE(window.hasCommand(spec.id)) << name;
-    QAction *item = window.action(spec.id);
+    // Another item of a command runs that command.
+    QAction *item = spec.isOtherItem() ? window.action(QString::fromStdString(name)) : window.action(spec.id);
+    if (spec.isOtherItem() && item) {
+      EXPECT_EQ(item->property(TBRDQEForm::commandProperty).toString().toStdString(), spec.id.name);
+      EXPECT_NE(item, window.action(spec.id)) << name;
+    }
     if (spec.menu == mainwin::MenuId::none && spec.id == mainwin::cmd::openDynamicHelp) continue;
     ASSERT_NE(item, nullptr) << name;
     EXPECT_EQ(item->text().toStdU16String(), spec.caption) << name;
     EXPECT_EQ(item->isCheckable(), (spec.flags & mainwin::commandCheckable) != 0) << name;
+    EXPECT_EQ(item->statusTip().toStdU16String(), spec.statusTip) << name;
     if (spec.menu != mainwin::MenuId::none) {
       EXPECT_TRUE(window.menu(spec.menu)->actions().contains(item)) << name;
     }
@@ -436,6 +443,51 @@ TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocume
   EXPECT_FALSE(batchWizard().isBusy());
   batchWizard().saveAndFree();
 }
+
+// Help > "&About Brindle" shows the engine's About box over the main window; the Batch Wizard's "&About
+// Brindle..." shows the same box over its own window.
+#ifdef BRD_DIALOGS_SO
+TEST_F(ValidatedWindow, AboutBrindleShowsTheEnginesAboutBoxFromTheMainWindowAndTheBatchWizard) {
+  // The engine shows its boxes through its dialogs library.
+  globals_.reset();
+  makeState(true);
+  TBRDQEForm &window = validated(faultsPage);
+  window.show();
+  QApplication::processEvents();
+  QAction *about = window.action(mainwin::cmd::helpAboutQNB);
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->text(), QStringLiteral("&About Brindle"));
+  EXPECT_TRUE(window.menu(mainwin::MenuId::help)->actions().contains(about));
+  // The text of the modal box that the item shows, which is closed at once.
+  const auto boxOf = [](QAction *item) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+      QWidget *box = QApplication::activeModalWidget();
+      if (!box) return;
+      for (const QLabel *label : box->findChildren<QLabel *>()) text += label->text() + QLatin1Char('\n');
+      box->close();
+    });
+    item->trigger();
+    return text;
+  };
+  const QString fromWindow = boxOf(about);
+  EXPECT_TRUE(fromWindow.contains(QStringLiteral("Engine DLL v26.0200"))) << fromWindow.toStdString();
+
+  // The wizard's window without its first-use prompt.
+  ASSERT_TRUE(batchWizard().createWindow());
+  batchWizard().setWindowFlags(wizardwindow::noFirstUsePrompt);
+  ShowBatchWizard(&window, batchwizardflag::fromEditor);
+  ASSERT_TRUE(batchWizard().windowExists());
+  QAction *wizardAbout = nullptr;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *wizard = dynamic_cast<TBatchWizardForm *>(widget))
+      wizardAbout = wizard->findChild<QAction *>(QStringLiteral("HelpAbout"));
+  ASSERT_NE(wizardAbout, nullptr);
+  EXPECT_EQ(boxOf(wizardAbout), fromWindow);
+  EXPECT_TRUE(boxes_.shown.empty());
+  batchWizard().saveAndFree();
+}
+#endif
 
 // Tools > Batch Wizard (F2): a folder added in the wizard's window, processed through the engine, and its report
 // written and opened through the desktop's opener (a recording one on PATH).
