@@ -125,9 +125,11 @@ void SourceEditView::renewMessageLines() {
     const QTextBlock block = document()->findBlockByNumber(line.line);
     if (!block.isValid()) continue;
     QTextEdit::ExtraSelection selection;
-    // The whole block, so that each of its wrapped lines takes the colours.
+    // The whole block with its line end, so that each of its wrapped lines takes the colours up to the right edge
+    // (a full-width selection reaches the edge only on a line whose end it covers).
     selection.cursor = QTextCursor(block);
-    selection.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    selection.cursor.setPosition(std::min(block.position() + block.length(), document()->characterCount() - 1),
+                                 QTextCursor::KeepAnchor);
     selection.format.setBackground(line.background);
     selection.format.setForeground(line.text);
     selection.format.setProperty(QTextFormat::FullWidthSelection, true);

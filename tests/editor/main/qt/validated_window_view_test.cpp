@@ -351,7 +351,8 @@ TEST_F(ValidatedWindow, TheEditViewColoursTheLinesOfTheMessagesWhileHighlighting
     for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
       if (selection.format.property(QTextFormat::FullWidthSelection).toBool() &&
           selection.format.hasProperty(QTextFormat::ForegroundBrush))
-        lines.emplace_back(selection.cursor.blockNumber(), selection.format.background().color(),
+        lines.emplace_back(edit->document()->findBlock(selection.cursor.selectionStart()).blockNumber(),
+                           selection.format.background().color(),
                            selection.format.foreground().color());
     return lines;
   };
@@ -359,6 +360,16 @@ TEST_F(ValidatedWindow, TheEditViewColoursTheLinesOfTheMessagesWhileHighlighting
                                          {6, QColor(0x80, 0, 0), QColor(Qt::white)},
                                          {7, QColor(0xFF, 0xFF, 0), QColor(Qt::black)}};
   EXPECT_EQ(colouredLines(view), expected);
+  window.resize(1000, 700);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("edit-view-message-lines")).isEmpty());
+  // The error's line in its colour up to the right edge of the view (the caret's line, drawn over it, elsewhere).
+  view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(9)));
+  QApplication::processEvents();
+  const QImage image = view->viewport()->grab().toImage();
+  const QRect errorLine = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(6)));
+  EXPECT_EQ(image.pixelColor(view->viewport()->width() - 4, errorLine.center().y()), QColor(0x80, 0, 0));
   // The other view of the window has the page's lines too when it shows the page.
   auto *other = window.findChild<SourceEditView *>(view->objectName() == QStringLiteral("LMDEdit1")
                                                        ? QStringLiteral("LMDEdit2")
