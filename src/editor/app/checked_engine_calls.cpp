@@ -206,6 +206,11 @@ int64_t getDialogOwnerHandle(uint32_t ownerChoice) {
   return window ? window->windowToken() : 0;
 }
 
+void showEngineAbout(uint32_t ownerChoice) {
+  const EngineApi &engine = editorEngine();
+  if (engine.QNBDisplayMessage) engine.QNBDisplayMessage(getDialogOwnerHandle(ownerChoice), editor::engineInformation);
+}
+
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice) {
   const int64_t owner = getDialogOwnerHandle(ownerChoice);
   const EngineWindowEndpoint endpoint(editorchannel::configurationEditorClass,

@@ -73,6 +73,8 @@ int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice);
 // The window token that owns a dialog by the owner choice: the Batch Wizard window, the drag-and-drop window, else
 // the main window; 0 when that window does not exist.
 int64_t getDialogOwnerHandle(uint32_t ownerChoice);
+// The engine's About box (QNBDisplayMessage 34001), owned by the window of the owner choice.
+void showEngineAbout(uint32_t ownerChoice);
 
 // True when a file or folder exists at path; otherwise the main window says that there is no log file, and false.
 bool checkLogFileExists(std::u16string_view path);

@@ -132,6 +132,7 @@ inline constexpr int32_t messageQuotedCount = 15016; // of message 0 after job t
 inline constexpr int32_t messageNotForced = 15017;
 inline constexpr int32_t messageTypeNames = 27000;   // QNBGetString6W: the name of a message type
 inline constexpr int32_t jobTypeNames = 27002;       // QNBGetString6W: the name of a job type
+inline constexpr int32_t engineInformation = 34001;   // QNBDisplayMessage: the engine's About box
 inline constexpr int32_t continueWithNonHtml = 34003; // QNBDisplayMessage: go on with a document that is not HTML
 
 } // namespace editor

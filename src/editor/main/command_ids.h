@@ -201,6 +201,7 @@ inline constexpr CommandId toolsHelp{"ToolsHelp"};
 inline constexpr CommandId openDynamicHelp{"openDynamicHelp"};
 inline constexpr CommandId helpCheckVersion{"HelpCheckVersion"};
 inline constexpr CommandId copyProgramInfoToClipboard{"CopyProgramInfoToClipboard"};
+inline constexpr CommandId helpAboutQNB{"HelpAboutQNB"};
 } // namespace cmd
 
 } // namespace mainwin

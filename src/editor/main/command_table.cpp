@@ -48,6 +48,13 @@ constexpr CommandSpec enabledWhen(CommandSpec spec, EnableRule rule) {
   return spec;
 }
 
+// Another item of a command: the command runs as from its own row.
+constexpr CommandSpec otherItem(CommandSpec spec, std::string_view objectName) {
+  spec.flags |= commandOtherItem;
+  spec.objectName = objectName;
+  return spec;
+}
+
 constexpr CommandSpec withTip(CommandSpec spec, std::u16string_view tip) {
   spec.statusTip = tip;
   return spec;
@@ -101,6 +108,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
     withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"),
     withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"),
+    // Its key is the first item's (the views take Ctrl+Y and Shift+Ctrl+Z alike).
+    otherItem(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), "EditRedo2"),
     withTip(command(cmd::editUndoLastMajorChange, u"Undo Last Major Change/Last Tool", M::edit, 0),
             u"Undo the last major change; usually a change by a tool."),
     withTip(command(cmd::editRedoLastMajorChange, u"Redo Last Major Change/Last Tool", M::edit, 0),
@@ -295,17 +304,19 @@ constexpr auto table = std::to_array<CommandSpec>({
             u"Use to check to see if you are using the latest version of this product."),
     withTip(command(cmd::copyProgramInfoToClipboard, u"Copy Program Info to Clipboard", M::help, 1),
             u"Copy program version information and more to clipboard (for sending to Tarnwick Works)."),
+    command(cmd::helpAboutQNB, u"&About Brindle", M::help, 2),
     // The menu bar's Dynamic Help button (dynamicHelpButtonName) runs it.
     command(cmd::openDynamicHelp, u"Dynamic Help", M::none, 0, "F1"),
 });
 
-// Each command has one row, and no two rows of one context share a shortcut: checked as the table is compiled.
+// Each command has one row (its other items aside, which follow that row): checked as the table is compiled.
 constexpr bool commandsAreUnique() {
   for (size_t i = 0; i < table.size(); ++i) {
-    for (size_t j = i + 1; j < table.size(); ++j) {
-      if (table[i].isSubmenu() || table[j].isSubmenu()) continue;
-      if (table[i].id == table[j].id) return false;
-    }
+    if (table[i].isSubmenu()) continue;
+    bool earlier = false;
+    for (size_t j = 0; j < i; ++j)
+      if (!table[j].isSubmenu() && !table[j].isOtherItem() && table[j].id == table[i].id) earlier = true;
+    if (earlier != table[i].isOtherItem()) return false;
   }
   return true;
 }
@@ -360,7 +371,7 @@ std::u16string_view buttonHint(const ButtonSpec &button) {
 
 const CommandSpec *findCommand(std::string_view name) {
   for (const CommandSpec &spec : table) {
-    if (!spec.isSubmenu() && spec.id.name == name) return &spec;
+    if (!spec.isSubmenu() && !spec.isOtherItem() && spec.id.name == name) return &spec;
   }
   return nullptr;
 }

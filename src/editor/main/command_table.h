@@ -80,6 +80,7 @@ using EnableRule = bool (*)(const CommandContext &);
 enum commandFlags_t : uint8_t {
   commandCheckable = 0x1, // a check mark follows the command's state
   commandSubmenu = 0x2,   // the row is a submenu (opens) in its menu, not a command
+  commandOtherItem = 0x4, // another item (named objectName) of a command that an earlier row has
 };
 
 struct CommandSpec {
@@ -93,9 +94,10 @@ struct CommandSpec {
   EnableRule enabled = nullptr; // null: always enabled
   std::u16string_view statusTip;
   MenuId opens = MenuId::none;    // a submenu: the menu it opens
-  std::string_view objectName;    // a submenu: its object name
+  std::string_view objectName;    // a submenu or another item of a command: its object name
 
   constexpr bool isSubmenu() const { return (flags & commandSubmenu) != 0; }
+  constexpr bool isOtherItem() const { return (flags & commandOtherItem) != 0; }
   constexpr bool hasShortcut() const { return !keys.empty() || standardKey != StandardKey::none; }
 };
 

@@ -161,9 +161,7 @@ void EditingModel::toggleGutterBar(GutterBar bar) {
 void EditingModel::lineHighlightClick(bool closing) {
   options_.optionsFlags40 ^= opt40MessageLineHighlighting;
   if (closing) return;
-  bool shown = (options_.optionsFlags40 & opt40MessageLineHighlighting) != 0;
-  if (shown && (options_.flags5 & f5MessageLinesOnlyWithResults) && !(options_.flags40 & f40ResultsWindow))
-    shown = false;
+  const bool shown = messageLinesActive(options_, false);
   if (shown != messageLinesShown) {
     messageLinesShown = shown;
     host_.renewMessageLines(shown);

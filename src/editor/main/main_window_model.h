@@ -52,6 +52,9 @@ struct WindowOptions {
 // settings): the window works on its own copy while it lives.
 WindowOptions windowOptionsOf(const EditorGlobals &globals);
 void keepWindowOptions(const WindowOptions &options, EditorGlobals &globals);
+// Whether the edit views colour the lines that carry messages: message-line highlighting is on, the window is not
+// closing, and the lines show also while the results window is hidden unless the option asks for it to be shown.
+bool messageLinesActive(const WindowOptions &options, bool closing);
 // The mode bits that the application state gives the window at start (modeSettingsRead, modeQuietStart,
 // modeStartMinimised).
 uint32_t startModeOf(const EditorGlobals &globals);

@@ -115,6 +115,11 @@ void MainWindowModel::offerRecoveryCopies() {
   discardRecoveryCopies();
 }
 
+bool messageLinesActive(const WindowOptions &options, bool closing) {
+  return (options.optionsFlags40 & opt40MessageLines) != 0 && !closing &&
+         ((options.flags5 & f5MessageLinesWithResults) == 0 || (options.flags40 & f40ResultsWindow) != 0);
+}
+
 WindowOptions windowOptionsOf(const EditorGlobals &globals) {
   WindowOptions options;
   if (const EditorOptions *stored = globals.options.get()) {

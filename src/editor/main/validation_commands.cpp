@@ -154,9 +154,7 @@ void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, u
     window_.updateLayout(0);
     host_.refreshResults(nullptr, 0, 0);
     const bool wasShown = messageLinesShown;
-    messageLinesShown = (options.optionsFlags40 & opt40MessageLines) != 0 && !closing(window_) &&
-                                ((options.flags5 & f5MessageLinesWithResults) == 0 ||
-                                 (options.flags40 & f40ResultsWindow) != 0);
+    messageLinesShown = messageLinesActive(options, closing(window_));
     if (wasShown != messageLinesShown) host_.updateAllDocumentViews(2);
   }
   host_.refreshResults(document, refreshValidated, flags & vcKeepFocus);

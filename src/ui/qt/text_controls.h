@@ -5,6 +5,7 @@
 // QString is UTF-16, so document positions and the operations' offsets are the same units. A QTextDocument keeps one
 // paragraph break per line and forgets CR LF: the line ends of the loaded text and the document's separator are
 // kept beside it, and savedText() puts the separator back when text leaves the view.
+#include <QColor>
 #include <QObject>
 #include <QTextCursor>
 
@@ -26,7 +27,12 @@ public:
   static DocumentMarks *of(QTextDocument *document);
   // The cursor of a bookmark; null cursor: none.
   QTextCursor bookmarks[EditorControl::bookmarkCount];
-  std::vector<int> messageLines; // block numbers, ascending
+  // A line that carries validator messages, in its colours.
+  struct MessageLine {
+    int line; // block number
+    QColor background, text;
+  };
+  std::vector<MessageLine> messageLines; // by line, ascending
   // Folded lines: the first line stays shown, the lines after it up to last are hidden.
   struct Fold {
     int first, last;

@@ -30,6 +30,12 @@ TEST(CommandTable, EveryRowHasACaptionAndEverySubmenuItsRows) {
       EXPECT_TRUE(spec.id.empty()) << spec.objectName;
       EXPECT_FALSE(spec.objectName.empty());
       EXPECT_NE(spec.opens, MenuId::none) << spec.objectName;
+    } else if (spec.isOtherItem()) {
+      // Another item of a command of an earlier row, with a name of its own.
+      ASSERT_NE(findCommand(spec.id), nullptr) << spec.objectName;
+      EXPECT_LT(findCommand(spec.id), &spec) << spec.objectName;
+      EXPECT_FALSE(spec.objectName.empty()) << spec.id.name;
+      EXPECT_NE(spec.objectName, spec.id.name);
     } else {
       EXPECT_FALSE(spec.id.empty());
       EXPECT_EQ(findCommand(spec.id), &spec) << spec.id.name;

@@ -622,6 +622,18 @@ void ResultsPane::refreshViews() {
 
 // --- line marks -----------------------------------------------------------------------------------------------------
 
+std::vector<ui::DocumentMarks::MessageLine> messageLineMarks(const fileinfoclass &document, int64_t lineCount,
+                                                             int32_t visualStyle) {
+  std::vector<ui::DocumentMarks::MessageLine> lines;
+  for (const auto &[line, state] : document.results.lineMarkers) {
+    const MessageLineColours colours = messageLineColours(state, visualStyle);
+    if (!colours.coloured || line < 1 || line > lineCount) continue;
+    lines.push_back({static_cast<int>(line - 1), colourOf(static_cast<int32_t>(colours.background)),
+                     colourOf(static_cast<int32_t>(colours.text))});
+  }
+  return lines;
+}
+
 EditLineMarks::EditLineMarks(QPlainTextEdit *edit, ui::EditorControl *control, FocusLineTimerList &timers)
     : QObject(edit), edit_(edit), viewport_(edit->viewport()), control_(control), timers_(timers) {
   viewport_->installEventFilter(this);
@@ -640,13 +652,9 @@ void EditLineMarks::update() {
   };
   if (document_) {
     EditorGlobals *globals = editorGlobals();
-    const int32_t style = globals ? globals->appStyle : 0;
-    for (const auto &[line, state] : document_->results.lineMarkers) {
-      const MessageLineColours colours = messageLineColours(state, style);
-      if (!colours.coloured || line < 1 || line > text->blockCount()) continue;
-      lineSelection(static_cast<int>(line - 1), colourOf(static_cast<int32_t>(colours.background)),
-                    colourOf(static_cast<int32_t>(colours.text)));
-    }
+    for (const ui::DocumentMarks::MessageLine &line :
+         messageLineMarks(*document_, text->blockCount(), globals ? globals->appStyle : 0))
+      lineSelection(line.line, line.background, line.text);
   }
   const QTextBlock first = edit_->cursorForPosition(QPoint(0, 0)).block();
   for (QTextBlock block = first; block.isValid() && block.blockNumber() < first.blockNumber() + 200; block = block.next()) {

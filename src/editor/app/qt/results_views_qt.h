@@ -18,6 +18,7 @@
 #include "editor/app/document_lists.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/message_views.h"
+#include "ui/qt/text_controls.h"
 
 class LinksListModel;
 class QLabel;
@@ -167,6 +168,11 @@ private:
   std::vector<std::pair<QTreeView *, QLabel *>> prompts_;
   int32_t linksTabImage_ = 4;
 };
+
+// The lines of the document's line marker table that take colours (messageLineColours under the visual style), as
+// block numbers of a text of lineCount lines.
+std::vector<ui::DocumentMarks::MessageLine> messageLineMarks(const fileinfoclass &document, int64_t lineCount,
+                                                             int32_t visualStyle);
 
 // The marks of an edit view: the line states of its document (1 error, 2 warning, 3 message) and the focus-line
 // records of the view, as full-width extra selections. The first paint after a record was made starts its timer.

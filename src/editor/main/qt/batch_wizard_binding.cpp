@@ -93,6 +93,8 @@ public:
       if (EditorGlobals *g = editorGlobals(); g && g->options) services.tipFlags = &g->options->tipFlags;
       return showBatchWizardOptions(form_.get(), state_, (openAt & 0x1) ? wizoptopen::toolPage : 0, services);
     };
+    // The main window's About command, owned by this window.
+    form_->showAbout = [] { showEngineAbout(engineDialogOwnerBatchWizard); };
     form_->targetProperties = [this](BatchWizTargetClass &target, uint32_t openAt) {
       bool changed = false;
       const int answer = showTargetProperties(form_.get(), target, state_.options, openAt, &list_, &changed);

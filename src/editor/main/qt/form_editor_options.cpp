@@ -104,6 +104,9 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
   action(mainwin::cmd::viewMultiLineTabs)->setChecked(opener.multiLineTabs);
   opener.checkManyOpenDocuments();
   model_->updateLayout(mainwin::layoutDockPanels);
+  // The message lines by the options as they are now.
+  results_->validation().messageLinesShown = mainwin::messageLinesActive(model_->options(), model_->shuttingDown);
+  results_->updateAllDocumentViews(2);
   // The results of the current document by the options that choose what its lists show.
   results_->refreshResults(nullptr, mainwin::resultsRefreshFlags, 0);
   focusEditorControl(currentEditView_);

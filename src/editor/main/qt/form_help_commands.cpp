@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -43,6 +44,7 @@ FormHelpCommands::FormHelpCommands(TBRDQEForm &form)
   });
   form.setHandler(cmd::helpCheckVersion, [this] { updates_.checkForUpdates(0, true); });
   form.setHandler(cmd::copyProgramInfoToClipboard, [this] { copyProgramInfo(); });
+  form.setHandler(cmd::helpAboutQNB, [] { showEngineAbout(0); });
 }
 
 FormHelpCommands::~FormHelpCommands() = default;

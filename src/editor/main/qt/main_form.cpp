@@ -205,7 +205,7 @@ QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 QAction *TBRDQEForm::commandAction(const mainwin::CommandSpec &spec) {
   auto *item = new QAction(toQString(spec.caption), this);
   const QString name = latin1(spec.id.name);
-  item->setObjectName(name);
+  item->setObjectName(spec.isOtherItem() ? latin1(spec.objectName) : name);
   item->setProperty(commandProperty, name);
   if (spec.standardKey != mainwin::StandardKey::none) {
     item->setShortcut(QKeySequence(standardKeyOf(spec.standardKey)));
@@ -215,7 +215,9 @@ QAction *TBRDQEForm::commandAction(const mainwin::CommandSpec &spec) {
   item->setCheckable((spec.flags & mainwin::commandCheckable) != 0);
   if (!spec.statusTip.empty()) item->setStatusTip(toQString(spec.statusTip));
   connect(item, &QAction::triggered, this, [this, id = spec.id] { runHandler(id.name); });
-  actions_[std::string(spec.id.name)].insert(actions_[std::string(spec.id.name)].begin(), item);
+  // The command's own item first (action() gives it), its other items after it.
+  std::vector<QAction *> &items = actions_[std::string(spec.id.name)];
+  items.insert(spec.isOtherItem() ? items.end() : items.begin(), item);
   return item;
 }
 

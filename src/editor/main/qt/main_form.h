@@ -227,6 +227,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   bool isResultsTabVisible(int32_t page) const override;
   void refreshResultsViews() override;
   void forgetResults(fileinfoclass *document) override;
+  // The edit views of the document take its message lines in their colours (none once its results are cleared).
+  void repaintDocumentViews(fileinfoclass *document) override;
   EditorMessage *getSelectedMessage(int32_t viewCode) override;
   void gotoMessage(const void *sender, uint32_t flags) override;
   void documentModifiedStateChanged(fileinfoclass *document) override { updateOpenedListItem(document); }

@@ -19,6 +19,7 @@
 #include "editor/main/document_commands.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "ui/qt/text_controls.h"
 #include "ui/qt/tip_view.h"
@@ -44,6 +45,7 @@ MainFormEditing::MainFormEditing(TBRDQEForm &form, SourceEditView *edit1, Source
   bindHooks(edit2_);
   edit1_->setSplitPartner(edit2_);
   edit2_->setSplitPartner(edit1_);
+  renewMessageLines(mainwin::messageLinesActive(form.model().options(), false));
 }
 
 MainFormEditing::~MainFormEditing() = default;
@@ -306,5 +308,8 @@ void MainFormEditing::refreshStatusPanels(uint32_t flags) {
 }
 
 void MainFormEditing::renewMessageLines(bool shown) {
+  // The editing and the validation commands each decide it: both know the state the views show.
+  model_.messageLinesShown = shown;
+  form_.resultsWindow().validation().messageLinesShown = shown;
   for (SourceEditView *view : {edit1_, edit2_}) view->setMessageLinesShown(shown);
 }

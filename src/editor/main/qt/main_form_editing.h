@@ -49,6 +49,7 @@ class MainFormEditing : public mainwin::EditingHost {
   bool currentDocumentHasLongLines() override;
   void applyWordWrap() override;
   void refreshLayout(uint32_t flags) override;
+  // The edit views colour the message lines or not; the window's commands that decide it all keep that state.
   void renewMessageLines(bool shown) override;
   void refreshStatusPanels(uint32_t flags) override;
 

@@ -21,6 +21,7 @@
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_message.h"
 #include "editor/app/fileinfoclass.h"
@@ -35,6 +36,8 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/main_form_editing.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "platform/text.h"
 
 using namespace mainwin;
@@ -326,6 +329,13 @@ void ResultsWindow::forgetDocument(const fileinfoclass *document) {
   showMessageDetailsText({});
   pane_->showResults(nullptr, fillflag::force);
   navigation_.forgetMessages();
+}
+
+void ResultsWindow::updateAllDocumentViews(uint32_t flags) {
+  if (!(flags & 2)) return;
+  for (fileinfoclass *document : openDocuments())
+    if (document) document->applyMessageLineStyles();
+  form_.editing().renewMessageLines(validation_.messageLinesShown);
 }
 
 bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
@@ -632,6 +642,15 @@ void TBRDQEForm::refreshResultsViews() { results_->pane().refreshViews(); }
 
 void TBRDQEForm::forgetResults(fileinfoclass *document) {
   if (results_) results_->forgetDocument(document);
+}
+
+void TBRDQEForm::repaintDocumentViews(fileinfoclass *document) {
+  // Only a document of the window's own kind has a text that a view shows.
+  auto *edit = document ? dynamic_cast<mainwin::EditDocument *>(document->editDocument.get()) : nullptr;
+  if (!edit) return;
+  QTextDocument *text = edit->textDocument();
+  const EditorGlobals *globals = editorGlobals();
+  SourceEditView::setMessageLines(text, messageLineMarks(*document, text->blockCount(), globals ? globals->appStyle : 0));
 }
 
 EditorMessage *TBRDQEForm::getSelectedMessage(int32_t viewCode) { return results_->pane().selectedMessage(viewCode); }

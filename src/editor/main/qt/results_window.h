@@ -54,6 +54,8 @@ class ResultsWindow : public QObject,
   void selectDocument(fileinfoclass *document) override;
   void showOpenDialog() override;
   void refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) override;
+  // Flag 2: every open document marks its message lines again and the edit views colour them by messageLinesShown.
+  void updateAllDocumentViews(uint32_t flags) override;
   int32_t resultsPageInFront() const override;
   void bringResultsPageToFront(int32_t page) override;
   void startLinkCheck(uint32_t flags) override;

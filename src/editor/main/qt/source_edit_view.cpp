@@ -15,7 +15,8 @@ namespace {
 constexpr int bookmarkBarWidth = 16;
 constexpr int foldBarWidth = 14;
 constexpr int numberPadding = 6;
-const QColor messageTint(220, 40, 40, 45);
+// The format property that tells the view's own line selections from the marked ranges of its text control.
+constexpr int lineMarkProperty = QTextFormat::UserProperty + 0x1A;
 // The current line under its colour, which lets the text show through.
 constexpr int currentLineAlpha = 110;
 const QColor messageMark(200, 30, 30);
@@ -40,6 +41,7 @@ void repaintViewsOf(QTextDocument *document) {
   for (QWidget *widget : QApplication::allWidgets()) {
     auto *view = dynamic_cast<QPlainTextEdit *>(widget);
     if (!view || view->document() != document) continue;
+    if (auto *source = dynamic_cast<SourceEditView *>(view)) source->renewMessageLines();
     view->viewport()->update();
     for (QWidget *child : view->findChildren<QWidget *>(QStringLiteral("EditGutter"), Qt::FindDirectChildrenOnly))
       child->update();
@@ -95,19 +97,46 @@ bool SourceEditView::event(QEvent *event) {
 }
 
 void SourceEditView::markCaretLine() {
-  QList<QTextEdit::ExtraSelection> kept;
-  for (const QTextEdit::ExtraSelection &selection : extraSelections())
-    if (!selection.format.property(QTextFormat::FullWidthSelection).toBool()) kept.push_back(selection);
+  if (messagesOf_ != document()) {
+    renewMessageLines();
+    return;
+  }
+  QList<QTextEdit::ExtraSelection> selections;
   const QColor colour = property("selectedLineColor").value<QColor>();
   if (colour.isValid()) {
     QTextEdit::ExtraSelection line;
     line.format.setBackground(colour);
     line.format.setProperty(QTextFormat::FullWidthSelection, true);
+    line.format.setProperty(lineMarkProperty, true);
     line.cursor = textCursor();
     line.cursor.clearSelection();
-    kept.prepend(line);
+    selections.push_back(line);
   }
-  setExtraSelections(kept);
+  if (messageLinesShown_) selections += messageSelections_;
+  for (const QTextEdit::ExtraSelection &selection : extraSelections())
+    if (!selection.format.property(lineMarkProperty).toBool()) selections.push_back(selection);
+  setExtraSelections(selections);
+}
+
+void SourceEditView::renewMessageLines() {
+  messagesOf_ = document();
+  messageSelections_.clear();
+  for (const ui::DocumentMarks::MessageLine &line : ui::DocumentMarks::of(document())->messageLines) {
+    const QTextBlock block = document()->findBlockByNumber(line.line);
+    if (!block.isValid()) continue;
+    QTextEdit::ExtraSelection selection;
+    // The whole block with its line end, so that each of its wrapped lines takes the colours up to the right edge
+    // (a full-width selection reaches the edge only on a line whose end it covers).
+    selection.cursor = QTextCursor(block);
+    selection.cursor.setPosition(std::min(block.position() + block.length(), document()->characterCount() - 1),
+                                 QTextCursor::KeepAnchor);
+    selection.format.setBackground(line.background);
+    selection.format.setForeground(line.text);
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selection.format.setProperty(lineMarkProperty, true);
+    messageSelections_.push_back(selection);
+  }
+  markCaretLine();
 }
 
 void SourceEditView::setGutterBars(bool lineNumbers, bool bookmarks, bool folds) {
@@ -174,15 +203,17 @@ void SourceEditView::unfoldAll() {
   repaintViewsOf(document());
 }
 
-void SourceEditView::setMessageLines(std::vector<int> lines) {
-  std::sort(lines.begin(), lines.end());
-  ui::DocumentMarks::of(document())->messageLines = std::move(lines);
-  repaintViewsOf(document());
+void SourceEditView::setMessageLines(QTextDocument *document, std::vector<ui::DocumentMarks::MessageLine> lines) {
+  if (!document) return;
+  std::sort(lines.begin(), lines.end(), [](const auto &a, const auto &b) { return a.line < b.line; });
+  ui::DocumentMarks::of(document)->messageLines = std::move(lines);
+  repaintViewsOf(document);
 }
 
 void SourceEditView::setMessageLinesShown(bool shown) {
+  if (messageLinesShown_ == shown) return;
   messageLinesShown_ = shown;
-  viewport()->update();
+  markCaretLine();
 }
 
 void SourceEditView::paintEvent(QPaintEvent *event) {
@@ -197,15 +228,6 @@ void SourceEditView::paintEvent(QPaintEvent *event) {
       const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
       painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), tint);
     }
-  }
-  const std::vector<int> &lines = ui::DocumentMarks::of(document())->messageLines;
-  if (lines.empty() || !messageLinesShown_) return;
-  for (int number : lines) {
-    const QTextBlock block = document()->findBlockByNumber(number);
-    if (!block.isValid() || !block.isVisible()) continue;
-    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
-    if (box.bottom() < event->rect().top() || box.top() > event->rect().bottom()) continue;
-    painter.fillRect(QRectF(0, box.top(), viewport()->width(), box.height()), messageTint);
   }
 }
 
@@ -226,7 +248,9 @@ void SourceEditView::paintGutter(QPaintEvent *event) {
     if (block.isVisible() && box.bottom() >= event->rect().top()) {
       const int top = static_cast<int>(box.top());
       const int number = block.blockNumber();
-      if (std::binary_search(marks->messageLines.begin(), marks->messageLines.end(), number))
+      const auto message = std::lower_bound(marks->messageLines.begin(), marks->messageLines.end(), number,
+                                            [](const auto &line, int wanted) { return line.line < wanted; });
+      if (message != marks->messageLines.end() && message->line == number)
         painter.fillRect(QRect(numberLeft, top, 3, lineHeight), messageMark);
       if (lineNumbers_) {
         painter.setPen(palette().color(QPalette::PlaceholderText));

@@ -1,6 +1,6 @@
 #pragma once
 // SourceEditView: the main window's edit view, a QPlainTextEdit with a gutter of our own (bookmarks, line numbers,
-// folds), message lines tinted, auto-indent on Enter, and hooks before and after each of its commands (the editing
+// folds), message lines coloured, auto-indent on Enter, and hooks before and after each of its commands (the editing
 // model's beforeCommand and afterCommand). The bookmarks and message lines are the document's (ui::DocumentMarks),
 // so two views of one document show the same.
 #include <QPlainTextEdit>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/main/editing_model.h"
+#include "ui/qt/text_controls.h"
 
 class SourceEditGutter;
 
@@ -28,10 +29,15 @@ class SourceEditView : public QPlainTextEdit {
   // Folds lines first + 1 to last under line first (block numbers); unfold shows them again.
   void foldLines(int first, int last);
   void unfoldAll();
-  // Message lines: tinted, and marked in the gutter.
-  void setMessageLines(std::vector<int> lines);
-  // Whether the message lines are tinted (the marks in the gutter stay).
+  // The lines of a document that carry messages: shown in their colours and marked in the gutter by every view of
+  // the document.
+  static void setMessageLines(QTextDocument *document, std::vector<ui::DocumentMarks::MessageLine> lines);
+  void setMessageLines(std::vector<ui::DocumentMarks::MessageLine> lines) { setMessageLines(document(), std::move(lines)); }
+  // Whether the message lines are coloured (the marks in the gutter stay).
   void setMessageLinesShown(bool shown);
+  bool showsMessageLines() const { return messageLinesShown_; }
+  // Takes the message lines of the document the view shows now (after it was given another document).
+  void renewMessageLines();
 
   // The line of the cursor tinted in the view's "selectedLineColor".
   void setCurrentLineHighlight(bool on);
@@ -57,13 +63,17 @@ class SourceEditView : public QPlainTextEdit {
   bool event(QEvent *event) override;
 
  private:
-  // The caret's line in the "selectedLineColor" (none while it is not set), before the other extra selections.
+  // The view's extra selections: the caret's line in the "selectedLineColor" (none while it is not set), then the
+  // message lines, then the marked ranges the text control set.
   void markCaretLine();
   void updateGutter(const QRect &rect, int dy);
 
   SourceEditGutter *gutter_;
   bool lineNumbers_ = true, bookmarks_ = true, folds_ = true;
   bool messageLinesShown_ = true;
+  // The message lines' selections, made once per change of the document's lines.
+  QList<QTextEdit::ExtraSelection> messageSelections_;
+  const QTextDocument *messagesOf_ = nullptr;
   bool currentLine_ = false;
   SourceEditView *partner_ = nullptr;
   int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width

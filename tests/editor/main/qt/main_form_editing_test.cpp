@@ -194,7 +194,7 @@ TEST(MainFormEditing, ScreenshotOfTheSplitViewWithItsGutterMarks) {
   left->setTextCursor(QTextCursor(left->document()->findBlockByNumber(10)));
   form.editing().model().toggleBookmark(2);
   left->foldLines(6, 9);
-  left->setMessageLines({10, 11});
+  left->setMessageLines({{10, QColor(128, 0, 0), Qt::white}, {11, Qt::yellow, Qt::black}});
   QApplication::processEvents();
   EXPECT_GT(right->gutterWidth(), 0);
   EXPECT_FALSE(ui::screenshot(form, "main-window-split-view").isEmpty());

@@ -138,7 +138,7 @@ TEST(SourceEditViewTest, SplitViewWithGutterMarks) {
   leftControl.setBookmark(1, leftControl.lineStart(1));
   leftControl.setBookmark(4, leftControl.lineStart(10));
   left->foldLines(6, 9);
-  left->setMessageLines({10, 11});
+  left->setMessageLines({{10, QColor(128, 0, 0), Qt::white}, {11, Qt::yellow, Qt::black}});
   window.resize(900, 360);
   window.show();
   QApplication::processEvents();

@@ -223,6 +223,23 @@ TEST(TextServicesView, CopyPathOfAnUntitledDocument) {
   EXPECT_EQ(w.form.statusBar()->isVisible(), shown);
 }
 
+// Both Redo items of the Edit menu ("&Redo" and "Redo") redo the view's last undone step.
+TEST(TextServicesView, BothRedoItemsRedoTheViewsStep) {
+  Window w("<p>one</p>");
+  w.caret(0);
+  QTest::keyClick(w.view, Qt::Key_X);
+  ASSERT_EQ(w.view->toPlainText(), "x<p>one</p>");
+  for (const char *redo : {"EditRedo", "EditRedo2"}) {
+    ASSERT_NE(w.item(redo), nullptr) << redo;
+    EXPECT_TRUE(w.form.menu(mainwin::MenuId::edit)->actions().contains(w.item(redo))) << redo;
+    ASSERT_TRUE(w.form.runCommand(mainwin::cmd::editUndo));
+    EXPECT_EQ(w.view->toPlainText(), "<p>one</p>") << redo;
+    w.item(redo)->trigger();
+    EXPECT_EQ(w.view->toPlainText(), "x<p>one</p>") << redo;
+  }
+  EXPECT_EQ(w.item("EditRedo2")->statusTip(), "Redo. (Shift+Ctrl+Z)");
+}
+
 TEST(TextServicesView, UndoPastTheViewsStepsNamesTheLastMajorChange) {
   Answers answers;
   Window w("<P>one</P>");

@@ -2,6 +2,7 @@
 // it, validating a page (its messages, the results pages, going to the first error or warning, the messages as
 // promptworker gives them for the page), a quit from the command queue, and a start whose engine cannot be loaded.
 #include <QAction>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <functional>
 #include <QTreeWidget>
@@ -35,6 +36,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,7 @@
 #include "editor/main/qt/batch_wizard_binding.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 #include "editor/main/qt/results_window.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "platform/process.h"
 #include "platform/registry_store.h"
 #include "base/registry_access.h"
@@ -331,6 +334,62 @@ TEST_F(ValidatedWindow, AClosedDocumentsMessagesLeaveTheResultsWindow) {
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
+// The message lines of a validated page in the edit view: the line of its message (1), of its error (7) and of its
+// warning (8) in their colours, gone while Message Line Highlighting is off and back when it is on again, gone with
+// the results.
+TEST_F(ValidatedWindow, TheEditViewColoursTheLinesOfTheMessagesWhileHighlightingIsOn) {
+  TBRDQEForm &window = validated(twoFaultsPage);
+  auto *view = dynamic_cast<SourceEditView *>(window.currentEditView());
+  ASSERT_NE(view, nullptr);
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_GE(document->results.handle, 0);
+  // The coloured lines of a view (the caret's line has a background only): block number, background and text colour.
+  using Colours = std::tuple<int, QColor, QColor>;
+  const auto colouredLines = [](const QPlainTextEdit *edit) {
+    std::vector<Colours> lines;
+    for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
+      if (selection.format.property(QTextFormat::FullWidthSelection).toBool() &&
+          selection.format.hasProperty(QTextFormat::ForegroundBrush))
+        lines.emplace_back(edit->document()->findBlock(selection.cursor.selectionStart()).blockNumber(),
+                           selection.format.background().color(),
+                           selection.format.foreground().color());
+    return lines;
+  };
+  const std::vector<Colours> expected = {{0, QColor(0, 0, 0x80), QColor(Qt::white)},
+                                         {6, QColor(0x80, 0, 0), QColor(Qt::white)},
+                                         {7, QColor(0xFF, 0xFF, 0), QColor(Qt::black)}};
+  EXPECT_EQ(colouredLines(view), expected);
+  window.resize(1000, 700);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(window, QStringLiteral("edit-view-message-lines")).isEmpty());
+  // The error's line in its colour up to the right edge of the view (the caret's line, drawn over it, elsewhere).
+  view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(9)));
+  QApplication::processEvents();
+  const QImage image = view->viewport()->grab().toImage();
+  const QRect errorLine = view->cursorRect(QTextCursor(view->document()->findBlockByNumber(6)));
+  EXPECT_EQ(image.pixelColor(view->viewport()->width() - 4, errorLine.center().y()), QColor(0x80, 0, 0));
+  // The other view of the window has the page's lines too when it shows the page.
+  auto *other = window.findChild<SourceEditView *>(view->objectName() == QStringLiteral("LMDEdit1")
+                                                       ? QStringLiteral("LMDEdit2")
+                                                       : QStringLiteral("LMDEdit1"));
+  ASSERT_NE(other, nullptr);
+  other->setDocument(view->document());
+  EXPECT_EQ(colouredLines(other), expected);
+
+  ASSERT_TRUE(window.runCommand(mainwin::cmd::lineHighlightButton));
+  EXPECT_TRUE(colouredLines(view).empty()) << "highlighting off";
+  EXPECT_FALSE(other->showsMessageLines());
+  ASSERT_TRUE(window.runCommand(mainwin::cmd::lineHighlightButton));
+  EXPECT_EQ(colouredLines(view), expected) << "highlighting on again";
+
+  document->clearResults(fileinfoclass::clearClear);
+  EXPECT_TRUE(colouredLines(view).empty()) << "results cleared";
+  EXPECT_TRUE(ui::DocumentMarks::of(view->document())->messageLines.empty());
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
 // Every item of the menus and tool bars runs a registered handler, and no two of them share a shortcut (a shared
 // one runs neither).
 TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut) {
@@ -360,13 +419,19 @@ TEST_F(ValidatedWindow, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
       EXPECT_NE(window.menu(spec.opens), nullptr) << spec.objectName;
       continue;
     }
-    const std::string name(spec.id.name);
+    const std::string name(spec.isOtherItem() ? spec.objectName : spec.id.name);
     EXPECT_TRUE(window.hasCommand(spec.id)) << name;
-    QAction *item = window.action(spec.id);
+    // Another item of a command runs that command.
+    QAction *item = spec.isOtherItem() ? window.action(QString::fromStdString(name)) : window.action(spec.id);
+    if (spec.isOtherItem() && item) {
+      EXPECT_EQ(item->property(TBRDQEForm::commandProperty).toString().toStdString(), spec.id.name);
+      EXPECT_NE(item, window.action(spec.id)) << name;
+    }
     if (spec.menu == mainwin::MenuId::none && spec.id == mainwin::cmd::openDynamicHelp) continue;
     ASSERT_NE(item, nullptr) << name;
     EXPECT_EQ(item->text().toStdU16String(), spec.caption) << name;
     EXPECT_EQ(item->isCheckable(), (spec.flags & mainwin::commandCheckable) != 0) << name;
+    EXPECT_EQ(item->statusTip().toStdU16String(), spec.statusTip) << name;
     if (spec.menu != mainwin::MenuId::none) {
       EXPECT_TRUE(window.menu(spec.menu)->actions().contains(item)) << name;
     }
@@ -389,6 +454,51 @@ TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocume
   EXPECT_FALSE(batchWizard().isBusy());
   batchWizard().saveAndFree();
 }
+
+// Help > "&About Brindle" shows the engine's About box over the main window; the Batch Wizard's "&About
+// Brindle..." shows the same box over its own window.
+#ifdef BRD_DIALOGS_SO
+TEST_F(ValidatedWindow, AboutBrindleShowsTheEnginesAboutBoxFromTheMainWindowAndTheBatchWizard) {
+  // The engine shows its boxes through its dialogs library.
+  globals_.reset();
+  makeState(true);
+  TBRDQEForm &window = validated(faultsPage);
+  window.show();
+  QApplication::processEvents();
+  QAction *about = window.action(mainwin::cmd::helpAboutQNB);
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->text(), QStringLiteral("&About Brindle"));
+  EXPECT_TRUE(window.menu(mainwin::MenuId::help)->actions().contains(about));
+  // The text of the modal box that the item shows, which is closed at once.
+  const auto boxOf = [](QAction *item) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+      QWidget *box = QApplication::activeModalWidget();
+      if (!box) return;
+      for (const QLabel *label : box->findChildren<QLabel *>()) text += label->text() + QLatin1Char('\n');
+      box->close();
+    });
+    item->trigger();
+    return text;
+  };
+  const QString fromWindow = boxOf(about);
+  EXPECT_TRUE(fromWindow.contains(QStringLiteral("Engine DLL v26.0200"))) << fromWindow.toStdString();
+
+  // The wizard's window without its first-use prompt.
+  ASSERT_TRUE(batchWizard().createWindow());
+  batchWizard().setWindowFlags(wizardwindow::noFirstUsePrompt);
+  ShowBatchWizard(&window, batchwizardflag::fromEditor);
+  ASSERT_TRUE(batchWizard().windowExists());
+  QAction *wizardAbout = nullptr;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *wizard = dynamic_cast<TBatchWizardForm *>(widget))
+      wizardAbout = wizard->findChild<QAction *>(QStringLiteral("HelpAbout"));
+  ASSERT_NE(wizardAbout, nullptr);
+  EXPECT_EQ(boxOf(wizardAbout), fromWindow);
+  EXPECT_TRUE(boxes_.shown.empty());
+  batchWizard().saveAndFree();
+}
+#endif
 
 // Tools > Batch Wizard (F2): a folder added in the wizard's window, processed through the engine, and its report
 // written and opened through the desktop's opener (a recording one on PATH).
