@@ -336,7 +336,7 @@ void FindReplace::searchInNextDocument() {
     else
       askWithCheck(u"Brindle: Find in All", u"Search string not found in any document.", {}, false, check, ticked);
     if (hidden && ticked) {
-      model_.options().flags3 ^= f3OpenDocumentsWindow;
+      model_.options().flags3 ^= f3OpenDocumentsPanel;
       host_.rebuildOpenDocumentsList();
       host_.showOpenDocumentsWindow();
     }
@@ -486,7 +486,7 @@ void FindReplace::replaceAllOpenClick() {
                             counted(total, u" total replacement");
     if (askToShowOpenDocuments(u"Brindle: Replace Results", u"The replace results are...", lastReplaceAllSummary,
                                u"View 'Open Documents' window with replacement counts")) {
-      model_.options().flags3 ^= f3OpenDocumentsWindow;
+      model_.options().flags3 ^= f3OpenDocumentsPanel;
       host_.rebuildOpenDocumentsList();
       host_.showOpenDocumentsWindow();
     }

@@ -113,7 +113,6 @@ public:
 // Option bits read here.
 inline constexpr uint32_t opt40SearchContinues = 1u << 16;     // Editor\Options Flags40
 inline constexpr uint32_t f3ReplaceContinueMessage = 1u << 15; // Editor\Interface Flags3
-inline constexpr uint32_t f3OpenDocumentsWindow = 1u << 27;
 inline constexpr uint32_t f4ReplaceExcludesWBSource = 1u << 8;
 inline constexpr uint32_t ifFindAllTipShown = 1u << 5; // interfaceFlags
 inline constexpr uint32_t tip2FindInAll = 1u << 1;     // TipFlags2 bit of the find-all tip

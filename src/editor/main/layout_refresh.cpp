@@ -61,6 +61,7 @@ void MainWindowModel::updateLayout(uint32_t flags) {
     plan.messagePanel = true;
   }
   plan.structurePanel = (o.flags3 & f3StructurePanel) != 0;
+  plan.openDocumentsPanel = (o.flags3 & f3OpenDocumentsPanel) != 0;
   plan.shell1Panel = (o.flags4 & f4Shell1Panel) != 0;
   plan.shell2Panel = (o.flags4 & f4Shell2Panel) != 0;
   if ((o.flags40 & f40FullScreen) != 0) {

@@ -79,6 +79,7 @@ struct LayoutPlan {
   bool editorToolbar = false;
   bool messagePanel = false;
   bool structurePanel = false;
+  bool openDocumentsPanel = false;
   bool shell1Panel = false;
   bool shell2Panel = false;
   bool linksPanel = false;

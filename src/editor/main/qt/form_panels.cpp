@@ -175,6 +175,8 @@ void FormPanels::buildResultsArea() {
   resultsArea_->installEventFilter(this);
   structureDock_ = form_.findChild<QDockWidget *>("StructureDockablePanelSPX");
   structureDock_->installEventFilter(this);
+  openedDock_ = form_.findChild<QDockWidget *>("OpenDockablePanelSPX");
+  openedDock_->installEventFilter(this);
 }
 
 void FormPanels::buildPages() {
@@ -512,6 +514,8 @@ void FormPanels::panelClosed(QDockWidget *dock) {
     o.flags3 &= ~f3MessageWindowA;
   } else if (dock == structureDock_) {
     o.flags3 &= ~f3StructurePanel;
+  } else if (dock == openedDock_) {
+    o.flags3 &= ~f3OpenDocumentsPanel;
   } else {
     o.flags4 &= ~(dock == shells_[0]->dock ? f4Shell1Panel : f4Shell2Panel);
   }

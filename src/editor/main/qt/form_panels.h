@@ -140,6 +140,7 @@ class FormPanels : public QObject, public BrowserPanelHost {
   QMainWindow *resultsArea_ = nullptr;
   QDockWidget *messageDock_ = nullptr;
   QDockWidget *structureDock_ = nullptr;
+  QDockWidget *openedDock_ = nullptr; // the Open Documents window
   QStackedWidget *pages_ = nullptr;
   QTabBar *topTabs_ = nullptr;
   QWidget *previewDock_ = nullptr;

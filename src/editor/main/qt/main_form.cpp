@@ -695,10 +695,8 @@ void TBRDQEForm::registerOwnCommands() {
   setHandler(cmd::viewLastDocument, [this] { docs_->tabs().lastDocument(); });
   setHandler(cmd::viewMultiLineTabs, [this] { docs_->toggleMultiLineTabs(); });
   setHandler(cmd::viewOpenDocuments, [this] {
-    mainwin::DocumentOpener &opener = docs_->opener();
-    opener.openDocumentsWindow = !opener.openDocumentsWindow;
-    openDocumentsDock_->setVisible(opener.openDocumentsWindow);
-    rebuildOpenDocumentsList();
+    model_->options().flags3 ^= mainwin::f3OpenDocumentsPanel;
+    model_->updateLayout(0);
   });
   // Undo, redo, the clipboard commands and Select All are the text services' (form_text_services.h).
   setHandler(cmd::optionsWordWrap, [this] { toggleFlags40(mainwin::f40WordWrap); });
@@ -801,8 +799,16 @@ void TBRDQEForm::documentClosed() {
 }
 
 void TBRDQEForm::showOpenDocumentsWindow() {
-  openDocumentsDock_->show();
-  action("ViewOpenDocuments")->setChecked(true);
+  model_->options().flags3 |= mainwin::f3OpenDocumentsPanel;
+  showOpenDocumentsDock(true);
+}
+
+void TBRDQEForm::showOpenDocumentsDock(bool shown) {
+  const bool wasShown = !openDocumentsDock_->isHidden();
+  openDocumentsDock_->setVisible(shown);
+  if (docs_) docs_->opener().openDocumentsWindow = shown;
+  if (QAction *item = action("ViewOpenDocuments")) item->setChecked(shown);
+  if (shown && !wasShown) rebuildOpenDocumentsList();
 }
 
 void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
@@ -1039,6 +1045,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   // Shown again, the Message Window takes its default share beside the results tabs.
   if (plan.messagePanel && !messagesShown && panels_) panels_->sizeMessageWindow();
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
+  showOpenDocumentsDock(plan.openDocumentsPanel);
   statusBar()->setVisible(plan.statusBar);
   if (panels_) panels_->applyLayout();
   // The split view: the second pane beside or below the first.

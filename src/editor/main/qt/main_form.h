@@ -144,6 +144,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void documentClosing(const fileinfoclass *document);
   // The closing document has left the document list: the Open Documents list follows it again.
   void documentClosed();
+  // Shows the Open Documents window and sets its option bit (Flags3), which the layout refresh follows.
   void showOpenDocumentsWindow();
   // The inserters' tool bars (form_inserters.cpp); null for a window built without the application state.
   InserterToolbars *inserters() const { return inserterBars_; }
@@ -265,6 +266,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // the caption (the list is filled when the panel is shown again), unless flags holds openedRebuildHidden.
   static constexpr uint32_t openedRebuildHidden = 0x1;
   void rebuildOpenDocumentsList(uint32_t flags = 0);
+  // The Open Documents window shown or hidden with its View check; a window newly shown fills its list.
+  void showOpenDocumentsDock(bool shown);
   // The list follows the document list: the documents added since are inserted at their places.
   void syncOpenDocumentsList();
   // One document's item: inserted at its place, removed, or made to show another document state (flag 1 renews

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -507,7 +508,9 @@ TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
   const struct {
     const char *dock;
     uint32_t bit; // of Flags3
-  } cases[] = {{"MessagePanelSPX", f3MessageWindowA}, {"StructureDockablePanelSPX", f3StructurePanel}};
+  } cases[] = {{"MessagePanelSPX", f3MessageWindowA},
+               {"StructureDockablePanelSPX", f3StructurePanel},
+               {"OpenDockablePanelSPX", f3OpenDocumentsPanel}};
   globals_->options->flags3 &= ~f3MessageWindowB; // the Message Window not locked on
   globals_->options->flags40 |= f40ResultsWindow;
   for (const auto &c : cases) globals_->options->flags3 |= c.bit;
@@ -522,6 +525,34 @@ TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
     window_->model().updateLayout(0);
     EXPECT_TRUE(dock->isHidden()) << c.dock;
   }
+}
+
+// The Open Documents window follows its option bit: the View item, a restart and the start's layout refresh.
+TEST_F(Panels, TheOpenDocumentsWindowFollowsItsBitAcrossARestart) {
+  globals_->options->flags3 &= ~f3OpenDocumentsPanel;
+  start();
+  const QString dir = folder();
+  for (const char *name : {"/a.html", "/b.css"}) writeText(dir + name, "x\n");
+  open(dir + "/a.html");
+  open(dir + "/b.css");
+  window_->model().updateLayout(0);
+  auto *dock = window_->findChild<QDockWidget *>("OpenDockablePanelSPX");
+  auto *list = dock->findChild<QTreeWidget *>("OpenedListView");
+  EXPECT_TRUE(dock->isHidden());
+  window_->runCommand(cmd::viewOpenDocuments);
+  EXPECT_FALSE(dock->isHidden());
+  EXPECT_NE(options().flags3 & f3OpenDocumentsPanel, 0u);
+  EXPECT_TRUE(window_->action("ViewOpenDocuments")->isChecked());
+  EXPECT_EQ(list->topLevelItemCount(), 2);
+  restart();
+  window_->model().updateLayout(0);
+  dock = window_->findChild<QDockWidget *>("OpenDockablePanelSPX");
+  EXPECT_FALSE(dock->isHidden());
+  EXPECT_TRUE(window_->action("ViewOpenDocuments")->isChecked());
+  window_->runCommand(cmd::viewOpenDocuments);
+  EXPECT_TRUE(dock->isHidden());
+  EXPECT_EQ(options().flags3 & f3OpenDocumentsPanel, 0u);
+  EXPECT_FALSE(window_->action("ViewOpenDocuments")->isChecked());
 }
 
 TEST_F(Panels, ALayoutKeptBeforeTheResultsWindowHadDocksStillComesBack) {
