@@ -286,6 +286,24 @@ void BrowserPanelModel::quickDockTab() {
   selectTopTab(*this, host_, previewMode() ? tabPreview : tabBrowser);
 }
 
+void BrowserPanelModel::viewTabsFollowPanel() {
+  if (!mayChange()) return;
+  const DockSite site = host_.panelSite();
+  const int32_t tab = host_.topTab();
+  if (host_.activePage() == MainPage::browser && !(wantedVisible() && isPageDock(site))) {
+    if (tab != tabVerticalSplit && tab != tabHorizontalSplit) setMainPage(MainPage::editor);
+    return;
+  }
+  if (site == DockSite::floating) {
+    setMainPage(MainPage::editor);
+    return;
+  }
+  // A hidden panel leaves the tabs alone: a split tab would show a split without the browser.
+  if (!wantedVisible() || !host_.panelVisible()) return;
+  if (site == DockSite::editorRight && tab != tabVerticalSplit) host_.setTopTab(tabVerticalSplit);
+  if (site == DockSite::editorBottom && tab != tabHorizontalSplit) host_.setTopTab(tabHorizontalSplit);
+}
+
 void BrowserPanelModel::panelHidden() {
   if (!mayChange() || !wantedVisible()) return;
   window_.options().flags40 &= ~f40BrowserEnabled;

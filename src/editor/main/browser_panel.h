@@ -140,6 +140,10 @@ class BrowserPanelModel {
   void quickDockTab();
   // The panel was hidden (its close button).
   void panelHidden();
+  // The top tabs follow the panel after it moved or was shown: the Browser page without the panel in a page's dock
+  // goes back to the editor (unless a split tab is chosen); a shown panel docked right of or below the edit views
+  // chooses the Vertical or Horizontal Split tab; a floating one the editor's tab.
+  void viewTabsFollowPanel();
 
   // Set once the browser was first shown or navigated; gates Refresh and the timer.
   bool browserNavigated = false;

@@ -276,6 +276,43 @@ TEST_F(BrowserPanel, TheCloseButtonClearsTheSwitchAndUndockFromAPageShowsTheEdit
   EXPECT_FALSE(browser.isBrowserViewShown());
 }
 
+TEST_F(BrowserPanel, TheTopTabsFollowThePanelAfterItMoved) {
+  struct Case {
+    bool shown;
+    DockSite site;
+    MainPage page;
+    int32_t tab;
+    MainPage wantedPage;
+    int32_t wantedTab;
+  } cases[] = {
+      {true, DockSite::editorRight, MainPage::editor, tabEditor, MainPage::editor, tabVerticalSplit},
+      {true, DockSite::editorBottom, MainPage::editor, tabVerticalSplit, MainPage::editor, tabHorizontalSplit},
+      {true, DockSite::editorLeft, MainPage::editor, tabEditor, MainPage::editor, tabEditor},
+      {true, DockSite::floating, MainPage::preview, tabPreview, MainPage::editor, tabEditor},
+      // The Browser page without the panel in it goes back to the editor, but for a split tab.
+      {true, DockSite::editorLeft, MainPage::browser, tabBrowser, MainPage::editor, tabEditor},
+      {false, DockSite::browser, MainPage::browser, tabBrowser, MainPage::editor, tabEditor},
+      {true, DockSite::editorRight, MainPage::browser, tabVerticalSplit, MainPage::browser, tabVerticalSplit},
+      {true, DockSite::browser, MainPage::browser, tabBrowser, MainPage::browser, tabBrowser},
+      // A hidden panel docked right chooses no split.
+      {false, DockSite::editorRight, MainPage::editor, tabEditor, MainPage::editor, tabEditor},
+  };
+  for (const Case &c : cases) {
+    if (c.shown) {
+      model.options().flags40 |= f40BrowserEnabled;
+    } else {
+      model.options().flags40 &= ~f40BrowserEnabled;
+    }
+    b.visible = c.shown;
+    b.site = c.site;
+    b.page = c.page;
+    b.tab = c.tab;
+    browser.viewTabsFollowPanel();
+    EXPECT_EQ(b.page, c.wantedPage) << static_cast<int>(c.site) << " " << c.tab;
+    EXPECT_EQ(b.tab, c.wantedTab) << static_cast<int>(c.site) << " " << c.tab;
+  }
+}
+
 TEST(ShellWindows, FilterPatterns) {
   struct Case {
     std::u16string_view entry;

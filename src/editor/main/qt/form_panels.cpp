@@ -399,11 +399,11 @@ void FormPanels::buildBrowserPanel() {
   connect(browserDock_, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
     if (area == Qt::NoDockWidgetArea || browserDock_->parent() != editorArea_) return;
     site_ = siteOf(area);
-    sizeDockedPanel(browserDock_, PanelId::webBrowser);
+    updateDockPanels();
   });
   connect(browserDock_, &QDockWidget::topLevelChanged, this, [this](bool floating) {
     if (floating) site_ = DockSite::floating;
-    applyBrowserPanelBars();
+    updateDockPanels();
   });
   connect(qApp, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) { applicationStateChanged(state); });
@@ -797,6 +797,7 @@ void FormPanels::updateDockPanels() {
   if (!browserDock_->isHidden() && !isPageDock(site_) && site_ != DockSite::floating)
     sizeDockedPanel(browserDock_, PanelId::webBrowser);
   applyBrowserPanelBars();
+  browser_.viewTabsFollowPanel();
 }
 
 void FormPanels::updateViewButtons() { setBrowserChecks(browser_.isBrowserViewShown()); }

@@ -735,6 +735,33 @@ TEST_F(Panels, TheFirstShowOfARunOffersTheBrowserTips) {
 
 // Quick docking beside a Shell window gives the browser the dock's length and asks for it once more after the
 // layout settles; the queued command does the same on its own.
+// The browser panel moved by the user (Qt's docking) takes the top tabs with it.
+TEST_F(Panels, TheTopTabsFollowTheBrowserPanelAsItIsMoved) {
+  withRecordingBrowser();
+  start();
+  window_->model().updateLayout(0);
+  window_->runCommand(cmd::viewWebBrowser);
+  QDockWidget *browser = panels().browserPanel();
+  QMainWindow *area = panels().editorArea();
+  auto *tabs = window_->findChild<QTabBar *>("MainTabControl");
+  ASSERT_FALSE(browser->isHidden());
+  const struct {
+    Qt::DockWidgetArea to;
+    int tab;
+  } moves[] = {{Qt::BottomDockWidgetArea, tabHorizontalSplit}, {Qt::LeftDockWidgetArea, tabHorizontalSplit},
+               {Qt::RightDockWidgetArea, tabVerticalSplit}};
+  for (const auto &move : moves) {
+    area->addDockWidget(move.to, browser);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), move.tab) << move.to;
+    EXPECT_FALSE(browser->isHidden());
+  }
+  browser->setFloating(true);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs->currentIndex(), tabEditor);
+  EXPECT_FALSE(browser->isHidden());
+}
+
 TEST_F(Panels, QuickDockingMaximisesTheBrowserBesideAShellWindow) {
   withRecordingBrowser();
   globals_->options->flags4 |= f4Shell1Panel;
