@@ -159,7 +159,7 @@ void EditingModel::toggleGutterBar(GutterBar bar) {
 }
 
 void EditingModel::lineHighlightClick(bool closing) {
-  options_.optionsFlags40 ^= opt40MessageLineHighlighting;
+  options_.optionsFlags40 ^= opt40MessageLines;
   if (closing) return;
   const bool shown = messageLinesActive(options_, false);
   if (shown != messageLinesShown) {

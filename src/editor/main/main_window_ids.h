@@ -103,7 +103,7 @@ enum panelFlags_t : uint32_t {
 enum optionsFlags40_t : uint32_t {
   opt40AutoSaveBeforeUse = 1u << 11, // save without asking before the outside editor or viewer gets the file
   opt40ReopenLastDocuments = 1u << 22,
-  opt40MessageLineHighlighting = 1u << 29,
+  opt40MessageLines = 1u << 29, // message lines highlighted
 };
 
 // Bits of the window's interfaceFlags.
@@ -168,7 +168,6 @@ enum resultsOptionBits_t : uint32_t {
   f4ValidateAllDialog = 1u << 23,      // Flags4: Validate All shows its results in a dialog
   f5MessageLinesWithResults = 1u << 16, // Flags5: message lines only while the results window is shown
   f5WarningsTab = 1u << 21,
-  opt40MessageLines = 1u << 29,        // Editor\Options Flags40: message lines highlighted
 };
 
 // Engine values the validation commands, the results popup and the checker options read and set.

@@ -267,7 +267,7 @@ TEST(EditingModelTest, MessageLineHighlightingFollowsItsOptionAndTheResultsWindo
   // Only with the results window: on while it is hidden shows nothing and renews nothing.
   b.options.flags5 = mainwin::f5MessageLinesOnlyWithResults;
   b.model.lineHighlightClick(false);
-  EXPECT_EQ(b.options.optionsFlags40, mainwin::opt40MessageLineHighlighting);
+  EXPECT_EQ(b.options.optionsFlags40, mainwin::opt40MessageLines);
   EXPECT_FALSE(b.model.messageLinesShown);
   EXPECT_EQ(b.host.messageLineRenewals.size(), 2u);
   // While closing the option still toggles, nothing else happens.

@@ -13,6 +13,8 @@
 #include <QRegularExpressionValidator>
 
 #include "editor/app/editing_queries.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/inserter_items.h"
 #include "editor/app/qt/inserter_toolbars.h"
@@ -200,8 +202,17 @@ void MainFormEditing::buildMenus() {
   };
   for (const auto &item : bars)
     setItem(item.id, [this, which = item.which](const std::string &) { model_.toggleGutterBar(which); });
-  setItem(cmd::lineHighlightButton,
-          [this](const std::string &) { model_.lineHighlightClick(form_.model().shuttingDown); });
+  setItem(cmd::lineHighlightButton, [this](const std::string &) {
+    model_.lineHighlightClick(form_.model().shuttingDown);
+    // The documents mark their lines by the stored options: they take the new state, and the open documents are
+    // marked again, so that lines come without another validation.
+    EditorGlobals *globals = editorGlobals();
+    if (globals && globals->viewSettings) {
+      uint32_t &stored = globals->viewSettings->flags;
+      stored = (stored & ~mainwin::opt40MessageLines) | (form_.model().options().optionsFlags40 & mainwin::opt40MessageLines);
+    }
+    if (!form_.model().shuttingDown) form_.resultsWindow().updateAllDocumentViews(2);
+  });
   setItem(cmd::viewToolbarsLockToolbars, [this](const std::string &) {
     const bool movable = model_.toolbarLockClick((form_.model().interfaceFlags & mainwin::ifStartupSettled) != 0);
     if (!form_.model().shuttingDown) form_.allowToolbarDragging(movable);

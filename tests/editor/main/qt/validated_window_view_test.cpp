@@ -390,6 +390,26 @@ TEST_F(ValidatedWindow, TheEditViewColoursTheLinesOfTheMessagesWhileHighlighting
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
+// Highlighting off in the stored options when the page is validated: the button turns it on for the page's lines
+// without another validation, and keeps the choice in the stored options.
+TEST_F(ValidatedWindow, TheHighlightButtonColoursTheLinesOfAPageValidatedWhileItWasOff) {
+  globals_->viewSettings->flags &= ~mainwin::opt40MessageLines;
+  TBRDQEForm &window = validated(twoFaultsPage);
+  auto *view = dynamic_cast<SourceEditView *>(window.currentEditView());
+  ASSERT_NE(view, nullptr);
+  const auto marked = [&] { return ui::DocumentMarks::of(view->document())->messageLines.size(); };
+  EXPECT_EQ(marked(), 0u);
+  EXPECT_FALSE(view->showsMessageLines());
+  ASSERT_TRUE(window.runCommand(mainwin::cmd::lineHighlightButton));
+  EXPECT_EQ(marked(), 3u);
+  EXPECT_TRUE(view->showsMessageLines());
+  EXPECT_NE(globals_->viewSettings->flags & mainwin::opt40MessageLines, 0u);
+  ASSERT_TRUE(window.runCommand(mainwin::cmd::lineHighlightButton));
+  EXPECT_EQ(marked(), 0u);
+  EXPECT_FALSE(view->showsMessageLines());
+  EXPECT_EQ(globals_->viewSettings->flags & mainwin::opt40MessageLines, 0u);
+}
+
 // Every item of the menus and tool bars runs a registered handler, and no two of them share a shortcut (a shared
 // one runs neither).
 TEST_F(ValidatedWindow, EveryCommandOfTheWindowHasAHandlerAndNoTwoShareAShortcut) {
