@@ -131,8 +131,8 @@ void addIdentity(KeyHash &key, const struct stat &status) {
   key.add(static_cast<uint64_t>(status.st_size));
   key.add(static_cast<uint64_t>(status.st_mtim.tv_sec));
   key.add(static_cast<uint64_t>(status.st_mtim.tv_nsec));
-  key.add(static_cast<uint64_t>(status.st_ctim.tv_sec));
-  key.add(static_cast<uint64_t>(status.st_ctim.tv_nsec));
+  // Not the change time: a hard link or a change of owner or mode sets it without changing the file, and the
+  // contents are in the key.
 }
 
 // Adds the path, identity and contents of the file at path (UTF-8) to key, read from one open file a block at a time

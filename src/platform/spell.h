@@ -64,7 +64,7 @@ std::u16string dictionaryBaseName(std::u16string_view name);
 
 // Where a Dictionary keeps its answers between processes: a file (in the user's cache folder, savedAnswersFile)
 // holding the words it was asked with its answers, valid only for the files the answers come from (the dictionary's
-// files) as they are: their identity (device, inode, size, modification and change times) and contents, with the
+// files) as they are: their identity (device, inode, size and modification time) and contents, with the
 // spelling library's file, are the file's key. A file whose key differs, or that is damaged, is not read; it is
 // replaced when the dictionary goes.
 //

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -183,6 +184,8 @@ TEST(SpellSavedAnswers, AnswersOfAnEarlierDictionaryAreGivenWithoutTheChecker) {
     EXPECT_EQ(opened, 1);
   }
   ASSERT_FALSE(testenv::readFile(file).empty());
+  // A hard link changes the file's change time, not the file.
+  std::filesystem::create_hard_link(source, folder + "/linked.dic");
   {
     auto second = savingDictionary(file, source, opened, asked);
     expectAnswers(*second);
