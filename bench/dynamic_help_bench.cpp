@@ -30,3 +30,5 @@ void DynamicHelpTick(benchmark::State &state) {
 BENCHMARK(DynamicHelpTick)->Arg(100 * 1024)->Arg(1024 * 1024);
 
 } // namespace
+
+BENCHMARK_MAIN();

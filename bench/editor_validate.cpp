@@ -98,8 +98,8 @@ int main(int argc, char **argv) {
     for (int run = 0; run < runs; ++run) {
       fileinfoclass document(nullptr);
       document.editDocument->setText(u16::fromUtf8(page));
-      document.filePath = u16::fromUtf8(path);
-      document.isLocalFile = 1;
+      document.file.path = u16::fromUtf8(path);
+      document.file.isLocalFile = 1;
       figures.handOver.push_back(timeHandOver(document));
       const Clock::time_point start = Clock::now();
       if (validateDocument(&document, parserTypeOwn, validateflags::quiet) != 0) {
@@ -111,7 +111,7 @@ int main(int argc, char **argv) {
       const Clock::time_point imported = Clock::now();
       figures.total.push_back(seconds(start, imported));
       figures.import.push_back(seconds(validated, imported));
-      figures.messages = document.messages.summary[0];
+      figures.messages = document.results.messages.summary[0];
 
       proc::RunOptions options;
       options.timeoutMs = 600000;

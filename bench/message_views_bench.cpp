@@ -41,16 +41,16 @@ std::unique_ptr<fileinfoclass> validatedDocument(int64_t count) {
     message->text = u16::fromUtf8("Message number " + std::to_string((i * 104729) % count) + " about an element");
     message->inMainList = 1;
     message->owner = document.get();
-    document->messages.items.push_back(std::move(message));
+    document->results.messages.items.push_back(std::move(message));
   }
-  document->messages.summary[summaryentry::messages] = static_cast<int32_t>(count);
-  document->messages.loaded = 1;
-  document->resultHandle = 1; // no engine: the messages are already imported
+  document->results.messages.summary[summaryentry::messages] = static_cast<int32_t>(count);
+  document->results.messages.loaded = 1;
+  document->results.handle = 1; // no engine: the messages are already imported
   return document;
 }
 
 void release(std::unique_ptr<fileinfoclass> &document) {
-  document->resultHandle = -1;
+  document->results.handle = -1;
   document.reset();
 }
 
@@ -58,8 +58,8 @@ void BM_FillAndSortMainList(benchmark::State &state) {
   auto document = validatedDocument(state.range(0));
   MessageListView view;
   for (auto _ : state) {
-    document->viewSetting1 = listcolumn::type;
-    document->viewSetting2 = sortflag::ascending | sortflag::byUser;
+    document->documentOptions.viewSetting1 = listcolumn::type;
+    document->documentOptions.viewSetting2 = sortflag::ascending | sortflag::byUser;
     document->fillMessageList(&view, fillflag::force);
     document->sortMessageList(&view, listcolumn::message, 1);
     benchmark::DoNotOptimize(view.rows.data());
@@ -75,7 +75,7 @@ void BM_PlaceBookmarksAndFindLines(benchmark::State &state) {
     document->placeMessageBookmarks(0);
     document->editDocument->select(0, 0);
     document->editDocument->insertAtCursor(u"\n");
-    document->messageBookmarks.contentsChange(0, 0, 1);
+    document->results.messageBookmarks.contentsChange(0, 0, 1);
     document->updateMessageLinesFromBookmarks();
     int64_t found = 0;
     for (int64_t line = 1; line <= state.range(0); line += 10) found += static_cast<int64_t>(document->messagesOfLine(line).size());
