@@ -24,6 +24,7 @@ inline constexpr uint32_t forgetWebPasswords = 0x40;   // Flags3: the stored web
 inline constexpr uint32_t largerResultsFont = 0x40;    // Flags4: the results font one point larger, rows 2 higher
 inline constexpr uint32_t onlyBadLinksAbove500 = 0x40000; // Flags4: Show Only Bad Links When >500
 inline constexpr uint32_t keyPressSound = 0x4000000;   // Flags5: play the key-press sound
+inline constexpr uint32_t detailsListLine = 0x2000;    // Flags5: the message details list the line's other messages
 inline constexpr uint32_t firstRunTip = 0x40;          // Flags6: cleared at the first start after installation
 inline constexpr uint32_t newerVersionAvailable = 0x40; // Flags6: the update check found a newer version (that bit)
 inline constexpr uint32_t tipManyLinks = 0x10000;      // TipFlags: the notice about more than 500 links

@@ -34,7 +34,6 @@ constexpr int64_t searchStatusLength = 40;
 // Option bits read here.
 constexpr uint32_t selectMarkedText = 0x2000;   // Flags2V45: select the marked text instead of highlighting it
 constexpr uint32_t initialTypeSort = 0x20;      // Flags2V45: the lists start sorted by Type, ascending
-constexpr uint32_t detailsListLine = 0x2000;    // Flags5: the details list the other messages of the line
 constexpr uint32_t lineStylesOn = 0x20000000;   // Flags40: colour the lines of messages
 constexpr uint32_t errorLineStyle = 0x1000000;  // Flags40
 constexpr uint32_t warningLineStyle = 0x2000000; // Flags40
@@ -682,7 +681,7 @@ std::u16string fileinfoclass::messageDetailsText(const EditorMessage &message) {
   text += u"\n";
   text += detailsSeparator;
   const EditorOptions *interface = options();
-  if (interface && (interface->flags5 & detailsListLine) && !results.messages.items.empty() && message.line >= 1) {
+  if (interface && (interface->flags5 & editorflags::detailsListLine) && !results.messages.items.empty() && message.line >= 1) {
     const std::vector<EditorMessage *> &ofLine = messagesOfLine(message.line);
     for (const EditorMessage *other : ofLine) {
       if (other == &message) continue;

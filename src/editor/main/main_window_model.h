@@ -52,6 +52,13 @@ struct WindowOptions {
 // settings): the window works on its own copy while it lives.
 WindowOptions windowOptionsOf(const EditorGlobals &globals);
 void keepWindowOptions(const WindowOptions &options, EditorGlobals &globals);
+// The window keeps its own copy of the option words; a switch that code outside the window reads from the stored
+// record changes the copy and the record (when there is one) alike, so that neither overwrites the other when the
+// settings are written.
+inline void setBoth(uint32_t &copy, uint32_t *stored, uint32_t bit, bool on) {
+  copy = on ? copy | bit : copy & ~bit;
+  if (stored) *stored = on ? *stored | bit : *stored & ~bit;
+}
 // Whether the edit views colour the lines that carry messages: message-line highlighting is on, the window is not
 // closing, and the lines show also while the results window is hidden unless the option asks for it to be shown.
 bool messageLinesActive(const WindowOptions &options, bool closing);

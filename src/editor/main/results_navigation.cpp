@@ -304,6 +304,18 @@ bool ResultsNavigation::canCloseMessageWindow() {
   return true;
 }
 
+void ResultsNavigation::alwaysShowMessageWindowClick() {
+  WindowOptions &options = window_.options();
+  const bool wasClear = (options.flags3 & (f3MessageWindowB | f3MessageWindowA)) == 0;
+  options.flags3 ^= f3MessageWindowB;
+  if (!wasClear) return;
+  window_.status().setStatusBarText(
+      u"Showing the Message Window because the option to always show it is being turned on.", statusSuccess);
+  if (!window_.ready || !canCloseMessageWindow()) return;
+  options.flags3 ^= f3MessageWindowA;
+  window_.updateLayout(0);
+}
+
 void ResultsNavigation::viewMessageClick() {
   if (!window_.ready || !canCloseMessageWindow()) return;
   window_.options().flags3 ^= f3MessageWindowA;

@@ -99,6 +99,8 @@ class ResultsNavigation {
   // The Message Window: whether it may close now (the lock asks), and its View command.
   bool canCloseMessageWindow();
   void viewMessageClick();
+  // "Always Show Message Window (Lock)": flips the lock; turned on while the Message Window is hidden, it shows it.
+  void alwaysShowMessageWindowClick();
 
  private:
   void noMessages();

@@ -620,6 +620,13 @@ void ResultsPane::refreshViews() {
   refreshStructureAndResponse();
 }
 
+void ResultsPane::applyResultsFont(const QFont &font) {
+  for (QTreeView *view : {ResultsListView, ResultsErrorsListView, ResultsWarningsListView, ResultsLineListView,
+                          ResultsTreeViewNew, StyleMessagesTreeView, AccessibilityTreeView, LinksListView})
+    if (view) view->setFont(font);
+  if (ResultsMessageEdit) ResultsMessageEdit->setFont(font);
+}
+
 // --- line marks -----------------------------------------------------------------------------------------------------
 
 std::vector<ui::DocumentMarks::MessageLine> messageLineMarks(const fileinfoclass &document, int64_t lineCount,

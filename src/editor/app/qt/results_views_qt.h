@@ -149,6 +149,9 @@ public:
   EditorMessage *selectedMessage(int32_t viewCode) const;
   // Shows the views' records again.
   void refreshViews();
+  // The results font (the options' name and size) on every list and tree of the pages and on the details box;
+  // rows follow the font's height.
+  void applyResultsFont(const QFont &font);
 
   // The element counts and the response of the document shown.
   const TagCountList &tagCounts() const { return tagCounts_; }

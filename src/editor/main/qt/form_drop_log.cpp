@@ -44,13 +44,6 @@ std::u16string logFile() {
   return name ? std::u16string(name) : std::u16string();
 }
 
-// The window keeps its own copy of the option words; a switch changes the copy and the stored record alike, so
-// that neither overwrites the other when the settings are written.
-void setBoth(uint32_t &copy, uint32_t *stored, uint32_t bit, bool on) {
-  copy = on ? copy | bit : copy & ~bit;
-  if (stored) *stored = on ? *stored | bit : *stored & ~bit;
-}
-
 } // namespace
 
 FormDropAndLog::FormDropAndLog(TBRDQEForm &form) : QObject(&form), form_(form) {

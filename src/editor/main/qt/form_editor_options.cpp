@@ -99,6 +99,7 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
   }
   // Fonts, colours and tab widths of the edit views; the tabs' rows; the layout.
   for (QPlainTextEdit *view : {edit1_, edit2_}) configureEditView(view, editview::documentView);
+  results_->applyResultsFont();
   mainwin::DocumentOpener &opener = docs_->opener();
   mainwin::takeDocumentTabOptions(opener, model_->options(), globals->options.get());
   action(mainwin::cmd::viewMultiLineTabs)->setChecked(opener.multiLineTabs);

@@ -207,10 +207,9 @@ void MainFormEditing::buildMenus() {
     // The documents mark their lines by the stored options: they take the new state, and the open documents are
     // marked again, so that lines come without another validation.
     EditorGlobals *globals = editorGlobals();
-    if (globals && globals->viewSettings) {
-      uint32_t &stored = globals->viewSettings->flags;
-      stored = (stored & ~mainwin::opt40MessageLines) | (form_.model().options().optionsFlags40 & mainwin::opt40MessageLines);
-    }
+    uint32_t &copy = form_.model().options().optionsFlags40;
+    mainwin::setBoth(copy, globals && globals->viewSettings ? &globals->viewSettings->flags : nullptr,
+                     mainwin::opt40MessageLines, (copy & mainwin::opt40MessageLines) != 0);
     if (!form_.model().shuttingDown) form_.resultsWindow().updateAllDocumentViews(2);
   });
   setItem(cmd::viewToolbarsLockToolbars, [this](const std::string &) {

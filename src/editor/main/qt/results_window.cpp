@@ -24,6 +24,8 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_options_model.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/internal_commands.h"
 #include "editor/app/link_table.h"
@@ -69,6 +71,7 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   pane_ = new ResultsPane(body);
   pane_->setObjectName(QStringLiteral("ResultsPages"));
   body->layout()->addWidget(pane_);
+  applyResultsFont();
   // The Message Window shows the details box.
   if (auto *dock = form.findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"))) {
     pane_->ResultsMessageEdit->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -324,6 +327,14 @@ const void *ResultsWindow::ownerToken() const { return &form_; }
 
 ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
+void ResultsWindow::applyResultsFont() {
+  const EditorGlobals *globals = editorGlobals();
+  if (!globals || !globals->options) return;
+  QFont font(qtext(globals->options->getResultsFontName(0)));
+  font.setPointSize(globals->options->getResultsFontSize());
+  pane_->applyResultsFont(font);
+}
+
 void ResultsWindow::forgetDocument(const fileinfoclass *document) {
   if (document == nullptr || pane_->shownDocument() != document) return;
   showMessageDetailsText({});
@@ -532,17 +543,56 @@ QMenu *ResultsWindow::buildResultsPopup() {
   fillMessageOptions(options, message);
   QMenu *other = menu->addMenu(QStringLiteral("&Other Options"));
   WindowOptions &words = form_.model().options();
-  const auto toggle = [this, other](const QString &caption, uint32_t *word, uint32_t bit) {
-    QAction *item = other->addAction(caption);
-    item->setCheckable(true);
-    item->setChecked((*word & bit) != 0);
-    connect(item, &QAction::triggered, this, [word, bit] { *word ^= bit; });
+  EditorGlobals *globals = editorGlobals();
+  EditorOptions *stored = globals ? globals->options.get() : nullptr;
+  const auto item = [other](const char *name, const QString &caption, const QString &tip) {
+    QAction *action = other->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(tip);
+    action->setToolTip(tip);
+    return action;
   };
-  toggle(QStringLiteral("&Jump to First Error or Warning"), &words.flags2V45, f2JumpToFirst);
-  toggle(QStringLiteral("&Select Text"), &words.flags2V45, f2SelectText);
-  toggle(QStringLiteral("Single &Click Focus"), &words.flags2V45, f2SingleClickFocus);
-  connect(other->addAction(QStringLiteral("View &Message Window")), &QAction::triggered, this,
-          [this] { navigation_.viewMessageClick(); });
+  // A switch of the window's words; storedWord, when given, is the stored record's word that code outside the
+  // window reads.
+  const auto toggle = [this, item](const char *name, const QString &caption, const QString &tip, uint32_t *word,
+                                   uint32_t *storedWord, uint32_t bit, std::function<void()> then = {}) {
+    QAction *action = item(name, caption, tip);
+    action->setCheckable(true);
+    action->setChecked((*word & bit) != 0);
+    connect(action, &QAction::triggered, this, [word, storedWord, bit, then] {
+      setBoth(*word, storedWord, bit, (*word & bit) == 0);
+      if (then) then();
+    });
+  };
+  toggle("ResultsPopupOptionsJumpToFirst", QStringLiteral("&Jump to First Error or Warning"),
+         QStringLiteral("After validating, automatically go to the first error or warning message."),
+         &words.flags2V45, nullptr, f2JumpToFirst);
+  toggle("ResultsPopupOptionsSelectText", QStringLiteral("&Select Text"),
+         QStringLiteral("Toggle whether text is selected (so you can type over it) or just highlighted when a message "
+                        "is selected."),
+         &words.flags2V45, nullptr, f2SelectText);
+  toggle("ResultsPopupOptionsSingleClickFocus", QStringLiteral("Single &Click Focus"),
+         QStringLiteral("Toggle whether a single message click focuses on the editor, otherwise a double-click is "
+                        "needed."),
+         &words.flags2V45, nullptr, f2SingleClickFocus);
+  toggle("ResultsPopupOptionsUseLargerFont", QStringLiteral("&Use Larger Font"),
+         QStringLiteral("Toggle whether a larger font sized is used in the Message Window."), &words.flags4,
+         stored ? &stored->flags4 : nullptr, editorflags::largerResultsFont, [this] { applyResultsFont(); });
+  connect(item("SpTBXItem9", QStringLiteral("More &Options..."),
+               QStringLiteral("Open the Results Window page in the Editor Options.")),
+          &QAction::triggered, this, [this] { form_.showEditorOptions(edopt::openResultsWindow); });
+  toggle("ResultsPopupOptionsMsgWindowShowsAll", QStringLiteral("Message Window Shows &All Messages"),
+         QStringLiteral("Show all the messages for the line number in the Message Window."), &words.flags5,
+         stored ? &stored->flags5 : nullptr, editorflags::detailsListLine);
+  connect(item("ResultsPopupOptionsShowMessageWindow", QStringLiteral("View &Message Window"),
+               QStringLiteral("Toggle the Message Window which shows the full text of the selected message.")),
+          &QAction::triggered, this, [this] { navigation_.viewMessageClick(); });
+  QAction *lock = item("ResultsPopupOptionsAlwaysShowMsgWindow", QStringLiteral("Always Show Message Window (Lock)"),
+                       QStringLiteral("Lock the Message Window so that it is always shown to prevent accidental "
+                                      "closure."));
+  lock->setCheckable(true);
+  lock->setChecked((words.flags3 & f3MessageWindowB) != 0);
+  connect(lock, &QAction::triggered, this, [this] { navigation_.alwaysShowMessageWindowClick(); });
   menu->addSeparator();
   QAction *validate = menu->addAction(QStringLiteral("&Validate"));
   validate->setObjectName(QStringLiteral("ResultsPopupValidateHTML"));

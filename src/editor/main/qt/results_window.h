@@ -45,6 +45,8 @@ class ResultsWindow : public QObject,
   // A document is about to be destroyed or its results were cleared: the views that show its messages and links
   // are emptied, so that no row keeps one of them, and the message details box keeps only its separator.
   void forgetDocument(const fileinfoclass *document);
+  // The results font of the options (name, size with "Use Larger Font") on the results pages.
+  void applyResultsFont();
   // The results popup as it would open now (built afresh each time).
   QMenu *buildResultsPopup();
 

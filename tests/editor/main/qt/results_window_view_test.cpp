@@ -21,6 +21,8 @@
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_message.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
@@ -203,6 +205,51 @@ TEST_F(ResultsWindowView, ThePopupCopiesTheMessagesAndSavesThemIntoANewTab) {
   EXPECT_EQ(mainwin::FormDocuments::tabCaption(*tab).left(17), QStringLiteral("messageexport.xml"));
   EXPECT_TRUE(form->documents().editViewOf(tab)->toPlainText().startsWith(QStringLiteral("<?xml")));
   delete menu;
+}
+
+// The popup's Other Options in their order; the switches that the results code reads from the stored options
+// change those too (the font at once), and the lock turned on shows the hidden Message Window.
+TEST_F(ResultsWindowView, TheOtherOptionsSwitchTheWindowAndTheStoredOptions) {
+  globals->options->flags4 &= ~editorflags::largerResultsFont;
+  globals->options->flags5 &= ~editorflags::detailsListLine;
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  std::unique_ptr<QMenu> menu(form->resultsWindow().buildResultsPopup());
+  QStringList captions;
+  QMenu *other = nullptr;
+  for (QAction *item : menu->actions())
+    if (item->menu() && item->text() == QStringLiteral("&Other Options")) other = item->menu();
+  ASSERT_NE(other, nullptr);
+  for (QAction *item : other->actions()) captions << item->text();
+  EXPECT_EQ(captions, QStringList({"&Jump to First Error or Warning", "&Select Text", "Single &Click Focus",
+                                   "&Use Larger Font", "More &Options...", "Message Window Shows &All Messages",
+                                   "View &Message Window", "Always Show Message Window (Lock)"}));
+  const auto find = [&](const char *name) { return other->findChild<QAction *>(QString::fromLatin1(name)); };
+
+  ResultsPane &pane = form->resultsWindow().pane();
+  const int size = pane.ResultsListView->font().pointSize();
+  find("ResultsPopupOptionsUseLargerFont")->trigger();
+  EXPECT_NE(form->model().options().flags4 & editorflags::largerResultsFont, 0u);
+  EXPECT_NE(globals->options->flags4 & editorflags::largerResultsFont, 0u);
+  EXPECT_EQ(pane.ResultsListView->font().pointSize(), size + 1);
+
+  fileinfoclass *document = form->currentFileInfo();
+  ASSERT_FALSE(document->results.messages.items.empty());
+  const EditorMessage &first = *document->results.messages.items.front();
+  EXPECT_EQ(document->messageDetailsText(first).find(u"for line"), std::u16string::npos);
+  find("ResultsPopupOptionsMsgWindowShowsAll")->trigger();
+  EXPECT_NE(globals->options->flags5 & editorflags::detailsListLine, 0u);
+  EXPECT_NE(document->messageDetailsText(first).find(u"for line"), std::u16string::npos);
+
+  form->model().options().flags3 &= ~(mainwin::f3MessageWindowA | mainwin::f3MessageWindowB);
+  form->model().updateLayout(0);
+  auto *messages = form->findChild<QDockWidget *>(QStringLiteral("MessagePanelSPX"));
+  ASSERT_TRUE(messages->isHidden());
+  find("ResultsPopupOptionsAlwaysShowMsgWindow")->trigger();
+  EXPECT_EQ(form->model().options().flags3 & (mainwin::f3MessageWindowA | mainwin::f3MessageWindowB),
+            mainwin::f3MessageWindowA | mainwin::f3MessageWindowB);
+  EXPECT_FALSE(messages->isHidden());
+  globals->options->flags4 &= ~editorflags::largerResultsFont;
+  globals->options->flags5 &= ~editorflags::detailsListLine;
 }
 
 TEST_F(ResultsWindowView, TheResultsFollowTheDocumentThatATabChangeShows) {

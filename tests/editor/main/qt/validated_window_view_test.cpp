@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <functional>
+#include <initializer_list>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QLineEdit>
@@ -51,6 +52,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_message.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
@@ -388,6 +390,26 @@ TEST_F(ValidatedWindow, TheEditViewColoursTheLinesOfTheMessagesWhileHighlighting
   EXPECT_TRUE(colouredLines(view).empty()) << "results cleared";
   EXPECT_TRUE(ui::DocumentMarks::of(view->document())->messageLines.empty());
   EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// The results font of the options on the lists, trees and details box, one point larger with "Use a larger font
+// size", and again after the options change.
+TEST_F(ValidatedWindow, TheResultsPagesTakeTheResultsFontOfTheOptions) {
+  globals_->options->resultsWindowFontName.setString(u"DejaVu Sans");
+  globals_->options->flags4 |= editorflags::largerResultsFont;
+  TBRDQEForm &window = validated(twoFaultsPage);
+  ResultsPane &pane = window.resultsWindow().pane();
+  const int base = globals_->options->getResultsFontSize() - 1;
+  for (QWidget *view : std::initializer_list<QWidget *>{pane.ResultsListView, pane.ResultsTreeViewNew,
+                                                        pane.LinksListView, pane.ResultsMessageEdit}) {
+    EXPECT_EQ(view->font().family(), QStringLiteral("DejaVu Sans")) << view->objectName().toStdString();
+    EXPECT_EQ(view->font().pointSize(), base + 1) << view->objectName().toStdString();
+  }
+  globals_->options->flags4 &= ~editorflags::largerResultsFont;
+  globals_->options->resultsWindowFontName.setString(u"");
+  window.resultsWindow().applyResultsFont();
+  EXPECT_EQ(pane.ResultsErrorsListView->font().pointSize(), base);
+  EXPECT_EQ(pane.AccessibilityTreeView->font().family(), QStringLiteral("Segoe UI"));
 }
 
 // Highlighting off in the stored options when the page is validated: the button turns it on for the page's lines
