@@ -397,14 +397,11 @@ void DocumentOpener::checkManyOpenDocuments() {
   constexpr size_t many = 50;
   if (count > many && !openDocumentsShownForMany_) {
     openDocumentsShownForMany_ = true;
-    if (!openDocumentsWindow && ready) {
-      openDocumentsWindow = true;
-      host_.showOpenDocumentsWindow();
-    }
+    if (!host_.openDocumentsWindowShown() && ready) host_.showOpenDocumentsWindow();
   }
   if ((count <= many && count <= singleRowLimit) || adviceShown_) return;
   adviceShown_ = true;
-  if (!multiLineTabs && openDocumentsWindow) return;
+  if (!multiLineTabs && host_.openDocumentsWindowShown()) return;
   const std::u16string limit = u16::fromUtf8(std::to_string(singleRowLimit));
   host_.showManyDocumentsAdvice(
       u"\nThere are " + u16::fromUtf8(std::to_string(count)) +

@@ -100,8 +100,9 @@ class DocumentOpenerHost {
   virtual void showProgress(std::u16string_view) {}
   // The advice about many open documents (a tip window).
   virtual void showManyDocumentsAdvice(std::u16string_view) {}
-  // Switches the Open Documents window on.
+  // Switches the Open Documents window on; whether it is on.
   virtual void showOpenDocumentsWindow() {}
+  virtual bool openDocumentsWindowShown() const { return false; }
   // Opens a web address (openWebNames) in a new tab: openOpened, or openWebFailed when it could not be fetched.
   virtual int32_t openUrlInNewTab(std::u16string_view) { return openWebFailed; }
 };
@@ -134,7 +135,6 @@ class DocumentOpener {
   std::u16string defaultExtension = u"html";
   bool multiLineTabs = true;
   uint32_t singleRowLimit = 100;
-  bool openDocumentsWindow = false;
   bool ready = true;
 
   // The open document whose file is the name, or null.

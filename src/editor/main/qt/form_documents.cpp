@@ -473,4 +473,6 @@ void FormDocuments::showManyDocumentsAdvice(std::u16string_view text) {
 
 void FormDocuments::showOpenDocumentsWindow() { form_.showOpenDocumentsWindow(); }
 
+bool FormDocuments::openDocumentsWindowShown() const { return form_.openDocumentsWindowShown(); }
+
 } // namespace mainwin

@@ -194,6 +194,7 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   void showProgress(std::u16string_view text) override;
   void showManyDocumentsAdvice(std::u16string_view text) override;
   void showOpenDocumentsWindow() override;
+  bool openDocumentsWindowShown() const override;
   int32_t openUrlInNewTab(std::u16string_view url) override {
     return downloadToOpen(url) ? openOpened : openWebFailed;
   }

@@ -803,10 +803,11 @@ void TBRDQEForm::showOpenDocumentsWindow() {
   showOpenDocumentsDock(true);
 }
 
+bool TBRDQEForm::openDocumentsWindowShown() const { return openDocumentsDock_ && !openDocumentsDock_->isHidden(); }
+
 void TBRDQEForm::showOpenDocumentsDock(bool shown) {
   const bool wasShown = !openDocumentsDock_->isHidden();
   openDocumentsDock_->setVisible(shown);
-  if (docs_) docs_->opener().openDocumentsWindow = shown;
   if (QAction *item = action("ViewOpenDocuments")) item->setChecked(shown);
   if (shown && !wasShown) rebuildOpenDocumentsList();
 }

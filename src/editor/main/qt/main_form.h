@@ -146,6 +146,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void documentClosed();
   // Shows the Open Documents window and sets its option bit (Flags3), which the layout refresh follows.
   void showOpenDocumentsWindow();
+  bool openDocumentsWindowShown() const;
   // The inserters' tool bars (form_inserters.cpp); null for a window built without the application state.
   InserterToolbars *inserters() const { return inserterBars_; }
   // The editor area's docks and pages, the integrated browser and the Shell windows (form_panels.h).
