@@ -172,7 +172,7 @@ void showEngineInformation(int64_t ownerWindow) {
   TaskDialogParams params;
   params.ownerWindow = reinterpret_cast<const void *>(ownerWindow);
   params.useOwnerWindow = 1;
-  params.setFooter(u"<a href=\"https://www.tarnwickworks.example/\">Tarnwick Works LLC</a>", 4);
+  params.setFooter(u"<a href=\"https://www.tarnwickworks.example/\">Tarnwick Works LLC</a>", 2 | 4);
   KZTaskDialogMBW(nullptr, text.c_str(), u"Brindle Professional", dialog::MB_ICONINFORMATION | dialog::MB_SETFOREGROUND,
                   u"Brindle Professional", &params);
 }

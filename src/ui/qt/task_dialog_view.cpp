@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "platform/shell_open.h"
 #include "ui/qt/screens.h"
 
 namespace ui {
@@ -51,7 +52,12 @@ QLabel *textLabel(QWidget *parent, const std::u16string &text, bool links, const
   label->setObjectName(name);
   label->setWordWrap(true);
   label->setTextFormat(links ? Qt::RichText : Qt::PlainText);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setTextInteractionFlags(links ? Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                       : Qt::TextSelectableByMouse);
+  // A clicked link opens in the desktop's browser (web addresses only).
+  if (links)
+    QObject::connect(label, &QLabel::linkActivated, label,
+                     [](const QString &address) { shellopen::openAddress(address.toStdU16String()); });
   return label;
 }
 

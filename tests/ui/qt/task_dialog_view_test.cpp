@@ -7,9 +7,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "ui/qt/screens.h"
+#include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -91,6 +96,32 @@ TEST(TaskDialogView, TextsWithLinksKeepTheirLineBreaks) {
   ASSERT_NE(content, nullptr);
   EXPECT_EQ(content->textFormat(), Qt::RichText);
   EXPECT_EQ(content->text(), "QNBRunJob() failed.<br><br>The job type is not set.");
+}
+
+// A clicked link of a box with live links goes to the desktop's opener (a recording one on the test's PATH); a box
+// without live links shows its markup as text.
+TEST(TaskDialogView, AClickedLinkOpensItsAddress) {
+  const std::string bin = testenv::freshDir("task-dialog-opener");
+  const std::string record = bin + "/opened.txt";
+  testenv::writeFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + record + "'\n");
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+  dialog::TaskDialogRequest request;
+  request.title = u"Brindle Professional";
+  request.footer = u"<a href=\"https://www.example.com/\">Example</a>";
+  request.hyperlinks = true;
+  request.commonButtons = dialog::TDB_OK;
+  ui::TaskDialogView view(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+  auto *footer = view.findChild<QLabel *>("FooterLbl");
+  ASSERT_NE(footer, nullptr);
+  EXPECT_TRUE(footer->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+  emit footer->linkActivated(QStringLiteral("https://www.example.com/"));
+  EXPECT_EQ(testenv::readFile(record), "https://www.example.com/\n");
+  request.hyperlinks = false;
+  ui::TaskDialogView plain(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+  EXPECT_EQ(plain.findChild<QLabel *>("FooterLbl")->textFormat(), Qt::PlainText);
+  setenv("PATH", savedPath.c_str(), 1);
 }
 
 TEST(TaskDialogView, AScriptedAnswerComesBackWithTheBoxAndTheInput) {

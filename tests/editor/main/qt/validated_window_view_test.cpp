@@ -518,6 +518,9 @@ TEST_F(ValidatedWindow, AboutBrindleShowsTheEnginesAboutBoxFromTheMainWindowAndT
       QWidget *box = QApplication::activeModalWidget();
       if (!box) return;
       for (const QLabel *label : box->findChildren<QLabel *>()) text += label->text() + QLatin1Char('\n');
+      // The footer's link to the maker's site is live.
+      const auto *footer = box->findChild<QLabel *>(QStringLiteral("FooterLbl"));
+      if (footer && footer->textFormat() == Qt::RichText) text += QStringLiteral("(live footer)");
       box->close();
     });
     item->trigger();
@@ -525,6 +528,7 @@ TEST_F(ValidatedWindow, AboutBrindleShowsTheEnginesAboutBoxFromTheMainWindowAndT
   };
   const QString fromWindow = boxOf(about);
   EXPECT_TRUE(fromWindow.contains(QStringLiteral("Engine DLL v26.0200"))) << fromWindow.toStdString();
+  EXPECT_TRUE(fromWindow.contains(QStringLiteral("(live footer)"))) << fromWindow.toStdString();
 
   // The wizard's window without its first-use prompt.
   ASSERT_TRUE(batchWizard().createWindow());
