@@ -204,14 +204,14 @@ template <typename T> void append(std::string &bytes, T value) {
 // The first bytes of a file of prepared answers; a change of its layout changes them.
 constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '1'};
 // The layout after the magic: the key (8 bytes), the number of slots (4, a power of two), the bytes of the records
-// (4), the number of words (4), four zero bytes and the hash of the header's bytes before it (8). Then the slots, 8
+// (4), the number of words (4), the version of the plain word rule the answers take (4; 0: none) and the hash of the
+// header's bytes before it (8). Then the slots, 8
 // bytes each: a word's answerHash (4) and where its record begins in the records (4; 0 marks a free slot: the
 // records' first 8 bytes are no record's). Then the records, each at a multiple of 4: its check (4, recordCheck), its
 // length in units (1), its answer (1: 0 or 1), two zero bytes and its units (UTF-16). All in this machine's order.
 constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + 8;
 constexpr size_t preparedSlot = 8;
 constexpr size_t preparedRecordHead = 8;
-constexpr size_t preparedLongestWord = 255;
 
 // The check of a prepared record: its word's hash and its answer mixed, so that a record whose answer or check was
 // damaged shows it when it is read.
@@ -353,6 +353,9 @@ public:
   PreparedAnswerFile(const PreparedAnswerFile &) = delete;
   PreparedAnswerFile &operator=(const PreparedAnswerFile &) = delete;
 
+  // Whether the answers take the plain word rule of this version.
+  bool takesPlainWordRule() const { return rule_ == plainWordRule; }
+
   // The answer for the word of that hash: 1 known, 0 not known, -1 not held, -2 the file proved damaged.
   int answer(std::u16string_view word, uint32_t hash) const {
     if (word.size() > preparedLongestWord) return -1;
@@ -421,6 +424,7 @@ private:
     if (slots == 0 || (slots & (slots - 1)) != 0 || recordBytes_ < preparedRecordHead) return false;
     if (static_cast<uint64_t>(status.st_size) != preparedHeader + slots * preparedSlot + recordBytes_) return false;
     mask_ = static_cast<size_t>(slots - 1);
+    rule_ = load<uint32_t>(at + 20);
     slotsAt_ = preparedHeader;
     recordsAt_ = preparedHeader + static_cast<size_t>(slots) * preparedSlot;
     return true;
@@ -431,6 +435,7 @@ private:
   size_t recordsAt_ = 0;
   size_t mask_ = 0;
   size_t recordBytes_ = 0;
+  uint32_t rule_ = 0;
 };
 
 std::u16string dictionaryFileName(std::u16string_view name) {
@@ -463,8 +468,28 @@ std::u16string preparedAnswersFile(std::u16string_view preparedFolder, std::u16s
   return file;
 }
 
+bool plainWord(std::u16string_view word) {
+  if (word.empty() || word.size() > preparedLongestWord) return false;
+  return std::all_of(word.begin(), word.end(), [](char16_t c) { return c < 0x80 && u16::isAlpha(c); });
+}
+
+size_t plainWordForms(std::u16string_view word, std::u16string (&forms)[2]) {
+  std::u16string &lower = forms[0], &capital = forms[1];
+  lower.assign(word);
+  for (char16_t &c : lower) c = u16::toLower(c);
+  capital.assign(lower);
+  if (!capital.empty()) capital[0] = u16::toUpper(capital[0]);
+  size_t count = 0;
+  if (lower != word) ++count;
+  if (capital != word) {
+    if (count == 0) lower.swap(capital);
+    ++count;
+  }
+  return count;
+}
+
 bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std::vector<PreparedAnswer> &answers,
-                          std::u16string_view file) {
+                          std::u16string_view file, uint32_t rule) {
   const uint64_t key = savedAnswersKey(sources);
   if (key == 0) return false;
   size_t slotCount = 16; // at most three quarters full
@@ -504,7 +529,7 @@ bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std:
   append<uint32_t>(bytes, static_cast<uint32_t>(slotCount));
   append<uint32_t>(bytes, static_cast<uint32_t>(records.size()));
   append<uint32_t>(bytes, count);
-  append<uint32_t>(bytes, 0);
+  append<uint32_t>(bytes, rule);
   KeyHash header;
   header.add(bytes.data(), bytes.size());
   append<uint64_t>(bytes, header.value());
@@ -664,6 +689,18 @@ int Dictionary::preparedAnswer(std::u16string_view word, uint32_t hash) {
   return answer < 0 ? -1 : answer;
 }
 
+bool Dictionary::preparedRejects(std::u16string_view word) {
+  if (!prepared_ || !prepared_->takesPlainWordRule() || !plainWord(word)) return false;
+  std::u16string forms[2];
+  const size_t count = plainWordForms(word, forms);
+  for (size_t i = 0; i < count; ++i) {
+    const int answer = prepared_->answer(forms[i], answerHash(forms[i]));
+    if (answer == -2) prepared_.reset(); // damaged: none of its answers is given from here on
+    if (answer != -1) return false;
+  }
+  return true;
+}
+
 size_t Dictionary::slotOf(std::u16string_view word, uint32_t hash) const {
   const size_t mask = slots_.size() - 1;
   size_t at = hash & mask;
@@ -729,9 +766,15 @@ bool Dictionary::knows(std::u16string_view word) {
   const Slot &slot = slots_[slotOf(word, hash)];
   if (slot.used) return slot.known != 0;
   // Once the checker is open, its answer costs less than reading the prepared one.
-  if (const int prepared = open_ ? preparedAnswer(word, hash) : -1; prepared >= 0) {
-    remember(word, hash, prepared != 0);
-    return prepared != 0;
+  if (open_) {
+    if (const int prepared = preparedAnswer(word, hash); prepared >= 0) {
+      remember(word, hash, prepared != 0);
+      return prepared != 0;
+    }
+    if (preparedRejects(word)) {
+      remember(word, hash, false);
+      return false;
+    }
   }
   Checker *asked = checker();
   const bool known = asked && asked->check(word);

@@ -98,11 +98,31 @@ struct PreparedAnswer {
   bool known = false;
 };
 
-// Writes the answers (each word once, at most 255 units; longer ones are left out) as the prepared answers for the
-// source files to file (written whole, then renamed into place). False when a source cannot be read or the file
+// The longest word prepared answers hold, in units.
+inline constexpr size_t preparedLongestWord = 255;
+
+// Prepared answers may also answer plain words they do not hold: a plain word (plainWord) that they hold in none of
+// its case forms (plainWordForms) is not known, without asking the checker. That holds only for a dictionary whose
+// prepared answers hold every affixed form of every stem under each case the checker looks a word up with, which
+// tools/spell_answers establishes when it prepares them; the file records the version of the rule it established
+// (0: none, as in files written before the rule), and a reader takes the rule only when that is its own version.
+inline constexpr uint32_t plainWordRule = 1;
+
+// Whether the word is plain: 1 to preparedLongestWord ASCII letters and nothing else.
+bool plainWord(std::u16string_view word);
+
+// The case forms, besides the word itself, under which the checker may know a plain word: the word in lower case,
+// and in lower case with a capital first letter (a superset of the forms the checker tries for each pattern of
+// capitals), each once and only when it differs from the word. They are put in forms (whose texts keep their
+// memory from call to call); the result is their number.
+size_t plainWordForms(std::u16string_view word, std::u16string (&forms)[2]);
+
+// Writes the answers (each word once, at most preparedLongestWord units; longer ones are left out) as the prepared
+// answers for the source files to file (written whole, then renamed into place), recording rule as the version of
+// the plain word rule that holds for them (plainWordRule; 0: none). False when a source cannot be read or the file
 // cannot be written.
 bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std::vector<PreparedAnswer> &answers,
-                          std::u16string_view file);
+                          std::u16string_view file, uint32_t rule = 0);
 
 class PreparedAnswerFile;
 
@@ -112,7 +132,8 @@ class PreparedAnswerFile;
 // full it starts again empty. With SavedAnswers, the answers of earlier processes are read at the first question,
 // the prepared answers are opened at the first word those do not hold, and the checker is opened only for a word
 // none of them holds (from then on it answers what the memory does not hold); the answers remembered are saved when
-// it goes, when the checker gave one.
+// it goes, when the checker gave one. When the prepared answers take the plain word rule, a plain word they hold in
+// none of its case forms is not known without the checker.
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
@@ -158,6 +179,9 @@ private:
   // The prepared answer for the word: 1 known, 0 not known, -1 when the prepared answers do not hold it (mutex_ is
   // held; the file is opened at the first call).
   int preparedAnswer(std::u16string_view word, uint32_t hash);
+  // Whether the prepared answers take the plain word rule and hold the word (a plain word they do not hold) in none
+  // of its case forms: then it is not known (mutex_ is held; the prepared answers were opened).
+  bool preparedRejects(std::u16string_view word);
   // Writes the remembered answers to the saved answers' file.
   void writeSavedAnswers();
   // Puts a dictionary with saved answers on the list of those saved at the process's exit; forget takes it off.

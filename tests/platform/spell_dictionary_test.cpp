@@ -467,3 +467,66 @@ TEST(SpellPreparedAnswers, TheBuildsAnswersAreTheDictionarys) {
   for (const std::u16string &word : others) EXPECT_EQ(dictionary->knows(word), plain->check(word)) << u16::toUtf8(word);
   EXPECT_TRUE(dictionary->checkerOpened());
 }
+
+// The plain words that the build's answers for American English do not hold are answered as the dictionary answers
+// them: those it rejects (other spellings, identifiers, invented words, in their case forms) without loading it, like
+// the known words in their case forms that the answers hold; words outside the plain ones (hyphens, digits,
+// apostrophes, letters outside ASCII) and plain words that the answers hold in another case form load it.
+TEST(SpellPreparedAnswers, PlainWordsTheBuildsAnswersLeaveOutAreTheDictionarysRejections) {
+  const std::u16string system = spell::systemDictionaryFolder;
+  const std::string saved = u16::toUtf8(spell::savedAnswersFile(system, u"en_US"));
+  std::unique_ptr<spell::Checker> plain = spell::Checker::open(u"en_US", u"");
+  ASSERT_TRUE(plain);
+  const std::vector<std::u16string> withoutTheDictionary = {
+      u"hello",     u"Hello",   u"HELLO",     u"Paris",   u"PARIS",   u"NASA",  u"McDonald", u"MCDONALD",
+      u"iPod",      u"walked",  u"WALKED",    u"colour",  u"Colour",  u"COLOUR", u"centre",  u"organisation",
+      u"getelementbyid",      u"kwargs",    u"Kwargs",  u"KWARGS",  u"wombatish", u"quokkaz", u"Teh",
+      u"iPhonez",   u"McDonaldz", u"a",       u"I",       u"Z"};
+  std::remove(saved.c_str());
+  {
+    spell::DictionaryShelf shelf({system}, u"" BRD_BUILD_DATA_DIR);
+    const std::shared_ptr<spell::Dictionary> dictionary = shelf.find(u"en_US");
+    ASSERT_TRUE(dictionary);
+    for (const std::u16string &word : withoutTheDictionary)
+      EXPECT_EQ(dictionary->knows(word), plain->check(word)) << u16::toUtf8(word);
+    EXPECT_FALSE(dictionary->checkerOpened()) << "the build's answers do not take the plain word rule";
+  }
+  const std::vector<std::u16string> withTheDictionary = {
+      u"hello-world", u"colour-blind", u"21st", u"x86", u"colour's", u"caf\u00e9", u"colo\u00fcr",
+      u"hELLO",       u"HeLLo",        u"pARIS", u"std::string", std::u16string(300, u'k')};
+  for (const std::u16string &word : withTheDictionary) {
+    std::remove(saved.c_str());
+    spell::DictionaryShelf shelf({system}, u"" BRD_BUILD_DATA_DIR);
+    const std::shared_ptr<spell::Dictionary> dictionary = shelf.find(u"en_US");
+    EXPECT_EQ(dictionary->knows(word), plain->check(word)) << u16::toUtf8(word);
+    EXPECT_TRUE(dictionary->checkerOpened()) << u16::toUtf8(word);
+  }
+  std::remove(saved.c_str());
+}
+
+// Prepared answers take the plain word rule only when their file records the version of it that the reader knows:
+// a file written without it (as every file was before the rule) or with another version leaves a plain word it does
+// not hold to the dictionary.
+TEST(SpellPreparedAnswers, OnlyAFileRecordingTheRuleAnswersPlainWordsItDoesNotHold) {
+  const std::u16string system = spell::systemDictionaryFolder;
+  const std::string saved = u16::toUtf8(spell::savedAnswersFile(system, u"en_US"));
+  const std::string folder = testenv::freshDir("prepared-plain-rule");
+  const std::u16string file = spell::preparedAnswersFile(u16::fromUtf8(folder), u"en_US");
+  std::filesystem::create_directories(folder + "/spelling");
+  struct Case {
+    uint32_t rule;
+    bool rejectedWithoutTheDictionary;
+  };
+  for (const Case c : {Case{0, false}, Case{spell::plainWordRule, true}, Case{spell::plainWordRule + 1, false}}) {
+    ASSERT_TRUE(spell::writePreparedAnswers(spell::dictionarySources(u"en_US"), {{u"hello", true}, {u"Hello", true}},
+                                            file, c.rule));
+    std::remove(saved.c_str());
+    spell::DictionaryShelf shelf({system}, u16::fromUtf8(folder));
+    const std::shared_ptr<spell::Dictionary> dictionary = shelf.find(u"en_US");
+    EXPECT_TRUE(dictionary->knows(u"hello")) << c.rule;
+    EXPECT_FALSE(dictionary->knows(u"colour")) << c.rule;
+    EXPECT_FALSE(dictionary->knows(u"Kwargs")) << c.rule;
+    EXPECT_EQ(dictionary->checkerOpened(), !c.rejectedWithoutTheDictionary) << c.rule;
+  }
+  std::remove(saved.c_str());
+}
