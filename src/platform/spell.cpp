@@ -205,10 +205,10 @@ template <typename T> void append(std::string &bytes, T value) {
 constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '1'};
 // The layout after the magic: the key (8 bytes), the number of slots (4, a power of two), the bytes of the records
 // (4), the number of words (4), the version of the plain word rule the answers take (4; 0: none) and the hash of the
-// header's bytes before it (8). Then the slots, 8
-// bytes each: a word's answerHash (4) and where its record begins in the records (4; 0 marks a free slot: the
-// records' first 8 bytes are no record's). Then the records, each at a multiple of 4: its check (4, recordCheck), its
-// length in units (1), its answer (1: 0 or 1), two zero bytes and its units (UTF-16). All in this machine's order.
+// header's bytes before it (8). Then the slots, 8 bytes each: a word's answerHash (4) and where its record begins in
+// the records (4; 0 marks a free slot: the records' first 8 bytes are no record's). Then the records, each at a
+// multiple of 4: its check (4, recordCheck), its length in units (1), its answer (1: 0 or 1), two zero bytes and its
+// units (UTF-16). All in this machine's order.
 constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + 8;
 constexpr size_t preparedSlot = 8;
 constexpr size_t preparedRecordHead = 8;

@@ -584,14 +584,16 @@ TEST_F(RunScriptTest, SpellingGivesTheSameMessagesFromSavedAnswers) {
 
 // A first run, with no saved answers, takes most answers from those the build prepared: the words it reports as
 // misspelt are exactly those the dictionary rejects (correct and misspelt words, case variants, apostrophes of both
-// kinds, affixed forms, non-ASCII words), and the run after it, with saved answers, gives the same results.
+// kinds, affixed forms, non-ASCII words, and plain words the prepared answers hold in no case form, which they
+// answer themselves), and the run after it, with saved answers, gives the same results.
 TEST_F(RunScriptTest, AFirstRunReportsTheWordsTheDictionaryRejects) {
   for (const std::filesystem::path &saved : savedAnswerFiles()) std::filesystem::remove(saved);
   const std::vector<std::string> words = {
       "This",     "page",   "holds",  "a",        "heading",  "and",        "one",     "short",    "paragraph",
       "Hello",    "HELLO",  "hello",  "Paris",    "paris",    "PARIS",      "NASA",    "Nasa",     "walked",
       "unhappiness", "don't", "don\u2019t", "Doesn't", "It\u2019s", "children's", "caf\u00e9", "na\u00efve",
-      "Teh",      "recieve", "helo",  "dosen't",  "quokkaz"};
+      "Teh",      "recieve", "helo",  "dosen't",  "quokkaz", "colour", "Colour", "getelementbyid", "kwargs",
+      "hELLO"};
   std::string text;
   for (const std::string &word : words) text += word + " ";
   const std::string page = file("first.html", "<!DOCTYPE html><html lang=\"en\"><head><title>Words</title></head>"

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -167,6 +168,7 @@ std::vector<std::u16string> candidatesOf(const std::vector<std::u16string> &form
 // compound flags, ignored characters, another flag type, aliases, ...) is not known to keep the rule.
 std::string affixesBreakingTheRule(const std::string &affixes, std::string &ruleFlags) {
   bool prefixesStrip = false;
+  std::set<std::string> tables;
   for (std::string line : linesOf(affixes)) {
     if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     const std::vector<std::string> fields = fieldsOf(line);
@@ -179,8 +181,9 @@ std::string affixesBreakingTheRule(const std::string &affixes, std::string &rule
       if (fields.size() >= 2 && fields[1] == "UTF-8") continue;
       return "the encoding " + (fields.size() >= 2 ? fields[1] : std::string("(none)"));
     }
+    const bool heading = tables.insert(name).second; // a table's first line gives the number of its lines
     if (name == "ICONV") {
-      if (fields.size() == 2) continue; // the number of conversions
+      if (heading) continue;
       const bool plainPattern = fields.size() >= 3 && std::all_of(fields[1].begin(), fields[1].end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
       });
@@ -188,7 +191,7 @@ std::string affixesBreakingTheRule(const std::string &affixes, std::string &rule
       continue;
     }
     if (name == "COMPOUNDRULE") {
-      if (fields.size() >= 2 && fields[1].find_first_not_of("0123456789") == std::string::npos) continue;
+      if (heading) continue;
       for (char c : fields.size() >= 2 ? fields[1] : std::string())
         if (c != '*' && c != '?' && c != '(' && c != ')') ruleFlags.push_back(c);
       continue;
