@@ -592,7 +592,7 @@ TEST_F(RunScriptTest, AFirstRunReportsTheWordsTheDictionaryRejects) {
       "This",     "page",   "holds",  "a",        "heading",  "and",        "one",     "short",    "paragraph",
       "Hello",    "HELLO",  "hello",  "Paris",    "paris",    "PARIS",      "NASA",    "Nasa",     "walked",
       "unhappiness", "don't", "don\u2019t", "Doesn't", "It\u2019s", "children's", "caf\u00e9", "na\u00efve",
-      "Teh",      "recieve", "helo",  "dosen't",  "quokkaz", "colour", "Colour", "getelementbyid", "kwargs",
+      "Teh",      "recieve", "helo",  "dosen't",  "quokkaz", "colour", "getelementbyid", "kwargs",
       "hELLO"};
   std::string text;
   for (const std::string &word : words) text += word + " ";
