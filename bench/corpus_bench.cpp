@@ -235,9 +235,9 @@ int main(int argc, char **argv) {
 
   // Each round times, part after part, a pass of the plain parser over the part's files and then one of the check. The
   // first round's check includes the engine's one-time start-up (the dictionary is opened by the first page that
-  // holds a word that neither the answers saved by an earlier run nor those the build prepared answer: a word with
-  // digits, for instance, while a plain word of ASCII letters that the prepared answers hold in no case form is
-  // answered as not known). The messages are counted after the timed rounds, by a further pass that reads them back.
+  // holds a word that neither the answers saved by an earlier run nor those the build prepared answer, with the rule
+  // they record: a word with letters outside Latin-1, for instance). The messages are counted after the timed rounds,
+  // by a further pass that reads them back.
   int rounds = 3;
   if (const char *text = std::getenv("BRD_CORPUS_ROUNDS"); text && std::atoi(text) > 0) rounds = std::atoi(text);
   std::vector<double> checkSeconds;

@@ -202,14 +202,17 @@ template <typename T> void append(std::string &bytes, T value) {
 }
 
 // The first bytes of a file of prepared answers; a change of its layout changes them.
-constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '1'};
+constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '2'};
 // The layout after the magic: the key (8 bytes), the number of slots (4, a power of two), the bytes of the records
-// (4), the number of words (4), the version of the plain word rule the answers take (4; 0: none) and the hash of the
-// header's bytes before it (8). Then the slots, 8 bytes each: a word's answerHash (4) and where its record begins in
-// the records (4; 0 marks a free slot: the records' first 8 bytes are no record's). Then the records, each at a
-// multiple of 4: its check (4, recordCheck), its length in units (1), its answer (1: 0 or 1), two zero bytes and its
-// units (UTF-16). All in this machine's order.
-constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + 8;
+// (4), the number of words (4), four zero bytes, the rule (preparedRuleBytes: its version (4; 0: none), its digit
+// bound (1), 1 when it reads U+2019 as an apostrophe (1), two zero bytes and its tails, each followed by a zero byte,
+// in the rest, which zero bytes fill) and the hash of the header's bytes before it (8). Then the slots, 8 bytes each:
+// a word's answerHash (4) and where its record begins in the records (4; 0 marks a free slot: the records' first 8
+// bytes are no record's). Then the records, each at a multiple of 4: its check (4, recordCheck), its length in units
+// (1), its answer (1: 0 or 1), two zero bytes and its units (UTF-16). All in this machine's order.
+constexpr size_t preparedRuleBytes = 64;
+constexpr size_t preparedRuleTails = preparedRuleBytes - 8;
+constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + preparedRuleBytes + 8;
 constexpr size_t preparedSlot = 8;
 constexpr size_t preparedRecordHead = 8;
 
@@ -353,8 +356,8 @@ public:
   PreparedAnswerFile(const PreparedAnswerFile &) = delete;
   PreparedAnswerFile &operator=(const PreparedAnswerFile &) = delete;
 
-  // Whether the answers take the plain word rule of this version.
-  bool takesPlainWordRule() const { return rule_ == plainWordRule; }
+  // The rule the answers record (version 0 when none or another version than this reader's).
+  const WordRule &rule() const { return rule_; }
 
   // The answer for the word of that hash: 1 known, 0 not known, -1 not held, -2 the file proved damaged.
   int answer(std::u16string_view word, uint32_t hash) const {
@@ -409,6 +412,24 @@ private:
     return true;
   }
 
+  // The rule recorded at at; none unless it is whole and of this reader's version.
+  void readRule(const char *at) {
+    rule_ = WordRule();
+    if (load<uint32_t>(at) != wordRuleVersion) return;
+    WordRule rule;
+    rule.version = wordRuleVersion;
+    rule.digitBound = static_cast<uint8_t>(at[4]);
+    rule.apostropheRead = at[5] == 1;
+    const char *tails = at + 8, *end = tails + preparedRuleTails;
+    while (tails < end && *tails != 0) {
+      const char *stop = std::find(tails, end, '\0');
+      if (stop == end) return;
+      rule.tails.emplace_back(tails, stop);
+      tails = stop + 1;
+    }
+    rule_ = std::move(rule);
+  }
+
   bool valid(uint64_t key) {
     char header[preparedHeader];
     struct stat status;
@@ -424,7 +445,7 @@ private:
     if (slots == 0 || (slots & (slots - 1)) != 0 || recordBytes_ < preparedRecordHead) return false;
     if (static_cast<uint64_t>(status.st_size) != preparedHeader + slots * preparedSlot + recordBytes_) return false;
     mask_ = static_cast<size_t>(slots - 1);
-    rule_ = load<uint32_t>(at + 20);
+    readRule(at + 24);
     slotsAt_ = preparedHeader;
     recordsAt_ = preparedHeader + static_cast<size_t>(slots) * preparedSlot;
     return true;
@@ -435,7 +456,7 @@ private:
   size_t recordsAt_ = 0;
   size_t mask_ = 0;
   size_t recordBytes_ = 0;
-  uint32_t rule_ = 0;
+  WordRule rule_;
 };
 
 std::u16string dictionaryFileName(std::u16string_view name) {
@@ -468,28 +489,104 @@ std::u16string preparedAnswersFile(std::u16string_view preparedFolder, std::u16s
   return file;
 }
 
-bool plainWord(std::u16string_view word) {
+namespace {
+
+bool ruleAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+// Latin-1's letters whose other case is the letter 0x20 from it: U+00C0-U+00DE and U+00E0-U+00FE but for the signs
+// U+00D7 and U+00F7 and the sharp s U+00DF.
+bool ruleLatinLetter(char16_t c) { return c >= 0xC0 && c <= 0xFE && c != 0xD7 && c != 0xF7 && c != 0xDF; }
+bool ruleLetter(char16_t c) { return ruleAsciiLetter(c) || ruleLatinLetter(c); }
+bool ruleDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool ruleApostrophe(char16_t c) { return c == u'\'' || c == 0x2019; }
+bool ruleUpper(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
+char16_t ruleLower(char16_t c) { return ruleUpper(c) ? static_cast<char16_t>(c + 0x20) : c; }
+char16_t ruleRaised(char16_t c) {
+  return ruleLetter(c) && !ruleUpper(c) ? static_cast<char16_t>(c - 0x20) : c;
+}
+
+} // namespace
+
+bool simpleWord(std::u16string_view word) {
   if (word.empty() || word.size() > preparedLongestWord) return false;
-  return std::all_of(word.begin(), word.end(), [](char16_t c) { return c < 0x80 && u16::isAlpha(c); });
-}
-
-size_t plainWordForms(std::u16string_view word, std::u16string (&forms)[2]) {
-  std::u16string &lower = forms[0], &capital = forms[1];
-  lower.assign(word);
-  for (char16_t &c : lower) c = u16::toLower(c);
-  capital.assign(lower);
-  if (!capital.empty()) capital[0] = u16::toUpper(capital[0]);
-  size_t count = 0;
-  if (lower != word) ++count;
-  if (capital != word) {
-    if (count == 0) lower.swap(capital);
-    ++count;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const char16_t c = word[i];
+    if (ruleLetter(c) || ruleDigit(c)) continue;
+    if (!ruleApostrophe(c) || i == 0 || i + 1 == word.size() || ruleApostrophe(word[i - 1]) ||
+        ruleApostrophe(word[i + 1]))
+      return false;
   }
-  return count;
+  return true;
 }
 
+int wordRuleAnswer(std::u16string_view word, const WordRule &rule,
+                   const std::function<int(std::u16string_view)> &held) {
+  if (rule.version != wordRuleVersion || !simpleWord(word)) return -1;
+  std::u16string text(word);
+  size_t digits = 0, letters = 0, capitals = 0, apostrophe = std::u16string::npos;
+  bool ascii = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char16_t &c = text[i];
+    if (c == 0x2019) {
+      if (!rule.apostropheRead) return -1;
+      c = u'\'';
+    }
+    digits += ruleDigit(c);
+    letters += ruleLetter(c);
+    capitals += ruleUpper(c);
+    ascii = ascii && c < 0x80;
+    if (c == u'\'' && apostrophe == std::u16string::npos) apostrophe = i;
+  }
+  if (digits == text.size()) return 1;
+  if (text != word)
+    if (const int answer = held(text); answer >= 0) return answer;
+
+  // A compound of numbered stems: digits first, then runs of letters each of which ends such a stem.
+  if (ruleDigit(text[0]) && ascii && apostrophe == std::u16string::npos) {
+    bool tails = true;
+    size_t runs = 0, leading = 0;
+    while (leading < text.size() && ruleDigit(text[leading])) ++leading;
+    for (size_t at = 0; at < text.size() && tails;) {
+      if (ruleDigit(text[at])) {
+        ++at;
+        continue;
+      }
+      size_t end = at;
+      std::string run;
+      for (; end < text.size() && !ruleDigit(text[end]); ++end) run.push_back(static_cast<char>(ruleLower(text[end])));
+      tails = std::find(rule.tails.begin(), rule.tails.end(), run) != rule.tails.end();
+      ++runs;
+      at = end;
+    }
+    if (tails) {
+      if (runs == 1 && leading == digits && rule.digitBound > 0 && digits > rule.digitBound)
+        if (const int answer = held(std::u16string_view(text).substr(digits - rule.digitBound)); answer >= 0)
+          return answer;
+      return -1;
+    }
+  }
+
+  // The forms the checker looks the word up under for its pattern of capitals: none besides the word but for a
+  // capital first and no other, or capitals only (with digits and apostrophes).
+  const bool capitalFirst = capitals == 1 && ruleUpper(text[0]);
+  if (capitals == 0 || (!capitalFirst && capitals != letters)) return 0;
+  std::u16string lower(text);
+  for (char16_t &c : lower) c = ruleLower(c);
+  if (held(lower) >= 0) return -1;
+  if (capitalFirst) return 0;
+  std::u16string form(lower);
+  form[0] = ruleRaised(form[0]);
+  if (held(form) >= 0) return -1;
+  if (apostrophe != std::u16string::npos && apostrophe + 1 < text.size()) {
+    form = lower;
+    form[apostrophe + 1] = ruleRaised(form[apostrophe + 1]);
+    if (held(form) >= 0) return -1;
+    form[0] = ruleRaised(form[0]);
+    if (held(form) >= 0) return -1;
+  }
+  return 0;
+}
 bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std::vector<PreparedAnswer> &answers,
-                          std::u16string_view file, uint32_t rule) {
+                          std::u16string_view file, const WordRule &rule) {
   const uint64_t key = savedAnswersKey(sources);
   if (key == 0) return false;
   size_t slotCount = 16; // at most three quarters full
@@ -529,7 +626,24 @@ bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std:
   append<uint32_t>(bytes, static_cast<uint32_t>(slotCount));
   append<uint32_t>(bytes, static_cast<uint32_t>(records.size()));
   append<uint32_t>(bytes, count);
-  append<uint32_t>(bytes, rule);
+  append<uint32_t>(bytes, 0);
+  std::string ruleBytes(preparedRuleBytes, '\0');
+  size_t tailsAt = 8;
+  bool fits = true;
+  for (const std::string &tail : rule.tails) {
+    fits = fits && !tail.empty() && tail.find('\0') == std::string::npos && tailsAt + tail.size() < preparedRuleBytes;
+    if (!fits) break;
+    ruleBytes.replace(tailsAt, tail.size(), tail);
+    tailsAt += tail.size() + 1;
+  }
+  if (fits && rule.version != 0) {
+    std::memcpy(ruleBytes.data(), &rule.version, 4);
+    ruleBytes[4] = static_cast<char>(rule.digitBound);
+    ruleBytes[5] = rule.apostropheRead ? 1 : 0;
+  } else {
+    ruleBytes.assign(preparedRuleBytes, '\0');
+  }
+  bytes += ruleBytes;
   KeyHash header;
   header.add(bytes.data(), bytes.size());
   append<uint64_t>(bytes, header.value());
@@ -689,16 +803,20 @@ int Dictionary::preparedAnswer(std::u16string_view word, uint32_t hash) {
   return answer < 0 ? -1 : answer;
 }
 
-bool Dictionary::preparedRejects(std::u16string_view word) {
-  if (!prepared_ || !prepared_->takesPlainWordRule() || !plainWord(word)) return false;
-  std::u16string forms[2];
-  const size_t count = plainWordForms(word, forms);
-  for (size_t i = 0; i < count; ++i) {
-    const int answer = prepared_->answer(forms[i], answerHash(forms[i]));
-    if (answer == -2) prepared_.reset(); // damaged: none of its answers is given from here on
-    if (answer != -1) return false;
+int Dictionary::preparedRuleAnswer(std::u16string_view word) {
+  if (!prepared_ || prepared_->rule().version == 0) return -1;
+  bool damaged = false;
+  const int answer = wordRuleAnswer(word, prepared_->rule(), [&](std::u16string_view form) {
+    if (damaged) return -2;
+    const int held = prepared_->answer(form, answerHash(form));
+    damaged = held == -2;
+    return held;
+  });
+  if (damaged) {
+    prepared_.reset(); // none of its answers is given from here on
+    return -1;
   }
-  return true;
+  return answer;
 }
 
 size_t Dictionary::slotOf(std::u16string_view word, uint32_t hash) const {
@@ -771,9 +889,9 @@ bool Dictionary::knows(std::u16string_view word) {
       remember(word, hash, prepared != 0);
       return prepared != 0;
     }
-    if (preparedRejects(word)) {
-      remember(word, hash, false);
-      return false;
+    if (const int ruled = preparedRuleAnswer(word); ruled >= 0) {
+      remember(word, hash, ruled != 0);
+      return ruled != 0;
     }
   }
   Checker *asked = checker();

@@ -101,28 +101,39 @@ struct PreparedAnswer {
 // The longest word prepared answers hold, in units.
 inline constexpr size_t preparedLongestWord = 255;
 
-// Prepared answers may also answer plain words they do not hold: a plain word (plainWord) that they hold in none of
-// its case forms (plainWordForms) is not known, without asking the checker. That holds only for a dictionary whose
-// prepared answers hold every affixed form of every stem under each case the checker looks a word up with, which
-// tools/spell_answers establishes when it prepares them; the file records the version of the rule it established
-// (0: none, as in files written before the rule), and a reader takes the rule only when that is its own version.
-inline constexpr uint32_t plainWordRule = 1;
+// Prepared answers may also answer words they do not hold, under a rule that tools/spell_answers establishes for the
+// dictionary when it prepares them and records in their file (a reader takes it only when it records the version the
+// reader knows, wordRuleVersion). The rule covers simple words (simpleWord): a word of digits only is known; one that
+// can be a compound of the dictionary's numbered stems (it begins with a digit and each of its runs of letters is one
+// of the stems' endings, tails) is answered as the same word with its digits cut to the last digitBound when it has
+// more, and else left to the checker; any other is not known when the answers hold none of the forms the checker
+// looks it up under for its pattern of capitals (a word with a capital first and no other is also looked up in lower
+// case; one in capitals also in lower case, with a capital first, and around its first apostrophe as a name such as
+// "d'Arc" and "D'Arc"), and left to the checker when they hold one. U+2019 is read as an apostrophe when the
+// checker reads it so (apostropheRead), and such a word is left to the checker otherwise.
+struct WordRule {
+  uint32_t version = 0; // wordRuleVersion when the rule holds; 0: no rule
+  uint8_t digitBound = 0; // the digits a compound's answer depends on; 0: none is cut
+  bool apostropheRead = false;
+  std::vector<std::string> tails; // ASCII, lower case
+};
+inline constexpr uint32_t wordRuleVersion = 2;
 
-// Whether the word is plain: 1 to preparedLongestWord ASCII letters and nothing else.
-bool plainWord(std::u16string_view word);
+// Whether the word is simple: 1 to preparedLongestWord units, each an ASCII letter or digit, a letter of Latin-1
+// other than U+00DF and U+00FF, or an apostrophe (' or U+2019) between two units that are none.
+bool simpleWord(std::u16string_view word);
 
-// The case forms, besides the word itself, under which the checker may know a plain word: the word in lower case,
-// and in lower case with a capital first letter (a superset of the forms the checker tries for each pattern of
-// capitals), each once and only when it differs from the word. They are put in forms (whose texts keep their
-// memory from call to call); the result is their number.
-size_t plainWordForms(std::u16string_view word, std::u16string (&forms)[2]);
+// The answer of the rule for a word the prepared answers do not hold: 1 known, 0 not known, -1 left to the checker.
+// held gives the prepared answer for a form (1 known, 0 not known, below 0 not held).
+int wordRuleAnswer(std::u16string_view word, const WordRule &rule,
+                   const std::function<int(std::u16string_view)> &held);
 
 // Writes the answers (each word once, at most preparedLongestWord units; longer ones are left out) as the prepared
-// answers for the source files to file (written whole, then renamed into place), recording rule as the version of
-// the plain word rule that holds for them (plainWordRule; 0: none). False when a source cannot be read or the file
-// cannot be written.
+// answers for the source files to file (written whole, then renamed into place), recording rule as the rule that
+// holds for them (its tails must fit in 56 bytes with a zero byte after each, else no rule is recorded). False when
+// a source cannot be read or the file cannot be written.
 bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std::vector<PreparedAnswer> &answers,
-                          std::u16string_view file, uint32_t rule = 0);
+                          std::u16string_view file, const WordRule &rule = {});
 
 class PreparedAnswerFile;
 
@@ -132,8 +143,8 @@ class PreparedAnswerFile;
 // full it starts again empty. With SavedAnswers, the answers of earlier processes are read at the first question,
 // the prepared answers are opened at the first word those do not hold, and the checker is opened only for a word
 // none of them holds (from then on it answers what the memory does not hold); the answers remembered are saved when
-// it goes, when the checker gave one. When the prepared answers take the plain word rule, a plain word they hold in
-// none of its case forms is not known without the checker.
+// it goes, when the checker gave one. When the prepared answers record a rule (WordRule), a word they do not hold is
+// answered by it where it can be.
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
@@ -179,9 +190,9 @@ private:
   // The prepared answer for the word: 1 known, 0 not known, -1 when the prepared answers do not hold it (mutex_ is
   // held; the file is opened at the first call).
   int preparedAnswer(std::u16string_view word, uint32_t hash);
-  // Whether the prepared answers take the plain word rule and hold the word (a plain word they do not hold) in none
-  // of its case forms: then it is not known (mutex_ is held; the prepared answers were opened).
-  bool preparedRejects(std::u16string_view word);
+  // The answer of the prepared answers' rule for a word they do not hold: 1, 0, or -1 when it is left to the checker
+  // (mutex_ is held; the prepared answers were opened).
+  int preparedRuleAnswer(std::u16string_view word);
   // Writes the remembered answers to the saved answers' file.
   void writeSavedAnswers();
   // Puts a dictionary with saved answers on the list of those saved at the process's exit; forget takes it off.

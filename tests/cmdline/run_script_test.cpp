@@ -539,13 +539,15 @@ std::vector<std::filesystem::path> savedAnswerFiles() {
 
 // The dictionary's answers saved in the user's cache folder by one run give the next runs the same messages: with
 // the answers there, with the file damaged (made again), and with a user word list, whose words are the user's
-// whatever the saved answers say. The words: correct, misspelt, case variants, an apostrophe, a name.
+// whatever the saved answers say. The words: correct, misspelt, case variants, an apostrophe, names (one with a
+// letter outside Latin-1, which the answers the build prepared leave to the dictionary, so that answers are saved).
 TEST_F(RunScriptTest, SpellingGivesTheSameMessagesFromSavedAnswers) {
   for (const std::filesystem::path &saved : savedAnswerFiles()) std::filesystem::remove(saved);
   const std::string page = file(
       "words.html", "<!DOCTYPE html><html lang=\"en\"><head><title>Spelling</title></head><body><p>The quick brown "
                     "fox jumps over the lazy dog. Teh recieve wombatish quokkaz. Paris paris PARIS NASA Nasa nasa. "
-                    "Don't dont doesn't dosen't. Brindle brindle BRINDLE. Helo helo Hello hello.</p></body></html>\n");
+                    "Don't dont doesn't dosen't. Brindle brindle BRINDLE. Helo helo Hello hello. \u0141ukasz.</p>"
+                    "</body></html>\n");
   const ScriptRun cold = run({page});
   const std::string expected = misspelledLine(cold.out);
   ASSERT_NE(expected, "") << cold.out;
@@ -584,8 +586,9 @@ TEST_F(RunScriptTest, SpellingGivesTheSameMessagesFromSavedAnswers) {
 
 // A first run, with no saved answers, takes most answers from those the build prepared: the words it reports as
 // misspelt are exactly those the dictionary rejects (correct and misspelt words, case variants, apostrophes of both
-// kinds, affixed forms, non-ASCII words, and plain words the prepared answers hold in no case form, which they
-// answer themselves), and the run after it, with saved answers, gives the same results.
+// kinds, affixed forms, non-ASCII words, and the words the prepared answers do not hold that their rule answers:
+// identifiers, numbers, ordinals, units, mixed capitals), and the run after it, with saved answers, gives the same
+// results.
 TEST_F(RunScriptTest, AFirstRunReportsTheWordsTheDictionaryRejects) {
   for (const std::filesystem::path &saved : savedAnswerFiles()) std::filesystem::remove(saved);
   const std::vector<std::string> words = {
@@ -593,7 +596,8 @@ TEST_F(RunScriptTest, AFirstRunReportsTheWordsTheDictionaryRejects) {
       "Hello",    "HELLO",  "hello",  "Paris",    "paris",    "PARIS",      "NASA",    "Nasa",     "walked",
       "unhappiness", "don't", "don\u2019t", "Doesn't", "It\u2019s", "children's", "caf\u00e9", "na\u00efve",
       "Teh",      "recieve", "helo",  "dosen't",  "quokkaz", "colour", "getelementbyid", "kwargs",
-      "hELLO"};
+      "hELLO",    "GiST",   "2024",   "21st",     "11st",     "730920th",   "250ms",   "UTF8",     "Bj\u00f8rn",
+      "O'Reilly", "JSON's"};
   std::string text;
   for (const std::string &word : words) text += word + " ";
   const std::string page = file("first.html", "<!DOCTYPE html><html lang=\"en\"><head><title>Words</title></head>"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -468,11 +469,77 @@ TEST(SpellPreparedAnswers, TheBuildsAnswersAreTheDictionarys) {
   EXPECT_TRUE(dictionary->checkerOpened());
 }
 
-// The plain words that the build's answers for American English do not hold are answered as the dictionary answers
-// them: those it rejects (other spellings, identifiers, invented words, in their case forms) without loading it, like
-// the known words in their case forms that the answers hold; words outside the plain ones (hyphens, digits,
-// apostrophes, letters outside ASCII) and plain words that the answers hold in another case form load it.
-TEST(SpellPreparedAnswers, PlainWordsTheBuildsAnswersLeaveOutAreTheDictionarysRejections) {
+// The rule for words the prepared answers do not hold, over answers given here: numbers, numbered compounds cut to
+// their last digits, and the forms looked up for each pattern of capitals; what it leaves to the checker.
+TEST(SpellWordRule, AnswersWordsTheAnswersDoNotHoldOrLeavesThemToTheChecker) {
+  spell::WordRule rule;
+  rule.version = spell::wordRuleVersion;
+  rule.digitBound = 2;
+  rule.apostropheRead = true;
+  rule.tails = {"th", "st", "nd", "rd"};
+  const std::map<std::u16string, bool> held = {
+      {u"colour", true}, {u"d'Arc", true},  {u"12th", true}, {u"21st", false}, {u"don't", true},
+      {u"caf\u00e9", true}, {u"gist", true}, {u"21ST", true}};
+  std::vector<std::u16string> asked;
+  const auto heldAnswer = [&](std::u16string_view form) {
+    asked.emplace_back(form);
+    const auto at = held.find(std::u16string(form));
+    return at == held.end() ? -1 : at->second ? 1 : 0;
+  };
+  struct Case {
+    std::u16string word;
+    int answer;
+  };
+  const Case cases[] = {
+      {u"2024", 1},
+      {std::u16string(255, u'7'), 1},
+      {std::u16string(256, u'7'), -1},  // longer than any word the answers hold
+      {u"987612th", 1},                 // as "12th"
+      {u"5521st", 0},                   // as "21st"
+      {u"4521ST", 1},                   // as "21ST"
+      {u"4521sT", -1},                  // cut, but not held
+      {u"21st3", -1},                   // runs of endings only: a compound may hold them
+      {u"1st2nd", -1},
+      {u"250ms", 0},                    // "ms" ends no numbered stem
+      {u"0x10000", 0},
+      {u"4kB", 0},
+      {u"UTF8", 0},
+      {u"GiST", 0},                     // mixed capitals: only the word itself is looked up
+      {u"iPhone", 0},
+      {u"Colour", -1},                  // a capital first: "colour" is held
+      {u"COLOUR", -1},
+      {u"Kwargs", 0},
+      {u"D'ARC", -1},                   // capitals: also "d'Arc" and "D'Arc"
+      {u"don\u2019t", 1},               // read as "don't"
+      {u"CAF\u00c9", -1},               // Latin-1 letters take their other case
+      {u"na\u00efve", 0},
+      {u"\u0141ukasz", -1},             // outside Latin-1
+      {u"stra\u00dfe", -1},             // the sharp s has no capital of its own
+      {u"hello-world", -1},
+      {u"'tis", -1},
+  };
+  for (const Case &c : cases) EXPECT_EQ(spell::wordRuleAnswer(c.word, rule, heldAnswer), c.answer) << u16::toUtf8(c.word);
+
+  // Without the reading of U+2019 such a word is left to the checker; without a digit bound nothing is cut; without
+  // the rule's version nothing is answered.
+  spell::WordRule noApostrophe = rule, noBound = rule, noRule = rule;
+  noApostrophe.apostropheRead = false;
+  noBound.digitBound = 0;
+  noRule.version = 0;
+  EXPECT_EQ(spell::wordRuleAnswer(u"don\u2019t", noApostrophe, heldAnswer), -1);
+  EXPECT_EQ(spell::wordRuleAnswer(u"987612th", noBound, heldAnswer), -1);
+  asked.clear();
+  EXPECT_EQ(spell::wordRuleAnswer(u"2024", noRule, heldAnswer), -1);
+  EXPECT_EQ(spell::wordRuleAnswer(u"GiST", rule, heldAnswer), 0);
+  EXPECT_TRUE(asked.empty()) << "a word of mixed capitals needs no form looked up";
+}
+
+// The words that the build's answers for American English do not hold are answered as the dictionary answers them:
+// those the rule answers (other spellings, identifiers, invented words in their case forms, numbers, ordinals of any
+// length, units, Latin-1 letters, apostrophes of both kinds) without loading it, like the known words in their case
+// forms that the answers hold; words outside the rule (hyphens, letters outside Latin-1, runs of ordinal endings)
+// load it.
+TEST(SpellPreparedAnswers, WordsTheBuildsAnswersLeaveOutAreAnsweredAsTheDictionaryAnswers) {
   const std::u16string system = spell::systemDictionaryFolder;
   const std::string saved = u16::toUtf8(spell::savedAnswersFile(system, u"en_US"));
   std::unique_ptr<spell::Checker> plain = spell::Checker::open(u"en_US", u"");
@@ -481,7 +548,11 @@ TEST(SpellPreparedAnswers, PlainWordsTheBuildsAnswersLeaveOutAreTheDictionarysRe
       u"hello",     u"Hello",   u"HELLO",     u"Paris",   u"PARIS",   u"NASA",  u"McDonald", u"MCDONALD",
       u"iPod",      u"walked",  u"WALKED",    u"colour",  u"Colour",  u"COLOUR", u"centre",  u"organisation",
       u"getelementbyid",      u"kwargs",    u"Kwargs",  u"KWARGS",  u"wombatish", u"quokkaz", u"Teh",
-      u"iPhonez",   u"McDonaldz", u"a",       u"I",       u"Z"};
+      u"iPhonez",   u"McDonaldz", u"a",       u"I",       u"Z",       u"GiST",    u"LaTeX",   u"hELLO",
+      u"2024",      u"0",       u"1st",       u"21st",    u"11st",    u"12th",    u"112th",   u"730920th",
+      u"730921ST",  u"4th",     u"1th",       u"250ms",   u"0x10000", u"UTF8",    u"SHA256",  u"x86",
+      u"1990s",     u"don't",   u"don\u2019t", u"DON'T",  u"JSON's",  u"O'Reilly", u"superuser's", u"1's",
+      u"caf\u00e9", u"CAF\u00c9", u"Bj\u00f8rn", u"na\u00efve", u"colo\u00fcr"};
   std::remove(saved.c_str());
   {
     spell::DictionaryShelf shelf({system}, u"" BRD_BUILD_DATA_DIR);
@@ -489,11 +560,11 @@ TEST(SpellPreparedAnswers, PlainWordsTheBuildsAnswersLeaveOutAreTheDictionarysRe
     ASSERT_TRUE(dictionary);
     for (const std::u16string &word : withoutTheDictionary)
       EXPECT_EQ(dictionary->knows(word), plain->check(word)) << u16::toUtf8(word);
-    EXPECT_FALSE(dictionary->checkerOpened()) << "the build's answers do not take the plain word rule";
+    EXPECT_FALSE(dictionary->checkerOpened()) << "the build's answers do not record the rule";
   }
   const std::vector<std::u16string> withTheDictionary = {
-      u"hello-world", u"colour-blind", u"21st", u"x86", u"colour's", u"caf\u00e9", u"colo\u00fcr",
-      u"hELLO",       u"HeLLo",        u"pARIS", u"std::string", std::u16string(300, u'k')};
+      u"hello-world", u"colour-blind", u"1st2nd", u"21st3", u"\u0141ukasz", u"stra\u00dfe",
+      u"std::string", std::u16string(300, u'k')};
   for (const std::u16string &word : withTheDictionary) {
     std::remove(saved.c_str());
     spell::DictionaryShelf shelf({system}, u"" BRD_BUILD_DATA_DIR);
@@ -504,29 +575,44 @@ TEST(SpellPreparedAnswers, PlainWordsTheBuildsAnswersLeaveOutAreTheDictionarysRe
   std::remove(saved.c_str());
 }
 
-// Prepared answers take the plain word rule only when their file records the version of it that the reader knows:
-// a file written without it (as every file was before the rule) or with another version leaves a plain word it does
-// not hold to the dictionary.
-TEST(SpellPreparedAnswers, OnlyAFileRecordingTheRuleAnswersPlainWordsItDoesNotHold) {
+// Prepared answers take the rule only when their file records the version of it that the reader knows, with its
+// digit bound, its tails and its reading of U+2019: a file written without it or with another version leaves a word
+// it does not hold to the dictionary.
+TEST(SpellPreparedAnswers, OnlyAFileRecordingTheRuleAnswersWordsItDoesNotHold) {
   const std::u16string system = spell::systemDictionaryFolder;
   const std::string saved = u16::toUtf8(spell::savedAnswersFile(system, u"en_US"));
-  const std::string folder = testenv::freshDir("prepared-plain-rule");
+  const std::string folder = testenv::freshDir("prepared-word-rule");
   const std::u16string file = spell::preparedAnswersFile(u16::fromUtf8(folder), u"en_US");
   std::filesystem::create_directories(folder + "/spelling");
-  struct Case {
-    uint32_t rule;
-    bool rejectedWithoutTheDictionary;
-  };
-  for (const Case c : {Case{0, false}, Case{spell::plainWordRule, true}, Case{spell::plainWordRule + 1, false}}) {
-    ASSERT_TRUE(spell::writePreparedAnswers(spell::dictionarySources(u"en_US"), {{u"hello", true}, {u"Hello", true}},
-                                            file, c.rule));
+  for (const uint32_t version : {0u, spell::wordRuleVersion, spell::wordRuleVersion + 1}) {
+    spell::WordRule rule;
+    rule.version = version;
+    rule.digitBound = 2;
+    rule.apostropheRead = true;
+    rule.tails = {"th", "st", "nd", "rd"};
+    ASSERT_TRUE(spell::writePreparedAnswers(spell::dictionarySources(u"en_US"),
+                                            {{u"hello", true}, {u"Hello", true}, {u"12th", true}, {u"don't", true}},
+                                            file, rule));
     std::remove(saved.c_str());
     spell::DictionaryShelf shelf({system}, u16::fromUtf8(folder));
     const std::shared_ptr<spell::Dictionary> dictionary = shelf.find(u"en_US");
-    EXPECT_TRUE(dictionary->knows(u"hello")) << c.rule;
-    EXPECT_FALSE(dictionary->knows(u"colour")) << c.rule;
-    EXPECT_FALSE(dictionary->knows(u"Kwargs")) << c.rule;
-    EXPECT_EQ(dictionary->checkerOpened(), !c.rejectedWithoutTheDictionary) << c.rule;
+    EXPECT_TRUE(dictionary->knows(u"hello")) << version;
+    EXPECT_FALSE(dictionary->knows(u"colour")) << version;
+    EXPECT_FALSE(dictionary->knows(u"Kwargs")) << version;
+    EXPECT_TRUE(dictionary->knows(u"98712th")) << version;
+    EXPECT_TRUE(dictionary->knows(u"don\u2019t")) << version;
+    EXPECT_TRUE(dictionary->knows(u"2024")) << version;
+    EXPECT_EQ(dictionary->checkerOpened(), version != spell::wordRuleVersion) << version;
   }
+  // Tails that do not fit the file's room for them record no rule.
+  spell::WordRule crowded;
+  crowded.version = spell::wordRuleVersion;
+  crowded.tails = {std::string(40, 'a'), std::string(40, 'b')};
+  ASSERT_TRUE(spell::writePreparedAnswers(spell::dictionarySources(u"en_US"), {{u"hello", true}}, file, crowded));
+  std::remove(saved.c_str());
+  spell::DictionaryShelf shelf({system}, u16::fromUtf8(folder));
+  const std::shared_ptr<spell::Dictionary> dictionary = shelf.find(u"en_US");
+  EXPECT_FALSE(dictionary->knows(u"colour"));
+  EXPECT_TRUE(dictionary->checkerOpened());
   std::remove(saved.c_str());
 }
