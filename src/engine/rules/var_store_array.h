@@ -9,9 +9,10 @@
 //   element, a name is unique within its array and no two names share an element.
 // - `locations` (null unless the array was read with locations) keeps a source place per element, beside it.
 // - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
-//   cache of `names`, which stays the truth (dropNameIndex frees it, the next lookup makes it again). Names must therefore not be changed in place once added. The element
-//   direction is made by the first lookup that needs it: name i of an array named in its elements' order names
-//   element i, which keyOfElement reads from the names without it.
+//   cache of `names`, which stays the truth (dropNameIndex frees it, the next lookup makes it again). Names must
+//   therefore not be changed in place once added. The element direction is made by the first lookup that needs it:
+//   name i of an array named in its elements' order names element i, which keyOfElement reads from the names
+//   without it.
 // - Past a few elements the searches by element text keep a value index: the first position of each element text,
 //   case-sensitive and ignoring case, each over the positions 0 .. covered - 1. The first search of each kind makes
 //   its table, later ones take in the positions appended since, and every access that may change an element below covered (the
