@@ -306,24 +306,27 @@ int64_t StructureStore::findName(std::u16string_view name) const {
   return lastNameFound_;
 }
 
-void StructureStore::NumberIndex::insert(size_t hash, int64_t number) {
-  if (number < 0 || number >= int64_t{UINT32_MAX}) return;
-  if ((used + 1) * 2 > slots.size()) {
-    std::vector<Slot> grown(slots.empty() ? 64 : slots.size() * 2);
-    const size_t mask = grown.size() - 1;
-    for (const Slot &slot : slots) {
-      if (!slot.number) continue;
-      size_t at = slot.hash & mask;
-      while (grown[at].number) at = (at + 1) & mask;
-      grown[at] = slot;
-    }
-    slots = std::move(grown);
+void StructureStore::NumberIndex::place(size_t hash, uint32_t number) {
+  const size_t mask = numbers.size() - 1;
+  size_t at = hash & mask;
+  while (numbers[at]) at = (at + 1) & mask;
+  numbers[at] = number + 1;
+  tags[at] = tagOf(hash);
+}
+
+template <class HashOf> void StructureStore::NumberIndex::insert(size_t hash, int64_t number, HashOf hashOf) {
+  if (number < 0 || number >= int64_t{UINT32_MAX} || static_cast<size_t>(number) != used) return;
+  if ((used + 1) * 2 > numbers.size()) {
+    // The old tables go first: the numbers in them are 0 .. used - 1, whose hashes the records give.
+    const size_t size = numbers.empty() ? 64 : numbers.size() * 2;
+    std::vector<uint32_t>().swap(numbers);
+    std::vector<uint8_t>().swap(tags);
+    numbers.assign(size, 0);
+    tags.assign(size, 0);
+    for (size_t known = 0; known < used; ++known)
+      place(hashOf(static_cast<int64_t>(known)), static_cast<uint32_t>(known));
   }
-  const size_t mask = slots.size() - 1;
-  const auto bits = static_cast<uint32_t>(hash);
-  size_t at = bits & mask;
-  while (slots[at].number) at = (at + 1) & mask;
-  slots[at] = Slot{static_cast<uint32_t>(number + 1), bits};
+  place(hash, static_cast<uint32_t>(number));
   ++used;
 }
 
@@ -373,7 +376,8 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
-    nameIndex_.insert(hash, index);
+    nameIndex_.insert(hash, index,
+                      [&](int64_t known) { return nameHash(nameCounts_[static_cast<uint64_t>(known)].name.view()); });
     sortedNamesValid_ = false;
   } else if (spelt) {
     // Found ignoring case: spelt as the entry only when the units agree.
@@ -727,7 +731,9 @@ void StructureStore::addCustomElement(const StrStoreEx &name) {
     CustomElement &element = customElements->emplace_back();
     element.name = pooledName(name.view());
     element.useCount = 1;
-    customIndex_.insert(hashUnitWords(name.view()), index);
+    customIndex_.insert(hashUnitWords(name.view()), index, [&](int64_t known) {
+      return static_cast<size_t>(hashUnitWords((*customElements)[static_cast<uint64_t>(known)].name.view()));
+    });
   }
   if (firstCustomElement.line <= 0) name.getStartLocation(firstCustomElement);
 }

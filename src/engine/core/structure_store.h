@@ -458,27 +458,31 @@ private:
   // A copy of name in the pool, with its terminator.
   PooledName pooledName(std::u16string_view name);
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
-  // over slots of 8 bytes, the number plus 1 (0: free) and the low 32 bits of the name's hash, probed linearly and at
-  // most half full. The names are read from their records, so that an index costs 16 to 32 bytes a name.
+  // over a table of numbers (4 bytes, the number plus 1; 0: free) and a table of tags beside it (1 byte, the top 8
+  // bits of the name's hash), probed linearly from the hash's low bits and at most half full. A name is read from its
+  // record only where the tag agrees, and the index is made again from the records when it grows (the numbers are
+  // 0 .. used - 1, added in order), so that an index costs 10 to 20 bytes a name.
   struct NumberIndex {
-    struct Slot {
-      uint32_t number = 0; // plus 1; 0: a free slot
-      uint32_t hash = 0;
-    };
-    std::vector<Slot> slots; // a power of two in size, or empty before the first name
+    std::vector<uint32_t> numbers; // a power of two in size, or empty before the first name
+    std::vector<uint8_t> tags;     // of the slots of numbers
     size_t used = 0;
+    static uint8_t tagOf(size_t hash) { return static_cast<uint8_t>(static_cast<uint64_t>(hash) >> 56); }
     // The number whose name matches (hash: the hash of the name looked for; matches(number) compares the names), or
     // -1.
     template <class Matches> int64_t find(size_t hash, Matches matches) const {
-      if (slots.empty()) return -1;
-      const size_t mask = slots.size() - 1;
-      const auto bits = static_cast<uint32_t>(hash);
-      for (size_t at = bits & mask; slots[at].number; at = (at + 1) & mask)
-        if (slots[at].hash == bits && matches(int64_t{slots[at].number} - 1)) return int64_t{slots[at].number} - 1;
+      if (numbers.empty()) return -1;
+      const size_t mask = numbers.size() - 1;
+      const uint8_t tag = tagOf(hash);
+      for (size_t at = hash & mask; numbers[at]; at = (at + 1) & mask)
+        if (tags[at] == tag && matches(int64_t{numbers[at]} - 1)) return int64_t{numbers[at]} - 1;
       return -1;
     }
-    // Adds a number that is not in yet, its name's hash given (a number from 2^32 - 1 on is not indexed).
-    void insert(size_t hash, int64_t number);
+    // Adds the number used (the next one), its name's hash given; hashOf(number) gives the hash of a number's name
+    // when the index grows. A number from 2^32 - 1 on is not indexed.
+    template <class HashOf> void insert(size_t hash, int64_t number, HashOf hashOf);
+
+  private:
+    void place(size_t hash, uint32_t number);
   };
   static size_t nameHash(std::u16string_view name) { return NoCaseWordMap<TagNameCount>::hashOf(name); }
   NumberIndex nameIndex_; // the count entries by name, ignoring case (nameHash)

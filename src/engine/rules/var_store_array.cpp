@@ -326,6 +326,7 @@ Location &VarStoreArray::locationRecordAt(int64_t n) {
 
 const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
   if (!names) return nullptr;
+  if (!nameIndex && names->inarray >= nameIndexThreshold) buildNameIndex(); // dropped: made again
   if (nameIndex) {
     return nameIndex->findName(name);
   }
@@ -352,6 +353,7 @@ int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
 
 const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   if (!names) return nullptr;
+  if (!nameIndex && names->inarray >= nameIndexThreshold) buildNameIndex(); // dropped: made again
   if (nameIndex) {
     // Name n names element n when the names were given in the elements' order (each names one element).
     if (n >= 0 && static_cast<uint64_t>(n) < names->inarray && (*names)[static_cast<uint64_t>(n)]->index == n)
@@ -365,7 +367,9 @@ const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   return nullptr;
 }
 
-void VarStoreArray::buildNameIndex() {
+void VarStoreArray::dropNameIndex() { nameIndex.reset(); }
+
+void VarStoreArray::buildNameIndex() const {
   if (nameIndex || !names || names->inarray < nameIndexThreshold) return;
   nameIndex = std::make_unique<VarStoreNameIndex>();
   nameIndex->reserve(names->inarray);

@@ -9,9 +9,10 @@
 //   element, a name is unique within its array and no two names share an element.
 // - `locations` (null unless the array was read with locations) keeps a source place per element, beside it.
 // - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
-//   cache of `names`, which stays the truth. Names must therefore not be changed in place once added. The element
-//   direction is made by the first lookup that needs it: name i of an array named in its elements' order names
-//   element i, which keyOfElement reads from the names without it.
+//   cache of `names`, which stays the truth (dropNameIndex frees it, the next lookup makes it again). Names must
+//   therefore not be changed in place once added. The element direction is made by the first lookup that needs it:
+//   name i of an array named in its elements' order names element i, which keyOfElement reads from the names
+//   without it.
 // - Past a few elements the searches by element text keep a value index: the first position of each element text,
 //   case-sensitive and ignoring case, each over the positions 0 .. covered - 1. The first search of each kind makes
 //   its table, later ones take in the positions appended since, and every access that may change an element below covered (the
@@ -50,7 +51,8 @@ struct VarStoreArray {
   PointerArrayManagerT<VarStore> elements;                 // owning; slot n holds element n
   std::unique_ptr<PointerArrayManagerT<VarStoreKey>> names; // null until the first name
   int64_t size = 0;
-  std::unique_ptr<VarStoreNameIndex> nameIndex;            // null while there are few names
+  // Null while there are few names, and after dropNameIndex until the next lookup by name.
+  mutable std::unique_ptr<VarStoreNameIndex> nameIndex;
   // The places of the elements of an array read with locations (LocatedVarStore, var_store_json.h): slot n the
   // place of element n. Null while no element has a place; copied with the array; removing an element removes its
   // place.
@@ -96,6 +98,9 @@ struct VarStoreArray {
   int64_t findOrAddName(std::u16string_view name);
   // The key that names element n, or null.
   const VarStoreKey *keyOfElement(int64_t n) const;
+  // Frees the hash index of the names (up to 32 bytes a name); the next lookup by name or element makes it again.
+  // For an array whose names were looked up while it was filled and seldom afterwards.
+  void dropNameIndex();
 
 private:
   // An array of a copy whose elements are still to be copied from its source.
@@ -108,8 +113,8 @@ private:
   void copyLevel(const VarStoreArray &other, std::vector<PendingCopy> &pending);
   // Moves the payload of every element that is an array into pending (the element becomes undefined).
   void takeNestedArrays(std::vector<std::unique_ptr<VarStoreArray>> &pending);
-  // Builds the hash index from the names when there are enough of them.
-  void buildNameIndex();
+  // Builds the hash index from the names when there are enough of them and it is missing.
+  void buildNameIndex() const;
   // Drops the value index when it covers position n.
   void changing(int64_t n);
 };

@@ -1,5 +1,5 @@
-// The three policy checkers. Texts are read as views into the checker's trimmed copy of the policy; findings copy
-// the parts they quote. Names are looked up in sorted tables, repeated values through hashed sets.
+// The three policy checkers. Texts are read as views into the caller's policy text, trimmed; findings copy the parts
+// they quote. Names are looked up in sorted tables, repeated values through hashed sets.
 #include "engine/values/policy_checkers.h"
 
 #include <algorithm>
@@ -309,17 +309,17 @@ size_t firstForbidden(u16string_view value) { return value.find_first_of(u"'*,;"
 // The list step of Feature-Policy and Permissions-Policy: an empty text gives the warning; with mode bit 0 every
 // comma-separated piece is one policy (an empty one gives the error), without it the whole text is one.
 template <typename Policy>
-void checkPolicyList(PolicyFindings &findings, const StrStore &policy, int32_t mode, const char16_t *emptyWarning,
+void checkPolicyList(PolicyFindings &findings, u16string_view policy, int32_t mode, const char16_t *emptyWarning,
                      const char16_t *emptyPieceError, Policy checkPolicy) {
-  if (policy.isEmpty()) {
+  if (policy.empty()) {
     findings.addWarning(StrStore(emptyWarning));
     return;
   }
   if (!(mode & 1)) {
-    checkPolicy(policy.view());
+    checkPolicy(policy);
     return;
   }
-  splitAt(policy.view(), u',', [&](u16string_view rawPiece) {
+  splitAt(policy, u',', [&](u16string_view rawPiece) {
     const u16string_view piece = trimmed(rawPiece);
     if (piece.empty()) findings.addError(StrStore(emptyPieceError));
     else checkPolicy(piece);
@@ -388,15 +388,14 @@ bool PolicyFindings::finish(VarStore *details) {
 // --- Content-Security-Policy --------------------------------------------------------------------------------------
 
 CspPolicyChecker::CspPolicyChecker(VarStore *details_, const StrStore &text, int32_t mode_)
-    : details(details_), policy(text), mode(mode_) {
+    : details(details_), policy(trimmed(text.view())), mode(mode_) {
   setDetailsOf(details);
-  policy.trim();
   checkCspDirectives();
   valid = findings.finish(details);
 }
 
 void CspPolicyChecker::checkCspDirectives() {
-  if (policy.isEmpty()) {
+  if (policy.empty()) {
     findings.addWarning(StrStore(u"no directives found"));
     return;
   }
@@ -408,7 +407,7 @@ void CspPolicyChecker::checkCspDirectives() {
   }
   // Without a details value the names met are kept here instead.
   std::unordered_set<u16string_view> namesMet;
-  splitAt(policy.view(), u';', [&](u16string_view rawPiece) {
+  splitAt(policy, u';', [&](u16string_view rawPiece) {
     const u16string_view piece = trimmed(rawPiece);
     if (piece.empty()) return;
     size_t nameEnd = 0;
@@ -452,6 +451,8 @@ void CspPolicyChecker::checkCspDirectives() {
     checkCspValueCounts();
     checkCspDirectiveKeywords();
   });
+  // The set's name index served the search for repeated names; the set itself is read seldom after the check.
+  if (directiveSet) directiveSet->array->dropNameIndex();
 }
 
 void CspPolicyChecker::checkCspValueCharacters() {
@@ -554,9 +555,8 @@ void CspPolicyChecker::checkCspDirectiveKeywords() {
 // --- Feature-Policy -----------------------------------------------------------------------------------------------
 
 FeaturePolicyChecker::FeaturePolicyChecker(VarStore *details_, const StrStore &text, int32_t mode_)
-    : details(details_), policy(text), mode(mode_) {
+    : details(details_), policy(trimmed(text.view())), mode(mode_) {
   setDetailsOf(details);
-  policy.trim();
   checkFeaturePolicyList();
   valid = findings.finish(details);
 }
@@ -608,9 +608,8 @@ void FeaturePolicyChecker::checkFeaturePolicy(u16string_view policyText) {
 // --- Permissions-Policy -------------------------------------------------------------------------------------------
 
 PermissionsPolicyChecker::PermissionsPolicyChecker(VarStore *details_, const StrStore &text, int32_t mode_)
-    : details(details_), policy(text), mode(mode_) {
+    : details(details_), policy(trimmed(text.view())), mode(mode_) {
   setDetailsOf(details);
-  policy.trim();
   checkPermissionsPolicyList();
   valid = findings.finish(details);
 }

@@ -9,6 +9,8 @@
 // error, else 8); a CSP that is not empty also has "directiveset", one member per directive name met (named as
 // written, in the order met, each undefined), added before the others. Findings quote the policy text as written.
 // Repeated names and values are found through hashed sets, so a policy costs time in proportion to its length.
+// A checker runs whole in its constructor and reads the caller's text in place, so that text must not be held by the
+// details value (which is reset first).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,7 +52,7 @@ private:
   VarStore *details;                       // not owned
   std::u16string_view name;                // the directive name as written
   int directive = -1;                      // its row of the directive table, -1 for an unknown name
-  StrStore policy;                         // the trimmed text
+  std::u16string_view policy;              // the trimmed text, a view into the caller's
   PolicyFindings findings;
   std::u16string_view remainder;           // the text after the character that ended the name
   int32_t mode;
@@ -68,7 +70,7 @@ private:
   void checkFeaturePolicy(std::u16string_view policyText);
 
   VarStore *details;
-  StrStore policy;
+  std::u16string_view policy; // the trimmed text, a view into the caller's
   PolicyFindings findings;
   int32_t mode;
 };
@@ -86,7 +88,7 @@ private:
   void checkAllowList(std::u16string_view name, const std::vector<std::u16string_view> &values);
 
   VarStore *details;
-  StrStore policy;
+  std::u16string_view policy; // the trimmed text, a view into the caller's
   PolicyFindings findings;
   int32_t mode;
 };

@@ -254,6 +254,44 @@ TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(array.findName(nameOf(i)) != nullptr, i < 97) << i;
 }
 
+// A dropped name index leaves every lookup whole: the next lookup by name, by element, a new name or a removal makes
+// it again from the names, each time it was dropped.
+TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
+  VarStoreArray array;
+  for (int i = 0; i < 200; ++i) {
+    if (i % 5 == 2) array.elementAt(array.size); // unnamed
+    array.findOrAddName(nameOf(i));
+  }
+  const auto indexOf = [&](int i) {
+    const VarStoreKey *key = array.findName(nameOf(i));
+    return key ? key->index : -1;
+  };
+  const int64_t of150 = indexOf(150);
+  const int64_t size = array.size;
+  array.dropNameIndex();
+  EXPECT_EQ(indexOf(150), of150);
+  ASSERT_NE(array.nameIndex, nullptr);
+  for (int i = 0; i < 200; ++i) EXPECT_GE(indexOf(i), 0) << i;
+  EXPECT_EQ(array.findName(u"missing"), nullptr);
+
+  array.dropNameIndex();
+  const VarStoreKey *key = array.keyOfElement(of150);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->name.view(), nameOf(150));
+  EXPECT_NE(array.nameIndex, nullptr);
+
+  array.dropNameIndex();
+  EXPECT_EQ(array.findOrAddName(nameOf(150)), of150); // known: nothing added
+  EXPECT_EQ(array.findOrAddName(u"new"), size);
+  EXPECT_EQ(array.findName(u"new")->index, size);
+
+  array.dropNameIndex();
+  ASSERT_TRUE(array.removeLast());
+  EXPECT_EQ(array.findName(u"new"), nullptr);
+  EXPECT_EQ(indexOf(150), of150);
+  EXPECT_EQ(array.nameCount(), 200u);
+}
+
 TEST(VarStoreArray, ManyElementsAndPops) {
   VarStore v;
   for (int i = 0; i < 100000; ++i) v.arrayPushString(u"x");

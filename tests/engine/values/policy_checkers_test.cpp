@@ -118,6 +118,11 @@ TEST(CspPolicy, DirectivesAndTheirValues) {
        u"directive \"prefetch-src\" is obsolete/deprecated and may have limited or no support, directive "
        u"\"trusted-types\" is experimental and may have limited or no support",
        8},
+      // The text is read trimmed: the remainder quoted ends where the policy's white space begins.
+      {Policy::cspMeta, u"\t block-all-mixed-content  x \n",
+       u"directive \"block-all-mixed-content\" is obsolete/deprecated and may have limited or no support, directive "
+       u"\"block-all-mixed-content\" has the value \" x\" when the directive should be used without any values",
+       16},
   };
   checkCases(cases, std::size(cases));
 }
@@ -156,6 +161,19 @@ TEST(CspPolicy, DirectiveSetNamesEveryDirectiveOnce) {
   EXPECT_EQ(set->array->nameAt(0).name.view(), u"img-src");
   EXPECT_EQ(set->array->nameAt(1).name.view(), u"Img-Src");
   EXPECT_FALSE(checkCspPolicyValue(nullptr, StrStore(u"a; a"), 2)); // no details value: the answer alone
+
+  // A set of many names is searched by name after the check as during it.
+  std::u16string policy;
+  for (char16_t c = u'a'; c <= u'z'; ++c) policy += u"x-" + std::u16string(1, c) + u" a;";
+  VarStore many;
+  EXPECT_FALSE(checkCspPolicyValue(&many, StrStore(policy.c_str()), 2));
+  const VarStore *manySet = member(many, u"directiveset");
+  ASSERT_TRUE(manySet && manySet->isArray());
+  for (char16_t c = u'a'; c <= u'z'; ++c) {
+    const VarStoreKey *key = manySet->array->findName(u"x-" + std::u16string(1, c));
+    ASSERT_NE(key, nullptr) << static_cast<char>(c);
+    EXPECT_EQ(key->index, c - u'a');
+  }
 }
 
 TEST(FeaturePolicy, FeaturesAndAllowLists) {
