@@ -28,7 +28,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -449,35 +448,6 @@ std::vector<std::u16string> ruleDisagreements(const std::vector<std::u16string> 
   return found;
 }
 
-// ruleDisagreements over the whole sample, in a few parts side by side, each with a checker of its own (a checker
-// answers one question at a time); "" when the checker of a part cannot be opened.
-std::vector<std::u16string> ruleDisagreements(const std::vector<std::u16string> &samples,
-                                              const std::unordered_map<std::u16string, bool> &held,
-                                              const spell::WordRule &rule, const std::u16string &base) {
-  // The checkers are opened and closed one after the other: the spelling library's shared tables are made and freed
-  // as they are, without a lock.
-  const size_t parts = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-  std::vector<std::unique_ptr<spell::Checker>> checkers;
-  for (size_t part = 0; part < parts; ++part) checkers.push_back(spell::Checker::open(base, u""));
-  std::vector<std::vector<std::u16string>> found(parts);
-  std::vector<std::thread> threads;
-  for (size_t part = 0; part < parts; ++part)
-    threads.emplace_back([&, part] {
-      if (!checkers[part]) {
-        found[part] = {u""};
-        return;
-      }
-      found[part] = ruleDisagreements(samples, samples.size() * part / parts, samples.size() * (part + 1) / parts,
-                                      held, rule, *checkers[part]);
-    });
-  std::vector<std::u16string> all;
-  for (size_t part = 0; part < parts; ++part) {
-    threads[part].join();
-    all.insert(all.end(), found[part].begin(), found[part].end());
-  }
-  return all;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -533,9 +503,9 @@ int main(int argc, char **argv) {
   if (breaking.empty()) {
     std::vector<std::u16string> made = madeSamples(samples, rule);
     samples.insert(samples.end(), made.begin(), made.end());
-    for (const std::u16string &word : ruleDisagreements(samples, held, rule, base))
-      breaking += (breaking.empty() ? "the checker answers otherwise " : ", ") +
-                  (word.empty() ? std::string("(a checker that could not be opened)") : u16::toUtf8(word));
+    // One checker, one question at a time: the spelling library's checkers are not safe side by side, even apart.
+    for (const std::u16string &word : ruleDisagreements(samples, 0, samples.size(), held, rule, *checker))
+      breaking += (breaking.empty() ? "the checker answers otherwise " : ", ") + u16::toUtf8(word);
   }
   if (!breaking.empty()) {
     std::printf("spell_answers: %s: words the prepared answers do not hold are asked of the dictionary (%s)\n",
