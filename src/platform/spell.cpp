@@ -202,22 +202,24 @@ template <typename T> void append(std::string &bytes, T value) {
 }
 
 // The first bytes of a file of prepared answers; a change of its layout changes them.
-constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '2'};
-// The layout after the magic: the key (8 bytes), the number of slots (4, a power of two), the bytes of the records
-// (4), the number of words (4), four zero bytes, the rule (preparedRuleBytes: its version (4; 0: none), its digit
-// bound (1), 1 when it reads U+2019 as an apostrophe (1), two zero bytes and its tails, each followed by a zero byte,
-// in the rest, which zero bytes fill) and the hash of the header's bytes before it (8). Then the slots, 8 bytes each:
-// a word's answerHash (4) and where its record begins in the records (4; 0 marks a free slot: the records' first 8
-// bytes are no record's). Then the records, each at a multiple of 4: its check (4, recordCheck), its length in units
-// (1), its answer (1: 0 or 1), two zero bytes and its units (UTF-16). All in this machine's order.
+constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '3'};
+// The layout after the magic: the key (8 bytes), the number of slots (4, a power of two), the bytes of the long
+// words' units (4), the number of words (4), four zero bytes, the rule (preparedRuleBytes: its version (4; 0: none),
+// its digit bound (1), 1 when it reads U+2019 as an apostrophe (1), two zero bytes and its tails, each followed by a
+// zero byte, in the rest, which zero bytes fill) and the hash of the header's bytes before it (8). Then the slots,
+// preparedSlot bytes each: a word's check (4, recordCheck), its length in units (1; 0 marks a free slot), its answer
+// (1: 0 or 1), two zero bytes, then its units (UTF-16) when it has at most preparedSlotUnits of them, else where they
+// begin in the long words' units (4), with zero bytes after them. Then the long words' units. All in this machine's
+// order. A word is read with the slots around it, in one read when it fits in its slot.
 constexpr size_t preparedRuleBytes = 64;
 constexpr size_t preparedRuleTails = preparedRuleBytes - 8;
 constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + preparedRuleBytes + 8;
-constexpr size_t preparedSlot = 8;
-constexpr size_t preparedRecordHead = 8;
+constexpr size_t preparedSlot = 32;
+constexpr size_t preparedSlotHead = 8;
+constexpr size_t preparedSlotUnits = (preparedSlot - preparedSlotHead) / sizeof(char16_t);
 
-// The check of a prepared record: its word's hash and its answer mixed, so that a record whose answer or check was
-// damaged shows it when it is read.
+// The check of a prepared slot: its word's hash and its answer mixed, so that a slot whose answer was damaged shows it
+// when it is read (and one whose check was damaged holds no word that is looked for).
 uint32_t recordCheck(uint32_t hash, bool known) {
   uint32_t check = (hash ^ (known ? 0x5BD1E995u : 0x1B873593u)) * 0x9E3779B1u;
   return check ^ (check >> 15);
@@ -361,26 +363,31 @@ public:
 
   // The answer for the word of that hash: 1 known, 0 not known, -1 not held, -2 the file proved damaged.
   int answer(std::u16string_view word, uint32_t hash) const {
-    if (word.size() > preparedLongestWord) return -1;
+    if (word.empty() || word.size() > preparedLongestWord) return -1;
     char slots[slotsRead * preparedSlot];
-    char record[preparedRecordHead + preparedLongestWord * sizeof(char16_t)];
-    const size_t recordSize = preparedRecordHead + word.size() * sizeof(char16_t);
+    char16_t units[preparedLongestWord];
+    const uint32_t checks[2] = {recordCheck(hash, false), recordCheck(hash, true)};
+    const size_t bytes = word.size() * sizeof(char16_t);
     for (size_t probed = 0, at = hash & mask_; probed <= mask_;) {
       const size_t count = std::min(slotsRead, mask_ + 1 - at);
       if (!readAt(slotsAt_ + at * preparedSlot, slots, count * preparedSlot)) return -2;
       for (size_t i = 0; i < count && probed <= mask_; ++i, ++probed) {
-        const uint32_t offset = load<uint32_t>(slots + i * preparedSlot + 4);
-        if (offset == 0) return -1;
-        if (load<uint32_t>(slots + i * preparedSlot) != hash) continue;
-        if (offset % 4 != 0 || offset > recordBytes_ - preparedRecordHead) return -2;
-        const size_t length = std::min(recordSize, recordBytes_ - offset);
-        if (!readAt(recordsAt_ + offset, record, length)) return -2;
-        if (static_cast<unsigned char>(record[4]) != word.size() || length != recordSize ||
-            std::memcmp(record + preparedRecordHead, word.data(), word.size() * sizeof(char16_t)) != 0)
-          continue;
-        const unsigned char known = static_cast<unsigned char>(record[5]);
-        if (known > 1 || load<uint32_t>(record) != recordCheck(hash, known != 0)) return -2;
-        return known;
+        const char *slot = slots + i * preparedSlot;
+        const size_t length = static_cast<unsigned char>(slot[4]);
+        if (length == 0) return -1;
+        const uint32_t check = load<uint32_t>(slot);
+        if ((check != checks[0] && check != checks[1]) || length != word.size()) continue;
+        const unsigned char known = static_cast<unsigned char>(slot[5]);
+        if (known != (check == checks[1] ? 1 : 0)) return -2;
+        const char *text = slot + preparedSlotHead;
+        if (length > preparedSlotUnits) {
+          const uint32_t offset = load<uint32_t>(text);
+          if (offset % sizeof(char16_t) != 0 || offset > longBytes_ || bytes > longBytes_ - offset ||
+              !readAt(longAt_ + offset, reinterpret_cast<char *>(units), bytes))
+            return -2;
+          text = reinterpret_cast<const char *>(units);
+        }
+        if (std::memcmp(text, word.data(), bytes) == 0) return known;
       }
       at = (at + count) & mask_;
     }
@@ -441,21 +448,21 @@ private:
     check.add(header, preparedHeader - 8);
     if (load<uint64_t>(at) != key || load<uint64_t>(header + preparedHeader - 8) != check.value()) return false;
     const uint64_t slots = load<uint32_t>(at + 8);
-    recordBytes_ = load<uint32_t>(at + 12);
-    if (slots == 0 || (slots & (slots - 1)) != 0 || recordBytes_ < preparedRecordHead) return false;
-    if (static_cast<uint64_t>(status.st_size) != preparedHeader + slots * preparedSlot + recordBytes_) return false;
+    longBytes_ = load<uint32_t>(at + 12);
+    if (slots == 0 || (slots & (slots - 1)) != 0) return false;
+    if (static_cast<uint64_t>(status.st_size) != preparedHeader + slots * preparedSlot + longBytes_) return false;
     mask_ = static_cast<size_t>(slots - 1);
     readRule(at + 24);
     slotsAt_ = preparedHeader;
-    recordsAt_ = preparedHeader + static_cast<size_t>(slots) * preparedSlot;
+    longAt_ = preparedHeader + static_cast<size_t>(slots) * preparedSlot;
     return true;
   }
 
   int fd_;
   size_t slotsAt_ = 0;
-  size_t recordsAt_ = 0;
+  size_t longAt_ = 0;
   size_t mask_ = 0;
-  size_t recordBytes_ = 0;
+  size_t longBytes_ = 0;
   WordRule rule_;
 };
 
@@ -592,39 +599,49 @@ bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std:
   size_t slotCount = 16; // at most three quarters full
   while (slotCount * 3 < answers.size() * 4) slotCount *= 2;
   if (slotCount > UINT32_MAX) return false;
-  std::vector<std::pair<uint32_t, uint32_t>> slots(slotCount); // hash, record
-  std::string records(preparedRecordHead, '\0');
+  std::string slots(slotCount * preparedSlot, '\0'), longUnits;
   uint32_t count = 0;
   const size_t mask = slotCount - 1;
+  // The units of the word in a slot.
+  const auto wordOf = [&](const char *slot) {
+    const size_t length = static_cast<unsigned char>(slot[4]);
+    const char *text = slot + preparedSlotHead;
+    if (length > preparedSlotUnits) {
+      uint32_t offset;
+      std::memcpy(&offset, text, sizeof offset);
+      text = longUnits.data() + offset;
+    }
+    return std::u16string_view(reinterpret_cast<const char16_t *>(text), length);
+  };
   for (const PreparedAnswer &answer : answers) {
     const std::u16string &word = answer.word;
-    if (word.size() > preparedLongestWord) continue;
+    if (word.empty() || word.size() > preparedLongestWord) continue;
     const uint32_t hash = answerHash(word);
     size_t at = hash & mask;
     bool held = false;
-    for (; slots[at].second != 0; at = (at + 1) & mask) {
-      const char *record = records.data() + slots[at].second;
-      if (slots[at].first == hash && static_cast<unsigned char>(record[4]) == word.size() &&
-          std::memcmp(record + preparedRecordHead, word.data(), word.size() * sizeof(char16_t)) == 0) {
-        held = true;
-        break;
-      }
-    }
+    for (; slots[at * preparedSlot + 4] != 0 && !held; at = (at + 1) & mask)
+      held = wordOf(slots.data() + at * preparedSlot) == word;
     if (held) continue;
-    records.resize((records.size() + 3) & ~size_t(3), '\0');
-    if (records.size() + preparedRecordHead + word.size() * sizeof(char16_t) > UINT32_MAX) return false;
-    slots[at] = {hash, static_cast<uint32_t>(records.size())};
-    append<uint32_t>(records, recordCheck(hash, answer.known));
-    records.push_back(static_cast<char>(word.size()));
-    records.push_back(answer.known ? 1 : 0);
-    records.append(2, '\0');
-    records.append(reinterpret_cast<const char *>(word.data()), word.size() * sizeof(char16_t));
+    std::string slot;
+    append<uint32_t>(slot, recordCheck(hash, answer.known));
+    slot.push_back(static_cast<char>(word.size()));
+    slot.push_back(answer.known ? 1 : 0);
+    slot.append(2, '\0');
+    if (word.size() <= preparedSlotUnits) {
+      slot.append(reinterpret_cast<const char *>(word.data()), word.size() * sizeof(char16_t));
+    } else {
+      if (longUnits.size() + word.size() * sizeof(char16_t) > UINT32_MAX) return false;
+      append<uint32_t>(slot, static_cast<uint32_t>(longUnits.size()));
+      longUnits.append(reinterpret_cast<const char *>(word.data()), word.size() * sizeof(char16_t));
+    }
+    slot.resize(preparedSlot, '\0');
+    slots.replace(at * preparedSlot, preparedSlot, slot);
     ++count;
   }
   std::string bytes(preparedAnswersMagic, sizeof preparedAnswersMagic);
   append<uint64_t>(bytes, key);
   append<uint32_t>(bytes, static_cast<uint32_t>(slotCount));
-  append<uint32_t>(bytes, static_cast<uint32_t>(records.size()));
+  append<uint32_t>(bytes, static_cast<uint32_t>(longUnits.size()));
   append<uint32_t>(bytes, count);
   append<uint32_t>(bytes, 0);
   std::string ruleBytes(preparedRuleBytes, '\0');
@@ -647,11 +664,8 @@ bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std:
   KeyHash header;
   header.add(bytes.data(), bytes.size());
   append<uint64_t>(bytes, header.value());
-  for (const auto &[hash, record] : slots) {
-    append<uint32_t>(bytes, hash);
-    append<uint32_t>(bytes, record);
-  }
-  bytes += records;
+  bytes += slots;
+  bytes += longUnits;
   return fs::replaceFileContents(file, bytes);
 }
 
