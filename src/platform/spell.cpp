@@ -207,8 +207,8 @@ constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '3'
 // words' units (4), the number of words (4), four zero bytes, the rule (preparedRuleBytes: its version (4; 0: none),
 // its digit bound (1), 1 when it reads U+2019 as an apostrophe (1), two zero bytes and its tails, each followed by a
 // zero byte, in the rest, which zero bytes fill) and the hash of the header's bytes before it (8). Then the slots,
-// preparedSlot bytes each: a word's check (4, recordCheck), its length in units (1; 0 marks a free slot), its answer
-// (1: 0 or 1), two zero bytes, then its units (UTF-16) when it has at most preparedSlotUnits of them, else where they
+// preparedSlot bytes each: a word's check (4, recordCheck), its length in units (1; a zero check and length mark a
+// free slot), its answer (1: 0 or 1), two zero bytes, then its units (UTF-16) when it has at most preparedSlotUnits of them, else where they
 // begin in the long words' units (4), with zero bytes after them. Then the long words' units. All in this machine's
 // order. A word is read with the slots around it, in one read when it fits in its slot.
 constexpr size_t preparedRuleBytes = 64;
@@ -217,6 +217,12 @@ constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 
 constexpr size_t preparedSlot = 32;
 constexpr size_t preparedSlotHead = 8;
 constexpr size_t preparedSlotUnits = (preparedSlot - preparedSlotHead) / sizeof(char16_t);
+
+// Whether a prepared slot is free: its check and length are zero.
+bool freeSlot(const char *slot) {
+  static constexpr char zero[5] = {};
+  return std::memcmp(slot, zero, sizeof zero) == 0;
+}
 
 // The check of a prepared slot: its word's hash and its answer mixed, so that a slot whose answer was damaged shows it
 // when it is read (and one whose check was damaged holds no word that is looked for).
@@ -363,7 +369,7 @@ public:
 
   // The answer for the word of that hash: 1 known, 0 not known, -1 not held, -2 the file proved damaged.
   int answer(std::u16string_view word, uint32_t hash) const {
-    if (word.empty() || word.size() > preparedLongestWord) return -1;
+    if (word.size() > preparedLongestWord) return -1;
     char slots[slotsRead * preparedSlot];
     char16_t units[preparedLongestWord];
     const uint32_t checks[2] = {recordCheck(hash, false), recordCheck(hash, true)};
@@ -373,8 +379,8 @@ public:
       if (!readAt(slotsAt_ + at * preparedSlot, slots, count * preparedSlot)) return -2;
       for (size_t i = 0; i < count && probed <= mask_; ++i, ++probed) {
         const char *slot = slots + i * preparedSlot;
+        if (freeSlot(slot)) return -1;
         const size_t length = static_cast<unsigned char>(slot[4]);
-        if (length == 0) return -1;
         const uint32_t check = load<uint32_t>(slot);
         if ((check != checks[0] && check != checks[1]) || length != word.size()) continue;
         const unsigned char known = static_cast<unsigned char>(slot[5]);
@@ -615,15 +621,17 @@ bool writePreparedAnswers(const std::vector<std::u16string> &sources, const std:
   };
   for (const PreparedAnswer &answer : answers) {
     const std::u16string &word = answer.word;
-    if (word.empty() || word.size() > preparedLongestWord) continue;
+    if (word.size() > preparedLongestWord) continue;
     const uint32_t hash = answerHash(word);
+    const uint32_t check = recordCheck(hash, answer.known);
+    if (word.empty() && check == 0) continue; // it would mark a free slot
     size_t at = hash & mask;
     bool held = false;
-    for (; slots[at * preparedSlot + 4] != 0 && !held; at = (at + 1) & mask)
+    for (; !held && !freeSlot(slots.data() + at * preparedSlot); at = (at + 1) & mask)
       held = wordOf(slots.data() + at * preparedSlot) == word;
     if (held) continue;
     std::string slot;
-    append<uint32_t>(slot, recordCheck(hash, answer.known));
+    append<uint32_t>(slot, check);
     slot.push_back(static_cast<char>(word.size()));
     slot.push_back(answer.known ? 1 : 0);
     slot.append(2, '\0');

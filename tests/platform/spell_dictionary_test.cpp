@@ -362,6 +362,45 @@ TEST(SpellPreparedAnswers, AreGivenBeforeTheCheckerIsOpened) {
   EXPECT_FALSE(later->checkerOpened());
 }
 
+// Words of every length a prepared file holds are read back with their answers, among many others (so that words
+// share runs of slots): those short enough to sit in their slot and longer ones kept apart; a word that differs from
+// a held one only in its last unit is not held, and a long word whose kept units were damaged is no longer found.
+TEST(SpellPreparedAnswers, WordsOfEveryLengthAreReadBack) {
+  const std::string folder = testenv::freshDir("prepared-answers-lengths");
+  const std::string source = folder + "/words.dic", file = folder + "/cache/words.answers";
+  const std::string prepared = folder + "/words.prepared";
+  testenv::writeFile(source, "words\n");
+  std::vector<spell::PreparedAnswer> answers;
+  for (int i = 0; i < 5000; ++i) answers.push_back({u"w" + u16::fromUtf8(std::to_string(i)), true});
+  std::vector<std::u16string> words;
+  for (const size_t length : {size_t(1), size_t(11), size_t(12), size_t(13), size_t(40), size_t(255)}) {
+    std::u16string word(length, u'k');
+    word.back() = u'q';
+    words.push_back(word);
+    answers.push_back({word, false}); // the counting checker knows every word beginning with 'k'
+  }
+  ASSERT_TRUE(spell::writePreparedAnswers({u16::fromUtf8(source)}, answers, u16::fromUtf8(prepared)));
+  int opened = 0, asked = 0;
+  {
+    auto dictionary = savingDictionary(file, source, opened, asked, prepared);
+    for (const std::u16string &word : words) EXPECT_FALSE(dictionary->knows(word)) << word.size();
+    for (int i = 0; i < 5000; i += 499) EXPECT_TRUE(dictionary->knows(u"w" + u16::fromUtf8(std::to_string(i))));
+    EXPECT_EQ(opened, 0);
+    std::u16string other = words.back();
+    other.back() = u'k';
+    EXPECT_TRUE(dictionary->knows(other));
+    EXPECT_EQ(opened, 1);
+  }
+  // The long words' units come last in the file: the 255-unit word's are its last 510 bytes.
+  std::string bytes = testenv::readFile(prepared);
+  bytes[bytes.size() - 4] ^= 1;
+  testenv::writeFile(prepared, bytes);
+  std::remove(file.c_str());
+  auto damaged = savingDictionary(file, source, opened, asked, prepared);
+  EXPECT_TRUE(damaged->knows(words.back()));
+  EXPECT_TRUE(damaged->checkerOpened());
+}
+
 // Prepared answers for files that changed since (same size, other bytes) or that are damaged (in their header, cut
 // short, extended, a record's answer changed, another layout) are not given: the checker answers. The prepared
 // answers here are the opposite of the checker's, so that a dictionary that gave one shows it.
