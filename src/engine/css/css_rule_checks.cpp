@@ -78,7 +78,7 @@ void StyleChecker::checkDeclarationBlock() {
   if ((stylesarray.empty() && rules.empty()) || mustStop()) return;
   try {
     while (declarationsWalked < stylesarray.size()) {
-      StyleDeclaration &declaration = *stylesarray[declarationsWalked++];
+      StyleDeclaration &declaration = stylesarray[declarationsWalked++];
       if (declaration.block && !(declaration.block->wordA & StyleDeclarationBlock::DoneByWalker))
         checkSelectorListValidity(*declaration.block);
       // The value object lives while its value is checked; what the later checks read goes back to the record.

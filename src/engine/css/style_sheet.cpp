@@ -563,24 +563,15 @@ template <typename List> void reserveMore(List &list, size_t more) {
   if (wanted > list.capacity()) list.reserve(std::max(wanted, list.capacity() * 2));
 }
 
-// Room in the run's rule and declaration lists for a sheet text about to be parsed (a guess from the text, counted
-// once instead of growing the lists by copying): a rule for each '{' and an eighth more (some rules have no '{' of
-// their own), a declaration for each ';' and each '}' that does not close a
-// declaration a ';' already ended (";}" with only white space between: at most one declaration ends there).
+// Room in the run's rule list for a sheet text about to be parsed (a guess from the text, counted once instead of
+// growing the list by copying): a rule for each '{' and an eighth more (some rules have no '{' of their own). The
+// declarations need no such guess: their list grows in chunks (StyleRecordList).
 void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
   const std::u16string_view text = source.text();
-  size_t braces = 0, ends = 0;
-  bool afterSemicolon = false;
-  for (const char16_t ch : text) {
-    braces += ch == u'{';
-    ends += ch == u';' || (ch == u'}' && !afterSemicolon);
-    if (ch == u';') afterSemicolon = true;
-    else if (!isWhite(ch)) afterSemicolon = false;
-  }
-  // A rule takes at least two units ("{}"), a declaration four ("a:b;"): a text of bare braces or semicolons
-  // reserves no more than that.
+  size_t braces = 0;
+  for (const char16_t ch : text) braces += ch == u'{';
+  // A rule takes at least two units ("{}"): a text of bare braces reserves no more than that.
   reserveMore(checker.rules, std::min(braces + braces / 8, text.size() / 2 + 1));
-  reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
 }
 
 // The lines of the run's document with one space between them, each unit located where it stands in the document
@@ -680,8 +671,6 @@ void StyleSheetParser::checkCollectedDeclarations() {
   checker.checkDeclarationBlock();
   if (!run.limitsReached()) checker.checkRuleDescriptors();
 }
-
-StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() { return DeclarationPtr(new (modelArena) StyleDeclaration()); }
 
 void StyleChecker::markDeclaration(StyleDeclaration &declaration, uint32_t bits) {
   declaration.stateFlags |= bits;

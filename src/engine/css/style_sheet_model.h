@@ -30,8 +30,9 @@ class StyleSelectorComplex;
 // One declaration as the sheet parser read it (a rule's, a style attribute's, or one that a condition queued): its
 // name, the range of its value in the name's source and what the parser and the value's check learned of it. The
 // value object (StyleObject) is made from it only while its value is checked (StyleObject::loadDeclaration); the
-// rule-level checks after that read the record alone. Made in the checker's arena (StyleChecker::makeDeclaration).
-class StyleDeclaration : public StyleArenaObject {
+// rule-level checks after that read the record alone. Made in the checker's list of them (StyleChecker::stylesarray,
+// StyleChecker::makeDeclaration), which keeps it until the run ends.
+class StyleDeclaration {
 public:
   StyleDeclaration() = default;
   ~StyleDeclaration();
@@ -401,7 +402,7 @@ public:
   // selector and the list of nested rules (the declarations' room is the arena's).
   void shrinkToFit();
 
-  // The declarations of the block in source order (owned by the checker's stylesarray; their list's room is the
+  // The declarations of the block in source order (kept by the checker's stylesarray; their list's room is the
   // arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
   // (no_unique_address lets a member's tail padding be used).
   [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
@@ -467,8 +468,8 @@ private:
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
-static_assert(alignof(StyleDeclaration) <= StyleArenaObject::alignment);
-// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers.
+// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers (and
+// no pointer to it in the run's list of them: StyleRecordList).
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 40);
 
 // The rule a compound selector stands in (through its complex selector), or null.

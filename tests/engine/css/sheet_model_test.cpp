@@ -125,7 +125,7 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {
       {"color", 0, u"color", 0, 0, 0, true, false}, // queued by the style query
   };
   std::vector<const StyleDeclaration *> records;
-  for (const auto &record : checker().stylesarray) records.push_back(record.get());
+  for (size_t i = 0; i < checker().stylesarray.size(); ++i) records.push_back(&checker().stylesarray[i]);
   std::stable_partition(records.begin(), records.end(), [](const StyleDeclaration *d) { return !d->queuedDeclaration(); });
   ASSERT_EQ(records.size(), std::size(rows));
   values::CssPropertyId last = 0;
