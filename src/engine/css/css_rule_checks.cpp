@@ -33,7 +33,7 @@ bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
 // --- the per-rule index ----------------------------------------------------------------------------------------------
 
-void RuleNameIndex::build(std::span<StyleDeclaration *const> declarations) {
+void RuleNameIndex::build(const StyleArenaList<StyleDeclaration *> &declarations) {
   entries.clear();
   uint32_t order = 0;
   for (StyleDeclaration *declaration : declarations) {
@@ -325,7 +325,7 @@ bool declaresLargeText(const StyleDeclarationBlock &rule) {
 void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
   try {
     RuleNameIndex &index = ruleIndex;
-    index.build({rule.declarations.data(), rule.declarations.size()});
+    index.build(rule.declarations);
     if (index.entries.empty()) return;
     if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere()) {
       const Location colourWhere = rule.colourWhere();

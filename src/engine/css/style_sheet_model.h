@@ -402,8 +402,8 @@ public:
   // selector and the list of nested rules (the declarations' room is the arena's).
   void shrinkToFit();
 
-  // The declarations of the block in source order (kept by the checker's stylesarray; their list's room is the
-  // arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
+  // The declarations of the block in source order (kept by the checker's stylesarray; the list keeps the first
+  // and the count of records made one after another, other lists' room is the arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
   // (no_unique_address lets a member's tail padding be used).
   [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
   uint32_t wordA = 0;
