@@ -97,7 +97,7 @@ void StyleChecker::checkDeclarationBlock() {
     }
     // Checking selector lists may add rules: the walk goes on until the list stops growing.
     while (selectorRulesWalked < rules.size()) {
-      StyleDeclarationBlock &rule = *rules[selectorRulesWalked++];
+      StyleDeclarationBlock &rule = rules[selectorRulesWalked++];
       if (!(rule.wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(rule);
       if (mustStop()) return;
     }
@@ -105,7 +105,7 @@ void StyleChecker::checkDeclarationBlock() {
     descriptorChecksNeeded.reserve(rules.size());
     while (rulesCombined < rules.size()) {
       const size_t place = rulesCombined++;
-      StyleDeclarationBlock &rule = *rules[place];
+      StyleDeclarationBlock &rule = rules[place];
       if (descriptorChecksNeeded.size() == place) descriptorChecksNeeded.push_back(ruleNeedsDescriptorChecks(rule));
       checkRuleCombinations(rule);
       if (mustStop()) return;

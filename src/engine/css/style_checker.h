@@ -105,15 +105,15 @@ public:
   size_t findColorName(ColourList list, std::u16string_view text, uint32_t flags) const;
 
   // --- the run state -----------------------------------------------------------------------------------------------
-  // The room of the rule objects and their selectors (declared before rules: it outlives them).
+  // The room of the rules' selectors and lists (declared before rules and stylesarray: it outlives them).
   StyleArena modelArena;
   // Every declaration of the document in source order (the first pass appends, the second pass checks them once),
   // each record where it was made until the run ends: the rules' lists point to them.
   StyleRecordList<StyleDeclaration> stylesarray;
   // A new declaration record in stylesarray's next place; stylesarray.append() makes it the list's last.
   StyleDeclaration &makeDeclaration() { return stylesarray.prepare(); }
-  // The rule objects in creation order.
-  std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
+  // The rule objects in creation order, each where it was made until the run ends.
+  StyleRecordList<StyleDeclarationBlock> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;

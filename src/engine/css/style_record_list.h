@@ -52,6 +52,26 @@ public:
   const T &operator[](size_t index) const { return const_cast<StyleRecordList &>(*this)[index]; }
   T &back() { return (*this)[size_ - 1]; }
 
+  // The records in order.
+  class Iterator {
+  public:
+    T &operator*() const { return (*list_)[index_]; }
+    T *operator->() const { return &(*list_)[index_]; }
+    Iterator &operator++() {
+      ++index_;
+      return *this;
+    }
+    bool operator==(const Iterator &other) const { return index_ == other.index_; }
+
+  private:
+    friend class StyleRecordList;
+    Iterator(StyleRecordList *list, size_t index) : list_(list), index_(index) {}
+    StyleRecordList *list_;
+    size_t index_;
+  };
+  Iterator begin() { return Iterator(this, 0); }
+  Iterator end() { return Iterator(this, size_); }
+
 private:
   static constexpr size_t firstChunk = 32;
   static constexpr size_t maxChunk = firstChunk << 8; // 8192 records

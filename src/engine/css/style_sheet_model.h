@@ -8,8 +8,9 @@
 // compound selectors joined by combinators, and each compound into its type selector and its class, ID, attribute
 // and pseudo parts. Every text is a range of the style text's source (StyleToken), never a copy.
 //
-// A sheet makes a rule object and a few complex and compound selector objects for each rule: they are made in the
-// checker's arena (style_arena.h), not one heap block each.
+// A sheet makes a rule object and a few complex and compound selector objects for each rule: the selectors are made
+// in the checker's arena (style_arena.h), the rule objects and declaration records in its lists of them
+// (style_record_list.h), not one heap block each.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -326,8 +327,9 @@ public:
   void shrinkToFit();
 };
 
-// The rule object (a selector list with its declarations).
-class StyleDeclarationBlock : public StyleArenaObject {
+// The rule object (a selector list with its declarations), made in the checker's list of them
+// (StyleChecker::rules), which keeps it until the run ends.
+class StyleDeclarationBlock {
 public:
   // Bits of wordA.
   static constexpr uint32_t DoneByWalker = 0x01;
@@ -467,7 +469,6 @@ private:
 // The model's objects lie packed in the run's arena (see style_arena.h).
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
-static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
 // A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers (and
 // no pointer to it in the run's list of them: StyleRecordList).
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 40);

@@ -40,6 +40,9 @@ TEST(StyleRecordList, RecordsKeepTheirPlacesAndOrderAcrossChunks) {
         ASSERT_EQ(&list[i], places[i]);
         ASSERT_EQ(list[i].value, i);
       }
+      size_t next = 0;
+      for (const Counted &record : list) ASSERT_EQ(&record, places[next++]);
+      EXPECT_EQ(next, count);
       if (count > 0) EXPECT_EQ(&list.back(), places.back());
       EXPECT_EQ(Counted::alive, static_cast<int>(count));
     }
