@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "engine/css/style_arena.h"
+#include "engine/css/style_index_iterator.h"
 
 template <typename T> class StyleArenaArray {
   static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *) && alignof(T) <= alignof(T *);
@@ -108,23 +109,8 @@ public:
   // The room of a list whose pointers do not follow on, or null.
   const T *room() const { return listed() ? room_.items : nullptr; }
 
-  class Iterator {
-  public:
-    T operator*() const { return (*list_)[index_]; }
-    Iterator &operator++() {
-      ++index_;
-      return *this;
-    }
-    bool operator==(const Iterator &other) const { return index_ == other.index_; }
-
-  private:
-    friend class StyleArenaList;
-    Iterator(const StyleArenaList *list, size_t index) : list_(list), index_(index) {}
-    const StyleArenaList *list_;
-    size_t index_;
-  };
-  Iterator begin() const { return Iterator(this, 0); }
-  Iterator end() const { return Iterator(this, size()); }
+  StyleIndexIterator<const StyleArenaList> begin() const { return {this, 0}; }
+  StyleIndexIterator<const StyleArenaList> end() const { return {this, size()}; }
 
 private:
   static constexpr uint32_t listedBit = 0x80000000u; // of size_: the pointers lie in room_.items

@@ -14,6 +14,8 @@
 #include <new>
 #include <vector>
 
+#include "engine/css/style_index_iterator.h"
+
 template <typename T> class StyleRecordList {
 public:
   StyleRecordList() = default;
@@ -53,24 +55,8 @@ public:
   T &back() { return (*this)[size_ - 1]; }
 
   // The records in order.
-  class Iterator {
-  public:
-    T &operator*() const { return (*list_)[index_]; }
-    T *operator->() const { return &(*list_)[index_]; }
-    Iterator &operator++() {
-      ++index_;
-      return *this;
-    }
-    bool operator==(const Iterator &other) const { return index_ == other.index_; }
-
-  private:
-    friend class StyleRecordList;
-    Iterator(StyleRecordList *list, size_t index) : list_(list), index_(index) {}
-    StyleRecordList *list_;
-    size_t index_;
-  };
-  Iterator begin() { return Iterator(this, 0); }
-  Iterator end() { return Iterator(this, size_); }
+  StyleIndexIterator<StyleRecordList> begin() { return {this, 0}; }
+  StyleIndexIterator<StyleRecordList> end() { return {this, size_}; }
 
 private:
   static constexpr size_t firstChunk = 32;
