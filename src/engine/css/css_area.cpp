@@ -23,7 +23,7 @@ public:
 
   void compactStyleSheets(ValEngine &engine) override {
     if (!engine.styleChecker) return;
-    for (const auto &rule : engine.styleChecker->rules) rule->shrinkToFit();
+    for (StyleDeclarationBlock &rule : engine.styleChecker->rules) rule.shrinkToFit();
   }
 
   void checkStyleSheet(ValEngine &engine) override { styleCheckerOf(engine).parser.checkStyleSheet(); }

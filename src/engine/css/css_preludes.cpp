@@ -335,11 +335,11 @@ void StyleObject::queueNestedDeclaration(uint32_t nameStart, uint32_t nameEnd, u
   for (const StyleObject *o = this; o; o = o->parent)
     if (o->queuedDeclaration) return;
   if (checker->currentDeclaration && checker->currentDeclaration->queuedDeclaration()) return;
-  StyleChecker::DeclarationPtr declaration = checker->makeDeclaration();
-  declaration->setName(*source, nameStart, nameEnd);
-  declaration->setValue(valueStart, last->start() + last->rawLength());
-  declaration->markQueued();
-  checker->stylesarray.push_back(std::move(declaration));
+  StyleDeclaration &declaration = checker->makeDeclaration();
+  declaration.setName(*source, nameStart, nameEnd);
+  declaration.setValue(valueStart, last->start() + last->rawLength());
+  declaration.markQueued();
+  checker->stylesarray.append();
 }
 
 // --- @property syntax strings ----------------------------------------------------------------------------------------

@@ -33,7 +33,7 @@ bool isHackMark(char16_t c) { return c == u'*' || c == u'_' || c == u'#'; }
 
 // --- the per-rule index ----------------------------------------------------------------------------------------------
 
-void RuleNameIndex::build(std::span<StyleDeclaration *const> declarations) {
+void RuleNameIndex::build(const StyleArenaList<StyleDeclaration *> &declarations) {
   entries.clear();
   uint32_t order = 0;
   for (StyleDeclaration *declaration : declarations) {
@@ -78,7 +78,7 @@ void StyleChecker::checkDeclarationBlock() {
   if ((stylesarray.empty() && rules.empty()) || mustStop()) return;
   try {
     while (declarationsWalked < stylesarray.size()) {
-      StyleDeclaration &declaration = *stylesarray[declarationsWalked++];
+      StyleDeclaration &declaration = stylesarray[declarationsWalked++];
       if (declaration.block && !(declaration.block->wordA & StyleDeclarationBlock::DoneByWalker))
         checkSelectorListValidity(*declaration.block);
       // The value object lives while its value is checked; what the later checks read goes back to the record.
@@ -97,7 +97,7 @@ void StyleChecker::checkDeclarationBlock() {
     }
     // Checking selector lists may add rules: the walk goes on until the list stops growing.
     while (selectorRulesWalked < rules.size()) {
-      StyleDeclarationBlock &rule = *rules[selectorRulesWalked++];
+      StyleDeclarationBlock &rule = rules[selectorRulesWalked++];
       if (!(rule.wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(rule);
       if (mustStop()) return;
     }
@@ -105,7 +105,7 @@ void StyleChecker::checkDeclarationBlock() {
     descriptorChecksNeeded.reserve(rules.size());
     while (rulesCombined < rules.size()) {
       const size_t place = rulesCombined++;
-      StyleDeclarationBlock &rule = *rules[place];
+      StyleDeclarationBlock &rule = rules[place];
       if (descriptorChecksNeeded.size() == place) descriptorChecksNeeded.push_back(ruleNeedsDescriptorChecks(rule));
       checkRuleCombinations(rule);
       if (mustStop()) return;
@@ -325,7 +325,7 @@ bool declaresLargeText(const StyleDeclarationBlock &rule) {
 void StyleChecker::checkRuleCombinations(StyleDeclarationBlock &rule) {
   try {
     RuleNameIndex &index = ruleIndex;
-    index.build({rule.declarations.data(), rule.declarations.size()});
+    index.build(rule.declarations);
     if (index.entries.empty()) return;
     if (rule.foregroundColour >= 0 && rule.backgroundColour >= 0 && rule.hasColourWhere()) {
       const Location colourWhere = rule.colourWhere();

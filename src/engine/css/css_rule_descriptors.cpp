@@ -89,7 +89,7 @@ void StyleChecker::checkRuleDescriptors() {
     const size_t place = rulesDescriptorChecked++;
     if (limitsReached()) return;
     if (place < descriptorChecksNeeded.size() && !descriptorChecksNeeded[place]) continue;
-    StyleDeclarationBlock &rule = *rules[place];
+    StyleDeclarationBlock &rule = rules[place];
     if (!rule.declarations.empty()) {
       checkDuplicateDeclarations(rule);
       if (rule.kind == 20) checkFontFaceDescriptors(rule);

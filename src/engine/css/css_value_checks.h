@@ -6,9 +6,9 @@
 // A checker answers true with the cursor after what it accepted, or false with the cursor where it found it, and
 // sends nothing while its StyleObject is quiet (contextFlags & StyleObject::Quiet).
 #include <cstdint>
-#include <span>
 #include <vector>
 
+#include "engine/css/style_arena_array.h"
 #include "engine/css/style_object.h"
 #include "engine/css/style_token.h"
 
@@ -76,7 +76,8 @@ struct RuleNameIndex {
   };
   std::vector<Entry> entries; // by id, then by order
 
-  void build(std::span<StyleDeclaration *const> declarations);
+  // From a rule's declarations.
+  void build(const StyleArenaList<StyleDeclaration *> &declarations);
   // The first declaration of the property (in source order), or null.
   const Entry *find(int32_t id) const;
   const Entry *findWithoutHack(int32_t id) const;

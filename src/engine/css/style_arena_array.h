@@ -6,6 +6,7 @@
 // room of the array's address instead, taking nothing from the arena. It reads like a vector (begin, end, size,
 // operator[], front, back); the parser gathers the items in a scratch list first and moves them in with assign.
 // A list never moves (it cannot be copied or moved), so the one item kept in it stays where it is.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <type_traits>
 
 #include "engine/css/style_arena.h"
+#include "engine/css/style_index_iterator.h"
 
 template <typename T> class StyleArenaArray {
   static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *) && alignof(T) <= alignof(T *);
@@ -65,59 +67,80 @@ private:
   uint32_t size_ = 0;
 };
 
-// StyleArenaList: a list of the sheet model that grows while its owner is parsed (the declarations of a rule): its
-// items lie in room cut from the run's arena, the room doubling when full (the room left behind is recycled for the
-// next list that needs room of its size: StyleArena::recycle), so a rule needs no heap block for them however many
-// it has. A list of one item no larger than a pointer (a rule of one declaration) keeps it in the room of the
-// array's address, as StyleArenaArray does. For items that are copied as bytes (pointers).
+// StyleArenaList: a list of pointers of the sheet model that grows while its owner is parsed (the declarations of a
+// rule, records of a StyleRecordList). Pointers to records that lie one after another in memory, each added after the
+// one before (a rule's declarations as the parser makes them), are kept as the first and their count, taking no room;
+// once an added pointer does not follow on from the last (declarations around a nested rule), the list keeps its
+// pointers in room cut from the run's arena, the room doubling when full (the room left behind is recycled for the
+// next list that needs room of its size: StyleArena::recycle), so a rule needs no heap block for them however many it
+// has.
 template <typename T> class StyleArenaList {
-  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-  static_assert(alignof(T) <= alignof(void *));
-  static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *);
+  static_assert(std::is_pointer_v<T>);
+  using Record = std::remove_pointer_t<T>;
 
 public:
   StyleArenaList() = default;
   StyleArenaList(const StyleArenaList &) = delete;
   StyleArenaList &operator=(const StyleArenaList &) = delete;
 
-  void push_back(StyleArena &arena, const T &item) {
-    if (keepsOneInPlace && size_ == 0) {
-      std::memcpy(static_cast<void *>(room_.one), static_cast<const void *>(&item), sizeof(T));
+  void push_back(StyleArena &arena, T item) {
+    const uint32_t count = size_ & countMask;
+    if (count == 0) {
+      room_.first = item;
       size_ = 1;
       return;
     }
-    if ((size_ & (size_ - 1)) == 0) grow(arena); // full: none yet, or a power of two
-    room_.items[size_++] = item;
+    if (!listed()) {
+      if (item == following(count)) {
+        ++size_;
+        return;
+      }
+      spread(arena, count);
+    } else if ((count & (count - 1)) == 0) {
+      grow(arena, count); // full: the room holds a power of two
+    }
+    room_.items[count] = item;
+    ++size_;
   }
 
-  T *begin() { return data(); }
-  T *end() { return data() + size_; }
-  const T *begin() const { return data(); }
-  const T *end() const { return data() + size_; }
-  T *data() { return inPlace() ? std::launder(reinterpret_cast<T *>(room_.one)) : room_.items; }
-  const T *data() const { return inPlace() ? std::launder(reinterpret_cast<const T *>(room_.one)) : room_.items; }
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  T &operator[](size_t index) { return data()[index]; }
-  const T &operator[](size_t index) const { return data()[index]; }
+  size_t size() const { return size_ & countMask; }
+  bool empty() const { return size() == 0; }
+  T operator[](size_t index) const { return listed() ? room_.items[index] : following(index); }
+  // The room of a list whose pointers do not follow on, or null.
+  const T *room() const { return listed() ? room_.items : nullptr; }
+
+  StyleIndexIterator<const StyleArenaList> begin() const { return {this, 0}; }
+  StyleIndexIterator<const StyleArenaList> end() const { return {this, size()}; }
 
 private:
-  bool inPlace() const { return keepsOneInPlace && size_ == 1; }
-  // The room holds the size rounded up to a power of two (it doubles from one item when full; a list that keeps
-  // its first item in place moves it into room of two).
-  void grow(StyleArena &arena) {
-    const uint32_t grown = size_ == 0 ? 1 : size_ * 2;
-    T *room = static_cast<T *>(arena.allocateRecycled(sizeof(T) * grown));
-    if (size_ != 0) std::memcpy(static_cast<void *>(room), static_cast<const void *>(data()), sizeof(T) * size_);
-    if (!inPlace() && room_.items) arena.recycle(room_.items, sizeof(T) * size_);
+  static constexpr uint32_t listedBit = 0x80000000u; // of size_: the pointers lie in room_.items
+  static constexpr uint32_t countMask = ~listedBit;
+  bool listed() const { return (size_ & listedBit) != 0; }
+  // The pointer to the index-th record from the first (the records lie one after another).
+  T following(size_t index) const {
+    return reinterpret_cast<T>(reinterpret_cast<uintptr_t>(room_.first) + index * sizeof(Record));
+  }
+  // The list of count records that follow on from the first moves into room for one more: the size rounded up to a
+  // power of two, as grow keeps it.
+  void spread(StyleArena &arena, uint32_t count) {
+    const uint32_t room = std::bit_ceil(count + 1);
+    T *items = static_cast<T *>(arena.allocateRecycled(sizeof(T) * room));
+    for (uint32_t i = 0; i < count; ++i) items[i] = following(i);
+    room_.items = items;
+    size_ |= listedBit;
+  }
+  void grow(StyleArena &arena, uint32_t count) {
+    T *room = static_cast<T *>(arena.allocateRecycled(sizeof(T) * count * 2));
+    std::memcpy(static_cast<void *>(room), static_cast<const void *>(room_.items), sizeof(T) * count);
+    arena.recycle(room_.items, sizeof(T) * count);
     room_.items = room;
   }
 
-  // The array's address, or (a list of one small item) the item itself.
+  // The first record's address (the records follow on from it), or the room of the pointers.
   union Room {
     constexpr Room() : items(nullptr) {}
+    T first;
     T *items;
-    alignas(T) std::byte one[sizeof(T *)];
   };
   Room room_;
   uint32_t size_ = 0;

@@ -30,6 +30,7 @@
 #include "engine/css/style_arena.h"
 #include "engine/css/style_lexer.h"
 #include "engine/css/style_object.h"
+#include "engine/css/style_record_list.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/css/style_sheet_parser.h"
 #include "engine/css/style_text.h"
@@ -104,17 +105,15 @@ public:
   size_t findColorName(ColourList list, std::u16string_view text, uint32_t flags) const;
 
   // --- the run state -----------------------------------------------------------------------------------------------
-  // The room of the rule objects, their selectors and their declarations (declared before rules and stylesarray:
-  // it outlives them).
+  // The room of the rules' selectors and lists (declared before rules and stylesarray: it outlives them).
   StyleArena modelArena;
-  // A declaration record of stylesarray (its room stays with modelArena).
-  using DeclarationPtr = std::unique_ptr<StyleDeclaration>;
-  // A declaration record made in modelArena, next to the rule objects the first pass makes with it.
-  DeclarationPtr makeDeclaration();
-  // Every declaration of the document in source order (the first pass appends, the second pass checks them once).
-  std::vector<DeclarationPtr> stylesarray;
-  // The rule objects in creation order.
-  std::vector<std::unique_ptr<StyleDeclarationBlock>> rules;
+  // Every declaration of the document in source order (the first pass appends, the second pass checks them once),
+  // each record where it was made until the run ends: the rules' lists point to them.
+  StyleRecordList<StyleDeclaration> stylesarray;
+  // A new declaration record in stylesarray's next place; stylesarray.append() makes it the list's last.
+  StyleDeclaration &makeDeclaration() { return stylesarray.prepare(); }
+  // The rule objects in creation order, each where it was made until the run ends.
+  StyleRecordList<StyleDeclarationBlock> rules;
   // The sources of the texts under check this run (a style element's or attribute's text lives while its
   // declarations wait for the second pass).
   std::vector<std::unique_ptr<StyleSource>> sources;

@@ -506,7 +506,7 @@ void StyleSheetParser::DeclarationScanner::checkNestedAtRule(uint32_t at) {
 
 void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t nameEnd, bool nameEndSet, uint32_t colon,
                                                  uint32_t valueStart, uint32_t valueEnd, uint32_t importantFlags) {
-  StyleChecker::DeclarationPtr object = p.checker.makeDeclaration();
+  StyleDeclaration *object = &p.checker.makeDeclaration();
   // The name: up to the first comment or the colon, white space trimmed; a hack prefix ('#', '*', '_') in front
   // of a known property name is taken off.
   uint32_t last = trimEnd(text, itemStart, nameEndSet ? nameEnd : colon);
@@ -533,9 +533,8 @@ void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t na
   object->stateFlags |= importantFlags;
   if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);
   object->block = a.rule;
-  StyleDeclaration *added = object.get();
-  p.checker.stylesarray.push_back(std::move(object));
-  if (a.rule) a.rule->declarations.push_back(p.checker.modelArena, added);
+  p.checker.stylesarray.append();
+  if (a.rule) a.rule->declarations.push_back(p.checker.modelArena, object);
 }
 
 void StyleSheetParser::parseDeclaration(StyleParseArgs &a, bool &done) { DeclarationScanner(*this, a).scan(done); }

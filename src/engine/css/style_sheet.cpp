@@ -556,33 +556,6 @@ void StyleSheetParser::BlockParser::reportMissingLeftBrace(Location where, uint3
 
 namespace {
 
-// Makes room in a run list for about more further entries; the room at least doubles, so that many small sheets
-// in one document keep the list's growth amortized.
-template <typename List> void reserveMore(List &list, size_t more) {
-  const size_t wanted = list.size() + more;
-  if (wanted > list.capacity()) list.reserve(std::max(wanted, list.capacity() * 2));
-}
-
-// Room in the run's rule and declaration lists for a sheet text about to be parsed (a guess from the text, counted
-// once instead of growing the lists by copying): a rule for each '{' and an eighth more (some rules have no '{' of
-// their own), a declaration for each ';' and each '}' that does not close a
-// declaration a ';' already ended (";}" with only white space between: at most one declaration ends there).
-void reserveForSheet(StyleChecker &checker, const StyleSource &source) {
-  const std::u16string_view text = source.text();
-  size_t braces = 0, ends = 0;
-  bool afterSemicolon = false;
-  for (const char16_t ch : text) {
-    braces += ch == u'{';
-    ends += ch == u';' || (ch == u'}' && !afterSemicolon);
-    if (ch == u';') afterSemicolon = true;
-    else if (!isWhite(ch)) afterSemicolon = false;
-  }
-  // A rule takes at least two units ("{}"), a declaration four ("a:b;"): a text of bare braces or semicolons
-  // reserves no more than that.
-  reserveMore(checker.rules, std::min(braces + braces / 8, text.size() / 2 + 1));
-  reserveMore(checker.stylesarray, std::min(ends, text.size() / 4 + 1));
-}
-
 // The lines of the run's document with one space between them, each unit located where it stands in the document
 // (the sheet keeps a copy with the start of each line).
 StyleSource documentSheetText(const CssRunContext &run) {
@@ -595,7 +568,6 @@ StyleSource documentSheetText(const CssRunContext &run) {
 void parseSheetText(StyleSheetParser &parser, StyleChecker &checker, StyleSource sheet, uint32_t flags,
                     uint32_t inheritedFlags) {
   checker.sources.push_back(std::make_unique<StyleSource>(std::move(sheet)));
-  reserveForSheet(checker, *checker.sources.back());
   StyleText text(*checker.sources.back());
   StyleParseArgs a;
   a.checker = &checker;
@@ -681,8 +653,6 @@ void StyleSheetParser::checkCollectedDeclarations() {
   if (!run.limitsReached()) checker.checkRuleDescriptors();
 }
 
-StyleChecker::DeclarationPtr StyleChecker::makeDeclaration() { return DeclarationPtr(new (modelArena) StyleDeclaration()); }
-
 void StyleChecker::markDeclaration(StyleDeclaration &declaration, uint32_t bits) {
   declaration.stateFlags |= bits;
   if (currentObject && currentDeclaration == &declaration) currentObject->stateFlags |= bits;
@@ -694,7 +664,7 @@ StyleDeclarationBlock *StyleSheetParser::createAttributeRule(uint32_t requestFla
 
 StyleDeclarationBlock *StyleSheetParser::addSelectorList(StyleParseArgs *a, StyleDeclarationBlock *outerContext,
                                                          const StyleText *selectorText, uint32_t requestFlags) {
-  std::unique_ptr<StyleDeclarationBlock> list(new (checker.modelArena) StyleDeclarationBlock());
+  StyleDeclarationBlock *list = &checker.rules.prepare();
   list->setRequestFlags(requestFlags);
   if (outerContext) list->setOuterContext(outerContext);
   if (selectorText) {
@@ -707,10 +677,9 @@ StyleDeclarationBlock *StyleSheetParser::addSelectorList(StyleParseArgs *a, Styl
     if ((a->inheritedFlags & 1) && (run.docTypeFlags() & 0x1000000) != 0)
       list->wordB |= StyleDeclarationBlock::AmpRuntime;
   }
-  StyleDeclarationBlock *rule = list.get();
-  checker.rules.push_back(std::move(list));
-  if (rule->hasSelectorText) parseSelectorList(*rule);
-  return rule;
+  checker.rules.append();
+  if (list->hasSelectorText) parseSelectorList(*list);
+  return list;
 }
 
 uint32_t StyleSheetParser::skipSpaceAndComments(const StyleText &text, uint32_t index) {

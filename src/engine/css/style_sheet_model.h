@@ -8,8 +8,9 @@
 // compound selectors joined by combinators, and each compound into its type selector and its class, ID, attribute
 // and pseudo parts. Every text is a range of the style text's source (StyleToken), never a copy.
 //
-// A sheet makes a rule object and a few complex and compound selector objects for each rule: they are made in the
-// checker's arena (style_arena.h), not one heap block each.
+// A sheet makes a rule object and a few complex and compound selector objects for each rule: the selectors are made
+// in the checker's arena (style_arena.h), the rule objects and declaration records in its lists of them
+// (style_record_list.h), not one heap block each.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,8 +31,9 @@ class StyleSelectorComplex;
 // One declaration as the sheet parser read it (a rule's, a style attribute's, or one that a condition queued): its
 // name, the range of its value in the name's source and what the parser and the value's check learned of it. The
 // value object (StyleObject) is made from it only while its value is checked (StyleObject::loadDeclaration); the
-// rule-level checks after that read the record alone. Made in the checker's arena (StyleChecker::makeDeclaration).
-class StyleDeclaration : public StyleArenaObject {
+// rule-level checks after that read the record alone. Made in the checker's list of them (StyleChecker::stylesarray,
+// StyleChecker::makeDeclaration), which keeps it until the run ends.
+class StyleDeclaration {
 public:
   StyleDeclaration() = default;
   ~StyleDeclaration();
@@ -325,8 +327,9 @@ public:
   void shrinkToFit();
 };
 
-// The rule object (a selector list with its declarations).
-class StyleDeclarationBlock : public StyleArenaObject {
+// The rule object (a selector list with its declarations), made in the checker's list of them
+// (StyleChecker::rules), which keeps it until the run ends.
+class StyleDeclarationBlock {
 public:
   // Bits of wordA.
   static constexpr uint32_t DoneByWalker = 0x01;
@@ -401,8 +404,8 @@ public:
   // selector and the list of nested rules (the declarations' room is the arena's).
   void shrinkToFit();
 
-  // The declarations of the block in source order (owned by the checker's stylesarray; their list's room is the
-  // arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
+  // The declarations of the block in source order (kept by the checker's stylesarray; the list keeps the first
+  // and the count of records made one after another, other lists' room is the arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
   // (no_unique_address lets a member's tail padding be used).
   [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
   uint32_t wordA = 0;
@@ -466,9 +469,8 @@ private:
 // The model's objects lie packed in the run's arena (see style_arena.h).
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
-static_assert(alignof(StyleDeclarationBlock) <= StyleArenaObject::alignment);
-static_assert(alignof(StyleDeclaration) <= StyleArenaObject::alignment);
-// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers.
+// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers (and
+// no pointer to it in the run's list of them: StyleRecordList).
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 40);
 
 // The rule a compound selector stands in (through its complex selector), or null.

@@ -213,7 +213,7 @@ void StyleChecker::addVarFunctionNote(StyleObject &value, const StyleToken &toke
 void StyleChecker::indexSelectorNames() {
   if (selectorNamesIndexed == rules.size()) return;
   for (size_t r = selectorNamesIndexed; r < rules.size(); ++r) {
-    for (const auto &complex : rules[r]->complexSelectors) {
+    for (const auto &complex : rules[r].complexSelectors) {
       for (const auto &compound : complex->compounds) {
         for (const StyleSelectorPart &part : compound->classes())
           classSelectorIndex.emplace(compound->partText(part), SelectorPartAt{compound.get(), &part});

@@ -26,7 +26,7 @@ protected:
     const size_t before = checker().rules.size();
     checker().parser.parseStyleElement(text, 0);
     EXPECT_GT(checker().rules.size(), before);
-    StyleDeclarationBlock &rule = *checker().rules[before];
+    StyleDeclarationBlock &rule = checker().rules[before];
     EXPECT_FALSE(rule.declarations.empty());
     objects.push_back(std::make_unique<StyleObject>(&engine));
     StyleObject &object = *objects.back();

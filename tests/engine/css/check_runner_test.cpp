@@ -397,11 +397,11 @@ TEST_F(CheckRunner, TheSecondPassChecksEachDeclarationOnce) {
     document += text;
     c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(document)));
     const StyleSource &source = *c.sources.back();
-    StyleChecker::DeclarationPtr object = c.makeDeclaration();
-    object->setName(source, line, line + static_cast<uint32_t>(name.size()));
-    object->setValue(line + static_cast<uint32_t>(name.size()) + 2, source.size());
-    object->setContext(1, false);
-    c.stylesarray.push_back(std::move(object));
+    StyleDeclaration &object = c.makeDeclaration();
+    object.setName(source, line, line + static_cast<uint32_t>(name.size()));
+    object.setValue(line + static_cast<uint32_t>(name.size()) + 2, source.size());
+    object.setContext(1, false);
+    c.stylesarray.append();
   };
   add(u"foo", u"1", 0);
   c.checkDeclarationBlock();
@@ -477,10 +477,10 @@ namespace {
 TEST_F(CheckRunner, TheSecondPassEndsAtTheWarningLimit) {
   StyleChecker &c = checker();
   c.sources.push_back(std::make_unique<StyleSource>(StyleSource::ofDocument(u"foo: 1")));
-  StyleChecker::DeclarationPtr object = c.makeDeclaration();
-  object->setName(*c.sources.back(), 0, 3);
-  object->setValue(5, 6);
-  c.stylesarray.push_back(std::move(object));
+  StyleDeclaration &object = c.makeDeclaration();
+  object.setName(*c.sources.back(), 0, 3);
+  object.setValue(5, 6);
+  c.stylesarray.append();
   store->warningLimitReached = 1;
   c.checkDeclarationBlock();
   EXPECT_TRUE(store->messages.empty()) << all();

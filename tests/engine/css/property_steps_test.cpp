@@ -120,8 +120,8 @@ protected:
   }
   // Puts the declaration record of a value object (kept by the checker) in a block, as the sheet parser does.
   void addToBlock(StyleObject &object, StyleDeclarationBlock &block) {
-    checker().stylesarray.push_back(checker().makeDeclaration());
-    StyleDeclaration &record = *checker().stylesarray.back();
+    StyleDeclaration &record = checker().makeDeclaration();
+    checker().stylesarray.append();
     record.setName(*object.name.source(), object.name.start(), object.name.start() + object.name.rawLength());
     record.setValue(object.value.start(), object.value.start() + object.value.rawLength());
     record.block = &block;

@@ -24,7 +24,7 @@ protected:
     const size_t before = checker().rules.size();
     checker().parser.parseStyleElement(text, 0);
     EXPECT_GT(checker().rules.size(), before);
-    return *checker().rules[before];
+    return checker().rules[before];
   }
 };
 
@@ -125,7 +125,7 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {
       {"color", 0, u"color", 0, 0, 0, true, false}, // queued by the style query
   };
   std::vector<const StyleDeclaration *> records;
-  for (const auto &record : checker().stylesarray) records.push_back(record.get());
+  for (const StyleDeclaration &record : checker().stylesarray) records.push_back(&record);
   std::stable_partition(records.begin(), records.end(), [](const StyleDeclaration *d) { return !d->queuedDeclaration(); });
   ASSERT_EQ(records.size(), std::size(rows));
   values::CssPropertyId last = 0;
@@ -223,7 +223,7 @@ TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
     checker().parser.parseInlineStyle(text, 0, *given);
     given.reset();
     ASSERT_GT(checker().rules.size(), before);
-    made.push_back(checker().rules[before].get());
+    made.push_back(&checker().rules[before]);
   }
   for (size_t i = 0; i < made.size(); ++i) {
     EXPECT_EQ(made[i]->elementName(), names[i]);
@@ -238,8 +238,8 @@ TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
 TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
   rule(u"#a, .b { .c { color: red } }");
   StyleDeclarationBlock *nested = nullptr;
-  for (const auto &r : checker().rules)
-    if (r->parentRule()) nested = r.get();
+  for (StyleDeclarationBlock &r : checker().rules)
+    if (r.parentRule()) nested = &r;
   ASSERT_NE(nested, nullptr);
   EXPECT_TRUE(nested->hasAncestorWithIdInList());
   EXPECT_EQ(nested->parentRule()->nestedRules().size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
   EXPECT_TRUE(generated.wordA & StyleDeclarationBlock::VisitedUsed);
   EXPECT_FALSE(generated.wordA & StyleDeclarationBlock::BackdropUsed);
 
-  const StyleDeclarationBlock &backdrop = *checker().rules.back();
+  const StyleDeclarationBlock &backdrop = checker().rules.back();
   const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds[0];
   EXPECT_TRUE(backdrop.wordA & StyleDeclarationBlock::BackdropUsed);
   EXPECT_FALSE(dialog.usesBefore());
@@ -340,11 +340,11 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
        u"p.a.b.x#x:not(.y) ~ img, * { *width: 2px; COLOR: blue }\n"
        u"@media screen { a:focus, a:hover { color: green } }\n");
   std::vector<std::string> before;
-  for (const auto &made : checker().rules) before.push_back(answersOf(*made));
-  for (const auto &made : checker().rules) made->shrinkToFit();
+  for (const StyleDeclarationBlock &made : checker().rules) before.push_back(answersOf(made));
+  for (StyleDeclarationBlock &made : checker().rules) made.shrinkToFit();
   ASSERT_EQ(before.size(), checker().rules.size());
   for (size_t i = 0; i < before.size(); ++i) {
-    const StyleDeclarationBlock &shrunk = *checker().rules[i];
+    const StyleDeclarationBlock &shrunk = checker().rules[i];
     EXPECT_EQ(answersOf(shrunk), before[i]) << i;
   }
 }

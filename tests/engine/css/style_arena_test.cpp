@@ -154,29 +154,64 @@ TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
   EXPECT_EQ(empty.begin(), empty.end());
 }
 
+TEST(StyleArenaList, PointersToRecordsThatFollowOnTakeNoRoomUntilOneDoesNot) {
+  // Records one after another (as a run's declaration records): a list of pointers to them in order keeps the first
+  // and the count; a pointer out of order (after the records of a nested rule) moves the list into room of the
+  // arena, with every pointer as added.
+  StyleArena arena;
+  int records[12] = {};
+  const struct {
+    const char *name;
+    std::vector<size_t> added; // the records' places, in the order added
+    bool inRoom;
+  } cases[] = {
+      {"none", {}, false},
+      {"one", {3}, false},
+      {"in order", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, false},
+      {"a gap after one", {0, 2}, true},
+      {"a gap after two", {0, 1, 3}, true},
+      {"a gap after four", {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11}, true},
+      {"back to an earlier one", {4, 5, 6, 4}, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    StyleArenaList<const int *> list;
+    for (const size_t at : c.added) list.push_back(arena, &records[at]);
+    EXPECT_EQ(list.room() != nullptr, c.inRoom);
+    ASSERT_EQ(list.size(), c.added.size());
+    EXPECT_EQ(list.empty(), c.added.empty());
+    std::vector<const int *> read;
+    for (const int *item : list) read.push_back(item);
+    for (size_t i = 0; i < c.added.size(); ++i) {
+      EXPECT_EQ(list[i], &records[c.added[i]]) << i;
+      EXPECT_EQ(read[i], &records[c.added[i]]) << i;
+    }
+  }
+}
+
 TEST(StyleArenaList, TheRoomAListOutgrewGoesToTheNextListOfThatSize) {
   StyleArena arena;
-  int values[7] = {0, 1, 2, 3, 4, 5, 6};
+  int values[14] = {};
   StyleArenaList<const int *> first;
   first.push_back(arena, &values[0]);
-  EXPECT_TRUE(liesInList(first, first[0])); // one item takes no room of the arena
-  first.push_back(arena, &values[1]);
-  EXPECT_FALSE(liesInList(first, first[0]));
-  const void *firstRoom = first.data();
-  first.push_back(arena, &values[2]); // outgrows the room of two items
+  EXPECT_EQ(first.room(), nullptr); // one item takes no room of the arena
+  first.push_back(arena, &values[2]);
+  ASSERT_NE(first.room(), nullptr);
+  const void *firstRoom = first.room();
+  first.push_back(arena, &values[4]); // outgrows the room of two items
   StyleArenaList<const int *> second;
-  second.push_back(arena, &values[3]);
-  second.push_back(arena, &values[4]);
-  EXPECT_EQ(static_cast<const void *>(second.data()), firstRoom);
+  second.push_back(arena, &values[6]);
+  second.push_back(arena, &values[8]);
+  EXPECT_EQ(static_cast<const void *>(second.room()), firstRoom);
   StyleArenaList<const int *> third; // no room of two items is left over: new room
-  third.push_back(arena, &values[5]);
-  third.push_back(arena, &values[6]);
-  EXPECT_NE(static_cast<const void *>(third.data()), firstRoom);
-  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(*first[i], static_cast<int>(i));
-  EXPECT_EQ(*second[0], 3);
-  EXPECT_EQ(*second[1], 4);
-  EXPECT_EQ(*third[0], 5);
-  EXPECT_EQ(*third[1], 6);
+  third.push_back(arena, &values[10]);
+  third.push_back(arena, &values[12]);
+  EXPECT_NE(static_cast<const void *>(third.room()), firstRoom);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(first[i], &values[2 * i]);
+  EXPECT_EQ(second[0], &values[6]);
+  EXPECT_EQ(second[1], &values[8]);
+  EXPECT_EQ(third[0], &values[10]);
+  EXPECT_EQ(third[1], &values[12]);
   // Room of a size the arena does not keep is only retired.
   void *odd = arena.allocate(24, 8);
   arena.recycle(odd, 24);
