@@ -43,7 +43,9 @@ TEST(StyleRecordList, RecordsKeepTheirPlacesAndOrderAcrossChunks) {
       size_t next = 0;
       for (const Counted &record : list) ASSERT_EQ(&record, places[next++]);
       EXPECT_EQ(next, count);
-      if (count > 0) EXPECT_EQ(&list.back(), places.back());
+      if (count > 0) {
+        EXPECT_EQ(&list.back(), places.back());
+      }
       EXPECT_EQ(Counted::alive, static_cast<int>(count));
     }
     EXPECT_EQ(Counted::alive, 0);
