@@ -503,7 +503,8 @@ int main(int argc, char **argv) {
   if (breaking.empty()) {
     std::vector<std::u16string> made = madeSamples(samples, rule);
     samples.insert(samples.end(), made.begin(), made.end());
-    // One checker, one question at a time: the spelling library's checkers are not safe side by side, even apart.
+    // One checker, one question at a time: a check with a checker per thread once answered one sample otherwise than
+    // the checker alone, under a heavy load.
     for (const std::u16string &word : ruleDisagreements(samples, 0, samples.size(), held, rule, *checker))
       breaking += (breaking.empty() ? "the checker answers otherwise " : ", ") + u16::toUtf8(word);
   }
