@@ -208,9 +208,9 @@ constexpr char preparedAnswersMagic[8] = {'B', 'R', 'D', 'S', 'P', 'P', '0', '3'
 // its digit bound (1), 1 when it reads U+2019 as an apostrophe (1), two zero bytes and its tails, each followed by a
 // zero byte, in the rest, which zero bytes fill) and the hash of the header's bytes before it (8). Then the slots,
 // preparedSlot bytes each: a word's check (4, recordCheck), its length in units (1; a zero check and length mark a
-// free slot), its answer (1: 0 or 1), two zero bytes, then its units (UTF-16) when it has at most preparedSlotUnits of them, else where they
-// begin in the long words' units (4), with zero bytes after them. Then the long words' units. All in this machine's
-// order. A word is read with the slots around it, in one read when it fits in its slot.
+// free slot), its answer (1: 0 or 1), two zero bytes, then its units (UTF-16) when it has at most preparedSlotUnits
+// of them, else where they begin in the long words' units (4), with zero bytes after them. Then the long words'
+// units. All in this machine's order. A word is read with the slots around it, in one read when it fits in its slot.
 constexpr size_t preparedRuleBytes = 64;
 constexpr size_t preparedRuleTails = preparedRuleBytes - 8;
 constexpr size_t preparedHeader = sizeof preparedAnswersMagic + 8 + 4 + 4 + 4 + 4 + preparedRuleBytes + 8;
@@ -509,13 +509,10 @@ bool ruleAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A'
 // U+00D7 and U+00F7 and the sharp s U+00DF.
 bool ruleLatinLetter(char16_t c) { return c >= 0xC0 && c <= 0xFE && c != 0xD7 && c != 0xF7 && c != 0xDF; }
 bool ruleLetter(char16_t c) { return ruleAsciiLetter(c) || ruleLatinLetter(c); }
-bool ruleDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool ruleApostrophe(char16_t c) { return c == u'\'' || c == 0x2019; }
 bool ruleUpper(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
 char16_t ruleLower(char16_t c) { return ruleUpper(c) ? static_cast<char16_t>(c + 0x20) : c; }
-char16_t ruleRaised(char16_t c) {
-  return ruleLetter(c) && !ruleUpper(c) ? static_cast<char16_t>(c - 0x20) : c;
-}
+char16_t ruleRaised(char16_t c) { return ruleLetter(c) && !ruleUpper(c) ? static_cast<char16_t>(c - 0x20) : c; }
 
 } // namespace
 
@@ -523,7 +520,7 @@ bool simpleWord(std::u16string_view word) {
   if (word.empty() || word.size() > preparedLongestWord) return false;
   for (size_t i = 0; i < word.size(); ++i) {
     const char16_t c = word[i];
-    if (ruleLetter(c) || ruleDigit(c)) continue;
+    if (ruleLetter(c) || u16::isAsciiDigit(c)) continue;
     if (!ruleApostrophe(c) || i == 0 || i + 1 == word.size() || ruleApostrophe(word[i - 1]) ||
         ruleApostrophe(word[i + 1]))
       return false;
@@ -543,7 +540,7 @@ int wordRuleAnswer(std::u16string_view word, const WordRule &rule,
       if (!rule.apostropheRead) return -1;
       c = u'\'';
     }
-    digits += ruleDigit(c);
+    digits += u16::isAsciiDigit(c);
     letters += ruleLetter(c);
     capitals += ruleUpper(c);
     ascii = ascii && c < 0x80;
@@ -554,18 +551,19 @@ int wordRuleAnswer(std::u16string_view word, const WordRule &rule,
     if (const int answer = held(text); answer >= 0) return answer;
 
   // A compound of numbered stems: digits first, then runs of letters each of which ends such a stem.
-  if (ruleDigit(text[0]) && ascii && apostrophe == std::u16string::npos) {
+  if (u16::isAsciiDigit(text[0]) && ascii && apostrophe == std::u16string::npos) {
     bool tails = true;
     size_t runs = 0, leading = 0;
-    while (leading < text.size() && ruleDigit(text[leading])) ++leading;
+    while (leading < text.size() && u16::isAsciiDigit(text[leading])) ++leading;
     for (size_t at = 0; at < text.size() && tails;) {
-      if (ruleDigit(text[at])) {
+      if (u16::isAsciiDigit(text[at])) {
         ++at;
         continue;
       }
       size_t end = at;
       std::string run;
-      for (; end < text.size() && !ruleDigit(text[end]); ++end) run.push_back(static_cast<char>(ruleLower(text[end])));
+      for (; end < text.size() && !u16::isAsciiDigit(text[end]); ++end)
+        run.push_back(static_cast<char>(ruleLower(text[end])));
       tails = std::find(rule.tails.begin(), rule.tails.end(), run) != rule.tails.end();
       ++runs;
       at = end;

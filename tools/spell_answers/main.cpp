@@ -38,7 +38,12 @@
 
 namespace {
 
-bool letterOrDigit(char16_t c) { return u16::isAlpha(c) || (c >= u'0' && c <= u'9'); }
+bool letterOrDigit(char16_t c) { return u16::isAlpha(c) || u16::isAsciiDigit(c); }
+
+// The digits 0 to 9 in a text.
+template <typename Text> size_t digitCount(const Text &text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](auto c) { return c >= '0' && c <= '9'; }));
+}
 
 // Whether a document's text can hold the candidate as one word: letters and digits, and apostrophes between two of
 // them.
@@ -253,10 +258,10 @@ std::string affixesBreakingTheRule(const std::string &affixes, Compounds &compou
 // empty when it cannot: a line with white space (a morphological field, which the lister takes as part of the word)
 // or a backslash (an escaped slash, which it does not read), or a stem carrying a compound rule's flag that is not
 // ASCII digits followed by lower-case ASCII letters or that carries other flags than the rules' and the flag of
-// stems only in compounds. Else the endings of those stems (their letters) are the rule's
-// tails, and when every compound rule begins with a repeated flag that exactly the ten digits carry and has no other
-// quantifier, the digits a compound's answer depends on are those of the rest of the longest rule (digitBound), so
-// long as no word form holds as many digits.
+// stems only in compounds. Else the endings of those stems (their letters) are the rule's tails, and when every
+// compound rule begins with a repeated flag that exactly the ten digits carry and has no other quantifier, the digits
+// a compound's answer depends on are those of the rest of the longest rule (digitBound), so long as no word form holds
+// as many digits.
 std::string stemsBreakingTheRule(const std::string &dic, const Compounds &compounds,
                                  const std::vector<std::u16string> &forms, spell::WordRule &rule) {
   const std::vector<CompoundRule> &rules = compounds.rules;
@@ -298,16 +303,12 @@ std::string stemsBreakingTheRule(const std::string &dic, const Compounds &compou
     for (size_t i = 1; i < compound.parts.size(); ++i) {
       if (compound.parts[i].second != 0) return {};
       size_t most = 0;
-      for (const std::string &stem : stemsOf[compound.parts[i].first])
-        most = std::max<size_t>(most, std::count_if(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }));
+      for (const std::string &stem : stemsOf[compound.parts[i].first]) most = std::max(most, digitCount(stem));
       digits += most;
     }
     bound = std::max(bound, digits);
   }
-  const auto digitsOf = [](const std::u16string &form) {
-    return static_cast<size_t>(std::count_if(form.begin(), form.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }));
-  };
-  if (bound > 0 && std::any_of(forms.begin(), forms.end(), [&](const std::u16string &form) { return digitsOf(form) >= bound; }))
+  if (bound > 0 && std::any_of(forms.begin(), forms.end(), [&](const auto &form) { return digitCount(form) >= bound; }))
     return {};
   rule.digitBound = bound > UINT8_MAX ? 0 : static_cast<uint8_t>(bound);
   return {};
@@ -423,9 +424,9 @@ std::vector<std::u16string> madeSamples(const std::vector<std::u16string> &forms
   return samples;
 }
 
-// The first sample words (at most a few) of samples[begin, end) that the rule answers otherwise than the checker,
-// were the answers the candidates' (held).
-std::vector<std::u16string> ruleDisagreements(const std::vector<std::u16string> &samples, size_t begin, size_t end,
+// The first sample words (at most a few) that the rule answers otherwise than the checker, were the answers the
+// candidates' (held).
+std::vector<std::u16string> ruleDisagreements(const std::vector<std::u16string> &samples,
                                               const std::unordered_map<std::u16string, bool> &held,
                                               const spell::WordRule &rule, spell::Checker &checker) {
   std::vector<std::u16string> found;
@@ -434,7 +435,7 @@ std::vector<std::u16string> ruleDisagreements(const std::vector<std::u16string> 
     const auto at = held.find(std::u16string(form));
     return at == held.end() ? -1 : at->second ? 1 : 0;
   };
-  for (size_t at = begin; at < end; ++at) {
+  for (size_t at = 0; at < samples.size(); ++at) {
     const size_t count = sampleWordsOf(samples[at], at % 8 == 0, words); // the mixed patterns of a share
     for (size_t i = 0; i < count; ++i) {
       const std::u16string &word = words[i];
@@ -505,7 +506,7 @@ int main(int argc, char **argv) {
     samples.insert(samples.end(), made.begin(), made.end());
     // One checker, one question at a time: a check with a checker per thread once answered one sample otherwise than
     // the checker alone, under a heavy load.
-    for (const std::u16string &word : ruleDisagreements(samples, 0, samples.size(), held, rule, *checker))
+    for (const std::u16string &word : ruleDisagreements(samples, held, rule, *checker))
       breaking += (breaking.empty() ? "the checker answers otherwise " : ", ") + u16::toUtf8(word);
   }
   if (!breaking.empty()) {
