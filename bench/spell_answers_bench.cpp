@@ -1,7 +1,8 @@
 // The sources of a dictionary's answers, per word, over 100 and 10,000 distinct words of the system dictionary of
 // American English (its first stems): the answers the build prepared (read in place, a fresh dictionary each
-// iteration, so that every word is read from the file), the loaded dictionary's own answers (the load left out) for
-// those words and for misspelt ones and, for scale, the load of the dictionary itself. The cost per word must not grow with the words asked.
+// iteration, so that every word is read from the file) and those their rule gives for misspelt words and numbers,
+// the loaded dictionary's own answers (the load left out) for the same words and, for scale, the load of the
+// dictionary itself. The cost per word must not grow with the words asked.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,8 +31,23 @@ std::vector<std::u16string> dictionaryWords(size_t count) {
   return words;
 }
 
-void preparedAnswers(benchmark::State &state) {
-  const std::vector<std::u16string> words = dictionaryWords(static_cast<size_t>(state.range(0)));
+// The words of a benchmark: the stems, or (misspelt) each stem with "zq" before it and its last letter doubled, as
+// identifiers and typing errors are, or (numbered) ordinals and numbers of up to eight digits.
+enum class Words { stems, misspelt, numbered };
+std::vector<std::u16string> benchWords(size_t count, Words kind) {
+  std::vector<std::u16string> words = dictionaryWords(count);
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (kind == Words::misspelt) words[i] = u"zq" + words[i] + words[i].back();
+    if (kind == Words::numbered)
+      words[i] = u16::fromUtf8(std::to_string(i * 7919 % 100000000)) + (i % 2 ? u"th" : u"");
+  }
+  return words;
+}
+
+// The answers the build prepared, and those their rule gives for words they do not hold (misspelt and numbered), the
+// dictionary never loaded.
+void preparedAnswers(benchmark::State &state, Words kind) {
+  const std::vector<std::u16string> words = benchWords(static_cast<size_t>(state.range(0)), kind);
   const std::u16string prepared = spell::preparedAnswersFile(u"" BRD_BUILD_DATA_DIR, u"en_US");
   int opened = 0;
   for (auto _ : state) {
@@ -45,24 +61,31 @@ void preparedAnswers(benchmark::State &state) {
     state.ResumeTiming();
     for (const std::u16string &word : words) benchmark::DoNotOptimize(dictionary->knows(word));
   }
-  if (opened != 0) state.SkipWithError("a word was not prepared: the dictionary was loaded");
+  if (opened != 0)
+    state.SkipWithError("a word was neither prepared nor answered by the rule: the dictionary was loaded");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(preparedAnswers)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(preparedAnswers, stems, Words::stems)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(preparedAnswers, misspelt, Words::misspelt)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(preparedAnswers, numbered, Words::numbered)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The loaded dictionary's answers for its stems, or (misspelt) for words it does not know: each stem with "zq"
-// before it and its last letter doubled, as identifiers and typing errors are, for which it tries every affix.
-void loadedDictionaryAnswers(benchmark::State &state, bool misspelt) {
-  std::vector<std::u16string> words = dictionaryWords(static_cast<size_t>(state.range(0)));
-  if (misspelt)
-    for (std::u16string &word : words) word = u"zq" + word + word.back();
+// The loaded dictionary's answers for the same words.
+void loadedDictionaryAnswers(benchmark::State &state, Words kind) {
+  const std::vector<std::u16string> words = benchWords(static_cast<size_t>(state.range(0)), kind);
   std::unique_ptr<spell::Checker> checker = spell::Checker::open(u"en_US", u"");
   for (auto _ : state)
     for (const std::u16string &word : words) benchmark::DoNotOptimize(checker->check(word));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK_CAPTURE(loadedDictionaryAnswers, stems, false)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(loadedDictionaryAnswers, misspelt, true)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadedDictionaryAnswers, stems, Words::stems)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadedDictionaryAnswers, misspelt, Words::misspelt)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(loadedDictionaryAnswers, numbered, Words::numbered)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 void dictionaryLoad(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(spell::Checker::open(u"en_US", u""));
