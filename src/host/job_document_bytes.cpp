@@ -62,7 +62,7 @@ DocumentBytesPage documentBytesPage(std::span<const unsigned char> bytes, const 
   } else if (!declared.empty() && u16::compareNoCase(declared.c_str(), u"utf-8") == 0) {
     page = 65001;
   } else if (!declared.empty()) {
-    page = codePageFromCharsetName(declared.c_str());
+    page = codePageFromEncodingLabel(declared.c_str());
     if (page == -1) page = markPage;
   } else if (markPage != -1) {
     page = markPage;

@@ -7,8 +7,8 @@
 class ErrorInfo;
 struct EngineApi;
 
-// Hands bytes to job through engine, decoded by their byte-order mark, the declared charset (null: none) or the
-// charset the bytes declare (defaultCodePage when they declare none); the code page read is set on the job.
+// Hands bytes to job through engine, decoded by their byte-order mark, the declared charset (null: none; any label
+// codePageFromEncodingLabel reads) or the charset the bytes declare (defaultCodePage when they declare none); the code page read is set on the job.
 void setJobDocumentBytes(const EngineApi &engine, std::span<const unsigned char> bytes, int64_t job,
                          const char16_t *charset, int32_t defaultCodePage);
 // Whether the bytes decode without an encoding problem (binary data, NUL characters, malformed UTF-8 and the like) in

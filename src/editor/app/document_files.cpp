@@ -338,7 +338,7 @@ int32_t fileinfoclass::reloadFromWeb() {
   MainWindowServices::WaitedDownload got = window->downloadAndWait(file.webAddress);
   if (got.result < 0) return reloadDownloadFailed;
   if (!got.charset.empty()) {
-    const int32_t page = codePageFromCharsetName(got.charset.c_str());
+    const int32_t page = codePageFromEncodingLabel(got.charset.c_str());
     if (page >= 0) {
       file.codePage = page;
       if (file.copyCodePage < 0) file.copyCodePage = page;
