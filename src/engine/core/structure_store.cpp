@@ -114,7 +114,7 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
   // element spelt as its entry reads its name there.
   const std::u16string_view spelt = name.view();
-  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name.c_str() : nullptr);
+  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name().c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
   const uint64_t index = records_.size() - 1;
@@ -207,7 +207,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     StructureNode *closesRecord = item.closes ? recordOf(item.closes) : nullptr;
     const int64_t number =
         closesRecord && closesRecord->nameCount() >= 0 ? closesRecord->nameCount() : findName(name.view());
-    if (!isImplied && number >= 0) ++nameCounts_[static_cast<size_t>(number)].closeCount;
+    if (!isImplied && number >= 0) countOne(nameCounts_[static_cast<size_t>(number)].closeCount);
     if (currentNode) item.node = closeByEndTag(item, number, closesRecord);
     if (!currentNode) currentNode = this;
     break;
@@ -348,7 +348,7 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
 
 int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
   return nameIndex_.find(hash, [&](int64_t number) {
-    return NoCaseWordEqual()(nameCounts_[static_cast<uint64_t>(number)].name.view(), name);
+    return NoCaseWordEqual()(nameCounts_[static_cast<uint64_t>(number)].name().view(), name);
   });
 }
 
@@ -372,16 +372,16 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
     const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
-    entry.name = custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name : pooledName(name);
+    entry.setName(custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name() : pooledName(name));
     entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index,
-                      [&](int64_t known) { return nameHash(nameCounts_[static_cast<uint64_t>(known)].name.view()); });
+                      [&](int64_t known) { return nameHash(nameCounts_[static_cast<uint64_t>(known)].name().view()); });
     sortedNamesValid_ = false;
   } else if (spelt) {
     // Found ignoring case: spelt as the entry only when the units agree.
-    const std::u16string_view known = nameCounts_[static_cast<uint64_t>(index)].name.view();
+    const std::u16string_view known = nameCounts_[static_cast<uint64_t>(index)].name().view();
     *spelt = known.size() == name.size() && sameUnits(known.data(), name.data(), name.size());
   }
   lastNameFound_ = index;
@@ -453,15 +453,15 @@ int32_t StructureStore::deepDepthOf(const KZNodeClass *node) const {
 void StructureStore::countEndTag(std::u16string_view name, bool implied) {
   if (implied) return;
   const int64_t number = findName(name);
-  if (number >= 0) ++nameCounts_[static_cast<size_t>(number)].closeCount;
+  if (number >= 0) countOne(nameCounts_[static_cast<size_t>(number)].closeCount);
 }
 
 void StructureStore::rebuildSortedNames() const {
   sortedNames_.resize(nameCounts_.size());
   for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<int64_t>(i);
   std::sort(sortedNames_.begin(), sortedNames_.end(), [this](int64_t a, int64_t b) {
-    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)].name.c_str(),
-                              nameCounts_[static_cast<size_t>(b)].name.c_str()) < 0;
+    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)].name().c_str(),
+                              nameCounts_[static_cast<size_t>(b)].name().c_str()) < 0;
   });
   sortedNamesValid_ = true;
 }
@@ -725,14 +725,14 @@ void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
 void StructureStore::addCustomElement(const StrStoreEx &name) {
   if (!customElements) customElements = std::make_unique<BlockArray<CustomElement>>();
   if (const int64_t found = findCustomElement(name.view()); found >= 0) {
-    ++(*customElements)[static_cast<uint64_t>(found)].useCount;
+    countOne((*customElements)[static_cast<uint64_t>(found)].useCount);
   } else {
     const auto index = static_cast<int64_t>(customElements->size());
     CustomElement &element = customElements->emplace_back();
-    element.name = pooledName(name.view());
+    element.setName(pooledName(name.view()));
     element.useCount = 1;
     customIndex_.insert(hashUnitWords(name.view()), index, [&](int64_t known) {
-      return static_cast<size_t>(hashUnitWords((*customElements)[static_cast<uint64_t>(known)].name.view()));
+      return static_cast<size_t>(hashUnitWords((*customElements)[static_cast<uint64_t>(known)].name().view()));
     });
   }
   if (firstCustomElement.line <= 0) name.getStartLocation(firstCustomElement);
@@ -741,6 +741,6 @@ void StructureStore::addCustomElement(const StrStoreEx &name) {
 int64_t StructureStore::findCustomElement(std::u16string_view name) const {
   if (!customElements) return -1;
   return customIndex_.find(hashUnitWords(name), [&](int64_t number) {
-    return (*customElements)[static_cast<uint64_t>(number)].name.view() == name;
+    return (*customElements)[static_cast<uint64_t>(number)].name().view() == name;
   });
 }

@@ -21,6 +21,7 @@
 // node finds its record at once. What few elements hold (a spelling slot, a count of marked elements below them)
 // lies in side tables by that index. The elements are made in the tree's compact form of a name-only element; one
 // spelt as its name's count entry reads its name there instead of keeping a copy (the entries outlive the tree).
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,29 +53,48 @@ struct PooledName {
   const char16_t *c_str() const { return units; }
 };
 
+// A pooled name's length as a record keeps it, in 32 bits beside the record's other 32-bit fields (a name of 2^32
+// units or more is held by its first 2^32 - 1).
+inline uint32_t keptNameLength(const PooledName &name) {
+  return static_cast<uint32_t>(std::min<size_t>(name.length, UINT32_MAX));
+}
+
+// Adds one to a count that stops at its largest value.
+inline void countOne(uint32_t &count) {
+  if (count != UINT32_MAX) ++count;
+}
+
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (64 bytes and the name's units in the pool): the elements read seldom are named by their 32-bit links (the open
+// (48 bytes and the name's units in the pool): the elements read seldom are named by their 32-bit links (the open
 // one, which every end tag asks for, by its address), the number in 32 bits (a store never holds 2^31 names: that
-// takes more than 128 GiB).
+// takes more than 128 GiB), and the counts in 32 bits, each stopping at 2^32 - 1 (a document of that many tags of
+// one name is more than 12 GiB of text).
 struct TagNameCount {
-  PooledName name;        // as first met
-  int64_t closeCount = 0; // end tags that were not implied
-  int64_t openCount = 0;  // start tags that were not implied
-  int64_t useCount = 0;   // all start tags, implied ones included
+  // The name as first met, in the pool (first: the counts follow in the room behind its length).
+  const char16_t *nameUnits = u"";
+  uint32_t nameLength = 0;
+  PooledName name() const { return PooledName{nameUnits, nameLength}; }
+  void setName(const PooledName &pooled) {
+    nameUnits = pooled.units;
+    nameLength = keptNameLength(pooled);
+  }
+  uint32_t closeCount = 0; // end tags that were not implied
+  uint32_t openCount = 0;  // start tags that were not implied
+  uint32_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
   KZNodeClass *openTop = nullptr;
   NodeLink lastElement = nullptr;         // the element of the name made last (not owned)
   NodeLink lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
-  uint8_t insideBits = 0;                  // the bits of StructureNode::inside an element of the name adds itself
+  int32_t number = -1;                    // its place among the store's count entries
+  uint8_t insideBits = 0;                 // the bits of StructureNode::inside an element of the name adds itself
   // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
   // children take the content model of the element around it.
   uint8_t passesContentModel = 0;
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
-  int32_t number = -1;                          // its place among the store's count entries
 };
-static_assert(sizeof(TagNameCount) <= 64, "a document has one per distinct element name");
+static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 48, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -194,8 +214,14 @@ public:
   // has one per distinct custom name: the name's units lie in the store's pool of names (as those of the count
   // entries; a count entry made after a custom name spelt the same reads that copy), and the records grow by blocks.
   struct CustomElement {
-    PooledName name; // as written
-    int64_t useCount = 0;
+    const char16_t *nameUnits = u""; // as written, in the pool
+    uint32_t nameLength = 0;
+    uint32_t useCount = 0; // stops at 2^32 - 1
+    PooledName name() const { return PooledName{nameUnits, nameLength}; }
+    void setName(const PooledName &pooled) {
+      nameUnits = pooled.units;
+      nameLength = keptNameLength(pooled);
+    }
   };
   std::unique_ptr<BlockArray<CustomElement>> customElements;
   Location firstCustomElement;
@@ -376,8 +402,8 @@ private:
   MadeElement makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
   // Counts a start tag in the name's count entry (see countStartTag).
   static void countIn(TagNameCount &entry, bool implied) {
-    ++entry.useCount;
-    if (!implied) ++entry.openCount;
+    countOne(entry.useCount);
+    if (!implied) countOne(entry.openCount);
   }
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
@@ -399,7 +425,7 @@ private:
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
-    const PooledName &last = nameCounts_[static_cast<size_t>(lastNameFound_)].name;
+    const PooledName last = nameCounts_[static_cast<size_t>(lastNameFound_)].name();
     return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
                ? lastNameFound_
                : -1;
@@ -413,7 +439,7 @@ private:
   int64_t recentNameIf(std::u16string_view name, size_t slot) const {
     const uint32_t kept = recentNames_[slot];
     if (kept == 0) return -1;
-    const std::u16string_view known = nameCounts_[kept - 1].name.view();
+    const std::u16string_view known = nameCounts_[kept - 1].name().view();
     return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? int64_t{kept} - 1 : -1;
   }
   // The depth of node, whose record is given.

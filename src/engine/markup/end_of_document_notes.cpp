@@ -165,7 +165,7 @@ StrStore customElementsNote(ValEngine &engine, const BlockArray<StructureStore::
   appendMessageText(pattern, {NumberArg(count)}, probe);
   size_t size = static_cast<size_t>(probe.length) + 1 + 2 * (elements.size() - 1); // ", " between the names
   for (size_t i = 0; i < elements.size(); ++i)
-    size += elements[i].name.length + std::u16string_view(NumberArg(elements[i].useCount)).size() + perName;
+    size += elements[i].nameLength + std::u16string_view(NumberArg(elements[i].useCount)).size() + perName;
   if (!explanation.isEmpty()) size += explanation.length + (explanation.string[0] == u' ' ? 0 : 1); // its blank
   probe = StrStore();
   StrStore text;
@@ -181,7 +181,7 @@ StrStore customElementsNote(ValEngine &engine, const BlockArray<StructureStore::
           for (size_t i = 0; i < elements.size(); ++i) {
             if (i > 0) to.appendText(u", ");
             appendMarkupText(MarkupSentence::customElementUses,
-                             {elements[i].name.view(), NumberArg(elements[i].useCount)}, to);
+                             {elements[i].name().view(), NumberArg(elements[i].useCount)}, to);
           }
         }
       });

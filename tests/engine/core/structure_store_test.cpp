@@ -175,7 +175,7 @@ TEST(StructureStore, PerNameCountsShareCaseAndLeaveImpliedTagsOut) {
   for (int64_t i = 0; i < 3; ++i) {
     const TagNameCount *entry = run.store->tagCountAt(i);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(std::u16string(entry->name.view()), expected[i].name);
+    EXPECT_EQ(std::u16string(entry->name().view()), expected[i].name);
     EXPECT_EQ(entry->openCount, expected[i].open) << i;
     EXPECT_EQ(entry->closeCount, expected[i].close) << i;
     EXPECT_EQ(entry->useCount, expected[i].used) << i;
@@ -211,8 +211,8 @@ TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
   for (int64_t k = 0; k < names; ++k) {
     const TagNameCount *entry = run.store->tagCountAt(k);
     ASSERT_NE(entry, nullptr);
-    SCOPED_TRACE(u16::toUtf8(entry->name.view()));
-    EXPECT_EQ(entry->name.view()[0], u'n');
+    SCOPED_TRACE(u16::toUtf8(entry->name().view()));
+    EXPECT_EQ(entry->name().view()[0], u'n');
     EXPECT_EQ(entry->openCount, 3);
     EXPECT_EQ(entry->closeCount, 3);
     EXPECT_EQ(entry->useCount, 3);
@@ -336,7 +336,7 @@ TEST(StructureStore, NamesAskedInTurnFindTheirOwnEntries) {
   ASSERT_EQ(run.store->tagCountSize(), 4);
   for (int64_t i = 0; i < 4; ++i) {
     const TagNameCount *entry = run.store->tagCountAt(i);
-    EXPECT_EQ(std::u16string(entry->name.view()), expected[i].name);
+    EXPECT_EQ(std::u16string(entry->name().view()), expected[i].name);
     EXPECT_EQ(entry->openCount, expected[i].open) << i;
     EXPECT_EQ(entry->closeCount, expected[i].close) << i;
   }
@@ -381,9 +381,9 @@ TEST(StructureStore, ManyCustomElementNamesInTwoSpellingsKeepTheirOwnEntriesAndC
     ASSERT_EQ(lower, 2 * i);
     ASSERT_EQ(upper, 2 * i + 1);
     const auto &elements = *run.store->customElements;
-    EXPECT_EQ(elements[static_cast<uint64_t>(lower)].name.view(), spelt(i, false));
+    EXPECT_EQ(elements[static_cast<uint64_t>(lower)].name().view(), spelt(i, false));
     EXPECT_EQ(elements[static_cast<uint64_t>(lower)].useCount, i % 3 + 1);
-    EXPECT_EQ(elements[static_cast<uint64_t>(upper)].name.view(), spelt(i, true));
+    EXPECT_EQ(elements[static_cast<uint64_t>(upper)].name().view(), spelt(i, true));
     EXPECT_EQ(elements[static_cast<uint64_t>(upper)].useCount, 1);
   }
   EXPECT_EQ(run.store->findCustomElement(u"x-1500"), -1);
@@ -420,11 +420,11 @@ TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
     bool found = false;
     for (int64_t at = 0; at < run.store->tagCountSize(); ++at)
       if (run.store->tagCountAt(at)->number == number) {
-        EXPECT_EQ(run.store->tagCountAt(at)->name.view(), counted[i]);
+        EXPECT_EQ(run.store->tagCountAt(at)->name().view(), counted[i]);
         found = true;
       }
     EXPECT_TRUE(found);
-    EXPECT_EQ((*run.store->customElements)[i].name.view(), custom[i]);
+    EXPECT_EQ((*run.store->customElements)[i].name().view(), custom[i]);
     EXPECT_EQ(run.store->findCustomElement(custom[i]), static_cast<int64_t>(i));
   }
 }
@@ -665,7 +665,7 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
       const TagNameCount *entry = run.store->tagCountAt(i);
       EXPECT_EQ(entry->useCount, round + 1) << i;
       EXPECT_EQ(entry->closeCount, round + 1) << i;
-      EXPECT_EQ(run.store->nearestOpenElement(entry->name.view()), nullptr) << i;
+      EXPECT_EQ(run.store->nearestOpenElement(entry->name().view()), nullptr) << i;
     }
     run.store->reset(&run.errors);
   }
