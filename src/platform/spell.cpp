@@ -248,26 +248,38 @@ bool findDictionaryFiles(std::u16string_view dictionary, std::u16string_view fol
   return false;
 }
 
+// The spelling library keeps one table of letter cases for all its checkers of UTF-8 dictionaries and counts the
+// checkers that use it without a lock: two made or destroyed at once in two threads may lose a count, and the table
+// is then freed while a third still reads it. Checkers are made and destroyed one at a time.
+std::mutex &checkerLifetimes() {
+  static std::mutex lifetimes;
+  return lifetimes;
+}
+
 class HunspellChecker final : public Checker {
 public:
   HunspellChecker(const std::string &aff, const std::string &dic, std::u16string_view userListPath)
-      : engine_(aff.c_str(), dic.c_str()), userListPath_(userListPath) {
-    utf8_ = engine_.get_dict_encoding() == "UTF-8";
+      : engine_(madeEngine(aff, dic)), userListPath_(userListPath) {
+    utf8_ = engine_->get_dict_encoding() == "UTF-8";
     loadUserList();
+  }
+  ~HunspellChecker() override {
+    std::lock_guard<std::mutex> lock(checkerLifetimes());
+    engine_.reset();
   }
 
   bool check(std::u16string_view word) override {
     if (word.empty()) return true;
     std::string encoded;
     if (!encode(word, encoded)) return userWordIndex(word) >= 0;
-    return engine_.spell(encoded);
+    return engine_->spell(encoded);
   }
 
   std::vector<std::u16string> suggest(std::u16string_view word) override {
     std::vector<std::u16string> out;
     std::string encoded;
     if (word.empty() || !encode(word, encoded)) return out;
-    for (const std::string &s : engine_.suggest(encoded)) out.push_back(decode(s));
+    for (const std::string &s : engine_->suggest(encoded)) out.push_back(decode(s));
     return out;
   }
 
@@ -276,7 +288,7 @@ public:
     if (userWordIndex(word) >= 0) return true;
     userWords_.emplace_back(word);
     std::string encoded;
-    if (encode(word, encoded)) engine_.add(encoded);
+    if (encode(word, encoded)) engine_->add(encoded);
     if (userListPath_.empty()) return false;
     std::error_code ec;
     std::filesystem::path path = fsPath(userListPath_);
@@ -295,7 +307,7 @@ public:
   bool removeUserWord(int64_t index) override {
     if (index < 0 || index >= static_cast<int64_t>(userWords_.size())) return false;
     std::string encoded;
-    if (encode(userWords_[static_cast<size_t>(index)], encoded)) engine_.remove(encoded);
+    if (encode(userWords_[static_cast<size_t>(index)], encoded)) engine_->remove(encoded);
     userWords_.erase(userWords_.begin() + index);
     return rewriteUserList();
   }
@@ -328,7 +340,7 @@ private:
     userWords_ = readUserList(userListPath_);
     for (const std::u16string &word : userWords_) {
       std::string encoded;
-      if (encode(word, encoded)) engine_.add(encoded);
+      if (encode(word, encoded)) engine_->add(encoded);
     }
   }
 
@@ -340,7 +352,12 @@ private:
     return static_cast<bool>(out);
   }
 
-  Hunspell engine_;
+  static std::unique_ptr<Hunspell> madeEngine(const std::string &aff, const std::string &dic) {
+    std::lock_guard<std::mutex> lock(checkerLifetimes());
+    return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  }
+
+  std::unique_ptr<Hunspell> engine_; // never null
   std::u16string userListPath_;
   std::vector<std::u16string> userWords_;
   bool utf8_ = false;
