@@ -69,6 +69,15 @@ void TagDis::reset(int64_t number) {
   messageNumber = 85;
 }
 
+void TagDis::releaseLongValue() {
+  for (StrStoreEx *text : {&value, &decodedValue}) {
+    if (text->capacity <= longTextUnits) continue;
+    text->clear(true);
+    text->unAllocate(0);
+  }
+  if (valueCopy_.capacity > longTextUnits) valueCopy_.unAllocate(0);
+}
+
 void TagDis::noteReportedMessage(int32_t n) {
   if (!reportedMessages.contains(n)) reportedMessages.append(n);
 }
@@ -113,6 +122,8 @@ TagDisArray::TagDisArray() {
 TagDisArray::~TagDisArray() = default;
 
 void TagDisArray::reset() {
+  for (int64_t i = 0; i < partCount; ++i)
+    if (TagDis *p = part(i)) p->releaseLongValue();
   namesChanged();
   partCount = 0;
   partCountCopy = 0;

@@ -38,6 +38,10 @@ public:
   const char16_t *className() const noexcept override { return u"TooManyTagDis_Exception"; }
 };
 
+// The blocks of a token's text and of a part's value are kept from one token to the next, but for those grown past
+// longTextUnits units, which are given back once they are no longer read.
+inline constexpr uint64_t longTextUnits = uint64_t{1} << 16;
+
 // One part of a tag: the element name (part 0) or one attribute with its value.
 class TagDis {
 public:
@@ -91,6 +95,9 @@ public:
 
   // Makes this part as a new one with the given number (the text blocks are kept).
   void reset(int64_t number);
+  // Gives back the blocks of the value, its copy and its decoded form when they are longer than longTextUnits (the
+  // part is read no more: a new tag begins).
+  void releaseLongValue();
   // Adds n to the reported message numbers unless it is already there.
   void noteReportedMessage(int32_t n);
   // True when the part has a value and it is empty or only white space (space, TAB, LF, FF, CR).
@@ -193,7 +200,8 @@ public:
   TagDisArray &operator=(const TagDisArray &) = delete;
   ~TagDisArray();
 
-  // Clears the words, the texts, the flags and the role for the next tag; the parts stay until replaced by index.
+  // Clears the words, the texts, the flags and the role for the next tag; the parts stay until replaced by index
+  // (those of very long values give their blocks back).
   void reset();
   // A fresh part with number n at index n (a part already there is made fresh in place). n above maxPart sets the
   // engine's abort run flag (when there is an engine) and raises TooManyTagDis_Exception.
@@ -285,10 +293,13 @@ public:
   void attachEngine(ValEngine *engine);
   // Empties the text and its locations (keeping the blocks) and sets the kind and the scanner flags to 0.
   void clearToken();
-  // Empties the text and its locations only (once per token: inline).
+  // Empties the text and its locations only (once per token: inline). The block a very long token grew
+  // (longTextUnits) is given back, so that one long tag or text does not keep its size for the rest of the run.
   void clearText() {
     if (text.runs) keepRuns();
     text.clear();
+    if (text.capacity > longTextUnits) [[unlikely]]
+      text.unAllocate(0);
   }
   // The tag fields back to their values for a new tag: the word and the bytes (end-tag mode undecided), the parts.
   void resetTag();

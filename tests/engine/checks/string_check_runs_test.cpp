@@ -527,4 +527,34 @@ TEST_F(StringCheckRuns, DefaultConfigurationPolicyAndViewportMessages) {
     EXPECT_TRUE(markuptest::containing(clean, word).empty()) << u16::toUtf8(word) << markuptest::describe(clean);
 }
 
+// Tags, values and texts far longer than usual are read whole, and the tags after them as they are: a policy of 6,000
+// unknown directives (about 100,000 characters), a value of as many character references and a text as long.
+TEST_F(StringCheckRuns, VeryLongTagsValuesAndTextsAndTheTagsAfterThem) {
+  useDefaultConfiguration();
+  constexpr int directives = 6000;
+  std::u16string policy, expected = u"The Content-Security-Policy of this <meta> element has problems: ";
+  for (int i = 0; i < directives; ++i) {
+    const std::u16string name = u"x-d" + u16::fromUtf8(std::to_string(i));
+    policy += name + u" 'self'; ";
+    expected += (i > 0 ? u", directive \"" : u"directive \"") + name + u"\" is unrecognized";
+  }
+  std::u16string references, text;
+  for (int i = 0; i < directives; ++i) references += u"a&amp;b&lt;";
+  for (int i = 0; i < directives; ++i) text += u"Plain words. ";
+  const std::u16string document =
+      u"<!DOCTYPE html><html lang=\"en\"><head><title>t</title><meta http-equiv=\"Content-Security-Policy\" "
+      u"content=\"" + policy + u"\"><meta http-equiv=\"content-security-policy\" content=\"bogus-src x\">"
+      u"<link rel=\"ikon\" href=\"a.png\"></head><body><p title=\"" + references + u"\">" + text +
+      u"</p><p><img src=\"a.png\"></p></body></html>";
+  const auto messages = check(document);
+  EXPECT_TRUE(markuptest::hasMessage(messages, {1, -1, -1, -1, -1, expected + u"."})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::hasMessage(
+      messages, {1, -1, -1, -1, -1,
+                 u"The Content-Security-Policy of this <meta> element has problems: directive \"bogus-src\" is "
+                 u"unrecognized."}))
+      << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"\"ikon\" is not a link type").empty()) << markuptest::describe(messages);
+  EXPECT_FALSE(markuptest::containing(messages, u"alt").empty()) << markuptest::describe(messages);
+}
+
 } // namespace
