@@ -114,9 +114,11 @@ bool loadJobDocument(JobClass &job) {
 void writeLinesToStandardOutput(FileStore &lines) {
   for (uint64_t i = 0; i < lines.lines.inarray; ++i) {
     const char16_t *line = lines.getLineText(i);
-    std::string bytes = u16::toUtf8(line ? line : u"");
-    bytes.push_back('\n');
+    // The line's bytes are written as they are made and the LF after them: added to them, it would make a long
+    // line's bytes grow into a block of twice their size.
+    const std::string bytes = u16::toUtf8(line ? line : u"");
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fputc('\n', stdout);
   }
   std::fflush(stdout);
 }
