@@ -1165,10 +1165,14 @@ void processTargets(BatchWizardJobClass &job) {
       if (job.feedingStopped() || !job.workerRunning()) break;
       if (job.isReadyToQueue(*target)) job.queueTarget(*target, true);
     }
+    // Read before the take: the worker goes idle only after the links of its last page are in the followed list, and
+    // a target queued above clears the bit, so an idle worker seen here has nothing to add that the take misses. Read
+    // after the take, the bit could come from a page whose links arrived after the take looked, and they would be lost.
+    const bool workerWasIdle = (job.state.load() & jobstate::workerIdle) != 0;
     takeFollowedLinks(job);
     if (job.aborted() || job.feedingStopped() || !job.workerRunning()) continue;
     if (!job.anotherPass && !(job.state.load() & jobstate::downloadsPending)) {
-      if (job.state.load() & jobstate::workerIdle) {
+      if (workerWasIdle) {
         job.stopFeeding();
         continue;
       }
