@@ -406,6 +406,8 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
     BatchWizTargetClass *target = nullptr;
     if (synchronized) {
       if (!walk[i]) continue;
+      // The worker looks its followed links up in the list (under followedLinksLock) while this thread adds to it.
+      std::lock_guard<std::mutex> hold(job.followedLinksLock);
       target = job.temporaryList.insertSorted(std::move(walk[i]));
     } else {
       target = job.temporaryList.at(i);
