@@ -29,7 +29,8 @@ using View = std::u16string_view;
 // The fields a robots.txt file may use, with what each needs.
 enum FieldTraits : uint32_t {
   groupMember = 1, // belongs to a group of a user agent
-  pathValue = 2,   // the value must start with "/"
+  pathValue = 2,   // a value must start with "/"; an empty one is a rule that matches nothing ("Disallow:" allows
+                   // everything, RFC 9309's empty-pattern)
   urlValue = 4,    // the value is an absolute URL
   needsValue = 8,  // an empty value is an error
 };
@@ -38,10 +39,10 @@ struct Field {
   uint32_t traits;
 };
 constexpr Field fields[] = {
-    {u"allow", groupMember | pathValue | needsValue},
+    {u"allow", groupMember | pathValue},
     {u"content-signal", 0},
     {u"crawl-delay", groupMember | needsValue},
-    {u"disallow", groupMember | pathValue | needsValue},
+    {u"disallow", groupMember | pathValue},
     {u"host", needsValue},
     {u"sitemap", urlValue | needsValue},
     {u"user-agent", needsValue},
@@ -189,7 +190,7 @@ private:
       for (char16_t unit : value) digitsOnly = digitsOnly && unit >= u'0' && unit <= u'9';
       if (!digitsOnly) report(index, RobotsMessage::crawlDelay, {name});
     }
-    if ((field.traits & pathValue) && (value.empty() || value[0] != u'/'))
+    if ((field.traits & pathValue) && !value.empty() && value[0] != u'/')
       report(index, RobotsMessage::pathSlash, {name});
     if (!value.empty() && (field.traits & urlValue)) checkUrl(index, name, value);
     if (value.empty() && (field.traits & needsValue)) report(index, RobotsMessage::missingValue, {name});

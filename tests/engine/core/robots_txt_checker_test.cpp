@@ -44,7 +44,9 @@ TEST_F(RobotsRun, FieldsAndRecordsAreChecked) {
        {sitemapTip, {1, 2015032001, 4, 1, 13}}},
       {{u"user-agent: *", u"crawl-delay: 1.5", u"crawl-delay: +2", u"crawl-delay: 3 # s"},
        {sitemapTip, {1, 2015032002, 2, 1, 16}, {1, 2015032002, 3, 1, 15}}},
-      {{u"user-agent: *", u"disallow:"}, {sitemapTip, {1, 2015031908, 2, 1, 9}, {1, 2015031913, 2, 1, 9}}},
+      // An empty rule allows everything ("Disallow:", the value cut at "#"); an empty crawl delay is missing.
+      {{u"user-agent: *", u"disallow:", u"allow:  # none"}, {sitemapTip}},
+      {{u"user-agent: *", u"disallow: /", u"crawl-delay:"}, {sitemapTip, {1, 2015031908, 3, 1, 12}}},
       {{u"user-agent: *", u"disallow: x"}, {{1, 2015031913, 2, 1, 11}}},
       {{u"user-agent: *", u"disallow: /", u"sitemap: /sitemap.xml"}, {{1, 2015031915, 3, 1, 21}}},
       {{u"user-agent: *", u"disallow: /", u"sitemap: http://exa mple.com/"}, {{1, 2015031914, 3, 1, 29}}},
