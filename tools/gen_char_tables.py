@@ -5,9 +5,9 @@ Tables:
 - the HTML named character references: every name of the WHATWG list that ends in ';', written without it, sorted
   by code unit, with its replacement text. Input: html.entities.html5 of the running Python's standard library.
 - the legacy names: the names of the same list that also stand without the ';' (they appear there without one).
-- the assigned code points: inclusive ranges of the code points whose general category in Unicode 13.0.0 is not
+- the assigned code points: inclusive ranges of the code points whose general category in Unicode 17.0.0 is not
   Cc (TAB, LF, FF and CR excepted), Cs, Co or Cn, so controls, surrogates, private use, unassigned code points and
-  noncharacters are left out. Input: char_tables/unicode-13.0.0-gc-excluded.txt (pinned; see
+  noncharacters are left out. Input: char_tables/unicode-17.0.0-gc-excluded.txt (pinned; see
   char_tables/extract_gc_ranges.mjs for where it comes from).
 
 Usage: tools/gen_char_tables.py           rewrites the output
@@ -21,8 +21,8 @@ import sys
 import unicodedata
 
 HERE = pathlib.Path(__file__).resolve().parent
-UCD_INPUT = HERE / "char_tables" / "unicode-13.0.0-gc-excluded.txt"
-UCD_VERSION = "13.0.0"
+UCD_INPUT = HERE / "char_tables" / "unicode-17.0.0-gc-excluded.txt"
+UCD_VERSION = "17.0.0"
 OUTPUT = HERE.parent / "src" / "base" / "char_tables_data.inc"
 
 EXCLUDED_CATEGORIES = {"Cc", "Cs", "Co", "Cn"}
@@ -31,7 +31,7 @@ KEPT_CONTROLS = {0x09, 0x0A, 0x0C, 0x0D}
 # What the tables must hold; a different input is an error, not a new table.
 EXPECTED_REFERENCES = 2125
 EXPECTED_LEGACY = 106
-EXPECTED_RANGES = 678
+EXPECTED_RANGES = 736
 EXPECTED_FIRST = [(0x0009, 0x000A), (0x000C, 0x000D), (0x0020, 0x007E), (0x00A0, 0x0377)]
 EXPECTED_LAST = [(0xE0001, 0xE0001), (0xE0020, 0xE007F), (0xE0100, 0xE01EF)]
 

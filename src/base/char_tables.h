@@ -31,8 +31,8 @@ std::span<const char16_t *const> legacyCharacterReferenceNames();
 const char16_t *lookupNamedCharacterReference(std::u16string_view name);
 const char16_t *lookupNamedCharacterReference(const char16_t *name);
 
-// The 678 ranges of the code points that may appear in a document, in ascending order: the characters assigned in
-// Unicode 13.0.0 without the controls (TAB, LF, FF and CR are kept), surrogates, private use and noncharacters.
+// The 736 ranges of the code points that may appear in a document, in ascending order: the characters assigned in
+// Unicode 17.0.0 without the controls (TAB, LF, FF and CR are kept), surrogates, private use and noncharacters.
 std::span<const CodePointRange> assignedCodePointRanges();
 
 // True when the code point lies in one of the ranges of assignedCodePointRanges (so TAB, LF, FF and CR are true,

@@ -64,7 +64,7 @@ TEST(CharTables, LookupNamedCharacterReference) {
 
 TEST(CharTables, AssignedRangesHaveTheExpectedShape) {
   auto ranges = assignedCodePointRanges();
-  ASSERT_EQ(ranges.size(), 678u);
+  ASSERT_EQ(ranges.size(), 736u);
   const CodePointRange first[] = {{0x9, 0xA}, {0xC, 0xD}, {0x20, 0x7E}, {0xA0, 0x377}};
   const CodePointRange last[] = {{0xE0001, 0xE0001}, {0xE0020, 0xE007F}, {0xE0100, 0xE01EF}};
   for (size_t i = 0; i < 4; ++i) {
@@ -100,7 +100,8 @@ TEST(CharTables, IsAssignedCodePoint) {
       {0xDFFF, false},   {0xE000, false},  {0xFDD0, false},  {0xFFFD, true},   {0xFFFE, false},
       {0x1F600, true},   {0xF0000, false}, {0xE0001, true},  {0xE0002, false}, {0xE01EF, true},
       {0xE01F0, false},  {0x10FFFF, false}, {0x110000, false}, {0xFFFFFFFF, false},
-      {0x0870, false}, // first assigned in Unicode 14.0: the table is Unicode 13.0
+      {0x0870, true},  {0x1FAE0, true}, {0x20C1, true}, // assigned in Unicode 14.0 and 17.0: the table is 17.0
+      {0x20C2, false},
   };
   for (const Case &c : cases) EXPECT_EQ(isAssignedCodePoint(c.cp), c.assigned) << std::hex << c.cp;
 }

@@ -94,7 +94,8 @@ TEST_F(DocumentCharacters, InvalidCodePointsAreFoundInEveryPlane) {
 }
 
 // Private Use characters (the glyphs of icon fonts) are allowed in HTML, in text and as character references, in each
-// of the three Private Use areas; the noncharacters at the end of planes 15 and 16 are not.
+// of the three Private Use areas; the noncharacters at the end of planes 15 and 16 are not; nor are the code points
+// Unicode has not assigned.
 TEST_F(DocumentCharacters, PrivateUseCharactersAreValidWithTheDefaultConfiguration) {
   useDefaultConfiguration();
   const struct {
@@ -111,6 +112,10 @@ TEST_F(DocumentCharacters, PrivateUseCharactersAreValidWithTheDefaultConfigurati
       {"the noncharacter U+FFFFE in text", "\xF3\xBF\xBF\xBE", u"Found invalid HTML5 code point (U+FFFFE / #1048574)"},
       {"a C1 control beside a private use character", "\xEF\x83\x81\xC2\x85",
        u"Found invalid HTML5 code point (U+0085 / #133)"},
+      // Characters of recent Unicode versions are valid: U+1FAE0 (an emoji of Unicode 14), U+20C0 (a currency sign
+      // of 14), U+1FAE9 (an emoji of 16), U+20C1 (a currency sign of 17); U+20C2 is not assigned yet.
+      {"recent characters", "\xF0\x9F\xAB\xA0 \xE2\x83\x80 \xF0\x9F\xAB\xA9 \xE2\x83\x81", nullptr},
+      {"a code point not assigned yet", "\xE2\x83\x82", u"Found invalid HTML5 code point (U+20C2 / #8386)"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
