@@ -145,7 +145,7 @@ constexpr TableRow<ChecksMessage> messages[] = {
       u"The <{1}> element is not in a <div> element like one or more previous <{1}> elements. All name-value groups "
       u"must be in <div> elements or none of them must be."}},
     {ChecksMessage::dlRepeatedName,
-     {checks_ids::msgDlRepeatedName, error, 0,
+     {checks_ids::msgDlRepeatedName, warning, 0, // a recommendation of the standard ("should not"), as it says
       u"The <{1}> element contains a name{2} that has already been used. Within a single <{3}> element, there "
       u"should not be more than one <{1}> element for each name."}},
     {ChecksMessage::dlDdWithoutDt,

@@ -226,6 +226,10 @@ TEST_F(StructureChecks, DescriptionListGroups) {
             u"Name-value groups must end with one or more <dd> elements but none were found. This group was started "
             u"with the <dt> element in line 3.");
   EXPECT_TRUE(found(u"<dl><dt>Apple</dt><dd>1</dd><dt>apple</dt><dt>b</dt><dd>2</dd></dl>").empty());
+  // A repeated name breaks a recommendation ("should not"), not a requirement: a warning; a group without its <dd>
+  // is an error.
+  EXPECT_EQ(found(u"<dl>\n<dt>Apple</dt><dd>1</dd>\n<dt>Apple</dt><dd>2</dd></dl>")[0].type, 2);
+  EXPECT_EQ(found(u"<dl>\n<dt>a</dt><dd>1</dd>\n<dt>b</dt>\n</dl>")[0].type, 1);
 }
 
 TEST_F(StructureChecks, FigureCaptions) {
