@@ -37,6 +37,10 @@ bool holdsJsonData(const KZNodeClass &script) {
   return markup::equalsNoCase(value, u"application/ld+json") || markup::equalsNoCase(value, u"application/json");
 }
 
+// A script with a src attribute runs its file: what it holds is the script's documentation (comments), not embedded
+// script content.
+bool hasSource(const KZNodeClass &script) { return script.findAttributeByText(u"src", 3, 1) != nullptr; }
+
 } // namespace
 
 // runProgram(0x2000).
@@ -73,7 +77,8 @@ void checkScriptStyleContent(InterpreterW &in) {
   if (where.line < 0) in.getTagName().getStartLocation(where);
 
   const bool script = markup::equalsNoCase(name, u"script");
-  if (script && !holdsJsonData(*element) && incrementCounter(in, u"avoidscriptsourceindoc_msgcount") == 1) {
+  if (script && !holdsJsonData(*element) && !hasSource(*element) &&
+      incrementCounter(in, u"avoidscriptsourceindoc_msgcount") == 1) {
     StrStore text = checksText(ChecksMessage::embeddedScript, {});
     if (extendedInfo(in)) {
       appendChecksSentence(text, ChecksSentence::embeddedScriptMore, {});

@@ -103,14 +103,16 @@ TEST_F(ContentTextChecks, SameNameNestingAtAnyDepth) {
       << markuptest::describe(forms);
 }
 
+// Not for JSON data, nor for the documentation of a script that runs its file.
 TEST_F(ContentTextChecks, EmbeddedScriptNoteOnceAndNotForJsonData) {
   const auto messages = found(page(
-      html5, u"<script type=\"application/ld+json\">{\"a\": 1}</script>\n<script>   </script>\n"
+      html5, u"<script src=\"lib.js\">/* the library's own file */</script>\n"
+             u"<script type=\"application/ld+json\">{\"a\": 1}</script>\n<script>   </script>\n"
              u"<script>\n  var a = 1;</script>\n<script>var b = 2;</script>"));
   const auto notes = markuptest::containing(messages, u"If possible, avoid directly embedding script content");
   ASSERT_EQ(notes.size(), 1u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(
-      notes, {4, 2011020801, 6, 3, -1,
+      notes, {4, 2011020801, 7, 3, -1,
               u"If possible, avoid directly embedding script content into pages. Use the \"src\" attribute instead to "
               u"keep script content in separate files. This message is displayed only once."}))
       << markuptest::describe(notes);
