@@ -113,4 +113,12 @@ TEST_F(ContentDefaultConfiguration, AValidPageStaysClean) {
   EXPECT_TRUE(messages.empty()) << markuptest::describe(messages);
 }
 
+// A repeated dt name is a warning; a script that runs its file gets no tip for its documentation comments.
+TEST_F(ContentDefaultConfiguration, RepeatedDtNamesAndScriptDocumentation) {
+  const auto messages = found(page(u"<dl>\n<dt>Apple</dt><dd>1</dd>\n<dt>Apple</dt><dd>2</dd></dl>",
+                                   u"<script src=\"lib.js\">/* the library's own file */</script>"));
+  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2019061706, 5, -1, -1, {}})) << markuptest::describe(messages);
+  EXPECT_TRUE(markuptest::containing(messages, u"avoid directly embedding").empty()) << markuptest::describe(messages);
+}
+
 } // namespace

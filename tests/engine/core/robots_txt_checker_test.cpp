@@ -101,4 +101,15 @@ TEST_F(RobotsRun, AbsoluteSitemapsAreRecordedAsLinks) {
   EXPECT_EQ(linkArray(result, u"links_char"), (Texts{u"13", u"10"}));
 }
 
+// With the default configuration an empty rule is no error either, and a path without "/" still is.
+TEST_F(RobotsRun, TheDefaultConfigurationTakesAnEmptyRule) {
+  loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
+  const std::vector<Seen> seen =
+      check({u"User-agent: *", u"Disallow:", u"Allow: x", u"Sitemap: https://example.com/s.xml"});
+  EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const Seen &m) { return m.line == 2; }));
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const Seen &m) {
+    return m.msgid == 2015031913 && m.line == 3 && m.type == 1;
+  }));
+}
+
 } // namespace
