@@ -8,6 +8,7 @@
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/css/css_descriptor_checks.h"
+#include "engine/css/css_functions.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
 #include "engine/css/css_notes.h"
@@ -57,12 +58,17 @@ bool zIndexValue(StyleObject &o) {
   return o.matchValue(autoKeyword, StyleObject::typeKeywords | StyleObject::typeInteger, 0, nullptr);
 }
 
+// The support note a page descriptor's check is followed by: none, the property's support note, that note only
+// while the legacy messages are on, or the "not widely supported" note of its own number.
+enum class PageNote : uint8_t { none, support, supportWhenLegacy, notWidelySupported };
+
 // The properties @page and the page-margin boxes take: 0 both, 1 @page only, 2 margin boxes only; with the typed
-// check of the property, or none for the per-property dispatch's check.
+// check of the property, or none for the per-property dispatch's check, and the note after the typed check.
 struct PageProperty {
   values::CssPropertyId id;
   uint8_t context;
   ValueCheckCallback typed = nullptr;
+  PageNote note = PageNote::none;
 };
 
 constexpr PageProperty pageProperties[] = {
@@ -118,7 +124,7 @@ constexpr PageProperty pageProperties[] = {
     {values::knownCssPropertyId(u"outline-width"), 0},
     {values::knownCssPropertyId(u"height"), 0},
     {values::knownCssPropertyId(u"width"), 0},
-    {values::knownCssPropertyId(u"size"), 0},
+    {values::knownCssPropertyId(u"size"), 0, StyleObject::matchPageSizeValue, PageNote::supportWhenLegacy},
     {values::knownCssPropertyId(u"direction"), 0, directionValue},
     {values::knownCssPropertyId(u"margin-top"), 0, marginSideValue},
     {values::knownCssPropertyId(u"margin-right"), 0, marginSideValue},
@@ -133,9 +139,9 @@ constexpr PageProperty pageProperties[] = {
     {values::knownCssPropertyId(u"padding-bottom"), 0, paddingSideValue},
     {values::knownCssPropertyId(u"padding-left"), 0, paddingSideValue},
     {values::knownCssPropertyId(u"visibility"), 0, visibilityValue},
-    {values::knownCssPropertyId(u"bleed"), 1},
-    {values::knownCssPropertyId(u"marks"), 1},
-    {values::knownCssPropertyId(u"page-orientation"), 1},
+    {values::knownCssPropertyId(u"bleed"), 1, matchBleedValue, PageNote::support},
+    {values::knownCssPropertyId(u"marks"), 1, matchMarksValue, PageNote::support},
+    {values::knownCssPropertyId(u"page-orientation"), 1, matchPageOrientationValue, PageNote::notWidelySupported},
     {values::knownCssPropertyId(u"orphans"), 1, orphansValue},
     {values::knownCssPropertyId(u"content"), 2},
     {values::knownCssPropertyId(u"overflow"), 2},
@@ -203,10 +209,23 @@ void StyleChecker::checkPageDeclaration(DeclarationArgs &args, int32_t marginBox
     if (entry.id != id || id == 0) continue;
     if (entry.context == 1 && marginBox) break;
     if (entry.context == 2 && !marginBox) break;
-    if (entry.typed) runCheckFunc(*args.styleObject, entry.typed, 4);
-    // The page descriptors (size, bleed, marks, page-orientation) have no case in the dispatch: their checkers
-    // come with the descriptor checks; until then they are accepted as they are.
-    else if (css_steps::rows[id - 1].kind != css_steps::RowKind::noCase) checkPropertyValue(args);
+    if (!entry.typed) {
+      checkPropertyValue(args);
+      return;
+    }
+    StyleObject &object = *args.styleObject;
+    runCheckFunc(object, entry.typed, 4);
+    switch (entry.note) {
+    case PageNote::none: break;
+    case PageNote::support: css_notes::addPropertySupportNote(*this, object, 0, 0); break;
+    case PageNote::supportWhenLegacy:
+      if (legacyMessages()) css_notes::addPropertySupportNote(*this, object, 0, 0);
+      break;
+    case PageNote::notWidelySupported:
+      css_notes::addPropertySupportNote(*this, object, css_ids::msgPageOrientationSupport,
+                                        css_steps::support_flags::notWidelySupported);
+      break;
+    }
     return;
   }
   args.accepted = false;

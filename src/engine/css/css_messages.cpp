@@ -3680,6 +3680,10 @@ constexpr CssSentenceRow sentences[] = {
     {CssSentence::imageResolutionSupport,
      u"The \"image-resolution\" property is experimental and not currently supported by any known browser."},
     {CssSentence::unicodeBidiHtml, u"The \"unicode-bidi\" property should not be used in HTML documents."},
+    {CssSentence::bleedSupport, u"The \"bleed\" property has limited or no support."},
+    {CssSentence::marksSupport, u"The \"marks\" descriptor has limited or no support."},
+    {CssSentence::pageSizeSupport,
+     u"The \"size\" descriptor for @page is gaining support but may not yet be widely supported."},
     {CssSentence::fontSmoothingMisuse,
      u"These properties may not work for some users, and there could be significant incompatibilities among "
      u"implementations. These properties can also be misused."},

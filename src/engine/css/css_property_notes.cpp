@@ -177,7 +177,8 @@ struct SupportRow {
   const char16_t *page; // the compatibility page (null: the property's)
   bool noLink;
   const char16_t *shownName; // the name in the generic header (null: the property name)
-  uint8_t special;           // 1 legacy only, 2 font smoothing, 3 overflow-wrap, 4 ruby-span, 5 font-variation
+  uint8_t special; // 1 legacy only, 2 font smoothing, 3 overflow-wrap, 4 ruby-span, 5 font-variation, 8 the row
+                   // holds only in @page and its margin boxes (elsewhere the generic note)
 };
 
 constexpr SupportRow supportRows[] = {
@@ -233,6 +234,10 @@ constexpr SupportRow supportRows[] = {
     /* 14 */ {nullptr, 0, 1, 0, 5, {}, nullptr, false, nullptr, 0},
     /* 15 */ {nullptr, css_ids::msgFontVariationSettingsSupport, 0, 0, 5, {}, nullptr, false, nullptr, 5},
     /* 16 */ {nullptr, 0, 3, 1, 5, {}, nullptr, false, nullptr, 7},
+    /* 17 */ {nullptr, css_ids::msgBleedSupport, 1, 3, 5, CssSentence::bleedSupport, nullptr, false, nullptr, 8},
+    /* 18 */ {nullptr, css_ids::msgMarksSupport, 1, 3, 5, CssSentence::marksSupport, nullptr, false, nullptr, 8},
+    /* 19 */
+    {nullptr, css_ids::msgPageSizeSupport, 2, 0, 5, CssSentence::pageSizeSupport, u"@page size", false, nullptr, 8},
 };
 
 struct SupportKey {
@@ -253,7 +258,7 @@ constexpr SupportKey supportKeys[] = {
     {u"font-smoothing", 7}, {u"osx-font-smoothing", 7}, {u"overflow-wrap", 8}, {u"ruby-span", 9},
     {u"backdrop-filter", 10}, {u"text-rendering", 11}, {u"image-resolution", 12}, {u"unicode-bidi", 13},
     {u"ruby-overhang", 14}, {u"scrollbar-color", 14}, {u"scrollbar-width", 14}, {u"font-variation-settings", 15},
-    {u"rotate", 16}, {u"scale", 16}, {u"translate", 16},
+    {u"rotate", 16}, {u"scale", 16}, {u"translate", 16}, {u"bleed", 17}, {u"marks", 18}, {u"size", 19},
 };
 
 // The support row of each property number, made once: 255 for the generic note.
@@ -281,6 +286,10 @@ void css_notes::addPropertySupportNote(CssRunContext &run, StyleObject &object, 
   if (id > 0 && id <= values::cssPropertyLast) {
     const uint8_t index = supportIndex().row[id];
     if (index != 255) row = &supportRows[index];
+    if (row && row->special == 8) {
+      const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+      if (kind != 29 && !(kind >= 31 && kind <= 46)) row = nullptr;
+    }
   }
   const bool strict = run.strictCss();
   const std::u16string_view name = object.name.text();

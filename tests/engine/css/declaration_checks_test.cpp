@@ -124,6 +124,53 @@ TEST_F(DeclarationChecks, StyleElementAndAttributesGiveEachMessageOnce) {
   EXPECT_EQ(containing(messages, u"The \"foo\" property is not a recognized"), 1u) << markuptest::describe(messages);
 }
 
+// The page descriptors are checked by their own value checks inside @page, each followed by its support note (the
+// note of size only with the legacy messages on); an invalid value is an error and still gets the note.
+TEST_F(DeclarationChecks, PageDescriptorsAreCheckedWithTheirNotes) {
+  struct Row {
+    const char16_t *css;
+    bool invalid;
+    Msg note; // id 0: no message at the descriptor's name but the errors
+  };
+  const Msg none{-1, 0, -1, -1, -1};
+  const Msg bleed{2, 2017101809, 1, 9, 5, u"The \"bleed\" property has limited or no support."};
+  const Msg marks{2, 2017101810, 1, 9, 5, u"The \"marks\" descriptor has limited or no support."};
+  const Msg orientation{2, 2022102001, 1, 9, 16, u"The \"page-orientation\" descriptor is not widely supported."};
+  const Row rows[] = {
+      {u"@page { size: A4 landscape }", false, none},
+      {u"@page { size: 8.5in 11in }", false, none},
+      {u"@page { size: foo }", true, none},
+      {u"@page { size: A4 A4 }", true, none},
+      {u"@page { bleed: 3mm }", false, bleed},
+      {u"@page { bleed: 10% }", true, bleed},
+      {u"@page { marks: crop cross }", false, marks},
+      {u"@page { marks: crop crop }", true, marks},
+      {u"@page { page-orientation: rotate-left }", false, orientation},
+      {u"@page { page-orientation: left }", true, orientation},
+  };
+  for (const Row &row : rows) {
+    const auto messages = sheet(row.css);
+    EXPECT_EQ(markuptest::containing(messages, u"is invalid").size() > 0, row.invalid)
+        << u16::toUtf8(row.css) << "\n"
+        << markuptest::describe(messages);
+    if (row.note.id != 0) {
+      EXPECT_TRUE(markuptest::hasMessage(messages, row.note)) << markuptest::describe(messages);
+    }
+    EXPECT_EQ(markuptest::countMessages(messages, {2, -1, 1, 9, -1}) +
+                  markuptest::countMessages(messages, {4, -1, 1, 9, -1}),
+              row.note.id != 0 ? 1u : 0u)
+        << u16::toUtf8(row.css) << "\n"
+        << markuptest::describe(messages);
+  }
+  api.setFlag(configuration, 1001, 0x800, 1); // legacy messages
+  const auto legacy = sheet(u"@page { size: A4 }");
+  EXPECT_TRUE(markuptest::hasMessage(
+      legacy, {4, 2017101811, 1, 9, 4,
+               u"The \"size\" descriptor for @page is gaining support but may not yet be widely supported."}))
+      << markuptest::describe(legacy);
+  api.setFlag(configuration, 1001, 0x800, 0);
+}
+
 TEST_F(DeclarationChecks, TheWarningLimitStopsThePass) {
   api.setInteger(configuration, 4002, 1);
   std::u16string css;
