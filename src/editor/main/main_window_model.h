@@ -28,6 +28,8 @@ using editor::queueInternal;
 
 // Names of the commands the window itself runs.
 inline constexpr std::u16string_view cmdShowStartupTips = u"-ShowStartupTips";
+// The TipFlags2 bit of the start-up notice for a program run with administrator rights (root).
+inline constexpr uint32_t tipElevated = 0x20;
 inline constexpr std::u16string_view cmdResultsTabTip = u"-IFACETIPFLAGRESULTSMESSAGETAB";
 inline constexpr std::u16string_view cmdFullScreenTip = u"-IFACETIPFLAGFULLSCREEN";
 inline constexpr std::u16string_view cmdBrowserTips = u"-IFACETIPFLAGINTEGRATEDBROWSER";

@@ -23,9 +23,6 @@ std::u16string editorKeyPath(std::u16string_view below) {
   return path;
 }
 
-// The elevation notice's tip bit in TipFlags2.
-constexpr uint32_t tipElevated = 0x20;
-
 constexpr std::u16string_view elevatedNotice =
     u"\n*** Running With Administrator Rights ***\n\nBrindle is running as the system administrator (root). This is "
     u"not normal.\n\nIt may have been caused by starting it with sudo or from another program that runs as root.\n\n"

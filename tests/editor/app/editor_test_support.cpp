@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/main/main_window_model.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -33,7 +34,13 @@ BoxRecorder::~BoxRecorder() {
   dialog::setPresenter(nullptr);
 }
 
-std::unique_ptr<EditorGlobals> makeGlobals() { return std::make_unique<EditorGlobals>(); }
+std::unique_ptr<EditorGlobals> makeGlobals() {
+  auto globals = std::make_unique<EditorGlobals>();
+  // The tests may run as root: the start-up notice for it comes from the window's idle steps as a modal tip, which
+  // would wait in the middle of whatever a test drives.
+  if (globals->options) globals->options->tipFlags2 &= ~mainwin::tipElevated;
+  return globals;
+}
 
 bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary,
                     const std::string &dialogsLibrary) {

@@ -31,7 +31,8 @@ class BoxRecorder {
   std::deque<int> answers;
 };
 
-// The application state of a test: made with its folders in the test's private folders, freed at the end.
+// The application state of a test: made with its folders in the test's private folders, freed at the end; the
+// start-up notice for a program run as root is marked seen.
 std::unique_ptr<EditorGlobals> makeGlobals();
 
 // Loads a copy of the engine library engineLibrary, put into a fresh private folder named by tag, into globals as

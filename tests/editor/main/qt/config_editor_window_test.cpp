@@ -114,9 +114,6 @@ protected:
     globals_ = editortest::makeGlobals();
     globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
     window_ = makeMainWindow(*globals_);
-    // No startup tips: the one for a program run with administrative rights (as these tests may be) would come up
-    // over the configuration editor from the window's idle steps while the editor runs.
-    window_->model().options().tipFlags2 = 0;
     window_->model().runIdle();
     window_->model().ready = true;
     ASSERT_EQ(window_->openFile(page_), 0);

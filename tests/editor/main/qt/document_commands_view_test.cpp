@@ -18,6 +18,7 @@
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
+#include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/message_views.h"
 #include "editor/app/qt/editor_printer.h"
@@ -246,7 +247,7 @@ TEST_F(DocumentCommandsView, CloseAllTurnsTheResultsWindowToItsFirstPage) {
 
 // The window takes the editor's settings: the last save folder (and gives it back), PrintFlags.
 TEST(DocumentCommandsSettings, TheSaveFolderAndThePrintFlagsAreTheEditorsSettings) {
-  auto globals = std::make_unique<EditorGlobals>();
+  auto globals = editortest::makeGlobals();
   const std::string folder = testenv::freshDir("settings");
   const std::u16string stored = u16::fromUtf8(folder + "/stored");
   globals->options->lastSaveFileFolder.setString(stored.c_str());

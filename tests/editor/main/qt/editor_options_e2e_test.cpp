@@ -83,7 +83,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
   editortest::BoxRecorder boxes;
   const QString styleName = QApplication::style()->name();
   const QPalette palette = QApplication::palette();
-  auto globals = std::make_unique<EditorGlobals>();
+  auto globals = editortest::makeGlobals();
   // The program's folder with its scheme files: the views and the dialog's sample are coloured.
   const std::string programFolder = testenv::freshDir("editor_options_program");
   std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", programFolder + "/ParserSchemes");
@@ -198,7 +198,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
   QApplication::setPalette(palette);
 
   // A restart.
-  globals = std::make_unique<EditorGlobals>();
+  globals = editortest::makeGlobals();
   ASSERT_TRUE(loadEditorSettings());
   EXPECT_EQ(globals->appStyle, 1);
   EXPECT_EQ(globals->viewSettings->tabWidth, 3);

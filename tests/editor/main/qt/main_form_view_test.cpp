@@ -574,7 +574,7 @@ struct ChosenFiles {
 };
 
 TEST(MainFormView, FileOpenOpensTheChosenFilesInOrderIntoBothRowsAndRemembersTheFolder) {
-  auto globals = std::make_unique<EditorGlobals>();
+  auto globals = editortest::makeGlobals();
   const QString folder = qEnvironmentVariable("TMPDIR") + "/chosen";
   QDir().mkpath(folder);
   QDir().mkpath(folder + "/other");
@@ -649,7 +649,7 @@ QStringList captions(QMenu *menu) {
 }
 
 TEST(MainFormView, OpenedFilesFillTheRecentMenusWhichOpenThemAndClearAfterAQuestion) {
-  auto globals = std::make_unique<EditorGlobals>();
+  auto globals = editortest::makeGlobals();
   ScriptedDialogs dialogs;
   const QString folder = qEnvironmentVariable("TMPDIR");
   QDir().mkpath(folder + "/zeta");
@@ -711,7 +711,7 @@ QAction *itemNamed(QMenu *menu, const QString &caption) {
 
 // The templates menu over the user's folder and the program's own templates (data/NewTemplates).
 TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
-  auto globals = std::make_unique<EditorGlobals>();
+  auto globals = editortest::makeGlobals();
   ScriptedDialogs dialogs;
   const QString user = qEnvironmentVariable("TMPDIR") + "/user-templates";
   QDir().mkpath(user);

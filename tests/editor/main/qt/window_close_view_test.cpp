@@ -12,6 +12,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_shutdown.h"
+#include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/main_window_ids.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The application state of one close, with an engine that lets its configuration close.
 struct ExitState {
-  std::unique_ptr<EditorGlobals> globals = std::make_unique<EditorGlobals>();
+  std::unique_ptr<EditorGlobals> globals = editortest::makeGlobals();
   ExitState() {
     EngineApi api;
     api.QNBSetFlag2 = [](int32_t, int32_t, int32_t) -> int32_t { return 0; };
