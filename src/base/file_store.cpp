@@ -349,6 +349,24 @@ void FileStore::addLineUnits(std::u16string_view units, uint32_t flags) {
   addLine(&handed, flags);
 }
 
+void FileStore::addLineAsOne(std::u16string_view head, std::u16string_view tail) {
+  if (state[2] == 1 && lines.inarray > 0) {
+    // The text continues the open last line: addLine joins it there.
+    auto text = std::make_unique<StrStore>(head.size() + tail.size() + 1, head);
+    text->appendChars(tail.data(), tail.size());
+    text->replaceChar(u'\r', u' ');
+    text->replaceChar(u'\n', u' ');
+    StrStore *handed = text.release();
+    addLine(&handed, 0);
+    return;
+  }
+  const uint64_t length = head.size() + tail.size();
+  char16_t *line = buffer_.store(head, tail);
+  std::replace_if(line, line + length, [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
+  lines.push(line, length);
+  state[2] = 0;
+}
+
 void FileStore::addLineText(const StrStore &source, uint32_t flags) { addLineUnits(source.view(), flags); }
 
 void FileStore::addLines(const PointerArrayManagerT<StrStore> &texts) {

@@ -170,6 +170,9 @@ public:
   void addLineText(const StrStore &text, uint32_t flags);
   // Adds a copy of units through addLine.
   void addLineUnits(std::u16string_view units, uint32_t flags);
+  // Adds head followed by tail, each CR and LF in them made a space, as one line: what addLine (flags 0) adds for
+  // that text, written once where the store keeps its lines (no copy of the whole text on the way).
+  void addLineAsOne(std::u16string_view head, std::u16string_view tail);
   // Adds a copy of every non-null string of the array through addLine (flags 0).
   void addLines(const PointerArrayManagerT<StrStore> &texts);
   // Adds a copy of every line of another store's table through addLine (flags 0).

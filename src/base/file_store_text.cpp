@@ -147,6 +147,16 @@ char16_t *FileStoreBuffer::store(std::u16string_view units, uint64_t spare) {
   return at;
 }
 
+char16_t *FileStoreBuffer::store(std::u16string_view head, std::u16string_view tail) {
+  const uint64_t total = head.size() + tail.size();
+  char16_t *at = room(total + 1, 0);
+  copyUnits(at, head);
+  copyUnits(at + head.size(), tail);
+  at[total] = 0;
+  live_ += total + 1;
+  return at;
+}
+
 void FileStoreBuffer::extend(FileStoreLine &line, std::u16string_view more, bool storedHere) {
   if (more.empty()) return;
   if (!blocks_.empty()) {

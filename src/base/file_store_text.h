@@ -159,6 +159,8 @@ public:
   // Stores a copy of units followed by 0 and returns it. With room for spare more units behind it when the copy
   // opens a new block (so that a growing line can be extended in place).
   char16_t *store(std::u16string_view units, uint64_t spare = 0);
+  // Stores head followed by tail, then 0, as one text and returns it.
+  char16_t *store(std::u16string_view head, std::u16string_view tail);
   // Appends more to line, which is stored here (storedHere) or elsewhere: in place when the line is the last text
   // stored and its block has room, else as a copy (with room to grow by as much again); the old place of a line
   // stored here becomes waste.

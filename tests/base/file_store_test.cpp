@@ -601,6 +601,40 @@ TEST(FileStoreAdd, OpenLines) {
   EXPECT_EQ(nested.state[2], 0);
 }
 
+// addLineAsOne adds what addLine adds for the joined text with its breaks made spaces: one line, after the lines
+// there are or continuing an open last line (which it then closes).
+TEST(FileStoreAdd, LineAsOneIsTheJoinedTextWithoutBreaks) {
+  struct {
+    std::u16string before; // added first with addKeepOpen when open, else with flags 0 (empty: nothing)
+    bool open;
+    std::u16string head, tail;
+    std::vector<std::u16string> lines;
+  } cases[] = {
+      {u"", false, u"MESSAGE=", u"text", {u"MESSAGE=text"}},
+      {u"", false, u"", u"", {u""}},
+      {u"", false, u"a\r\nb", u"\nc\r", {u"a  b c "}},
+      {u"first", false, u"x", u"", {u"first", u"x"}},
+      {u"first", true, u"x\n", u"y", {u"firstx y"}},
+      {u"", true, u"x", u"y", {u"xy"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(u16::toUtf8(c.head + c.tail));
+    FileStore store;
+    if (!c.before.empty() || c.open) add(store, c.before, c.open ? FileStore::addKeepOpen : 0);
+    store.addLineAsOne(c.head, c.tail);
+    EXPECT_EQ(linesOf(store), c.lines);
+    EXPECT_EQ(store.state[2], 0);
+    // The same as addLine of the joined text with its breaks made spaces.
+    FileStore joined;
+    if (!c.before.empty() || c.open) add(joined, c.before, c.open ? FileStore::addKeepOpen : 0);
+    std::u16string text = c.head + c.tail;
+    for (char16_t &unit : text)
+      if (unit == u'\r' || unit == u'\n') unit = u' ';
+    add(joined, text, 0);
+    EXPECT_TRUE(store.equals(joined));
+  }
+}
+
 TEST(FileStoreAdd, LinesAndCopies) {
   FileStore store;
   PointerArrayManagerT<StrStore> texts;

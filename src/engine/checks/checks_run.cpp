@@ -231,11 +231,11 @@ void addChild(SummaryFrame &frame, uint32_t bit, const ElementSummary &below) {
   if (below.hasTextPiece) {
     if (!sum.hasTextPiece) sum.hasTextPiece = true, sum.beginsWithSpace = below.beginsWithSpace;
     sum.endsWithSpace = below.endsWithSpace;
-    frame.lastPiece = nullptr;
+    frame.lastPieceAfter = 0;
   }
 }
 
-// Adds a child that is not an element.
+// Adds a child that is not an element: the child the walk of frame has just passed.
 void addNode(SummaryFrame &frame, const KZNodeClass &node) {
   ElementSummary &sum = frame.sum;
   const Piece piece = pieceOf(node);
@@ -244,7 +244,7 @@ void addNode(SummaryFrame &frame, const KZNodeClass &node) {
     return;
   }
   if (!sum.hasTextPiece) sum.hasTextPiece = true, sum.beginsWithSpace = pieceEndIsSpace(node, false);
-  frame.lastPiece = &node; // its last unit is read when the element is done
+  frame.lastPieceAfter = frame.next; // its last unit is read when the element is done
   if (piece == Piece::marked) {
     sum.holdsText = sum.textBeyondHtmlSpace = sum.markedText = true;
     return;
@@ -277,7 +277,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   const int32_t reserved = element.reservedIndex();
   if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
   const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
-    SummaryFrame frame{node, 0, node->childCount(), bit, index, {}, nullptr};
+    SummaryFrame frame{node, 0, static_cast<uint32_t>(node->childCount()), bit, index, {}, 0};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
@@ -308,7 +308,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
       continue;
     }
     ElementSummary done = top.sum;
-    if (top.lastPiece) done.endsWithSpace = pieceEndIsSpace(*top.lastPiece, true);
+    if (top.lastPieceAfter) done.endsWithSpace = pieceEndIsSpace(*top.node->childAt(top.lastPieceAfter - 1), true);
     const uint32_t bit = top.bit;
     const int32_t doneIndex = top.reserved;
     stack.pop_back();

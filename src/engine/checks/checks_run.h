@@ -13,14 +13,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "base/block_array.h"
+#include "base/kz_node.h"
 
-class KZNodeClass;
 class StructureStore;
 class ValEngine;
 
@@ -101,8 +102,9 @@ private:
 
 // The answer of a lookup of an element's name (a search of a sorted list, say), made once per name of the document
 // (by the structure's number of the name, StructureNode::nameCount) and kept; elements of another tree, or without a
-// record, are looked up each time. Answers are below UINT32_MAX.
-class NameAnswers {
+// record, are looked up each time. A document keeps one answer per distinct name for each kind of question, so an
+// answer is kept in Answer, the smallest type its answers fit (one that does not fit is looked up each time).
+template <class Answer = uint32_t> class NameAnswers {
 public:
   // Tree is StructureStore (a parameter so that the number is read inline where the store's class is complete: the
   // walks ask once per element).
@@ -113,39 +115,57 @@ public:
     if (number < 0) return lookup(element);
     const auto index = static_cast<size_t>(number);
     if (index >= answers_.size()) answers_.resize(index + 1, 0);
-    if (!answers_[index]) answers_[index] = lookup(element) + 1;
-    return answers_[index] - 1;
+    if (answers_[index]) return static_cast<uint32_t>(answers_[index]) - 1;
+    const uint32_t answer = lookup(element);
+    if (answer < std::numeric_limits<Answer>::max()) answers_[index] = static_cast<Answer>(answer + 1);
+    return answer;
   }
 
 private:
   const StructureStore *tree_ = nullptr; // the tree the answers belong to: those of another tree are dropped first
-  std::vector<uint32_t> answers_; // by name number: the answer + 1, 0 not asked yet
+  std::vector<Answer> answers_; // by name number: the answer + 1, 0 not asked yet
 };
 
-// A step of the walk that makes summaries: an element, its next child and what is summed up so far.
+// A step of the walk that makes summaries: an element, its next child and what is summed up so far. The walk keeps
+// one per open level (a document nested a million deep keeps a million), so it is kept at 32 bytes: a node's
+// children are counted in 32 bits (NodeChildren), and the last piece is named by its place among them.
 struct SummaryFrame {
   const KZNodeClass *node;
-  uint64_t next;
-  uint64_t count; // node's children (the walk does not change the tree)
+  uint32_t next;
+  uint32_t count; // node's children (the walk does not change the tree)
   uint32_t bit; // the node's own bit (blockLevelBit)
   int32_t reserved; // the node's record index (KZNodeClass::reservedIndex)
   ElementSummary sum;
-  const KZNodeClass *lastPiece; // the last piece of text content so far when it is a child of node, else null
+  // The last piece of text content so far when it is a child of node: its index plus 1; 0 for none.
+  uint32_t lastPieceAfter;
 };
+static_assert(sizeof(void *) != 8 || sizeof(SummaryFrame) == 32, "a walk keeps one per open level");
+
+// A step of a walk over the structure tree in document order: an element (or the root) and the child of it to visit
+// next. A walk keeps one per open level (a document nested a million deep keeps a million), so it is kept at 8
+// bytes: the node, one of the tree's own, by its 32-bit link, and the child by its index in 32 bits (NodeChildren
+// counts a node's children in 32 bits).
+struct WalkFrame {
+  explicit WalkFrame(const KZNodeClass *at) : link(const_cast<KZNodeClass *>(at)) {}
+  const KZNodeClass *node() const { return link; }
+  NodeLink link;
+  uint32_t next = 0;
+};
+static_assert(sizeof(WalkFrame) == 8, "a walk keeps one per open level");
 
 struct ChecksRun {
   BlockArray<ElementSummary, 9> summaries;           // by record index
   uint64_t summariesGeneration = 0;                  // the structure tree's generation they belong to
   std::vector<SummaryFrame> summaryStack;            // the walk's stack, kept for its room
-  NameAnswers blockBits;                             // blockLevelBit by name
-  NameAnswers textKinds;                             // the kind of an element for runProgram(38) by name
+  NameAnswers<> blockBits;                           // blockLevelBit by name
+  NameAnswers<uint8_t> textKinds;                    // the kind of an element for runProgram(38) by name
   std::u16string joinedText;                         // scratch: the texts of a subtree joined (textContentInPlace)
   TextSet usedIdValues;                              // the ID values the document uses (case counts)
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;
-  NameAnswers textHolders;                           // whether text may stand directly in an element (runProgram 1)
-  NameAnswers referenceRoles;                        // what an element is to the ID reference check (runProgram 71)
-  NameAnswers nestingRoles;                          // what an element is to the misnesting check (runProgram 35)
+  NameAnswers<uint8_t> textHolders;                  // whether text may stand directly in an element (runProgram 1)
+  NameAnswers<uint8_t> referenceRoles;               // what an element is to the ID reference check (runProgram 71)
+  NameAnswers<uint8_t> nestingRoles;                 // what an element is to the misnesting check (runProgram 35)
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

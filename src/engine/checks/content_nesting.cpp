@@ -429,26 +429,22 @@ void checkMisnestedBlocks(InterpreterW &in) {
   const StructureStore *root = engine.structure();
   if (!root) return;
   const bool skipLinks = isHtml5OrLater(engine) || !(engine.runFlags & 0x1);
-  // One frame per open level (16 bytes: a document nested a million deep keeps a million of them).
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t next : 63; // the child to visit next
-    uint64_t outer : 1;
-  };
-  std::vector<Frame> stack{{root, 0, false}};
-  std::vector<std::pair<uint64_t, const KZNodeClass *>> outers; // the open outer elements, with their order
+  // One frame per open level; the open outer elements, with their order, each entered with its frame.
+  std::vector<WalkFrame> stack{WalkFrame(root)};
+  std::vector<std::pair<uint64_t, const KZNodeClass *>> outers;
   std::vector<MisnestedPair> pairs;
   ChecksRun &run = runWithSummaries(engine, root);
-  NameAnswers &roles = run.nestingRoles;
+  auto &roles = run.nestingRoles;
   uint64_t order = 0;
   while (!stack.empty() && pairs.size() < maxMisnestedPairs) {
-    Frame &top = stack.back();
-    if (top.next >= top.node->childCount()) {
-      if (top.outer) outers.pop_back();
+    WalkFrame &top = stack.back();
+    const KZNodeClass *node = top.node();
+    if (top.next >= node->childCount()) {
+      if (!outers.empty() && outers.back().second == node) outers.pop_back();
       stack.pop_back();
       continue;
     }
-    const KZNodeClass *child = top.node->childAt(top.next++);
+    const KZNodeClass *child = node->childAt(top.next++);
     if (!child || !child->isElement) continue;
     const uint32_t role = roles.of(root, *child, nestingRoleOf);
     if (role & foreignRootRole) continue;
@@ -461,7 +457,7 @@ void checkMisnestedBlocks(InterpreterW &in) {
     const ElementSummary *kept = count ? keptSummary(run, *child) : nullptr;
     if (count == 0 || (kept && !kept->innerBlockBelow)) continue;
     if (outer) outers.emplace_back(order++, child);
-    stack.push_back({child, 0, outer});
+    stack.emplace_back(child);
   }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const MisnestedPair &a, const MisnestedPair &b) { return a.outerOrder < b.outerOrder; });

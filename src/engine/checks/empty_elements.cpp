@@ -198,26 +198,23 @@ void checkEmptyElements(InterpreterW &in) {
   const StructureStore *tree = engine.structure();
   if (!tree) return;
   // Document order, not descending into math and svg; the stack holds the next child to visit per open element.
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t next;
-  };
-  std::vector<Frame> stack{{tree, 0}};
+  std::vector<WalkFrame> stack{WalkFrame(tree)};
   ChecksRun &run = runWithSummaries(engine, tree);
-  NameAnswers &names = run.textKinds;
+  auto &names = run.textKinds;
   while (!stack.empty()) {
-    Frame &top = stack.back();
-    if (top.next >= top.node->childCount()) {
+    WalkFrame &top = stack.back();
+    const KZNodeClass *node = top.node();
+    if (top.next >= node->childCount()) {
       stack.pop_back();
       continue;
     }
-    const KZNodeClass *child = top.node->childAt(top.next++);
+    const KZNodeClass *child = node->childAt(top.next++);
     if (!child || !child->isElement) continue;
     const uint32_t entry = names.of(tree, *child, entryOf);
     if (entry == foreignRoot) continue;
     if (entry != notListed && !summaryIn(run, tree, *child).holdsText)
       reportEmpty(in, run, *tree, *child, textElements[entry].kind);
-    if (child->childCount() != 0) stack.push_back({child, 0});
+    if (child->childCount() != 0) stack.emplace_back(child);
   }
 }
 

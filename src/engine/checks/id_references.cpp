@@ -75,7 +75,7 @@ uint32_t referenceRoleOf(const KZNodeClass &element) {
 
 // The elements of the structure tree in document order, not entering svg and math, with their roles (found once per
 // name of the tree). Only elements go on the walk's stack (text and other nodes are passed over where they stand).
-template <class Visit> void forEachHtmlElement(const StructureStore &tree, NameAnswers &roles, Visit visit) {
+template <class Visit> void forEachHtmlElement(const StructureStore &tree, NameAnswers<uint8_t> &roles, Visit visit) {
   std::vector<const KZNodeClass *> stack;
   const auto pushChildren = [&stack](const KZNodeClass &parent) {
     for (uint64_t i = parent.childCount(); i > 0; --i)

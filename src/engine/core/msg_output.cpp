@@ -23,26 +23,13 @@ namespace {
 // Marker lines of the text report are bounded: a place given by a program may lie far outside any line.
 constexpr int64_t kMaxMarker = 1 << 16;
 
-// text with every CR and LF turned into a space.
-StrStore singleLine(std::u16string_view text) {
-  StrStore out;
-  out.appendChars(text.data(), text.size());
-  out.replaceChar(u'\r', u' ');
-  out.replaceChar(u'\n', u' ');
-  return out;
-}
+// One line of text, every CR and LF in it a space.
+void addOneLine(FileStore &target, std::u16string_view text) { target.addLineAsOne(text, {}); }
 
-void addOneLine(FileStore &target, std::u16string_view text) { target.addLineText(singleLine(text), 0); }
-
-// A line of a name and a text ("MESSAGE=" and the message): built once at its exact size, its CR and LF turned into
-// spaces in place, and handed to the store, so that a long text is held twice at most (here and in the store).
+// A line of a name and a text ("MESSAGE=" and the message), written once where the store keeps it, so that a long
+// text is held twice at most (in the message and in the store).
 void addNamedLine(FileStore &target, std::u16string_view name, const StrStore &text) {
-  auto line = std::make_unique<StrStore>(name.size() + static_cast<size_t>(text.length) + 1, name);
-  line->appendStore(text);
-  line->replaceChar(u'\r', u' ');
-  line->replaceChar(u'\n', u' ');
-  StrStore *handed = line.release();
-  target.addLine(&handed, 0);
+  target.addLineAsOne(name, text.view());
 }
 
 // Adds text as lines of at most width units (see MsgRecord::writeOutputLines); false for a width of 0 or less.

@@ -370,6 +370,7 @@ void MsgStore::clear() {
   filtersIndexed_ = false;
   filtersById_.clear();
   filtersByText_.clear();
+  longestFilterText_ = 0;
 }
 
 MsgRecord *MsgStore::messageAt(int64_t index) const {

@@ -131,6 +131,9 @@ private:
   std::unordered_map<int64_t, const StrStore *> messageIdPrograms_;
   bool filtersIndexed_ = false;
   std::unordered_map<std::u16string, KZNodeClass *> filtersById_, filtersByText_;
+  // The longest key of filtersByText_: folding keeps a text's length, so a longer message text matches none and is
+  // not folded (a long note is not copied to be looked up).
+  size_t longestFilterText_ = 0;
 
   // The add pipeline's steps (msg_store.cpp, msg_store_hooks.cpp).
   void runHooks(MsgRecord &message);

@@ -1,5 +1,6 @@
 // MsgStore: the steps of the add pipeline that run configuration programs and read the message filters: the
 // onMessageID_ and onMessageAdding hooks and the msgidcfg entries.
+#include <algorithm>
 #include <exception>
 
 #include "base/exception.h"
@@ -170,8 +171,10 @@ void MsgStore::indexFilters() {
     if (!name || name->view() != u"msgidcfg") continue;
     if (const StrStore *id = entry->getAttributeValueStr(u"id", 0))
       filtersById_.try_emplace(u16::lowered(id->view()), entry);
-    if (const StrStore *match = entry->getAttributeValueStr(u"textmatch", 0))
+    if (const StrStore *match = entry->getAttributeValueStr(u"textmatch", 0)) {
       filtersByText_.try_emplace(u16::lowered(match->view()), entry);
+      longestFilterText_ = std::max(longestFilterText_, match->view().size());
+    }
   }
 }
 
@@ -181,7 +184,8 @@ void MsgStore::applyMsgIdFilters(MsgRecord &m) {
     indexFilters();
     const std::string digits = std::to_string(m.msgid);
     auto byId = filtersById_.find(std::u16string(digits.begin(), digits.end()));
-    auto byText = filtersByText_.find(u16::lowered(m.text.view()));
+    auto byText = m.text.view().size() > longestFilterText_ ? filtersByText_.end()
+                                                            : filtersByText_.find(u16::lowered(m.text.view()));
     KZNodeClass *idEntry = byId == filtersById_.end() ? nullptr : byId->second;
     KZNodeClass *textEntry = byText == filtersByText_.end() ? nullptr : byText->second;
     KZNodeClass *chosen = idEntry ? idEntry : textEntry;

@@ -138,8 +138,8 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     if (speltAsEntry ? count.passesContentModel : passesContentModel(spelt)) start = contentModelParent();
     if (reserved >= 0) {
       if (contentModelParents_.size() < static_cast<uint64_t>(depth))
-        contentModelParents_.resize(static_cast<size_t>(depth));
-      contentModelParents_[static_cast<size_t>(depth - 1)] = start;
+        contentModelParents_.resize(static_cast<size_t>(depth), nullptr);
+      contentModelParents_[static_cast<size_t>(depth - 1)] = const_cast<KZNodeClass *>(start);
     }
     currentNode = element;
     if (reserved >= 0) {
@@ -373,7 +373,6 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
     entry.setName(custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name() : pooledName(name));
-    entry.number = static_cast<int32_t>(index);
     entry.insideBits = insideBitsOf(name);
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index,
@@ -458,8 +457,8 @@ void StructureStore::countEndTag(std::u16string_view name, bool implied) {
 
 void StructureStore::rebuildSortedNames() const {
   sortedNames_.resize(nameCounts_.size());
-  for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<int64_t>(i);
-  std::sort(sortedNames_.begin(), sortedNames_.end(), [this](int64_t a, int64_t b) {
+  for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<uint32_t>(i);
+  std::sort(sortedNames_.begin(), sortedNames_.end(), [this](uint32_t a, uint32_t b) {
     return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)].name().c_str(),
                               nameCounts_[static_cast<size_t>(b)].name().c_str()) < 0;
   });
@@ -467,9 +466,14 @@ void StructureStore::rebuildSortedNames() const {
 }
 
 const TagNameCount *StructureStore::tagCountAt(int64_t index) const {
-  if (index < 0 || index >= tagCountSize()) return nullptr;
+  const int64_t number = tagCountNumberAt(index);
+  return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)];
+}
+
+int64_t StructureStore::tagCountNumberAt(int64_t index) const {
+  if (index < 0 || index >= tagCountSize()) return -1;
   if (!sortedNamesValid_) rebuildSortedNames();
-  return &nameCounts_[static_cast<size_t>(sortedNames_[static_cast<size_t>(index)])];
+  return sortedNames_[static_cast<size_t>(index)];
 }
 
 // --- questions --------------------------------------------------------------------------------------------------

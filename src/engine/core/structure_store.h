@@ -65,10 +65,9 @@ inline void countOne(uint32_t &count) {
 }
 
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (48 bytes and the name's units in the pool): the elements read seldom are named by their 32-bit links (the open
-// one, which every end tag asks for, by its address), the number in 32 bits (a store never holds 2^31 names: that
-// takes more than 128 GiB), and the counts in 32 bits, each stopping at 2^32 - 1 (a document of that many tags of
-// one name is more than 12 GiB of text).
+// (40 bytes and the name's units in the pool): its elements are named by their 32-bit links, the counts kept in 32
+// bits, each stopping at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), and its
+// number is its place among the store's entries, which the store knows (StructureStore::tagCountNumberAt).
 struct TagNameCount {
   // The name as first met, in the pool (first: the counts follow in the room behind its length).
   const char16_t *nameUnits = u"";
@@ -83,10 +82,9 @@ struct TagNameCount {
   uint32_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
-  KZNodeClass *openTop = nullptr;
+  NodeLink openTop = nullptr;
   NodeLink lastElement = nullptr;         // the element of the name made last (not owned)
   NodeLink lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
-  int32_t number = -1;                    // its place among the store's count entries
   uint8_t insideBits = 0;                 // the bits of StructureNode::inside an element of the name adds itself
   // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
   // children take the content model of the element around it.
@@ -94,7 +92,7 @@ struct TagNameCount {
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
 };
-static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 48, "a document has one per distinct element name");
+static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 40, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -252,6 +250,8 @@ public:
   // The number of count entries and entry index in the names' case-insensitive order (null for a bad index).
   int64_t tagCountSize() const { return static_cast<int64_t>(nameCounts_.size()); }
   const TagNameCount *tagCountAt(int64_t index) const;
+  // The number (see countStartTag) of the entry tagCountAt gives for index, or -1 for a bad index.
+  int64_t tagCountNumberAt(int64_t index) const;
   // Counter index, or -1 when the store holds fewer counters.
   int64_t getTypeCounter(int64_t index) const;
 
@@ -465,8 +465,9 @@ private:
   StructureRecords records_;                         // one per element made since the last reset
   // By depth less 1: for the open element of that depth, what contentModelParent answers when it is current. An
   // entry is written when an element of its depth is entered; the entries of the open elements are never written
-  // over while they are open, since a later element of the same depth is entered only after they are left.
-  std::vector<const KZNodeClass *> contentModelParents_;
+  // over while they are open, since a later element of the same depth is entered only after they are left. The
+  // nodes are the store's own (its elements, or itself), named by their 32-bit links.
+  std::vector<NodeLink> contentModelParents_;
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
@@ -519,7 +520,7 @@ private:
   // A name spelt as its entry is found there without the hash that ignores case; the entries are never removed.
   static constexpr size_t recentNameSlots = 256;
   mutable uint32_t recentNames_[recentNameSlots] = {};
-  mutable std::vector<int64_t> sortedNames_;        // nameCounts_ indexes in case-insensitive order
+  mutable std::vector<uint32_t> sortedNames_;       // nameCounts_ indexes in case-insensitive order
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds

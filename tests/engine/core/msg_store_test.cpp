@@ -108,6 +108,11 @@ TEST_F(MessageList, MessageFilterAnnotatesOrFilters) {
   EXPECT_EQ(add(kError, u"drop me", 3, -1, 5), 3u);
   EXPECT_EQ(add(kError, u"forced drop me", 4, -1, 123, -1, MsgRecord::stateForced), 0u);
   EXPECT_EQ(store->messages.size(), 2u);
+  // The text match is the whole text in any case; a text longer than every match is kept without a lookup.
+  EXPECT_EQ(add(kError, u"Drop Me", 5, -1, 5), 3u);
+  EXPECT_EQ(add(kError, u"drop me!", 6, -1, 5), 0u);
+  EXPECT_EQ(add(kError, u"drop m", 7, -1, 5), 0u);
+  EXPECT_EQ(store->messages.size(), 4u);
 }
 
 TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {

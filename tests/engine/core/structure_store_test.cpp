@@ -95,7 +95,7 @@ TEST(StructureStore, AnEndTagGivenTheElementItClosesActsAsOneWithout) {
     ASSERT_GE(number, 0);
     int64_t closeCount = -1;
     for (int64_t k = 0; k < run.store->tagCountSize(); ++k)
-      if (run.store->tagCountAt(k)->number == number) closeCount = run.store->tagCountAt(k)->closeCount;
+      if (run.store->tagCountNumberAt(k) == number) closeCount = run.store->tagCountAt(k)->closeCount;
     EXPECT_EQ(closeCount, 1);
   }
 }
@@ -419,7 +419,7 @@ TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
     ASSERT_GE(number, 0);
     bool found = false;
     for (int64_t at = 0; at < run.store->tagCountSize(); ++at)
-      if (run.store->tagCountAt(at)->number == number) {
+      if (run.store->tagCountNumberAt(at) == number) {
         EXPECT_EQ(run.store->tagCountAt(at)->name().view(), counted[i]);
         found = true;
       }
