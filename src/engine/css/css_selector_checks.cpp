@@ -196,7 +196,7 @@ void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelect
       if (!set->isSet()) set->setType(VarStore::typeSetNoCase);
   }
   (void)list;
-  for (const auto &compound : complex.compounds) {
+  for (const auto &compound : complex.compounds()) {
     if (mustStop()) return;
     checkSimpleSelector(*compound);
   }
@@ -227,7 +227,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       checkStyleSelectorSimpleP2ColonArgsClass pack(compound);
       checkPseudoElement(pack);
     }
-    const uint64_t n = compound.pseudoElementCount;
+    const uint64_t n = compound.pseudoElementCount();
     if (n == 0) return;
     if (n > 1) {
       bool allowed = false;

@@ -69,7 +69,7 @@ TEST_F(SheetModel, PseudoClassesPropertiesAndNamesAreLookedUp) {
 
 TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
-  const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
+  const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds()[0];
   EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
   EXPECT_EQ(compound.typeSelectorText(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
@@ -149,7 +149,7 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {
 TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
   const std::u16string_view text = u"a:hover.x#i::before.y:not(.z)#j::after { color: red }";
   StyleDeclarationBlock &mixed = rule(text);
-  const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds[0];
+  const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds()[0];
   auto texts = [&compound](std::span<const StyleSelectorPart> parts) {
     std::string out;
     for (const StyleSelectorPart &part : parts) out += csstest::utf8(compound.partText(part)) + " ";
@@ -169,7 +169,7 @@ TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
 TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
   const std::u16string_view text = u"p.a\\62 c:\\68 over { color: red }";
   StyleDeclarationBlock &block = rule(text);
-  StyleSelectorSimple &compound = *block.complexSelectors[0]->compounds[0];
+  StyleSelectorSimple &compound = *block.complexSelectors[0]->compounds()[0];
   ASSERT_EQ(compound.classes().size(), 1u);
   ASSERT_EQ(compound.pseudoClasses().size(), 1u);
   StyleSelectorPart &name = compound.classes()[0];
@@ -199,12 +199,12 @@ TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
 
 TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
   StyleDeclarationBlock &list = rule(u"a > b c, d e { color: red }");
-  const auto &first = list.complexSelectors[0]->compounds;
+  const auto &first = list.complexSelectors[0]->compounds();
   ASSERT_EQ(first.size(), 3u);
   first[1]->markInvalid();
   std::string marks;
   for (const auto &complex : list.complexSelectors)
-    for (const auto &compound : complex->compounds)
+    for (const auto &compound : complex->compounds())
       marks += (compound->flags & StyleSelectorSimple::Invalid) ? 'x' : '-';
   EXPECT_EQ(marks, "-xx--");
   EXPECT_EQ(list.countInvalidSelectors(), 1u);
@@ -263,7 +263,7 @@ protected:
 TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
   StyleDeclarationBlock &generated =
       checkedRule(u"p::before, a:visited { color: red }\ndialog::backdrop { background-color: black }");
-  const StyleSelectorSimple &visited = *generated.complexSelectors[1]->compounds[0];
+  const StyleSelectorSimple &visited = *generated.complexSelectors[1]->compounds()[0];
   // What one compound's check records is the whole rule's: the other selector's compound reads it too.
   EXPECT_TRUE(visited.usesBefore());
   EXPECT_FALSE(visited.usesAfter());
@@ -271,7 +271,7 @@ TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
   EXPECT_FALSE(generated.wordA & StyleDeclarationBlock::BackdropUsed);
 
   const StyleDeclarationBlock &backdrop = checker().rules.back();
-  const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds[0];
+  const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds()[0];
   EXPECT_TRUE(backdrop.wordA & StyleDeclarationBlock::BackdropUsed);
   EXPECT_FALSE(dialog.usesBefore());
   EXPECT_FALSE(dialog.isMarked());
@@ -319,9 +319,9 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     out += (rule.findClassName(name) ? "c" : "-") + std::string(rule.findIdName(name) ? "i" : "-");
   for (const auto &complex : rule.complexSelectors) {
     out += "|" + csstest::utf8(complex->text().view());
-    for (size_t i = 0; i < complex->combinators.size(); ++i)
+    for (size_t i = 0; i < complex->combinators().size(); ++i)
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
-    for (const auto &compound : complex->compounds) {
+    for (const auto &compound : complex->compounds()) {
       out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelectorText());
       for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
         for (const StyleSelectorPart &part : list) out += "," + csstest::utf8(compound->partText(part));
@@ -351,16 +351,18 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
 
 } // namespace
 
-// A compound keeps where each kind's group of parts ends however many parts it has (a compound of more parts than
-// 16 bits count keeps the ends apart).
+// A compound keeps where each kind's group of parts ends however many parts it has (its one part in itself; a
+// compound of more parts than 16 bits count keeps the count and the ends apart), and the pseudo-elements the checks
+// count in it however many there are.
 TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
   struct Case {
     uint32_t classes, ids, pseudoClasses, pseudoElements;
   };
-  static constexpr Case cases[] = {{2, 1, 0, 1}, {65531, 1, 1, 1}, {65532, 1, 1, 1}, {3, 70000, 2, 1}};
+  static constexpr Case cases[] = {{0, 0, 0, 0}, {1, 0, 0, 0},     {2, 1, 0, 1},     {65531, 1, 1, 1},
+                                   {65532, 1, 1, 1}, {3, 70000, 2, 1}, {0, 0, 0, 70000}};
   for (const Case &c : cases) {
     const uint32_t counts[4] = {c.classes, c.ids, c.pseudoClasses, c.pseudoElements};
-    std::vector<StyleSelectorPart> parts(1); // the type selector first
+    std::vector<StyleSelectorPart> parts{{7, 0, 0}}; // the type selector first
     std::vector<uint8_t> kinds;
     for (uint8_t kind = 4; kind-- > 0;) // the kinds written in the reverse of their groups' order
       for (uint32_t i = 0; i < counts[kind]; ++i) {
@@ -381,6 +383,10 @@ TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
       EXPECT_EQ(groups[kind].back().start, counts[kind] - 1); // in source order
     }
     EXPECT_NE(compound->typePart(), nullptr);
+    EXPECT_EQ(compound->typePart()->start, 7u);
+    EXPECT_EQ(compound->parts().size(), parts.size());
+    for (uint32_t i = 0; i < counts[3]; ++i) compound->countPseudoElement();
+    EXPECT_EQ(compound->pseudoElementCount(), counts[3]);
     delete compound;
   }
 }
