@@ -79,8 +79,8 @@ void StyleChecker::checkDeclarationBlock() {
   try {
     while (declarationsWalked < stylesarray.size()) {
       StyleDeclaration &declaration = stylesarray[declarationsWalked++];
-      if (declaration.block && !(declaration.block->wordA & StyleDeclarationBlock::DoneByWalker))
-        checkSelectorListValidity(*declaration.block);
+      StyleDeclarationBlock *rule = declaration.block();
+      if (rule && !(rule->wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(*rule);
       // The value object lives while its value is checked; what the later checks read goes back to the record.
       StyleObject object(&engine);
       object.loadDeclaration(declaration);

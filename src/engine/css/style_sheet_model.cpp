@@ -56,15 +56,29 @@ void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32
   assert(prefix < 16 && property >= 0 && property <= values::cssPropertyLast);
   prefixId_ = prefix & 0xfu;
   propertyId_ = static_cast<uint32_t>(property) & 0x3ffu;
-  dropEscapedName();
   nameStart_ = name.start();
   nameLength_ = name.rawLength();
-  if (name.hasRawForm()) {
-    named_ = new EscapedName{&source, std::u16string(name.text())};
-    escapedName_ = 1;
-  } else {
-    source_ = &source;
+  escapedName_ = name.hasRawForm() ? 1 : 0;
+  place(block(), &source, escapedName_ ? std::u16string(name.text()) : std::u16string());
+}
+
+void StyleDeclaration::setBlock(StyleDeclarationBlock *rule) {
+  place(rule, source(), escapedName_ ? std::u16string(named_->decoded) : std::u16string());
+}
+
+void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *from, std::u16string &&decoded) {
+  if (!escapedName_ && (rule ? rule->selectorSource() == from : from == nullptr)) {
+    dropApart();
+    block_ = rule;
+    return;
   }
+  if (!apart_) {
+    named_ = new NamedApart{};
+    apart_ = 1;
+  }
+  named_->block = rule;
+  named_->source = from;
+  named_->decoded = std::move(decoded);
 }
 
 void StyleDeclaration::setContext(uint8_t kind, bool overridden) {
@@ -77,18 +91,19 @@ void StyleDeclaration::setContextPrefixId(uint8_t prefix) {
   contextPrefixId_ = prefix & 0xfu;
 }
 
-StyleDeclaration::~StyleDeclaration() { dropEscapedName(); }
+StyleDeclaration::~StyleDeclaration() { dropApart(); }
 
-void StyleDeclaration::dropEscapedName() {
-  if (!escapedName_) return;
+void StyleDeclaration::dropApart() {
+  if (!apart_) return;
   delete named_;
-  escapedName_ = 0;
-  source_ = nullptr;
+  apart_ = 0;
+  block_ = nullptr;
 }
 
 std::u16string_view StyleDeclaration::nameText() const {
   if (escapedName_) return named_->decoded;
-  return source_ ? source_->text().substr(nameStart_, nameLength_) : std::u16string_view();
+  const StyleSource *from = source();
+  return from ? from->text().substr(nameStart_, nameLength_) : std::u16string_view();
 }
 
 Location StyleDeclaration::nameLocation() const {

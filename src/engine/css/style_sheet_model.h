@@ -49,11 +49,14 @@ public:
   void setValue(uint32_t valueFirst, uint32_t valueLast);
   // The name (escapes decoded), its source (null before setName) and the range of its units as written.
   std::u16string_view nameText() const;
-  const StyleSource *source() const { return escapedName_ ? named_->source : source_; }
+  inline const StyleSource *source() const;
   uint32_t nameStart() const { return nameStart_; }
   uint32_t nameEnd() const { return nameStart_ + nameLength_; }
   // Whether the name as written has a backslash (its decoded form differs).
   bool nameHasEscapes() const { return escapedName_; }
+  // The rule the record stands in (null for a queued one); setName and setBlock may come in either order.
+  StyleDeclarationBlock *block() const { return apart_ ? named_->block : block_; }
+  void setBlock(StyleDeclarationBlock *rule);
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
@@ -75,7 +78,6 @@ public:
   bool queuedDeclaration() const { return queued_; }
   void markQueued() { queued_ = 1; }
 
-  StyleDeclarationBlock *block = nullptr; // the rule it stands in (null for a queued one)
   uint32_t valueStart = 0;
   uint32_t valueEnd = 0;
   uint32_t stateFlags = 0; // the value object's (StyleObject::stateFlags), as its check left them
@@ -88,18 +90,24 @@ private:
   uint32_t prefixId_ : 4 = 0;
   uint32_t contextPrefixId_ : 4 = 0;
   uint32_t kindOverridden_ : 1 = 0;
-  uint32_t escapedName_ : 1 = 0; // named_ holds the source, not source_
+  uint32_t escapedName_ : 1 = 0; // the name's decoded form is named_->decoded
   uint32_t queued_ : 1 = 0;
+  uint32_t apart_ : 1 = 0; // named_ holds the rule and the source, not block_
 
-  // A name with escapes: its source with the name decoded (a heap block of its own; few names have escapes).
-  struct EscapedName {
+  // The record keeps its rule alone when the name is written without escapes in the rule's source (its
+  // StyleDeclarationBlock::selectorSource, the source of its selector text and its declarations); otherwise, as
+  // for a queued record, the rule, the source and the decoded name lie in a heap block of its own (few records).
+  struct NamedApart {
+    StyleDeclarationBlock *block;
     const StyleSource *source;
     std::u16string decoded;
   };
-  void dropEscapedName();
+  // Keeps the record's rule, source and decoded name (escapedName_) in the form above.
+  void place(StyleDeclarationBlock *rule, const StyleSource *from, std::u16string &&decoded);
+  void dropApart();
   union {
-    const StyleSource *source_ = nullptr;
-    EscapedName *named_;
+    StyleDeclarationBlock *block_ = nullptr;
+    NamedApart *named_;
   };
   uint32_t nameStart_ = 0;
   uint32_t nameLength_ = 0;
@@ -441,8 +449,9 @@ public:
   uint32_t wordA = 0;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  // The selector list's text (empty for a style attribute), read from its start, and its source; the parser reads
-  // it with a cursor of its own.
+  // The selector list's text (empty for a style attribute), read from its start, and its source, which is also
+  // that of the declarations (setSource: a rule without a selector text takes its first declaration's source);
+  // the parser reads the text with a cursor of its own.
   StyleText selectorText() const {
     StyleText text;
     text.source = selectorSource_;
@@ -456,6 +465,7 @@ public:
     selectorBegin_ = text.begin;
     selectorEnd_ = text.end;
   }
+  void setSource(const StyleSource &source) { selectorSource_ = &source; }
 
 private:
   const StyleSource *selectorSource_ = nullptr;
@@ -533,9 +543,13 @@ static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 48);
 // And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators, its
 // text's range and its flags.
 static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 40);
-// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers (and
-// no pointer to it in the run's list of them: StyleRecordList).
-static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 40);
+// A sheet makes one record per declaration: its rule, four ranges' ends, the flags and one word of numbers (and no
+// pointer to it in the run's list of them: StyleRecordList).
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 32);
+
+const StyleSource *StyleDeclaration::source() const {
+  return apart_ ? named_->source : block_ ? block_->selectorSource() : nullptr;
+}
 // And a rule object per rule: its declarations, its selector text's source and range, its complex selectors, the
 // two words of flags, the colours and their name's range, the kind and the bits, the rare fields' address.
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 72);

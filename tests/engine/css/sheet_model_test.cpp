@@ -92,6 +92,56 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNameDecodedAndItsRangeAsWritten) {
   EXPECT_EQ(block.findProperty(u"COLOR"), &escaped);
 }
 
+// A record answers its rule, its source and its name whichever of them is given first and whether the name is in
+// its rule's source (the record keeps the rule alone) or not (in another source, with escapes, or without a rule).
+TEST_F(SheetModel, ADeclarationRecordAnswersItsRuleSourceAndNameInEitherOrder) {
+  const std::u16string_view text = u"p { color: red; c\\6f lor: blue }";
+  StyleDeclarationBlock &block = rule(text);
+  const StyleSource *sheet = block.selectorSource();
+  ASSERT_NE(sheet, nullptr);
+  const StyleSource other = StyleSource::unplaced(text);
+  const auto plainAt = static_cast<uint32_t>(text.find(u"color"));
+  const auto escapedAt = static_cast<uint32_t>(text.find(u"c\\"));
+  const auto escapedEnd = static_cast<uint32_t>(text.find(u": blue"));
+  struct Case {
+    const char *name;
+    bool ruleFirst;
+    bool otherSource;
+    bool escaped;
+  };
+  static constexpr Case cases[] = {
+      {"in the rule's source", false, false, false}, {"in the rule's source, rule first", true, false, false},
+      {"in another source", false, true, false},     {"in another source, rule first", true, true, false},
+      {"with escapes", false, false, true},           {"with escapes, rule first", true, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const StyleSource &source = c.otherSource ? other : *sheet;
+    const uint32_t first = c.escaped ? escapedAt : plainAt;
+    const uint32_t last = c.escaped ? escapedEnd : plainAt + 5;
+    StyleDeclaration record;
+    if (c.ruleFirst) record.setBlock(&block);
+    record.setName(source, first, last);
+    if (!c.ruleFirst) record.setBlock(&block);
+    record.setValue(last + 2, last + 5);
+    EXPECT_EQ(record.block(), &block);
+    EXPECT_EQ(record.source(), &source);
+    EXPECT_EQ(csstest::utf8(record.nameText()), "color");
+    EXPECT_EQ(record.nameHasEscapes(), c.escaped);
+    EXPECT_EQ(record.nameStart(), first);
+    EXPECT_EQ(record.valueText().source, &source);
+    // Without its rule (as a queued record) and back in it, the record keeps its source and its name.
+    record.setBlock(nullptr);
+    EXPECT_EQ(record.block(), nullptr);
+    EXPECT_EQ(record.source(), &source);
+    EXPECT_EQ(csstest::utf8(record.nameText()), "color");
+    record.setBlock(&block);
+    EXPECT_EQ(record.block(), &block);
+    EXPECT_EQ(record.source(), &source);
+    EXPECT_EQ(csstest::utf8(record.nameText()), "color");
+  }
+}
+
 // The record keeps the name's numbers and its context's in one word: each at the top of its range and beside
 // neighbours that are set, read back unchanged.
 TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {
