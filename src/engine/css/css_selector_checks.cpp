@@ -469,8 +469,10 @@ void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   StyleSelectorComplex *complex = compound.complex;
-  if (!complex || (complex->flags & 0x1)) return;
-  complex->flags |= 0x1;
+  if (!complex) return;
+  StyleSelectorSimple &first = complex->compounds().empty() ? compound : *complex->compounds().front();
+  if (first.flags & StyleSelectorSimple::KeyframeChecked) return;
+  first.flags |= StyleSelectorSimple::KeyframeChecked;
   const u16string_view text = trimmed(complex->text().view());
   if (text.empty()) return;
   const bool quoted = text.front() == u'"' || text.front() == u'\'';

@@ -152,6 +152,9 @@ public:
   static constexpr uint8_t NoTypeSelector = 0x04;
   static constexpr uint8_t NestingSelector = 0x08;
   static constexpr uint8_t TypeSelectorPart = 0x10; // the type selector is the first of parts
+  // (Of a complex selector's first compound.) The once-only check of the complex selector as a keyframe selector
+  // ran.
+  static constexpr uint8_t KeyframeChecked = 0x20;
 
   // The compound of the units first .. last - 1 of its complex selector's source.
   StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last)
@@ -356,7 +359,6 @@ public:
   StyleToken combinator(size_t index) const;
   uint32_t textBegin = 0;
   uint32_t textEnd = 0;
-  uint32_t flags = 0; // bit 0: done by the once-only checks
 
   // Shrinks every compound selector to its content.
   void shrinkToFit();
@@ -540,9 +542,9 @@ static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 // A sheet makes a compound or more per rule: two pointers, its text's range, its one part or its parts' address and
 // the counts in 16 bits.
 static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 48);
-// And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators, its
-// text's range and its flags.
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 40);
+// And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators and
+// its text's range.
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 32);
 // A sheet makes one record per declaration: its rule, four ranges' ends, the flags and one word of numbers (and no
 // pointer to it in the run's list of them: StyleRecordList).
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 32);
