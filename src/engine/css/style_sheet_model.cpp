@@ -59,15 +59,12 @@ void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32
   nameStart_ = name.start();
   nameLength_ = name.rawLength();
   escapedName_ = name.hasRawForm() ? 1 : 0;
-  place(block(), &source, escapedName_ ? std::u16string(name.text()) : std::u16string());
+  place(block(), &source);
+  if (escapedName_) named_->decoded.assign(name.text());
 }
 
-void StyleDeclaration::setBlock(StyleDeclarationBlock *rule) {
-  place(rule, source(), escapedName_ ? std::u16string(named_->decoded) : std::u16string());
-}
-
-void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *from, std::u16string &&decoded) {
-  if (!escapedName_ && (rule ? rule->selectorSource() == from : from == nullptr)) {
+void StyleDeclaration::placeApart(StyleDeclarationBlock *rule, const StyleSource *from) {
+  if (!escapedName_ && (!from || (rule && rule->selectorSource() == from))) {
     dropApart();
     block_ = rule;
     return;
@@ -78,7 +75,6 @@ void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *fro
   }
   named_->block = rule;
   named_->source = from;
-  named_->decoded = std::move(decoded);
 }
 
 void StyleDeclaration::setContext(uint8_t kind, bool overridden) {
@@ -100,11 +96,6 @@ void StyleDeclaration::dropApart() {
   block_ = nullptr;
 }
 
-std::u16string_view StyleDeclaration::nameText() const {
-  if (escapedName_) return named_->decoded;
-  const StyleSource *from = source();
-  return from ? from->text().substr(nameStart_, nameLength_) : std::u16string_view();
-}
 
 Location StyleDeclaration::nameLocation() const {
   const StyleSource *from = source();

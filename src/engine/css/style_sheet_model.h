@@ -48,15 +48,16 @@ public:
   void setName(const StyleSource &source, uint32_t first, uint32_t last);
   void setValue(uint32_t valueFirst, uint32_t valueLast);
   // The name (escapes decoded), its source (null before setName) and the range of its units as written.
-  std::u16string_view nameText() const;
+  inline std::u16string_view nameText() const;
   inline const StyleSource *source() const;
   uint32_t nameStart() const { return nameStart_; }
   uint32_t nameEnd() const { return nameStart_ + nameLength_; }
   // Whether the name as written has a backslash (its decoded form differs).
   bool nameHasEscapes() const { return escapedName_; }
-  // The rule the record stands in (null for a queued one); setName and setBlock may come in either order.
+  // The rule the record stands in (null for a queued one); setName and setBlock may come in either order (before
+  // setName the record answers its rule's source).
   StyleDeclarationBlock *block() const { return apart_ ? named_->block : block_; }
-  void setBlock(StyleDeclarationBlock *rule);
+  void setBlock(StyleDeclarationBlock *rule) { place(rule, source()); }
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
@@ -102,8 +103,10 @@ private:
     const StyleSource *source;
     std::u16string decoded;
   };
-  // Keeps the record's rule, source and decoded name (escapedName_) in the form above.
-  void place(StyleDeclarationBlock *rule, const StyleSource *from, std::u16string &&decoded);
+  // Keeps the record's rule and source in the form above (the decoded name of a record apart stays as it is); a
+  // record not named yet keeps its rule alone too (the parser gives the rule first).
+  inline void place(StyleDeclarationBlock *rule, const StyleSource *from);
+  void placeApart(StyleDeclarationBlock *rule, const StyleSource *from);
   void dropApart();
   union {
     StyleDeclarationBlock *block_ = nullptr;
@@ -551,6 +554,17 @@ static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 32);
 
 const StyleSource *StyleDeclaration::source() const {
   return apart_ ? named_->source : block_ ? block_->selectorSource() : nullptr;
+}
+
+std::u16string_view StyleDeclaration::nameText() const {
+  if (escapedName_) return named_->decoded;
+  const StyleSource *from = source();
+  return from ? from->text().substr(nameStart_, nameLength_) : std::u16string_view();
+}
+
+void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *from) {
+  if (!apart_ && !escapedName_ && (!from || (rule && rule->selectorSource() == from))) block_ = rule;
+  else placeApart(rule, from);
 }
 // And a rule object per rule: its declarations, its selector text's source and range, its complex selectors, the
 // two words of flags, the colours and their name's range, the kind and the bits, the rare fields' address.
