@@ -44,7 +44,7 @@ int64_t parseSelectorText(StyleObject &object, uint32_t first, uint32_t last) {
   const StyleSource *source = object.value.source();
   if (!checker || !source || last <= first) return -1;
   StyleDeclarationBlock list;
-  list.selectorText = StyleText(*source, first, last);
+  list.setSelectorText(StyleText(*source, first, last));
   list.hasSelectorText = true;
   checker->parser.parseSelectorList(list);
   if (list.complexSelectors.size() == 0) return -1;

@@ -352,7 +352,7 @@ void StyleChecker::checkPseudoClass(checkStyleSelectorSimpleP1ColonArgsClass &pa
     if ((pack.flags & invalidPart) && !(pack.flags & reported)) {
       reportInvalidPseudoClass(*this, pack, token, name);
     } else if (pack.flags & pseudoElementName) {
-      ++pack.compound.pseudoElementCount;
+      pack.compound.countPseudoElement();
       if ((pack.flags & 0x4000) && list) {
         if (list->wordA & StyleDeclarationBlock::NotArgument) {
           pack.flags |= invalidPart;

@@ -289,7 +289,7 @@ void StyleChecker::checkPseudoElement(checkStyleSelectorSimpleP2ColonArgsClass &
       continue;
     }
     if (pack.flags & invalidPart) pack.compound.markInvalid();
-    else ++pack.compound.pseudoElementCount;
+    else pack.compound.countPseudoElement();
     if (!trailing.empty()) {
       const Location where =
           token.locationAt(static_cast<uint32_t>(name.size()), static_cast<int64_t>(trailing.size()));

@@ -79,8 +79,8 @@ void StyleChecker::checkDeclarationBlock() {
   try {
     while (declarationsWalked < stylesarray.size()) {
       StyleDeclaration &declaration = stylesarray[declarationsWalked++];
-      if (declaration.block && !(declaration.block->wordA & StyleDeclarationBlock::DoneByWalker))
-        checkSelectorListValidity(*declaration.block);
+      StyleDeclarationBlock *rule = declaration.block();
+      if (rule && !(rule->wordA & StyleDeclarationBlock::DoneByWalker)) checkSelectorListValidity(*rule);
       // The value object lives while its value is checked; what the later checks read goes back to the record.
       StyleObject object(&engine);
       object.loadDeclaration(declaration);
@@ -127,12 +127,12 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
       size_t invalid = 0;
       for (const auto &complex : rule.complexSelectors) {
         bool bad = false;
-        for (const auto &compound : complex->compounds)
+        for (const auto &compound : complex->compounds())
           if (compound->flags & StyleSelectorSimple::Invalid) bad = true;
         if (bad) ++invalid;
       }
       if (invalid != 0) {
-        const Location where = rule.selectorText.locate(rule.selectorText.begin, -1);
+        const Location where = rule.selectorText().locate(rule.selectorText().begin, -1);
         addCssEntry(*this, 3, CssMessage::invalidSelectorInList, cssMessageText(CssMessage::invalidSelectorInList),
                     where);
       }
@@ -140,7 +140,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
     if (rule.parentRule() && rule.parentRule()->complexSelectors.size() >= 2) {
       bool idInList = false;
       for (const auto &complex : rule.parentRule()->complexSelectors)
-        for (const auto &compound : complex->compounds)
+        for (const auto &compound : complex->compounds())
           if (!compound->ids().empty()) idInList = true;
       if (idInList && incrementCounter(CssCounter::css_nesting_sel_nested_in_list_with_ID_warn_msgcount) <= 3) {
         StrStore text = cssMessageText(CssMessage::nestingUnderIdList);
@@ -148,7 +148,7 @@ void StyleChecker::checkSelectorListValidity(StyleDeclarationBlock &rule) {
           css_run::appendVisitForMoreInfo(engine, text, u"https://www.w3.org/TR/css-nesting-1/#nest-selector", 0);
         values::appendMessageLimitNote(text, 3);
         addCssEntry(*this, 3, CssMessage::nestingUnderIdList, text,
-                    rule.selectorText.locate(rule.selectorText.begin, -1));
+                    rule.selectorText().locate(rule.selectorText().begin, -1));
       }
     }
   } catch (const std::exception &caught) {

@@ -47,7 +47,10 @@ bool isGradientFallback(ValEngine &engine, const StyleDeclaration &declaration) 
 
 Location ruleLocation(const StyleDeclarationBlock &rule) {
   if (const Location &where = rule.messageWhere(); where.line > 0 || where.column > 0) return where;
-  if (rule.hasSelectorText) return rule.selectorText.locate(rule.selectorText.begin, rule.selectorText.length());
+  if (rule.hasSelectorText) {
+    const StyleText selectors = rule.selectorText();
+    return selectors.locate(selectors.begin, selectors.length());
+  }
   return Location();
 }
 

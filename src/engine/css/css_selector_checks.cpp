@@ -196,7 +196,7 @@ void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelect
       if (!set->isSet()) set->setType(VarStore::typeSetNoCase);
   }
   (void)list;
-  for (const auto &compound : complex.compounds) {
+  for (const auto &compound : complex.compounds()) {
     if (mustStop()) return;
     checkSimpleSelector(*compound);
   }
@@ -227,7 +227,7 @@ void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
       checkStyleSelectorSimpleP2ColonArgsClass pack(compound);
       checkPseudoElement(pack);
     }
-    const uint64_t n = compound.pseudoElementCount;
+    const uint64_t n = compound.pseudoElementCount();
     if (n == 0) return;
     if (n > 1) {
       bool allowed = false;
@@ -469,8 +469,10 @@ void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   StyleSelectorComplex *complex = compound.complex;
-  if (!complex || (complex->flags & 0x1)) return;
-  complex->flags |= 0x1;
+  if (!complex) return;
+  StyleSelectorSimple &first = complex->compounds().empty() ? compound : *complex->compounds().front();
+  if (first.flags & StyleSelectorSimple::KeyframeChecked) return;
+  first.flags |= StyleSelectorSimple::KeyframeChecked;
   const u16string_view text = trimmed(complex->text().view());
   if (text.empty()) return;
   const bool quoted = text.front() == u'"' || text.front() == u'\'';

@@ -145,3 +145,61 @@ private:
   Room room_;
   uint32_t size_ = 0;
 };
+
+// StyleArenaArrayPair: two lists of the sheet model made whole together when their owner is parsed (the compounds
+// and the combinators of a complex selector): the items of both lie in one exact array cut from the run's arena,
+// those of the first list and then those of the second, so the owner keeps one address and two counts for both. A
+// first list of one item no larger than a pointer with an empty second list (most complex selectors have one
+// compound and no combinator) keeps the item in the room of the address instead, taking nothing from the arena. The
+// lists are read as spans; the pair never moves (it cannot be copied or moved).
+template <typename T, typename U> class StyleArenaArrayPair {
+  // The second list's items follow the first's: a multiple of T's size is aligned for U.
+  static_assert(alignof(U) <= alignof(T));
+  static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *) && alignof(T) <= alignof(T *);
+
+public:
+  StyleArenaArrayPair() = default;
+  StyleArenaArrayPair(const StyleArenaArrayPair &) = delete;
+  StyleArenaArrayPair &operator=(const StyleArenaArrayPair &) = delete;
+  ~StyleArenaArrayPair() {
+    std::destroy_n(firstBegin(), firstSize_);
+    std::destroy_n(secondBegin(), secondSize_);
+  }
+
+  // Moves the items of first and second into room of arena, or one small item of first into the pair itself when
+  // second is empty (the pair must be empty before; the spans keep moved-from items).
+  void assign(StyleArena &arena, std::span<T> first, std::span<U> second) {
+    if (first.empty() && second.empty()) return;
+    firstSize_ = static_cast<uint32_t>(first.size());
+    secondSize_ = static_cast<uint32_t>(second.size());
+    if (inPlace()) {
+      std::construct_at(reinterpret_cast<T *>(room_.one), std::move(first[0]));
+      return;
+    }
+    room_.items =
+        static_cast<std::byte *>(arena.allocate(sizeof(T) * first.size() + sizeof(U) * second.size(), alignof(T)));
+    std::uninitialized_move(first.begin(), first.end(), firstBegin());
+    std::uninitialized_move(second.begin(), second.end(), secondBegin());
+  }
+
+  std::span<T> first() { return {firstBegin(), firstSize_}; }
+  std::span<const T> first() const { return {const_cast<StyleArenaArrayPair *>(this)->firstBegin(), firstSize_}; }
+  std::span<U> second() { return {secondBegin(), secondSize_}; }
+  std::span<const U> second() const { return {const_cast<StyleArenaArrayPair *>(this)->secondBegin(), secondSize_}; }
+
+private:
+  bool inPlace() const { return keepsOneInPlace && firstSize_ == 1 && secondSize_ == 0; }
+  T *firstBegin() {
+    return inPlace() ? std::launder(reinterpret_cast<T *>(room_.one)) : reinterpret_cast<T *>(room_.items);
+  }
+  U *secondBegin() { return secondSize_ ? reinterpret_cast<U *>(room_.items + sizeof(T) * firstSize_) : nullptr; }
+  // The array's address, or (one small item of the first list and none of the second) the item itself.
+  union Room {
+    constexpr Room() : items(nullptr) {}
+    std::byte *items;
+    alignas(T) std::byte one[sizeof(T *)];
+  };
+  Room room_;
+  uint32_t firstSize_ = 0;
+  uint32_t secondSize_ = 0;
+};

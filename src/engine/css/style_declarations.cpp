@@ -518,6 +518,10 @@ void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t na
     c.incrementDocumentCounter(CssResultCounter::hackPrefixes);
     ++first;
   }
+  // The rule first: a record whose name is in its rule's source keeps no source of its own (a rule without a
+  // selector text takes its declarations' source).
+  if (a.rule && !a.rule->selectorSource()) a.rule->setSource(*text.source);
+  object->setBlock(a.rule);
   object->setName(*text.source, first, last);
   // The value: the "\9" and "\0" hacks at its end are cut off.
   if (valueEnd >= valueStart + 2 && (at(valueEnd - 1) == u'9' || at(valueEnd - 1) == u'0') &&
@@ -532,7 +536,6 @@ void StyleSheetParser::DeclarationScanner::build(uint32_t itemStart, uint32_t na
   }
   object->stateFlags |= importantFlags;
   if (object->stateFlags & 0x40000) c.incrementDocumentCounter(CssResultCounter::doubleImportant);
-  object->block = a.rule;
   p.checker.stylesarray.append();
   if (a.rule) a.rule->declarations.push_back(p.checker.modelArena, object);
 }

@@ -93,7 +93,7 @@ void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
   contextKindOverride = declaration.contextKindOverride();
   contextPrefixId = declaration.contextPrefixId();
   queuedDeclaration = declaration.queuedDeclaration();
-  block = declaration.block;
+  block = declaration.block();
 }
 
 void StyleObject::setValue(const StyleSource &source, uint32_t first, uint32_t last) {

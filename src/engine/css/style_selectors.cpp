@@ -42,7 +42,8 @@ Location tokenLocation(const StyleToken &token) {
 
 class StyleSheetParser::SelectorParser {
 public:
-  SelectorParser(StyleSheetParser &parser, StyleDeclarationBlock &owner) : p(parser), c(parser.run), list(owner) {}
+  SelectorParser(StyleSheetParser &parser, StyleDeclarationBlock &owner)
+      : p(parser), c(parser.run), list(owner), listText(owner.selectorText()) {}
   void parseList();
 
 private:
@@ -72,10 +73,11 @@ private:
   StyleSheetParser &p; // the parser: its state, and the checker that owns the model and the later phases
   CssRunContext &c;    // the settings and the message sink of the run
   StyleDeclarationBlock &list;
+  StyleText listText; // the list's selector text with the read position of the list's readers
 };
 
 void StyleSheetParser::SelectorParser::parseList() {
-  StyleText &text = list.selectorText;
+  StyleText &text = listText;
   text.position = p.skipSpaceAndComments(text, text.begin);
   std::vector<std::unique_ptr<StyleSelectorComplex>> &made = p.selectorComplexes;
   const size_t base = made.size();
@@ -100,7 +102,7 @@ void StyleSheetParser::SelectorParser::parseList() {
 // The complex selector at the list's cursor: up to a comma outside parentheses, brackets and strings, white space
 // trimmed; the cursor stops on the comma. False at the end of the text.
 bool StyleSheetParser::SelectorParser::readComplexToken(uint32_t &first, uint32_t &last) {
-  StyleText &text = list.selectorText;
+  StyleText &text = listText;
   uint32_t i = p.skipSpaceAndComments(text, text.position);
   if (i >= text.end) {
     text.position = i;
@@ -134,7 +136,7 @@ bool StyleSheetParser::SelectorParser::readComplexToken(uint32_t &first, uint32_
 }
 
 bool StyleSheetParser::SelectorParser::parseComplex(uint32_t first, uint32_t last) {
-  StyleText &text = list.selectorText;
+  StyleText &text = listText;
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
     StyleText own = text.sub(first, last);
@@ -172,11 +174,9 @@ bool StyleSheetParser::SelectorParser::parseComplex(uint32_t first, uint32_t las
       present = parseSimple(*complex, own);
       count += present ? 1 : 0;
     }
-    complex->compounds.assign(p.checker.modelArena,
-                              {compounds.data() + compoundsBase, compounds.size() - compoundsBase});
+    complex->setParts(p.checker.modelArena, {compounds.data() + compoundsBase, compounds.size() - compoundsBase},
+                      {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase});
     compounds.resize(compoundsBase);
-    complex->combinators.assign(p.checker.modelArena,
-                                {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase});
     combinators.resize(combinatorsBase);
     own.position = p.skipSpaceAndComments(own, own.position);
     if (own.position < own.end) error(CssMessage::textAfterSelector, own.locate(own.position, 1), false);

@@ -668,7 +668,7 @@ StyleDeclarationBlock *StyleSheetParser::addSelectorList(StyleParseArgs *a, Styl
   list->setRequestFlags(requestFlags);
   if (outerContext) list->setOuterContext(outerContext);
   if (selectorText) {
-    list->selectorText = *selectorText;
+    list->setSelectorText(*selectorText);
     list->hasSelectorText = true;
   }
   if (a) {

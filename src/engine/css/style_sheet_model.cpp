@@ -56,15 +56,25 @@ void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32
   assert(prefix < 16 && property >= 0 && property <= values::cssPropertyLast);
   prefixId_ = prefix & 0xfu;
   propertyId_ = static_cast<uint32_t>(property) & 0x3ffu;
-  dropEscapedName();
   nameStart_ = name.start();
   nameLength_ = name.rawLength();
-  if (name.hasRawForm()) {
-    named_ = new EscapedName{&source, std::u16string(name.text())};
-    escapedName_ = 1;
-  } else {
-    source_ = &source;
+  escapedName_ = name.hasRawForm() ? 1 : 0;
+  place(block(), &source);
+  if (escapedName_) named_->decoded.assign(name.text());
+}
+
+void StyleDeclaration::placeApart(StyleDeclarationBlock *rule, const StyleSource *from) {
+  if (!escapedName_ && (!from || (rule && rule->selectorSource() == from))) {
+    dropApart();
+    block_ = rule;
+    return;
   }
+  if (!apart_) {
+    named_ = new NamedApart{};
+    apart_ = 1;
+  }
+  named_->block = rule;
+  named_->source = from;
 }
 
 void StyleDeclaration::setContext(uint8_t kind, bool overridden) {
@@ -77,19 +87,15 @@ void StyleDeclaration::setContextPrefixId(uint8_t prefix) {
   contextPrefixId_ = prefix & 0xfu;
 }
 
-StyleDeclaration::~StyleDeclaration() { dropEscapedName(); }
+StyleDeclaration::~StyleDeclaration() { dropApart(); }
 
-void StyleDeclaration::dropEscapedName() {
-  if (!escapedName_) return;
+void StyleDeclaration::dropApart() {
+  if (!apart_) return;
   delete named_;
-  escapedName_ = 0;
-  source_ = nullptr;
+  apart_ = 0;
+  block_ = nullptr;
 }
 
-std::u16string_view StyleDeclaration::nameText() const {
-  if (escapedName_) return named_->decoded;
-  return source_ ? source_->text().substr(nameStart_, nameLength_) : std::u16string_view();
-}
 
 Location StyleDeclaration::nameLocation() const {
   const StyleSource *from = source();
@@ -217,7 +223,7 @@ void StyleSelectorSimple::markInvalid() {
   flags |= Invalid;
   if (!complex) return;
   bool behind = false;
-  for (const auto &compound : complex->compounds) {
+  for (const auto &compound : complex->compounds()) {
     if (behind) compound->flags |= Invalid;
     else behind = compound.get() == this;
   }
@@ -249,7 +255,7 @@ bool typeIs(const StyleSelectorSimple &subject, std::u16string_view name) {
 }
 
 const StyleSelectorSimple *subjectOf(const StyleSelectorComplex &complex) {
-  return complex.compounds.empty() ? nullptr : complex.compounds[complex.compounds.size() - 1].get();
+  return complex.compounds().empty() ? nullptr : complex.compounds()[complex.compounds().size() - 1].get();
 }
 
 bool inNames(const StyleSelectorSimple &subject, const char16_t *const *names) {
@@ -318,7 +324,7 @@ bool StyleDeclarationBlock::allSubjectsSvgOnly(CfgStore &configuration) const {
 
 int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseudoClass) const {
   for (size_t i = 0; i < complexSelectors.size(); ++i)
-    for (const auto &compound : complexSelectors[i]->compounds)
+    for (const auto &compound : complexSelectors[i]->compounds())
       for (const StyleSelectorPart &part : compound->pseudoClasses())
         if (equalNoCase(compound->partText(part), pseudoClass)) return static_cast<int64_t>(i);
   return -1;
@@ -327,7 +333,7 @@ int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseud
 uint64_t StyleDeclarationBlock::countInvalidSelectors() const {
   uint64_t count = 0;
   for (const auto &complex : complexSelectors) {
-    for (const auto &compound : complex->compounds) {
+    for (const auto &compound : complex->compounds()) {
       if (compound->flags & StyleSelectorSimple::Invalid) {
         ++count;
         break;
@@ -341,7 +347,7 @@ bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
   for (const StyleDeclarationBlock *up = parentRule(); up; up = up->parentRule()) {
     if (up->complexSelectors.size() < 2) continue;
     for (const auto &complex : up->complexSelectors)
-      for (const auto &compound : complex->compounds)
+      for (const auto &compound : complex->compounds())
         if (!compound->ids().empty()) return true;
   }
   return false;
@@ -352,7 +358,7 @@ namespace {
 // The first part of the list of any compound of the selectors whose text is name (case-sensitive).
 const StyleSelectorPart *findPart(const StyleDeclarationBlock &block, uint8_t kind, std::u16string_view name) {
   for (const auto &complex : block.complexSelectors)
-    for (const auto &compound : complex->compounds)
+    for (const auto &compound : complex->compounds())
       for (const StyleSelectorPart &part : kind == StyleSelectorSimple::ClassPart ? compound->classes() : compound->ids())
         if (compound->partText(part) == name) return &part;
   return nullptr;
@@ -370,7 +376,7 @@ const StyleSelectorPart *StyleDeclarationBlock::findIdName(std::u16string_view n
 
 const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
   for (const auto &complex : complexSelectors)
-    for (const auto &compound : complex->compounds)
+    for (const auto &compound : complex->compounds())
       if (!compound->typeSelectorText().empty() && equalNoCase(compound->typeSelectorText(), name)) return compound.get();
   return nullptr;
 }
@@ -406,13 +412,22 @@ void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelec
   uint32_t counts[4] = {0, 0, 0, 0};
   for (const uint8_t kind : kinds) ++counts[kind];
   const uint32_t ends[3] = {first + counts[0], first + counts[0] + counts[1], first + counts[0] + counts[1] + counts[2]};
-  partCount_ = static_cast<uint32_t>(partsRead.size());
-  for (size_t k = 0; k < 3; ++k) groupEnds_[k] = static_cast<uint16_t>(partCount_ > narrowPartLimit ? 0 : ends[k]);
-  if (partCount_ > narrowPartLimit) std::copy(ends, ends + 3, rare().wideGroupEnds);
-  if (partCount_ == 0) return;
-  parts_ = static_cast<StyleSelectorPart *>(arena.allocate(sizeof(StyleSelectorPart) * partCount_,
-                                                           alignof(StyleSelectorPart)));
-  StyleSelectorPart *out = parts_;
+  const size_t count = partsRead.size();
+  const bool wide = count >= narrowPartLimit;
+  partCount_ = static_cast<uint16_t>(wide ? narrowPartLimit : count);
+  for (size_t k = 0; k < 3; ++k) groupEnds_[k] = static_cast<uint16_t>(wide ? 0 : ends[k]);
+  if (wide) {
+    std::copy(ends, ends + 3, rare().wideGroupEnds);
+    rare().widePartCount = static_cast<uint32_t>(count);
+  }
+  if (count == 0) return;
+  if (count == 1) {
+    std::construct_at(reinterpret_cast<StyleSelectorPart *>(partRoom_), partsRead[0]);
+    return;
+  }
+  StyleSelectorPart *out =
+      static_cast<StyleSelectorPart *>(arena.allocate(sizeof(StyleSelectorPart) * count, alignof(StyleSelectorPart)));
+  std::memcpy(partRoom_, &out, sizeof out);
   if (first) *out++ = partsRead[0];
   if (std::is_sorted(kinds.begin(), kinds.end())) {
     std::copy(partsRead.begin() + first, partsRead.end(), out);
@@ -424,17 +439,17 @@ void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelec
 }
 
 void StyleSelectorComplex::shrinkToFit() {
-  for (const auto &compound : compounds) compound->shrinkToFit();
+  for (const auto &compound : compounds()) compound->shrinkToFit();
 }
 
-const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorText.source : nullptr; }
+const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorSource() : nullptr; }
 
 StyleText StyleSelectorComplex::text() const {
   return source() ? StyleText(*source(), textBegin, textEnd) : StyleText();
 }
 
 StyleToken StyleSelectorComplex::combinator(size_t index) const {
-  const CombinatorRange &range = combinators[index];
+  const CombinatorRange &range = combinators()[index];
   return StyleToken(*source(), range.start, range.start + range.length);
 }
 
@@ -455,21 +470,25 @@ void StyleDeclarationBlock::setOuterContext(StyleDeclarationBlock *outer) { extr
 void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
 
 Location StyleDeclarationBlock::colourWhere() const {
-  const StyleSource *source = !hasColourWhere_ ? nullptr : colourSourceApart_ ? extras_->colourSource : selectorText.source;
+  const StyleSource *source = !hasColourWhere_ ? nullptr : colourSourceApart_ ? extras_->colourSource : selectorSource_;
   if (!source) return Location();
-  StyleToken name(*source, colourStart_, colourStart_ + colourLength_);
-  name.textFlags = colourTextFlags_;
+  const uint32_t length = colourLength_ < wideColourLength ? colourLength_ : extras_->colourLength;
+  StyleToken name(*source, colourStart_, colourStart_ + length);
+  if (colourQuoted_) name.textFlags = StyleToken::quotedString;
   return StyleObject::messageLocationOf(name);
 }
 
 void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
   const StyleSource *source = name.source();
-  colourSourceApart_ = source != selectorText.source;
+  colourSourceApart_ = source != selectorSource_;
   if (colourSourceApart_) extras().colourSource = source;
   else if (extras_) extras_->colourSource = nullptr;
   colourStart_ = name.start();
-  colourLength_ = name.rawLength();
-  colourTextFlags_ = name.textFlags;
+  const uint32_t length = name.rawLength();
+  colourLength_ = static_cast<uint16_t>(std::min(length, wideColourLength));
+  if (length >= wideColourLength) extras().colourLength = length;
+  // Of the token's text flags, its place reads only whether it is a quoted string (StyleToken::location).
+  colourQuoted_ = name.isQuoted();
   hasColourWhere_ = true;
 }
 

@@ -11,8 +11,11 @@
 // A sheet makes a rule object and a few complex and compound selector objects for each rule: the selectors are made
 // in the checker's arena (style_arena.h), the rule objects and declaration records in its lists of them
 // (style_record_list.h), not one heap block each.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,12 +48,16 @@ public:
   void setName(const StyleSource &source, uint32_t first, uint32_t last);
   void setValue(uint32_t valueFirst, uint32_t valueLast);
   // The name (escapes decoded), its source (null before setName) and the range of its units as written.
-  std::u16string_view nameText() const;
-  const StyleSource *source() const { return escapedName_ ? named_->source : source_; }
+  inline std::u16string_view nameText() const;
+  inline const StyleSource *source() const;
   uint32_t nameStart() const { return nameStart_; }
   uint32_t nameEnd() const { return nameStart_ + nameLength_; }
   // Whether the name as written has a backslash (its decoded form differs).
   bool nameHasEscapes() const { return escapedName_; }
+  // The rule the record stands in (null for a queued one); setName and setBlock may come in either order (before
+  // setName the record answers its rule's source).
+  StyleDeclarationBlock *block() const { return apart_ ? named_->block : block_; }
+  void setBlock(StyleDeclarationBlock *rule) { place(rule, source()); }
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
   // The value as a text of the name's source (empty without one).
@@ -72,7 +79,6 @@ public:
   bool queuedDeclaration() const { return queued_; }
   void markQueued() { queued_ = 1; }
 
-  StyleDeclarationBlock *block = nullptr; // the rule it stands in (null for a queued one)
   uint32_t valueStart = 0;
   uint32_t valueEnd = 0;
   uint32_t stateFlags = 0; // the value object's (StyleObject::stateFlags), as its check left them
@@ -85,18 +91,26 @@ private:
   uint32_t prefixId_ : 4 = 0;
   uint32_t contextPrefixId_ : 4 = 0;
   uint32_t kindOverridden_ : 1 = 0;
-  uint32_t escapedName_ : 1 = 0; // named_ holds the source, not source_
+  uint32_t escapedName_ : 1 = 0; // the name's decoded form is named_->decoded
   uint32_t queued_ : 1 = 0;
+  uint32_t apart_ : 1 = 0; // named_ holds the rule and the source, not block_
 
-  // A name with escapes: its source with the name decoded (a heap block of its own; few names have escapes).
-  struct EscapedName {
+  // The record keeps its rule alone when the name is written without escapes in the rule's source (its
+  // StyleDeclarationBlock::selectorSource, the source of its selector text and its declarations); otherwise, as
+  // for a queued record, the rule, the source and the decoded name lie in a heap block of its own (few records).
+  struct NamedApart {
+    StyleDeclarationBlock *block;
     const StyleSource *source;
     std::u16string decoded;
   };
-  void dropEscapedName();
+  // Keeps the record's rule and source in the form above (the decoded name of a record apart stays as it is); a
+  // record not named yet keeps its rule alone too (the parser gives the rule first).
+  inline void place(StyleDeclarationBlock *rule, const StyleSource *from);
+  void placeApart(StyleDeclarationBlock *rule, const StyleSource *from);
+  void dropApart();
   union {
-    const StyleSource *source_ = nullptr;
-    EscapedName *named_;
+    StyleDeclarationBlock *block_ = nullptr;
+    NamedApart *named_;
   };
   uint32_t nameStart_ = 0;
   uint32_t nameLength_ = 0;
@@ -141,6 +155,9 @@ public:
   static constexpr uint8_t NoTypeSelector = 0x04;
   static constexpr uint8_t NestingSelector = 0x08;
   static constexpr uint8_t TypeSelectorPart = 0x10; // the type selector is the first of parts
+  // (Of a complex selector's first compound.) The once-only check of the complex selector as a keyframe selector
+  // ran.
+  static constexpr uint8_t KeyframeChecked = 0x20;
 
   // The compound of the units first .. last - 1 of its complex selector's source.
   StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last)
@@ -192,8 +209,8 @@ public:
   StyleToken namespacePrefix() const;
 
   // The type selector's part (with a namespace prefix split off), or null without one.
-  const StyleSelectorPart *typePart() const { return (flags & TypeSelectorPart) && partCount_ ? parts_ : nullptr; }
-  StyleSelectorPart *typePart() { return (flags & TypeSelectorPart) && partCount_ ? parts_ : nullptr; }
+  const StyleSelectorPart *typePart() const { return typeParts() ? partsBegin() : nullptr; }
+  StyleSelectorPart *typePart() { return typeParts() ? partsBegin() : nullptr; }
   // The type selector's text (empty without one) and place (unknown without one).
   std::u16string_view typeSelectorText() const;
   Location typeSelectorLocation() const;
@@ -213,7 +230,7 @@ public:
   std::span<const StyleSelectorPart> pseudoElements() const { return partsOf(PseudoElementPart); }
   // Once the parser has read every part: the type selector's part first when there is one (TypeSelectorPart), then
   // the others in source order, with the kind of each (kinds); made the compound's parts in room of the arena, each
-  // kind in its group and in its source order.
+  // kind in its group and in its source order (a compound of one part keeps it in itself, taking no room).
   void setParts(StyleArena &arena, std::span<const StyleSelectorPart> partsRead, std::span<const uint8_t> kinds);
 
   // A part of this compound: its text (decoded once decodePart or keepDecoded recorded its decoding), its text as
@@ -230,9 +247,9 @@ public:
 
   // The type selector when it is not empty or has a namespace prefix (TypeSelectorPart), then the class, ID,
   // pseudo-class and pseudo-element parts grouped by kind: one array in the run's arena, of just the parts
-  // (setParts), no heap block.
-  std::span<StyleSelectorPart> parts() { return {parts_, partCount_}; }
-  std::span<const StyleSelectorPart> parts() const { return {parts_, partCount_}; }
+  // (setParts), no heap block; the one part of a compound of one lies in the compound itself.
+  std::span<StyleSelectorPart> parts() { return {partsBegin(), partCount()}; }
+  std::span<const StyleSelectorPart> parts() const { return {partsBegin(), partCount()}; }
   // The attribute selectors in source order (few compounds have any: they are kept with the decoded parts).
   std::span<StyleAttributeSelector> attributes() {
     return rare_ ? std::span<StyleAttributeSelector>(rare_->attributes) : std::span<StyleAttributeSelector>();
@@ -247,24 +264,42 @@ public:
   StyleText text() const;
   uint32_t textBegin = 0;
   uint32_t textEnd = 0;
-  uint32_t pseudoElementCount = 0;
+  // The pseudo-elements the pseudo checks counted in the compound (legacy pseudo-classes of one colon with them).
+  uint32_t pseudoElementCount() const { return pseudoElements_ + (rare_ ? rare_->widePseudoElements : 0); }
+  void countPseudoElement() {
+    if (pseudoElements_ < narrowPartLimit) ++pseudoElements_;
+    else ++rare().widePseudoElements;
+  }
+
+private:
+  // The counts and the group ends are kept in 16 bits in the room behind the parts (a sheet has a compound or more
+  // per rule); a compound of narrowPartLimit parts or more keeps its count and group ends with the rare fields.
+  static constexpr uint32_t narrowPartLimit = 0xffff;
+  // The parts: the one part itself, or the address of their array in the arena (from two parts on).
+  alignas(StyleSelectorPart) std::byte partRoom_[sizeof(StyleSelectorPart)] = {};
+  uint16_t partCount_ = 0;       // narrowPartLimit: see rare_->widePartCount
+  uint16_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
+  uint16_t pseudoElements_ = 0;  // up to narrowPartLimit, the rest in rare_->widePseudoElements
+
+public:
   uint8_t flags = 0;
 
 private:
-  // Where the classes, the IDs and the pseudo-classes end in parts (in the room behind flags); a compound of more
-  // parts than 16 bits count keeps them with the rare fields (wideGroupEnds).
-  static constexpr uint32_t narrowPartLimit = 0xffff;
-  uint16_t groupEnds_[3] = {0, 0, 0};
-  uint32_t partCount_ = 0;
-  StyleSelectorPart *parts_ = nullptr;
-
+  uint32_t partCount() const { return partCount_ < narrowPartLimit ? partCount_ : rare_->widePartCount; }
+  StyleSelectorPart *partsBegin() {
+    if (partCount_ == 1) return std::launder(reinterpret_cast<StyleSelectorPart *>(partRoom_));
+    StyleSelectorPart *items;
+    std::memcpy(&items, partRoom_, sizeof items);
+    return items;
+  }
+  const StyleSelectorPart *partsBegin() const { return const_cast<StyleSelectorSimple *>(this)->partsBegin(); }
   std::span<StyleSelectorPart> partsOf(uint8_t kind) {
     const GroupRange range = groupRange(kind);
-    return {parts_ + range.first, range.last - range.first};
+    return {partsBegin() + range.first, range.last - range.first};
   }
   std::span<const StyleSelectorPart> partsOf(uint8_t kind) const {
     const GroupRange range = groupRange(kind);
-    return {parts_ + range.first, range.last - range.first};
+    return {partsBegin() + range.first, range.last - range.first};
   }
   uint32_t typeParts() const { return (flags & TypeSelectorPart) && partCount_ ? 1 : 0; }
   // The parts of a kind's group: first .. last - 1 of parts.
@@ -273,20 +308,22 @@ private:
     uint32_t last;
   };
   GroupRange groupRange(uint8_t kind) const {
-    if (partCount_ > narrowPartLimit)
+    if (partCount_ >= narrowPartLimit)
       return {kind == 0 ? typeParts() : rare_->wideGroupEnds[kind - 1],
-              kind == PseudoElementPart ? partCount_ : rare_->wideGroupEnds[kind]};
+              kind == PseudoElementPart ? rare_->widePartCount : rare_->wideGroupEnds[kind]};
     return {kind == 0 ? typeParts() : groupEnds_[kind - 1], kind == PseudoElementPart ? partCount_ : groupEnds_[kind]};
   }
   const StyleSource *partSource() const;
   // The decoded token of a part, or null.
   const StyleToken *decodedToken(const StyleSelectorPart &part) const;
   // What few compounds have, made at its first need: the tokens of the parts whose escapes were decoded, the
-  // attribute selectors and the group ends of a compound of very many parts.
+  // attribute selectors and the counts and group ends of a compound of very many parts.
   struct Rare {
     std::vector<StyleToken> decodedParts;
     std::vector<StyleAttributeSelector> attributes;
     uint32_t wideGroupEnds[3] = {0, 0, 0};
+    uint32_t widePartCount = 0;
+    uint32_t widePseudoElements = 0;
   };
   Rare &rare();
   std::unique_ptr<Rare> rare_;
@@ -306,25 +343,31 @@ public:
   // without a rule).
   StyleText text() const;
   const StyleSource *source() const;
-  uint32_t textBegin = 0;
-  uint32_t textEnd = 0;
-  // The compounds, made whole once the complex selector is parsed.
-  // (The fields after it and after combinators lie in the room at their ends.)
-  [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorSimple>> compounds;
-  uint32_t flags = 0; // bit 0: done by the once-only checks
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
-  // range of the text's source: 8 bytes each, made with the compounds.
+  // range of the text's source: 8 bytes each.
   struct CombinatorRange {
     uint32_t start = 0;
     uint32_t length = 0;
   };
-  [[no_unique_address]] StyleArenaArray<CombinatorRange> combinators;
-  uint16_t word = 256;
+  // The compounds and the combinators, made whole together once the complex selector is parsed (one array of the
+  // arena for both; a lone compound without a combinator kept in the complex selector itself).
+  std::span<std::unique_ptr<StyleSelectorSimple>> compounds() { return compoundsAndCombinators_.first(); }
+  std::span<const std::unique_ptr<StyleSelectorSimple>> compounds() const { return compoundsAndCombinators_.first(); }
+  std::span<const CombinatorRange> combinators() const { return compoundsAndCombinators_.second(); }
+  void setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
+                std::span<CombinatorRange> combinators) {
+    compoundsAndCombinators_.assign(arena, compounds, combinators);
+  }
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
+  uint32_t textBegin = 0;
+  uint32_t textEnd = 0;
 
   // Shrinks every compound selector to its content.
   void shrinkToFit();
+
+private:
+  StyleArenaArrayPair<std::unique_ptr<StyleSelectorSimple>, CombinatorRange> compoundsAndCombinators_;
 };
 
 // The rule object (a selector list with its declarations), made in the checker's list of them
@@ -405,22 +448,52 @@ public:
   void shrinkToFit();
 
   // The declarations of the block in source order (kept by the checker's stylesarray; the list keeps the first
-  // and the count of records made one after another, other lists' room is the arena's). The fields after it, after selectorText and after complexSelectors lie in the room at their ends
-  // (no_unique_address lets a member's tail padding be used).
+  // and the count of records made one after another, other lists' room is the arena's). The fields after it and
+  // after complexSelectors lie in the room at their ends (no_unique_address lets a member's tail padding be used).
   [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
   uint32_t wordA = 0;
   // The first of them, or null.
   StyleDeclaration *firstDeclaration() const { return declarations.empty() ? nullptr : declarations[0]; }
-  // The selector list's text (empty for a style attribute), with its read cursor.
-  [[no_unique_address]] StyleText selectorText;
-  uint32_t wordB = 0;
+  // The selector list's text (empty for a style attribute), read from its start, and its source, which is also
+  // that of the declarations (setSource: a rule without a selector text takes its first declaration's source);
+  // the parser reads the text with a cursor of its own.
+  StyleText selectorText() const {
+    StyleText text;
+    text.source = selectorSource_;
+    text.begin = text.position = selectorBegin_;
+    text.end = selectorEnd_;
+    return text;
+  }
+  const StyleSource *selectorSource() const { return selectorSource_; }
+  void setSelectorText(const StyleText &text) {
+    selectorSource_ = text.source;
+    selectorBegin_ = text.begin;
+    selectorEnd_ = text.end;
+  }
+  void setSource(const StyleSource &source) { selectorSource_ = &source; }
+
+private:
+  const StyleSource *selectorSource_ = nullptr;
+  uint32_t selectorBegin_ = 0;
+  uint32_t selectorEnd_ = 0;
+
+public:
   [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once
                                                                                                  // the list is parsed
+  uint32_t wordB = 0;
   // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
   // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
   // kept as the name's range; hasColourWhere false until a colour is recorded).
   int32_t foregroundColour = -1;
   int32_t backgroundColour = -1;
+
+private:
+  // The colour name's range (a length of wideColourLength or more is kept in the extras).
+  static constexpr uint32_t wideColourLength = 0xffff;
+  uint32_t colourStart_ = 0;
+  uint16_t colourLength_ = 0;
+
+public:
   uint8_t kind = 0;                  // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   bool hasSelectorText : 1 = false;  // false: made without a selector text
   bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
@@ -456,22 +529,46 @@ private:
     StyleDeclarationBlock *parentRule = nullptr;
     StyleDeclarationBlock *outerContext = nullptr;
     const StyleSource *colourSource = nullptr; // see colourSourceApart_
+    uint32_t colourLength = 0;                 // see colourLength_
   };
   Extras &extras();
-  uint8_t colourTextFlags_ = 0;
+  // (In the byte of the bits above.)
   bool hasColourWhere_ : 1 = false;
   bool colourSourceApart_ : 1 = false; // the colour name's source is not the selector text's: kept in the extras
-  uint32_t colourStart_ = 0;
-  uint32_t colourLength_ = 0;
+  bool colourQuoted_ : 1 = false;      // the colour name's token is a quoted string (its place takes the marks in)
   std::unique_ptr<Extras> extras_;
 };
 
 // The model's objects lie packed in the run's arena (see style_arena.h).
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
-// A sheet makes one record per declaration: two pointers, four ranges' ends, the flags and one word of numbers (and
-// no pointer to it in the run's list of them: StyleRecordList).
-static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 40);
+// A sheet makes a compound or more per rule: two pointers, its text's range, its one part or its parts' address and
+// the counts in 16 bits.
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 48);
+// And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators and
+// its text's range.
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 32);
+// A sheet makes one record per declaration: its rule, four ranges' ends, the flags and one word of numbers (and no
+// pointer to it in the run's list of them: StyleRecordList).
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 32);
+
+const StyleSource *StyleDeclaration::source() const {
+  return apart_ ? named_->source : block_ ? block_->selectorSource() : nullptr;
+}
+
+std::u16string_view StyleDeclaration::nameText() const {
+  if (escapedName_) return named_->decoded;
+  const StyleSource *from = source();
+  return from ? from->text().substr(nameStart_, nameLength_) : std::u16string_view();
+}
+
+void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *from) {
+  if (!apart_ && !escapedName_ && (!from || (rule && rule->selectorSource() == from))) block_ = rule;
+  else placeApart(rule, from);
+}
+// And a rule object per rule: its declarations, its selector text's source and range, its complex selectors, the
+// two words of flags, the colours and their name's range, the kind and the bits, the rare fields' address.
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 72);
 
 // The rule a compound selector stands in (through its complex selector), or null.
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);

@@ -214,7 +214,7 @@ void StyleChecker::indexSelectorNames() {
   if (selectorNamesIndexed == rules.size()) return;
   for (size_t r = selectorNamesIndexed; r < rules.size(); ++r) {
     for (const auto &complex : rules[r].complexSelectors) {
-      for (const auto &compound : complex->compounds) {
+      for (const auto &compound : complex->compounds()) {
         for (const StyleSelectorPart &part : compound->classes())
           classSelectorIndex.emplace(compound->partText(part), SelectorPartAt{compound.get(), &part});
         for (const StyleSelectorPart &part : compound->ids())

@@ -124,7 +124,7 @@ protected:
     checker().stylesarray.append();
     record.setName(*object.name.source(), object.name.start(), object.name.start() + object.name.rawLength());
     record.setValue(object.value.start(), object.value.start() + object.value.rawLength());
-    record.block = &block;
+    record.setBlock(&block);
     block.declarations.push_back(checker().modelArena, &record);
     object.block = &block;
   }

@@ -365,16 +365,27 @@ protected:
 TEST_F(ContextSelectors, KeyframeSelectors) {
   struct Case {
     const char16_t *selector;
-    int32_t id; // 0: no message of this check
+    int32_t id;              // 0: no message of this check
+    const char *text = nullptr; // of the message 233
   };
-  const Case cases[] = {{u"from", 0},     {u"TO", 0},       {u"100%", 0},        {u"-0%", 0},
-                        {u"cover 10%", 0}, {u"101%", 2013032506}, {u"entry", 2025020401}, {u"50", 233}};
+  // A selector of several compounds is checked once, as a whole (its first compound keeps that it was).
+  const Case cases[] = {{u"from", 0},
+                        {u"TO", 0},
+                        {u"100%", 0},
+                        {u"-0%", 0},
+                        {u"cover 10%", 0},
+                        {u"101%", 2013032506},
+                        {u"entry", 2025020401},
+                        {u"50", 233, "Should this be 0% instead? The \"50\" keyframe selector is invalid."},
+                        {u"50% b c", 233, "The \"50% b c\" keyframe selector is invalid."},
+                        {u"10% 20%", 233, "The \"10% 20%\" keyframe selector is invalid."}};
   for (const Case &c : cases) {
     check(c.selector, 24);
     for (int32_t id : {2013032506, 2025020401, 233})
       EXPECT_EQ(given(id).size(), id == c.id ? 1u : 0u) << msgtest::utf8(c.selector) << " " << id;
-    if (c.id == 233) {
-      EXPECT_EQ(text(given(233).at(0)), "Should this be 0% instead? The \"50\" keyframe selector is invalid.");
+    if (c.text) {
+      ASSERT_FALSE(given(233).empty()) << msgtest::utf8(c.selector);
+      EXPECT_EQ(text(given(233).at(0)), c.text);
     }
   }
 }

@@ -69,7 +69,7 @@ TEST_F(SheetModel, PseudoClassesPropertiesAndNamesAreLookedUp) {
 
 TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
-  const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds[0];
+  const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds()[0];
   EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
   EXPECT_EQ(compound.typeSelectorText(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
@@ -90,6 +90,56 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNameDecodedAndItsRangeAsWritten) {
   EXPECT_EQ(csstest::utf8(prefixed.nameText()), "-webkit-box-shadow");
   EXPECT_NE(prefixed.prefixId(), 0);
   EXPECT_EQ(block.findProperty(u"COLOR"), &escaped);
+}
+
+// A record answers its rule, its source and its name whichever of them is given first and whether the name is in
+// its rule's source (the record keeps the rule alone) or not (in another source, with escapes, or without a rule).
+TEST_F(SheetModel, ADeclarationRecordAnswersItsRuleSourceAndNameInEitherOrder) {
+  const std::u16string_view text = u"p { color: red; c\\6f lor: blue }";
+  StyleDeclarationBlock &block = rule(text);
+  const StyleSource *sheet = block.selectorSource();
+  ASSERT_NE(sheet, nullptr);
+  const StyleSource other = StyleSource::unplaced(text);
+  const auto plainAt = static_cast<uint32_t>(text.find(u"color"));
+  const auto escapedAt = static_cast<uint32_t>(text.find(u"c\\"));
+  const auto escapedEnd = static_cast<uint32_t>(text.find(u": blue"));
+  struct Case {
+    const char *name;
+    bool ruleFirst;
+    bool otherSource;
+    bool escaped;
+  };
+  static constexpr Case cases[] = {
+      {"in the rule's source", false, false, false}, {"in the rule's source, rule first", true, false, false},
+      {"in another source", false, true, false},     {"in another source, rule first", true, true, false},
+      {"with escapes", false, false, true},           {"with escapes, rule first", true, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const StyleSource &source = c.otherSource ? other : *sheet;
+    const uint32_t first = c.escaped ? escapedAt : plainAt;
+    const uint32_t last = c.escaped ? escapedEnd : plainAt + 5;
+    StyleDeclaration record;
+    if (c.ruleFirst) record.setBlock(&block);
+    record.setName(source, first, last);
+    if (!c.ruleFirst) record.setBlock(&block);
+    record.setValue(last + 2, last + 5);
+    EXPECT_EQ(record.block(), &block);
+    EXPECT_EQ(record.source(), &source);
+    EXPECT_EQ(csstest::utf8(record.nameText()), "color");
+    EXPECT_EQ(record.nameHasEscapes(), c.escaped);
+    EXPECT_EQ(record.nameStart(), first);
+    EXPECT_EQ(record.valueText().source, &source);
+    // Without its rule (as a queued record) and back in it, the record keeps its source and its name.
+    record.setBlock(nullptr);
+    EXPECT_EQ(record.block(), nullptr);
+    EXPECT_EQ(record.source(), &source);
+    EXPECT_EQ(csstest::utf8(record.nameText()), "color");
+    record.setBlock(&block);
+    EXPECT_EQ(record.block(), &block);
+    EXPECT_EQ(record.source(), &source);
+    EXPECT_EQ(csstest::utf8(record.nameText()), "color");
+  }
 }
 
 // The record keeps the name's numbers and its context's in one word: each at the top of its range and beside
@@ -149,7 +199,7 @@ TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {
 TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
   const std::u16string_view text = u"a:hover.x#i::before.y:not(.z)#j::after { color: red }";
   StyleDeclarationBlock &mixed = rule(text);
-  const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds[0];
+  const StyleSelectorSimple &compound = *mixed.complexSelectors[0]->compounds()[0];
   auto texts = [&compound](std::span<const StyleSelectorPart> parts) {
     std::string out;
     for (const StyleSelectorPart &part : parts) out += csstest::utf8(compound.partText(part)) + " ";
@@ -169,7 +219,7 @@ TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
 TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
   const std::u16string_view text = u"p.a\\62 c:\\68 over { color: red }";
   StyleDeclarationBlock &block = rule(text);
-  StyleSelectorSimple &compound = *block.complexSelectors[0]->compounds[0];
+  StyleSelectorSimple &compound = *block.complexSelectors[0]->compounds()[0];
   ASSERT_EQ(compound.classes().size(), 1u);
   ASSERT_EQ(compound.pseudoClasses().size(), 1u);
   StyleSelectorPart &name = compound.classes()[0];
@@ -199,12 +249,12 @@ TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
 
 TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
   StyleDeclarationBlock &list = rule(u"a > b c, d e { color: red }");
-  const auto &first = list.complexSelectors[0]->compounds;
+  const auto &first = list.complexSelectors[0]->compounds();
   ASSERT_EQ(first.size(), 3u);
   first[1]->markInvalid();
   std::string marks;
   for (const auto &complex : list.complexSelectors)
-    for (const auto &compound : complex->compounds)
+    for (const auto &compound : complex->compounds())
       marks += (compound->flags & StyleSelectorSimple::Invalid) ? 'x' : '-';
   EXPECT_EQ(marks, "-xx--");
   EXPECT_EQ(list.countInvalidSelectors(), 1u);
@@ -263,7 +313,7 @@ protected:
 TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
   StyleDeclarationBlock &generated =
       checkedRule(u"p::before, a:visited { color: red }\ndialog::backdrop { background-color: black }");
-  const StyleSelectorSimple &visited = *generated.complexSelectors[1]->compounds[0];
+  const StyleSelectorSimple &visited = *generated.complexSelectors[1]->compounds()[0];
   // What one compound's check records is the whole rule's: the other selector's compound reads it too.
   EXPECT_TRUE(visited.usesBefore());
   EXPECT_FALSE(visited.usesAfter());
@@ -271,7 +321,7 @@ TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
   EXPECT_FALSE(generated.wordA & StyleDeclarationBlock::BackdropUsed);
 
   const StyleDeclarationBlock &backdrop = checker().rules.back();
-  const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds[0];
+  const StyleSelectorSimple &dialog = *backdrop.complexSelectors[0]->compounds()[0];
   EXPECT_TRUE(backdrop.wordA & StyleDeclarationBlock::BackdropUsed);
   EXPECT_FALSE(dialog.usesBefore());
   EXPECT_FALSE(dialog.isMarked());
@@ -319,9 +369,9 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
     out += (rule.findClassName(name) ? "c" : "-") + std::string(rule.findIdName(name) ? "i" : "-");
   for (const auto &complex : rule.complexSelectors) {
     out += "|" + csstest::utf8(complex->text().view());
-    for (size_t i = 0; i < complex->combinators.size(); ++i)
+    for (size_t i = 0; i < complex->combinators().size(); ++i)
       out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
-    for (const auto &compound : complex->compounds) {
+    for (const auto &compound : complex->compounds()) {
       out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelectorText());
       for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
         for (const StyleSelectorPart &part : list) out += "," + csstest::utf8(compound->partText(part));
@@ -351,16 +401,18 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
 
 } // namespace
 
-// A compound keeps where each kind's group of parts ends however many parts it has (a compound of more parts than
-// 16 bits count keeps the ends apart).
+// A compound keeps where each kind's group of parts ends however many parts it has (its one part in itself; a
+// compound of more parts than 16 bits count keeps the count and the ends apart), and the pseudo-elements the checks
+// count in it however many there are.
 TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
   struct Case {
     uint32_t classes, ids, pseudoClasses, pseudoElements;
   };
-  static constexpr Case cases[] = {{2, 1, 0, 1}, {65531, 1, 1, 1}, {65532, 1, 1, 1}, {3, 70000, 2, 1}};
+  static constexpr Case cases[] = {{0, 0, 0, 0}, {1, 0, 0, 0},     {2, 1, 0, 1},     {65531, 1, 1, 1},
+                                   {65532, 1, 1, 1}, {3, 70000, 2, 1}, {0, 0, 0, 70000}};
   for (const Case &c : cases) {
     const uint32_t counts[4] = {c.classes, c.ids, c.pseudoClasses, c.pseudoElements};
-    std::vector<StyleSelectorPart> parts(1); // the type selector first
+    std::vector<StyleSelectorPart> parts{{7, 0, 0}}; // the type selector first
     std::vector<uint8_t> kinds;
     for (uint8_t kind = 4; kind-- > 0;) // the kinds written in the reverse of their groups' order
       for (uint32_t i = 0; i < counts[kind]; ++i) {
@@ -381,6 +433,10 @@ TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
       EXPECT_EQ(groups[kind].back().start, counts[kind] - 1); // in source order
     }
     EXPECT_NE(compound->typePart(), nullptr);
+    EXPECT_EQ(compound->typePart()->start, 7u);
+    EXPECT_EQ(compound->parts().size(), parts.size());
+    for (uint32_t i = 0; i < counts[3]; ++i) compound->countPseudoElement();
+    EXPECT_EQ(compound->pseudoElementCount(), counts[3]);
     delete compound;
   }
 }

@@ -128,6 +128,46 @@ TEST(StyleArenaArray, KeepsItsItemsInOrderAndDestroysEachOnce) {
   }
 }
 
+// Two lists made together (a complex selector's compounds and combinators): both in order in one array of the
+// arena, each item destroyed once; one small item of the first list without any of the second lies in the pair.
+TEST(StyleArenaArrayPair, KeepsBothListsInOrderAndDestroysEachItemOnce) {
+  struct Range {
+    uint32_t start, length;
+  };
+  struct Case {
+    size_t first, second;
+  };
+  static constexpr Case cases[] = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {2, 1}, {5, 4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
+    StyleArena arena;
+    Counted::destroyed = 0;
+    {
+      std::vector<std::unique_ptr<Counted>> owned;
+      std::vector<Range> ranges;
+      for (size_t i = 0; i < c.first; ++i) owned.emplace_back(new (arena) Counted(static_cast<int>(i) + 10));
+      for (size_t i = 0; i < c.second; ++i) ranges.push_back({static_cast<uint32_t>(i), 3});
+      StyleArenaArrayPair<std::unique_ptr<Counted>, Range> pair;
+      pair.assign(arena, owned, ranges);
+      std::memset(arena.allocate(64, 8), 0xA5, 64); // later room of the arena overwrites neither list
+      const auto &reader = pair;
+      ASSERT_EQ(reader.first().size(), c.first);
+      ASSERT_EQ(reader.second().size(), c.second);
+      for (size_t i = 0; i < c.first; ++i) {
+        EXPECT_EQ(reader.first()[i]->value, static_cast<int>(i) + 10);
+        EXPECT_EQ(liesInList(pair, reader.first()[i]), c.first == 1 && c.second == 0);
+      }
+      for (size_t i = 0; i < c.second; ++i) {
+        EXPECT_EQ(reader.second()[i].start, i);
+        EXPECT_EQ(reader.second()[i].length, 3u);
+        EXPECT_FALSE(liesInList(pair, reader.second()[i]));
+      }
+      EXPECT_EQ(Counted::destroyed, 0);
+    }
+    EXPECT_EQ(Counted::destroyed, static_cast<int>(c.first));
+  }
+}
+
 TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
   // Two lists growing in turn in one arena (as the declarations of two rules whose records are made between them):
   // each keeps its own items in the order added, whatever the other and the arena's other requests take.
