@@ -71,8 +71,10 @@ bool StructureStore::reset(ErrorInfo *errors) {
   for (uint64_t i = 0; i < nameCounts_.size(); ++i) {
     TagNameCount &entry = nameCounts_[i];
     entry.openTop = nullptr;
-    entry.lastElement = entry.lastExplicitElement = nullptr;
+    entry.lastElement = nullptr;
+    entry.lastElementImplied = 0;
   }
+  lastExplicitElements_.clear();
   childNames_.clear();
   static std::atomic<uint64_t> resets{0};
   generation_ = ++resets;
@@ -128,8 +130,14 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     deepDepths_[index] = static_cast<int32_t>(depth);
   }
   if (implied) element->flags |= KZNodeClass::implied | closedByImpliedEnd;
+  if (implied && !count.lastElementImplied && number >= 0 && number <= UINT32_MAX) {
+    // The element made before was not implied (or there was none): it stays the last explicit one.
+    lastExplicitElements_[static_cast<uint32_t>(number)] = count.lastElement;
+    count.lastElementImplied = 1;
+  } else if (!implied) {
+    count.lastElementImplied = 0;
+  }
   count.lastElement = element;
-  if (!implied) count.lastExplicitElement = element;
   if (doNotEnter) {
     flags |= pendingClose;
   } else {
@@ -331,14 +339,21 @@ template <class HashOf> void StructureStore::NumberIndex::insert(size_t hash, in
 }
 
 PooledName StructureStore::pooledName(std::u16string_view name) {
-  const size_t need = name.size() + 1;
+  // A long name's length goes before its units (TagNameCount::pooledNameLength).
+  const size_t front = name.size() >= TagNameCount::longNameLength ? 2 : 0;
+  const size_t need = front + name.size() + 1;
   if (need > namePoolLeft_) {
     const size_t size = std::max(need, namePoolBlock);
     namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     namePoolNext_ = namePool_.back().get();
     namePoolLeft_ = size;
   }
-  char16_t *units = namePoolNext_;
+  char16_t *units = namePoolNext_ + front;
+  if (front) {
+    const uint32_t kept = keptNameLength(PooledName{units, name.size()});
+    units[-2] = static_cast<char16_t>(kept & 0xffff);
+    units[-1] = static_cast<char16_t>(kept >> 16);
+  }
   std::copy(name.begin(), name.end(), units);
   units[name.size()] = u'\0';
   namePoolNext_ += need;
@@ -373,7 +388,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
     entry.setName(custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name() : pooledName(name));
-    entry.insideBits = insideBitsOf(name);
+    entry.insideBits = insideBitsOf(name) & 0x7;
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index,
                       [&](int64_t known) { return nameHash(nameCounts_[static_cast<uint64_t>(known)].name().view()); });
@@ -654,7 +669,11 @@ KZNodeClass *StructureStore::lastElementNamed(const StrStore &name, bool explici
   KZNodeClass *found = nullptr;
   if (number >= 0) {
     const TagNameCount &entry = nameCounts_[static_cast<size_t>(number)];
-    found = explicitOnly ? entry.lastExplicitElement : entry.lastElement;
+    found = entry.lastElement;
+    if (explicitOnly && entry.lastElementImplied) {
+      const auto kept = lastExplicitElements_.find(static_cast<uint32_t>(number));
+      found = kept != lastExplicitElements_.end() ? kept->second.get() : nullptr;
+    }
     // An element made explicit and marked implied later: the search decides.
     if (found && explicitOnly && (found->flags & KZNodeClass::implied))
       return findPrecedingElement(lastNode, name, 8);

@@ -65,17 +65,27 @@ inline void countOne(uint32_t &count) {
 }
 
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (40 bytes and the name's units in the pool): its elements are named by their 32-bit links, the counts kept in 32
-// bits, each stopping at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), and its
-// number is its place among the store's entries, which the store knows (StructureStore::tagCountNumberAt).
+// (32 bytes and the name's units in the pool): its elements are named by their 32-bit links, the counts kept in 32
+// bits, each stopping at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), its number
+// is its place among the store's entries, which the store knows (StructureStore::tagCountNumberAt), a name's length
+// of 65,535 units or more lies in the pool before its units (see pooledNameLength), and the last element of the name
+// not implied, when an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
 struct TagNameCount {
-  // The name as first met, in the pool (first: the counts follow in the room behind its length).
+  // The length kept in the entry that says the pool holds the name's length (names of that many units or more).
+  static constexpr uint16_t longNameLength = UINT16_MAX;
+  // The length of a name of longNameLength units or more, which the pool keeps in the two units before them.
+  static uint32_t pooledNameLength(const char16_t *units) {
+    return static_cast<uint32_t>(units[-2]) | static_cast<uint32_t>(units[-1]) << 16;
+  }
+  // The name as first met, in the pool (first: the counts follow in the room behind it).
   const char16_t *nameUnits = u"";
-  uint32_t nameLength = 0;
-  PooledName name() const { return PooledName{nameUnits, nameLength}; }
+  PooledName name() const {
+    return PooledName{nameUnits, nameLength != longNameLength ? nameLength : pooledNameLength(nameUnits)};
+  }
+  // The name's units are the store's pool's (StructureStore::pooledName), which keeps a long name's length.
   void setName(const PooledName &pooled) {
     nameUnits = pooled.units;
-    nameLength = keptNameLength(pooled);
+    nameLength = pooled.length < longNameLength ? static_cast<uint16_t>(pooled.length) : longNameLength;
   }
   uint32_t closeCount = 0; // end tags that were not implied
   uint32_t openCount = 0;  // start tags that were not implied
@@ -83,16 +93,18 @@ struct TagNameCount {
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
   NodeLink openTop = nullptr;
-  NodeLink lastElement = nullptr;         // the element of the name made last (not owned)
-  NodeLink lastExplicitElement = nullptr; // the one made last that was not implied when it was made (not owned)
-  uint8_t insideBits = 0;                 // the bits of StructureNode::inside an element of the name adds itself
-  // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
-  // children take the content model of the element around it.
-  uint8_t passesContentModel = 0;
+  NodeLink lastElement = nullptr; // the element of the name made last (not owned)
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
+  uint8_t insideBits : 3 = 0;              // the bits of StructureNode::inside an element of the name adds itself
+  // An element spelt as the name is transparent (a, canvas, del, ins, map, object, slot) or a custom element: its
+  // children take the content model of the element around it.
+  uint8_t passesContentModel : 1 = 0;
+  // lastElement was implied when it was made: the one made last that was not lies in the store's side table.
+  uint8_t lastElementImplied : 1 = 0;
+  uint16_t nameLength = 0; // the name's length, or longNameLength (see pooledNameLength)
 };
-static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 40, "a document has one per distinct element name");
+static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 32, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -476,7 +488,11 @@ private:
   BlockArray<int32_t, 10> deepDepths_;
   BlockArray<int32_t, 10> leftOpenCounts_;
   BlockArray<TagNameCount, 5> nameCounts_;          // in the order met (an entry never moves)
-  // The units of the count entries' and the custom elements' names, each ended by a null unit, in blocks that never
+  // By count entry number, for the entries whose last element was implied (TagNameCount::lastElementImplied): the
+  // one made last that was not, or null. Entries of other numbers may be stale.
+  std::unordered_map<uint32_t, NodeLink> lastExplicitElements_;
+  // The units of the count entries' and the custom elements' names, each ended by a null unit (and a name of
+  // TagNameCount::longNameLength units or more after its 32-bit kept length, low half first), in blocks that never
   // move; the last block's free units begin at namePoolNext_. Kept with the entries.
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
   char16_t *namePoolNext_ = nullptr;

@@ -220,6 +220,73 @@ TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
   }
 }
 
+// The last element of a name and the last one that was not implied, over runs of explicit and implied elements of
+// one name (in both spellings), and again after a reset.
+TEST(StructureStore, TheLastElementOfANameAndItsLastExplicitOneFollowImpliedElements) {
+  struct Row {
+    const char *made; // 'e' an explicit element, 'i' an implied one, in turn
+    int last, lastExplicit; // indexes into made, -1 none
+  };
+  const Row rows[] = {
+      {"e", 0, 0},  {"i", 0, -1},   {"ie", 1, 1},   {"ei", 1, 0},       {"eii", 2, 0},
+      {"eie", 2, 2}, {"eiei", 3, 2}, {"iie", 2, 2}, {"eeiiie", 5, 5}, {"eeiii", 4, 1},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.made);
+    StructureRun run;
+    for (int round = 0; round < 2; ++round) {
+      std::vector<KZNodeClass *> made;
+      for (const char *step = row.made; *step; ++step) {
+        const bool implied = *step == 'i';
+        const std::u16string_view name = made.size() % 2 ? u"TBody" : u"tbody";
+        made.push_back(run.start(name, StructureItem::endTagRequired, implied ? StructureItem::implied : 0));
+        run.end(name, implied ? StructureItem::implied : 0);
+      }
+      const StrStore name(u"TBODY");
+      EXPECT_EQ(run.store->lastElementNamed(name, false), made[static_cast<size_t>(row.last)]) << round;
+      EXPECT_EQ(run.store->lastElementNamed(name, true),
+                row.lastExplicit < 0 ? nullptr : made[static_cast<size_t>(row.lastExplicit)])
+          << round;
+      run.store->reset(&run.errors);
+      // After a reset the name has no elements until one is made.
+      run.start(u"p");
+      EXPECT_EQ(run.store->lastElementNamed(name, false), nullptr) << round;
+      EXPECT_EQ(run.store->lastElementNamed(name, true), nullptr) << round;
+      run.end(u"p");
+      run.store->reset(&run.errors);
+    }
+  }
+}
+
+// Names of about 65,535 units and more keep their whole spelling in their count entries, made from the name or from
+// a custom element name recorded first.
+TEST(StructureStore, LongNamesKeepTheirWholeSpellingInTheirCountEntries) {
+  const size_t lengths[] = {1, 65533, 65534, 65535, 65536, 70001};
+  for (const bool custom : {false, true}) {
+    StructureRun run;
+    std::vector<std::u16string> names;
+    for (size_t length : lengths) {
+      std::u16string name = u"x-";
+      name.append(length, static_cast<char16_t>(u'a' + names.size()));
+      names.push_back(name);
+      if (custom) run.store->addCustomElement(StructureRun::located(name, 1, 1));
+      KZNodeClass *element = run.start(name);
+      EXPECT_EQ(nameOf(element), name) << length;
+      run.end(name);
+    }
+    ASSERT_EQ(run.store->tagCountSize(), static_cast<int64_t>(names.size()));
+    for (int64_t k = 0; k < run.store->tagCountSize(); ++k) {
+      const int64_t number = run.store->tagCountNumberAt(k);
+      ASSERT_GE(number, 0);
+      const TagNameCount *entry = run.store->tagCountAt(k);
+      EXPECT_EQ(entry->name().view(), names[static_cast<size_t>(number)]) << custom << " " << k;
+      EXPECT_EQ(std::u16string_view(entry->name().c_str()), names[static_cast<size_t>(number)]) << k;
+      EXPECT_EQ(entry->closeCount, 1) << k;
+      EXPECT_EQ(run.store->nameNumber(names[static_cast<size_t>(number)]), number) << k;
+    }
+  }
+}
+
 TEST(StructureStore, AnImpliedStartTagIsMarkedImpliedAndClosedByAnImpliedEnd) {
   StructureRun run;
   KZNodeClass *body = run.start(u"body", StructureItem::endTagRequired, StructureItem::implied);
