@@ -143,7 +143,7 @@ u16string_view trimmed(u16string_view text) {
 }
 
 Location compoundLocation(const StyleSelectorSimple &compound) {
-  return compound.text().locate(compound.textBegin, compound.textEnd - compound.textBegin);
+  return compound.text().locate(compound.textBegin, compound.textEnd() - compound.textBegin);
 }
 
 // A percentage written as digits with an optional fraction and a leading minus: its value, or false.

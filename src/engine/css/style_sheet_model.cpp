@@ -121,7 +121,7 @@ StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) 
 
 StyleText StyleSelectorSimple::text() const {
   const StyleSource *source = complex ? complex->source() : nullptr;
-  return source ? StyleText(*source, textBegin, textEnd) : StyleText();
+  return source ? StyleText(*source, textBegin, textEnd()) : StyleText();
 }
 
 bool StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last, StyleSelectorPart &type) {
@@ -414,8 +414,8 @@ void StyleSelectorSimple::setParts(StyleArena &arena, std::span<const StyleSelec
   const uint32_t ends[3] = {first + counts[0], first + counts[0] + counts[1], first + counts[0] + counts[1] + counts[2]};
   const size_t count = partsRead.size();
   const bool wide = count >= narrowPartLimit;
-  partCount_ = static_cast<uint16_t>(wide ? narrowPartLimit : count);
-  for (size_t k = 0; k < 3; ++k) groupEnds_[k] = static_cast<uint16_t>(wide ? 0 : ends[k]);
+  partCount_ = static_cast<uint8_t>(wide ? narrowPartLimit : count);
+  for (size_t k = 0; k < 3; ++k) groupEnds_[k] = static_cast<uint8_t>(wide ? 0 : ends[k]);
   if (wide) {
     std::copy(ends, ends + 3, rare().wideGroupEnds);
     rare().widePartCount = static_cast<uint32_t>(count);

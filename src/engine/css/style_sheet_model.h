@@ -160,8 +160,9 @@ public:
   static constexpr uint8_t KeyframeChecked = 0x20;
 
   // The compound of the units first .. last - 1 of its complex selector's source.
-  StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last)
-      : complex(owner), textBegin(first), textEnd(last) {}
+  StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last) : complex(owner), textBegin(first) {
+    setTextEnd(last);
+  }
   StyleSelectorSimple(const StyleSelectorSimple &) = delete;
   StyleSelectorSimple &operator=(const StyleSelectorSimple &) = delete;
 
@@ -263,7 +264,7 @@ public:
   // The compound's own text, a range of its complex selector's source.
   StyleText text() const;
   uint32_t textBegin = 0;
-  uint32_t textEnd = 0;
+  uint32_t textEnd() const { return textBegin + (textLength_ < narrowTextLimit ? textLength_ : rare_->wideTextLength); }
   // The pseudo-elements the pseudo checks counted in the compound (legacy pseudo-classes of one colon with them).
   uint32_t pseudoElementCount() const { return pseudoElements_ + (rare_ ? rare_->widePseudoElements : 0); }
   void countPseudoElement() {
@@ -272,14 +273,22 @@ public:
   }
 
 private:
-  // The counts and the group ends are kept in 16 bits in the room behind the parts (a sheet has a compound or more
-  // per rule); a compound of narrowPartLimit parts or more keeps its count and group ends with the rare fields.
-  static constexpr uint32_t narrowPartLimit = 0xffff;
+  // The text's length is kept in 16 bits and the counts and the group ends in 8 bits in the room behind the parts
+  // (a sheet has a compound or more per rule); a compound whose text has narrowTextLimit units or more keeps its
+  // length, and one of narrowPartLimit parts or more its count and group ends, with the rare fields.
+  static constexpr uint32_t narrowTextLimit = 0xffff;
+  static constexpr uint32_t narrowPartLimit = 0xff;
+  void setTextEnd(uint32_t last) {
+    const uint32_t length = last - textBegin;
+    textLength_ = static_cast<uint16_t>(length < narrowTextLimit ? length : narrowTextLimit);
+    if (length >= narrowTextLimit) rare().wideTextLength = length;
+  }
   // The parts: the one part itself, or the address of their array in the arena (from two parts on).
   alignas(StyleSelectorPart) std::byte partRoom_[sizeof(StyleSelectorPart)] = {};
-  uint16_t partCount_ = 0;       // narrowPartLimit: see rare_->widePartCount
-  uint16_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
-  uint16_t pseudoElements_ = 0;  // up to narrowPartLimit, the rest in rare_->widePseudoElements
+  uint16_t textLength_ = 0;          // narrowTextLimit: see rare_->wideTextLength
+  uint8_t partCount_ = 0;            // narrowPartLimit: see rare_->widePartCount
+  uint8_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
+  uint8_t pseudoElements_ = 0;       // up to narrowPartLimit, the rest in rare_->widePseudoElements
 
 public:
   uint8_t flags = 0;
@@ -317,13 +326,14 @@ private:
   // The decoded token of a part, or null.
   const StyleToken *decodedToken(const StyleSelectorPart &part) const;
   // What few compounds have, made at its first need: the tokens of the parts whose escapes were decoded, the
-  // attribute selectors and the counts and group ends of a compound of very many parts.
+  // attribute selectors, the counts and group ends of a compound of many parts and the length of a very long text.
   struct Rare {
     std::vector<StyleToken> decodedParts;
     std::vector<StyleAttributeSelector> attributes;
     uint32_t wideGroupEnds[3] = {0, 0, 0};
     uint32_t widePartCount = 0;
     uint32_t widePseudoElements = 0;
+    uint32_t wideTextLength = 0;
   };
   Rare &rare();
   std::unique_ptr<Rare> rare_;
@@ -542,9 +552,9 @@ private:
 // The model's objects lie packed in the run's arena (see style_arena.h).
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
-// A sheet makes a compound or more per rule: two pointers, its text's range, its one part or its parts' address and
-// the counts in 16 bits.
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 48);
+// A sheet makes a compound or more per rule: two pointers, its text's start and length, its one part or its parts'
+// address and the counts in 8 bits.
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 40);
 // And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators and
 // its text's range.
 static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 32);

@@ -402,13 +402,14 @@ TEST_F(SheetModelCompaction, RulesAnswerTheSameAfterShrinking) {
 } // namespace
 
 // A compound keeps where each kind's group of parts ends however many parts it has (its one part in itself; a
-// compound of more parts than 16 bits count keeps the count and the ends apart), and the pseudo-elements the checks
+// compound of more parts than 8 bits count keeps the count and the ends apart), and the pseudo-elements the checks
 // count in it however many there are.
 TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
   struct Case {
     uint32_t classes, ids, pseudoClasses, pseudoElements;
   };
-  static constexpr Case cases[] = {{0, 0, 0, 0}, {1, 0, 0, 0},     {2, 1, 0, 1},     {65531, 1, 1, 1},
+  static constexpr Case cases[] = {{0, 0, 0, 0},     {1, 0, 0, 0},   {2, 1, 0, 1},     {250, 1, 1, 1},
+                                   {251, 1, 1, 1},   {3, 300, 2, 1}, {0, 0, 0, 300},   {65531, 1, 1, 1},
                                    {65532, 1, 1, 1}, {3, 70000, 2, 1}, {0, 0, 0, 70000}};
   for (const Case &c : cases) {
     const uint32_t counts[4] = {c.classes, c.ids, c.pseudoClasses, c.pseudoElements};
@@ -437,6 +438,19 @@ TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
     EXPECT_EQ(compound->parts().size(), parts.size());
     for (uint32_t i = 0; i < counts[3]; ++i) compound->countPseudoElement();
     EXPECT_EQ(compound->pseudoElementCount(), counts[3]);
+    delete compound;
+  }
+}
+
+// A compound's text ends where it was made to end however long the text is (a length of 16 bits or more is kept
+// apart).
+TEST(SheetModelParts, CompoundTextEndsWhereItWasMadeToEnd) {
+  static constexpr uint32_t ranges[][2] = {{0, 0}, {3, 9}, {10, 65534}, {0, 65535}, {1, 65536}, {7, 70007}};
+  StyleArena arena;
+  for (const auto &range : ranges) {
+    auto *compound = new (arena) StyleSelectorSimple(nullptr, range[0], range[1]);
+    EXPECT_EQ(compound->textBegin, range[0]);
+    EXPECT_EQ(compound->textEnd(), range[1]) << range[0];
     delete compound;
   }
 }
