@@ -96,7 +96,6 @@ void StyleDeclaration::dropApart() {
   block_ = nullptr;
 }
 
-
 Location StyleDeclaration::nameLocation() const {
   const StyleSource *from = source();
   return from ? from->locate(nameStart_, nameLength_) : Location();

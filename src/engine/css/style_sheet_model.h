@@ -561,6 +561,9 @@ static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 32);
 // A sheet makes one record per declaration: its rule, four ranges' ends, the flags and one word of numbers (and no
 // pointer to it in the run's list of them: StyleRecordList).
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 32);
+// And a rule object per rule: its declarations, its selector text's source and range, its complex selectors, the
+// two words of flags, the colours and their name's range, the kind and the bits, the rare fields' address.
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 72);
 
 const StyleSource *StyleDeclaration::source() const {
   return apart_ ? named_->source : block_ ? block_->selectorSource() : nullptr;
@@ -576,9 +579,6 @@ void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *fro
   if (!apart_ && !escapedName_ && (!from || (rule && rule->selectorSource() == from))) block_ = rule;
   else placeApart(rule, from);
 }
-// And a rule object per rule: its declarations, its selector text's source and range, its complex selectors, the
-// two words of flags, the colours and their name's range, the kind and the bits, the rare fields' address.
-static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 72);
 
 // The rule a compound selector stands in (through its complex selector), or null.
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound);
