@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "platform/digest.h"
 #include "platform/folders.h"
@@ -24,6 +26,13 @@ constexpr size_t magicBytes = sizeof magic;
 constexpr size_t headerBytes = magicBytes + 8; // magic, message, payload length
 constexpr size_t hashDigits = 16;
 constexpr unsigned char takenByte = 1;
+
+// The longest socket file name of an endpoint (the editor's class, "-" and the hash) and so the longest folder whose
+// sockets still fit into a local socket address with its closing NUL.
+constexpr size_t longestFileBytes = editorWindowClass.size() + 1 + hashDigits;
+static_assert(optionsDialogClass.size() <= editorWindowClass.size() &&
+              configurationEditorClass.size() <= editorWindowClass.size());
+constexpr size_t longestFolderBytes = sizeof(sockaddr_un{}.sun_path) - 1 - 1 - longestFileBytes;
 
 void putNumber(std::string &out, uint32_t value) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -103,22 +112,28 @@ Address editorAddress(std::u16string_view caption, bool anyCaption) {
 
 int32_t channelFolder(std::string &folder) {
   folder.clear();
-  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  // The runtime folder, else the private temporary folder, else (when the sockets' paths in those would be too long
+  // for a socket address) a folder of the user's own directly in /tmp.
   std::string base;
-  if (runtime != nullptr && runtime[0] == '/') {
-    base = runtime;
-  } else {
+  const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/') base = std::string(runtime) + "/" + folderName;
+  if (base.empty() || base.size() > longestFolderBytes) {
+    base.clear();
     std::u16string temporary;
-    if (!folders::privateTempFolder(temporary)) return folderMissing;
-    base = u16::toUtf8(temporary);
+    if (u16::toUtf8(folders::privateTempFolderPath()).size() + 1 + std::char_traits<char>::length(folderName) <=
+        longestFolderBytes) {
+      if (!folders::privateTempFolder(temporary)) return folderMissing;
+      base = u16::toUtf8(temporary) + "/" + folderName;
+    }
   }
-  const std::string path = base + "/" + folderName;
-  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return folderMissing;
+  if (base.empty() || base.size() > longestFolderBytes)
+    base = std::string("/tmp/") + folderName + "-" + std::to_string(static_cast<unsigned long>(::geteuid()));
+  if (::mkdir(base.c_str(), 0700) != 0 && errno != EEXIST) return folderMissing;
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+  if (::lstat(base.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
       (info.st_mode & 07777) != 0700)
     return folderRefused;
-  folder = path;
+  folder = base;
   return folderReady;
 }
 

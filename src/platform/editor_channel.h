@@ -1,7 +1,8 @@
 #pragma once
 // The channel between the editor, its other starts, the command line processor and the engine dialogs they open: a
-// local stream socket per endpoint in a private folder of the user ($XDG_RUNTIME_DIR/brindle, else the private
-// temporary folder; mode 0700 and owned by the user, any other folder is refused). An endpoint is named by a window
+// local stream socket per endpoint in a private folder of the user ($XDG_RUNTIME_DIR/brindle, else "brindle" in the
+// private temporary folder, else /tmp/brindle-<user id> where the sockets' paths in the others would not fit into a
+// socket address; mode 0700 and owned by the user, any other folder is refused). An endpoint is named by a window
 // class and a hash of its caption ("TQNBEditorMessageWindow" and "BRD Editor Message Window" for the editor).
 //
 // One connection carries one frame and gets one byte back. A frame is the magic "BRDQ", the message number, the

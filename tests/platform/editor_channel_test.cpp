@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/editor_channel.h"
+#include "platform/folders.h"
 #include "platform/socket.h"
+#include "platform/text.h"
 #include "support/test_env.h"
 
 namespace {
@@ -98,6 +100,33 @@ TEST_F(EditorChannel, EntriesArriveApartWithTheSendersUserId) {
   // Any caption of the class finds it; another caption does not.
   EXPECT_TRUE(editorchannel::endpointExists(editorchannel::editorAddress(u"", true)));
   EXPECT_FALSE(editorchannel::endpointExists(editorchannel::editorAddress(u"Second Window")));
+  editorchannel::stopListening(fd, address);
+  EXPECT_FALSE(editorchannel::endpointExists(address));
+}
+
+TEST_F(EditorChannel, ARuntimeFolderTooLongForASocketAddressGivesWayToThePrivateTemporaryFolder) {
+  // A socket's path has to fit into 107 bytes: under this runtime folder the editor's would take 120 or more.
+  const std::string runtime = folder_ + "/" + std::string(80, 'r');
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  const std::string temporary = u16::toUtf8(folders::privateTempFolderPath()) + "/brindle";
+  if (temporary.size() + 41 > 107) GTEST_SKIP() << "the tests' temporary folder is too long itself";
+  std::string folder;
+  ASSERT_EQ(editorchannel::channelFolder(folder), editorchannel::folderReady);
+  EXPECT_EQ(folder, temporary);
+  const editorchannel::Address address = editorchannel::editorAddress(u"");
+  const int fd = editorchannel::listen(address);
+  ASSERT_GE(fd, 0) << "the editor listens";
+  EXPECT_EQ(::access((temporary + "/" + editorchannel::endpointFileName(address.windowClass, address.caption)).c_str(),
+                     F_OK),
+            0);
+  {
+    Server server(fd, ::geteuid());
+    EXPECT_EQ(editorchannel::send(address, editorchannel::commandMessage, {{u"-open", u"a.html"}}),
+              editorchannel::sent);
+    server.join();
+    EXPECT_EQ(server.result, editorchannel::served);
+  }
   editorchannel::stopListening(fd, address);
   EXPECT_FALSE(editorchannel::endpointExists(address));
 }
