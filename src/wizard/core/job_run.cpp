@@ -1150,6 +1150,7 @@ void processTargets(BatchWizardJobClass &job) {
   while (!job.aborted()) {
     if (job.feedingStopped() || !job.workerRunning() || !job.anotherPass) break;
     job.anotherPass = false;
+    bool queuedAny = false;
     if ((job.runControlFlags->load() & jobrun::pause) && (job.state.load() & jobstate::workerPaused))
       job.pauseControlThread();
     const size_t count = job.temporaryList.size();
@@ -1163,7 +1164,10 @@ void processTargets(BatchWizardJobClass &job) {
         break;
       }
       if (job.feedingStopped() || !job.workerRunning()) break;
-      if (job.isReadyToQueue(*target)) job.queueTarget(*target, true);
+      if (job.isReadyToQueue(*target)) {
+        job.queueTarget(*target, true);
+        queuedAny = true;
+      }
     }
     // Read before the take: the worker goes idle only after the links of its last page are in the followed list, and
     // a target queued above clears the bit, so an idle worker seen here has nothing to add that the take misses. Read
@@ -1176,7 +1180,11 @@ void processTargets(BatchWizardJobClass &job) {
         job.stopFeeding();
         continue;
       }
-      if (job.queuedTargetSlots() > 20) timing::sleepMilliseconds(1000);
+      // Nothing new while the worker validates what it has: a short nap keeps this loop from taking a core.
+      if (job.queuedTargetSlots() > 20)
+        timing::sleepMilliseconds(1000);
+      else if (!queuedAny)
+        timing::sleepMilliseconds(20);
       takeFollowedLinks(job);
     } else if (!minimumVerbosity(job)) {
       job.progress_AddLine(u"Making another pass to validate the remaining and followed links...", 2, pf{1});
