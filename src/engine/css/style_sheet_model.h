@@ -375,7 +375,7 @@ public:
     uint32_t length = 0;
   };
   // The compounds and the combinators, made whole together once the complex selector is parsed (one array of the
-  // arena for both; a lone compound without a combinator kept in the complex selector itself).
+  // arena for both, with their counts; a lone compound without a combinator kept in the complex selector itself).
   std::span<std::unique_ptr<StyleSelectorSimple>> compounds() { return compoundsAndCombinators_.first(); }
   std::span<const std::unique_ptr<StyleSelectorSimple>> compounds() const { return compoundsAndCombinators_.first(); }
   std::span<const CombinatorRange> combinators() const { return compoundsAndCombinators_.second(); }
@@ -582,9 +582,9 @@ static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 // A sheet makes a compound or more per rule: two pointers, its text's start and length, its one part or its parts'
 // address and the counts in 8 bits.
 static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 40);
-// And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators and
-// its text's range.
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 32);
+// And a complex selector or more per rule: its rule, its text's range and one word for its compounds and combinators
+// (their array's address, the counts lying in the array, or its one compound).
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 24);
 // A sheet makes one record per declaration: its rule, its name's start, the flags, one word of numbers and one of
 // the name's length and the value's range in 8, 8 and 16 bits (and no pointer to it in the run's list of them:
 // StyleRecordList).
