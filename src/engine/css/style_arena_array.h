@@ -147,59 +147,82 @@ private:
 };
 
 // StyleArenaArrayPair: two lists of the sheet model made whole together when their owner is parsed (the compounds
-// and the combinators of a complex selector): the items of both lie in one exact array cut from the run's arena,
-// those of the first list and then those of the second, so the owner keeps one address and two counts for both. A
-// first list of one item no larger than a pointer with an empty second list (most complex selectors have one
-// compound and no combinator) keeps the item in the room of the address instead, taking nothing from the arena. The
-// lists are read as spans; the pair never moves (it cannot be copied or moved).
+// and the combinators of a complex selector): the counts of both and then the items of both, those of the first list
+// and then those of the second, lie in one exact array cut from the run's arena, so the owner keeps one word for
+// both. A first list of one owning pointer (std::unique_ptr) to an object aligned to two or more with an empty second
+// list (most complex selectors have one compound and no combinator) keeps the pointer in that word instead, taking
+// nothing from the arena: the word holds the array's address with its lowest bit set, the one pointer (that bit
+// clear), or nothing. The lists are read as spans; the pair never moves (it cannot be copied or moved).
+template <typename T> struct StyleArenaOwnsAligned : std::false_type {};
+template <typename X>
+struct StyleArenaOwnsAligned<std::unique_ptr<X>>
+    : std::bool_constant<(alignof(X) >= 2 && sizeof(std::unique_ptr<X>) == sizeof(uintptr_t))> {};
+
 template <typename T, typename U> class StyleArenaArrayPair {
-  // The second list's items follow the first's: a multiple of T's size is aligned for U.
-  static_assert(alignof(U) <= alignof(T));
-  static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *) && alignof(T) <= alignof(T *);
+  // The counts are followed by the first list's items, whose multiple of T's size is aligned for U.
+  struct Counts {
+    uint32_t first;
+    uint32_t second;
+  };
+  static_assert(alignof(U) <= alignof(T) && alignof(T) <= sizeof(Counts) && sizeof(Counts) % alignof(T) == 0);
+  static constexpr bool keepsOneInPlace = StyleArenaOwnsAligned<T>::value;
+  static constexpr uintptr_t arrayBit = 1;
 
 public:
   StyleArenaArrayPair() = default;
   StyleArenaArrayPair(const StyleArenaArrayPair &) = delete;
   StyleArenaArrayPair &operator=(const StyleArenaArrayPair &) = delete;
   ~StyleArenaArrayPair() {
-    std::destroy_n(firstBegin(), firstSize_);
-    std::destroy_n(secondBegin(), secondSize_);
+    std::destroy_n(firstBegin(), firstSize());
+    std::destroy_n(secondBegin(), secondSize());
   }
 
-  // Moves the items of first and second into room of arena, or one small item of first into the pair itself when
-  // second is empty (the pair must be empty before; the spans keep moved-from items).
+  // Moves the items of first and second into room of arena, or one owning pointer of first (not null) into the pair
+  // itself when second is empty (the pair must be empty before; the spans keep moved-from items).
   void assign(StyleArena &arena, std::span<T> first, std::span<U> second) {
     if (first.empty() && second.empty()) return;
-    firstSize_ = static_cast<uint32_t>(first.size());
-    secondSize_ = static_cast<uint32_t>(second.size());
-    if (inPlace()) {
-      std::construct_at(reinterpret_cast<T *>(room_.one), std::move(first[0]));
-      return;
+    if constexpr (keepsOneInPlace) {
+      if (first.size() == 1 && second.empty() && first[0]) {
+        std::construct_at(reinterpret_cast<T *>(room_), std::move(first[0]));
+        return;
+      }
     }
-    room_.items =
-        static_cast<std::byte *>(arena.allocate(sizeof(T) * first.size() + sizeof(U) * second.size(), alignof(T)));
+    constexpr size_t align = alignof(T) > alignof(Counts) ? alignof(T) : alignof(Counts);
+    auto *room = static_cast<std::byte *>(
+        arena.allocate(sizeof(Counts) + sizeof(T) * first.size() + sizeof(U) * second.size(), align));
+    std::construct_at(reinterpret_cast<Counts *>(room),
+                      Counts{static_cast<uint32_t>(first.size()), static_cast<uint32_t>(second.size())});
+    const uintptr_t word = reinterpret_cast<uintptr_t>(room) | arrayBit;
+    std::memcpy(room_, &word, sizeof word);
     std::uninitialized_move(first.begin(), first.end(), firstBegin());
     std::uninitialized_move(second.begin(), second.end(), secondBegin());
   }
 
-  std::span<T> first() { return {firstBegin(), firstSize_}; }
-  std::span<const T> first() const { return {const_cast<StyleArenaArrayPair *>(this)->firstBegin(), firstSize_}; }
-  std::span<U> second() { return {secondBegin(), secondSize_}; }
-  std::span<const U> second() const { return {const_cast<StyleArenaArrayPair *>(this)->secondBegin(), secondSize_}; }
+  std::span<T> first() { return {firstBegin(), firstSize()}; }
+  std::span<const T> first() const { return {const_cast<StyleArenaArrayPair *>(this)->firstBegin(), firstSize()}; }
+  std::span<U> second() { return {secondBegin(), secondSize()}; }
+  std::span<const U> second() const {
+    return {const_cast<StyleArenaArrayPair *>(this)->secondBegin(), secondSize()};
+  }
 
 private:
-  bool inPlace() const { return keepsOneInPlace && firstSize_ == 1 && secondSize_ == 0; }
-  T *firstBegin() {
-    return inPlace() ? std::launder(reinterpret_cast<T *>(room_.one)) : reinterpret_cast<T *>(room_.items);
+  uintptr_t word() const {
+    uintptr_t word;
+    std::memcpy(&word, room_, sizeof word);
+    return word;
   }
-  U *secondBegin() { return secondSize_ ? reinterpret_cast<U *>(room_.items + sizeof(T) * firstSize_) : nullptr; }
-  // The array's address, or (one small item of the first list and none of the second) the item itself.
-  union Room {
-    constexpr Room() : items(nullptr) {}
-    std::byte *items;
-    alignas(T) std::byte one[sizeof(T *)];
-  };
-  Room room_;
-  uint32_t firstSize_ = 0;
-  uint32_t secondSize_ = 0;
+  bool inArray() const { return (word() & arrayBit) != 0; }
+  std::byte *array() const { return reinterpret_cast<std::byte *>(word() & ~arrayBit); }
+  const Counts &counts() const { return *std::launder(reinterpret_cast<const Counts *>(array())); }
+  size_t firstSize() const { return inArray() ? counts().first : word() != 0 ? 1 : 0; }
+  size_t secondSize() const { return inArray() ? counts().second : 0; }
+  T *firstBegin() {
+    return inArray() ? reinterpret_cast<T *>(array() + sizeof(Counts)) : std::launder(reinterpret_cast<T *>(room_));
+  }
+  U *secondBegin() {
+    return inArray() ? reinterpret_cast<U *>(array() + sizeof(Counts) + sizeof(T) * counts().first) : nullptr;
+  }
+  // The array's address with arrayBit set, or (one owning pointer of the first list and none of the second) the
+  // pointer itself, or 0.
+  alignas(uintptr_t) std::byte room_[sizeof(uintptr_t)] = {};
 };

@@ -86,7 +86,7 @@ void StyleObject::loadDeclaration(const StyleDeclaration &declaration) {
     name.splitVendorPrefix();
     prefixId = declaration.prefixId();
     propertyIdField = declaration.propertyId();
-    setValue(*source, declaration.valueStart, declaration.valueEnd);
+    setValue(*source, declaration.valueStart(), declaration.valueEnd());
   }
   stateFlags = declaration.stateFlags;
   contextKind = declaration.contextKind();

@@ -57,14 +57,30 @@ void StyleDeclaration::setName(const StyleSource &source, uint32_t first, uint32
   prefixId_ = prefix & 0xfu;
   propertyId_ = static_cast<uint32_t>(property) & 0x3ffu;
   nameStart_ = name.start();
-  nameLength_ = name.rawLength();
+  const uint32_t length = name.rawLength();
   escapedName_ = name.hasRawForm() ? 1 : 0;
+  if (!wide_ && length >= narrowNameLimit) widen();
   place(block(), &source);
+  if (wide_) named_->nameLength = length;
+  else nameLength_ = length & narrowNameLimit;
   if (escapedName_) named_->decoded.assign(name.text());
 }
 
+void StyleDeclaration::widen() {
+  const uint32_t length = nameLength_;
+  const uint32_t first = valueStart();
+  const uint32_t last = valueEnd();
+  StyleDeclarationBlock *rule = block();
+  const StyleSource *from = source();
+  wide_ = 1;
+  placeApart(rule, from);
+  named_->nameLength = length;
+  named_->valueStart = first;
+  named_->valueEnd = last;
+}
+
 void StyleDeclaration::placeApart(StyleDeclarationBlock *rule, const StyleSource *from) {
-  if (!escapedName_ && (!from || (rule && rule->selectorSource() == from))) {
+  if (!escapedName_ && !wide_ && (!from || (rule && rule->selectorSource() == from))) {
     dropApart();
     block_ = rule;
     return;
@@ -93,23 +109,34 @@ void StyleDeclaration::dropApart() {
   if (!apart_) return;
   delete named_;
   apart_ = 0;
+  wide_ = 0;
   block_ = nullptr;
 }
 
 Location StyleDeclaration::nameLocation() const {
   const StyleSource *from = source();
-  return from ? from->locate(nameStart_, nameLength_) : Location();
+  return from ? from->locate(nameStart_, nameLength()) : Location();
 }
 
 void StyleDeclaration::setValue(uint32_t valueFirst, uint32_t valueLast) {
-  valueStart = valueFirst;
-  valueEnd = std::max(valueFirst, valueLast);
+  const uint32_t last = std::max(valueFirst, valueLast);
+  const uint32_t nameLast = nameEnd();
+  if (!wide_ && (valueFirst < nameLast || valueFirst - nameLast >= narrowNameLimit ||
+                 last - valueFirst >= narrowValueLimit))
+    widen();
+  if (wide_) {
+    named_->valueStart = valueFirst;
+    named_->valueEnd = last;
+    return;
+  }
+  valueGap_ = (valueFirst - nameLast) & narrowNameLimit;
+  valueLength_ = (last - valueFirst) & narrowValueLimit;
 }
 
 StyleText StyleDeclaration::valueText() const {
   const StyleSource *from = source();
   if (!from) return StyleText();
-  return StyleText(*from, valueStart, valueEnd);
+  return StyleText(*from, valueStart(), valueEnd());
 }
 
 StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) const {
@@ -469,23 +496,30 @@ void StyleDeclarationBlock::setOuterContext(StyleDeclarationBlock *outer) { extr
 void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
 
 Location StyleDeclarationBlock::colourWhere() const {
-  const StyleSource *source = !hasColourWhere_ ? nullptr : colourSourceApart_ ? extras_->colourSource : selectorSource_;
+  if (!hasColourWhere_) return Location();
+  const StyleSource *source = colourApart_ ? extras_->colourSource : selectorSource_;
   if (!source) return Location();
-  const uint32_t length = colourLength_ < wideColourLength ? colourLength_ : extras_->colourLength;
-  StyleToken name(*source, colourStart_, colourStart_ + length);
+  const uint32_t start = colourApart_ ? extras_->colourStart : selectorBegin_ + colourOffset_;
+  StyleToken name(*source, start, start + (colourApart_ ? extras_->colourLength : colourLength_));
   if (colourQuoted_) name.textFlags = StyleToken::quotedString;
   return StyleObject::messageLocationOf(name);
 }
 
 void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
   const StyleSource *source = name.source();
-  colourSourceApart_ = source != selectorSource_;
-  if (colourSourceApart_) extras().colourSource = source;
-  else if (extras_) extras_->colourSource = nullptr;
-  colourStart_ = name.start();
+  const uint32_t start = name.start();
   const uint32_t length = name.rawLength();
-  colourLength_ = static_cast<uint16_t>(std::min(length, wideColourLength));
-  if (length >= wideColourLength) extras().colourLength = length;
+  colourApart_ = source != selectorSource_ || start < selectorBegin_ || start - selectorBegin_ >= wideColourOffset ||
+                 length >= wideColourLength;
+  if (colourApart_) {
+    Extras &apart = extras();
+    apart.colourSource = source;
+    apart.colourStart = start;
+    apart.colourLength = length;
+  } else {
+    colourOffset_ = static_cast<uint16_t>(start - selectorBegin_);
+    colourLength_ = static_cast<uint8_t>(length);
+  }
   // Of the token's text flags, its place reads only whether it is a quoted string (StyleToken::location).
   colourQuoted_ = name.isQuoted();
   hasColourWhere_ = true;
@@ -534,7 +568,8 @@ bool StyleSelectorSimple::inTypeQuietList() const {
 }
 
 bool StyleSelectorSimple::isMarked() const {
-  return ruleHas(*this, &StyleDeclarationBlock::wordB, StyleDeclarationBlock::AmpRuntime);
+  const StyleDeclarationBlock *rule = getSelectorNestingContext(*this);
+  return rule && (rule->wordB & StyleDeclarationBlock::AmpRuntime) != 0;
 }
 
 bool StyleSelectorSimple::usesAfter() const {

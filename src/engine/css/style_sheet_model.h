@@ -51,7 +51,7 @@ public:
   inline std::u16string_view nameText() const;
   inline const StyleSource *source() const;
   uint32_t nameStart() const { return nameStart_; }
-  uint32_t nameEnd() const { return nameStart_ + nameLength_; }
+  uint32_t nameEnd() const { return nameStart_ + nameLength(); }
   // Whether the name as written has a backslash (its decoded form differs).
   bool nameHasEscapes() const { return escapedName_; }
   // The rule the record stands in (null for a queued one); setName and setBlock may come in either order (before
@@ -60,8 +60,10 @@ public:
   void setBlock(StyleDeclarationBlock *rule) { place(rule, source()); }
   // Where messages about the declaration go: the name as written.
   Location nameLocation() const;
-  // The value as a text of the name's source (empty without one).
+  // The value as a text of the name's source (empty without one), and the range of its units.
   StyleText valueText() const;
+  uint32_t valueStart() const { return wide_ ? named_->valueStart : nameEnd() + valueGap_; }
+  uint32_t valueEnd() const { return wide_ ? named_->valueEnd : valueStart() + valueLength_; }
   // The CssPropertyId of the name, 0 when unknown.
   int32_t propertyId() const { return static_cast<int32_t>(propertyId_); }
   int32_t propertyIdValue() const { return propertyId(); }
@@ -79,8 +81,6 @@ public:
   bool queuedDeclaration() const { return queued_; }
   void markQueued() { queued_ = 1; }
 
-  uint32_t valueStart = 0;
-  uint32_t valueEnd = 0;
   uint32_t stateFlags = 0; // the value object's (StyleObject::stateFlags), as its check left them
 
 private:
@@ -94,15 +94,27 @@ private:
   uint32_t escapedName_ : 1 = 0; // the name's decoded form is named_->decoded
   uint32_t queued_ : 1 = 0;
   uint32_t apart_ : 1 = 0; // named_ holds the rule and the source, not block_
+  uint32_t wide_ : 1 = 0;  // the name's length and the value's range are named_'s (see narrowNameLimit)
 
   // The record keeps its rule alone when the name is written without escapes in the rule's source (its
   // StyleDeclarationBlock::selectorSource, the source of its selector text and its declarations); otherwise, as
   // for a queued record, the rule, the source and the decoded name lie in a heap block of its own (few records).
+  // So do the name's length and the value's range of a record whose name has narrowNameLimit units or more, whose
+  // value starts narrowNameLimit units or more behind the name's end (or before it) or has narrowValueLimit units
+  // or more (wide_).
   struct NamedApart {
     StyleDeclarationBlock *block;
     const StyleSource *source;
     std::u16string decoded;
+    uint32_t nameLength = 0;
+    uint32_t valueStart = 0;
+    uint32_t valueEnd = 0;
   };
+  static constexpr uint32_t narrowNameLimit = 0xff;
+  static constexpr uint32_t narrowValueLimit = 0xffff;
+  uint32_t nameLength() const { return wide_ ? named_->nameLength : nameLength_; }
+  // Keeps the name's length and the value's range in named_ from now on.
+  void widen();
   // Keeps the record's rule and source in the form above (the decoded name of a record apart stays as it is); a
   // record not named yet keeps its rule alone too (the parser gives the rule first).
   inline void place(StyleDeclarationBlock *rule, const StyleSource *from);
@@ -113,7 +125,10 @@ private:
     NamedApart *named_;
   };
   uint32_t nameStart_ = 0;
-  uint32_t nameLength_ = 0;
+  // The name's length, the value's start less the name's end and the value's length (see wide_).
+  uint32_t nameLength_ : 8 = 0;
+  uint32_t valueGap_ : 8 = 0;
+  uint32_t valueLength_ : 16 = 0;
 };
 
 // One bracketed part of a compound selector: [name], [name op value], with an optional namespace prefix.
@@ -360,7 +375,7 @@ public:
     uint32_t length = 0;
   };
   // The compounds and the combinators, made whole together once the complex selector is parsed (one array of the
-  // arena for both; a lone compound without a combinator kept in the complex selector itself).
+  // arena for both, with their counts; a lone compound without a combinator kept in the complex selector itself).
   std::span<std::unique_ptr<StyleSelectorSimple>> compounds() { return compoundsAndCombinators_.first(); }
   std::span<const std::unique_ptr<StyleSelectorSimple>> compounds() const { return compoundsAndCombinators_.first(); }
   std::span<const CombinatorRange> combinators() const { return compoundsAndCombinators_.second(); }
@@ -471,42 +486,56 @@ public:
     StyleText text;
     text.source = selectorSource_;
     text.begin = text.position = selectorBegin_;
-    text.end = selectorEnd_;
+    text.end = selectorBegin_ + (selectorLength_ < wideSelectorLength ? selectorLength_ : extras_->selectorLength);
     return text;
   }
   const StyleSource *selectorSource() const { return selectorSource_; }
   void setSelectorText(const StyleText &text) {
     selectorSource_ = text.source;
     selectorBegin_ = text.begin;
-    selectorEnd_ = text.end;
+    const uint32_t length = text.end - text.begin;
+    selectorLength_ = static_cast<uint16_t>(length < wideSelectorLength ? length : wideSelectorLength);
+    if (length >= wideSelectorLength) extras().selectorLength = length;
   }
   void setSource(const StyleSource &source) { selectorSource_ = &source; }
 
 private:
   const StyleSource *selectorSource_ = nullptr;
   uint32_t selectorBegin_ = 0;
-  uint32_t selectorEnd_ = 0;
 
 public:
+  // The colours the rule's declarations set for the text (here) and its background (backgroundColour, below)
+  // (0xRRGGBB, -1 unset), for the contrast check, and the name of the declaration that set one last, where its
+  // message goes (colourWhere: its place, kept as the name's range; hasColourWhere false until a colour is recorded).
+  int32_t foregroundColour = -1;
   [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once
                                                                                                  // the list is parsed
-  uint32_t wordB = 0;
-  // The colours the rule's declarations set for the text and its background (0xRRGGBB, -1 unset), for the contrast
-  // check, and the name of the declaration that set one last, where its message goes (colourWhere: its place,
-  // kept as the name's range; hasColourWhere false until a colour is recorded).
-  int32_t foregroundColour = -1;
+  // (In the room at the end of complexSelectors, with the bits after it: the bits of wordB take 9 bits.)
+  uint16_t wordB : 9 = 0;
+  bool hasSelectorText : 1 = false;  // false: made without a selector text
+  bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
+
+private:
+  bool hasColourWhere_ : 1 = false;
+  bool colourApart_ : 1 = false;  // the colour name's source, start and length are kept in the extras
+  bool colourQuoted_ : 1 = false; // the colour name's token is a quoted string (its place takes the marks in)
+  // The selector text's length (wideSelectorLength: the extras' selectorLength).
+  static constexpr uint32_t wideSelectorLength = 0xffff;
+  uint16_t selectorLength_ = 0;
+
+public:
   int32_t backgroundColour = -1;
 
 private:
-  // The colour name's range (a length of wideColourLength or more is kept in the extras).
-  static constexpr uint32_t wideColourLength = 0xffff;
-  uint32_t colourStart_ = 0;
-  uint16_t colourLength_ = 0;
+  // The colour name's range: its start less the selector text's start in 16 bits and its length in 8 bits, when
+  // it lies in the selector text's source at or after the selector text's start and both fit (else colourApart_).
+  static constexpr uint32_t wideColourOffset = 0xffff;
+  static constexpr uint32_t wideColourLength = 0xff;
+  uint16_t colourOffset_ = 0;
+  uint8_t colourLength_ = 0;
 
 public:
-  uint8_t kind = 0;                  // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
-  bool hasSelectorText : 1 = false;  // false: made without a selector text
-  bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
+  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   // The enclosing style rule of a nested rule, and the rules nested in this one (both kept apart with the rare
   // fields: few rules are nested).
   StyleDeclarationBlock *parentRule() const { return extras_ ? extras_->parentRule : nullptr; }
@@ -538,14 +567,12 @@ private:
     std::vector<StyleDeclarationBlock *> nestedRules;
     StyleDeclarationBlock *parentRule = nullptr;
     StyleDeclarationBlock *outerContext = nullptr;
-    const StyleSource *colourSource = nullptr; // see colourSourceApart_
-    uint32_t colourLength = 0;                 // see colourLength_
+    const StyleSource *colourSource = nullptr; // see colourApart_
+    uint32_t colourStart = 0;
+    uint32_t colourLength = 0;
+    uint32_t selectorLength = 0; // see selectorLength_
   };
   Extras &extras();
-  // (In the byte of the bits above.)
-  bool hasColourWhere_ : 1 = false;
-  bool colourSourceApart_ : 1 = false; // the colour name's source is not the selector text's: kept in the extras
-  bool colourQuoted_ : 1 = false;      // the colour name's token is a quoted string (its place takes the marks in)
   std::unique_ptr<Extras> extras_;
 };
 
@@ -555,15 +582,17 @@ static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 // A sheet makes a compound or more per rule: two pointers, its text's start and length, its one part or its parts'
 // address and the counts in 8 bits.
 static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 40);
-// And a complex selector or more per rule: its rule, the address and the counts of its compounds and combinators and
-// its text's range.
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 32);
-// A sheet makes one record per declaration: its rule, four ranges' ends, the flags and one word of numbers (and no
-// pointer to it in the run's list of them: StyleRecordList).
-static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 32);
-// And a rule object per rule: its declarations, its selector text's source and range, its complex selectors, the
-// two words of flags, the colours and their name's range, the kind and the bits, the rare fields' address.
-static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 72);
+// And a complex selector or more per rule: its rule, its text's range and one word for its compounds and combinators
+// (their array's address, the counts lying in the array, or its one compound).
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 24);
+// A sheet makes one record per declaration: its rule, its name's start, the flags, one word of numbers and one of
+// the name's length and the value's range in 8, 8 and 16 bits (and no pointer to it in the run's list of them:
+// StyleRecordList).
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 24);
+// And a rule object per rule: its declarations, its selector text's source, start and length in 16 bits, its complex
+// selectors, the two words of flags (the second of 9 bits, with the bits), the colours and their name's range in 16
+// and 8 bits, the kind, the rare fields' address.
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 64);
 
 const StyleSource *StyleDeclaration::source() const {
   return apart_ ? named_->source : block_ ? block_->selectorSource() : nullptr;
@@ -572,11 +601,11 @@ const StyleSource *StyleDeclaration::source() const {
 std::u16string_view StyleDeclaration::nameText() const {
   if (escapedName_) return named_->decoded;
   const StyleSource *from = source();
-  return from ? from->text().substr(nameStart_, nameLength_) : std::u16string_view();
+  return from ? from->text().substr(nameStart_, nameLength()) : std::u16string_view();
 }
 
 void StyleDeclaration::place(StyleDeclarationBlock *rule, const StyleSource *from) {
-  if (!apart_ && !escapedName_ && (!from || (rule && rule->selectorSource() == from))) block_ = rule;
+  if (!apart_ && !escapedName_ && !wide_ && (!from || (rule && rule->selectorSource() == from))) block_ = rule;
   else placeApart(rule, from);
 }
 

@@ -142,6 +142,128 @@ TEST_F(SheetModel, ADeclarationRecordAnswersItsRuleSourceAndNameInEitherOrder) {
   }
 }
 
+// A record keeps a short name's length and its value's range in one word, and a long name, a value far behind its
+// name (or before it) and a long value apart: each at the edges of the narrow form, in the rule's source, in
+// another one and with escapes, before and after its rule is taken away and given back.
+TEST_F(SheetModel, ADeclarationRecordKeepsLongNamesAndValuesApart) {
+  const std::u16string_view ruleText = u"p { color: red }";
+  StyleDeclarationBlock &block = rule(ruleText);
+  const StyleSource *sheet = block.selectorSource();
+  ASSERT_NE(sheet, nullptr);
+  struct Case {
+    const char *name;
+    uint32_t nameLength; // of the name as written: "--" then x's, or with escapes "c\6f lor" then "--"
+    uint32_t gap;        // from the name's end to the value's start
+    uint32_t valueLength;
+    bool otherSource;
+    bool escaped;
+  };
+  static constexpr Case cases[] = {
+      {"short", 10, 2, 3, false, false},
+      {"longest narrow name", 254, 2, 3, false, false},
+      {"shortest wide name", 255, 2, 3, false, false},
+      {"longest narrow gap", 10, 254, 3, false, false},
+      {"shortest wide gap", 10, 255, 3, false, false},
+      {"longest narrow value", 10, 2, 65534, false, false},
+      {"shortest wide value", 10, 2, 65535, false, false},
+      {"empty value", 10, 0, 0, false, false},
+      {"wide name in another source", 300, 2, 3, true, false},
+      {"wide value in another source", 10, 2, 70000, true, false},
+      {"wide name with escapes", 300, 2, 3, false, true},
+      {"wide gap with escapes", 12, 400, 3, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::u16string text(c.nameLength + c.gap + c.valueLength, u'x');
+    if (c.escaped) text.replace(0, 8, u"c\\6f lor");
+    text.replace(c.escaped ? 8 : 0, 2, u"--");
+    const StyleSource other = StyleSource::unplaced(text);
+    // A source of the rule's own: the record's text after the rule's.
+    const StyleSource own = StyleSource::unplaced(std::u16string(ruleText) + text);
+    const StyleSource &source = c.otherSource ? other : own;
+    const uint32_t first = c.otherSource ? 0 : static_cast<uint32_t>(ruleText.size());
+    const uint32_t nameLast = first + c.nameLength;
+    const uint32_t valueFirst = nameLast + c.gap;
+    const uint32_t valueLast = valueFirst + c.valueLength;
+    StyleDeclarationBlock owner;
+    if (!c.otherSource) owner.setSource(own);
+    StyleDeclarationBlock &ruleOf = c.otherSource ? block : owner;
+    StyleDeclaration record;
+    record.setBlock(&ruleOf);
+    record.setName(source, first, nameLast);
+    record.setValue(valueFirst, valueLast);
+    const std::u16string_view written = source.text().substr(first, c.nameLength);
+    const std::u16string decoded = c.escaped ? u"color" + std::u16string(written.substr(8)) : std::u16string(written);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "in its rule" : "taken away and given back");
+      EXPECT_EQ(record.block(), &ruleOf);
+      EXPECT_EQ(record.source(), &source);
+      EXPECT_EQ(record.nameHasEscapes(), c.escaped);
+      EXPECT_EQ(record.nameText(), decoded);
+      EXPECT_EQ(record.nameStart(), first);
+      EXPECT_EQ(record.nameEnd(), nameLast);
+      EXPECT_EQ(record.valueStart(), valueFirst);
+      EXPECT_EQ(record.valueEnd(), valueLast);
+      EXPECT_EQ(record.valueText().source, &source);
+      EXPECT_EQ(record.valueText().length(), c.valueLength);
+      EXPECT_EQ(record.nameLocation(), source.locate(first, c.nameLength));
+      record.setBlock(nullptr);
+      EXPECT_EQ(record.block(), nullptr);
+      EXPECT_EQ(record.valueEnd(), valueLast);
+      record.setBlock(&ruleOf);
+    }
+  }
+}
+
+// A rule keeps its selector text's length and its colour name's place in its own fields while they are short and
+// near, and apart otherwise: each at the edges of the narrow form, and a colour name in another source or before
+// the selector text.
+TEST_F(SheetModel, ARuleKeepsLongSelectorTextsAndFarColourNamesApart) {
+  const std::u16string text(140000, u'a');
+  const StyleSource source = StyleSource::ofDocument(text);
+  const StyleSource other = StyleSource::ofDocument(text);
+  struct Case {
+    const char *name;
+    uint32_t selectorBegin;
+    uint32_t selectorLength;
+    bool otherSource; // the colour name's
+    uint32_t colourStart;
+    uint32_t colourLength;
+  };
+  static constexpr Case cases[] = {
+      {"short", 10, 20, false, 40, 5},
+      {"longest narrow selector text", 10, 65534, false, 40, 5},
+      {"shortest wide selector text", 10, 65535, false, 40, 5},
+      {"wide selector text at the start", 0, 100000, false, 0, 5},
+      {"colour name farthest in the narrow form", 10, 20, false, 10 + 65534, 254},
+      {"colour name too far", 10, 20, false, 10 + 65535, 5},
+      {"colour name too long", 10, 20, false, 40, 255},
+      {"colour name at the selector text", 300, 20, false, 300, 5},
+      {"colour name before the selector text", 300, 20, false, 299, 5},
+      {"colour name in another source", 10, 20, true, 40, 5},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    StyleDeclarationBlock rule;
+    rule.setSelectorText(StyleText(source, c.selectorBegin, c.selectorBegin + c.selectorLength));
+    EXPECT_FALSE(rule.hasColourWhere());
+    EXPECT_EQ(rule.colourWhere(), Location());
+    const StyleToken name(c.otherSource ? other : source, c.colourStart, c.colourStart + c.colourLength);
+    rule.setColourWhere(name);
+    const StyleText selector = rule.selectorText();
+    EXPECT_EQ(selector.source, &source);
+    EXPECT_EQ(selector.begin, c.selectorBegin);
+    EXPECT_EQ(selector.position, c.selectorBegin);
+    EXPECT_EQ(selector.end, c.selectorBegin + c.selectorLength);
+    EXPECT_TRUE(rule.hasColourWhere());
+    EXPECT_EQ(rule.colourWhere(), StyleObject::messageLocationOf(name));
+    // A colour name set later in the rule's own text replaces one kept apart.
+    const StyleToken near(source, c.selectorBegin + 1, c.selectorBegin + 3);
+    rule.setColourWhere(near);
+    EXPECT_EQ(rule.colourWhere(), StyleObject::messageLocationOf(near));
+  }
+}
+
 // The record keeps the name's numbers and its context's in one word: each at the top of its range and beside
 // neighbours that are set, read back unchanged.
 TEST_F(SheetModel, ADeclarationRecordKeepsItsNumbersAndFlags) {

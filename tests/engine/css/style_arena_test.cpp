@@ -129,23 +129,27 @@ TEST(StyleArenaArray, KeepsItsItemsInOrderAndDestroysEachOnce) {
 }
 
 // Two lists made together (a complex selector's compounds and combinators): both in order in one array of the
-// arena, each item destroyed once; one small item of the first list without any of the second lies in the pair.
+// arena with their counts, each item destroyed once; one pointer of the first list (not null) without any of the
+// second lies in the pair.
 TEST(StyleArenaArrayPair, KeepsBothListsInOrderAndDestroysEachItemOnce) {
   struct Range {
     uint32_t start, length;
   };
   struct Case {
     size_t first, second;
+    bool firstNull; // the first list's first pointer is null
   };
-  static constexpr Case cases[] = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {2, 1}, {5, 4}};
+  static constexpr Case cases[] = {{0, 0, false}, {1, 0, false}, {1, 1, false}, {0, 2, false},
+                                   {2, 1, false}, {5, 4, false}, {1, 0, true},  {2, 0, true}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
+    SCOPED_TRACE(testing::Message() << c.first << " and " << c.second << (c.firstNull ? ", null first" : ""));
     StyleArena arena;
     Counted::destroyed = 0;
     {
       std::vector<std::unique_ptr<Counted>> owned;
       std::vector<Range> ranges;
-      for (size_t i = 0; i < c.first; ++i) owned.emplace_back(new (arena) Counted(static_cast<int>(i) + 10));
+      for (size_t i = 0; i < c.first; ++i)
+        owned.emplace_back(c.firstNull && i == 0 ? nullptr : new (arena) Counted(static_cast<int>(i) + 10));
       for (size_t i = 0; i < c.second; ++i) ranges.push_back({static_cast<uint32_t>(i), 3});
       StyleArenaArrayPair<std::unique_ptr<Counted>, Range> pair;
       pair.assign(arena, owned, ranges);
@@ -154,8 +158,9 @@ TEST(StyleArenaArrayPair, KeepsBothListsInOrderAndDestroysEachItemOnce) {
       ASSERT_EQ(reader.first().size(), c.first);
       ASSERT_EQ(reader.second().size(), c.second);
       for (size_t i = 0; i < c.first; ++i) {
-        EXPECT_EQ(reader.first()[i]->value, static_cast<int>(i) + 10);
-        EXPECT_EQ(liesInList(pair, reader.first()[i]), c.first == 1 && c.second == 0);
+        if (c.firstNull && i == 0) EXPECT_EQ(reader.first()[i], nullptr);
+        else EXPECT_EQ(reader.first()[i]->value, static_cast<int>(i) + 10);
+        EXPECT_EQ(liesInList(pair, reader.first()[i]), c.first == 1 && c.second == 0 && !c.firstNull);
       }
       for (size_t i = 0; i < c.second; ++i) {
         EXPECT_EQ(reader.second()[i].start, i);
@@ -164,7 +169,7 @@ TEST(StyleArenaArrayPair, KeepsBothListsInOrderAndDestroysEachItemOnce) {
       }
       EXPECT_EQ(Counted::destroyed, 0);
     }
-    EXPECT_EQ(Counted::destroyed, static_cast<int>(c.first));
+    EXPECT_EQ(Counted::destroyed, static_cast<int>(c.first) - (c.firstNull ? 1 : 0));
   }
 }
 
