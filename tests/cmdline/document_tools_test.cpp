@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cmdline/promptworker_fixture.h"
 #include "platform/fs.h"
@@ -83,6 +84,33 @@ TEST_F(DocumentTools, AMissingTidyOrOnsgmlsIsNamedWithItsPackage) {
             std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("CreateProcess"), std::string::npos) << r.out;
+}
+
+TEST_F(DocumentTools, ALongResultLineKeepsItsSurrogatePairsOnStandardOutput) {
+  // A message line of about 45,700 units, written to standard output in pieces: 400 unknown directive names of 40
+  // characters outside the BMP (two units each) and a number. One unit more in front (the second case) puts the
+  // pair that crosses unit 32,768 of the line across a piece boundary; every name comes out whole, none as U+FFFD.
+  const std::string face = "\xF0\x9F\x98\x80"; // U+1F600
+  for (const std::string lead : {"", "x"}) {
+    SCOPED_TRACE(lead.size());
+    std::vector<std::string> names;
+    std::string policy;
+    for (int i = 1000; i < 1400; ++i) {
+      std::string name = i == 1000 ? lead : "";
+      for (int k = 0; k < 40; ++k) name += face;
+      name += std::to_string(i);
+      policy += (policy.empty() ? "" : "; ") + name + " 'self'";
+      names.push_back(name);
+    }
+    const std::string page =
+        file("page.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<meta "
+                          "http-equiv=\"Content-Security-Policy\" content=\"" + policy +
+                              "\"></head><body><p>x</p></body></html>\n");
+    const ChildRun r = run({"-E(stdout),0,0", page});
+    for (const std::string &name : names)
+      EXPECT_NE(r.out.find("directive \"" + name + "\" is unrecognized"), std::string::npos);
+    EXPECT_EQ(r.out.find("\xEF\xBF\xBD"), std::string::npos);
+  }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/api/job_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/encoding_detect.h"
 #include "base/exception.h"
@@ -110,14 +112,27 @@ bool loadJobDocument(JobClass &job) {
   return true;
 }
 
+// The units of a line converted to UTF-8 at a time: a long line's bytes are never held whole beside it.
+constexpr size_t outputPieceUnits = 16384;
+
+// Writes text as UTF-8 in pieces of at most outputPieceUnits units, a piece never ending between the two units of
+// a surrogate pair, so that the bytes are those of the whole text converted at once.
+void writeUtf8Pieces(std::u16string_view text) {
+  while (!text.empty()) {
+    size_t units = std::min(text.size(), outputPieceUnits);
+    if (units < text.size() && text[units - 1] >= 0xD800 && text[units - 1] <= 0xDBFF) --units;
+    const std::string bytes = u16::toUtf8(text.substr(0, units));
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    text.remove_prefix(units);
+  }
+}
+
 // Writes every line of lines to standard output, each ended by LF, in UTF-8, and flushes the stream.
 void writeLinesToStandardOutput(FileStore &lines) {
   for (uint64_t i = 0; i < lines.lines.inarray; ++i) {
     const char16_t *line = lines.getLineText(i);
-    // The line's bytes are written as they are made and the LF after them: added to them, it would make a long
-    // line's bytes grow into a block of twice their size.
-    const std::string bytes = u16::toUtf8(line ? line : u"");
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    // A line is written up to its first U+0000, as its terminated form reads.
+    writeUtf8Pieces(line ? std::u16string_view(line) : std::u16string_view());
     std::fputc('\n', stdout);
   }
   std::fflush(stdout);
