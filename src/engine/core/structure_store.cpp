@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/error_info.h"
+#include "base/xml_writer.h"
 #include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"

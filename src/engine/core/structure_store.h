@@ -42,6 +42,7 @@
 
 class ErrorInfo;
 class FileStore;
+class NodeLineMap;
 class ValEngine;
 
 // The name of a count entry: its units (ended by a null unit) in the store's pool of names, which keeps them as
@@ -541,7 +542,7 @@ private:
   std::vector<StyleName> styleNames_;
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
   NumberIndex customIndex_; // the custom element names by their index in customElements, exact (hashUnitWords)
-  std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
+  std::unique_ptr<NodeLineMap> lineLocations_; // per listing line; made by the first listing
   // lastChildNamed's index of the children of the parents asked about: how many children are indexed and the last
   // child per count entry number. Made on first use, emptied by reset.
   struct ChildNames {
