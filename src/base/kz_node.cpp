@@ -622,17 +622,22 @@ void NodeTextData::shrinkToFit() {
 // --- NodeChildren ---------------------------------------------------------------------------------------------------
 
 uint64_t NodeChildren::append(KZNodeClass *child) {
+  const uint32_t link = blockpool::cellLink(child);
   if (!word_.value()) {
-    word_ = child;
+    word_ = NodeLink::fromValue(link);
+    child->indexInParent = 0;
     return 0;
   }
   if (!isList()) {
-    // The second child: a list of inlineSlots slots in a cell of its own.
-    List *made = new (blockpool::allocateCell()) List();
-    made->count = 1;
-    made->capacity = inlineSlots;
-    made->inSlots[0] = word_;
-    word_ = NodeLink::fromValue(blockpool::cellLink(made) | nodelinks::outsideBit);
+    KZNodeClass *last = chained(word_.value());
+    uint64_t count = 1;
+    for (; last->indexInParent; ++count) last = chained(static_cast<uint32_t>(last->indexInParent));
+    if (count < chainLimit) {
+      last->indexInParent = static_cast<int32_t>(link);
+      child->indexInParent = 0;
+      return count;
+    }
+    chainToList();
   }
   List *children = list();
   if (children->count == children->capacity) {
@@ -641,13 +646,34 @@ uint64_t NodeChildren::append(KZNodeClass *child) {
     resizeArray(count < pooledChildSlots ? std::min<uint64_t>(count * 2, pooledChildSlots)
                                          : std::min<uint64_t>(PointerArrayCore::growthTarget(count), UINT32_MAX));
   }
-  children->slots()[children->count] = child;
+  children->slots()[children->count] = NodeLink::fromValue(link);
+  child->indexInParent = KZNodeClass::storedIndex(children->count);
   return children->count++;
+}
+
+void NodeChildren::chainToList() {
+  List *made = new (blockpool::allocateCell()) List();
+  made->count = 0;
+  made->capacity = inlineSlots;
+  for (uint32_t link = word_.value(); link;) {
+    KZNodeClass *child = chained(link);
+    made->inSlots[made->count] = NodeLink::fromValue(link);
+    link = static_cast<uint32_t>(child->indexInParent);
+    child->indexInParent = static_cast<int32_t>(made->count++);
+  }
+  word_ = NodeLink::fromValue(blockpool::cellLink(made) | nodelinks::outsideBit);
 }
 
 void NodeChildren::removeAt(uint64_t index) {
   if (!isList()) {
-    word_ = nullptr;
+    KZNodeClass *first = chained(word_.value());
+    if (index == 0) {
+      word_ = NodeLink::fromValue(static_cast<uint32_t>(first->indexInParent));
+      return;
+    }
+    KZNodeClass *before = first;
+    for (uint64_t i = 1; i < index; ++i) before = chained(static_cast<uint32_t>(before->indexInParent));
+    before->indexInParent = chained(static_cast<uint32_t>(before->indexInParent))->indexInParent;
     return;
   }
   List *children = list();
@@ -658,9 +684,21 @@ void NodeChildren::removeAt(uint64_t index) {
 
 NodeLink NodeChildren::takeLast() {
   if (!isList()) {
-    const NodeLink only = word_;
-    word_ = nullptr;
-    return only;
+    if (!word_.value()) return nullptr;
+    KZNodeClass *first = chained(word_.value());
+    if (!first->indexInParent) {
+      const NodeLink only = word_;
+      word_ = nullptr;
+      return only;
+    }
+    KZNodeClass *before = first;
+    while (KZNodeClass *next = chained(static_cast<uint32_t>(before->indexInParent))) {
+      if (!next->indexInParent) break;
+      before = next;
+    }
+    const uint32_t last = static_cast<uint32_t>(before->indexInParent);
+    before->indexInParent = 0;
+    return NodeLink::fromValue(last);
   }
   List *children = list();
   if (children->count == 0) return nullptr;
@@ -671,12 +709,15 @@ NodeLink NodeChildren::takeLast() {
 void NodeChildren::shrink() {
   if (!isList()) return;
   List *children = list();
-  if (children->count == 0) {
+  const uint32_t count = children->count;
+  NodeLink *slots = children->slots();
+  if (count <= chainLimit && std::none_of(slots, slots + count, [](NodeLink slot) { return !slot.value(); })) {
+    // The children become a chain, each linking the next.
+    for (uint32_t i = 0; i < count; ++i)
+      chained(slots[i].value())->indexInParent = i + 1 < count ? static_cast<int32_t>(slots[i + 1].value()) : 0;
+    const NodeLink first = count ? slots[0] : NodeLink(nullptr);
     release();
-  } else if (children->count == 1 && children->slots()[0].value()) {
-    const NodeLink only = children->slots()[0];
-    release();
-    word_ = only;
+    word_ = first;
   } else if (children->capacity > pooledChildSlots && children->count < children->capacity) {
     resizeArray(std::max<uint64_t>(children->count, pooledChildSlots + 1));
   }
@@ -1416,12 +1457,19 @@ int64_t KZNodeClass::appendChild(KZNodeClass *child) {
   if (!child->inCell_) throw std::invalid_argument("KZNodeClass::appendChild(): a child is made by new");
   const int64_t index = static_cast<int64_t>(children.append(child));
   child->parent = this;
-  child->indexInParent = storedIndex(index);
   return index;
 }
 
 int64_t KZNodeClass::indexOfChild(KZNodeClass *child) const {
   if (!child) return -1;
+  if (children.isChain()) {
+    // The sibling words are links here: the walk counts.
+    int64_t index = 0;
+    for (KZNodeClass *at = childAt(0);; at = NodeLink::decode(static_cast<uint32_t>(at->indexInParent)), ++index) {
+      if (at == child) return index;
+      if (!at->indexInParent) return -1;
+    }
+  }
   const uint64_t count = childCount();
   int64_t stored = child->indexInParent;
   if (stored >= 0 && static_cast<uint64_t>(stored) < count && childAt(stored) == child) return stored;
@@ -1439,6 +1487,7 @@ void KZNodeClass::removeChild(KZNodeClass *child) {
   if (index < 0) return;
   children.removeAt(static_cast<uint64_t>(index));
   delete child;
+  if (children.isChain()) return;
   for (uint64_t i = static_cast<uint64_t>(index); i < childCount(); ++i) {
     if (KZNodeClass *later = childAt(i)) later->indexInParent = storedIndex(static_cast<int64_t>(i));
   }
@@ -1662,7 +1711,8 @@ void KZNodeClass::clear(uint32_t options) {
   deleteChildren();
   dropRare();
   if (options & 4) {
-    indexInParent = -1;
+    // A node still among its parent's chained children keeps its sibling word, which the chain goes on through.
+    if (!parent || !parent->children.isChain()) indexInParent = -1;
     parent = nullptr;
   }
 }

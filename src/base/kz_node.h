@@ -14,11 +14,11 @@
 //   attributes, the namespace declarations and the end tag's location (NodeElementData);
 // - dropped (4): a place holder for text the reader was told to skip; readers of trees remove such nodes.
 //
-// Ownership: a node owns its children (a NodeChildren list: one child in the node itself, more in a block), its kind
-// data, its attribute and namespace records, its errors and its direct text; deleting a node deletes its whole
-// subtree. The parent link is a back link (NodeLink) that does not own. A child's index in its parent is kept up to
-// date by append and removeChild; when it is -1 the operations that need it search the parent's list and store what
-// they find. Nodes made by new and the headers of child lists are cells of the block pool, named by 32-bit links
+// Ownership: a node owns its children (NodeChildren: up to four chained through their sibling words, more in a
+// list), its kind data, its attribute and namespace records, its errors and its direct text; deleting a node deletes
+// its whole subtree. The parent link is a back link (NodeLink) that does not own. A listed child's index in its parent
+// is kept up to date by append and removeChild; when it is -1 the operations that need it search the parent's list
+// and store what they find (a chained child's place is counted along the chain). Nodes made by new and the headers of child lists are cells of the block pool, named by 32-bit links
 // (base/block_pool.h); an element made from its name alone is the first cell of a pair, its data in the second (see
 // NodeNameElement); other kind data and the slots of longer child lists are blocks of the pool. A node made
 // otherwise (on the stack, as a member, a derived class) is named, once it is a parent, by an entry of a table of
@@ -475,33 +475,46 @@ private:
 };
 static_assert(sizeof(NodeLink) == 4);
 
-// The children of a node, in one 32-bit word. Nearly every element of a document holds a single child, whose link
-// the word holds itself; two or more lie in a list, a cell (its link in the word with the top bit set) holding the
-// count, the capacity and either up to inlineSlots slots or the address of an array of slots. Children are cells,
-// so a child's link never has the top bit. The list owns no node: KZNodeClass deletes its children. A slot is null
-// (a hole) only when a caller made it so through slot().
+// The children of a node, in one 32-bit word. Most elements of a document hold one to four children (a text, or a
+// text, an element and the white space after it): the word then holds the first child's link, and each child's
+// sibling word (KZNodeClass::indexInParent) the link of the next one (0 after the last), so that such children take
+// no room of their own (a chain). Five or more lie in a list, a cell (its link in the word with the top bit set)
+// holding the count, the capacity and either up to inlineSlots slots or the address of an array of slots; a list
+// that shrinks to chainLimit children or fewer becomes a chain again when its spare room is given back (shrink).
+// Children are cells, so a child's link never has the top bit. The list owns no node: KZNodeClass deletes its
+// children. Reading a child by index walks a chain from its first child (at most chainLimit - 1 steps).
 class NodeChildren {
 public:
+  // The most children a chain holds.
+  static constexpr uint64_t chainLimit = 4;
+
   NodeChildren() = default;
   NodeChildren(const NodeChildren &) = delete;
   NodeChildren &operator=(const NodeChildren &) = delete;
   // Frees the list (not the children).
   ~NodeChildren() { release(); }
 
-  bool empty() const { return size() == 0; }
-  uint64_t size() const { return isList() ? list()->count : word_.value() != 0; }
+  bool empty() const { return isList() ? list()->count == 0 : word_.value() == 0; }
+  inline uint64_t size() const;
   // The child at index (unchecked).
-  KZNodeClass *operator[](uint64_t index) const { return isList() ? list()->slots()[index] : word_; }
-  // The slot at index (unchecked), for a caller that replaces a child in place.
-  NodeLink &slot(uint64_t index) { return isList() ? list()->slots()[index] : word_; }
+  inline KZNodeClass *operator[](uint64_t index) const;
+  // Whether the children are chained through their sibling words (one to chainLimit children).
+  bool isChain() const { return word_.value() != 0 && !isList(); }
+  // The slot at index (unchecked), for a caller that replaces a child in place: chained children move into a list
+  // first. A slot is null (a hole) only when a caller made it so here.
+  NodeLink &slot(uint64_t index) {
+    if (!isList()) chainToList();
+    return list()->slots()[index];
+  }
 
-  // Appends child (not null, a cell) and returns its index.
+  // Appends child (not null, a cell, in no other node's children) and returns its index; sets the child's sibling
+  // word (its index in a list, 0 at the end of a chain).
   uint64_t append(KZNodeClass *child);
   // Removes the child at index (below size); the later ones move down one place.
   void removeAt(uint64_t index);
-  // Removes the last child and returns it (null for a hole); null when the list is empty.
+  // Removes the last child and returns it (null for a hole); null when there are none.
   NodeLink takeLast();
-  // Gives back the slots beyond the count; a single child moves back into the word.
+  // Gives back the slots beyond the count; chainLimit children or fewer, none of them a hole, become a chain.
   void shrink();
   // Forgets every child and frees the list.
   void release() noexcept;
@@ -509,6 +522,7 @@ public:
 private:
   // The slots a list holds in its cell.
   static constexpr uint32_t inlineSlots = 4;
+  static_assert(chainLimit <= inlineSlots, "a full chain moves into the list's cell");
   struct List {
     uint32_t count;
     uint32_t capacity; // inlineSlots, or the array's slots
@@ -522,10 +536,14 @@ private:
 
   bool isList() const { return word_.value() & nodelinks::outsideBit; }
   List *list() const { return static_cast<List *>(blockpool::cellAt(word_.value() & ~nodelinks::outsideBit)); }
+  // The child of a chain that a link names (a cell).
+  static inline KZNodeClass *chained(uint32_t link);
   // Moves the children of a list into an array of capacity slots (at least the count, above inlineSlots).
   void resizeArray(uint64_t capacity);
+  // Moves a chain of chainLimit children into a list of inlineSlots slots.
+  void chainToList();
 
-  NodeLink word_ = nullptr; // the only child, or the list with the top bit set
+  NodeLink word_ = nullptr; // the first child of a chain, or the list with the top bit set
 };
 
 // A tree node. A document's structure tree holds one per element and text, so its size counts: it is kept at 24
@@ -577,6 +595,10 @@ public:
     // a single text kept in the word itself (see setTextInWord), in 16-bit parts
     char16_t inlineUnits_[4];
   };
+  // The sibling word. A child of a node whose children lie in a list: its index there, kept up to date by append and
+  // removeChild (-1: unknown, which indexOfChild finds by a search and stores). A child of a node whose children are
+  // a chain (NodeChildren): the link of its next sibling (0 after the last), which only the parent's children change.
+  // A node without parent: -1.
   int32_t indexInParent = -1;
   uint16_t flags = 0; // bits of flags_t and the tree's users' own bits, all below 0x10000
   uint8_t kind = kindEmpty;
@@ -1094,6 +1116,22 @@ private:
   bool textMayHaveRunAtUnitOne() const;
 };
 static_assert(sizeof(KZNodeClass) == blockpool::cellSize, "the structure tree makes one per element and text");
+
+inline KZNodeClass *NodeChildren::chained(uint32_t link) { return static_cast<KZNodeClass *>(blockpool::cellAt(link)); }
+
+inline uint64_t NodeChildren::size() const {
+  if (isList()) return list()->count;
+  uint64_t count = 0;
+  for (uint32_t link = word_.value(); link; link = static_cast<uint32_t>(chained(link)->indexInParent)) ++count;
+  return count;
+}
+
+inline KZNodeClass *NodeChildren::operator[](uint64_t index) const {
+  if (isList()) return list()->slots()[index];
+  KZNodeClass *child = chained(word_.value());
+  for (; index; --index) child = chained(static_cast<uint32_t>(child->indexInParent));
+  return child;
+}
 
 inline uint32_t NodeLink::encode(const KZNodeClass *node) {
   if (!node) return 0;

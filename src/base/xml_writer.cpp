@@ -8,12 +8,49 @@
 #include "base/str_store_ex.h"
 #include "platform/fs_files.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 NodeWriteContext::~NodeWriteContext() = default;
+
+bool NodeLineMap::get(uint64_t index, int64_t &line, int64_t &column) const {
+  line = -1;
+  column = -1;
+  if (!has(index)) return false;
+  const Place &place = places_[index];
+  if (place.line == wide) {
+    const auto found = wide_.find(index);
+    line = found->second.first;
+    column = found->second.second;
+  } else {
+    line = place.line;
+    column = place.column;
+  }
+  return true;
+}
+
+void NodeLineMap::set(uint64_t index, int64_t line, int64_t column) {
+  places_.growTo(index + 1);
+  Place &place = places_[index];
+  if (line >= 1 && line <= INT32_MAX && column >= INT32_MIN && column <= INT32_MAX) {
+    place.line = static_cast<int32_t>(line);
+    place.column = static_cast<int32_t>(column);
+    wide_.erase(index);
+  } else {
+    place.line = wide;
+    wide_[index] = {line, column};
+  }
+}
+
+void NodeLineMap::clear() {
+  places_.clear();
+  wide_.clear();
+}
+
+void NodeLineMap::shrink() { places_.shrink_to_fit(); }
 
 const char16_t *xmlDeclarationText(int kind) {
   if (kind == 1) return u"<?xml version=\"1.0\"?>";
@@ -69,13 +106,8 @@ uint64_t currentLineIndex(const NodeWriteContext &context) {
 // Records location for output line index in the line map, unless the map is missing, the line has an entry or the
 // location has no line.
 void enterInLineMap(NodeWriteContext &context, uint64_t index, const Location &location) {
-  if (!context.lineMap || location.line <= 0) return;
-  if (index < context.lineMap->allocated && (*context.lineMap)[index]) return;
-  // The map grows by a factor, not to exactly the new line (one move of the slots per line).
-  if (index >= context.lineMap->allocated) context.lineMap->reserve(PointerArrayCore::growthTarget(index + 1));
-  auto copy = std::make_unique<Location>(location);
-  context.lineMap->setPointer(copy.get(), index, true); // the map is used by index, with holes
-  copy.release();
+  if (!context.lineMap || location.line <= 0 || context.lineMap->has(index)) return;
+  context.lineMap->set(index, location.line, location.column);
 }
 
 // The " (line)" annotation of the structure dump.

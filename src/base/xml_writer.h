@@ -9,11 +9,13 @@
 // structureBarLevels levels and deeper with "|", the level and "| " (so that a line's length does not grow with the
 // depth), annotated with source lines and implied markers, and can record for each output line the source location
 // of the node written there.
-#include "base/pointer_array.h"
+#include "base/block_array.h"
 #include "base/str_store_small.h"
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 class FileStore;
 class StrStore;
@@ -33,6 +35,38 @@ enum xmlWriteOptions_t : uint32_t {
 // and "| " ("|101| " at level 101).
 inline constexpr int32_t structureBarLevels = 100;
 
+// Per output line of a write, the source line and column of the node written there; lines without one are holes. A
+// structure listing has one per line, so a place takes 8 bytes: its line and column in 32 bits each, and a place that
+// does not fit them (a line beyond 2^31 - 1, a column outside 32 bits) in a table beside the lines.
+class NodeLineMap {
+public:
+  // Whether line index has a place.
+  bool has(uint64_t index) const { return index < places_.size() && places_[index].line != hole; }
+  // The place of line index (line from 1): false, with line and column -1, for a hole or a line beyond the last one
+  // that has a place.
+  bool get(uint64_t index, int64_t &line, int64_t &column) const;
+  // Gives line index the place (line from 1).
+  void set(uint64_t index, int64_t line, int64_t column);
+  // The lines up to the last one that has a place.
+  uint64_t size() const { return places_.size(); }
+  // Forgets every place (keeps the room for the next write).
+  void clear();
+  // Gives back the room no place uses.
+  void shrink();
+
+private:
+  struct Place {
+    int32_t line = 0; // hole, wide, or the line
+    int32_t column = 0;
+  };
+  static_assert(sizeof(Place) == 8, "a structure listing keeps one per line");
+  static constexpr int32_t hole = 0;
+  static constexpr int32_t wide = -1; // the place lies in wide_
+
+  BlockArray<Place, 10> places_;
+  std::unordered_map<uint64_t, std::pair<int64_t, int64_t>> wide_; // by line index
+};
+
 // The state of one write.
 struct NodeWriteContext {
   FileStore *output = nullptr;                     // not owned
@@ -40,7 +74,7 @@ struct NodeWriteContext {
   uint32_t options = 0;                            // xmlWriteOptions_t
   StrStoreSmall indentation;                       // rebuilt before each use
   std::unique_ptr<StrStore> declaration;           // the declaration line of xmlWriteDeclaration
-  PointerArrayManagerT<Location> *lineMap = nullptr; // not owned; per output line, the source location written there
+  NodeLineMap *lineMap = nullptr;                  // not owned; per output line, the source place written there
 
   NodeWriteContext(FileStore *out, int32_t startDepth, uint32_t writeOptions)
       : output(out), depth(startDepth), options(writeOptions) {}

@@ -392,6 +392,95 @@ TEST(KZNode, RemoveChildRenumbersTheRest) {
   EXPECT_EQ(items[4]->indexInParent, 3);
 }
 
+// Up to NodeChildren::chainLimit children are chained through their sibling words and more lie in a list: at every
+// count on both sides of the limit, removing each child in turn, taking the last, giving back room and making a
+// hole keep the children in order, each finding its index and its parent.
+TEST(KZNode, ChainedAndListedChildrenKeepTheirOrder) {
+  // The names of parent's children, in order, after checking that each finds its index and its parent.
+  auto namesOf = [](KZNodeClass &parent) {
+    std::u16string names;
+    for (uint64_t i = 0; i < parent.childCount(); ++i) {
+      KZNodeClass *child = parent.childAt(i);
+      if (!child) {
+        names += u'_';
+        continue;
+      }
+      EXPECT_EQ(child->parent, &parent);
+      EXPECT_EQ(parent.indexOfChild(child), static_cast<int64_t>(i));
+      names += child->elementNameView();
+    }
+    return names;
+  };
+  const std::u16string all = u"abcdef";
+  for (size_t count = 1; count <= all.size(); ++count) {
+    for (size_t removed = 0; removed < count; ++removed) {
+      SCOPED_TRACE(testing::Message() << count << " children, removing " << removed);
+      KZNodeClass parent;
+      parent.setElementName(StrStore(u"p"));
+      for (size_t i = 0; i < count; ++i) {
+        const std::u16string name(1, all[i]);
+        KZNodeClass *child = new KZNodeClass();
+        child->setElementName(StrStore(name.c_str()));
+        EXPECT_EQ(parent.appendChild(child), static_cast<int64_t>(i));
+      }
+      EXPECT_EQ(parent.children.isChain(), count <= NodeChildren::chainLimit);
+      EXPECT_EQ(namesOf(parent), all.substr(0, count));
+      KZNodeClass stranger;
+      EXPECT_EQ(parent.indexOfChild(&stranger), -1);
+      std::u16string left = all.substr(0, count);
+      parent.removeChild(parent.childAt(removed));
+      left.erase(removed, 1);
+      EXPECT_EQ(parent.childCount(), count - 1);
+      EXPECT_EQ(namesOf(parent), left);
+      // Room given back: a list short enough becomes a chain again, in the same order.
+      parent.shrinkToFit();
+      EXPECT_EQ(parent.children.isChain(), count - 1 >= 1 && count - 1 <= NodeChildren::chainLimit);
+      EXPECT_EQ(namesOf(parent), left);
+      if (!left.empty()) {
+        NodeLink last = parent.children.takeLast();
+        ASSERT_NE(last.get(), nullptr);
+        EXPECT_EQ(last->elementNameView(), left.substr(left.size() - 1));
+        delete last.get();
+        left.pop_back();
+        EXPECT_EQ(namesOf(parent), left);
+      }
+      if (!left.empty()) {
+        // A hole made in place turns chained children into a list, which keeps the hole when room is given back.
+        KZNodeClass *first = parent.childAt(0);
+        parent.children.slot(0) = nullptr;
+        delete first;
+        left[0] = u'_';
+        EXPECT_FALSE(parent.children.isChain());
+        parent.shrinkToFit();
+        EXPECT_EQ(namesOf(parent), left);
+      }
+    }
+  }
+}
+
+// A chained child emptied as a new node (clear 4, as copyFrom does) while it stays among its parent's children keeps
+// the chain going through it.
+TEST(KZNode, ClearingAChainedChildKeepsItsSiblings) {
+  KZNodeClass parent;
+  parent.setElementName(StrStore(u"ul"));
+  KZNodeClass *first = element(parent, u"a");
+  KZNodeClass *middle = element(parent, u"b");
+  KZNodeClass *last = element(parent, u"c");
+  ASSERT_TRUE(parent.children.isChain());
+  KZNodeClass source;
+  source.setElementName(StrStore(u"z"));
+  middle->copyFrom(source);
+  EXPECT_EQ(middle->parent, nullptr);
+  ASSERT_EQ(parent.childCount(), 3u);
+  EXPECT_EQ(parent.childAt(0), first);
+  EXPECT_EQ(parent.childAt(1), middle);
+  EXPECT_EQ(middle->elementNameView(), u"z");
+  EXPECT_EQ(parent.childAt(2), last);
+  EXPECT_EQ(parent.indexOfChild(last), 2);
+  middle->parent = &parent; // as the caller that copies into a node in place gives it back its parent
+  EXPECT_EQ(middle->getNextSibling(0), last);
+}
+
 TEST(KZNode, RemovingByNameAndFromParent) {
   KZNodeClass root;
   element(root, u"keep");
@@ -498,7 +587,7 @@ TEST(KZNode, CopyFromIsDeepAndDropsNamespaces) {
   EXPECT_EQ(target->elementData()->nameEntry(), target->attributeAt(0));
   ASSERT_EQ(target->childCount(), 2u);
   EXPECT_EQ(target->childAt(0)->parent, target);
-  EXPECT_EQ(target->childAt(1)->indexInParent, 1);
+  EXPECT_EQ(target->indexOfChild(target->childAt(1)), 1);
   EXPECT_EQ(target->childAt(0)->childAt(0)->textData()->rawView(), u"text");
   EXPECT_TRUE(target->childAt(1)->equals(*lines));
   EXPECT_NE(target->childAt(0), kid);
@@ -1592,8 +1681,8 @@ uint32_t slabOf(const KZNodeClass *node) { return NodeLink::encode(node) >> bloc
 // Whether every child of parent is where its index says, with parent as its parent.
 bool childrenLinkBack(const KZNodeClass &parent) {
   for (uint64_t i = 0; i < parent.childCount(); ++i) {
-    const KZNodeClass *child = parent.childAt(i);
-    if (!child || child->parent != &parent || child->indexInParent != static_cast<int32_t>(i)) return false;
+    KZNodeClass *child = parent.childAt(i);
+    if (!child || child->parent != &parent || parent.indexOfChild(child) != static_cast<int64_t>(i)) return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -172,19 +173,23 @@ TEST(XmlWriter, StructureDump) {
   p->closeAncestor(StrStore(u"p"), &endTag, 2);
 
   FileStore store;
-  PointerArrayManagerT<Location> lineMap;
+  NodeLineMap lineMap;
   NodeWriteContext context(&store, 0, xmlWriteStructure | xmlWriteLineNumbers | xmlWriteImplied);
   context.lineMap = &lineMap;
   htmlNode->writeNodeTree(context);
   StrStore all;
   store.getAllText(all, 0);
   EXPECT_EQ(str(all), u"<html> (1)\n| <body> (i)\n| | <p> (2) </p> (3)\n| </body> (i)\n</html> (i)");
-  ASSERT_GE(lineMap.allocated, 3u);
-  ASSERT_NE(lineMap[0], nullptr);
-  EXPECT_EQ(lineMap[0]->line, 1);
-  EXPECT_EQ(lineMap[1], nullptr);
-  ASSERT_NE(lineMap[2], nullptr);
-  EXPECT_EQ(lineMap[2]->line, 2); // the start tag's entry stays
+  ASSERT_GE(lineMap.size(), 3u);
+  int64_t line = 0;
+  int64_t column = 0;
+  ASSERT_TRUE(lineMap.get(0, line, column));
+  EXPECT_EQ(line, 1);
+  EXPECT_FALSE(lineMap.get(1, line, column));
+  EXPECT_EQ(line, -1);
+  EXPECT_EQ(column, -1);
+  ASSERT_TRUE(lineMap.get(2, line, column));
+  EXPECT_EQ(line, 2); // the start tag's entry stays
 
   // Without the annotation options only the tags are written.
   FileStore plain;
@@ -195,6 +200,55 @@ TEST(XmlWriter, StructureDump) {
 
 // Attribute values saved to a file and read back are the values written: line breaks, TAB and the escaped
 // characters survive the round trip.
+// The line map keeps each line's place in 32 bits and one beyond them beside the lines: every place reads back as
+// it was given, the lines between them are holes, and clearing forgets them all.
+TEST(XmlWriter, LineMapGivesBackEveryPlace) {
+  struct Case {
+    uint64_t index;
+    int64_t line;
+    int64_t column;
+  };
+  const Case cases[] = {
+      {0, 1, 1},
+      {3, INT32_MAX, -1},                    // the largest line kept in 32 bits, no column
+      {4, int64_t{INT32_MAX} + 1, 7},        // a line beyond 32 bits
+      {5, 12, int64_t{INT32_MAX} + 5},       // a column beyond 32 bits
+      {6, 2, INT32_MIN},                     // the smallest column kept in 32 bits
+      {9000, int64_t{1} << 40, -(int64_t{1} << 33)},
+      {9001, 3, 4},
+  };
+  NodeLineMap map;
+  for (const Case &c : cases) map.set(c.index, c.line, c.column);
+  EXPECT_EQ(map.size(), 9002u);
+  for (const Case &c : cases) {
+    int64_t line = 0;
+    int64_t column = 0;
+    EXPECT_TRUE(map.has(c.index)) << c.index;
+    ASSERT_TRUE(map.get(c.index, line, column)) << c.index;
+    EXPECT_EQ(line, c.line) << c.index;
+    EXPECT_EQ(column, c.column) << c.index;
+  }
+  for (const uint64_t hole : {uint64_t{1}, uint64_t{2}, uint64_t{7}, uint64_t{8999}, uint64_t{9002}}) {
+    int64_t line = 0;
+    int64_t column = 0;
+    EXPECT_FALSE(map.has(hole)) << hole;
+    EXPECT_FALSE(map.get(hole, line, column)) << hole;
+    EXPECT_EQ(line, -1);
+    EXPECT_EQ(column, -1);
+  }
+  // A wide place given a narrow one reads the narrow one.
+  map.set(4, 5, 6);
+  int64_t line = 0;
+  int64_t column = 0;
+  ASSERT_TRUE(map.get(4, line, column));
+  EXPECT_EQ(line, 5);
+  EXPECT_EQ(column, 6);
+  map.clear();
+  EXPECT_EQ(map.size(), 0u);
+  EXPECT_FALSE(map.get(0, line, column));
+  EXPECT_FALSE(map.has(5));
+}
+
 TEST(XmlWriter, AttributeValuesSurviveSaveAndRead) {
   const char16_t *const values[] = {
       u"one\ntwo", u"one\r\ntwo\rthree", u"\tindented\t", u"a & b < c > d \"e\" 'f'", u"\n", u"&#10; as text", u"",

@@ -18,7 +18,7 @@ void StructureStore::printStructure(FileStore &target, uint32_t options) {
   if (lineLocations_)
     lineLocations_->clear();
   else
-    lineLocations_ = std::make_unique<PointerArrayManagerT<Location>>();
+    lineLocations_ = std::make_unique<NodeLineMap>();
   // The writer leaves its last line open: the lines of the listing's own start on a line of their own.
   constexpr uint32_t ownLine = FileStore::addStartFresh;
   if (!(options & printNoLeadingLine)) target.addLineUnits(u"", ownLine);
@@ -43,18 +43,13 @@ void StructureStore::printStructure(FileStore &target, uint32_t options) {
 bool StructureStore::getLineLocation(int64_t index, int64_t &line, int64_t &column) const {
   line = -1;
   column = -1;
-  if (!lineLocations_ || index < 0 || static_cast<uint64_t>(index) >= lineLocations_->allocated) return false;
-  const Location *location = (*lineLocations_)[static_cast<uint64_t>(index)];
-  if (!location) return false;
-  line = location->line;
-  column = location->column;
-  return true;
+  return lineLocations_ && index >= 0 && lineLocations_->get(static_cast<uint64_t>(index), line, column);
 }
 
 void StructureStore::shrinkStore() {
   styleTexts.shrinkArrayLength();
   styleSources.shrinkArrayLength();
-  if (lineLocations_) lineLocations_->shrinkArrayLength();
+  if (lineLocations_) lineLocations_->shrink();
   typeCounters.shrinkToFit();
   styleNames_.shrink_to_fit();
   nameCounts_.shrink_to_fit();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/error_info.h"
+#include "base/xml_writer.h"
 #include "engine/core/message_report.h"
 #include "engine/core/msg_record.h"
 #include "engine/core/val_engine.h"
@@ -315,18 +316,20 @@ int64_t StructureStore::findName(std::u16string_view name) const {
 }
 
 void StructureStore::NumberIndex::place(size_t hash, uint32_t number) {
-  const size_t mask = numbers.size() - 1;
-  size_t at = hash & mask;
-  while (numbers[at]) at = (at + 1) & mask;
+  const size_t size = numbers.size();
+  size_t at = firstSlot(hash);
+  while (numbers[at]) at = at + 1 == size ? 0 : at + 1;
   numbers[at] = number + 1;
   tags[at] = tagOf(hash);
 }
 
 template <class HashOf> void StructureStore::NumberIndex::insert(size_t hash, int64_t number, HashOf hashOf) {
-  if (number < 0 || number >= int64_t{UINT32_MAX} || static_cast<size_t>(number) != used) return;
-  if ((used + 1) * 2 > numbers.size()) {
-    // The old tables go first: the numbers in them are 0 .. used - 1, whose hashes the records give.
-    const size_t size = numbers.empty() ? 64 : numbers.size() * 2;
+  if (number < 0 || number >= maxIndexed || static_cast<size_t>(number) != used) return;
+  if ((used + 1) * 3 > numbers.size() * 2) {
+    // The old tables go first: the numbers in them are 0 .. used - 1, whose hashes the records give. A power of two
+    // grows by a half, the size between by a third (to the next power of two).
+    const size_t old = numbers.size();
+    const size_t size = old == 0 ? 64 : (old & (old - 1)) == 0 ? old + old / 2 : old + old / 3;
     std::vector<uint32_t>().swap(numbers);
     std::vector<uint8_t>().swap(tags);
     numbers.assign(size, 0);

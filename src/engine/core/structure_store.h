@@ -42,6 +42,7 @@
 
 class ErrorInfo;
 class FileStore;
+class NodeLineMap;
 class ValEngine;
 
 // The name of a count entry: its units (ended by a null unit) in the store's pool of names, which keeps them as
@@ -502,27 +503,34 @@ private:
   PooledName pooledName(std::u16string_view name);
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
   // over a table of numbers (4 bytes, the number plus 1; 0: free) and a table of tags beside it (1 byte, the top 8
-  // bits of the name's hash), probed linearly from the hash's low bits and at most half full. A name is read from its
-  // record only where the tag agrees, and the index is made again from the records when it grows (the numbers are
-  // 0 .. used - 1, added in order), so that an index costs 10 to 20 bytes a name.
+  // bits of the name's hash), probed linearly from the slot that the hash's low 32 bits scale to and at most two
+  // thirds full. A name is read from its record only where the tag agrees, and the index is made again from the
+  // records when it grows, by a half or a third in turn (the numbers are 0 .. used - 1, added in order), so that an
+  // index costs 7.5 to 11.25 bytes a name.
   struct NumberIndex {
-    std::vector<uint32_t> numbers; // a power of two in size, or empty before the first name
+    std::vector<uint32_t> numbers; // 2^k or 3 * 2^(k - 1) slots (up to 2^32), or empty before the first name
     std::vector<uint8_t> tags;     // of the slots of numbers
     size_t used = 0;
     static uint8_t tagOf(size_t hash) { return static_cast<uint8_t>(static_cast<uint64_t>(hash) >> 56); }
+    // The slot where the probe for hash begins.
+    size_t firstSlot(size_t hash) const {
+      return static_cast<size_t>((uint64_t{static_cast<uint32_t>(hash)} * numbers.size()) >> 32);
+    }
     // The number whose name matches (hash: the hash of the name looked for; matches(number) compares the names), or
     // -1.
     template <class Matches> int64_t find(size_t hash, Matches matches) const {
       if (numbers.empty()) return -1;
-      const size_t mask = numbers.size() - 1;
+      const size_t size = numbers.size();
       const uint8_t tag = tagOf(hash);
-      for (size_t at = hash & mask; numbers[at]; at = (at + 1) & mask)
+      for (size_t at = firstSlot(hash); numbers[at]; at = at + 1 == size ? 0 : at + 1)
         if (tags[at] == tag && matches(int64_t{numbers[at]} - 1)) return int64_t{numbers[at]} - 1;
       return -1;
     }
     // Adds the number used (the next one), its name's hash given; hashOf(number) gives the hash of a number's name
-    // when the index grows. A number from 2^32 - 1 on is not indexed.
+    // when the index grows. A number from maxIndexed on is not indexed.
     template <class HashOf> void insert(size_t hash, int64_t number, HashOf hashOf);
+    // The numbers that two thirds of the largest table (2^32 slots) hold.
+    static constexpr int64_t maxIndexed = (int64_t{1} << 33) / 3;
 
   private:
     void place(size_t hash, uint32_t number);
@@ -541,7 +549,7 @@ private:
   std::vector<StyleName> styleNames_;
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
   NumberIndex customIndex_; // the custom element names by their index in customElements, exact (hashUnitWords)
-  std::unique_ptr<PointerArrayManagerT<Location>> lineLocations_; // per listing line; made by the first listing
+  std::unique_ptr<NodeLineMap> lineLocations_; // per listing line; made by the first listing
   // lastChildNamed's index of the children of the parents asked about: how many children are indexed and the last
   // child per count entry number. Made on first use, emptied by reset.
   struct ChildNames {
