@@ -14,15 +14,15 @@
 //   attributes, the namespace declarations and the end tag's location (NodeElementData);
 // - dropped (4): a place holder for text the reader was told to skip; readers of trees remove such nodes.
 //
-// Ownership: a node owns its children (NodeChildren: up to four chained through their sibling words, more in a
-// list), its kind data, its attribute and namespace records, its errors and its direct text; deleting a node deletes
-// its whole subtree. The parent link is a back link (NodeLink) that does not own. A listed child's index in its parent
-// is kept up to date by append and removeChild; when it is -1 the operations that need it search the parent's list
-// and store what they find (a chained child's place is counted along the chain). Nodes made by new and the headers of child lists are cells of the block pool, named by 32-bit links
-// (base/block_pool.h); an element made from its name alone is the first cell of a pair, its data in the second (see
-// NodeNameElement); other kind data and the slots of longer child lists are blocks of the pool. A node made
-// otherwise (on the stack, as a member, a derived class) is named, once it is a parent, by an entry of a table of
-// such parents; children are always made by new.
+// Ownership: a node owns its children (NodeChildren: up to four chained through their sibling words, more in a list),
+// its kind data, its attribute and namespace records, its errors and its direct text; deleting a node deletes its whole
+// subtree. The parent link is a back link (NodeLink) that does not own. A listed child's index in its parent is kept up
+// to date by append and removeChild; when it is -1 the operations that need it search the parent's list and store what
+// they find (a chained child's place is counted along the chain). Nodes made by new and the headers of child lists are
+// cells of the block pool, named by 32-bit links (base/block_pool.h); an element made from its name alone is the first
+// cell of a pair, its data in the second (see NodeNameElement); other kind data and the slots of longer child lists are
+// blocks of the pool. A node made otherwise (on the stack, as a member, a derived class) is named, once it is a parent,
+// by an entry of a table of such parents; children are always made by new.
 //
 // Depth: every walk over a subtree (free, copy, shrink, write, the searches and text collection) runs with an
 // explicit stack or along the parent links, never by recursion per level, so a tree of any depth can be built, walked

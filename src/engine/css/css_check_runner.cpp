@@ -265,7 +265,7 @@ void fillValueNoteSubject(CssRunContext &checker, StyleObject &object, CssRefNot
   if (object.name.hasUnprefixedName()) subject.unprefixedName = object.name.unprefixedName();
   subject.namePrefixId = object.prefixId;
   subject.valueText = object.value.text();
-  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  const uint8_t kind = object.effectiveContextKind();
   subject.contextKind = kind ? kind : 1;
   subject.atRulePrefixId = object.contextPrefixId;
   subject.propertyId = object.propertyIdValue();

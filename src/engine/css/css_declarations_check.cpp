@@ -187,7 +187,7 @@ void StyleChecker::checkDeclaration(StyleObject &object) {
       (ascii_names::beginsNoCase(name, u"-khtml-") || ascii_names::beginsNoCase(name, u"-moz-") || ascii_names::beginsNoCase(name, u"-ms-") ||
        ascii_names::beginsNoCase(name, u"-o-") || ascii_names::beginsNoCase(name, u"-webkit-")))
     object.stateFlags |= proprietaryValueSeen;
-  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  const uint8_t kind = object.effectiveContextKind();
   switch (kind) {
   case 29: checkPageDeclaration(args, 0); break;
   case 51: break; // @scroll-timeline: every declaration is accepted

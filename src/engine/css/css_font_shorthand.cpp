@@ -66,7 +66,7 @@ bool runLonghand(StyleObject &object, std::u16string_view property) {
 }
 
 bool inFontFace(const StyleObject &object) {
-  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  const uint8_t kind = object.effectiveContextKind();
   return kind == values::atRuleKindFontFace;
 }
 

@@ -722,7 +722,7 @@ bool StyleObject::matchFontTech(StyleObject &object) {
 
 void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
-  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  const uint8_t kind = object.effectiveContextKind();
   args.runValueCheck(StyleObject::matchFontFeatureSettings, kind == 20 ? 0x4 : 0);
   const std::u16string_view name = object.name.text();
   if (object.prefixId != 0) {
@@ -745,7 +745,7 @@ void StyleChecker::checkFontFeatureSettings(DeclarationArgs &args) {
 
 void StyleChecker::checkFontVariationSettings(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
-  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  const uint8_t kind = object.effectiveContextKind();
   args.runValueCheck(StyleObject::matchFontVariationSettings, kind == 20 ? 0x4 : 0);
   if (kind == 20)
     css_notes::addPropertySupportNote(*this, object, css_ids::idVariationSettingsSupport,

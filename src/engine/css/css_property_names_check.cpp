@@ -162,7 +162,7 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
   StrStore hint;
   const int32_t hintAnswer = buildUnknownPropertyHint(hint, args);
   const std::u16string_view name = object.name.text();
-  const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
+  const uint8_t kind = object.effectiveContextKind();
   EventMessage message;
   message.program = u"onUnknownCSSPropertyMessage";
   message.prefix = u"oucpm_";
@@ -173,7 +173,7 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
     message.category = 59;
   } else if (object.propertyIdValue() != 0) {
     appendCssSentence(text, CssSentence::propertyNotAccepted, {name});
-    if (ascii_names::equalsNoCase(name, u"transform") && (kind == 29 || (kind >= 31 && kind <= 46)))
+    if (ascii_names::equalsNoCase(name, u"transform") && isPageContextKind(kind))
       text.appendText(cssSentence(CssSentence::suggestTextTransform));
     else if (ascii_names::equalsNoCase(name, u"src"))
       text.appendText(cssSentence(CssSentence::srcOnlyInFontFace));

@@ -287,8 +287,7 @@ void css_notes::addPropertySupportNote(CssRunContext &run, StyleObject &object, 
     const uint8_t index = supportIndex().row[id];
     if (index != 255) row = &supportRows[index];
     if (row && row->special == 8) {
-      const uint8_t kind = object.contextKindOverride ? object.contextKindOverride : object.contextKind;
-      if (kind != 29 && !(kind >= 31 && kind <= 46)) row = nullptr;
+      if (!isPageContextKind(object.effectiveContextKind())) row = nullptr;
     }
   }
   const bool strict = run.strictCss();

@@ -55,6 +55,9 @@ private:
   bool (*call)(const void *, StyleObject &) = nullptr;
 };
 
+// Whether a block kind is the @page rule (29) or one of its page-margin boxes (31 to 46).
+inline bool isPageContextKind(uint8_t kind) { return kind == 29 || (kind >= 31 && kind <= 46); }
+
 class StyleObject : public StyleObjectView {
 public:
   // Bits of stateFlags.
@@ -305,6 +308,8 @@ public:
   uint32_t textPosition = 0;
   uint8_t contextKind = 0;
   uint8_t contextKindOverride = 0;
+  // The kind of the block the declaration is checked in: the override when one is set.
+  uint8_t effectiveContextKind() const { return contextKindOverride ? contextKindOverride : contextKind; }
   uint8_t substitutionState = 255;
   uint8_t contextPrefixId = 0;
   uint8_t prefixId = 0;

@@ -281,7 +281,7 @@ void addUnitNotes(StyleChecker &checker, StyleObject *object, const StyleToken &
 
   // The notes that follow the first one.
   const uint8_t kind = object->contextKind;
-  if ((f & viewportUnit) && (kind == 29 || (kind >= 31 && kind <= 46))) {
+  if ((f & viewportUnit) && isPageContextKind(kind)) {
     StrStore text = cssMessageText(CssMessage::viewportUnitInPage, {unitText});
     addCountedNote(*object, cssNote(CssMessage::viewportUnitInPage, 3, 5),
                    CssCounter::css_viewport_related_length_in_atpage_block_msgcount, text, where);
