@@ -54,7 +54,7 @@ void readJobVariable(const VarStore &from, HookVariables &to) {
     const VarStoreKey *key = array.keyOfElement(i);
     const VarStore *element = array.at(i);
     if (!key || !element) continue;
-    const std::u16string_view name = key->name.view();
+    const std::u16string_view name = key->nameView();
     if (isGroup(name) && element->isArray()) {
       const VarStoreArray &group = *element->array;
       for (int64_t j = 0; j < group.size; ++j) {
@@ -62,7 +62,7 @@ void readJobVariable(const VarStore &from, HookVariables &to) {
         const VarStore *value = group.at(j);
         if (!inner || !value) continue;
         std::u16string dotted(name);
-        dotted.append(u".").append(inner->name.view());
+        dotted.append(u".").append(inner->nameView());
         to.set(dotted, fromScriptValue(*value));
       }
       continue;
@@ -112,7 +112,7 @@ HookValue fromScriptValue(const VarStore &from) {
     for (int64_t i = 0; i < array.size; ++i) {
       const VarStore *element = array.at(i);
       HookValue item = element ? fromScriptValue(*element) : HookValue{};
-      if (const VarStoreKey *key = array.keyOfElement(i)) item.key.assign(key->name.view());
+      if (const VarStoreKey *key = array.keyOfElement(i)) item.key.assign(key->nameView());
       out.elements.push_back(std::move(item));
     }
     break;

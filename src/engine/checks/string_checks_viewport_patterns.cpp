@@ -79,7 +79,7 @@ template <class Visit> void forEachProperty(const VarStore &properties, Visit vi
   for (uint64_t i = 0; i < array.nameCount(); ++i) {
     const VarStoreKey &key = array.nameAt(i);
     const VarStore *value = properties.arrayElement(key.index);
-    visit(key.name.view(), value && value->isString() ? value : nullptr);
+    visit(key.nameView(), value && value->isString() ? value : nullptr);
   }
 }
 

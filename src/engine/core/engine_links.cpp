@@ -112,16 +112,7 @@ void LinkArrays::write(std::u16string_view text, std::u16string_view type, int32
   if (comment) entry(comments).array->elementAt(index).setString(*comment);
 }
 
-const char16_t *LinkArrays::keep(std::u16string_view text) {
-  if (texts_.empty() || textBlockUnits - textUsed_ < text.size()) {
-    texts_.push_back(std::make_unique_for_overwrite<char16_t[]>(textBlockUnits));
-    textUsed_ = 0;
-  }
-  char16_t *kept = texts_.back().get() + textUsed_;
-  std::copy(text.begin(), text.end(), kept);
-  textUsed_ += text.size();
-  return kept;
-}
+const char16_t *LinkArrays::keep(std::u16string_view text) { return texts_.keep(text); }
 
 int64_t LinkArrays::record(std::u16string_view text, std::u16string_view type, int32_t flags, const Location *place,
                            const std::u16string_view *mediaType) {
@@ -238,8 +229,7 @@ void LinkArrays::drop() {
 void LinkArrays::emptyRecord() {
   pending_.clear();
   extras_.clear();
-  if (texts_.size() > 1) texts_.resize(1);
-  textUsed_ = 0;
+  texts_.clearKeepingFirst();
   for (std::u16string_view &recent : recentTypes_) recent = {};
   nextRecentType_ = 0;
 }

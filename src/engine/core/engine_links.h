@@ -29,6 +29,7 @@
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/str_store_small.h"
+#include "base/unit_blocks.h"
 #include "engine/rules/symbol_values.h"
 
 class ValEngine;
@@ -140,8 +141,7 @@ private:
   int64_t firstIndex_ = 0;           // the index in "links" of the first pending link
   BlockArray<PendingLink, 10> pending_;
   BlockArray<PendingExtra, 6> extras_;
-  std::vector<std::unique_ptr<char16_t[]>> texts_; // blocks of textBlockUnits units; the last one is being filled
-  size_t textUsed_ = 0;                            // units used in the last block
+  UnitBlocks texts_{textBlockUnits, textBlockUnits}; // blocks of textBlockUnits units
   std::u16string_view recentTypes_[4];             // type texts kept lately (views into texts_), reused when equal
   uint32_t nextRecentType_ = 0;
 };

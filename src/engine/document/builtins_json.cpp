@@ -196,10 +196,10 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
     addStructuredDataTip(in, members.locationAt(context->index));
   }
   // The name of each element, found once (the names are kept in the order of adding).
-  std::vector<const StrStore *> names(static_cast<size_t>(members.size), nullptr);
+  std::vector<const VarStoreKey *> names(static_cast<size_t>(members.size), nullptr);
   for (uint64_t i = 0; i < members.nameCount(); ++i) {
     const VarStoreKey &key = members.nameAt(i);
-    if (key.index >= 0 && key.index < members.size) names[static_cast<size_t>(key.index)] = &key.name;
+    if (key.index >= 0 && key.index < members.size) names[static_cast<size_t>(key.index)] = &key;
   }
   for (int64_t n = 0; n < members.size; ++n) {
     const VarStore *member = members.at(n);
@@ -208,18 +208,19 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
       checkJsonLdProperties(in, *member, depth + 1);
       continue;
     }
-    const StrStore *name = names[static_cast<size_t>(n)];
-    if (!name) continue;
+    const VarStoreKey *key = names[static_cast<size_t>(n)];
+    if (!key) continue;
+    const StrStore name(key->nameView().size() + 1, key->nameView());
     const Location *where = members.locationAt(n);
     SchemaOrgPropertyInfo property;
-    property.key = name;
+    property.key = &name;
     if (values::isSchemaOrgPropertyName(property, 0)) {
       checkSchemaOrgValue(in, property, *member, where);
       continue;
     }
     if (!values::isSchemaOrgPropertyName(property, values::schemaOrgIgnoreCase)) continue;
     StrStore text = quotedName(u"Should the property name for this value be \"", property.name, u"\" instead of \"");
-    text.append(name->c_str()).append(u"\" (case mismatch)?");
+    text.append(name.c_str()).append(u"\" (case mismatch)?");
     schemaMessage(in, deliverFlags, -1, text, property.name, where);
   }
 }

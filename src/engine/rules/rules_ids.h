@@ -116,6 +116,7 @@ inline constexpr char16_t wrapElementTextByHandle[] = u"2011041212: ";
 inline constexpr char16_t wrapSetElementIntegerByHandle[] = u"2011041213: ";
 inline constexpr char16_t failIncrementType[] = u"2012051701"; // increment of a value kind without a reading
 inline constexpr char16_t failNullKey[] = u"2012052500";       // addKey with a null name
+inline constexpr char16_t failLongKey[] = u"2026123101";       // a member name of 2^32 units or more, or 2^32 - 1 names
 inline constexpr char16_t wrapArraySearch[] = u"2011041203: ";
 inline constexpr char16_t wrapArrayIndexOf[] = u"2013010900: ";
 inline constexpr char16_t wrapCountMatches[] = u"2017063001: ";

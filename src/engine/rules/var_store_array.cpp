@@ -22,112 +22,111 @@ using namespace var_store_numbers;
 
 // --- VarStoreArray -------------------------------------------------------------------------------------------------
 
-// One direction between member names and elements: slots of key pointers (8 bytes a slot, no node of its own per
-// key), open addressing probed linearly from the key's hash, at most half full (doubled when it would be more).
-// Traits::hashOf(key) and Traits::matches(key, wanted) choose the direction; wanted's hash is Traits::hashOf's.
-template <class Traits> class KeySlots {
-public:
-  template <class Wanted> VarStoreKey *find(const Wanted &wanted, size_t hash) const {
-    if (slots.empty()) return nullptr;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      VarStoreKey *key = slots[i];
-      if (!key || Traits::matches(*key, wanted, hash)) return key;
-    }
+// The units of the first block of an array's names, and the most a later block takes (a longer name gets a block
+// of its own length).
+constexpr size_t firstNameBlockUnits = 64;
+constexpr size_t largestNameBlockUnits = 32768;
+
+uint32_t VarStoreNames::hashOf(std::u16string_view name) {
+  const uint64_t h = std::hash<std::u16string_view>{}(name);
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+VarStoreNames::VarStoreNames() : units_(firstNameBlockUnits, largestNameBlockUnits) {}
+
+VarStoreNames::VarStoreNames(const VarStoreNames &other) : VarStoreNames() {
+  size_t units = 0;
+  for (const VarStoreKey &key : other.keys_) units += key.nameLength;
+  units_.reserve(units);
+  keys_.reserve(other.keys_.size());
+  for (const VarStoreKey &key : other.keys_) {
+    VarStoreKey copy = key;
+    copy.nameUnits = units_.keep(key.nameView());
+    keys_.push_back(copy);
   }
+}
+
+const VarStoreKey &VarStoreNames::add(std::u16string_view name, int64_t index) {
+  // The length and the name index's slots are 32 bits (the slots hold a position plus one).
+  if (name.size() > UINT32_MAX || keys_.size() >= UINT32_MAX - 1) throw Exception(failLongKey);
+  VarStoreKey key;
+  key.nameUnits = units_.keep(name);
+  key.nameLength = static_cast<uint32_t>(name.size());
+  key.nameHash = hashOf(name);
+  key.index = index;
+  keys_.push_back(key);
+  return keys_.back();
+}
+
+void VarStoreNames::removeLast() {
+  units_.giveBack(keys_.back().nameView());
+  keys_.pop_back();
+}
+
+// The hash index of a large array's names: 32-bit slots holding the position of a key plus one (0: empty), open
+// addressing probed linearly from the name's hash, at most half full (doubled when it would be more). The keys'
+// names and hashes stay unchanged while they are listed.
+struct VarStoreNameIndex {
+  std::vector<uint32_t> slots; // a power of two in size, or none
+  size_t used = 0;
+
   void reserve(size_t n) {
     size_t size = minimumSize;
     while (size < n * 2) size *= 2;
-    if (size > slots.size()) regrow(size);
+    if (size > slots.size()) regrow(size, nullptr);
   }
-  void add(VarStoreKey *key) {
-    if ((used + 1) * 2 > slots.size()) regrow(std::max(minimumSize, slots.size() * 2));
-    place(key);
+  // Lists the key at position (the last one of names).
+  void add(const VarStoreNames &names, uint64_t position) {
+    if ((used + 1) * 2 > slots.size()) regrow(std::max(minimumSize, slots.size() * 2), &names);
+    place(names, position);
     ++used;
   }
-  // Takes the key out; the keys probed after it move back into the gap (no tombstones).
-  void erase(const VarStoreKey *key) {
+  // The position of the key named name with that hash, or -1.
+  int64_t find(const VarStoreNames &names, std::u16string_view name, uint32_t hash) const {
+    if (slots.empty()) return -1;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const uint32_t slot = slots[i];
+      if (slot == 0) return -1;
+      const VarStoreKey &key = names[slot - 1];
+      if (key.nameHash == hash && key.nameView() == name) return slot - 1;
+    }
+  }
+  // Takes the key at position out; the keys probed after it move back into the gap (no tombstones).
+  void erase(const VarStoreNames &names, uint64_t position) {
     if (slots.empty()) return;
     const size_t mask = slots.size() - 1;
-    size_t gap = Traits::hashOf(*key) & mask;
-    while (slots[gap] != key) {
-      if (!slots[gap]) return;
+    const uint32_t wanted = static_cast<uint32_t>(position + 1);
+    size_t gap = names[position].nameHash & mask;
+    while (slots[gap] != wanted) {
+      if (slots[gap] == 0) return;
       gap = (gap + 1) & mask;
     }
-    slots[gap] = nullptr;
+    slots[gap] = 0;
     --used;
     for (size_t at = (gap + 1) & mask; slots[at]; at = (at + 1) & mask) {
-      const size_t home = Traits::hashOf(*slots[at]) & mask;
+      const size_t home = names[slots[at] - 1].nameHash & mask;
       if (((at - home) & mask) < ((at - gap) & mask)) continue; // its probe does not pass the gap
       slots[gap] = slots[at];
-      slots[at] = nullptr;
+      slots[at] = 0;
       gap = at;
     }
   }
 
 private:
   static constexpr size_t minimumSize = 16;
-  void place(VarStoreKey *key) {
+  void place(const VarStoreNames &names, uint64_t position) {
     const size_t mask = slots.size() - 1;
-    size_t at = Traits::hashOf(*key) & mask;
+    size_t at = names[position].nameHash & mask;
     while (slots[at]) at = (at + 1) & mask;
-    slots[at] = key;
+    slots[at] = static_cast<uint32_t>(position + 1);
   }
-  void regrow(size_t size) {
-    std::vector<VarStoreKey *> old(size, nullptr);
+  void regrow(size_t size, const VarStoreNames *names) {
+    std::vector<uint32_t> old(size, 0);
     old.swap(slots);
-    for (VarStoreKey *key : old)
-      if (key) place(key);
-  }
-  std::vector<VarStoreKey *> slots;
-  size_t used = 0;
-};
-
-struct KeyByName {
-  static size_t hashOf(std::u16string_view name) { return std::hash<std::u16string_view>{}(name); }
-  static size_t hashOf(const VarStoreKey &key) { return key.nameHash; }
-  static bool matches(const VarStoreKey &key, std::u16string_view name, size_t hash) {
-    return key.nameHash == hash && key.name.view() == name;
-  }
-};
-
-struct KeyByElement {
-  static size_t hashOf(int64_t index) {
-    uint64_t h = static_cast<uint64_t>(index) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h ^ (h >> 32));
-  }
-  static size_t hashOf(const VarStoreKey &key) { return hashOf(key.index); }
-  static bool matches(const VarStoreKey &key, int64_t index, size_t) { return key.index == index; }
-};
-
-// Both directions between member names and elements, for arrays with many names. The slots point to the keys, whose
-// names, name hashes and indexes stay unchanged while the keys live. The direction from elements is made at its
-// first need: most arrays name their elements in order (name i names element i), and for those keyOfElement finds
-// the key by its place in the names without it.
-struct VarStoreNameIndex {
-  KeySlots<KeyByName> byName;
-  KeySlots<KeyByElement> byElement;
-  bool byElementMade = false;
-
-  void reserve(size_t n) { byName.reserve(n); }
-  void add(VarStoreKey *key) {
-    key->nameHash = KeyByName::hashOf(key->name.view());
-    byName.add(key);
-    if (byElementMade) byElement.add(key);
-  }
-  void erase(const VarStoreKey *key) {
-    byName.erase(key);
-    if (byElementMade) byElement.erase(key);
-  }
-  VarStoreKey *findName(std::u16string_view name) const { return byName.find(name, KeyByName::hashOf(name)); }
-  // The key of element index among names (the keys this index holds).
-  VarStoreKey *findElement(int64_t index, const PointerArrayManagerT<VarStoreKey> &names) {
-    if (!byElementMade) {
-      byElement.reserve(names.inarray);
-      for (uint64_t i = 0; i < names.inarray; ++i) byElement.add(names[i]);
-      byElementMade = true;
-    }
-    return byElement.find(index, KeyByElement::hashOf(index));
+    if (!names) return; // reserved before any key is listed
+    for (uint32_t slot : old)
+      if (slot) place(*names, slot - 1);
   }
 };
 
@@ -184,12 +183,6 @@ struct VarStoreValueIndex {
   FirstPositionTable folded;
 };
 
-namespace {
-
-VarStoreKey *cloneKey(const VarStoreKey *key) { return new VarStoreKey(*key); }
-
-} // namespace
-
 // Arrays nest without bound (a program builds one level per index of a chain or per round of a loop), so copying
 // and freeing walk the levels with a list of pending arrays instead of one stack frame per level.
 
@@ -225,9 +218,7 @@ void VarStoreArray::copyLevel(const VarStoreArray &other, std::vector<PendingCop
   }
   if (other.locations) locations = std::make_unique<PointerArrayManagerT<Location>>(*other.locations);
   if (other.names) {
-    names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
-    names->reserve(other.names->inarray);
-    for (uint64_t i = 0; i < other.names->inarray; ++i) names->add(cloneKey((*other.names)[i]));
+    names = std::make_unique<VarStoreNames>(*other.names);
     buildNameIndex();
   }
 }
@@ -287,16 +278,10 @@ bool VarStoreArray::removeLast() {
   if (size <= 0) return false;
   int64_t last = size - 1;
   changing(last);
-  if (names) {
-    const VarStoreKey *key = keyOfElement(last);
-    if (key) {
-      for (uint64_t i = names->inarray; i-- > 0;) {
-        if ((*names)[i] != key) continue;
-        if (nameIndex) nameIndex->erase(key);
-        names->removeAt(i);
-        break;
-      }
-    }
+  // Only the last name can name the last element (the names follow their elements' order).
+  if (names && names->count() > 0 && names->back().index == last) {
+    if (nameIndex) nameIndex->erase(*names, names->count() - 1);
+    names->removeLast();
   }
   if (static_cast<uint64_t>(last) < elements.allocated)
     elements.setPointer(nullptr, static_cast<uint64_t>(last), false);
@@ -326,54 +311,46 @@ Location &VarStoreArray::locationRecordAt(int64_t n) {
 
 const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
   if (!names) return nullptr;
-  if (!nameIndex && names->inarray >= nameIndexThreshold) buildNameIndex(); // dropped: made again
+  if (!nameIndex && names->count() >= nameIndexThreshold) buildNameIndex(); // dropped: made again
   if (nameIndex) {
-    return nameIndex->findName(name);
+    const int64_t position = nameIndex->find(*names, name, VarStoreNames::hashOf(name));
+    return position < 0 ? nullptr : &(*names)[static_cast<uint64_t>(position)];
   }
-  for (uint64_t i = 0; i < names->inarray; ++i) {
-    const VarStoreKey *key = (*names)[i];
-    if (key->name.view() == name) return key;
-  }
+  for (const VarStoreKey &key : *names)
+    if (key.nameView() == name) return &key;
   return nullptr;
 }
 
 int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
   if (const VarStoreKey *key = findName(name)) return key->index;
-  if (!names) names = std::make_unique<PointerArrayManagerT<VarStoreKey>>();
-  VarStoreKey *key = new VarStoreKey{StrStore(name.size() + 1, name), size};
-  names->add(key);
+  if (!names) names = std::make_unique<VarStoreNames>();
+  const int64_t index = names->add(name, size).index;
   if (nameIndex)
-    nameIndex->add(key);
+    nameIndex->add(*names, names->count() - 1);
   else
     buildNameIndex();
-  int64_t index = key->index;
   elementAt(index);
   return index;
 }
 
 const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   if (!names) return nullptr;
-  if (!nameIndex && names->inarray >= nameIndexThreshold) buildNameIndex(); // dropped: made again
-  if (nameIndex) {
-    // Name n names element n when the names were given in the elements' order (each names one element).
-    if (n >= 0 && static_cast<uint64_t>(n) < names->inarray && (*names)[static_cast<uint64_t>(n)]->index == n)
-      return (*names)[static_cast<uint64_t>(n)];
-    return nameIndex->findElement(n, *names);
-  }
-  for (uint64_t i = 0; i < names->inarray; ++i) {
-    const VarStoreKey *key = (*names)[i];
-    if (key->index == n) return key;
-  }
-  return nullptr;
+  // Name n names element n when the names were given in the elements' order (each names one element); otherwise
+  // the names, ordered by their elements' indexes, are searched by halving.
+  if (n >= 0 && static_cast<uint64_t>(n) < names->count() && (*names)[static_cast<uint64_t>(n)].index == n)
+    return &(*names)[static_cast<uint64_t>(n)];
+  const VarStoreKey *found = std::lower_bound(names->begin(), names->end(), n,
+                                              [](const VarStoreKey &key, int64_t wanted) { return key.index < wanted; });
+  return found != names->end() && found->index == n ? found : nullptr;
 }
 
 void VarStoreArray::dropNameIndex() { nameIndex.reset(); }
 
 void VarStoreArray::buildNameIndex() const {
-  if (nameIndex || !names || names->inarray < nameIndexThreshold) return;
+  if (nameIndex || !names || names->count() < nameIndexThreshold) return;
   nameIndex = std::make_unique<VarStoreNameIndex>();
-  nameIndex->reserve(names->inarray);
-  for (uint64_t i = 0; i < names->inarray; ++i) nameIndex->add((*names)[i]);
+  nameIndex->reserve(names->count());
+  for (uint64_t i = 0; i < names->count(); ++i) nameIndex->add(*names, i);
 }
 
 const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n) { return array.keyOfElement(n); }

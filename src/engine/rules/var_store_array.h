@@ -6,13 +6,13 @@
 // - Slot n of `elements` holds element n or null (an empty slot). `size` is one more than the highest index ever
 //   stored; slots from size on are always empty. The slot list grows geometrically, so appending is amortised O(1).
 // - `names` (null until the first name) lists the member names in the order they were added; each names one
-//   element, a name is unique within its array and no two names share an element.
+//   element, a name is unique within its array and no two names share an element. A new name always names a new
+//   element at the end (index size), so the names are in the order of their elements' indexes, which keyOfElement
+//   searches by halving. The keys are held by value, their names' units in blocks of the list's own
+//   (VarStoreNames): a name costs its key and its units, no block of its own.
 // - `locations` (null unless the array was read with locations) keeps a source place per element, beside it.
-// - Past a few names a hash index (name -> key and element -> key) makes lookups O(1) in both directions; it is a
-//   cache of `names`, which stays the truth (dropNameIndex frees it, the next lookup makes it again). Names must
-//   therefore not be changed in place once added. The element direction is made by the first lookup that needs it:
-//   name i of an array named in its elements' order names element i, which keyOfElement reads from the names
-//   without it.
+// - Past a few names a hash index (name -> position of the key) makes lookups by name O(1); it is a cache of
+//   `names`, which stays the truth (dropNameIndex frees it, the next lookup makes it again).
 // - Past a few elements the searches by element text keep a value index: the first position of each element text,
 //   case-sensitive and ignoring case, each over the positions 0 .. covered - 1. The first search of each kind makes
 //   its table, later ones take in the positions appended since, and every access that may change an element below covered (the
@@ -30,14 +30,49 @@
 
 #include "base/pointer_array.h"
 #include "base/str_store.h"
+#include "base/unit_blocks.h"
 #include "engine/rules/var_store.h"
 
-// One member name of an array.
+// One member name of an array: its units (kept by the array's VarStoreNames), their hash and the element it names.
 struct VarStoreKey {
-  StrStore name;
-  int64_t index = -1;   // the element it names
-  size_t nameHash = 0;  // the hash of the name, set when the key enters the name index of a large array
+  const char16_t *nameUnits = nullptr;
+  uint32_t nameLength = 0;
+  uint32_t nameHash = 0; // VarStoreNames::hashOf(name)
+  int64_t index = -1;    // the element it names
+
+  std::u16string_view nameView() const { return {nameUnits, nameLength}; }
 };
+static_assert(sizeof(VarStoreKey) == 24, "a member name's key is a pointer, a length, a hash and an index");
+
+// The member names of an array: the keys in the order of adding, and the units of their names in blocks that never
+// move (UnitBlocks), so a key's units stay where they are while names are added. Removing the last key gives its
+// units back when they are the last ones kept.
+class VarStoreNames {
+public:
+  // The hash of a name as the keys and the name index keep it.
+  static uint32_t hashOf(std::u16string_view name);
+
+  VarStoreNames();
+  // A copy with the same keys in the same order, their units in one block.
+  VarStoreNames(const VarStoreNames &other);
+  VarStoreNames &operator=(const VarStoreNames &) = delete;
+
+  uint64_t count() const { return keys_.size(); }
+  const VarStoreKey &operator[](uint64_t i) const { return keys_[i]; }
+  const VarStoreKey &back() const { return keys_.back(); }
+  const VarStoreKey *begin() const { return keys_.data(); }
+  const VarStoreKey *end() const { return keys_.data() + keys_.size(); }
+  // Appends a key naming element index; returns it. A name longer than 2^32 - 1 units, or a name past 2^32 - 2
+  // names, raises Exception "2026123101".
+  const VarStoreKey &add(std::u16string_view name, int64_t index);
+  // Removes the last key.
+  void removeLast();
+
+private:
+  std::vector<VarStoreKey> keys_;
+  UnitBlocks units_; // the units of the names
+};
+static_assert(sizeof(VarStoreNames) == 88, "the member names of an array: the keys and the blocks of their units");
 
 struct VarStoreNameIndex;  // the hash index of a large array's names (var_store_array.cpp)
 struct VarStoreValueIndex; // the hash index of a large array's element texts (var_store_array.cpp)
@@ -49,7 +84,7 @@ struct VarStoreArray {
   static constexpr int64_t valueIndexThreshold = 16;
 
   PointerArrayManagerT<VarStore> elements;                 // owning; slot n holds element n
-  std::unique_ptr<PointerArrayManagerT<VarStoreKey>> names; // null until the first name
+  std::unique_ptr<VarStoreNames> names;                   // null until the first name
   int64_t size = 0;
   // Null while there are few names, and after dropNameIndex until the next lookup by name.
   mutable std::unique_ptr<VarStoreNameIndex> nameIndex;
@@ -89,16 +124,16 @@ struct VarStoreArray {
   Location &locationRecordAt(int64_t n);
 
   // The number of member names.
-  uint64_t nameCount() const { return names ? names->inarray : 0; }
+  uint64_t nameCount() const { return names ? names->count() : 0; }
   // Name i in the order of adding (i below nameCount()).
-  const VarStoreKey &nameAt(uint64_t i) const { return *(*names)[i]; }
-  // The key of a member name, or null.
+  const VarStoreKey &nameAt(uint64_t i) const { return (*names)[i]; }
+  // The key of a member name, or null. Keys are held by value: the pointer holds until the next name is added.
   const VarStoreKey *findName(std::u16string_view name) const;
   // The element index of a member name; a new name gets index size, a new undefined element there and size + 1.
   int64_t findOrAddName(std::u16string_view name);
-  // The key that names element n, or null.
+  // The key that names element n, or null (the same hold as findName's).
   const VarStoreKey *keyOfElement(int64_t n) const;
-  // Frees the hash index of the names (up to 32 bytes a name); the next lookup by name or element makes it again.
+  // Frees the hash index of the names (up to 16 bytes a name); the next lookup by name makes it again.
   // For an array whose names were looked up while it was filled and seldom afterwards.
   void dropNameIndex();
 

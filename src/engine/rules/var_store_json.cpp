@@ -221,7 +221,7 @@ void VarStore::appendJsonText(StrStore &target, bool append) const {
       }
       if (position > 0) target.appendChar(u',');
       const VarStoreKey &key = array.nameAt(position);
-      appendJsonQuoted(target, key.name.view());
+      appendJsonQuoted(target, key.nameView());
       target.appendChar(u':');
       enter(array.at(key.index));
     } else {

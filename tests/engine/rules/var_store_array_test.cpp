@@ -121,7 +121,7 @@ TEST(VarStoreArray, ElementForKeyAndNamedSetters) {
   EXPECT_EQ(record.arrayElement(index)->integer, 12);
   const VarStoreKey *key1 = findLocatedStringByKey(*record.array, 1);
   ASSERT_NE(key1, nullptr);
-  EXPECT_EQ(utf8(key1->name), "line");
+  EXPECT_EQ(utf8(key1->nameView()), "line");
   EXPECT_EQ(findLocatedStringByKey(*record.array, 2), nullptr);
 }
 
@@ -129,9 +129,9 @@ TEST(VarStoreArray, NamesKeepTheirOrder) {
   VarStore v;
   for (const char16_t *n : {u"zeta", u"alpha", u"mid", u"alpha"}) v.findOrAddKey(StrStore(n));
   ASSERT_EQ(v.array->nameCount(), 3u);
-  EXPECT_EQ(utf8(v.array->nameAt(0).name), "zeta");
-  EXPECT_EQ(utf8(v.array->nameAt(1).name), "alpha");
-  EXPECT_EQ(utf8(v.array->nameAt(2).name), "mid");
+  EXPECT_EQ(utf8(v.array->nameAt(0).nameView()), "zeta");
+  EXPECT_EQ(utf8(v.array->nameAt(1).nameView()), "alpha");
+  EXPECT_EQ(utf8(v.array->nameAt(2).nameView()), "mid");
   EXPECT_EQ(v.arraySize(), 3);
 }
 
@@ -145,7 +145,7 @@ TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
   }
   EXPECT_EQ(v.arraySize(), n);
   ASSERT_EQ(v.array->nameCount(), static_cast<uint64_t>(n));
-  for (int i = 0; i < n; i += 997) EXPECT_EQ(utf8(v.array->nameAt(i).name), utf8(nameOf(i)));
+  for (int i = 0; i < n; i += 997) EXPECT_EQ(utf8(v.array->nameAt(i).nameView()), utf8(nameOf(i)));
   // Remove the last positions, looking names up right after each removal.
   for (int i = n - 1; i >= n - 50; --i) {
     ASSERT_TRUE(v.removeLastElement());
@@ -159,7 +159,7 @@ TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
   EXPECT_EQ(v.arraySize(), n - 50);
   // A removed name comes back at the end.
   EXPECT_EQ(v.findOrAddKey(std::u16string_view(nameOf(n - 1))), n - 50);
-  EXPECT_EQ(utf8(v.array->nameAt(v.array->nameCount() - 1).name), utf8(nameOf(n - 1)));
+  EXPECT_EQ(utf8(v.array->nameAt(v.array->nameCount() - 1).nameView()), utf8(nameOf(n - 1)));
 
   VarStore copy;
   copy = v;
@@ -167,7 +167,7 @@ TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
   EXPECT_TRUE(copy.findKey(StrStore(nameOf(12345)), index));
   EXPECT_EQ(index, 12345);
   EXPECT_EQ(copy.arrayElement(index)->integer, 12345);
-  EXPECT_EQ(utf8(copy.array->nameAt(3).name), utf8(nameOf(3)));
+  EXPECT_EQ(utf8(copy.array->nameAt(3).nameView()), utf8(nameOf(3)));
 }
 
 // The name index of a large array loses a key with each removal from the end: every name left stays findable by name
@@ -229,7 +229,7 @@ TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
       const bool named = n >= 0 && n < array.size && !expected[static_cast<size_t>(n)].empty();
       ASSERT_EQ(key != nullptr, named) << n;
       if (named) {
-        EXPECT_EQ(utf8(key->name), utf8(expected[static_cast<size_t>(n)])) << n;
+        EXPECT_EQ(utf8(key->nameView()), utf8(expected[static_cast<size_t>(n)])) << n;
         EXPECT_EQ(key->index, n);
       }
     }
@@ -254,8 +254,8 @@ TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(array.findName(nameOf(i)) != nullptr, i < 97) << i;
 }
 
-// A dropped name index leaves every lookup whole: the next lookup by name, by element, a new name or a removal makes
-// it again from the names, each time it was dropped.
+// A dropped name index leaves every lookup whole: the next lookup by name, a new name or a removal makes it again
+// from the names, each time it was dropped; a lookup by element needs none (the names follow their elements' order).
 TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
   VarStoreArray array;
   for (int i = 0; i < 200; ++i) {
@@ -277,8 +277,8 @@ TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
   array.dropNameIndex();
   const VarStoreKey *key = array.keyOfElement(of150);
   ASSERT_NE(key, nullptr);
-  EXPECT_EQ(key->name.view(), nameOf(150));
-  EXPECT_NE(array.nameIndex, nullptr);
+  EXPECT_EQ(key->nameView(), nameOf(150));
+  EXPECT_EQ(array.nameIndex, nullptr);
 
   array.dropNameIndex();
   EXPECT_EQ(array.findOrAddName(nameOf(150)), of150); // known: nothing added
@@ -290,6 +290,82 @@ TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
   EXPECT_EQ(array.findName(u"new"), nullptr);
   EXPECT_EQ(indexOf(150), of150);
   EXPECT_EQ(array.nameCount(), 200u);
+}
+
+// The names' units lie in blocks of the array's own: names of every shape (empty, one unit, units after a NUL,
+// longer than a block, enough of them for many blocks) keep their units exactly, in a small array (searched in turn)
+// and a large one (through the name index), in a copy, and after removals from the end and names added again.
+TEST(VarStoreArray, NamesOfEveryShapeKeepTheirUnits) {
+  const std::u16string withNul(u"a\0b", 3);
+  const std::u16string longName(40000, u'L');
+  const std::u16string longer(70000, u'M');
+  const std::vector<std::u16string> shapes = {u"", u"x", withNul, u"a", longName, u"\u00e9\U0001F600", longer, u"a\0"};
+  struct Case {
+    const char *what;
+    int fillers; // names of nameOf(i) added after the shapes
+  };
+  const Case cases[] = {{"small", 0}, {"large", 3000}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    VarStore v;
+    std::vector<std::u16string> expected = shapes;
+    for (int i = 0; i < c.fillers; ++i) expected.push_back(nameOf(i));
+    for (size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(v.findOrAddKey(std::u16string_view(expected[i])), static_cast<int64_t>(i));
+      v.arrayElementAt(static_cast<int64_t>(i)).setInteger(static_cast<int64_t>(i));
+    }
+    const auto check = [&](const VarStore &array, size_t count, const char *step) {
+      SCOPED_TRACE(step);
+      ASSERT_EQ(array.array->nameCount(), count);
+      ASSERT_EQ(array.arraySize(), static_cast<int64_t>(count));
+      for (size_t i = 0; i < expected.size(); ++i) {
+        const VarStoreKey *key = array.array->findName(expected[i]);
+        ASSERT_EQ(key != nullptr, i < count) << i;
+        if (i >= count) continue;
+        EXPECT_EQ(key->index, static_cast<int64_t>(i));
+        EXPECT_TRUE(array.array->nameAt(i).nameView() == expected[i]) << i;
+        EXPECT_EQ(array.array->keyOfElement(static_cast<int64_t>(i)), key);
+        EXPECT_EQ(array.arrayElement(key->index)->integer, static_cast<int64_t>(i));
+      }
+      EXPECT_EQ(array.array->findName(u"a\0c"), nullptr);
+      EXPECT_EQ(array.array->findName(std::u16string(40001, u'L')), nullptr);
+    };
+    check(v, expected.size(), "as made");
+    VarStore copy;
+    copy = v;
+    check(copy, expected.size(), "a copy");
+    // Removing down to the shapes and below, then the same names again at the same places.
+    const size_t kept = 3;
+    while (static_cast<size_t>(v.arraySize()) > kept) ASSERT_TRUE(v.removeLastElement());
+    check(v, kept, "after removals");
+    check(copy, expected.size(), "the copy after removals from its source");
+    for (size_t i = kept; i < expected.size(); ++i) {
+      ASSERT_EQ(v.findOrAddKey(std::u16string_view(expected[i])), static_cast<int64_t>(i));
+      v.arrayElementAt(static_cast<int64_t>(i)).setInteger(static_cast<int64_t>(i));
+    }
+    check(v, expected.size(), "names added again");
+  }
+}
+
+// Each removal takes its key out of the name index and leaves the other keys findable (keys probed after it move
+// back into its slot): short names over a few doublings of the index, removed from the end one after the other,
+// every name looked up after each removal.
+TEST(VarStoreArray, RemovalsFromACrowdedNameIndex) {
+  VarStoreArray array;
+  constexpr int n = 40;
+  for (int i = 0; i < n; ++i) array.findOrAddName(std::u16string(1 + i % 3, static_cast<char16_t>(u'a' + i / 3)));
+  ASSERT_EQ(array.nameCount(), static_cast<uint64_t>(n));
+  for (int last = n - 1; last >= 0; --last) {
+    ASSERT_TRUE(array.removeLast());
+    for (int i = 0; i < n; ++i) {
+      const std::u16string name(1 + i % 3, static_cast<char16_t>(u'a' + i / 3));
+      const VarStoreKey *key = array.findName(name);
+      ASSERT_EQ(key != nullptr, i < last) << i << " after removing " << last;
+      if (key) EXPECT_EQ(key->index, i);
+    }
+  }
+  EXPECT_EQ(array.nameCount(), 0u);
+  EXPECT_EQ(array.findOrAddName(u"again"), 0);
 }
 
 TEST(VarStoreArray, ManyElementsAndPops) {

@@ -158,8 +158,8 @@ TEST(CspPolicy, DirectiveSetNamesEveryDirectiveOnce) {
   const VarStore *set = member(details, u"directiveset");
   ASSERT_TRUE(set && set->isArray());
   ASSERT_EQ(set->array->nameCount(), 2u);
-  EXPECT_EQ(set->array->nameAt(0).name.view(), u"img-src");
-  EXPECT_EQ(set->array->nameAt(1).name.view(), u"Img-Src");
+  EXPECT_EQ(set->array->nameAt(0).nameView(), u"img-src");
+  EXPECT_EQ(set->array->nameAt(1).nameView(), u"Img-Src");
   EXPECT_FALSE(checkCspPolicyValue(nullptr, StrStore(u"a; a"), 2)); // no details value: the answer alone
 
   // A set of many names is searched by name after the check as during it.
