@@ -339,8 +339,8 @@ const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   // the names, ordered by their elements' indexes, are searched by halving.
   if (n >= 0 && static_cast<uint64_t>(n) < names->count() && (*names)[static_cast<uint64_t>(n)].index == n)
     return &(*names)[static_cast<uint64_t>(n)];
-  const VarStoreKey *found = std::lower_bound(names->begin(), names->end(), n,
-                                              [](const VarStoreKey &key, int64_t wanted) { return key.index < wanted; });
+  const auto before = [](const VarStoreKey &key, int64_t wanted) { return key.index < wanted; };
+  const VarStoreKey *found = std::lower_bound(names->begin(), names->end(), n, before);
   return found != names->end() && found->index == n ? found : nullptr;
 }
 

@@ -299,7 +299,9 @@ TEST(VarStoreArray, NamesOfEveryShapeKeepTheirUnits) {
   const std::u16string withNul(u"a\0b", 3);
   const std::u16string longName(40000, u'L');
   const std::u16string longer(70000, u'M');
-  const std::vector<std::u16string> shapes = {u"", u"x", withNul, u"a", longName, u"\u00e9\U0001F600", longer, u"a\0"};
+  const std::u16string endingInNul(u"a\0", 2);
+  const std::vector<std::u16string> shapes = {u"", u"x", withNul, u"a", longName, u"\u00e9\U0001F600",
+                                              longer, endingInNul};
   struct Case {
     const char *what;
     int fillers; // names of nameOf(i) added after the shapes
@@ -327,7 +329,7 @@ TEST(VarStoreArray, NamesOfEveryShapeKeepTheirUnits) {
         EXPECT_EQ(array.array->keyOfElement(static_cast<int64_t>(i)), key);
         EXPECT_EQ(array.arrayElement(key->index)->integer, static_cast<int64_t>(i));
       }
-      EXPECT_EQ(array.array->findName(u"a\0c"), nullptr);
+      EXPECT_EQ(array.array->findName(std::u16string_view(u"a\0c", 3)), nullptr);
       EXPECT_EQ(array.array->findName(std::u16string(40001, u'L')), nullptr);
     };
     check(v, expected.size(), "as made");
