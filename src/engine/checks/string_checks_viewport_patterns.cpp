@@ -78,7 +78,7 @@ template <class Visit> void forEachProperty(const VarStore &properties, Visit vi
   const VarStoreArray &array = *properties.array;
   for (uint64_t i = 0; i < array.nameCount(); ++i) {
     const VarStoreKey &key = array.nameAt(i);
-    const VarStore *value = properties.arrayElement(key.index);
+    const VarStore *value = properties.arrayElement(key.index());
     visit(key.nameView(), value && value->isString() ? value : nullptr);
   }
 }

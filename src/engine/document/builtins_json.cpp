@@ -190,16 +190,16 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
   const VarStoreArray &members = *value.array;
   if (depth == 0) {
     const VarStoreKey *context = members.findName(u"@context");
-    const VarStore *contextValue = context ? members.at(context->index) : nullptr;
+    const VarStore *contextValue = context ? members.at(context->index()) : nullptr;
     if (!contextValue || !contextValue->isString() || !contextValue->text || !contextValue->text->isSchemaOrgUrl())
       return;
-    addStructuredDataTip(in, members.locationAt(context->index));
+    addStructuredDataTip(in, members.locationAt(context->index()));
   }
   // The name of each element, found once (the names are kept in the order of adding).
   std::vector<const VarStoreKey *> names(static_cast<size_t>(members.size), nullptr);
   for (uint64_t i = 0; i < members.nameCount(); ++i) {
     const VarStoreKey &key = members.nameAt(i);
-    if (key.index >= 0 && key.index < members.size) names[static_cast<size_t>(key.index)] = &key;
+    if (key.index() >= 0 && key.index() < members.size) names[static_cast<size_t>(key.index())] = &key;
   }
   for (int64_t n = 0; n < members.size; ++n) {
     const VarStore *member = members.at(n);

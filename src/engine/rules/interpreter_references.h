@@ -67,7 +67,7 @@ public:
           value = value->arrayElement(value->findOrAddKey(step.key()));
         } else {
           const VarStoreKey *key = value->isArray() ? value->array->findName(step.key()) : nullptr;
-          value = key ? value->arrayElement(key->index) : nullptr;
+          value = key ? value->arrayElement(key->index()) : nullptr;
         }
       } else {
         value = create ? value->elementAtCreate(step.index) : value->arrayElement(step.index);
@@ -195,7 +195,7 @@ private:
       if (!variable) return nullptr;
       if (create) return variable->arrayElement(variable->findOrAddKey(key));
       const VarStoreKey *found = variable->isArray() ? variable->array->findName(key) : nullptr;
-      return found ? variable->arrayElement(found->index) : nullptr;
+      return found ? variable->arrayElement(found->index()) : nullptr;
     }
 
     const int64_t position = index.integer;

@@ -47,13 +47,13 @@ VarStoreNames::VarStoreNames(const VarStoreNames &other) : VarStoreNames() {
 }
 
 const VarStoreKey &VarStoreNames::add(std::u16string_view name, int64_t index) {
-  // The length and the name index's slots are 32 bits (the slots hold a position plus one).
-  if (name.size() > UINT32_MAX || keys_.size() >= UINT32_MAX - 1) throw Exception(failLongKey);
+  // The length, the index and the name index's slots are 32 bits (the slots hold a position plus one).
+  if (name.size() > UINT32_MAX || index < 0 || index >= int64_t{UINT32_MAX} || keys_.size() >= UINT32_MAX - 1)
+    throw Exception(failLongKey);
   VarStoreKey key;
   key.nameUnits = units_.keep(name);
   key.nameLength = static_cast<uint32_t>(name.size());
-  key.nameHash = hashOf(name);
-  key.index = index;
+  key.element = static_cast<uint32_t>(index);
   keys_.push_back(key);
   return keys_.back();
 }
@@ -64,8 +64,8 @@ void VarStoreNames::removeLast() {
 }
 
 // The hash index of a large array's names: 32-bit slots holding the position of a key plus one (0: empty), open
-// addressing probed linearly from the name's hash, at most half full (doubled when it would be more). The keys'
-// names and hashes stay unchanged while they are listed.
+// addressing probed linearly from the name's hash (VarStoreNames::hashOf, made again where a key is placed), at
+// most half full (doubled when it would be more). The keys' names stay unchanged while they are listed.
 struct VarStoreNameIndex {
   std::vector<uint32_t> slots; // a power of two in size, or none
   size_t used = 0;
@@ -81,15 +81,14 @@ struct VarStoreNameIndex {
     place(names, position);
     ++used;
   }
-  // The position of the key named name with that hash, or -1.
+  // The position of the key named name, whose hash is hash; -1 when none.
   int64_t find(const VarStoreNames &names, std::u16string_view name, uint32_t hash) const {
     if (slots.empty()) return -1;
     const size_t mask = slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       const uint32_t slot = slots[i];
       if (slot == 0) return -1;
-      const VarStoreKey &key = names[slot - 1];
-      if (key.nameHash == hash && key.nameView() == name) return slot - 1;
+      if (names[slot - 1].nameView() == name) return slot - 1;
     }
   }
   // Takes the key at position out; the keys probed after it move back into the gap (no tombstones).
@@ -97,7 +96,7 @@ struct VarStoreNameIndex {
     if (slots.empty()) return;
     const size_t mask = slots.size() - 1;
     const uint32_t wanted = static_cast<uint32_t>(position + 1);
-    size_t gap = names[position].nameHash & mask;
+    size_t gap = homeOf(names[position]) & mask;
     while (slots[gap] != wanted) {
       if (slots[gap] == 0) return;
       gap = (gap + 1) & mask;
@@ -105,7 +104,7 @@ struct VarStoreNameIndex {
     slots[gap] = 0;
     --used;
     for (size_t at = (gap + 1) & mask; slots[at]; at = (at + 1) & mask) {
-      const size_t home = names[slots[at] - 1].nameHash & mask;
+      const size_t home = homeOf(names[slots[at] - 1]) & mask;
       if (((at - home) & mask) < ((at - gap) & mask)) continue; // its probe does not pass the gap
       slots[gap] = slots[at];
       slots[at] = 0;
@@ -115,9 +114,10 @@ struct VarStoreNameIndex {
 
 private:
   static constexpr size_t minimumSize = 16;
+  static size_t homeOf(const VarStoreKey &key) { return VarStoreNames::hashOf(key.nameView()); }
   void place(const VarStoreNames &names, uint64_t position) {
     const size_t mask = slots.size() - 1;
-    size_t at = names[position].nameHash & mask;
+    size_t at = homeOf(names[position]) & mask;
     while (slots[at]) at = (at + 1) & mask;
     slots[at] = static_cast<uint32_t>(position + 1);
   }
@@ -279,7 +279,7 @@ bool VarStoreArray::removeLast() {
   int64_t last = size - 1;
   changing(last);
   // Only the last name can name the last element (the names follow their elements' order).
-  if (names && names->count() > 0 && names->back().index == last) {
+  if (names && names->count() > 0 && names->back().index() == last) {
     if (nameIndex) nameIndex->erase(*names, names->count() - 1);
     names->removeLast();
   }
@@ -322,9 +322,9 @@ const VarStoreKey *VarStoreArray::findName(std::u16string_view name) const {
 }
 
 int64_t VarStoreArray::findOrAddName(std::u16string_view name) {
-  if (const VarStoreKey *key = findName(name)) return key->index;
+  if (const VarStoreKey *key = findName(name)) return key->index();
   if (!names) names = std::make_unique<VarStoreNames>();
-  const int64_t index = names->add(name, size).index;
+  const int64_t index = names->add(name, size).index();
   if (nameIndex)
     nameIndex->add(*names, names->count() - 1);
   else
@@ -337,11 +337,11 @@ const VarStoreKey *VarStoreArray::keyOfElement(int64_t n) const {
   if (!names) return nullptr;
   // Name n names element n when the names were given in the elements' order (each names one element); otherwise
   // the names, ordered by their elements' indexes, are searched by halving.
-  if (n >= 0 && static_cast<uint64_t>(n) < names->count() && (*names)[static_cast<uint64_t>(n)].index == n)
+  if (n >= 0 && static_cast<uint64_t>(n) < names->count() && (*names)[static_cast<uint64_t>(n)].index() == n)
     return &(*names)[static_cast<uint64_t>(n)];
-  const auto before = [](const VarStoreKey &key, int64_t wanted) { return key.index < wanted; };
+  const auto before = [](const VarStoreKey &key, int64_t wanted) { return key.index() < wanted; };
   const VarStoreKey *found = std::lower_bound(names->begin(), names->end(), n, before);
-  return found != names->end() && found->index == n ? found : nullptr;
+  return found != names->end() && found->index() == n ? found : nullptr;
 }
 
 void VarStoreArray::dropNameIndex() { nameIndex.reset(); }
@@ -478,7 +478,7 @@ bool VarStore::findKey(const StrStore &name, int64_t &index) const {
   if (type != typeArray) return false;
   const VarStoreKey *key = array->findName(name.view());
   if (!key) return false;
-  index = key->index;
+  index = key->index();
   return true;
 }
 
@@ -487,7 +487,7 @@ bool VarStore::indexOfKeyText(const char16_t *name, size_t length, int64_t &inde
   if (length == 0) length = u16::length(name);
   const VarStoreKey *key = array->findName(std::u16string_view(name, length));
   if (!key) return false;
-  index = key->index;
+  index = key->index();
   return true;
 }
 

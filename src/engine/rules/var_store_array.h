@@ -33,23 +33,23 @@
 #include "base/unit_blocks.h"
 #include "engine/rules/var_store.h"
 
-// One member name of an array: its units (kept by the array's VarStoreNames), their hash and the element it names.
+// One member name of an array: its units (kept by the array's VarStoreNames) and the element it names.
 struct VarStoreKey {
   const char16_t *nameUnits = nullptr;
   uint32_t nameLength = 0;
-  uint32_t nameHash = 0; // VarStoreNames::hashOf(name)
-  int64_t index = -1;    // the element it names
+  uint32_t element = 0; // the index of the element it names
 
   std::u16string_view nameView() const { return {nameUnits, nameLength}; }
+  int64_t index() const { return element; }
 };
-static_assert(sizeof(VarStoreKey) == 24, "a member name's key is a pointer, a length, a hash and an index");
+static_assert(sizeof(VarStoreKey) == 16, "a member name's key is a pointer, a length and an index");
 
 // The member names of an array: the keys in the order of adding, and the units of their names in blocks that never
 // move (UnitBlocks), so a key's units stay where they are while names are added. Removing the last key gives its
 // units back when they are the last ones kept.
 class VarStoreNames {
 public:
-  // The hash of a name as the keys and the name index keep it.
+  // The hash of a name as the name index places it.
   static uint32_t hashOf(std::u16string_view name);
 
   VarStoreNames();
@@ -62,8 +62,8 @@ public:
   const VarStoreKey &back() const { return keys_.back(); }
   const VarStoreKey *begin() const { return keys_.data(); }
   const VarStoreKey *end() const { return keys_.data() + keys_.size(); }
-  // Appends a key naming element index; returns it. A name longer than 2^32 - 1 units, or a name past 2^32 - 2
-  // names, raises Exception "2026123101".
+  // Appends a key naming element index; returns it. A name longer than 2^32 - 1 units, an index from 2^32 - 1 on
+  // or a name past 2^32 - 2 names raises Exception "2026123101".
   const VarStoreKey &add(std::u16string_view name, int64_t index);
   // Removes the last key.
   void removeLast();

@@ -173,7 +173,7 @@ private:
       VarStore *member = value.elementForKey(key, VarStore::allowEmptyKey);
       if (!member) return false;
       // The member's index is taken before its value is read: reading an object reuses the key.
-      const int64_t index = located ? value.array->findName(key.stringView())->index : -1;
+      const int64_t index = located ? value.array->findName(key.stringView())->index() : -1;
       const char16_t *start = nullptr;
       if (!read(*member, depth, start)) return false;
       if (located) place(value.array->locationRecordAt(index), start);
@@ -223,7 +223,7 @@ void VarStore::appendJsonText(StrStore &target, bool append) const {
       const VarStoreKey &key = array.nameAt(position);
       appendJsonQuoted(target, key.nameView());
       target.appendChar(u':');
-      enter(array.at(key.index));
+      enter(array.at(key.index()));
     } else {
       if (position >= static_cast<uint64_t>(array.size)) {
         target.appendChar(u']');

@@ -230,7 +230,7 @@ TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
       ASSERT_EQ(key != nullptr, named) << n;
       if (named) {
         EXPECT_EQ(utf8(key->nameView()), utf8(expected[static_cast<size_t>(n)])) << n;
-        EXPECT_EQ(key->index, n);
+        EXPECT_EQ(key->index(), n);
       }
     }
   };
@@ -264,7 +264,7 @@ TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
   }
   const auto indexOf = [&](int i) {
     const VarStoreKey *key = array.findName(nameOf(i));
-    return key ? key->index : -1;
+    return key ? key->index() : -1;
   };
   const int64_t of150 = indexOf(150);
   const int64_t size = array.size;
@@ -283,7 +283,7 @@ TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
   array.dropNameIndex();
   EXPECT_EQ(array.findOrAddName(nameOf(150)), of150); // known: nothing added
   EXPECT_EQ(array.findOrAddName(u"new"), size);
-  EXPECT_EQ(array.findName(u"new")->index, size);
+  EXPECT_EQ(array.findName(u"new")->index(), size);
 
   array.dropNameIndex();
   ASSERT_TRUE(array.removeLast());
@@ -324,10 +324,10 @@ TEST(VarStoreArray, NamesOfEveryShapeKeepTheirUnits) {
         const VarStoreKey *key = array.array->findName(expected[i]);
         ASSERT_EQ(key != nullptr, i < count) << i;
         if (i >= count) continue;
-        EXPECT_EQ(key->index, static_cast<int64_t>(i));
+        EXPECT_EQ(key->index(), static_cast<int64_t>(i));
         EXPECT_TRUE(array.array->nameAt(i).nameView() == expected[i]) << i;
         EXPECT_EQ(array.array->keyOfElement(static_cast<int64_t>(i)), key);
-        EXPECT_EQ(array.arrayElement(key->index)->integer, static_cast<int64_t>(i));
+        EXPECT_EQ(array.arrayElement(key->index())->integer, static_cast<int64_t>(i));
       }
       EXPECT_EQ(array.array->findName(std::u16string_view(u"a\0c", 3)), nullptr);
       EXPECT_EQ(array.array->findName(std::u16string(40001, u'L')), nullptr);
@@ -363,7 +363,9 @@ TEST(VarStoreArray, RemovalsFromACrowdedNameIndex) {
       const std::u16string name(1 + i % 3, static_cast<char16_t>(u'a' + i / 3));
       const VarStoreKey *key = array.findName(name);
       ASSERT_EQ(key != nullptr, i < last) << i << " after removing " << last;
-      if (key) EXPECT_EQ(key->index, i);
+      if (key) {
+        EXPECT_EQ(key->index(), i);
+      }
     }
   }
   EXPECT_EQ(array.nameCount(), 0u);

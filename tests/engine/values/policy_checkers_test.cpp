@@ -24,7 +24,7 @@ struct Outcome {
 const VarStore *member(const VarStore &details, const char16_t *name) {
   if (!details.isArray()) return nullptr;
   const VarStoreKey *key = details.array->findName(name);
-  return key ? details.array->at(key->index) : nullptr;
+  return key ? details.array->at(key->index()) : nullptr;
 }
 
 Outcome check(Policy policy, const char16_t *text) {
@@ -172,7 +172,7 @@ TEST(CspPolicy, DirectiveSetNamesEveryDirectiveOnce) {
   for (char16_t c = u'a'; c <= u'z'; ++c) {
     const VarStoreKey *key = manySet->array->findName(u"x-" + std::u16string(1, c));
     ASSERT_NE(key, nullptr) << static_cast<char>(c);
-    EXPECT_EQ(key->index, c - u'a');
+    EXPECT_EQ(key->index(), c - u'a');
   }
 }
 
