@@ -204,7 +204,7 @@ void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelect
 
 void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
   try {
-    const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
+    const StyleDeclarationBlock *list = getSelectorNestingContext(compound);
     const uint8_t kind = list ? list->kind : 0;
     if (kind == 20 || kind == 21 || kind == 51) return;
     if (kind == 24) {
@@ -468,7 +468,7 @@ void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
-  StyleSelectorComplex *complex = compound.complex;
+  StyleSelectorComplex *complex = compound.complex();
   if (!complex) return;
   StyleSelectorSimple &first = complex->compounds().empty() ? compound : *complex->compounds().front();
   if (first.flags & StyleSelectorSimple::KeyframeChecked) return;

@@ -250,7 +250,7 @@ bool StyleSheetParser::SelectorParser::parseSimple(StyleSelectorComplex &complex
   }
   text.position = i;
   if (i == first) return false;
-  std::unique_ptr<StyleSelectorSimple> simple(new (p.checker.modelArena) StyleSelectorSimple(&complex, first, i));
+  std::unique_ptr<StyleSelectorSimple> simple = StyleSelectorSimple::make(p.checker.modelArena, &complex, first, i);
   StyleSelectorSimple *made = simple.get();
   p.selectorCompounds.push_back(std::move(simple));
   parseParts(*made);

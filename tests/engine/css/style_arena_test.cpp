@@ -46,6 +46,33 @@ TEST(StyleArena, GivesAlignedRoomThatNoLaterRequestOverwrites) {
     for (size_t i = 0; i < piece.size; ++i) ASSERT_EQ(piece.room[i], piece.fill);
 }
 
+// Room right behind an object is given only while that object is the last room the arena handed out and its chunk
+// has the room; the room given then is no other request's.
+TEST(StyleArena, GivesRoomBehindTheLastObjectOnlyWhileItIsLast) {
+  StyleArena arena;
+  auto *object = static_cast<std::byte *>(arena.allocate(24, 8));
+  auto *behind = static_cast<std::byte *>(arena.allocateBehind(object, 24, 32));
+  EXPECT_EQ(behind, object + 24);
+  EXPECT_EQ(arena.allocateBehind(object, 24, 32), nullptr) << "the room behind it is taken";
+  EXPECT_EQ(arena.allocateBehind(behind, 32, 8), behind + 32) << "behind the room given last";
+  auto *later = static_cast<std::byte *>(arena.allocate(8, 8));
+  EXPECT_TRUE(later >= behind + 40 || later + 8 <= object);
+  EXPECT_EQ(arena.allocateBehind(nullptr, 0, 8), nullptr);
+  const std::byte outside[24] = {};
+  EXPECT_EQ(arena.allocateBehind(outside, sizeof outside, 8), nullptr);
+
+  // An object that ends its chunk: nothing behind it, and the next room comes from a new chunk.
+  StyleArena full;
+  auto *first = static_cast<std::byte *>(full.allocate(8, 8));
+  auto *last = static_cast<std::byte *>(full.allocate(4096 - 8 - 24, 8));
+  auto *ending = static_cast<std::byte *>(full.allocate(24, 8));
+  ASSERT_EQ(ending, first + 4096 - 24) << "the first chunk holds 4096 bytes";
+  EXPECT_EQ(full.allocateBehind(ending, 24, 1), nullptr);
+  EXPECT_NE(full.allocateBehind(last, 4096 - 8 - 24, 1), last + 4096 - 8 - 24) << "not the last room";
+  auto *next = static_cast<std::byte *>(full.allocate(8, 8));
+  EXPECT_TRUE(next >= first + 4096 || next + 8 <= first);
+}
+
 // An arena object that counts how many of its kind were destroyed.
 struct Counted : StyleArenaObject {
   static inline int destroyed = 0;
