@@ -476,7 +476,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   const u16string_view text = trimmed(complex->text().view());
   if (text.empty()) return;
   const bool quoted = text.front() == u'"' || text.front() == u'\'';
-  const Location where = complex->text().locate(complex->textBegin, complex->textEnd - complex->textBegin);
+  const Location where = complex->text().locate(complex->textBegin(), complex->textEnd() - complex->textBegin());
   if (!quoted && (ascii_names::equalsNoCase(text, u"to") || ascii_names::equalsNoCase(text, u"from"))) return;
   double value = 0;
   if (!quoted && readPercentage(text, value)) {

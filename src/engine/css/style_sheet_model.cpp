@@ -484,10 +484,13 @@ void StyleSelectorComplex::shrinkToFit() {
   for (const auto &compound : compounds()) compound->shrinkToFit();
 }
 
-const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorSource() : nullptr; }
-
-StyleText StyleSelectorComplex::text() const {
-  return source() ? StyleText(*source(), textBegin, textEnd) : StyleText();
+void StyleSelectorComplex::setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
+                                    std::span<CombinatorRange> combinators, uint32_t first, uint32_t last) {
+  const StyleSelectorSimple *lone = compounds.size() == 1 && combinators.empty() ? compounds[0].get() : nullptr;
+  if (lone && lone->textBegin == first && lone->textEnd() == last)
+    compoundsAndCombinators_.assign(arena, compounds, combinators);
+  else
+    compoundsAndCombinators_.assign(arena, compounds, combinators, TextRange{first, last});
 }
 
 StyleToken StyleSelectorComplex::combinator(size_t index) const {

@@ -369,17 +369,16 @@ private:
 // One complex selector: compound selectors joined by combinators.
 class StyleSelectorComplex : public StyleArenaObject {
 public:
-  // The complex selector of the units first .. last - 1 of its rule's selector text.
-  StyleSelectorComplex(class StyleDeclarationBlock *owner, uint32_t first, uint32_t last)
-      : list(owner), textBegin(first), textEnd(last) {}
+  // A complex selector of a rule's selector text (its range given with its parts, setParts).
+  explicit StyleSelectorComplex(class StyleDeclarationBlock *owner) : list(owner) {}
   StyleSelectorComplex(const StyleSelectorComplex &) = delete;
   StyleSelectorComplex &operator=(const StyleSelectorComplex &) = delete;
 
   class StyleDeclarationBlock *list = nullptr;
   // The selector's text (up to the comma), a range of its rule's selector text, and that text's source (null
   // without a rule).
-  StyleText text() const;
-  const StyleSource *source() const;
+  inline StyleText text() const;
+  inline const StyleSource *source() const;
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
   // range of the text's source: 8 bytes each.
   struct CombinatorRange {
@@ -387,24 +386,31 @@ public:
     uint32_t length = 0;
   };
   // The compounds and the combinators, made whole together once the complex selector is parsed (one array of the
-  // arena for both, with their counts; a lone compound without a combinator kept in the complex selector itself).
+  // arena for both, with their counts and the selector's text range; a lone compound without a combinator whose
+  // text is the selector's kept in the complex selector itself, the range then being the compound's).
   std::span<std::unique_ptr<StyleSelectorSimple>> compounds() { return compoundsAndCombinators_.first(); }
   std::span<const std::unique_ptr<StyleSelectorSimple>> compounds() const { return compoundsAndCombinators_.first(); }
   std::span<const CombinatorRange> combinators() const { return compoundsAndCombinators_.second(); }
-  void setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
-                std::span<CombinatorRange> combinators) {
-    compoundsAndCombinators_.assign(arena, compounds, combinators);
-  }
+  // The parts once the complex selector of the units first .. last - 1 of its rule's selector text is parsed (kept
+  // out of line: inlined into the selector list's reader, it left that reader's scan short of registers).
+  [[gnu::noinline]] void setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
+                                  std::span<CombinatorRange> combinators, uint32_t first, uint32_t last);
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
-  uint32_t textBegin = 0;
-  uint32_t textEnd = 0;
+  // The range of the selector's text (0 .. 0 before setParts).
+  uint32_t textBegin() const { return textRange().begin; }
+  uint32_t textEnd() const { return textRange().end; }
 
   // Shrinks every compound selector to its content.
   void shrinkToFit();
 
 private:
-  StyleArenaArrayPair<std::unique_ptr<StyleSelectorSimple>, CombinatorRange> compoundsAndCombinators_;
+  struct TextRange {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+  inline TextRange textRange() const;
+  StyleArenaArrayPair<std::unique_ptr<StyleSelectorSimple>, CombinatorRange, TextRange> compoundsAndCombinators_;
 };
 
 // The rule object (a selector list with its declarations), made in the checker's list of them
@@ -597,9 +603,10 @@ static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
 static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 32);
 // A compound made right behind its complex selector lies aligned for itself.
 static_assert(sizeof(StyleSelectorComplex) % alignof(StyleSelectorSimple) == 0);
-// And a complex selector or more per rule: its rule, its text's range and one word for its compounds and combinators
-// (their array's address, the counts lying in the array, or its one compound).
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 24);
+// And a complex selector or more per rule: its rule and one word for its compounds, its combinators and its text's
+// range (their array's address, the counts and the range lying in the array, or its one compound, whose range is
+// the selector's).
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 16);
 // A sheet makes one record per declaration: its rule, its name's start, the flags, one word of numbers and one of
 // the name's length and the value's range in 8, 8 and 16 bits (and no pointer to it in the run's list of them:
 // StyleRecordList).
@@ -608,6 +615,21 @@ static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 24);
 // selectors, the two words of flags (the second of 9 bits, with the bits), the colours and their name's range in 16
 // and 8 bits, the kind, the rare fields' address.
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 64);
+
+StyleSelectorComplex::TextRange StyleSelectorComplex::textRange() const {
+  if (const TextRange *range = compoundsAndCombinators_.header()) return *range;
+  const auto lone = compounds();
+  return lone.empty() ? TextRange() : TextRange{lone.front()->textBegin, lone.front()->textEnd()};
+}
+
+const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorSource() : nullptr; }
+
+StyleText StyleSelectorComplex::text() const {
+  const StyleSource *from = source();
+  if (!from) return StyleText();
+  const TextRange range = textRange();
+  return StyleText(*from, range.begin, range.end);
+}
 
 StyleSelectorComplex *StyleSelectorSimple::complex() const {
   auto *at = const_cast<std::byte *>(reinterpret_cast<const std::byte *>(this));

@@ -413,20 +413,58 @@ TEST_F(SheetModel, EveryCompoundAnswersItsComplexSelector) {
   }
 }
 
+// A complex selector's text in its two forms: that of its lone compound without a combinator when their texts are
+// the same (nothing in the arena for either), else kept with its compounds and combinators in their array.
+TEST_F(SheetModel, AComplexSelectorKeepsItsTextInEitherForm) {
+  const struct {
+    const char16_t *selectors;
+    const char *texts; // each complex selector's text, then "@" when its lone compound holds it
+  } cases[] = {
+      {u".c1", "[.c1]@"},
+      {u"a.b#c:hover::before", "[a.b#c:hover::before]@"},
+      {u"a b", "[a b]"},
+      {u"a > b, c", "[a > b][c]@"},
+      {u"  .x  ,  .y  ", "[.x]@[.y]@"},
+      {u"a/* note */, b", "[a/* note */][b]@"},
+      {u"> a", "[> a]"},
+      {u"a:not(.p, .q)", "[a:not(.p, .q)]@"},
+      {u"[href], *|*", "[[href]]@[*|*]@"},
+  };
+  for (const auto &c : cases) {
+    std::u16string css = c.selectors;
+    css += u" { color: red }";
+    StyleDeclarationBlock &list = rule(css);
+    std::string texts;
+    for (const auto &complex : list.complexSelectors) {
+      texts += "[" + csstest::utf8(complex->text().view()) + "]";
+      const auto *room = reinterpret_cast<const std::byte *>(complex.get());
+      const auto *items = reinterpret_cast<const std::byte *>(complex->compounds().data());
+      if (items >= room && items < room + sizeof(StyleSelectorComplex)) texts += "@";
+      EXPECT_EQ(complex->text().view().size(), complex->textEnd() - complex->textBegin());
+    }
+    EXPECT_EQ(texts, c.texts) << csstest::utf8(c.selectors);
+  }
+  StyleDeclarationBlock block;
+  const StyleSelectorComplex unparsed(&block);
+  EXPECT_EQ(unparsed.textBegin(), 0u);
+  EXPECT_EQ(unparsed.textEnd(), 0u);
+  EXPECT_TRUE(unparsed.compounds().empty());
+}
+
 // The two forms of a compound made alone: right behind its complex selector when that is what the arena made last,
 // else with the complex selector's address before it (also a null one).
 TEST(SheetModelCompounds, ACompoundFindsItsComplexSelectorInEitherForm) {
   StyleArena arena;
   StyleDeclarationBlock rule;
-  StyleSelectorComplex onStack(&rule, 0, 3);
-  auto *made = new (arena) StyleSelectorComplex(&rule, 0, 3);
+  StyleSelectorComplex onStack(&rule);
+  auto *made = new (arena) StyleSelectorComplex(&rule);
   const auto isBehind = [](const StyleSelectorSimple &compound, const StyleSelectorComplex *complex) {
     return reinterpret_cast<const std::byte *>(&compound) ==
            reinterpret_cast<const std::byte *>(complex) + sizeof(StyleSelectorComplex);
   };
   const auto first = StyleSelectorSimple::make(arena, made, 0, 1);
   const auto second = StyleSelectorSimple::make(arena, made, 2, 3);
-  auto *other = new (arena) StyleSelectorComplex(&rule, 0, 3);
+  auto *other = new (arena) StyleSelectorComplex(&rule);
   arena.allocate(16, 8); // room another object took
   const auto afterOther = StyleSelectorSimple::make(arena, other, 0, 3);
   const auto ofStack = StyleSelectorSimple::make(arena, &onStack, 1, 2);
@@ -532,7 +570,7 @@ TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
   EXPECT_FALSE(alone->isMarked());
 
   StyleDeclarationBlock block;
-  StyleSelectorComplex complex(&block, 0, 1);
+  StyleSelectorComplex complex(&block);
   const auto inRule = StyleSelectorSimple::make(arena, &complex, 0, 1);
   inRule->markAfter();
   EXPECT_TRUE(inRule->usesAfter());

@@ -200,6 +200,53 @@ TEST(StyleArenaArrayPair, KeepsBothListsInOrderAndDestroysEachItemOnce) {
   }
 }
 
+// A pair given a header keeps it in its array with both lists, whatever their sizes (one pointer without a second
+// list included, and no items at all); a pair given none answers an empty header when it has an array, else none.
+TEST(StyleArenaArrayPair, KeepsTheHeaderItIsGivenInItsArray) {
+  struct Range {
+    uint32_t start, length;
+  };
+  struct Header {
+    uint32_t begin, end;
+  };
+  static constexpr size_t sizes[][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {3, 2}};
+  for (const auto &size : sizes) {
+    for (const bool withHeader : {true, false}) {
+      SCOPED_TRACE(testing::Message() << size[0] << " and " << size[1] << (withHeader ? " with a header" : ""));
+      StyleArena arena;
+      Counted::destroyed = 0;
+      {
+        std::vector<std::unique_ptr<Counted>> owned;
+        for (size_t i = 0; i < size[0]; ++i) owned.push_back(std::unique_ptr<Counted>(new (arena) Counted(int(i))));
+        std::vector<Range> ranges;
+        for (size_t i = 0; i < size[1]; ++i) ranges.push_back({static_cast<uint32_t>(i) + 5, 1});
+        StyleArenaArrayPair<std::unique_ptr<Counted>, Range, Header> pair;
+        if (withHeader)
+          pair.assign(arena, owned, ranges, Header{7, 19});
+        else
+          pair.assign(arena, owned, ranges);
+        std::memset(arena.allocate(64, 8), 0xA5, 64); // later room of the arena overwrites nothing of it
+        ASSERT_EQ(pair.first().size(), size[0]);
+        ASSERT_EQ(pair.second().size(), size[1]);
+        for (size_t i = 0; i < size[0]; ++i) EXPECT_EQ(pair.first()[i]->value, static_cast<int>(i));
+        for (size_t i = 0; i < size[1]; ++i) EXPECT_EQ(pair.second()[i].start, i + 5);
+        if (withHeader) {
+          ASSERT_NE(pair.header(), nullptr);
+          EXPECT_EQ(pair.header()->begin, 7u);
+          EXPECT_EQ(pair.header()->end, 19u);
+        } else if (size[0] + size[1] == 0 || (size[0] == 1 && size[1] == 0)) {
+          EXPECT_EQ(pair.header(), nullptr);
+        } else {
+          ASSERT_NE(pair.header(), nullptr);
+          EXPECT_EQ(pair.header()->begin, 0u);
+          EXPECT_EQ(pair.header()->end, 0u);
+        }
+      }
+      EXPECT_EQ(Counted::destroyed, static_cast<int>(size[0]));
+    }
+  }
+}
+
 TEST(StyleArenaList, GrowsInTheArenaKeepingItsItemsInOrder) {
   // Two lists growing in turn in one arena (as the declarations of two rules whose records are made between them):
   // each keeps its own items in the order added, whatever the other and the arena's other requests take.
