@@ -44,9 +44,7 @@ constexpr const char16_t *mozillaAddress = u"https://developer.mozilla.org/en-US
 constexpr const char16_t *webkitAddress =
     u"https://developer.mozilla.org/en-US/docs/Web/CSS/WebKit_Extensions#pseudo-classes";
 
-StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
-  return pack.compound.complex ? pack.compound.complex->list : nullptr;
-}
+StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) { return getSelectorNestingContext(pack.compound); }
 
 // A note: its counter and limit, its row (id, kind, category and text), the support hint (given with extra hints;
 // null: none) and the request flags.

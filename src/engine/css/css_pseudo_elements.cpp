@@ -44,9 +44,7 @@ constexpr const char16_t *selectionAddress =
 constexpr u16string_view viewTransitionPrefixes[] = {u"view-transition-new(", u"view-transition-old(",
                                                      u"view-transition-group(", u"view-transition-image-pair("};
 
-StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
-  return pack.compound.complex ? pack.compound.complex->list : nullptr;
-}
+StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) { return getSelectorNestingContext(pack.compound); }
 
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }
 

@@ -34,7 +34,7 @@ constexpr const char16_t *whereAddress = u"https://developer.mozilla.org/en-US/d
 constexpr const char16_t *indexAddress = u"https://developer.mozilla.org/en-US/docs/Web/CSS/Reference";
 
 const StyleDeclarationBlock *listOf(const StyleChecker::PseudoPack &pack) {
-  return pack.compound.complex ? pack.compound.complex->list : nullptr;
+  return getSelectorNestingContext(pack.compound);
 }
 
 bool legacy(const StyleChecker &c) { return markup::isLegacyEnabled(c.engine); }

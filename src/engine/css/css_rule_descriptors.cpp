@@ -203,7 +203,7 @@ void StyleChecker::checkFontFaceWithoutAt(StyleSelectorComplex &complex) {
   if (!complex.list || complex.list->kind == 20) return;
   const std::u16string_view text = fontFaceSelectorText(complex);
   if (text.empty()) return;
-  const uint32_t first = complex.textBegin + static_cast<uint32_t>(complex.text().view().find(text.front()));
+  const uint32_t first = complex.textBegin() + static_cast<uint32_t>(complex.text().view().find(text.front()));
   addCssEntry(*this, 3, CssMessage::fontFaceWithoutAt, cssMessageText(CssMessage::fontFaceWithoutAt),
               complex.text().locate(first, static_cast<int64_t>(text.size())));
 }

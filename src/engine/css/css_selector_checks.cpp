@@ -204,7 +204,7 @@ void StyleChecker::checkComplexSelector(StyleDeclarationBlock &list, StyleSelect
 
 void StyleChecker::checkSimpleSelector(StyleSelectorSimple &compound) {
   try {
-    const StyleDeclarationBlock *list = compound.complex ? compound.complex->list : nullptr;
+    const StyleDeclarationBlock *list = getSelectorNestingContext(compound);
     const uint8_t kind = list ? list->kind : 0;
     if (kind == 20 || kind == 21 || kind == 51) return;
     if (kind == 24) {
@@ -468,7 +468,7 @@ void StyleChecker::checkIdSelectors(StyleSelectorSimple &compound) {
 }
 
 void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
-  StyleSelectorComplex *complex = compound.complex;
+  StyleSelectorComplex *complex = compound.complex();
   if (!complex) return;
   StyleSelectorSimple &first = complex->compounds().empty() ? compound : *complex->compounds().front();
   if (first.flags & StyleSelectorSimple::KeyframeChecked) return;
@@ -476,7 +476,7 @@ void StyleChecker::checkKeyframeSelector(StyleSelectorSimple &compound) {
   const u16string_view text = trimmed(complex->text().view());
   if (text.empty()) return;
   const bool quoted = text.front() == u'"' || text.front() == u'\'';
-  const Location where = complex->text().locate(complex->textBegin, complex->textEnd - complex->textBegin);
+  const Location where = complex->text().locate(complex->textBegin(), complex->textEnd() - complex->textBegin());
   if (!quoted && (ascii_names::equalsNoCase(text, u"to") || ascii_names::equalsNoCase(text, u"from"))) return;
   double value = 0;
   if (!quoted && readPercentage(text, value)) {

@@ -80,3 +80,12 @@ void *StyleArena::allocate(size_t size, size_t align) {
   next_ = room + size;
   return room;
 }
+
+void *StyleArena::allocateBehind(const void *object, size_t objectSize, size_t size) {
+  if (!object || next_ != static_cast<const std::byte *>(object) + objectSize ||
+      static_cast<size_t>(end_ - next_) < size)
+    return nullptr;
+  std::byte *room = next_;
+  next_ += size;
+  return room;
+}

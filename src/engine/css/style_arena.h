@@ -22,6 +22,9 @@ public:
 
   // Room for size bytes aligned to align (a power of two, at most the alignment of max_align_t).
   void *allocate(size_t size, size_t align);
+  // Room for size bytes right behind the object of objectSize bytes at object, when that is the last room allocate
+  // handed out and its chunk has size bytes more; else null (the caller then asks allocate).
+  void *allocateBehind(const void *object, size_t objectSize, size_t size);
 
   // Marks the room of a destroyed object as no longer in use (with the address sanitizer, a later use of it is
   // reported; otherwise nothing).

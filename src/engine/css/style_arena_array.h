@@ -147,24 +147,31 @@ private:
 };
 
 // StyleArenaArrayPair: two lists of the sheet model made whole together when their owner is parsed (the compounds
-// and the combinators of a complex selector): the counts of both and then the items of both, those of the first list
-// and then those of the second, lie in one exact array cut from the run's arena, so the owner keeps one word for
-// both. A first list of one owning pointer (std::unique_ptr) to an object aligned to two or more with an empty second
-// list (most complex selectors have one compound and no combinator) keeps the pointer in that word instead, taking
-// nothing from the arena: the word holds the array's address with its lowest bit set, the one pointer (that bit
+// and the combinators of a complex selector): the counts of both, a header of H when the owner keeps one (a complex
+// selector's text range), and then the items of both, those of the first list and then those of the second, lie in
+// one exact array cut from the run's arena, so the owner keeps one word for all. A first list of one owning pointer
+// (std::unique_ptr) to an object aligned to two or more with an empty second list (most complex selectors have one
+// compound and no combinator) keeps the pointer in that word instead, taking nothing from the arena, unless the
+// header must be kept: the word holds the array's address with its lowest bit set, the one pointer (that bit
 // clear), or nothing. The lists are read as spans; the pair never moves (it cannot be copied or moved).
 template <typename T> struct StyleArenaOwnsAligned : std::false_type {};
 template <typename X>
 struct StyleArenaOwnsAligned<std::unique_ptr<X>>
     : std::bool_constant<(alignof(X) >= 2 && sizeof(std::unique_ptr<X>) == sizeof(uintptr_t))> {};
 
-template <typename T, typename U> class StyleArenaArrayPair {
-  // The counts are followed by the first list's items, whose multiple of T's size is aligned for U.
+// The header of a pair that keeps none.
+struct StyleArenaNoHeader {};
+
+template <typename T, typename U, typename H = StyleArenaNoHeader> class StyleArenaArrayPair {
+  // The counts (and the header) are followed by the first list's items, whose multiple of T's size is aligned for U.
   struct Counts {
     uint32_t first;
     uint32_t second;
   };
-  static_assert(alignof(U) <= alignof(T) && alignof(T) <= sizeof(Counts) && sizeof(Counts) % alignof(T) == 0);
+  static constexpr size_t headerSize = std::is_empty_v<H> ? 0 : sizeof(H);
+  static constexpr size_t itemsAt = sizeof(Counts) + headerSize;
+  static_assert(alignof(U) <= alignof(T) && alignof(T) <= sizeof(Counts) && itemsAt % alignof(T) == 0);
+  static_assert(alignof(H) <= alignof(Counts) && std::is_trivially_copyable_v<H>);
   static constexpr bool keepsOneInPlace = StyleArenaOwnsAligned<T>::value;
   static constexpr uintptr_t arrayBit = 1;
 
@@ -179,33 +186,45 @@ public:
 
   // Moves the items of first and second into room of arena, or one owning pointer of first (not null) into the pair
   // itself when second is empty (the pair must be empty before; the spans keep moved-from items).
-  void assign(StyleArena &arena, std::span<T> first, std::span<U> second) {
-    if (first.empty() && second.empty()) return;
-    if constexpr (keepsOneInPlace) {
-      if (first.size() == 1 && second.empty() && first[0]) {
-        std::construct_at(reinterpret_cast<T *>(room_), std::move(first[0]));
-        return;
-      }
-    }
-    constexpr size_t align = alignof(T) > alignof(Counts) ? alignof(T) : alignof(Counts);
-    auto *room = static_cast<std::byte *>(
-        arena.allocate(sizeof(Counts) + sizeof(T) * first.size() + sizeof(U) * second.size(), align));
-    std::construct_at(reinterpret_cast<Counts *>(room),
-                      Counts{static_cast<uint32_t>(first.size()), static_cast<uint32_t>(second.size())});
-    const uintptr_t word = reinterpret_cast<uintptr_t>(room) | arrayBit;
-    std::memcpy(room_, &word, sizeof word);
-    std::uninitialized_move(first.begin(), first.end(), firstBegin());
-    std::uninitialized_move(second.begin(), second.end(), secondBegin());
+  void assign(StyleArena &arena, std::span<T> first, std::span<U> second) { place(arena, first, second, nullptr); }
+  // The same, with header kept in the array (made for it also when both lists are empty, and never in the pair).
+  void assign(StyleArena &arena, std::span<T> first, std::span<U> second, const H &header) {
+    place(arena, first, second, &header);
   }
 
   std::span<T> first() { return {firstBegin(), firstSize()}; }
   std::span<const T> first() const { return {const_cast<StyleArenaArrayPair *>(this)->firstBegin(), firstSize()}; }
   std::span<U> second() { return {secondBegin(), secondSize()}; }
-  std::span<const U> second() const {
-    return {const_cast<StyleArenaArrayPair *>(this)->secondBegin(), secondSize()};
+  std::span<const U> second() const { return {const_cast<StyleArenaArrayPair *>(this)->secondBegin(), secondSize()}; }
+  // The header the array keeps (H{} when assign was given none), or null when nothing lies in the arena.
+  const H *header() const {
+    if constexpr (headerSize == 0)
+      return nullptr;
+    else
+      return inArray() ? std::launder(reinterpret_cast<const H *>(array() + sizeof(Counts))) : nullptr;
   }
 
 private:
+  void place(StyleArena &arena, std::span<T> first, std::span<U> second, const H *header) {
+    if (!header && first.empty() && second.empty()) return;
+    if constexpr (keepsOneInPlace) {
+      if (!header && first.size() == 1 && second.empty() && first[0]) {
+        std::construct_at(reinterpret_cast<T *>(room_), std::move(first[0]));
+        return;
+      }
+    }
+    constexpr size_t align = alignof(T) > alignof(Counts) ? alignof(T) : alignof(Counts);
+    auto *room =
+        static_cast<std::byte *>(arena.allocate(itemsAt + sizeof(T) * first.size() + sizeof(U) * second.size(), align));
+    std::construct_at(reinterpret_cast<Counts *>(room),
+                      Counts{static_cast<uint32_t>(first.size()), static_cast<uint32_t>(second.size())});
+    if constexpr (headerSize != 0)
+      std::construct_at(reinterpret_cast<H *>(room + sizeof(Counts)), header ? *header : H{});
+    const uintptr_t word = reinterpret_cast<uintptr_t>(room) | arrayBit;
+    std::memcpy(room_, &word, sizeof word);
+    std::uninitialized_move(first.begin(), first.end(), firstBegin());
+    std::uninitialized_move(second.begin(), second.end(), secondBegin());
+  }
   uintptr_t word() const {
     uintptr_t word;
     std::memcpy(&word, room_, sizeof word);
@@ -217,10 +236,10 @@ private:
   size_t firstSize() const { return inArray() ? counts().first : word() != 0 ? 1 : 0; }
   size_t secondSize() const { return inArray() ? counts().second : 0; }
   T *firstBegin() {
-    return inArray() ? reinterpret_cast<T *>(array() + sizeof(Counts)) : std::launder(reinterpret_cast<T *>(room_));
+    return inArray() ? reinterpret_cast<T *>(array() + itemsAt) : std::launder(reinterpret_cast<T *>(room_));
   }
   U *secondBegin() {
-    return inArray() ? reinterpret_cast<U *>(array() + sizeof(Counts) + sizeof(T) * counts().first) : nullptr;
+    return inArray() ? reinterpret_cast<U *>(array() + itemsAt + sizeof(T) * counts().first) : nullptr;
   }
   // The array's address with arrayBit set, or (one owning pointer of the first list and none of the second) the
   // pointer itself, or 0.

@@ -140,8 +140,8 @@ bool StyleSheetParser::SelectorParser::parseComplex(uint32_t first, uint32_t las
   StyleSelectorComplex *complex = nullptr;
   if (last > first) {
     StyleText own = text.sub(first, last);
-    p.selectorComplexes.push_back(std::unique_ptr<StyleSelectorComplex>(
-        new (p.checker.modelArena) StyleSelectorComplex(&list, own.begin, own.end)));
+    p.selectorComplexes.push_back(
+        std::unique_ptr<StyleSelectorComplex>(new (p.checker.modelArena) StyleSelectorComplex(&list)));
     complex = p.selectorComplexes.back().get();
     std::vector<std::unique_ptr<StyleSelectorSimple>> &compounds = p.selectorCompounds;
     std::vector<StyleSelectorComplex::CombinatorRange> &combinators = p.selectorCombinators;
@@ -175,7 +175,7 @@ bool StyleSheetParser::SelectorParser::parseComplex(uint32_t first, uint32_t las
       count += present ? 1 : 0;
     }
     complex->setParts(p.checker.modelArena, {compounds.data() + compoundsBase, compounds.size() - compoundsBase},
-                      {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase});
+                      {combinators.data() + combinatorsBase, combinators.size() - combinatorsBase}, own.begin, own.end);
     compounds.resize(compoundsBase);
     combinators.resize(combinatorsBase);
     own.position = p.skipSpaceAndComments(own, own.position);
@@ -250,7 +250,7 @@ bool StyleSheetParser::SelectorParser::parseSimple(StyleSelectorComplex &complex
   }
   text.position = i;
   if (i == first) return false;
-  std::unique_ptr<StyleSelectorSimple> simple(new (p.checker.modelArena) StyleSelectorSimple(&complex, first, i));
+  std::unique_ptr<StyleSelectorSimple> simple = StyleSelectorSimple::make(p.checker.modelArena, &complex, first, i);
   StyleSelectorSimple *made = simple.get();
   p.selectorCompounds.push_back(std::move(simple));
   parseParts(*made);

@@ -145,13 +145,24 @@ StyleDeclaration *StyleDeclarationBlock::findProperty(std::u16string_view name) 
   return nullptr;
 }
 
+std::unique_ptr<StyleSelectorSimple> StyleSelectorSimple::make(StyleArena &arena, StyleSelectorComplex *owner,
+                                                               uint32_t first, uint32_t last) {
+  if (void *room = arena.allocateBehind(owner, sizeof(StyleSelectorComplex), sizeof(StyleSelectorSimple)))
+    return std::unique_ptr<StyleSelectorSimple>(::new (room) StyleSelectorSimple(true, first, last));
+  auto *room = static_cast<std::byte *>(
+      arena.allocate(sizeof(StyleSelectorComplex *) + sizeof(StyleSelectorSimple), StyleArenaObject::alignment));
+  std::memcpy(room, &owner, sizeof owner);
+  return std::unique_ptr<StyleSelectorSimple>(::new (room + sizeof owner) StyleSelectorSimple(false, first, last));
+}
+
 StyleText StyleSelectorSimple::text() const {
+  const StyleSelectorComplex *complex = this->complex();
   const StyleSource *source = complex ? complex->source() : nullptr;
   return source ? StyleText(*source, textBegin, textEnd()) : StyleText();
 }
 
 bool StyleSelectorSimple::setTypeSelector(uint32_t first, uint32_t last, StyleSelectorPart &type) {
-  const StyleSource &source = *complex->source();
+  const StyleSource &source = *complex()->source();
   uint32_t bar = first;
   while (bar < last && source.at(bar) != u'|') ++bar;
   uint32_t nameStart = first;
@@ -181,7 +192,10 @@ Location StyleSelectorSimple::typeSelectorLocation() const {
   return type ? partLocation(*type) : Location();
 }
 
-const StyleSource *StyleSelectorSimple::partSource() const { return complex ? complex->source() : nullptr; }
+const StyleSource *StyleSelectorSimple::partSource() const {
+  const StyleSelectorComplex *complex = this->complex();
+  return complex ? complex->source() : nullptr;
+}
 
 const StyleToken *StyleSelectorSimple::decodedToken(const StyleSelectorPart &part) const {
   const uint32_t index = part.flags >> StyleSelectorPart::DecodedShift;
@@ -247,6 +261,7 @@ StyleToken StyleAttributeSelector::namespacePrefix() const {
 
 void StyleSelectorSimple::markInvalid() {
   flags |= Invalid;
+  const StyleSelectorComplex *complex = this->complex();
   if (!complex) return;
   bool behind = false;
   for (const auto &compound : complex->compounds()) {
@@ -413,7 +428,8 @@ void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, Styl
 }
 
 StyleDeclarationBlock *getSelectorNestingContext(const StyleSelectorSimple &compound) {
-  return compound.complex ? compound.complex->list : nullptr;
+  const StyleSelectorComplex *complex = compound.complex();
+  return complex ? complex->list : nullptr;
 }
 
 // --- compaction ----------------------------------------------------------------------------------------------------
@@ -468,10 +484,13 @@ void StyleSelectorComplex::shrinkToFit() {
   for (const auto &compound : compounds()) compound->shrinkToFit();
 }
 
-const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorSource() : nullptr; }
-
-StyleText StyleSelectorComplex::text() const {
-  return source() ? StyleText(*source(), textBegin, textEnd) : StyleText();
+void StyleSelectorComplex::setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
+                                    std::span<CombinatorRange> combinators, uint32_t first, uint32_t last) {
+  const StyleSelectorSimple *lone = compounds.size() == 1 && combinators.empty() ? compounds[0].get() : nullptr;
+  if (lone && lone->textBegin == first && lone->textEnd() == last)
+    compoundsAndCombinators_.assign(arena, compounds, combinators);
+  else
+    compoundsAndCombinators_.assign(arena, compounds, combinators, TextRange{first, last});
 }
 
 StyleToken StyleSelectorComplex::combinator(size_t index) const {

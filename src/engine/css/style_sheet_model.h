@@ -174,10 +174,12 @@ public:
   // ran.
   static constexpr uint8_t KeyframeChecked = 0x20;
 
-  // The compound of the units first .. last - 1 of its complex selector's source.
-  StyleSelectorSimple(StyleSelectorComplex *owner, uint32_t first, uint32_t last) : complex(owner), textBegin(first) {
-    setTextEnd(last);
-  }
+  // Makes the compound of the units first .. last - 1 of its complex selector's source (owner may be null) in room
+  // of arena. The compound keeps no address of its complex selector: it lies right behind it when the complex
+  // selector is what the arena made last (its first compound, as the parser makes them), or else the address lies
+  // in the word before the compound (8 bytes more).
+  static std::unique_ptr<StyleSelectorSimple> make(StyleArena &arena, StyleSelectorComplex *owner, uint32_t first,
+                                                   uint32_t last);
   StyleSelectorSimple(const StyleSelectorSimple &) = delete;
   StyleSelectorSimple &operator=(const StyleSelectorSimple &) = delete;
 
@@ -275,7 +277,8 @@ public:
                  : std::span<const StyleAttributeSelector>();
   }
   void addAttribute(StyleAttributeSelector &&attribute);
-  StyleSelectorComplex *complex = nullptr;
+  // The complex selector the compound stands in, or null.
+  inline StyleSelectorComplex *complex() const;
   // The compound's own text, a range of its complex selector's source.
   StyleText text() const;
   uint32_t textBegin = 0;
@@ -283,16 +286,24 @@ public:
   // The pseudo-elements the pseudo checks counted in the compound (legacy pseudo-classes of one colon with them).
   uint32_t pseudoElementCount() const { return pseudoElements_ + (rare_ ? rare_->widePseudoElements : 0); }
   void countPseudoElement() {
-    if (pseudoElements_ < narrowPartLimit) ++pseudoElements_;
+    if (pseudoElements_ < narrowPseudoElementLimit)
+      ++pseudoElements_;
     else ++rare().widePseudoElements;
   }
 
 private:
+  // Made by make only (the room before the compound may hold its complex selector's address).
+  StyleSelectorSimple(bool behindComplex, uint32_t first, uint32_t last)
+      : textBegin(first), behindComplex_(behindComplex) {
+    setTextEnd(last);
+  }
+  static void *operator new(size_t size, StyleArena &arena) = delete;
   // The text's length is kept in 16 bits and the counts and the group ends in 8 bits in the room behind the parts
   // (a sheet has a compound or more per rule); a compound whose text has narrowTextLimit units or more keeps its
   // length, and one of narrowPartLimit parts or more its count and group ends, with the rare fields.
   static constexpr uint32_t narrowTextLimit = 0xffff;
   static constexpr uint32_t narrowPartLimit = 0xff;
+  static constexpr uint32_t narrowPseudoElementLimit = 0x7f;
   void setTextEnd(uint32_t last) {
     const uint32_t length = last - textBegin;
     textLength_ = static_cast<uint16_t>(length < narrowTextLimit ? length : narrowTextLimit);
@@ -303,7 +314,8 @@ private:
   uint16_t textLength_ = 0;          // narrowTextLimit: see rare_->wideTextLength
   uint8_t partCount_ = 0;            // narrowPartLimit: see rare_->widePartCount
   uint8_t groupEnds_[3] = {0, 0, 0}; // where the classes, the IDs and the pseudo-classes end in parts
-  uint8_t pseudoElements_ = 0;       // up to narrowPartLimit, the rest in rare_->widePseudoElements
+  uint8_t pseudoElements_ : 7 = 0;   // up to narrowPseudoElementLimit, the rest in rare_->widePseudoElements
+  bool behindComplex_ : 1 = false;   // the compound lies right behind its complex selector (see make)
 
 public:
   uint8_t flags = 0;
@@ -357,17 +369,16 @@ private:
 // One complex selector: compound selectors joined by combinators.
 class StyleSelectorComplex : public StyleArenaObject {
 public:
-  // The complex selector of the units first .. last - 1 of its rule's selector text.
-  StyleSelectorComplex(class StyleDeclarationBlock *owner, uint32_t first, uint32_t last)
-      : list(owner), textBegin(first), textEnd(last) {}
+  // A complex selector of a rule's selector text (its range given with its parts, setParts).
+  explicit StyleSelectorComplex(class StyleDeclarationBlock *owner) : list(owner) {}
   StyleSelectorComplex(const StyleSelectorComplex &) = delete;
   StyleSelectorComplex &operator=(const StyleSelectorComplex &) = delete;
 
   class StyleDeclarationBlock *list = nullptr;
   // The selector's text (up to the comma), a range of its rule's selector text, and that text's source (null
   // without a rule).
-  StyleText text() const;
-  const StyleSource *source() const;
+  inline StyleText text() const;
+  inline const StyleSource *source() const;
   // The combinator in front of each compound after the first (">", "+", "~", "||" or the white space run), as a
   // range of the text's source: 8 bytes each.
   struct CombinatorRange {
@@ -375,24 +386,31 @@ public:
     uint32_t length = 0;
   };
   // The compounds and the combinators, made whole together once the complex selector is parsed (one array of the
-  // arena for both, with their counts; a lone compound without a combinator kept in the complex selector itself).
+  // arena for both, with their counts and the selector's text range; a lone compound without a combinator whose
+  // text is the selector's kept in the complex selector itself, the range then being the compound's).
   std::span<std::unique_ptr<StyleSelectorSimple>> compounds() { return compoundsAndCombinators_.first(); }
   std::span<const std::unique_ptr<StyleSelectorSimple>> compounds() const { return compoundsAndCombinators_.first(); }
   std::span<const CombinatorRange> combinators() const { return compoundsAndCombinators_.second(); }
-  void setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
-                std::span<CombinatorRange> combinators) {
-    compoundsAndCombinators_.assign(arena, compounds, combinators);
-  }
+  // The parts once the complex selector of the units first .. last - 1 of its rule's selector text is parsed (kept
+  // out of line: inlined into the selector list's reader, it left that reader's scan short of registers).
+  [[gnu::noinline]] void setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
+                                  std::span<CombinatorRange> combinators, uint32_t first, uint32_t last);
   // The combinator at index of combinators as a token of the text's source.
   StyleToken combinator(size_t index) const;
-  uint32_t textBegin = 0;
-  uint32_t textEnd = 0;
+  // The range of the selector's text (0 .. 0 before setParts).
+  uint32_t textBegin() const { return textRange().begin; }
+  uint32_t textEnd() const { return textRange().end; }
 
   // Shrinks every compound selector to its content.
   void shrinkToFit();
 
 private:
-  StyleArenaArrayPair<std::unique_ptr<StyleSelectorSimple>, CombinatorRange> compoundsAndCombinators_;
+  struct TextRange {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+  inline TextRange textRange() const;
+  StyleArenaArrayPair<std::unique_ptr<StyleSelectorSimple>, CombinatorRange, TextRange> compoundsAndCombinators_;
 };
 
 // The rule object (a selector list with its declarations), made in the checker's list of them
@@ -579,12 +597,16 @@ private:
 // The model's objects lie packed in the run's arena (see style_arena.h).
 static_assert(alignof(StyleSelectorSimple) <= StyleArenaObject::alignment);
 static_assert(alignof(StyleSelectorComplex) <= StyleArenaObject::alignment);
-// A sheet makes a compound or more per rule: two pointers, its text's start and length, its one part or its parts'
-// address and the counts in 8 bits.
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 40);
-// And a complex selector or more per rule: its rule, its text's range and one word for its compounds and combinators
-// (their array's address, the counts lying in the array, or its one compound).
-static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 24);
+// A sheet makes a compound or more per rule: its text's start and length, its one part or its parts' address, the
+// counts in 8 bits and the rare fields' address (its complex selector is the object right in front of it, or its
+// address lies in the word before it).
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorSimple) == 32);
+// A compound made right behind its complex selector lies aligned for itself.
+static_assert(sizeof(StyleSelectorComplex) % alignof(StyleSelectorSimple) == 0);
+// And a complex selector or more per rule: its rule and one word for its compounds, its combinators and its text's
+// range (their array's address, the counts and the range lying in the array, or its one compound, whose range is
+// the selector's).
+static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 16);
 // A sheet makes one record per declaration: its rule, its name's start, the flags, one word of numbers and one of
 // the name's length and the value's range in 8, 8 and 16 bits (and no pointer to it in the run's list of them:
 // StyleRecordList).
@@ -593,6 +615,29 @@ static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 24);
 // selectors, the two words of flags (the second of 9 bits, with the bits), the colours and their name's range in 16
 // and 8 bits, the kind, the rare fields' address.
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 64);
+
+StyleSelectorComplex::TextRange StyleSelectorComplex::textRange() const {
+  if (const TextRange *range = compoundsAndCombinators_.header()) return *range;
+  const auto lone = compounds();
+  return lone.empty() ? TextRange() : TextRange{lone.front()->textBegin, lone.front()->textEnd()};
+}
+
+const StyleSource *StyleSelectorComplex::source() const { return list ? list->selectorSource() : nullptr; }
+
+StyleText StyleSelectorComplex::text() const {
+  const StyleSource *from = source();
+  if (!from) return StyleText();
+  const TextRange range = textRange();
+  return StyleText(*from, range.begin, range.end);
+}
+
+StyleSelectorComplex *StyleSelectorSimple::complex() const {
+  auto *at = const_cast<std::byte *>(reinterpret_cast<const std::byte *>(this));
+  if (behindComplex_) return std::launder(reinterpret_cast<StyleSelectorComplex *>(at - sizeof(StyleSelectorComplex)));
+  StyleSelectorComplex *owner;
+  std::memcpy(&owner, at - sizeof owner, sizeof owner);
+  return owner;
+}
 
 const StyleSource *StyleDeclaration::source() const {
   return apart_ ? named_->source : block_ ? block_->selectorSource() : nullptr;

@@ -382,6 +382,115 @@ TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
   EXPECT_EQ(list.countInvalidSelectors(), 1u);
 }
 
+// Every compound the parser makes answers its own complex selector, whether it lies right behind it (a first
+// compound) or keeps its address in the word before it (a compound after another, or after the room a part list or
+// a pseudo-class's argument took).
+TEST_F(SheetModel, EveryCompoundAnswersItsComplexSelector) {
+  static constexpr const char16_t *sheets[] = {
+      u".c1 { color: red }",
+      u"a > b c, d ~ e + f { color: red }",
+      u"a.x.y#z:hover b { color: red }",
+      u"a:not(.p, .q) b:is(c d) e { color: red }",
+      u"a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p { color: red }",
+      u"ns|a[href] > *|b::before { color: red }",
+  };
+  for (const char16_t *css : sheets) {
+    const size_t before = checker().rules.size();
+    rule(css);
+    size_t compounds = 0;
+    size_t behind = 0;
+    for (size_t r = before; r < checker().rules.size(); ++r)
+      for (const auto &complex : checker().rules[r].complexSelectors)
+        for (const auto &compound : complex->compounds()) {
+          ++compounds;
+          EXPECT_EQ(compound->complex(), complex.get()) << std::u16string(css).size() << " " << compounds;
+          if (reinterpret_cast<const std::byte *>(compound.get()) ==
+              reinterpret_cast<const std::byte *>(complex.get()) + sizeof(StyleSelectorComplex))
+            ++behind;
+        }
+    EXPECT_GT(compounds, 0u);
+    EXPECT_GT(behind, 0u) << "a first compound is made right behind its complex selector";
+  }
+}
+
+// A complex selector's text in its two forms: that of its lone compound without a combinator when their texts are
+// the same (nothing in the arena for either), else kept with its compounds and combinators in their array.
+TEST_F(SheetModel, AComplexSelectorKeepsItsTextInEitherForm) {
+  const struct {
+    const char16_t *selectors;
+    const char *texts; // each complex selector's text, then "@" when its lone compound holds it
+  } cases[] = {
+      {u".c1", "[.c1]@"},
+      {u"a.b#c:hover::before", "[a.b#c:hover::before]@"},
+      {u"a b", "[a b]"},
+      {u"a > b, c", "[a > b][c]@"},
+      {u"  .x  ,  .y  ", "[.x]@[.y]@"},
+      {u"a/* note */, b", "[a/* note */][b]@"},
+      {u"> a", "[> a]"},
+      {u"a:not(.p, .q)", "[a:not(.p, .q)]@"},
+      {u"[href], *|*", "[[href]]@[*|*]@"},
+  };
+  for (const auto &c : cases) {
+    std::u16string css = c.selectors;
+    css += u" { color: red }";
+    StyleDeclarationBlock &list = rule(css);
+    std::string texts;
+    for (const auto &complex : list.complexSelectors) {
+      texts += "[" + csstest::utf8(complex->text().view()) + "]";
+      const auto *room = reinterpret_cast<const std::byte *>(complex.get());
+      const auto *items = reinterpret_cast<const std::byte *>(complex->compounds().data());
+      if (items >= room && items < room + sizeof(StyleSelectorComplex)) texts += "@";
+      EXPECT_EQ(complex->text().view().size(), complex->textEnd() - complex->textBegin());
+    }
+    EXPECT_EQ(texts, c.texts) << csstest::utf8(c.selectors);
+  }
+  StyleDeclarationBlock block;
+  const StyleSelectorComplex unparsed(&block);
+  EXPECT_EQ(unparsed.textBegin(), 0u);
+  EXPECT_EQ(unparsed.textEnd(), 0u);
+  EXPECT_TRUE(unparsed.compounds().empty());
+}
+
+// The two forms of a compound made alone: right behind its complex selector when that is what the arena made last,
+// else with the complex selector's address before it (also a null one).
+TEST(SheetModelCompounds, ACompoundFindsItsComplexSelectorInEitherForm) {
+  StyleArena arena;
+  StyleDeclarationBlock rule;
+  StyleSelectorComplex onStack(&rule);
+  auto *made = new (arena) StyleSelectorComplex(&rule);
+  const auto isBehind = [](const StyleSelectorSimple &compound, const StyleSelectorComplex *complex) {
+    return reinterpret_cast<const std::byte *>(&compound) ==
+           reinterpret_cast<const std::byte *>(complex) + sizeof(StyleSelectorComplex);
+  };
+  const auto first = StyleSelectorSimple::make(arena, made, 0, 1);
+  const auto second = StyleSelectorSimple::make(arena, made, 2, 3);
+  auto *other = new (arena) StyleSelectorComplex(&rule);
+  arena.allocate(16, 8); // room another object took
+  const auto afterOther = StyleSelectorSimple::make(arena, other, 0, 3);
+  const auto ofStack = StyleSelectorSimple::make(arena, &onStack, 1, 2);
+  const auto alone = StyleSelectorSimple::make(arena, nullptr, 0, 2);
+  const struct {
+    const StyleSelectorSimple *compound;
+    const StyleSelectorComplex *complex;
+    bool behind;
+    uint32_t begin, end;
+  } cases[] = {{first.get(), made, true, 0, 1},
+               {second.get(), made, false, 2, 3},
+               {afterOther.get(), other, false, 0, 3},
+               {ofStack.get(), &onStack, false, 1, 2},
+               {alone.get(), nullptr, false, 0, 2}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.begin << ".." << c.end);
+    EXPECT_EQ(c.compound->complex(), c.complex);
+    EXPECT_EQ(isBehind(*c.compound, c.complex), c.behind && c.complex);
+    EXPECT_EQ(c.compound->textBegin, c.begin);
+    EXPECT_EQ(c.compound->textEnd(), c.end);
+    EXPECT_EQ(getSelectorNestingContext(*c.compound), c.complex ? &rule : nullptr);
+  }
+  delete made;
+  delete other;
+}
+
 TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
   // Each attribute rule keeps its element's name after the name it was given is gone; rules of one element share
   // one kept name.
@@ -452,22 +561,23 @@ TEST_F(SheetModelMarks, PseudoChecksRecordTheirPartsInTheRule) {
 }
 
 TEST_F(SheetModelMarks, ACompoundWithoutARuleRecordsNothing) {
-  StyleSelectorSimple alone(nullptr, 0, 1);
-  alone.markBefore();
-  alone.markAfter();
-  EXPECT_FALSE(alone.usesBefore());
-  EXPECT_FALSE(alone.usesAfter());
-  EXPECT_FALSE(alone.isMarked());
+  StyleArena arena;
+  const auto alone = StyleSelectorSimple::make(arena, nullptr, 0, 1);
+  alone->markBefore();
+  alone->markAfter();
+  EXPECT_FALSE(alone->usesBefore());
+  EXPECT_FALSE(alone->usesAfter());
+  EXPECT_FALSE(alone->isMarked());
 
   StyleDeclarationBlock block;
-  StyleSelectorComplex complex(&block, 0, 1);
-  StyleSelectorSimple inRule(&complex, 0, 1);
-  inRule.markAfter();
-  EXPECT_TRUE(inRule.usesAfter());
+  StyleSelectorComplex complex(&block);
+  const auto inRule = StyleSelectorSimple::make(arena, &complex, 0, 1);
+  inRule->markAfter();
+  EXPECT_TRUE(inRule->usesAfter());
   block.setRequestFlags(4); // the argument of ::slotted()
-  EXPECT_TRUE(inRule.inTypeQuietList());
+  EXPECT_TRUE(inRule->inTypeQuietList());
   block.wordB |= StyleDeclarationBlock::AmpRuntime;
-  EXPECT_TRUE(inRule.isMarked());
+  EXPECT_TRUE(inRule->isMarked());
 }
 
 } // namespace
@@ -530,9 +640,10 @@ TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
   struct Case {
     uint32_t classes, ids, pseudoClasses, pseudoElements;
   };
-  static constexpr Case cases[] = {{0, 0, 0, 0},     {1, 0, 0, 0},   {2, 1, 0, 1},     {250, 1, 1, 1},
-                                   {251, 1, 1, 1},   {3, 300, 2, 1}, {0, 0, 0, 300},   {65531, 1, 1, 1},
-                                   {65532, 1, 1, 1}, {3, 70000, 2, 1}, {0, 0, 0, 70000}};
+  static constexpr Case cases[] = {{0, 0, 0, 0},     {1, 0, 0, 0},     {2, 1, 0, 1},     {250, 1, 1, 1},
+                                   {251, 1, 1, 1},   {3, 300, 2, 1},   {0, 0, 0, 300},   {65531, 1, 1, 1},
+                                   {65532, 1, 1, 1}, {3, 70000, 2, 1}, {0, 0, 0, 70000}, {0, 0, 0, 126},
+                                   {0, 0, 0, 127},   {0, 0, 0, 128}};
   for (const Case &c : cases) {
     const uint32_t counts[4] = {c.classes, c.ids, c.pseudoClasses, c.pseudoElements};
     std::vector<StyleSelectorPart> parts{{7, 0, 0}}; // the type selector first
@@ -543,7 +654,7 @@ TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
         kinds.push_back(kind);
       }
     StyleArena arena;
-    auto *compound = new (arena) StyleSelectorSimple(nullptr, 0, 0);
+    const auto compound = StyleSelectorSimple::make(arena, nullptr, 0, 0);
     compound->flags |= StyleSelectorSimple::TypeSelectorPart;
     compound->setParts(arena, parts, kinds);
     const std::span<const StyleSelectorPart> groups[4] = {compound->classes(), compound->ids(),
@@ -560,7 +671,6 @@ TEST(SheetModelParts, GroupsHoldTheirPartsAtAnyCount) {
     EXPECT_EQ(compound->parts().size(), parts.size());
     for (uint32_t i = 0; i < counts[3]; ++i) compound->countPseudoElement();
     EXPECT_EQ(compound->pseudoElementCount(), counts[3]);
-    delete compound;
   }
 }
 
@@ -570,9 +680,8 @@ TEST(SheetModelParts, CompoundTextEndsWhereItWasMadeToEnd) {
   static constexpr uint32_t ranges[][2] = {{0, 0}, {3, 9}, {10, 65534}, {0, 65535}, {1, 65536}, {7, 70007}};
   StyleArena arena;
   for (const auto &range : ranges) {
-    auto *compound = new (arena) StyleSelectorSimple(nullptr, range[0], range[1]);
+    const auto compound = StyleSelectorSimple::make(arena, nullptr, range[0], range[1]);
     EXPECT_EQ(compound->textBegin, range[0]);
     EXPECT_EQ(compound->textEnd(), range[1]) << range[0];
-    delete compound;
   }
 }

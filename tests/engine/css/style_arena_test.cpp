@@ -46,6 +46,33 @@ TEST(StyleArena, GivesAlignedRoomThatNoLaterRequestOverwrites) {
     for (size_t i = 0; i < piece.size; ++i) ASSERT_EQ(piece.room[i], piece.fill);
 }
 
+// Room right behind an object is given only while that object is the last room the arena handed out and its chunk
+// has the room; the room given then is no other request's.
+TEST(StyleArena, GivesRoomBehindTheLastObjectOnlyWhileItIsLast) {
+  StyleArena arena;
+  auto *object = static_cast<std::byte *>(arena.allocate(24, 8));
+  auto *behind = static_cast<std::byte *>(arena.allocateBehind(object, 24, 32));
+  EXPECT_EQ(behind, object + 24);
+  EXPECT_EQ(arena.allocateBehind(object, 24, 32), nullptr) << "the room behind it is taken";
+  EXPECT_EQ(arena.allocateBehind(behind, 32, 8), behind + 32) << "behind the room given last";
+  auto *later = static_cast<std::byte *>(arena.allocate(8, 8));
+  EXPECT_TRUE(later >= behind + 40 || later + 8 <= object);
+  EXPECT_EQ(arena.allocateBehind(nullptr, 0, 8), nullptr);
+  const std::byte outside[24] = {};
+  EXPECT_EQ(arena.allocateBehind(outside, sizeof outside, 8), nullptr);
+
+  // An object that ends its chunk: nothing behind it, and the next room comes from a new chunk.
+  StyleArena full;
+  auto *first = static_cast<std::byte *>(full.allocate(8, 8));
+  auto *last = static_cast<std::byte *>(full.allocate(4096 - 8 - 24, 8));
+  auto *ending = static_cast<std::byte *>(full.allocate(24, 8));
+  ASSERT_EQ(ending, first + 4096 - 24) << "the first chunk holds 4096 bytes";
+  EXPECT_EQ(full.allocateBehind(ending, 24, 1), nullptr);
+  EXPECT_NE(full.allocateBehind(last, 4096 - 8 - 24, 1), last + 4096 - 8 - 24) << "not the last room";
+  auto *next = static_cast<std::byte *>(full.allocate(8, 8));
+  EXPECT_TRUE(next >= first + 4096 || next + 8 <= first);
+}
+
 // An arena object that counts how many of its kind were destroyed.
 struct Counted : StyleArenaObject {
   static inline int destroyed = 0;
@@ -170,6 +197,53 @@ TEST(StyleArenaArrayPair, KeepsBothListsInOrderAndDestroysEachItemOnce) {
       EXPECT_EQ(Counted::destroyed, 0);
     }
     EXPECT_EQ(Counted::destroyed, static_cast<int>(c.first) - (c.firstNull ? 1 : 0));
+  }
+}
+
+// A pair given a header keeps it in its array with both lists, whatever their sizes (one pointer without a second
+// list included, and no items at all); a pair given none answers an empty header when it has an array, else none.
+TEST(StyleArenaArrayPair, KeepsTheHeaderItIsGivenInItsArray) {
+  struct Range {
+    uint32_t start, length;
+  };
+  struct Header {
+    uint32_t begin, end;
+  };
+  static constexpr size_t sizes[][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 2}, {3, 2}};
+  for (const auto &size : sizes) {
+    for (const bool withHeader : {true, false}) {
+      SCOPED_TRACE(testing::Message() << size[0] << " and " << size[1] << (withHeader ? " with a header" : ""));
+      StyleArena arena;
+      Counted::destroyed = 0;
+      {
+        std::vector<std::unique_ptr<Counted>> owned;
+        for (size_t i = 0; i < size[0]; ++i) owned.push_back(std::unique_ptr<Counted>(new (arena) Counted(int(i))));
+        std::vector<Range> ranges;
+        for (size_t i = 0; i < size[1]; ++i) ranges.push_back({static_cast<uint32_t>(i) + 5, 1});
+        StyleArenaArrayPair<std::unique_ptr<Counted>, Range, Header> pair;
+        if (withHeader)
+          pair.assign(arena, owned, ranges, Header{7, 19});
+        else
+          pair.assign(arena, owned, ranges);
+        std::memset(arena.allocate(64, 8), 0xA5, 64); // later room of the arena overwrites nothing of it
+        ASSERT_EQ(pair.first().size(), size[0]);
+        ASSERT_EQ(pair.second().size(), size[1]);
+        for (size_t i = 0; i < size[0]; ++i) EXPECT_EQ(pair.first()[i]->value, static_cast<int>(i));
+        for (size_t i = 0; i < size[1]; ++i) EXPECT_EQ(pair.second()[i].start, i + 5);
+        if (withHeader) {
+          ASSERT_NE(pair.header(), nullptr);
+          EXPECT_EQ(pair.header()->begin, 7u);
+          EXPECT_EQ(pair.header()->end, 19u);
+        } else if (size[0] + size[1] == 0 || (size[0] == 1 && size[1] == 0)) {
+          EXPECT_EQ(pair.header(), nullptr);
+        } else {
+          ASSERT_NE(pair.header(), nullptr);
+          EXPECT_EQ(pair.header()->begin, 0u);
+          EXPECT_EQ(pair.header()->end, 0u);
+        }
+      }
+      EXPECT_EQ(Counted::destroyed, static_cast<int>(size[0]));
+    }
   }
 }
 
