@@ -147,8 +147,8 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     if (speltAsEntry ? count.passesContentModel : passesContentModel(spelt)) start = contentModelParent();
     if (reserved >= 0) {
       if (contentModelParents_.size() < static_cast<uint64_t>(depth))
-        contentModelParents_.resize(static_cast<size_t>(depth), nullptr);
-      contentModelParents_[static_cast<size_t>(depth - 1)] = const_cast<KZNodeClass *>(start);
+        contentModelParents_.growTo(static_cast<uint64_t>(depth));
+      contentModelParents_[static_cast<uint64_t>(depth - 1)] = const_cast<KZNodeClass *>(start);
     }
     currentNode = element;
     if (reserved >= 0) {
@@ -520,7 +520,7 @@ const KZNodeClass *StructureStore::contentModelParent() const {
   const StructureNode *record = recordOf(currentNode);
   const int32_t depth = record ? depthIn(*record, currentNode) : 0;
   if (depth < 1 || static_cast<uint64_t>(depth) > contentModelParents_.size()) return currentNode;
-  return contentModelParents_[static_cast<size_t>(depth - 1)];
+  return contentModelParents_[static_cast<uint64_t>(depth - 1)];
 }
 
 KZNodeClass *StructureStore::findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const {

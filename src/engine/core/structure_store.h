@@ -475,8 +475,9 @@ private:
   // By depth less 1: for the open element of that depth, what contentModelParent answers when it is current. An
   // entry is written when an element of its depth is entered; the entries of the open elements are never written
   // over while they are open, since a later element of the same depth is entered only after they are left. The
-  // nodes are the store's own (its elements, or itself), named by their 32-bit links.
-  std::vector<NodeLink> contentModelParents_;
+  // nodes are the store's own (its elements, or itself), named by their 32-bit links, in blocks: a document of n
+  // levels holds 4 bytes a level, never a table of twice that nor two copies of it while it grows.
+  BlockArray<NodeLink, 10> contentModelParents_;
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;

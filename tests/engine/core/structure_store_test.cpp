@@ -817,6 +817,53 @@ TEST(StructureStore, DepthsBeyondTheRecordsBitsAreKnown) {
   EXPECT_EQ(run.store->depthOf(chain[kept - 1]), static_cast<int32_t>(kept));
 }
 
+// The element whose content model applies at the current element: the current one, or for a transparent one (and
+// the transparent ones around it) the one further out, at every depth (past the first blocks of the table kept by
+// depth), after levels were left and entered again, and for the tree made after a reset.
+TEST(StructureStore, TheContentModelParentIsTheNearestElementThatIsNotTransparentAtAnyDepth) {
+  StructureRun run;
+  auto nameOfParent = [&] {
+    const KZNodeClass *parent = run.store->contentModelParent();
+    return parent == run.store.get() ? std::u16string(u"(root)") : std::u16string(nameOf(parent));
+  };
+  auto closeCurrent = [&] { run.end(std::u16string(nameOf(run.store->currentNode))); };
+  struct Step {
+    const char16_t *open; // null: close the current element
+    const char16_t *expected;
+  };
+  const Step steps[] = {
+      {u"a", u"(root)"}, {u"div", u"div"},     {u"a", u"div"},  {u"ins", u"div"}, {u"span", u"span"},
+      {nullptr, u"div"}, {nullptr, u"div"},    {u"p", u"p"},    {nullptr, u"div"}, {nullptr, u"div"},
+      {u"x-card", u"div"}, {u"del", u"div"}, {nullptr, u"div"}, {nullptr, u"div"}, {nullptr, u"(root)"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Step &step : steps) {
+      if (step.open) run.start(step.open);
+      else closeCurrent();
+      EXPECT_EQ(nameOfParent(), step.expected) << round << " " << (step.open ? "open" : "close");
+    }
+    // Three thousand levels: transparent ones below a section, then a div at the bottom, then the way back up.
+    constexpr int depth = 3000;
+    run.start(u"section");
+    for (int i = 0; i < depth; ++i) {
+      run.start(i % 2 ? u"a" : u"ins");
+      ASSERT_EQ(nameOfParent(), u"section") << i;
+    }
+    run.start(u"div");
+    EXPECT_EQ(nameOfParent(), u"div");
+    run.end(u"div");
+    for (int i = 0; i < depth; ++i) {
+      ASSERT_EQ(nameOfParent(), u"section") << i;
+      closeCurrent();
+    }
+    EXPECT_EQ(nameOfParent(), u"section");
+    run.end(u"section");
+    run.end(u"a");
+    ErrorInfo errors;
+    run.store->reset(&errors);
+  }
+}
+
 // A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing
 // cost memory in proportion, never stack (the sanitizer build runs this with its small stacks).
 TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithoutRecursion) {
