@@ -295,6 +295,9 @@ public:
   }
   // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
   int32_t depthOf(const KZNodeClass *node) const;
+  // The depth of the deepest element entered since the last reset (0 for none): a walk over the tree that keeps a
+  // frame per level makes room for that many at once, never growing by doubling through a deep document.
+  uint64_t deepestEnteredLevel() const { return contentModelParents_.size(); }
   // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.
   bool isInSvg() const;
   bool isInMath() const;
