@@ -819,7 +819,7 @@ TEST(StructureStore, DepthsBeyondTheRecordsBitsAreKnown) {
 
 // The element whose content model applies at the current element: the current one, or for a transparent one (and
 // the transparent ones around it) the one further out, at every depth (past the first blocks of the table kept by
-// depth), after levels were left and entered again, and for the tree made after a reset.
+// depth), after levels were left and entered again, and for the tree made after a reset; the deepest level entered.
 TEST(StructureStore, TheContentModelParentIsTheNearestElementThatIsNotTransparentAtAnyDepth) {
   StructureRun run;
   auto nameOfParent = [&] {
@@ -851,6 +851,7 @@ TEST(StructureStore, TheContentModelParentIsTheNearestElementThatIsNotTransparen
     }
     run.start(u"div");
     EXPECT_EQ(nameOfParent(), u"div");
+    EXPECT_EQ(run.store->deepestEnteredLevel(), uint64_t{depth} + 3); // the outer a, the section, the chain, the div
     run.end(u"div");
     for (int i = 0; i < depth; ++i) {
       ASSERT_EQ(nameOfParent(), u"section") << i;
@@ -861,6 +862,7 @@ TEST(StructureStore, TheContentModelParentIsTheNearestElementThatIsNotTransparen
     run.end(u"a");
     ErrorInfo errors;
     run.store->reset(&errors);
+    EXPECT_EQ(run.store->deepestEnteredLevel(), 0u);
   }
 }
 
