@@ -430,7 +430,9 @@ void checkMisnestedBlocks(InterpreterW &in) {
   if (!root) return;
   const bool skipLinks = isHtml5OrLater(engine) || !(engine.runFlags & 0x1);
   // One frame per open level; the open outer elements, with their order, each entered with its frame.
-  std::vector<WalkFrame> stack{WalkFrame(root)};
+  std::vector<WalkFrame> stack;
+  stack.reserve(root->deepestEnteredLevel() + 1);
+  stack.emplace_back(root);
   std::vector<std::pair<uint64_t, const KZNodeClass *>> outers;
   std::vector<MisnestedPair> pairs;
   ChecksRun &run = runWithSummaries(engine, root);

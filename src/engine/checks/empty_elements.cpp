@@ -198,7 +198,9 @@ void checkEmptyElements(InterpreterW &in) {
   const StructureStore *tree = engine.structure();
   if (!tree) return;
   // Document order, not descending into math and svg; the stack holds the next child to visit per open element.
-  std::vector<WalkFrame> stack{WalkFrame(tree)};
+  std::vector<WalkFrame> stack;
+  stack.reserve(tree->deepestEnteredLevel() + 1);
+  stack.emplace_back(tree);
   ChecksRun &run = runWithSummaries(engine, tree);
   auto &names = run.textKinds;
   while (!stack.empty()) {

@@ -54,6 +54,7 @@ void StructureStore::shrinkStore() {
   styleNames_.shrink_to_fit();
   nameCounts_.shrink_to_fit();
   records_.shrink_to_fit();
-  if (customElements) customElements->shrink_to_fit();
+  customOrder_.shrink_to_fit();
+  customUses_.shrink_to_fit();
   shrinkToFit();
 }

@@ -147,8 +147,8 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     if (speltAsEntry ? count.passesContentModel : passesContentModel(spelt)) start = contentModelParent();
     if (reserved >= 0) {
       if (contentModelParents_.size() < static_cast<uint64_t>(depth))
-        contentModelParents_.resize(static_cast<size_t>(depth), nullptr);
-      contentModelParents_[static_cast<size_t>(depth - 1)] = const_cast<KZNodeClass *>(start);
+        contentModelParents_.growTo(static_cast<uint64_t>(depth));
+      contentModelParents_[static_cast<uint64_t>(depth - 1)] = const_cast<KZNodeClass *>(start);
     }
     currentNode = element;
     if (reserved >= 0) {
@@ -388,9 +388,8 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
   if (index < 0) {
     index = static_cast<int64_t>(nameCounts_.size());
     // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
-    const int64_t custom = findCustomElement(name);
     TagNameCount &entry = nameCounts_.emplace_back();
-    entry.setName(custom >= 0 ? (*customElements)[static_cast<uint64_t>(custom)].name() : pooledName(name));
+    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) entry.setName(pooledName(name));
     entry.insideBits = insideBitsOf(name) & 0x7;
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index,
@@ -521,7 +520,7 @@ const KZNodeClass *StructureStore::contentModelParent() const {
   const StructureNode *record = recordOf(currentNode);
   const int32_t depth = record ? depthIn(*record, currentNode) : 0;
   if (depth < 1 || static_cast<uint64_t>(depth) > contentModelParents_.size()) return currentNode;
-  return contentModelParents_[static_cast<size_t>(depth - 1)];
+  return contentModelParents_[static_cast<uint64_t>(depth - 1)];
 }
 
 KZNodeClass *StructureStore::findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const {
@@ -748,25 +747,85 @@ void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
   styleNames_.push_back(StyleName{StrStoreEx(name), kind});
 }
 
+int64_t StructureStore::customEntryOf(std::u16string_view name) const {
+  const int64_t number = findName(name);
+  if (number < 0 || number >= int64_t{ownCustomName}) return -1;
+  const std::u16string_view known = nameCounts_[static_cast<uint64_t>(number)].name().view();
+  return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? number : -1;
+}
+
+int64_t StructureStore::ownCustomNameOf(std::u16string_view name) const {
+  if (newestOwnCustomName_ != noOwnCustomName) {
+    const std::u16string_view newest = ownCustomNames_[newestOwnCustomName_].name.view();
+    if (newest.size() == name.size() && sameUnits(newest.data(), name.data(), name.size()))
+      return newestOwnCustomName_;
+  }
+  if (ownCustomIndex_.empty()) return -1;
+  const auto found = ownCustomIndex_.find(name);
+  return found == ownCustomIndex_.end() ? -1 : int64_t{found->second};
+}
+
+bool StructureStore::adoptOwnCustomName(TagNameCount &entry, int64_t number, std::u16string_view name) {
+  const int64_t found = ownCustomNameOf(name);
+  if (found < 0) return false;
+  const auto index = static_cast<uint32_t>(found);
+  const OwnCustomName &own = ownCustomNames_[index];
+  entry.setName(own.name);
+  if (number >= int64_t{ownCustomName}) return true; // the record stays the name's
+  const auto at = static_cast<uint32_t>(number);
+  if (customUses_.size() <= at) customUses_.growTo(uint64_t{at} + 1);
+  customUses_[at] = own.useCount;
+  customOrder_[own.place] = at;
+  if (index == newestOwnCustomName_) newestOwnCustomName_ = noOwnCustomName;
+  else ownCustomIndex_.erase(own.name.view());
+  freeOwnCustomNames_.push_back(index);
+  return true;
+}
+
 void StructureStore::addCustomElement(const StrStoreEx &name) {
-  if (!customElements) customElements = std::make_unique<BlockArray<CustomElement>>();
-  if (const int64_t found = findCustomElement(name.view()); found >= 0) {
-    countOne((*customElements)[static_cast<uint64_t>(found)].useCount);
+  const std::u16string_view text = name.view();
+  if (const int64_t number = customEntryOf(text); number >= 0) {
+    const auto at = static_cast<uint32_t>(number);
+    if (customUses_.size() <= at) customUses_.growTo(uint64_t{at} + 1);
+    uint32_t &uses = customUses_[at];
+    if (uses == 0) customOrder_.emplace_back() = at;
+    countOne(uses);
+  } else if (const int64_t found = ownCustomNameOf(text); found >= 0) {
+    countOne(ownCustomNames_[static_cast<size_t>(found)].useCount);
   } else {
-    const auto index = static_cast<int64_t>(customElements->size());
-    CustomElement &element = customElements->emplace_back();
-    element.setName(pooledName(name.view()));
-    element.useCount = 1;
-    customIndex_.insert(hashUnitWords(name.view()), index, [&](int64_t known) {
-      return static_cast<size_t>(hashUnitWords((*customElements)[static_cast<uint64_t>(known)].name().view()));
-    });
+    uint32_t index = 0;
+    if (!freeOwnCustomNames_.empty()) {
+      index = freeOwnCustomNames_.back();
+      freeOwnCustomNames_.pop_back();
+    } else {
+      index = static_cast<uint32_t>(ownCustomNames_.size());
+      ownCustomNames_.emplace_back();
+    }
+    OwnCustomName &own = ownCustomNames_[index];
+    own.name = pooledName(text);
+    own.useCount = 1;
+    own.place = static_cast<uint32_t>(customOrder_.size());
+    customOrder_.emplace_back() = ownCustomName | index;
+    if (newestOwnCustomName_ != noOwnCustomName)
+      ownCustomIndex_.emplace(ownCustomNames_[newestOwnCustomName_].name.view(), newestOwnCustomName_);
+    newestOwnCustomName_ = index;
   }
   if (firstCustomElement.line <= 0) name.getStartLocation(firstCustomElement);
 }
 
-int64_t StructureStore::findCustomElement(std::u16string_view name) const {
-  if (!customElements) return -1;
-  return customIndex_.find(hashUnitWords(name), [&](int64_t number) {
-    return (*customElements)[static_cast<uint64_t>(number)].name().view() == name;
-  });
+uint32_t StructureStore::customElementUses(std::u16string_view name) const {
+  if (customOrder_.empty()) return 0;
+  if (const int64_t number = customEntryOf(name); number >= 0)
+    return static_cast<uint64_t>(number) < customUses_.size() ? customUses_[static_cast<uint64_t>(number)] : 0;
+  const int64_t own = ownCustomNameOf(name);
+  return own >= 0 ? ownCustomNames_[static_cast<size_t>(own)].useCount : 0;
+}
+
+StructureStore::CustomElement StructureStore::customElementAt(int64_t index) const {
+  const uint32_t kept = customOrder_[static_cast<uint64_t>(index)];
+  if (kept & ownCustomName) {
+    const OwnCustomName &own = ownCustomNames_[kept & ~ownCustomName];
+    return CustomElement{own.name, own.useCount};
+  }
+  return CustomElement{nameCounts_[kept].name(), customUses_[kept]};
 }

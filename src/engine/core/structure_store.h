@@ -221,20 +221,12 @@ public:
   // The style checker's records (kept for the run; not read by the store itself).
   PointerArrayManagerT<StrStoreEx> styleTexts;   // owning; emptied by reset
   PointerArrayManagerT<StrStoreEx> styleSources; // owning
-  // Custom element names with their use counts, and the location of the first one; made on first use. A document
-  // has one per distinct custom name: the name's units lie in the store's pool of names (as those of the count
-  // entries; a count entry made after a custom name spelt the same reads that copy), and the records grow by blocks.
+  // A custom element name with its use count, as customElementAt gives it.
   struct CustomElement {
-    const char16_t *nameUnits = u""; // as written, in the pool
-    uint32_t nameLength = 0;
+    PooledName name;
     uint32_t useCount = 0; // stops at 2^32 - 1
-    PooledName name() const { return PooledName{nameUnits, nameLength}; }
-    void setName(const PooledName &pooled) {
-      nameUnits = pooled.units;
-      nameLength = keptNameLength(pooled);
-    }
   };
-  std::unique_ptr<BlockArray<CustomElement>> customElements;
+  // The location of the first custom element name recorded (addCustomElement).
   Location firstCustomElement;
 
   // An empty store for the engine (which may be null); reset must run before the first item.
@@ -303,6 +295,9 @@ public:
   }
   // The depth of an element made by this store (1 for a top-level element); 0 for the root and other nodes.
   int32_t depthOf(const KZNodeClass *node) const;
+  // The depth of the deepest element entered since the last reset (0 for none): a walk over the tree that keeps a
+  // frame per level makes room for that many at once, never growing by doubling through a deep document.
+  uint64_t deepestEnteredLevel() const { return contentModelParents_.size(); }
   // Whether the current node or an ancestor is an element named svg (math; either), ignoring case.
   bool isInSvg() const;
   bool isInMath() const;
@@ -386,8 +381,12 @@ public:
   int64_t styleNameCount() const { return static_cast<int64_t>(styleNames_.size()); }
   // Counts a use of a custom element name (exact comparison); the first name's location is kept.
   void addCustomElement(const StrStoreEx &name);
-  // The index of a custom element name, or -1.
-  int64_t findCustomElement(std::u16string_view name) const;
+  // The uses of a custom element name (exact comparison), 0 for a name never recorded.
+  uint32_t customElementUses(std::u16string_view name) const;
+  // The number of custom element names recorded and the one at index (0 .. customElementCount() - 1, unchecked), in
+  // the order first recorded.
+  int64_t customElementCount() const { return static_cast<int64_t>(customOrder_.size()); }
+  CustomElement customElementAt(int64_t index) const;
 
   // The structure listing into target (options above).
   void printStructure(FileStore &target, uint32_t options);
@@ -479,8 +478,9 @@ private:
   // By depth less 1: for the open element of that depth, what contentModelParent answers when it is current. An
   // entry is written when an element of its depth is entered; the entries of the open elements are never written
   // over while they are open, since a later element of the same depth is entered only after they are left. The
-  // nodes are the store's own (its elements, or itself), named by their 32-bit links.
-  std::vector<NodeLink> contentModelParents_;
+  // nodes are the store's own (its elements, or itself), named by their 32-bit links, in blocks: a document of n
+  // levels holds 4 bytes a level, never a table of twice that nor two copies of it while it grows.
+  BlockArray<NodeLink, 10> contentModelParents_;
   // By record index: the elements' spelling slots that hold a word list, and the counts of marked elements below
   // them, made up to the last element that has had one (a document without marks makes none).
   std::unordered_map<uint32_t, int32_t> spellingSlots_;
@@ -548,7 +548,40 @@ private:
   mutable bool sortedNamesValid_ = true;
   std::vector<StyleName> styleNames_;
   std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
-  NumberIndex customIndex_; // the custom element names by their index in customElements, exact (hashUnitWords)
+  // The custom element names, in the order first recorded: a document has one per distinct custom name, so a name
+  // that a count entry is spelt as (the start tag of a custom element counts its name there) is that entry's number
+  // here (below ownCustomName), its use count kept by the number in customUses_ (4 bytes a name beside these 4), and
+  // found through the index of the entries. A name that no count entry is spelt as (recorded before its start tag is
+  // counted, from a style sheet's selector, or spelt otherwise than the entry its name has ignoring case) is
+  // ownCustomName plus the index of its own record; when a count entry spelt as it is made later, the entry takes the
+  // record's copy of the name and its use count, and the record is left to the next such name.
+  static constexpr uint32_t ownCustomName = 0x80000000;
+  BlockArray<uint32_t> customOrder_;
+  BlockArray<uint32_t> customUses_; // by count entry number, 0 for none; made up to the last entry that has uses
+  struct OwnCustomName {
+    PooledName name;    // in the pool
+    uint32_t useCount = 0;
+    uint32_t place = 0; // in customOrder_
+  };
+  static_assert(sizeof(void *) != 8 || sizeof(OwnCustomName) == 24, "few: a name not counted yet or spelt otherwise");
+  std::vector<OwnCustomName> ownCustomNames_;
+  std::vector<uint32_t> freeOwnCustomNames_; // indexes of records left
+  struct UnitsHash {
+    size_t operator()(std::u16string_view units) const { return static_cast<size_t>(hashUnitWords(units)); }
+  };
+  // The records in use by their names (the views read the pool), but for the one made last, which is mostly taken
+  // over by the count entry of the start tag that follows, and so is kept out of the index until another is made.
+  std::unordered_map<std::u16string_view, uint32_t, UnitsHash> ownCustomIndex_;
+  static constexpr uint32_t noOwnCustomName = UINT32_MAX;
+  uint32_t newestOwnCustomName_ = noOwnCustomName;
+  bool hasOwnCustomNames() const { return newestOwnCustomName_ != noOwnCustomName || !ownCustomIndex_.empty(); }
+  // The count entry number of a custom name spelt as that entry (below ownCustomName), or -1.
+  int64_t customEntryOf(std::u16string_view name) const;
+  // The index of name's own record, or -1.
+  int64_t ownCustomNameOf(std::u16string_view name) const;
+  // A count entry made for name, whose number is given, takes over name's own record when it has one; true when it
+  // did (the entry then reads the record's copy of the name).
+  bool adoptOwnCustomName(TagNameCount &entry, int64_t number, std::u16string_view name);
   std::unique_ptr<NodeLineMap> lineLocations_; // per listing line; made by the first listing
   // lastChildNamed's index of the children of the parents asked about: how many children are indexed and the last
   // child per count entry number. Made on first use, emptied by reset.

@@ -2,7 +2,6 @@
 // started and the report of every element left open, with the note on a quoting error that may have swallowed the
 // missing end tag.
 #include <string_view>
-#include <vector>
 
 #include "base/kz_node.h"
 #include "base/location.h"
@@ -32,25 +31,39 @@ constexpr int16_t noEndTagRule = 2;
 bool stopped(const ValEngine &engine) { return (engine.runFlags2 & 0x4) || engine.limitReachedOrAborted(); }
 
 // Calls visit for every element below root in document order (each before its children), without recursion; stops
-// when visit answers true and returns that element.
+// when visit answers true and returns that element. The index of the next child to look at is kept for the first
+// keptLevels levels; a deeper element finds its place among its parent's children when the walk climbs back to the
+// parent, so that a document nested n levels deep costs the walk no table of n frames at its end, when the
+// document's records are all held.
 template <typename Visit> KZNodeClass *findElement(const KZNodeClass *root, Visit visit) {
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t next;
-  };
-  std::vector<Frame> stack{{root, 0}};
-  while (!stack.empty()) {
-    Frame &top = stack.back();
-    if (top.next >= top.node->childCount()) {
-      stack.pop_back();
+  constexpr size_t keptLevels = 64;
+  uint64_t nextAt[keptLevels];
+  size_t level = 0;               // of node below root
+  const KZNodeClass *node = root;
+  uint64_t next = 0;              // the index of node's child looked at next
+  for (;;) {
+    if (next < node->childCount()) {
+      KZNodeClass *child = node->childAt(next++);
+      if (!child || !child->isElement) continue;
+      if (visit(child)) return child;
+      if (level < keptLevels) nextAt[level] = next;
+      ++level;
+      node = child;
+      next = 0;
       continue;
     }
-    KZNodeClass *child = top.node->childAt(top.next++);
-    if (!child || !child->isElement) continue;
-    if (visit(child)) return child;
-    stack.push_back({child, 0});
+    if (level == 0) return nullptr;
+    const KZNodeClass *up = node->parent;
+    if (!up) return nullptr;
+    if (--level < keptLevels) {
+      next = nextAt[level];
+    } else {
+      const int64_t index = up->indexOfChild(const_cast<KZNodeClass *>(node));
+      if (index < 0) return nullptr;
+      next = static_cast<uint64_t>(index) + 1;
+    }
+    node = up;
   }
-  return nullptr;
 }
 
 bool beginsWithCf(std::u16string_view name) {

@@ -151,8 +151,8 @@ void vendorNote(ValEngine &engine, int64_t value, const char16_t *one, const cha
 // output shows extended information. The names are written straight into the message's place for them, in a block
 // of the text's size (the sentence's and the pattern's own units measured once), so that a document of many distinct
 // names holds the text once, and once only while the message takes it over.
-StrStore customElementsNote(ValEngine &engine, const BlockArray<StructureStore::CustomElement> &elements) {
-  const int64_t count = static_cast<int64_t>(elements.size());
+StrStore customElementsNote(ValEngine &engine, const StructureStore &structure) {
+  const int64_t count = structure.customElementCount();
   const char16_t *pattern =
       markupMessage(count == 1 ? MarkupMessage::customElementFound : MarkupMessage::customElementsFound).text;
   StrStore explanation;
@@ -163,9 +163,11 @@ StrStore customElementsNote(ValEngine &engine, const BlockArray<StructureStore::
   const size_t perName = static_cast<size_t>(probe.length);
   probe.clear();
   appendMessageText(pattern, {NumberArg(count)}, probe);
-  size_t size = static_cast<size_t>(probe.length) + 1 + 2 * (elements.size() - 1); // ", " between the names
-  for (size_t i = 0; i < elements.size(); ++i)
-    size += elements[i].nameLength + std::u16string_view(NumberArg(elements[i].useCount)).size() + perName;
+  size_t size = static_cast<size_t>(probe.length) + 1 + 2 * static_cast<size_t>(count - 1); // ", " between them
+  for (int64_t i = 0; i < count; ++i) {
+    const StructureStore::CustomElement element = structure.customElementAt(i);
+    size += element.name.length + std::u16string_view(NumberArg(element.useCount)).size() + perName;
+  }
   if (!explanation.isEmpty()) size += explanation.length + (explanation.string[0] == u' ' ? 0 : 1); // its blank
   probe = StrStore();
   StrStore text;
@@ -178,10 +180,11 @@ StrStore customElementsNote(ValEngine &engine, const BlockArray<StructureStore::
           const std::u16string_view digits = number;
           to.appendChars(digits.data(), digits.size());
         } else if (field == u'2') {
-          for (size_t i = 0; i < elements.size(); ++i) {
+          for (int64_t i = 0; i < count; ++i) {
             if (i > 0) to.appendText(u", ");
-            appendMarkupText(MarkupSentence::customElementUses,
-                             {elements[i].name().view(), NumberArg(elements[i].useCount)}, to);
+            const StructureStore::CustomElement element = structure.customElementAt(i);
+            appendMarkupText(MarkupSentence::customElementUses, {element.name.view(), NumberArg(element.useCount)},
+                             to);
           }
         }
       });
@@ -227,8 +230,8 @@ void runEndOfDocumentChecks(const MarkupComments &comments, ValEngine &engine) {
 
   const StructureStore *structure = engine.structure();
   if (engine.settingsFlag(settings::validatorFlags2, settings::enableCustomElements) && structure &&
-      structure->customElements && !structure->customElements->empty()) {
-    StrStore text = customElementsNote(engine, *structure->customElements);
+      structure->customElementCount() > 0) {
+    StrStore text = customElementsNote(engine, *structure);
     const Location where = structure->firstCustomElement;
     note(engine, program_messages::deliver, markupids::idUnknownCustomElements, storeWarning,
          markupids::categoryCompat, std::move(text), &where);

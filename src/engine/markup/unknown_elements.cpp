@@ -196,8 +196,7 @@ void reportUnknownCustomElement(MarkupRun &run, ValEngine &engine, const StrStor
     if (compat->toInt() == 0) return;
   }
   const StructureStore *structure = engine.structure();
-  const int64_t index = structure ? structure->findCustomElement(name.view()) : -1;
-  if (index < 0 || (*structure->customElements)[static_cast<size_t>(index)].useCount != 1) return;
+  if (!structure || structure->customElementUses(name.view()) != 1) return;
   const int64_t count = incrementCounter(engine, u"HTML5_3customelement_compat_msgcount");
   if (count < 1 || count > markupids::customElementWarningLimit) return;
 

@@ -2,6 +2,7 @@
 // searches, the listing, the structure area the result handle uses, and a document nested 100,000 levels deep.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -415,11 +416,13 @@ TEST(StructureStore, CustomElementsCompareExactlyAndKeepTheFirstLocation) {
   run.store->addCustomElement(StructureRun::located(u"my-card", 4, 2));
   run.store->addCustomElement(StructureRun::located(u"My-Card", 9, 1));
   run.store->addCustomElement(StructureRun::located(u"my-card", 12, 1));
-  ASSERT_NE(run.store->customElements, nullptr);
-  ASSERT_EQ(run.store->customElements->size(), 2u);
-  EXPECT_EQ((*run.store->customElements)[0].useCount, 2);
-  EXPECT_EQ(run.store->findCustomElement(u"My-Card"), 1);
-  EXPECT_EQ(run.store->findCustomElement(u"MY-CARD"), -1);
+  ASSERT_EQ(run.store->customElementCount(), 2);
+  EXPECT_EQ(run.store->customElementAt(0).name.view(), u"my-card");
+  EXPECT_EQ(run.store->customElementAt(0).useCount, 2);
+  EXPECT_EQ(run.store->customElementAt(1).name.view(), u"My-Card");
+  EXPECT_EQ(run.store->customElementUses(u"my-card"), 2);
+  EXPECT_EQ(run.store->customElementUses(u"My-Card"), 1);
+  EXPECT_EQ(run.store->customElementUses(u"MY-CARD"), 0);
   EXPECT_EQ(run.store->firstCustomElement.line, 4);
 }
 
@@ -439,47 +442,51 @@ TEST(StructureStore, ManyCustomElementNamesInTwoSpellingsKeepTheirOwnEntriesAndC
       if (round <= i % 3) run.store->addCustomElement(StructureRun::located(spelt(i, false).c_str(), i + 1, 1));
       if (round == 0) run.store->addCustomElement(StructureRun::located(spelt(i, true).c_str(), i + 1, 9));
     }
-  ASSERT_NE(run.store->customElements, nullptr);
-  ASSERT_EQ(run.store->customElements->size(), uint64_t{2 * names});
+  ASSERT_EQ(run.store->customElementCount(), 2 * names);
   for (int i = 0; i < names; ++i) {
     SCOPED_TRACE(i);
-    const int64_t lower = run.store->findCustomElement(spelt(i, false));
-    const int64_t upper = run.store->findCustomElement(spelt(i, true));
-    ASSERT_EQ(lower, 2 * i);
-    ASSERT_EQ(upper, 2 * i + 1);
-    const auto &elements = *run.store->customElements;
-    EXPECT_EQ(elements[static_cast<uint64_t>(lower)].name().view(), spelt(i, false));
-    EXPECT_EQ(elements[static_cast<uint64_t>(lower)].useCount, i % 3 + 1);
-    EXPECT_EQ(elements[static_cast<uint64_t>(upper)].name().view(), spelt(i, true));
-    EXPECT_EQ(elements[static_cast<uint64_t>(upper)].useCount, 1);
+    const StructureStore::CustomElement lower = run.store->customElementAt(2 * i);
+    const StructureStore::CustomElement upper = run.store->customElementAt(2 * i + 1);
+    EXPECT_EQ(lower.name.view(), spelt(i, false));
+    EXPECT_EQ(lower.useCount, i % 3 + 1);
+    EXPECT_EQ(upper.name.view(), spelt(i, true));
+    EXPECT_EQ(upper.useCount, 1);
+    EXPECT_EQ(run.store->customElementUses(spelt(i, false)), i % 3 + 1);
+    EXPECT_EQ(run.store->customElementUses(spelt(i, true)), 1);
   }
-  EXPECT_EQ(run.store->findCustomElement(u"x-1500"), -1);
-  EXPECT_EQ(run.store->findCustomElement(u"x-Longer-custom-name-1"), -1);
+  EXPECT_EQ(run.store->customElementUses(u"x-1500"), 0);
+  EXPECT_EQ(run.store->customElementUses(u"x-Longer-custom-name-1"), 0);
   EXPECT_EQ(run.store->firstCustomElement.line, 1);
+}
+
+// One step of the tests of custom names beside count entries: a custom element use, else a counted start tag.
+struct CustomStep {
+  const char16_t *name;
+  bool custom;
+};
+
+void runCustomSteps(StructureRun &run, std::span<const CustomStep> steps) {
+  for (const CustomStep &step : steps) {
+    if (step.custom) run.store->addCustomElement(StructureRun::located(step.name, 1, 1));
+    else run.store->countStartTag(step.name, false, true);
+  }
 }
 
 // A count entry made after a custom name spelt the same reads that name's copy: each reads its own name whichever
 // came first, also where the two differ in case (the count entry keeps the first spelling met).
 TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
   StructureRun run;
-  struct Step {
-    const char16_t *name;
-    bool custom; // a custom element use, else a counted start tag
-  };
-  const Step steps[] = {
+  const CustomStep steps[] = {
       {u"x-first", true},  {u"x-first", false}, // the custom name first
       {u"x-second", false}, {u"x-second", true}, // the count entry first
       {u"X-Third", false},  {u"x-third", true},  // spelt otherwise: the entry keeps "X-Third"
       {u"x-fourth", true},  {u"X-FOURTH", false}, {u"x-fourth", false},
   };
-  for (const Step &step : steps) {
-    if (step.custom) run.store->addCustomElement(StructureRun::located(step.name, 1, 1));
-    else run.store->countStartTag(step.name, false, true);
-  }
+  runCustomSteps(run, steps);
   const std::u16string_view counted[] = {u"x-first", u"x-second", u"X-Third", u"X-FOURTH"};
   const std::u16string_view custom[] = {u"x-first", u"x-second", u"x-third", u"x-fourth"};
   ASSERT_EQ(run.store->tagCountSize(), 4);
-  ASSERT_EQ(run.store->customElements->size(), 4u);
+  ASSERT_EQ(run.store->customElementCount(), 4);
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     const int64_t number = run.store->nameNumber(counted[i]);
@@ -491,9 +498,50 @@ TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
         found = true;
       }
     EXPECT_TRUE(found);
-    EXPECT_EQ((*run.store->customElements)[i].name().view(), custom[i]);
-    EXPECT_EQ(run.store->findCustomElement(custom[i]), static_cast<int64_t>(i));
+    EXPECT_EQ(run.store->customElementAt(static_cast<int64_t>(i)).name.view(), custom[i]);
+    EXPECT_EQ(run.store->customElementUses(custom[i]), 1u);
   }
+}
+
+// A custom name's use count and its place in the order first recorded stay whether the name is counted by an entry
+// spelt as it (made before or after the name was recorded) or by a record of its own (no entry, or one spelt
+// otherwise), and a record given up to a count entry serves the next name of its own.
+TEST(StructureStore, CustomNamesKeepTheirOrderAndUsesWhereverTheyAreCounted) {
+  StructureRun run;
+  const CustomStep steps[] = {
+      {u"x-a", true},  {u"x-b", true},  {u"x-b", false}, // x-b's entry takes its record over; x-a keeps its own
+      {u"x-a", true},  {u"x-b", true},  {u"x-a", false}, // x-a's entry takes over its two uses
+      {u"x-c", true},  {u"X-C", false}, {u"x-c", true},  // the entry is spelt otherwise: x-c keeps its own
+      {u"x-a", true},  {u"x-d", false}, {u"x-d", true},  // x-d's entry was there first
+      {u"x-e", true},                                    // a name of a style sheet's selector, never counted
+  };
+  runCustomSteps(run, steps);
+  struct Expected {
+    std::u16string_view name;
+    uint32_t uses;
+    bool sharesEntryName; // the name's units are its count entry's
+  };
+  const Expected expected[] = {
+      {u"x-a", 3, true}, {u"x-b", 2, true}, {u"x-c", 2, false}, {u"x-d", 1, true}, {u"x-e", 1, false},
+  };
+  ASSERT_EQ(run.store->customElementCount(), std::ssize(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    const StructureStore::CustomElement element = run.store->customElementAt(static_cast<int64_t>(i));
+    EXPECT_EQ(element.name.view(), expected[i].name);
+    EXPECT_EQ(std::u16string_view(element.name.c_str()), expected[i].name);
+    EXPECT_EQ(element.useCount, expected[i].uses);
+    EXPECT_EQ(run.store->customElementUses(expected[i].name), expected[i].uses);
+    const int64_t number = run.store->nameNumber(expected[i].name);
+    bool shares = false;
+    for (int64_t at = 0; at < run.store->tagCountSize(); ++at)
+      if (number >= 0 && run.store->tagCountNumberAt(at) == number)
+        shares = run.store->tagCountAt(at)->name().c_str() == element.name.c_str();
+    EXPECT_EQ(shares, expected[i].sharesEntryName);
+  }
+  EXPECT_EQ(run.store->customElementUses(u"X-C"), 0u);
+  EXPECT_EQ(run.store->customElementUses(u"x-f"), 0u);
+  EXPECT_EQ(run.store->tagCountSize(), 4);
 }
 
 TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
@@ -767,6 +815,55 @@ TEST(StructureStore, DepthsBeyondTheRecordsBitsAreKnown) {
   EXPECT_EQ(run.store->depthOf(chain.back()), depth - 1);
   EXPECT_EQ(run.store->depthOf(chain[kept]), static_cast<int32_t>(kept) + 1);
   EXPECT_EQ(run.store->depthOf(chain[kept - 1]), static_cast<int32_t>(kept));
+}
+
+// The element whose content model applies at the current element: the current one, or for a transparent one (and
+// the transparent ones around it) the one further out, at every depth (past the first blocks of the table kept by
+// depth), after levels were left and entered again, and for the tree made after a reset; the deepest level entered.
+TEST(StructureStore, TheContentModelParentIsTheNearestElementThatIsNotTransparentAtAnyDepth) {
+  StructureRun run;
+  auto nameOfParent = [&] {
+    const KZNodeClass *parent = run.store->contentModelParent();
+    return parent == run.store.get() ? std::u16string(u"(root)") : std::u16string(nameOf(parent));
+  };
+  auto closeCurrent = [&] { run.end(std::u16string(nameOf(run.store->currentNode))); };
+  struct Step {
+    const char16_t *open; // null: close the current element
+    const char16_t *expected;
+  };
+  const Step steps[] = {
+      {u"a", u"(root)"}, {u"div", u"div"},     {u"a", u"div"},  {u"ins", u"div"}, {u"span", u"span"},
+      {nullptr, u"div"}, {nullptr, u"div"},    {u"p", u"p"},    {nullptr, u"div"}, {nullptr, u"div"},
+      {u"x-card", u"div"}, {u"del", u"div"}, {nullptr, u"div"}, {nullptr, u"div"}, {nullptr, u"(root)"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const Step &step : steps) {
+      if (step.open) run.start(step.open);
+      else closeCurrent();
+      EXPECT_EQ(nameOfParent(), step.expected) << round << " " << (step.open ? "open" : "close");
+    }
+    // Three thousand levels: transparent ones below a section, then a div at the bottom, then the way back up.
+    constexpr int depth = 3000;
+    run.start(u"section");
+    for (int i = 0; i < depth; ++i) {
+      run.start(i % 2 ? u"a" : u"ins");
+      ASSERT_EQ(nameOfParent(), u"section") << i;
+    }
+    run.start(u"div");
+    EXPECT_EQ(nameOfParent(), u"div");
+    EXPECT_EQ(run.store->deepestEnteredLevel(), uint64_t{depth} + 3); // the outer a, the section, the chain, the div
+    run.end(u"div");
+    for (int i = 0; i < depth; ++i) {
+      ASSERT_EQ(nameOfParent(), u"section") << i;
+      closeCurrent();
+    }
+    EXPECT_EQ(nameOfParent(), u"section");
+    run.end(u"section");
+    run.end(u"a");
+    ErrorInfo errors;
+    run.store->reset(&errors);
+    EXPECT_EQ(run.store->deepestEnteredLevel(), 0u);
+  }
 }
 
 // A document nested 100,000 levels deep: building, the questions, a search over the whole tree, closing and freeing

@@ -285,6 +285,25 @@ TEST_F(EndTags, AnUnclosedDivIsReportedAtItsStartTag) {
       << markuptest::describe(messages);
 }
 
+// The elements left open at the end are reported in document order at any depth: 100 nested divs, then inside the
+// innermost a closed section with children (the walk enters it and climbs back at a depth whose place among the
+// siblings it finds anew) and a div after it.
+TEST_F(EndTags, ElementsLeftOpenAreReportedInDocumentOrderAtAnyDepth) {
+  api.setInteger(configuration, 4001, 1000);
+  constexpr int64_t depth = 100;
+  std::u16string page;
+  for (int64_t i = 0; i < depth; ++i) page += u"<div>\n";
+  page += u"<section><p>x</p><p>y</p></section>\n<div>z\n";
+  const std::vector<Msg> messages = check(page);
+  std::vector<std::pair<int64_t, std::u16string>> reported;
+  for (const Msg &m : markuptest::containing(messages, u"element must have an end tag"))
+    reported.emplace_back(m.line, m.text.substr(0, m.text.find(u'>') + 1));
+  std::vector<std::pair<int64_t, std::u16string>> expected;
+  for (int64_t i = 1; i <= depth; ++i) expected.emplace_back(i, u"The <div>");
+  expected.emplace_back(depth + 2, u"The <div>");
+  EXPECT_EQ(reported, expected) << markuptest::describe(messages);
+}
+
 // Reported at the '/' of the div's end tag.
 TEST_F(EndTags, AMissingSpanEndTagIsANestingErrorReportedOnce) {
   const std::vector<Msg> messages = check(u"<section><div>\n  <span>x</div></section>");

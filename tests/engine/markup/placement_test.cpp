@@ -378,7 +378,9 @@ TEST_F(Placement, OnlyTheFirstThreeCustomElementNamesAreWarned) {
             1);
   EXPECT_EQ(all().find("<my-four>"), std::string::npos) << all();
   EXPECT_EQ(ofType(1).size(), 0u) << all();
-  EXPECT_EQ(structure.findCustomElement(u"my-four"), 3);
+  ASSERT_EQ(structure.customElementCount(), 4);
+  EXPECT_EQ(structure.customElementAt(3).name.view(), u"my-four");
+  EXPECT_EQ(structure.customElementUses(u"my-four"), 1u);
 }
 
 TEST_F(Placement, AmpComponentsGoToTheirProgram) {
