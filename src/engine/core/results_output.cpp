@@ -100,7 +100,7 @@ bool isLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
 bool hasLineBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
 
 // Where the text writers below put their units: a string they are appended to, a count (the length of a line to
-// come) or a place of that length that they are written to.
+// come) or a place of that length that they are written to. A unit 0 is dropped, as StrStore::appendChar drops it.
 struct StoreAppender {
   StrStore &out;
   void put(char16_t unit) { out.appendChar(unit); }
@@ -108,18 +108,32 @@ struct StoreAppender {
 };
 struct UnitCounter {
   uint64_t count = 0;
-  void put(char16_t) { ++count; }
+  void put(char16_t unit) { count += unit != 0; }
   void put(std::u16string_view units) { count += units.size(); }
 };
 struct UnitWriter {
   char16_t *at;
-  void put(char16_t unit) { *at++ = unit; }
+  void put(char16_t unit) {
+    if (unit) *at++ = unit;
+  }
   void put(std::u16string_view units) { at = std::copy(units.begin(), units.end(), at); }
 };
+
+// The length of the run of units from start on for which keep holds.
+template <class Keep> size_t runLength(std::u16string_view text, size_t start, Keep keep) {
+  size_t end = start;
+  while (end < text.size() && keep(text[end])) ++end;
+  return end - start;
+}
 
 // Puts text with each line break (CR, LF, CR LF, LF CR) written as one space.
 template <class Out> void putOnOneLine(Out &out, std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
+    if (const size_t plain = runLength(text, i, [](char16_t unit) { return unit != 0 && !isLineBreak(unit); })) {
+      out.put(text.substr(i, plain));
+      i += plain;
+      if (i == text.size()) break;
+    }
     const char16_t unit = text[i];
     if (!isLineBreak(unit)) {
       out.put(unit);
@@ -143,6 +157,14 @@ bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 // pair as it is and a lone surrogate as U+FFFD.
 template <class Out> void putJsonEscaped(Out &out, std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
+    if (const size_t plain = runLength(text, i, [](char16_t unit) {
+          return unit >= 0x20 && unit != u'\\' && unit != u'"' && unit != u'/' && !isHighSurrogate(unit) &&
+                 !isLowSurrogate(unit);
+        })) {
+      out.put(text.substr(i, plain));
+      i += plain;
+      if (i == text.size()) break;
+    }
     const char16_t unit = text[i];
     switch (unit) {
     case u'\\': out.put(u"\\\\"); continue;
