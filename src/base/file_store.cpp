@@ -360,8 +360,10 @@ void FileStore::addLineAsOne(std::u16string_view head, std::u16string_view tail)
     addLine(&handed, 0);
     return;
   }
-  const uint64_t length = head.size() + tail.size();
-  char16_t *line = buffer_.store(head, tail);
+  addWrittenLine(buffer_.store(head, tail), head.size() + tail.size());
+}
+
+void FileStore::addWrittenLine(char16_t *line, uint64_t length) {
   std::replace_if(line, line + length, [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
   lines.push(line, length);
   state[2] = 0;

@@ -173,6 +173,22 @@ public:
   // Adds head followed by tail, each CR and LF in them made a space, as one line: what addLine (flags 0) adds for
   // that text, written once where the store keeps its lines (no copy of the whole text on the way).
   void addLineAsOne(std::u16string_view head, std::u16string_view tail);
+  // The same for a text of length units that write puts in place: write(units) is called once, with room for
+  // exactly length units, writes every one of them and does not throw. A long text built from another (a message
+  // in an escaped form) is so written once, where the store keeps it, with no copy of it on the way.
+  template <class Write> void addLineWritten(uint64_t length, Write &&write) {
+    if (isLastLineOpen()) {
+      // The text continues the open last line: addLineAsOne joins it there.
+      StrStore text(0, static_cast<size_t>(length) + 1);
+      text.setStringLength(static_cast<size_t>(length) + 1);
+      write(text.string);
+      addLineAsOne(text.view(), {});
+      return;
+    }
+    char16_t *units = buffer_.storeRoom(length);
+    write(units);
+    addWrittenLine(units, length);
+  }
   // Adds a copy of every non-null string of the array through addLine (flags 0).
   void addLines(const PointerArrayManagerT<StrStore> &texts);
   // Adds a copy of every line of another store's table through addLine (flags 0).
@@ -472,6 +488,8 @@ private:
   int64_t lastLineIndex() const { return static_cast<int64_t>(lines.inarray) - 1; }
   // Appends a copy of units as a new last line.
   void appendLineUnits(std::u16string_view units);
+  // Makes the length units at line, written in the buffer's room, a new last line, each CR and LF a space.
+  void addWrittenLine(char16_t *line, uint64_t length);
   // Line index becomes a copy of units (in place when it is stored in the buffer and the units fit).
   void replaceLineUnits(uint64_t index, std::u16string_view units);
   // True when the line lives in the loaded text (not in the buffer).

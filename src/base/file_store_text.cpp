@@ -157,6 +157,13 @@ char16_t *FileStoreBuffer::store(std::u16string_view head, std::u16string_view t
   return at;
 }
 
+char16_t *FileStoreBuffer::storeRoom(uint64_t n) {
+  char16_t *at = room(n + 1, 0);
+  at[n] = 0;
+  live_ += n + 1;
+  return at;
+}
+
 void FileStoreBuffer::extend(FileStoreLine &line, std::u16string_view more, bool storedHere) {
   if (more.empty()) return;
   if (!blocks_.empty()) {

@@ -161,6 +161,8 @@ public:
   char16_t *store(std::u16string_view units, uint64_t spare = 0);
   // Stores head followed by tail, then 0, as one text and returns it.
   char16_t *store(std::u16string_view head, std::u16string_view tail);
+  // Room for a text of n units, followed by 0, stored here: the caller writes the n units before the text is read.
+  char16_t *storeRoom(uint64_t n);
   // Appends more to line, which is stored here (storedHere) or elsewhere: in place when the line is the last text
   // stored and its block has room, else as a copy (with room to grow by as much again); the old place of a line
   // stored here becomes waste.

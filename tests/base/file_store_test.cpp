@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -632,7 +633,56 @@ TEST(FileStoreAdd, LineAsOneIsTheJoinedTextWithoutBreaks) {
       if (unit == u'\r' || unit == u'\n') unit = u' ';
     add(joined, text, 0);
     EXPECT_TRUE(store.equals(joined));
+    // addLineWritten of the joined text adds the same line, and leaves the same state.
+    FileStore written;
+    if (!c.before.empty() || c.open) add(written, c.before, c.open ? FileStore::addKeepOpen : 0);
+    const std::u16string whole = c.head + c.tail;
+    written.addLineWritten(whole.size(), [&](char16_t *units) { std::copy(whole.begin(), whole.end(), units); });
+    EXPECT_TRUE(written.equals(store));
+    EXPECT_EQ(written.state[2], 0);
+    EXPECT_EQ(written.getLineCount(), store.getLineCount());
   }
+}
+
+// A line that addLineWritten puts in place is an ordinary line of the store: short and long ones (beyond a block of
+// the buffer) keep their text as more lines come, and are edited, copied, moved, sorted and cleared like the others.
+TEST(FileStoreAdd, WrittenLinesAreOrdinaryLines) {
+  const std::u16string longText(100000, u'w');
+  const std::vector<std::u16string> texts = {u"", u"short", longText, u"after", longText + u"!"};
+  FileStore store;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i % 2 == 0) {
+      store.addLineWritten(texts[i].size(),
+                           [&](char16_t *units) { std::copy(texts[i].begin(), texts[i].end(), units); });
+    } else {
+      add(store, texts[i], 0);
+    }
+  }
+  EXPECT_EQ(linesOf(store), texts);
+  ASSERT_NE(store.getLine(2, nullptr), nullptr);
+  EXPECT_EQ(store.getLine(2, nullptr)[longText.size()], u'\0'); // terminated, as every line
+
+  std::vector<std::u16string> edited = texts;
+  edited[2] = u"now short";
+  edited[4] = longText + longText;
+  EXPECT_TRUE(store.setLine(StrStore(edited[2].c_str()), 2));
+  EXPECT_TRUE(store.setLine(StrStore(edited[4].c_str()), 4));
+  EXPECT_EQ(linesOf(store), edited);
+
+  FileStore copy;
+  copy.copyFrom(store);
+  FileStore moved;
+  moved.moveFrom(copy);
+  EXPECT_EQ(linesOf(moved), edited);
+  store.clear();
+  EXPECT_EQ(store.lines.inarray, 0u);
+  EXPECT_EQ(linesOf(moved), edited); // the moved lines do not depend on the cleared store
+  moved.sortLines();
+  std::vector<std::u16string> sorted = edited;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(linesOf(moved), sorted);
+  moved.shrinkToFit();
+  EXPECT_EQ(linesOf(moved), sorted);
 }
 
 TEST(FileStoreAdd, LinesAndCopies) {

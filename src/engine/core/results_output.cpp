@@ -99,48 +99,95 @@ bool isLineBreak(char16_t unit) { return unit == u'\r' || unit == u'\n'; }
 
 bool hasLineBreak(std::u16string_view text) { return text.find_first_of(u"\r\n") != std::u16string_view::npos; }
 
-// Appends text with each line break (CR, LF, CR LF, LF CR) written as one space.
-void appendOnOneLine(StrStore &out, std::u16string_view text) {
+// Where the text writers below put their units: a string they are appended to, a count (the length of a line to
+// come) or a place of that length that they are written to. A unit 0 is dropped, as StrStore::appendChar drops it.
+struct StoreAppender {
+  StrStore &out;
+  void put(char16_t unit) { out.appendChar(unit); }
+  void put(std::u16string_view units) { out.appendChars(units.data(), units.size()); }
+};
+struct UnitCounter {
+  uint64_t count = 0;
+  void put(char16_t unit) { count += unit != 0; }
+  void put(std::u16string_view units) { count += units.size(); }
+};
+struct UnitWriter {
+  char16_t *at;
+  void put(char16_t unit) {
+    if (unit) *at++ = unit;
+  }
+  void put(std::u16string_view units) { at = std::copy(units.begin(), units.end(), at); }
+};
+
+// The length of the run of units from start on for which keep holds.
+template <class Keep> size_t runLength(std::u16string_view text, size_t start, Keep keep) {
+  size_t end = start;
+  while (end < text.size() && keep(text[end])) ++end;
+  return end - start;
+}
+
+// Puts text with each line break (CR, LF, CR LF, LF CR) written as one space.
+template <class Out> void putOnOneLine(Out &out, std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
+    if (const size_t plain = runLength(text, i, [](char16_t unit) { return unit != 0 && !isLineBreak(unit); })) {
+      out.put(text.substr(i, plain));
+      i += plain;
+      if (i == text.size()) break;
+    }
     const char16_t unit = text[i];
     if (!isLineBreak(unit)) {
-      out.appendChar(unit);
+      out.put(unit);
       continue;
     }
-    out.appendChar(u' ');
+    out.put(u' ');
     if (i + 1 < text.size() && isLineBreak(text[i + 1]) && text[i + 1] != unit) ++i;
   }
+}
+
+void appendOnOneLine(StrStore &out, std::u16string_view text) {
+  StoreAppender appender{out};
+  putOnOneLine(appender, text);
 }
 
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Appends text as the inside of a JSON string: backslash, double quote and slash, backspace, form feed, line feed,
+// Puts text as the inside of a JSON string: backslash, double quote and slash, backspace, form feed, line feed,
 // carriage return and tab as their two-character escapes, every other control character as \u00XX, a surrogate
 // pair as it is and a lone surrogate as U+FFFD.
-void appendJsonEscaped(StrStore &out, std::u16string_view text) {
+template <class Out> void putJsonEscaped(Out &out, std::u16string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
+    if (const size_t plain = runLength(text, i, [](char16_t unit) {
+          return unit >= 0x20 && unit != u'\\' && unit != u'"' && unit != u'/' && !isHighSurrogate(unit) &&
+                 !isLowSurrogate(unit);
+        })) {
+      out.put(text.substr(i, plain));
+      i += plain;
+      if (i == text.size()) break;
+    }
     const char16_t unit = text[i];
     switch (unit) {
-    case u'\\': out.appendText(u"\\\\"); continue;
-    case u'"': out.appendText(u"\\\""); continue;
-    case u'/': out.appendText(u"\\/"); continue;
-    case 0x08: out.appendText(u"\\b"); continue;
-    case 0x0C: out.appendText(u"\\f"); continue;
-    case 0x0A: out.appendText(u"\\n"); continue;
-    case 0x0D: out.appendText(u"\\r"); continue;
-    case 0x09: out.appendText(u"\\t"); continue;
+    case u'\\': out.put(u"\\\\"); continue;
+    case u'"': out.put(u"\\\""); continue;
+    case u'/': out.put(u"\\/"); continue;
+    case 0x08: out.put(u"\\b"); continue;
+    case 0x0C: out.put(u"\\f"); continue;
+    case 0x0A: out.put(u"\\n"); continue;
+    case 0x0D: out.put(u"\\r"); continue;
+    case 0x09: out.put(u"\\t"); continue;
     default: break;
     }
     if (unit < 0x20) {
-      out.appendText(u"\\u00").appendChar(u"0123456789abcdef"[unit >> 4]).appendChar(u"0123456789abcdef"[unit & 0xF]);
+      out.put(u"\\u00");
+      out.put(u"0123456789abcdef"[unit >> 4]);
+      out.put(u"0123456789abcdef"[unit & 0xF]);
     } else if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-      out.appendChar(unit).appendChar(text[i + 1]);
+      out.put(text.substr(i, 2));
       ++i;
     } else if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-      out.appendChar(0xFFFD);
+      out.put(char16_t{0xFFFD});
     } else {
-      out.appendChar(unit);
+      out.put(unit);
     }
   }
 }
@@ -316,28 +363,45 @@ void ValEngine::writeCompactResults() {
 }
 
 void ValEngine::writeResultVariable(const char16_t *name, const char16_t *value, bool quoteValue, bool addComma) {
+  writeResultVariable(name, value ? std::u16string_view(value) : std::u16string_view(), quoteValue, addComma);
+}
+
+void ValEngine::writeResultVariable(const char16_t *name, std::u16string_view value, bool quoteValue,
+                                    bool addComma) {
   if (!canWriteOutput()) return;
-  std::u16string_view valueText = value ? std::u16string_view(value) : std::u16string_view();
-  StrStore line;
-  if (!jsonResults) {
-    line.appendText(name).appendChar(u'=');
-    appendOnOneLine(line, valueText);
-  } else {
-    StrStore lowerName(name ? name : u"");
+  const std::u16string_view nameText = name ? std::u16string_view(name) : std::u16string_view();
+  StrStore lowerName;
+  if (jsonResults) {
+    lowerName.appendChars(nameText.data(), nameText.size());
     lowerName.toLowerCounting();
-    line.appendChar(u'"');
-    appendJsonEscaped(line, lowerName.view());
-    line.appendText(u"\":");
-    if (quoteValue) {
-      line.appendChar(u'"');
-      appendJsonEscaped(line, valueText);
-      line.appendChar(u'"');
-    } else {
-      appendOnOneLine(line, valueText);
-    }
-    if (addComma) line.appendChar(u',');
   }
-  addResultText(line.view(), false);
+  // The line is measured first and then written where the result keeps its lines, so that a long value (a
+  // message) is not built a second time beside it.
+  auto putLine = [&](auto &out) {
+    if (!jsonResults) {
+      out.put(nameText);
+      out.put(u'=');
+      putOnOneLine(out, value);
+      return;
+    }
+    out.put(u'"');
+    putJsonEscaped(out, lowerName.view());
+    out.put(u"\":");
+    if (quoteValue) {
+      out.put(u'"');
+      putJsonEscaped(out, value);
+      out.put(u'"');
+    } else {
+      putOnOneLine(out, value);
+    }
+    if (addComma) out.put(u',');
+  };
+  UnitCounter counter;
+  putLine(counter);
+  run.result->resultLines.addLineWritten(counter.count, [&](char16_t *units) {
+    UnitWriter writer{units};
+    putLine(writer);
+  });
 }
 
 void ValEngine::writeResultVariable(const char16_t *name, int32_t value, bool quoteValue, bool addComma) {
@@ -573,8 +637,9 @@ void ValEngine::writeJsonMessages() {
     if (where.line > 0) number(u"linenumber", where.line);
     if (where.line > 0 && where.column > 0) number(u"charlocation", where.column);
     if (where.column > 0 && where.length > 0) number(u"charlocationlength", where.length);
-    const std::u16string text(message->strippedText());
-    writeResultVariable(u"message", text.c_str(), true, false);
+    // The text as its terminated form reads (up to a U+0000, when it holds one).
+    const std::u16string_view text = message->strippedText();
+    writeResultVariable(u"message", text.substr(0, text.find(u'\0')), true, false);
     addResultText(u"}", false);
   }
   if (store) store->cursor = static_cast<int64_t>(count);

@@ -214,6 +214,53 @@ TEST(ResultsForms, JsonFormParsesWithEveryMessageField) {
   EXPECT_FALSE(comment.contains("messageid"));
 }
 
+// The JSON form writes each message's text on one line, escaped: the two-character escapes of JSON, the other
+// control characters as \u00XX, a surrogate pair as it is and a lone surrogate as U+FFFD, without the leading
+// bracketed numbers, a long text whole. The file name is on one line in both machine-readable forms (a space for
+// each of its line breaks), escaped in the JSON form.
+TEST(ResultsForms, JsonFormWritesEachTextEscapedOnOneLine) {
+  const std::u16string longText(100000, u'x');
+  std::u16string surrogates = u"pair ";
+  surrogates += {char16_t{0xD83D}, char16_t{0xDE00}, u' ', char16_t{0xD83D}, u' ', char16_t{0xDE00}};
+  const struct {
+    std::u16string text;
+    std::u16string value; // as the line writes it
+  } cases[] = {
+      {u"plain text", u"plain text"},
+      {u"a \"q\" \\ / b", u"a \\\"q\\\" \\\\ \\/ b"},
+      {u"\b\f\n\r\t\x01\x1f end", u"\\b\\f\\n\\r\\t\\u0001\\u001f end"},
+      {surrogates, u"pair \xD83D\xDE00 \uFFFD \uFFFD"},
+      {u"[12] [34] numbered", u"numbered"},
+      {longText, longText},
+  };
+  for (const bool json : {true, false}) {
+    SCOPED_TRACE(json ? "JSON" : "name=value");
+    EngineRun run;
+    run.setDocument({u"{}"});
+    run.job->settings.sourceName.setString(u"/nowhere/a\r\nb\nc.json");
+    run.job->settings.jobFlags = machineReadable;
+    run.job->settings.jobFlags2 = json ? jsonForm : 0;
+    for (const auto &c : cases) run.addMessage(MsgRecord::typeError, c.text, 1, 1);
+    run.engine->writeResults();
+    const Lines lines = run.resultLines();
+    if (!json) {
+      EXPECT_EQ(coretest::countLinesEqual(lines, u"FILENAME=/nowhere/a b c.json"), 1);
+      continue;
+    }
+    EXPECT_EQ(coretest::countLinesEqual(lines, u"\"filename\":\"\\/nowhere\\/a b c.json\","), 1);
+    Lines written;
+    for (const std::u16string &line : lines)
+      if (line.starts_with(u"\"message\":")) written.push_back(line);
+    ASSERT_EQ(written.size(), std::size(cases));
+    for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(written[i], u"\"message\":\"" + cases[i].value + u"\"");
+    const nlohmann::json results = parseResults(run);
+    ASSERT_EQ(results["messages"].size(), std::size(cases));
+    EXPECT_EQ(results["messages"][0]["message"], "plain text");
+    EXPECT_EQ(results["messages"][1]["message"], "a \"q\" \\ / b");
+    EXPECT_EQ(results["messages"][5]["message"], std::string(longText.size(), 'x'));
+  }
+}
+
 TEST(ResultsForms, JsonFormOfAnEmptyListHasAnEmptyArray) {
   EngineRun run;
   run.setDocument({u"{}"});
