@@ -3,9 +3,11 @@
 // selectors of a rule, the compounds and combinators of a complex selector): its items lie in one exact array cut
 // from the run's arena (style_arena.h), no heap block and no spare room, and are destroyed with the list. A list of
 // one item no larger than a pointer (most rules have one selector, most selectors one compound) keeps it in the
-// room of the array's address instead, taking nothing from the arena. It reads like a vector (begin, end, size,
-// operator[], front, back); the parser gathers the items in a scratch list first and moves them in with assign.
-// A list never moves (it cannot be copied or moved), so the one item kept in it stays where it is.
+// room of the array's address instead, taking nothing from the arena; a list of owning pointers to objects aligned
+// to two or more keeps its count in the array too (as StyleArenaArrayPair does), so that the list is one word. It
+// reads like a vector (begin, end, size, operator[], front, back); the parser gathers the items in a scratch list
+// first and moves them in with assign. A list never moves (it cannot be copied or moved), so the one item kept in it
+// stays where it is.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -14,58 +16,10 @@
 #include <new>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "engine/css/style_arena.h"
 #include "engine/css/style_index_iterator.h"
-
-template <typename T> class StyleArenaArray {
-  static constexpr bool keepsOneInPlace = sizeof(T) <= sizeof(T *) && alignof(T) <= alignof(T *);
-
-public:
-  StyleArenaArray() = default;
-  StyleArenaArray(const StyleArenaArray &) = delete;
-  StyleArenaArray &operator=(const StyleArenaArray &) = delete;
-  ~StyleArenaArray() { std::destroy_n(begin(), size_); }
-
-  // Moves the items of from into room of arena, or one small item into the list itself (the list must be empty
-  // before; from keeps moved-from items).
-  void assign(StyleArena &arena, std::span<T> from) {
-    if (from.empty()) return;
-    if (keepsOneInPlace && from.size() == 1) {
-      std::construct_at(reinterpret_cast<T *>(room_.one), std::move(from[0]));
-      size_ = 1;
-      return;
-    }
-    T *room = static_cast<T *>(arena.allocate(sizeof(T) * from.size(), alignof(T)));
-    std::uninitialized_move(from.begin(), from.end(), room);
-    room_.items = room;
-    size_ = static_cast<uint32_t>(from.size());
-  }
-
-  T *begin() { return inPlace() ? std::launder(reinterpret_cast<T *>(room_.one)) : room_.items; }
-  T *end() { return begin() + size_; }
-  const T *begin() const { return inPlace() ? std::launder(reinterpret_cast<const T *>(room_.one)) : room_.items; }
-  const T *end() const { return begin() + size_; }
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  T &operator[](size_t index) { return begin()[index]; }
-  const T &operator[](size_t index) const { return begin()[index]; }
-  T &front() { return *begin(); }
-  const T &front() const { return *begin(); }
-  T &back() { return begin()[size_ - 1]; }
-  const T &back() const { return begin()[size_ - 1]; }
-
-private:
-  bool inPlace() const { return keepsOneInPlace && size_ == 1; }
-  // The array's address, or (a list of one small item) the item itself.
-  union Room {
-    constexpr Room() : items(nullptr) {}
-    T *items;
-    alignas(T) std::byte one[sizeof(T *)];
-  };
-  Room room_;
-  uint32_t size_ = 0;
-};
 
 // StyleArenaList: a list of pointers of the sheet model that grows while its owner is parsed (the declarations of a
 // rule, records of a StyleRecordList). Pointers to records that lie one after another in memory, each added after the
@@ -244,4 +198,72 @@ private:
   // The array's address with arrayBit set, or (one owning pointer of the first list and none of the second) the
   // pointer itself, or 0.
   alignas(uintptr_t) std::byte room_[sizeof(uintptr_t)] = {};
+};
+
+template <typename T> class StyleArenaArray {
+  // A list of owning pointers to objects aligned to two or more (the complex selectors of a rule) keeps one word:
+  // that of a pair whose second list stays empty (its count and the items lie in the array, one pointer in the word).
+  static constexpr bool keptAsPair = StyleArenaOwnsAligned<T>::value;
+  static constexpr bool keepsOneInPlace = !keptAsPair && sizeof(T) <= sizeof(T *) && alignof(T) <= alignof(T *);
+
+public:
+  StyleArenaArray() = default;
+  StyleArenaArray(const StyleArenaArray &) = delete;
+  StyleArenaArray &operator=(const StyleArenaArray &) = delete;
+  ~StyleArenaArray() {
+    if constexpr (!keptAsPair) std::destroy_n(begin(), room_.size);
+  }
+
+  // Moves the items of from into room of arena, or one small item into the list itself (the list must be empty
+  // before; from keeps moved-from items).
+  void assign(StyleArena &arena, std::span<T> from) {
+    if constexpr (keptAsPair) {
+      room_.pair.assign(arena, from, std::span<T>());
+    } else {
+      if (from.empty()) return;
+      if (keepsOneInPlace && from.size() == 1) {
+        std::construct_at(reinterpret_cast<T *>(room_.one), std::move(from[0]));
+        room_.size = 1;
+        return;
+      }
+      T *room = static_cast<T *>(arena.allocate(sizeof(T) * from.size(), alignof(T)));
+      std::uninitialized_move(from.begin(), from.end(), room);
+      room_.items = room;
+      room_.size = static_cast<uint32_t>(from.size());
+    }
+  }
+
+  T *begin() { return const_cast<T *>(std::as_const(*this).begin()); }
+  T *end() { return begin() + size(); }
+  const T *begin() const {
+    if constexpr (keptAsPair) return room_.pair.first().data();
+    else return inPlace() ? std::launder(reinterpret_cast<const T *>(room_.one)) : room_.items;
+  }
+  const T *end() const { return begin() + size(); }
+  size_t size() const {
+    if constexpr (keptAsPair) return room_.pair.first().size();
+    else return room_.size;
+  }
+  bool empty() const { return size() == 0; }
+  T &operator[](size_t index) { return begin()[index]; }
+  const T &operator[](size_t index) const { return begin()[index]; }
+  T &front() { return *begin(); }
+  const T &front() const { return *begin(); }
+  T &back() { return begin()[size() - 1]; }
+  const T &back() const { return begin()[size() - 1]; }
+
+private:
+  bool inPlace() const { return keepsOneInPlace && room_.size == 1; }
+  // The array's address, or (a list of one small item) the item itself, and the count.
+  struct Room {
+    union {
+      T *items = nullptr;
+      alignas(T) std::byte one[sizeof(T *)];
+    };
+    uint32_t size = 0;
+  };
+  struct Pair {
+    StyleArenaArrayPair<T, T> pair;
+  };
+  std::conditional_t<keptAsPair, Pair, Room> room_;
 };

@@ -140,8 +140,9 @@ void CssValuePhase::recordColor(StyleObject *object, int32_t value, uint32_t opt
   if (object && (options & 0x200000)) recordedBackground = value;
   if (object && object->block && (options & 0x300000)) {
     StyleDeclarationBlock &rule = *object->block;
-    if (options & 0x100000) rule.foregroundColour = value;
-    else rule.backgroundColour = value;
+    // (A colour is 0xRRGGBB: the rule keeps 24 bits of it.)
+    if (options & 0x100000) rule.foregroundColour = value & 0xffffff;
+    else rule.backgroundColour = value & 0xffffff;
     rule.setColourWhere(object->name);
   }
   if (keepColourList) colourList.push_back({0, value});

@@ -672,7 +672,7 @@ StyleDeclarationBlock *StyleSheetParser::addSelectorList(StyleParseArgs *a, Styl
     list->hasSelectorText = true;
   }
   if (a) {
-    list->kind = a->kind;
+    list->kind = a->kind & 0x7fu;
     if (a->rule) StyleDeclarationBlock::appendChildBlock(*a->rule, *list);
     if ((a->inheritedFlags & 1) && (run.docTypeFlags() & 0x1000000) != 0)
       list->wordB |= StyleDeclarationBlock::AmpRuntime;

@@ -515,7 +515,7 @@ void StyleDeclarationBlock::setOuterContext(StyleDeclarationBlock *outer) { extr
 void StyleDeclarationBlock::setElementName(std::u16string_view name) { extras().elementName = name; }
 
 Location StyleDeclarationBlock::colourWhere() const {
-  if (!hasColourWhere_) return Location();
+  if (!hasColourWhere()) return Location();
   const StyleSource *source = colourApart_ ? extras_->colourSource : selectorSource_;
   if (!source) return Location();
   const uint32_t start = colourApart_ ? extras_->colourStart : selectorBegin_ + colourOffset_;
@@ -529,19 +529,18 @@ void StyleDeclarationBlock::setColourWhere(const StyleToken &name) {
   const uint32_t start = name.start();
   const uint32_t length = name.rawLength();
   colourApart_ = source != selectorSource_ || start < selectorBegin_ || start - selectorBegin_ >= wideColourOffset ||
-                 length >= wideColourLength;
+                 length >= wideColourLength || length == 0;
   if (colourApart_) {
     Extras &apart = extras();
     apart.colourSource = source;
     apart.colourStart = start;
     apart.colourLength = length;
   } else {
-    colourOffset_ = static_cast<uint16_t>(start - selectorBegin_);
-    colourLength_ = static_cast<uint8_t>(length);
+    colourOffset_ = (start - selectorBegin_) & wideColourOffset;
+    colourLength_ = length & wideColourLength;
   }
   // Of the token's text flags, its place reads only whether it is a quoted string (StyleToken::location).
   colourQuoted_ = name.isQuoted();
-  hasColourWhere_ = true;
 }
 
 void StyleDeclarationBlock::shrinkToFit() {

@@ -447,7 +447,7 @@ public:
   static constexpr uint32_t WhereArgument = 0x02;
   static constexpr uint32_t RelativeList = 0x08;
   static constexpr uint32_t OneSelectorReported = 0x80;
-  static constexpr uint32_t UniversalSyntax = 0x100; // a @property rule whose syntax descriptor is "*"
+  static constexpr uint32_t UniversalSyntax = 0x04; // a @property rule whose syntax descriptor is "*"
 
   StyleDeclarationBlock() = default;
   StyleDeclarationBlock(const StyleDeclarationBlock &) = delete;
@@ -491,8 +491,8 @@ public:
   void shrinkToFit();
 
   // The declarations of the block in source order (kept by the checker's stylesarray; the list keeps the first
-  // and the count of records made one after another, other lists' room is the arena's). The fields after it and
-  // after complexSelectors lie in the room at their ends (no_unique_address lets a member's tail padding be used).
+  // and the count of records made one after another, other lists' room is the arena's). The field after it lies in
+  // the room at its end (no_unique_address lets a member's tail padding be used).
   [[no_unique_address]] StyleArenaList<StyleDeclaration *> declarations;
   uint32_t wordA = 0;
   // The first of them, or null.
@@ -512,7 +512,7 @@ public:
     selectorSource_ = text.source;
     selectorBegin_ = text.begin;
     const uint32_t length = text.end - text.begin;
-    selectorLength_ = static_cast<uint16_t>(length < wideSelectorLength ? length : wideSelectorLength);
+    selectorLength_ = (length < wideSelectorLength ? length : wideSelectorLength) & wideSelectorLength;
     if (length >= wideSelectorLength) extras().selectorLength = length;
   }
   void setSource(const StyleSource &source) { selectorSource_ = &source; }
@@ -523,37 +523,37 @@ private:
 
 public:
   // The colours the rule's declarations set for the text (here) and its background (backgroundColour, below)
-  // (0xRRGGBB, -1 unset), for the contrast check, and the name of the declaration that set one last, where its
-  // message goes (colourWhere: its place, kept as the name's range; hasColourWhere false until a colour is recorded).
-  int32_t foregroundColour = -1;
+  // (0xRRGGBB, -1 unset: a colour takes 25 bits with the sign), for the contrast check, and the name of the
+  // declaration that set one last, where its message goes (colourWhere: its place, kept as the name's range;
+  // hasColourWhere false until a colour is recorded).
+  int32_t foregroundColour : 25 = -1;
+  uint32_t kind : 7 = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute; below 128)
   [[no_unique_address]] StyleArenaArray<std::unique_ptr<StyleSelectorComplex>> complexSelectors; // made whole once
                                                                                                  // the list is parsed
-  // (In the room at the end of complexSelectors, with the bits after it: the bits of wordB take 9 bits.)
-  uint16_t wordB : 9 = 0;
+  int32_t backgroundColour : 25 = -1;
+
+private:
+  // The colour name's range: its start less the selector text's start in 11 bits and its length in 5 bits, when
+  // it lies in the selector text's source at or after the selector text's start, both fit and the length is not 0
+  // (else colourApart_; a rule with neither has no colour name).
+  static constexpr uint32_t wideColourOffset = 0x7ff;
+  static constexpr uint32_t wideColourLength = 0x1f;
+  uint32_t colourLength_ : 5 = 0;
+  bool colourApart_ : 1 = false;  // the colour name's source, start and length are kept in the extras
+  bool colourQuoted_ : 1 = false; // the colour name's token is a quoted string (its place takes the marks in)
+
+public:
+  uint32_t wordB : 8 = 0;
   bool hasSelectorText : 1 = false;  // false: made without a selector text
   bool fontFaceSelector : 1 = false; // the list's one selector reads "font-face" (StyleChecker::fontFaceSelectorText)
 
 private:
-  bool hasColourWhere_ : 1 = false;
-  bool colourApart_ : 1 = false;  // the colour name's source, start and length are kept in the extras
-  bool colourQuoted_ : 1 = false; // the colour name's token is a quoted string (its place takes the marks in)
   // The selector text's length (wideSelectorLength: the extras' selectorLength).
-  static constexpr uint32_t wideSelectorLength = 0xffff;
-  uint16_t selectorLength_ = 0;
+  static constexpr uint32_t wideSelectorLength = 0x7ff;
+  uint32_t selectorLength_ : 11 = 0;
+  uint32_t colourOffset_ : 11 = 0;
 
 public:
-  int32_t backgroundColour = -1;
-
-private:
-  // The colour name's range: its start less the selector text's start in 16 bits and its length in 8 bits, when
-  // it lies in the selector text's source at or after the selector text's start and both fit (else colourApart_).
-  static constexpr uint32_t wideColourOffset = 0xffff;
-  static constexpr uint32_t wideColourLength = 0xff;
-  uint16_t colourOffset_ = 0;
-  uint8_t colourLength_ = 0;
-
-public:
-  uint8_t kind = 0; // the at-rule kind of the block the rule stands in (0: a style rule or attribute)
   // The enclosing style rule of a nested rule, and the rules nested in this one (both kept apart with the rare
   // fields: few rules are nested).
   StyleDeclarationBlock *parentRule() const { return extras_ ? extras_->parentRule : nullptr; }
@@ -565,7 +565,7 @@ public:
   // with the rare fields).
   StyleDeclarationBlock *outerContext() const { return extras_ ? extras_->outerContext : nullptr; }
   void setOuterContext(StyleDeclarationBlock *outer);
-  bool hasColourWhere() const { return hasColourWhere_; }
+  bool hasColourWhere() const { return colourApart_ || colourLength_ != 0; }
   Location colourWhere() const;
   void setColourWhere(const StyleToken &name);
 
@@ -611,10 +611,10 @@ static_assert(sizeof(void *) != 8 || sizeof(StyleSelectorComplex) == 16);
 // the name's length and the value's range in 8, 8 and 16 bits (and no pointer to it in the run's list of them:
 // StyleRecordList).
 static_assert(sizeof(void *) != 8 || sizeof(StyleDeclaration) == 24);
-// And a rule object per rule: its declarations, its selector text's source, start and length in 16 bits, its complex
-// selectors, the two words of flags (the second of 9 bits, with the bits), the colours and their name's range in 16
-// and 8 bits, the kind, the rare fields' address.
-static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 64);
+// And a rule object per rule: its declarations, its selector text's source, start and length in 11 bits, its complex
+// selectors (one word), the two words of flags (the second of 8 bits, with the bits), the colours in 25 bits and
+// their name's range in 11 and 5 bits, the kind in 7 bits, the rare fields' address.
+static_assert(sizeof(void *) != 8 || sizeof(StyleDeclarationBlock) == 56);
 
 StyleSelectorComplex::TextRange StyleSelectorComplex::textRange() const {
   if (const TextRange *range = compoundsAndCombinators_.header()) return *range;

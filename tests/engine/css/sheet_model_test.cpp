@@ -232,12 +232,16 @@ TEST_F(SheetModel, ARuleKeepsLongSelectorTextsAndFarColourNamesApart) {
   };
   static constexpr Case cases[] = {
       {"short", 10, 20, false, 40, 5},
-      {"longest narrow selector text", 10, 65534, false, 40, 5},
-      {"shortest wide selector text", 10, 65535, false, 40, 5},
+      {"longest narrow selector text", 10, 2046, false, 40, 5},
+      {"shortest wide selector text", 10, 2047, false, 40, 5},
+      {"wide selector text of 16 bits", 10, 65535, false, 40, 5},
       {"wide selector text at the start", 0, 100000, false, 0, 5},
-      {"colour name farthest in the narrow form", 10, 20, false, 10 + 65534, 254},
-      {"colour name too far", 10, 20, false, 10 + 65535, 5},
-      {"colour name too long", 10, 20, false, 40, 255},
+      {"colour name farthest in the narrow form", 10, 20, false, 10 + 2046, 30},
+      {"colour name too far", 10, 20, false, 10 + 2047, 5},
+      {"colour name far beyond the narrow form", 10, 20, false, 10 + 65535, 5},
+      {"colour name too long", 10, 20, false, 40, 31},
+      {"colour name far too long", 10, 20, false, 40, 255},
+      {"colour name of no units", 10, 20, false, 40, 0},
       {"colour name at the selector text", 300, 20, false, 300, 5},
       {"colour name before the selector text", 300, 20, false, 299, 5},
       {"colour name in another source", 10, 20, true, 40, 5},
@@ -261,6 +265,49 @@ TEST_F(SheetModel, ARuleKeepsLongSelectorTextsAndFarColourNamesApart) {
     const StyleToken near(source, c.selectorBegin + 1, c.selectorBegin + 3);
     rule.setColourWhere(near);
     EXPECT_EQ(rule.colourWhere(), StyleObject::messageLocationOf(near));
+  }
+}
+
+// A rule keeps its colours, its kind and the bits of wordB beside the colour name's range and the selector text's
+// length: each at the ends of its range, read back unchanged whatever its neighbours hold.
+TEST_F(SheetModel, ARuleKeepsItsColoursKindAndBitsBesideEachOther) {
+  const std::u16string text(3000, u'a');
+  const StyleSource source = StyleSource::ofDocument(text);
+  struct Case {
+    const char *name;
+    int32_t foreground, background;
+    uint32_t kind, wordB;
+    bool hasSelectorText, fontFaceSelector;
+  };
+  static constexpr Case cases[] = {
+      {"unset", -1, -1, 0, 0, false, false},
+      {"black on white", 0, 0xffffff, 56, 0, true, false},
+      {"white on black", 0xffffff, 0, 1, 0xff, false, true},
+      {"one set", 0x123456, -1, 127, StyleDeclarationBlock::UniversalSyntax, true, true},
+      {"the other set", -1, 0xabcdef, 22, StyleDeclarationBlock::OneSelectorReported, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    StyleDeclarationBlock rule;
+    EXPECT_EQ(rule.foregroundColour, -1);
+    EXPECT_EQ(rule.backgroundColour, -1);
+    rule.setSelectorText(StyleText(source, 5, 5 + 2046));
+    rule.foregroundColour = c.foreground;
+    rule.backgroundColour = c.background;
+    rule.kind = c.kind;
+    rule.wordB = c.wordB;
+    rule.hasSelectorText = c.hasSelectorText;
+    rule.fontFaceSelector = c.fontFaceSelector;
+    const StyleToken name(source, 5 + 2046, 5 + 2046 + 30);
+    rule.setColourWhere(name);
+    EXPECT_EQ(rule.foregroundColour, c.foreground);
+    EXPECT_EQ(rule.backgroundColour, c.background);
+    EXPECT_EQ(rule.kind, c.kind);
+    EXPECT_EQ(rule.wordB, c.wordB);
+    EXPECT_EQ(rule.hasSelectorText, c.hasSelectorText);
+    EXPECT_EQ(rule.fontFaceSelector, c.fontFaceSelector);
+    EXPECT_EQ(rule.selectorText().end, 5u + 2046);
+    EXPECT_EQ(rule.colourWhere(), StyleObject::messageLocationOf(name));
   }
 }
 

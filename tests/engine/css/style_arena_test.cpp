@@ -155,6 +155,28 @@ TEST(StyleArenaArray, KeepsItsItemsInOrderAndDestroysEachOnce) {
   }
 }
 
+// A list of owning pointers to aligned objects (a rule's complex selectors) is one word: its count lies in the array,
+// its one pointer in the word unless it is null.
+TEST(StyleArenaArray, AListOfOwningPointersIsOneWord) {
+  static_assert(sizeof(StyleArenaArray<std::unique_ptr<Counted>>) == sizeof(void *));
+  for (const bool null : {false, true}) {
+    SCOPED_TRACE(null ? "null" : "not null");
+    StyleArena arena;
+    Counted::destroyed = 0;
+    {
+      std::unique_ptr<Counted> one[1];
+      if (!null) one[0].reset(new (arena) Counted(3));
+      StyleArenaArray<std::unique_ptr<Counted>> pointers;
+      pointers.assign(arena, one);
+      ASSERT_EQ(pointers.size(), 1u);
+      EXPECT_EQ(pointers.front() == nullptr, null);
+      EXPECT_EQ(liesInList(pointers, pointers.front()), !null);
+      if (!null) EXPECT_EQ(pointers[0]->value, 3);
+    }
+    EXPECT_EQ(Counted::destroyed, null ? 0 : 1);
+  }
+}
+
 // Two lists made together (a complex selector's compounds and combinators): both in order in one array of the
 // arena with their counts, each item destroyed once; one pointer of the first list (not null) without any of the
 // second lies in the pair.
