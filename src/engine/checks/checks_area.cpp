@@ -14,12 +14,14 @@
 #include "engine/checks/builtin_calls.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/document/document_builtins.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/builtin_checks.h"
 #include "engine/rules/builtins_arguments.h"
 #include "engine/rules/document_keywords.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/interpreter_tokens.h"
 
 namespace {
 
@@ -66,6 +68,19 @@ void setFlagBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, con
   }
 }
 
+// The text of a lone CurrentAttValue argument at the cursor, taken, when the document's body of that keyword is
+// registered and an attribute is at the tag position: the text is read in place (the checks only read it, and the
+// part that holds it lives while its tag is checked), so that a long value is not copied for the check. Null, taking
+// nothing, when the argument is to be evaluated.
+const StrStore *lentCurrentAttValue(InterpreterW &in, KZProgramStore &cursor) {
+  const ProgramToken *next = interpreter_tokens::peek(cursor);
+  if (!next || next->type != kw_CurrentAttValue ||
+      documentKeyword(kw_CurrentAttValue) != &document_builtins::currentAttValue)
+    return nullptr;
+  const StrStore *text = document_builtins::currentAttValueText(in);
+  return text && in.takeLoneArgument(cursor, kw_CurrentAttValue) ? text : nullptr;
+}
+
 // checkStringEx(flags, number, text).
 void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &) {
   constexpr const char16_t *suffix = u" for checkStringEx()";
@@ -75,13 +90,17 @@ void checkStringExBody(InterpreterW &in, VarStore &result, KZProgramStore &curso
     if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
     const int64_t number = in.evaluateInt(cursor);
     if (in.errorInfo.hasError() || !cursor.expectComma(suffix)) return;
-    ScratchString text(in); // called for many attribute values: the text block is reused
-    in.evaluateString(*text, cursor);
+    ScratchString scratch(in); // called for many attribute values: the text block is reused
+    const StrStore *text = lentCurrentAttValue(in, cursor);
+    if (!text) {
+      in.evaluateString(*scratch, cursor);
+      text = &*scratch;
+    }
     if (in.errorInfo.hasError() || !cursor.expectRightParenthesis(suffix)) return;
     // A number beyond 32 bits names no check (it must not wrap onto one); the flags are a bit word of 32 bits.
     const bool inRange = number >= INT32_MIN && number <= INT32_MAX;
     result.setInteger(static_cast<int64_t>(checks::checkStringExRP(
-        in, static_cast<int32_t>(flags), inRange ? static_cast<int32_t>(number) : 0, &*text, nullptr)));
+        in, static_cast<int32_t>(flags), inRange ? static_cast<int32_t>(number) : 0, text, nullptr)));
   } catch (const std::exception &caught) {
     rethrowWrapped(checks_ids::wrapCheckStringEx, caught);
   }

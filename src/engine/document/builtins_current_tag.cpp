@@ -115,10 +115,14 @@ bool currentAttName(InterpreterW &in, VarStore &result, KZProgramStore &, const 
   return true;
 }
 
-bool currentAttValue(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
+const StrStore *currentAttValueText(InterpreterW &in) {
   const TagDis *part = currentAttribute(in);
-  if (part)
-    result.setString(part->value);
+  return part ? &part->value : nullptr;
+}
+
+bool currentAttValue(InterpreterW &in, VarStore &result, KZProgramStore &, const ProgramToken &) {
+  if (const StrStore *text = currentAttValueText(in))
+    result.setString(*text);
   else
     result.setUndefined();
   return true;
@@ -279,10 +283,9 @@ bool hasAttStartTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor, 
     static constexpr const char16_t *suffix = u" for hasAttForStartTag()";
     const StrStoreEx &tagName = in.getTagName();
     const StructureStore *structure = in.engine ? in.engine->structure() : nullptr;
-    const KZNodeClass *element =
-        !document_frame::held(in) && structure && structure->lastNode
-            ? KZNodeClass::findPrecedingElement(structure->lastNode, tagName, 0)
-            : nullptr;
+    const KZNodeClass *element = !document_frame::held(in) && structure && structure->lastNode
+                                     ? KZNodeClass::findPrecedingElement(structure->lastNode, tagName, 0)
+                                     : nullptr;
     bool found = false;
     while (!document_frame::held(in)) {
       const ProgramToken *next = interpreter_tokens::peek(cursor);

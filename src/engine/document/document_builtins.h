@@ -74,6 +74,9 @@ bool currentAttHasEqual(InterpreterW &in, VarStore &result, KZProgramStore &curs
 bool currentAttIndex(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 bool currentAttName(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 bool currentAttValue(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
+// The text CurrentAttValue reads: the value as located of the attribute at the engine's tag position, held by the
+// current tag's part (read in place while that tag is checked); null when there is no such attribute.
+const StrStore *currentAttValueText(InterpreterW &in);
 // CurrentAttValue trimmed of white space at both ends.
 bool currentAttValue2(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 bool currentElementNode(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);

@@ -252,6 +252,10 @@ public:
   // list) followed by extraLines (may be null), tokenized with the function table; the outcome is in errorInfo.
   void loadFunctionFiles(const StrStore &names, const FileStore *extraLines, uint32_t flags);
 
+  // The token of type at the cursor when it is a whole argument that an evaluation would read at once (no error
+  // held, no return done, the nesting bound not reached, nothing after it calls it or applies an operator to it),
+  // taken; null, taking nothing, otherwise.
+  const ProgramToken *takeLoneArgument(KZProgramStore &cursor, int32_t type);
   // Evaluates the next expression as a value and converts it to a text (integer "%lld", float "%lf", other kinds
   // the empty text) into out, whose previous text is dropped. Errors are left for the caller to test.
   void evaluateString(StrStore &out, KZProgramStore &cursor);

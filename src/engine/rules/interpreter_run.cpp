@@ -39,13 +39,6 @@ private:
   uint32_t &depth_;
 };
 
-// The literal of type at the cursor when it is a whole argument that an evaluation would read at once (no error
-// held, no return done, the nesting bound not reached), taken; null otherwise.
-const ProgramToken *takeLoneArgument(const InterpreterW &in, KZProgramStore &cursor, int32_t type) {
-  if (cursor.returned || in.errorInfo.hasError() || in.nestingDepth >= InterpreterW::maxNestingDepth) return nullptr;
-  return interpreter_tokens::takeLoneLiteral(cursor, type);
-}
-
 // Runs body as a statement of a whole program that the statement runner would have run through an evaluation: an
 // exception on its way out is wrapped as the evaluation, the statement and the statement loop wrap it.
 template <class Body> void runAsEvaluatedStatement(Body &&body) {
@@ -486,8 +479,13 @@ void InterpreterW::runStatementDiscard(KZProgramStore &cursor) {
 
 // --- argument evaluation -------------------------------------------------------------------------------------------
 
+const ProgramToken *InterpreterW::takeLoneArgument(KZProgramStore &cursor, int32_t type) {
+  if (cursor.returned || errorInfo.hasError() || nestingDepth >= maxNestingDepth) return nullptr;
+  return interpreter_tokens::takeLoneLiteral(cursor, type);
+}
+
 void InterpreterW::evaluateString(StrStore &out, KZProgramStore &cursor) {
-  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokString)) {
+  if (const ProgramToken *literal = takeLoneArgument(cursor, tokString)) {
     out = literal->text;
     return;
   }
@@ -519,7 +517,7 @@ namespace {
 } // namespace
 
 int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
-  if (const ProgramToken *literal = takeLoneArgument(*this, cursor, tokInteger)) return literal->value;
+  if (const ProgramToken *literal = takeLoneArgument(cursor, tokInteger)) return literal->value;
   return evaluateIntArgument(*this, cursor);
 }
 

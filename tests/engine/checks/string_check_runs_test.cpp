@@ -437,6 +437,42 @@ TEST_F(StringCheckRuns, AriaRoleNotesOfOlderVersionsNeedTheLegacyOption) {
   }
 }
 
+// A lone CurrentAttValue argument is read where the tag holds it, other forms of the argument are evaluated: the
+// check answers the same to each, with the value as written (references not decoded), in attribute programs for
+// every kind of value; where no attribute is current (start of validation) it reads the empty text.
+TEST_F(StringCheckRuns, CurrentAttValueArgumentReadInPlaceOrEvaluatedAlike) {
+  const std::string forms = "$a = checkStringEx(0, 45, CurrentAttValue);\n$ta = $checkstringex45details.checkmsgtext;\n"
+                            "$b = checkStringEx(0, 45, CurrentAttValue + '');\n"
+                            "$tb = $checkstringex45details.checkmsgtext;\n"
+                            "$c = checkStringEx(0, 45, (CurrentAttValue));\n"
+                            "$tc = $checkstringex45details.checkmsgtext;\n";
+  configure(forms + "$e = checkStringEx(0, 45, '');\nMessage(1, MSG_ERROR, 'start ' + ($a == $e && $b == $e && $c == "
+                    "$e && $ta == $checkstringex45details.checkmsgtext && $tb == $ta && $tc == $ta));",
+            "  program <<END\n" + forms +
+                "Message(1, MSG_ERROR, 'lone ' + $a + ' ' + $ta);\nMessage(1, MSG_ERROR, 'sum ' + $b + ' ' + $tb);\n"
+                "Message(1, MSG_ERROR, 'nested ' + $c + ' ' + $tc);\nEND\n");
+  struct Case {
+    const char16_t *tag;
+    const char *name; // the directive name the check reports
+  };
+  const Case cases[] = {
+      {u"<p title=\"x-d 'self'\">", "x-d"},
+      {u"<p title=\"x-&ampd 'self'\">", "x-&ampd"},
+      {u"<p title='x-s \"self\"'>", "x-s"},
+      {u"<p title=x-u>", "x-u"},
+      {u"<p title=\"x-first 'self'\" title=\"x-second 'self'\">", "x-first"},
+      {u"<p\n  title=\"default-src 'self';\n  x-lines 'self'\">", "x-lines"},
+  };
+  for (const Case &c : cases) {
+    const auto messages = check(std::u16string(c.tag) + u"x</p>");
+    const std::string lone = reported(messages, u"lone ");
+    EXPECT_NE(lone.find(std::string("\"") + c.name + "\""), std::string::npos) << lone << markuptest::describe(messages);
+    EXPECT_EQ(reported(messages, u"sum "), lone) << markuptest::describe(messages);
+    EXPECT_EQ(reported(messages, u"nested "), lone) << markuptest::describe(messages);
+    EXPECT_EQ(reported(messages, u"start "), "1") << markuptest::describe(messages);
+  }
+}
+
 } // namespace
 
 namespace {
