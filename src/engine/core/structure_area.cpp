@@ -18,7 +18,7 @@ public:
   bool tagCountEntry(StructureStore *store, int64_t index, TagCountEntry &out) override {
     const TagNameCount *entry = store ? store->tagCountAt(index) : nullptr;
     if (!entry) return false;
-    out.name = entry->name().c_str();
+    out.name = store->countName(*entry).c_str();
     out.opening = entry->openCount;
     out.closing = entry->closeCount;
     out.used = entry->useCount;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <new>
 #include <utility>
 
 #include "base/error_info.h"
@@ -117,7 +119,7 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
   // element spelt as its entry reads its name there.
   const std::u16string_view spelt = name.view();
-  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name().c_str() : nullptr);
+  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? countName(count).c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
   const uint64_t index = records_.size() - 1;
@@ -346,6 +348,7 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
   const size_t front = name.size() >= TagNameCount::longNameLength ? 2 : 0;
   const size_t need = front + name.size() + 1;
   if (need > namePoolLeft_) {
+    if (namePool_.size() >= maxNamePoolBlocks) throw std::bad_alloc();
     const size_t size = std::max(need, namePoolBlock);
     namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     namePoolNext_ = namePool_.back().get();
@@ -364,9 +367,20 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
   return PooledName{units, name.size()};
 }
 
+uint32_t StructureStore::placeOf(const char16_t *units) const {
+  // Names are placed as they are pooled, so that the block sought is nearly always the last one. Every block holds
+  // at least namePoolBlock units, and the units of a name in a longer block lie at its start.
+  for (size_t block = namePool_.size(); block-- > 0;) {
+    const char16_t *begin = namePool_[block].get();
+    if (std::less_equal<>()(begin, units) && std::less<>()(units, begin + namePoolBlock))
+      return static_cast<uint32_t>(block << namePoolBlockBits | static_cast<size_t>(units - begin));
+  }
+  return 0;
+}
+
 int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
   return nameIndex_.find(hash, [&](int64_t number) {
-    return NoCaseWordEqual()(nameCounts_[static_cast<uint64_t>(number)].name().view(), name);
+    return NoCaseWordEqual()(countName(nameCounts_[static_cast<uint64_t>(number)]).view(), name);
   });
 }
 
@@ -389,15 +403,15 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     index = static_cast<int64_t>(nameCounts_.size());
     // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
     TagNameCount &entry = nameCounts_.emplace_back();
-    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) entry.setName(pooledName(name));
+    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) setNameOf(entry, pooledName(name));
     entry.insideBits = insideBitsOf(name) & 0x7;
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index,
-                      [&](int64_t known) { return nameHash(nameCounts_[static_cast<uint64_t>(known)].name().view()); });
+                      [&](int64_t known) { return nameHash(countName(nameCounts_[static_cast<uint64_t>(known)]).view()); });
     sortedNamesValid_ = false;
   } else if (spelt) {
     // Found ignoring case: spelt as the entry only when the units agree.
-    const std::u16string_view known = nameCounts_[static_cast<uint64_t>(index)].name().view();
+    const std::u16string_view known = countName(nameCounts_[static_cast<uint64_t>(index)]).view();
     *spelt = known.size() == name.size() && sameUnits(known.data(), name.data(), name.size());
   }
   lastNameFound_ = index;
@@ -476,8 +490,8 @@ void StructureStore::rebuildSortedNames() const {
   sortedNames_.resize(nameCounts_.size());
   for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<uint32_t>(i);
   std::sort(sortedNames_.begin(), sortedNames_.end(), [this](uint32_t a, uint32_t b) {
-    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)].name().c_str(),
-                              nameCounts_[static_cast<size_t>(b)].name().c_str()) < 0;
+    return u16::compareNoCase(countName(nameCounts_[static_cast<size_t>(a)]).c_str(),
+                              countName(nameCounts_[static_cast<size_t>(b)]).c_str()) < 0;
   });
   sortedNamesValid_ = true;
 }
@@ -750,7 +764,7 @@ void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
 int64_t StructureStore::customEntryOf(std::u16string_view name) const {
   const int64_t number = findName(name);
   if (number < 0 || number >= int64_t{ownCustomName}) return -1;
-  const std::u16string_view known = nameCounts_[static_cast<uint64_t>(number)].name().view();
+  const std::u16string_view known = countName(nameCounts_[static_cast<uint64_t>(number)]).view();
   return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? number : -1;
 }
 
@@ -770,7 +784,7 @@ bool StructureStore::adoptOwnCustomName(TagNameCount &entry, int64_t number, std
   if (found < 0) return false;
   const auto index = static_cast<uint32_t>(found);
   const OwnCustomName &own = ownCustomNames_[index];
-  entry.setName(own.name);
+  setNameOf(entry, own.name);
   if (number >= int64_t{ownCustomName}) return true; // the record stays the name's
   const auto at = static_cast<uint32_t>(number);
   if (customUses_.size() <= at) customUses_.growTo(uint64_t{at} + 1);
@@ -827,5 +841,5 @@ StructureStore::CustomElement StructureStore::customElementAt(int64_t index) con
     const OwnCustomName &own = ownCustomNames_[kept & ~ownCustomName];
     return CustomElement{own.name, own.useCount};
   }
-  return CustomElement{nameCounts_[kept].name(), customUses_[kept]};
+  return CustomElement{countName(nameCounts_[kept]), customUses_[kept]};
 }

@@ -66,11 +66,12 @@ inline void countOne(uint32_t &count) {
 }
 
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (32 bytes and the name's units in the pool): its elements are named by their 32-bit links, the counts kept in 32
-// bits, each stopping at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), its number
-// is its place among the store's entries, which the store knows (StructureStore::tagCountNumberAt), a name's length
-// of 65,535 units or more lies in the pool before its units (see pooledNameLength), and the last element of the name
-// not implied, when an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
+// (28 bytes and the name's units in the pool): its name is its place in the store's pool of names (32 bits, see
+// StructureStore::countName), its elements are named by their 32-bit links, the counts kept in 32 bits, each stopping
+// at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), its number is its place among
+// the store's entries, which the store knows (StructureStore::tagCountNumberAt), a name's length of 65,535 units or
+// more lies in the pool before its units (see pooledNameLength), and the last element of the name not implied, when
+// an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
 struct TagNameCount {
   // The length kept in the entry that says the pool holds the name's length (names of that many units or more).
   static constexpr uint16_t longNameLength = UINT16_MAX;
@@ -78,16 +79,11 @@ struct TagNameCount {
   static uint32_t pooledNameLength(const char16_t *units) {
     return static_cast<uint32_t>(units[-2]) | static_cast<uint32_t>(units[-1]) << 16;
   }
-  // The name as first met, in the pool (first: the counts follow in the room behind it).
-  const char16_t *nameUnits = u"";
-  PooledName name() const {
-    return PooledName{nameUnits, nameLength != longNameLength ? nameLength : pooledNameLength(nameUnits)};
+  // The name's length for its units in the pool.
+  size_t nameLengthOf(const char16_t *units) const {
+    return nameLength != longNameLength ? nameLength : pooledNameLength(units);
   }
-  // The name's units are the store's pool's (StructureStore::pooledName), which keeps a long name's length.
-  void setName(const PooledName &pooled) {
-    nameUnits = pooled.units;
-    nameLength = pooled.length < longNameLength ? static_cast<uint16_t>(pooled.length) : longNameLength;
-  }
+  uint32_t namePlace = 0;  // the name as first met: its place in the store's pool (StructureStore::unitsAt)
   uint32_t closeCount = 0; // end tags that were not implied
   uint32_t openCount = 0;  // start tags that were not implied
   uint32_t useCount = 0;   // all start tags, implied ones included
@@ -105,7 +101,7 @@ struct TagNameCount {
   uint8_t lastElementImplied : 1 = 0;
   uint16_t nameLength = 0; // the name's length, or longNameLength (see pooledNameLength)
 };
-static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 32, "a document has one per distinct element name");
+static_assert(sizeof(TagNameCount) == 28, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -257,6 +253,11 @@ public:
   const TagNameCount *tagCountAt(int64_t index) const;
   // The number (see countStartTag) of the entry tagCountAt gives for index, or -1 for a bad index.
   int64_t tagCountNumberAt(int64_t index) const;
+  // The name of a count entry of this store (its units in the pool, which keeps them as long as the store lives).
+  PooledName countName(const TagNameCount &entry) const {
+    const char16_t *units = unitsAt(entry.namePlace);
+    return PooledName{units, entry.nameLengthOf(units)};
+  }
   // Counter index, or -1 when the store holds fewer counters.
   int64_t getTypeCounter(int64_t index) const;
 
@@ -437,7 +438,7 @@ private:
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
-    const PooledName last = nameCounts_[static_cast<size_t>(lastNameFound_)].name();
+    const PooledName last = countName(nameCounts_[static_cast<size_t>(lastNameFound_)]);
     return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
                ? lastNameFound_
                : -1;
@@ -451,7 +452,7 @@ private:
   int64_t recentNameIf(std::u16string_view name, size_t slot) const {
     const uint32_t kept = recentNames_[slot];
     if (kept == 0) return -1;
-    const std::u16string_view known = nameCounts_[kept - 1].name().view();
+    const std::u16string_view known = countName(nameCounts_[kept - 1]).view();
     return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? int64_t{kept} - 1 : -1;
   }
   // The depth of node, whose record is given.
@@ -498,9 +499,27 @@ private:
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
   char16_t *namePoolNext_ = nullptr;
   size_t namePoolLeft_ = 0;
+  // Every block holds namePoolBlock units, but one made for a longer name, which holds that name alone at its start:
+  // a place in the pool is the block's index times namePoolBlock plus the units' offset in it, so that a block
+  // holds at least half its units (a name that does not fit begins the next) and 2^20 blocks more than 2^31 units.
   static constexpr size_t namePoolBlock = 4096;
-  // A copy of name in the pool, with its terminator.
+  static constexpr unsigned namePoolBlockBits = 12;
+  static_assert(namePoolBlock == size_t{1} << namePoolBlockBits);
+  static constexpr size_t maxNamePoolBlocks = size_t{1} << (32 - namePoolBlockBits);
+  // A copy of name in the pool, with its terminator (std::bad_alloc when the pool has no place left for it).
   PooledName pooledName(std::u16string_view name);
+  // The units at place in the pool (see namePoolBlock).
+  const char16_t *unitsAt(uint32_t place) const {
+    return namePool_[place >> namePoolBlockBits].get() + (place & (namePoolBlock - 1));
+  }
+  // The place of units of a name in the pool (pooledName gave them).
+  uint32_t placeOf(const char16_t *units) const;
+  // The entry takes pooled, a name in the pool, as its name.
+  void setNameOf(TagNameCount &entry, const PooledName &pooled) const {
+    entry.namePlace = placeOf(pooled.units);
+    entry.nameLength = pooled.length < TagNameCount::longNameLength ? static_cast<uint16_t>(pooled.length)
+                                                                    : TagNameCount::longNameLength;
+  }
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
   // over a table of numbers (4 bytes, the number plus 1; 0: free) and a table of tags beside it (1 byte, the top 8
   // bits of the name's hash), probed linearly from the slot that the hash's low 32 bits scale to and at most two
