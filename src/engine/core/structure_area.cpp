@@ -21,7 +21,7 @@ public:
     out.name = store->countName(*entry).c_str();
     out.opening = entry->openCount;
     out.closing = entry->closeCount;
-    out.used = entry->useCount;
+    out.used = store->tagUseCountAt(index);
     return true;
   }
   // The source line and column of a line of the last listing: -1 each when the line has none or there has been no

@@ -159,7 +159,7 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     }
   }
   lastNode = element;
-  return {element, index <= INT32_MAX ? &record : nullptr, &count};
+  return {element, index <= INT32_MAX ? &record : nullptr, &count, number};
 }
 
 void StructureStore::applyMustBeEmpty() {
@@ -200,7 +200,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     // The element's record and count entry come from making it: neither is looked up again.
     const bool doNotEnter = item.slot == 0 && item.endTagRule == StructureItem::emptyElement;
     const MadeElement made = makeElement(name, doNotEnter, isImplied);
-    countIn(*made.count, isImplied);
+    countIn(*made.count, made.number, isImplied);
     made.element->flags |= static_cast<uint16_t>(item.elementFlags);
     if (made.record && item.slot >= 0 && item.slot < 2)
       made.record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);
@@ -300,7 +300,7 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
     return nullptr;
   }
   const MadeElement made = makeElement(name, doNotEnter, implied);
-  if (count) countIn(*made.count, implied);
+  if (count) countIn(*made.count, made.number, implied);
   return made.element;
 }
 
@@ -344,8 +344,8 @@ template <class HashOf> void StructureStore::NumberIndex::insert(size_t hash, in
 }
 
 PooledName StructureStore::pooledName(std::u16string_view name) {
-  // A long name's length goes before its units (TagNameCount::pooledNameLength).
-  const size_t front = name.size() >= TagNameCount::longNameLength ? 2 : 0;
+  // The name's length goes before its units (TagNameCount::pooledNameLength).
+  const size_t front = name.size() >= TagNameCount::longNameLength ? 3 : 1;
   const size_t need = front + name.size() + 1;
   if (need > namePoolLeft_) {
     if (namePool_.size() >= maxNamePoolBlocks) throw std::bad_alloc();
@@ -355,10 +355,13 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
     namePoolLeft_ = size;
   }
   char16_t *units = namePoolNext_ + front;
-  if (front) {
+  if (front == 1) {
+    units[-1] = static_cast<char16_t>(name.size());
+  } else {
     const uint32_t kept = keptNameLength(PooledName{units, name.size()});
-    units[-2] = static_cast<char16_t>(kept & 0xffff);
-    units[-1] = static_cast<char16_t>(kept >> 16);
+    units[-3] = static_cast<char16_t>(kept & 0xffff);
+    units[-2] = static_cast<char16_t>(kept >> 16);
+    units[-1] = TagNameCount::longNameLength;
   }
   std::copy(name.begin(), name.end(), units);
   units[name.size()] = u'\0';
@@ -423,7 +426,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
 int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
   int64_t number = -1;
   TagNameCount &entry = countEntryOf(name, &number);
-  if (count) countIn(entry, implied);
+  if (count) countIn(entry, number, implied);
   return number;
 }
 
@@ -499,6 +502,23 @@ void StructureStore::rebuildSortedNames() const {
 const TagNameCount *StructureStore::tagCountAt(int64_t index) const {
   const int64_t number = tagCountNumberAt(index);
   return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)];
+}
+
+uint32_t StructureStore::tagUseCountAt(int64_t index) const {
+  const TagNameCount *entry = tagCountAt(index);
+  if (!entry) return 0;
+  uint64_t uses = uint64_t{entry->openCount} + entry->impliedCount;
+  if (entry->impliedCount == TagNameCount::maxKeptImplied) {
+    const int64_t number = tagCountNumberAt(index);
+    const auto more = number >= 0 && number <= UINT32_MAX ? moreImplied_.find(static_cast<uint32_t>(number))
+                                                         : moreImplied_.end();
+    if (more != moreImplied_.end()) uses += more->second;
+  }
+  return static_cast<uint32_t>(std::min<uint64_t>(uses, UINT32_MAX));
+}
+
+void StructureStore::countMoreImplied(int64_t number) {
+  if (number >= 0 && number <= UINT32_MAX) countOne(moreImplied_[static_cast<uint32_t>(number)]);
 }
 
 int64_t StructureStore::tagCountNumberAt(int64_t index) const {

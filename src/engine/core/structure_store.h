@@ -54,8 +54,8 @@ struct PooledName {
   const char16_t *c_str() const { return units; }
 };
 
-// A pooled name's length as a record keeps it, in 32 bits beside the record's other 32-bit fields (a name of 2^32
-// units or more is held by its first 2^32 - 1).
+// A pooled name's length as the pool keeps it before a long name's units, in 32 bits (a name of 2^32 units or more
+// is held by its first 2^32 - 1).
 inline uint32_t keptNameLength(const PooledName &name) {
   return static_cast<uint32_t>(std::min<size_t>(name.length, UINT32_MAX));
 }
@@ -66,31 +66,32 @@ inline void countOne(uint32_t &count) {
 }
 
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (28 bytes and the name's units in the pool): its name is its place in the store's pool of names (32 bits, see
-// StructureStore::countName), its elements are named by their 32-bit links, the counts kept in 32 bits, each stopping
-// at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), its number is its place among
-// the store's entries, which the store knows (StructureStore::tagCountNumberAt), a name's length of 65,535 units or
-// more lies in the pool before its units (see pooledNameLength), and the last element of the name not implied, when
-// an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
+// (24 bytes and the name's units in the pool): its name is its place in the store's pool of names (32 bits, see
+// StructureStore::countName), which keeps the name's length before its units (see pooledNameLength), its elements
+// are named by their 32-bit links, the counts of tags not implied kept in 32 bits, each stopping at 2^32 - 1 (a
+// document of that many tags of one name is more than 12 GiB of text), the implied start tags in 16 bits and those
+// beyond in the store's side table (StructureStore::tagUseCountAt), its number is its place among the store's
+// entries, which the store knows (StructureStore::tagCountNumberAt), and the last element of the name not implied,
+// when an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
 struct TagNameCount {
-  // The length kept in the entry that says the pool holds the name's length (names of that many units or more).
+  // The unit before a pooled name that says the two units before it hold the name's length (a name of that many
+  // units or more); a shorter name's length is that unit itself.
   static constexpr uint16_t longNameLength = UINT16_MAX;
-  // The length of a name of longNameLength units or more, which the pool keeps in the two units before them.
+  // The length of a name whose units pooledName placed.
   static uint32_t pooledNameLength(const char16_t *units) {
-    return static_cast<uint32_t>(units[-2]) | static_cast<uint32_t>(units[-1]) << 16;
+    const uint32_t kept = units[-1];
+    return kept != longNameLength ? kept : static_cast<uint32_t>(units[-3]) | static_cast<uint32_t>(units[-2]) << 16;
   }
-  // The name's length for its units in the pool.
-  size_t nameLengthOf(const char16_t *units) const {
-    return nameLength != longNameLength ? nameLength : pooledNameLength(units);
-  }
+  // The implied start tags that impliedCount holds at most: beyond, the rest are in the store's side table.
+  static constexpr uint16_t maxKeptImplied = UINT16_MAX;
   uint32_t namePlace = 0;  // the name as first met: its place in the store's pool (StructureStore::unitsAt)
   uint32_t closeCount = 0; // end tags that were not implied
   uint32_t openCount = 0;  // start tags that were not implied
-  uint32_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
   NodeLink openTop = nullptr;
   NodeLink lastElement = nullptr; // the element of the name made last (not owned)
+  uint16_t impliedCount = 0; // implied start tags, up to maxKeptImplied (see StructureStore::tagUseCountAt)
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
   uint8_t insideBits : 3 = 0;              // the bits of StructureNode::inside an element of the name adds itself
@@ -99,9 +100,8 @@ struct TagNameCount {
   uint8_t passesContentModel : 1 = 0;
   // lastElement was implied when it was made: the one made last that was not lies in the store's side table.
   uint8_t lastElementImplied : 1 = 0;
-  uint16_t nameLength = 0; // the name's length, or longNameLength (see pooledNameLength)
 };
-static_assert(sizeof(TagNameCount) == 28, "a document has one per distinct element name");
+static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 24, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -256,8 +256,11 @@ public:
   // The name of a count entry of this store (its units in the pool, which keeps them as long as the store lives).
   PooledName countName(const TagNameCount &entry) const {
     const char16_t *units = unitsAt(entry.namePlace);
-    return PooledName{units, entry.nameLengthOf(units)};
+    return PooledName{units, TagNameCount::pooledNameLength(units)};
   }
+  // All start tags counted in the entry tagCountAt gives for index, implied ones included (stopping at 2^32 - 1), or
+  // 0 for a bad index.
+  uint32_t tagUseCountAt(int64_t index) const;
   // Counter index, or -1 when the store holds fewer counters.
   int64_t getTypeCounter(int64_t index) const;
 
@@ -409,15 +412,19 @@ private:
     KZNodeClass *element;
     StructureNode *record;
     TagNameCount *count;
+    int64_t number; // the count entry's
   };
   // A new element under the current node, its record made; entered unless doNotEnter; implied (node flags implied
   // and closedByImpliedEnd) when asked. The name's counts are left to the caller.
   MadeElement makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
   // Counts a start tag in the name's count entry (see countStartTag).
-  static void countIn(TagNameCount &entry, bool implied) {
-    countOne(entry.useCount);
+  void countIn(TagNameCount &entry, int64_t number, bool implied) {
     if (!implied) countOne(entry.openCount);
+    else if (entry.impliedCount != TagNameCount::maxKeptImplied) ++entry.impliedCount;
+    else countMoreImplied(number);
   }
+  // Counts an implied start tag beyond TagNameCount::maxKeptImplied for count entry number.
+  void countMoreImplied(int64_t number);
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
   // Closes the nearest element at or above the current node named as the end tag, whose count entry's number is
@@ -493,9 +500,12 @@ private:
   // By count entry number, for the entries whose last element was implied (TagNameCount::lastElementImplied): the
   // one made last that was not, or null. Entries of other numbers may be stale.
   std::unordered_map<uint32_t, NodeLink> lastExplicitElements_;
-  // The units of the count entries' and the custom elements' names, each ended by a null unit (and a name of
-  // TagNameCount::longNameLength units or more after its 32-bit kept length, low half first), in blocks that never
-  // move; the last block's free units begin at namePoolNext_. Kept with the entries.
+  // By count entry number: the implied start tags beyond TagNameCount::maxKeptImplied (stopping at 2^32 - 1), for
+  // the entries that have had that many.
+  std::unordered_map<uint32_t, uint32_t> moreImplied_;
+  // The units of the count entries' and the custom elements' names, each ended by a null unit and after its length
+  // (one unit, or for a name of TagNameCount::longNameLength units or more its 32-bit kept length, low half first,
+  // and that unit: see TagNameCount::pooledNameLength), in blocks that never move; the last block's free units begin at namePoolNext_. Kept with the entries.
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
   char16_t *namePoolNext_ = nullptr;
   size_t namePoolLeft_ = 0;
@@ -515,11 +525,7 @@ private:
   // The place of units of a name in the pool (pooledName gave them).
   uint32_t placeOf(const char16_t *units) const;
   // The entry takes pooled, a name in the pool, as its name.
-  void setNameOf(TagNameCount &entry, const PooledName &pooled) const {
-    entry.namePlace = placeOf(pooled.units);
-    entry.nameLength = pooled.length < TagNameCount::longNameLength ? static_cast<uint16_t>(pooled.length)
-                                                                    : TagNameCount::longNameLength;
-  }
+  void setNameOf(TagNameCount &entry, const PooledName &pooled) const { entry.namePlace = placeOf(pooled.units); }
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
   // over a table of numbers (4 bytes, the number plus 1; 0: free) and a table of tags beside it (1 byte, the top 8
   // bits of the name's hash), probed linearly from the slot that the hash's low 32 bits scale to and at most two

@@ -2,6 +2,7 @@
 // searches, the listing, the structure area the result handle uses, and a document nested 100,000 levels deep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -179,7 +180,7 @@ TEST(StructureStore, PerNameCountsShareCaseAndLeaveImpliedTagsOut) {
     EXPECT_EQ(std::u16string(run.store->countName(*entry).view()), expected[i].name);
     EXPECT_EQ(entry->openCount, expected[i].open) << i;
     EXPECT_EQ(entry->closeCount, expected[i].close) << i;
-    EXPECT_EQ(entry->useCount, expected[i].used) << i;
+    EXPECT_EQ(run.store->tagUseCountAt(i), expected[i].used) << i;
   }
   EXPECT_EQ(run.store->tagCountAt(3), nullptr);
   EXPECT_EQ(run.store->getTypeCounter(0), 3);
@@ -216,7 +217,7 @@ TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
     EXPECT_EQ(run.store->countName(*entry).view()[0], u'n');
     EXPECT_EQ(entry->openCount, 3);
     EXPECT_EQ(entry->closeCount, 3);
-    EXPECT_EQ(entry->useCount, 3);
+    EXPECT_EQ(run.store->tagUseCountAt(k), 3);
     EXPECT_EQ(entry->openTop, nullptr);
   }
 }
@@ -320,7 +321,7 @@ TEST(StructureStore, CountEntryNamesReadBackFromEveryBlockOfThePool) {
       EXPECT_EQ(pooled.view(), name) << k;
       EXPECT_EQ(pooled.c_str()[pooled.length], u'\0') << k;
       EXPECT_EQ(run.store->nameNumber(name), number) << k;
-      EXPECT_EQ(run.store->tagCountAt(k)->useCount, 1u) << k;
+      EXPECT_EQ(run.store->tagUseCountAt(k), 1u) << k;
     }
     for (int64_t i = 0; i < run.store->customElementCount(); ++i) {
       const StructureStore::CustomElement element = run.store->customElementAt(i);
@@ -328,6 +329,43 @@ TEST(StructureStore, CountEntryNamesReadBackFromEveryBlockOfThePool) {
       EXPECT_EQ(element.useCount, 1u) << i;
     }
   }
+}
+
+// A count entry keeps up to 65,535 implied start tags of its name itself and the rest in the store's side table:
+// the use count is the start tags not implied and the implied ones in either form, for each name on its own (the
+// names count in turn, so that one name's implied starts beyond the entry's never reach another's).
+TEST(StructureStore, UseCountsAddImpliedStartTagsKeptInTheEntryAndBeyondIt) {
+  struct Case {
+    std::u16string_view name;
+    uint32_t open;
+    uint32_t implied;
+  };
+  const Case cases[] = {
+      {u"a", 0, 0},     {u"b", 2, 1},     {u"c", 0, 65534}, {u"d", 3, 65535},
+      {u"e", 1, 65536}, {u"f", 0, 70000}, {u"g", 5, 131075},
+  };
+  StructureRun run;
+  uint32_t most = 0;
+  for (const Case &c : cases) {
+    run.store->countStartTag(c.name, false, false); // the entries are made in the order of the table
+    most = std::max({most, c.open, c.implied});
+  }
+  for (uint32_t k = 0; k < most; ++k)
+    for (const Case &c : cases) {
+      if (k < c.implied) run.store->countStartTag(c.name, true, true);
+      if (k < c.open) run.store->countStartTag(c.name, false, true);
+    }
+  ASSERT_EQ(run.store->tagCountSize(), std::ssize(cases));
+  for (int64_t k = 0; k < run.store->tagCountSize(); ++k) {
+    const Case &c = cases[static_cast<size_t>(run.store->tagCountNumberAt(k))];
+    SCOPED_TRACE(u16::toUtf8(c.name));
+    EXPECT_EQ(run.store->countName(*run.store->tagCountAt(k)).view(), c.name);
+    EXPECT_EQ(run.store->tagCountAt(k)->openCount, c.open);
+    EXPECT_EQ(run.store->tagCountAt(k)->closeCount, 0u);
+    EXPECT_EQ(run.store->tagUseCountAt(k), c.open + c.implied);
+  }
+  EXPECT_EQ(run.store->tagUseCountAt(-1), 0u);
+  EXPECT_EQ(run.store->tagUseCountAt(run.store->tagCountSize()), 0u);
 }
 
 TEST(StructureStore, AnImpliedStartTagIsMarkedImpliedAndClosedByAnImpliedEnd) {
@@ -820,7 +858,7 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
     ASSERT_EQ(run.store->tagCountSize(), names);
     for (int i = 0; i < names; ++i) {
       const TagNameCount *entry = run.store->tagCountAt(i);
-      EXPECT_EQ(entry->useCount, round + 1) << i;
+      EXPECT_EQ(run.store->tagUseCountAt(i), round + 1) << i;
       EXPECT_EQ(entry->closeCount, round + 1) << i;
       EXPECT_EQ(run.store->nearestOpenElement(run.store->countName(*entry).view()), nullptr) << i;
     }
@@ -923,7 +961,7 @@ TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithout
   EXPECT_EQ(run.store->getTypeCounter(4), depth / 2);
   run.end(u"svg"); // closes over the open half
   EXPECT_EQ(run.store->currentNode, run.store.get());
-  EXPECT_EQ(run.store->tagCountAt(0)->useCount, depth);
+  EXPECT_EQ(run.store->tagUseCountAt(0), depth);
   ErrorInfo errors;
   run.store->reset(&errors); // frees the whole tree
   EXPECT_EQ(run.store->childCount(), 0u);
