@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "base/error_info.h"
@@ -352,6 +353,11 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
     const size_t size = std::max(need, namePoolBlock);
     namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     namePoolNext_ = namePool_.back().get();
+    const std::pair<const char16_t *, uint32_t> block{namePoolNext_, static_cast<uint32_t>(namePool_.size() - 1)};
+    namePoolByAddress_.insert(
+        std::upper_bound(namePoolByAddress_.begin(), namePoolByAddress_.end(), block,
+                         [](const auto &a, const auto &b) { return std::less<>()(a.first, b.first); }),
+        block);
     namePoolLeft_ = size;
   }
   char16_t *units = namePoolNext_ + front;
@@ -371,14 +377,22 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
 }
 
 uint32_t StructureStore::placeOf(const char16_t *units) const {
-  // Names are placed as they are pooled, so that the block sought is nearly always the last one. Every block holds
-  // at least namePoolBlock units, and the units of a name in a longer block lie at its start.
-  for (size_t block = namePool_.size(); block-- > 0;) {
+  // Names are placed as they are pooled, so that the block sought is nearly always the last one; a name pooled
+  // earlier (a custom element name met before its count entry) is found among the blocks by their addresses. Every
+  // block holds at least namePoolBlock units, and the units of a name in a longer block lie at its start.
+  const auto placeIn = [&](size_t block) -> std::optional<uint32_t> {
     const char16_t *begin = namePool_[block].get();
     if (std::less_equal<>()(begin, units) && std::less<>()(units, begin + namePoolBlock))
       return static_cast<uint32_t>(block << namePoolBlockBits | static_cast<size_t>(units - begin));
-  }
-  return 0;
+    return std::nullopt;
+  };
+  if (namePool_.empty()) return 0;
+  if (const std::optional<uint32_t> place = placeIn(namePool_.size() - 1)) return *place;
+  const auto after =
+      std::upper_bound(namePoolByAddress_.begin(), namePoolByAddress_.end(), units,
+                       [](const char16_t *at, const auto &block) { return std::less<>()(at, block.first); });
+  if (after == namePoolByAddress_.begin()) return 0;
+  return placeIn((after - 1)->second).value_or(0);
 }
 
 int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
@@ -409,8 +423,9 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) setNameOf(entry, pooledName(name));
     entry.insideBits = insideBitsOf(name) & 0x7;
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
-    nameIndex_.insert(hash, index,
-                      [&](int64_t known) { return nameHash(countName(nameCounts_[static_cast<uint64_t>(known)]).view()); });
+    nameIndex_.insert(hash, index, [&](int64_t known) {
+      return nameHash(countName(nameCounts_[static_cast<uint64_t>(known)]).view());
+    });
     sortedNamesValid_ = false;
   } else if (spelt) {
     // Found ignoring case: spelt as the entry only when the units agree.

@@ -505,8 +505,11 @@ private:
   std::unordered_map<uint32_t, uint32_t> moreImplied_;
   // The units of the count entries' and the custom elements' names, each ended by a null unit and after its length
   // (one unit, or for a name of TagNameCount::longNameLength units or more its 32-bit kept length, low half first,
-  // and that unit: see TagNameCount::pooledNameLength), in blocks that never move; the last block's free units begin at namePoolNext_. Kept with the entries.
+  // and that unit: see TagNameCount::pooledNameLength), in blocks that never move; the last block's free units begin
+  // at namePoolNext_. Kept with the entries.
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
+  // The pool's blocks by their addresses (each with its index in namePool_), for placeOf.
+  std::vector<std::pair<const char16_t *, uint32_t>> namePoolByAddress_;
   char16_t *namePoolNext_ = nullptr;
   size_t namePoolLeft_ = 0;
   // Every block holds namePoolBlock units, but one made for a longer name, which holds that name alone at its start:
