@@ -18,10 +18,10 @@ public:
   bool tagCountEntry(StructureStore *store, int64_t index, TagCountEntry &out) override {
     const TagNameCount *entry = store ? store->tagCountAt(index) : nullptr;
     if (!entry) return false;
-    out.name = entry->name().c_str();
+    out.name = store->countName(*entry).c_str();
     out.opening = entry->openCount;
     out.closing = entry->closeCount;
-    out.used = entry->useCount;
+    out.used = store->tagUseCountAt(index);
     return true;
   }
   // The source line and column of a line of the last listing: -1 each when the line has none or there has been no

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <new>
+#include <optional>
 #include <utility>
 
 #include "base/error_info.h"
@@ -117,7 +120,7 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
   // The count entries stay as long as the store (and so longer than its elements) and never change their names: an
   // element spelt as its entry reads its name there.
   const std::u16string_view spelt = name.view();
-  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? count.name().c_str() : nullptr);
+  KZNodeClass *element = currentNode->appendChildElement(name, speltAsEntry ? countName(count).c_str() : nullptr);
   StructureNode &record = records_.emplace_back();
   record.inside = ((parentRecord ? parentRecord->inside : 0) | count.insideBits) & 0x7;
   const uint64_t index = records_.size() - 1;
@@ -157,7 +160,7 @@ StructureStore::MadeElement StructureStore::makeElement(const StrStoreEx &name, 
     }
   }
   lastNode = element;
-  return {element, index <= INT32_MAX ? &record : nullptr, &count};
+  return {element, index <= INT32_MAX ? &record : nullptr, &count, number};
 }
 
 void StructureStore::applyMustBeEmpty() {
@@ -198,7 +201,7 @@ KZNodeClass *StructureStore::add(StructureItem &item) {
     // The element's record and count entry come from making it: neither is looked up again.
     const bool doNotEnter = item.slot == 0 && item.endTagRule == StructureItem::emptyElement;
     const MadeElement made = makeElement(name, doNotEnter, isImplied);
-    countIn(*made.count, isImplied);
+    countIn(*made.count, made.number, isImplied);
     made.element->flags |= static_cast<uint16_t>(item.elementFlags);
     if (made.record && item.slot >= 0 && item.slot < 2)
       made.record->endTagRules[item.slot] = static_cast<int16_t>(item.endTagRule);
@@ -298,7 +301,7 @@ KZNodeClass *StructureStore::addElement(const StrStoreEx &name, bool implied, bo
     return nullptr;
   }
   const MadeElement made = makeElement(name, doNotEnter, implied);
-  if (count) countIn(*made.count, implied);
+  if (count) countIn(*made.count, made.number, implied);
   return made.element;
 }
 
@@ -342,20 +345,29 @@ template <class HashOf> void StructureStore::NumberIndex::insert(size_t hash, in
 }
 
 PooledName StructureStore::pooledName(std::u16string_view name) {
-  // A long name's length goes before its units (TagNameCount::pooledNameLength).
-  const size_t front = name.size() >= TagNameCount::longNameLength ? 2 : 0;
+  // The name's length goes before its units (TagNameCount::pooledNameLength).
+  const size_t front = name.size() >= TagNameCount::longNameLength ? 3 : 1;
   const size_t need = front + name.size() + 1;
   if (need > namePoolLeft_) {
+    if (namePool_.size() >= maxNamePoolBlocks) throw std::bad_alloc();
     const size_t size = std::max(need, namePoolBlock);
     namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     namePoolNext_ = namePool_.back().get();
+    const std::pair<const char16_t *, uint32_t> block{namePoolNext_, static_cast<uint32_t>(namePool_.size() - 1)};
+    namePoolByAddress_.insert(
+        std::upper_bound(namePoolByAddress_.begin(), namePoolByAddress_.end(), block,
+                         [](const auto &a, const auto &b) { return std::less<>()(a.first, b.first); }),
+        block);
     namePoolLeft_ = size;
   }
   char16_t *units = namePoolNext_ + front;
-  if (front) {
+  if (front == 1) {
+    units[-1] = static_cast<char16_t>(name.size());
+  } else {
     const uint32_t kept = keptNameLength(PooledName{units, name.size()});
-    units[-2] = static_cast<char16_t>(kept & 0xffff);
-    units[-1] = static_cast<char16_t>(kept >> 16);
+    units[-3] = static_cast<char16_t>(kept & 0xffff);
+    units[-2] = static_cast<char16_t>(kept >> 16);
+    units[-1] = TagNameCount::longNameLength;
   }
   std::copy(name.begin(), name.end(), units);
   units[name.size()] = u'\0';
@@ -364,9 +376,28 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
   return PooledName{units, name.size()};
 }
 
+uint32_t StructureStore::placeOf(const char16_t *units) const {
+  // Names are placed as they are pooled, so that the block sought is nearly always the last one; a name pooled
+  // earlier (a custom element name met before its count entry) is found among the blocks by their addresses. Every
+  // block holds at least namePoolBlock units, and the units of a name in a longer block lie at its start.
+  const auto placeIn = [&](size_t block) -> std::optional<uint32_t> {
+    const char16_t *begin = namePool_[block].get();
+    if (std::less_equal<>()(begin, units) && std::less<>()(units, begin + namePoolBlock))
+      return static_cast<uint32_t>(block << namePoolBlockBits | static_cast<size_t>(units - begin));
+    return std::nullopt;
+  };
+  if (namePool_.empty()) return 0;
+  if (const std::optional<uint32_t> place = placeIn(namePool_.size() - 1)) return *place;
+  const auto after =
+      std::upper_bound(namePoolByAddress_.begin(), namePoolByAddress_.end(), units,
+                       [](const char16_t *at, const auto &block) { return std::less<>()(at, block.first); });
+  if (after == namePoolByAddress_.begin()) return 0;
+  return placeIn((after - 1)->second).value_or(0);
+}
+
 int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
   return nameIndex_.find(hash, [&](int64_t number) {
-    return NoCaseWordEqual()(nameCounts_[static_cast<uint64_t>(number)].name().view(), name);
+    return NoCaseWordEqual()(countName(nameCounts_[static_cast<uint64_t>(number)]).view(), name);
   });
 }
 
@@ -389,15 +420,16 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     index = static_cast<int64_t>(nameCounts_.size());
     // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
     TagNameCount &entry = nameCounts_.emplace_back();
-    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) entry.setName(pooledName(name));
+    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) setNameOf(entry, pooledName(name));
     entry.insideBits = insideBitsOf(name) & 0x7;
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
-    nameIndex_.insert(hash, index,
-                      [&](int64_t known) { return nameHash(nameCounts_[static_cast<uint64_t>(known)].name().view()); });
+    nameIndex_.insert(hash, index, [&](int64_t known) {
+      return nameHash(countName(nameCounts_[static_cast<uint64_t>(known)]).view());
+    });
     sortedNamesValid_ = false;
   } else if (spelt) {
     // Found ignoring case: spelt as the entry only when the units agree.
-    const std::u16string_view known = nameCounts_[static_cast<uint64_t>(index)].name().view();
+    const std::u16string_view known = countName(nameCounts_[static_cast<uint64_t>(index)]).view();
     *spelt = known.size() == name.size() && sameUnits(known.data(), name.data(), name.size());
   }
   lastNameFound_ = index;
@@ -409,7 +441,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
 int64_t StructureStore::countStartTag(std::u16string_view name, bool implied, bool count) {
   int64_t number = -1;
   TagNameCount &entry = countEntryOf(name, &number);
-  if (count) countIn(entry, implied);
+  if (count) countIn(entry, number, implied);
   return number;
 }
 
@@ -476,8 +508,8 @@ void StructureStore::rebuildSortedNames() const {
   sortedNames_.resize(nameCounts_.size());
   for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<uint32_t>(i);
   std::sort(sortedNames_.begin(), sortedNames_.end(), [this](uint32_t a, uint32_t b) {
-    return u16::compareNoCase(nameCounts_[static_cast<size_t>(a)].name().c_str(),
-                              nameCounts_[static_cast<size_t>(b)].name().c_str()) < 0;
+    return u16::compareNoCase(countName(nameCounts_[static_cast<size_t>(a)]).c_str(),
+                              countName(nameCounts_[static_cast<size_t>(b)]).c_str()) < 0;
   });
   sortedNamesValid_ = true;
 }
@@ -485,6 +517,23 @@ void StructureStore::rebuildSortedNames() const {
 const TagNameCount *StructureStore::tagCountAt(int64_t index) const {
   const int64_t number = tagCountNumberAt(index);
   return number < 0 ? nullptr : &nameCounts_[static_cast<size_t>(number)];
+}
+
+uint32_t StructureStore::tagUseCountAt(int64_t index) const {
+  const TagNameCount *entry = tagCountAt(index);
+  if (!entry) return 0;
+  uint64_t uses = uint64_t{entry->openCount} + entry->impliedCount;
+  if (entry->impliedCount == TagNameCount::maxKeptImplied) {
+    const int64_t number = tagCountNumberAt(index);
+    const auto more = number >= 0 && number <= UINT32_MAX ? moreImplied_.find(static_cast<uint32_t>(number))
+                                                         : moreImplied_.end();
+    if (more != moreImplied_.end()) uses += more->second;
+  }
+  return static_cast<uint32_t>(std::min<uint64_t>(uses, UINT32_MAX));
+}
+
+void StructureStore::countMoreImplied(int64_t number) {
+  if (number >= 0 && number <= UINT32_MAX) countOne(moreImplied_[static_cast<uint32_t>(number)]);
 }
 
 int64_t StructureStore::tagCountNumberAt(int64_t index) const {
@@ -750,7 +799,7 @@ void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
 int64_t StructureStore::customEntryOf(std::u16string_view name) const {
   const int64_t number = findName(name);
   if (number < 0 || number >= int64_t{ownCustomName}) return -1;
-  const std::u16string_view known = nameCounts_[static_cast<uint64_t>(number)].name().view();
+  const std::u16string_view known = countName(nameCounts_[static_cast<uint64_t>(number)]).view();
   return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? number : -1;
 }
 
@@ -770,7 +819,7 @@ bool StructureStore::adoptOwnCustomName(TagNameCount &entry, int64_t number, std
   if (found < 0) return false;
   const auto index = static_cast<uint32_t>(found);
   const OwnCustomName &own = ownCustomNames_[index];
-  entry.setName(own.name);
+  setNameOf(entry, own.name);
   if (number >= int64_t{ownCustomName}) return true; // the record stays the name's
   const auto at = static_cast<uint32_t>(number);
   if (customUses_.size() <= at) customUses_.growTo(uint64_t{at} + 1);
@@ -827,5 +876,5 @@ StructureStore::CustomElement StructureStore::customElementAt(int64_t index) con
     const OwnCustomName &own = ownCustomNames_[kept & ~ownCustomName];
     return CustomElement{own.name, own.useCount};
   }
-  return CustomElement{nameCounts_[kept].name(), customUses_[kept]};
+  return CustomElement{countName(nameCounts_[kept]), customUses_[kept]};
 }

@@ -54,8 +54,8 @@ struct PooledName {
   const char16_t *c_str() const { return units; }
 };
 
-// A pooled name's length as a record keeps it, in 32 bits beside the record's other 32-bit fields (a name of 2^32
-// units or more is held by its first 2^32 - 1).
+// A pooled name's length as the pool keeps it before a long name's units, in 32 bits (a name of 2^32 units or more
+// is held by its first 2^32 - 1).
 inline uint32_t keptNameLength(const PooledName &name) {
   return static_cast<uint32_t>(std::min<size_t>(name.length, UINT32_MAX));
 }
@@ -66,35 +66,32 @@ inline void countOne(uint32_t &count) {
 }
 
 // The start and end tags counted for one element name. A document has one per distinct name, so it is kept small
-// (32 bytes and the name's units in the pool): its elements are named by their 32-bit links, the counts kept in 32
-// bits, each stopping at 2^32 - 1 (a document of that many tags of one name is more than 12 GiB of text), its number
-// is its place among the store's entries, which the store knows (StructureStore::tagCountNumberAt), a name's length
-// of 65,535 units or more lies in the pool before its units (see pooledNameLength), and the last element of the name
-// not implied, when an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
+// (24 bytes and the name's units in the pool): its name is its place in the store's pool of names (32 bits, see
+// StructureStore::countName), which keeps the name's length before its units (see pooledNameLength), its elements
+// are named by their 32-bit links, the counts of tags not implied kept in 32 bits, each stopping at 2^32 - 1 (a
+// document of that many tags of one name is more than 12 GiB of text), the implied start tags in 16 bits and those
+// beyond in the store's side table (StructureStore::tagUseCountAt), its number is its place among the store's
+// entries, which the store knows (StructureStore::tagCountNumberAt), and the last element of the name not implied,
+// when an implied one was made after it, in the store's side table (StructureStore::lastElementNamed).
 struct TagNameCount {
-  // The length kept in the entry that says the pool holds the name's length (names of that many units or more).
+  // The unit before a pooled name that says the two units before it hold the name's length (a name of that many
+  // units or more); a shorter name's length is that unit itself.
   static constexpr uint16_t longNameLength = UINT16_MAX;
-  // The length of a name of longNameLength units or more, which the pool keeps in the two units before them.
+  // The length of a name whose units pooledName placed.
   static uint32_t pooledNameLength(const char16_t *units) {
-    return static_cast<uint32_t>(units[-2]) | static_cast<uint32_t>(units[-1]) << 16;
+    const uint32_t kept = units[-1];
+    return kept != longNameLength ? kept : static_cast<uint32_t>(units[-3]) | static_cast<uint32_t>(units[-2]) << 16;
   }
-  // The name as first met, in the pool (first: the counts follow in the room behind it).
-  const char16_t *nameUnits = u"";
-  PooledName name() const {
-    return PooledName{nameUnits, nameLength != longNameLength ? nameLength : pooledNameLength(nameUnits)};
-  }
-  // The name's units are the store's pool's (StructureStore::pooledName), which keeps a long name's length.
-  void setName(const PooledName &pooled) {
-    nameUnits = pooled.units;
-    nameLength = pooled.length < longNameLength ? static_cast<uint16_t>(pooled.length) : longNameLength;
-  }
+  // The implied start tags that impliedCount holds at most: beyond, the rest are in the store's side table.
+  static constexpr uint16_t maxKeptImplied = UINT16_MAX;
+  uint32_t namePlace = 0;  // the name as first met: its place in the store's pool (StructureStore::unitsAt)
   uint32_t closeCount = 0; // end tags that were not implied
   uint32_t openCount = 0;  // start tags that were not implied
-  uint32_t useCount = 0;   // all start tags, implied ones included
   // The innermost open element of the name (not owned), or null; the record of each open element links the next
   // one further out (StructureNode::openBelow).
   NodeLink openTop = nullptr;
   NodeLink lastElement = nullptr; // the element of the name made last (not owned)
+  uint16_t impliedCount = 0; // implied start tags, up to maxKeptImplied (see StructureStore::tagUseCountAt)
   uint8_t markupRule = noMarkupRule;       // a rule the markup checker derives from the name alone, kept here
   static constexpr uint8_t noMarkupRule = 0xff; // not derived yet
   uint8_t insideBits : 3 = 0;              // the bits of StructureNode::inside an element of the name adds itself
@@ -103,9 +100,8 @@ struct TagNameCount {
   uint8_t passesContentModel : 1 = 0;
   // lastElement was implied when it was made: the one made last that was not lies in the store's side table.
   uint8_t lastElementImplied : 1 = 0;
-  uint16_t nameLength = 0; // the name's length, or longNameLength (see pooledNameLength)
 };
-static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 32, "a document has one per distinct element name");
+static_assert(sizeof(void *) != 8 || sizeof(TagNameCount) == 24, "a document has one per distinct element name");
 
 class StructureNode;
 
@@ -257,6 +253,14 @@ public:
   const TagNameCount *tagCountAt(int64_t index) const;
   // The number (see countStartTag) of the entry tagCountAt gives for index, or -1 for a bad index.
   int64_t tagCountNumberAt(int64_t index) const;
+  // The name of a count entry of this store (its units in the pool, which keeps them as long as the store lives).
+  PooledName countName(const TagNameCount &entry) const {
+    const char16_t *units = unitsAt(entry.namePlace);
+    return PooledName{units, TagNameCount::pooledNameLength(units)};
+  }
+  // All start tags counted in the entry tagCountAt gives for index, implied ones included (stopping at 2^32 - 1), or
+  // 0 for a bad index.
+  uint32_t tagUseCountAt(int64_t index) const;
   // Counter index, or -1 when the store holds fewer counters.
   int64_t getTypeCounter(int64_t index) const;
 
@@ -408,15 +412,19 @@ private:
     KZNodeClass *element;
     StructureNode *record;
     TagNameCount *count;
+    int64_t number; // the count entry's
   };
   // A new element under the current node, its record made; entered unless doNotEnter; implied (node flags implied
   // and closedByImpliedEnd) when asked. The name's counts are left to the caller.
   MadeElement makeElement(const StrStoreEx &name, bool doNotEnter, bool implied);
   // Counts a start tag in the name's count entry (see countStartTag).
-  static void countIn(TagNameCount &entry, bool implied) {
-    countOne(entry.useCount);
+  void countIn(TagNameCount &entry, int64_t number, bool implied) {
     if (!implied) countOne(entry.openCount);
+    else if (entry.impliedCount != TagNameCount::maxKeptImplied) ++entry.impliedCount;
+    else countMoreImplied(number);
   }
+  // Counts an implied start tag beyond TagNameCount::maxKeptImplied for count entry number.
+  void countMoreImplied(int64_t number);
   void addToCounter(int64_t kind);
   void applyMustBeEmpty();
   // Closes the nearest element at or above the current node named as the end tag, whose count entry's number is
@@ -437,7 +445,7 @@ private:
   // lastNameFound_ when name is spelt exactly as that entry, else -1.
   int64_t lastNameIf(std::u16string_view name) const {
     if (lastNameFound_ < 0) return -1;
-    const PooledName last = nameCounts_[static_cast<size_t>(lastNameFound_)].name();
+    const PooledName last = countName(nameCounts_[static_cast<size_t>(lastNameFound_)]);
     return last.view().size() == name.size() && sameUnits(last.view().data(), name.data(), name.size())
                ? lastNameFound_
                : -1;
@@ -451,7 +459,7 @@ private:
   int64_t recentNameIf(std::u16string_view name, size_t slot) const {
     const uint32_t kept = recentNames_[slot];
     if (kept == 0) return -1;
-    const std::u16string_view known = nameCounts_[kept - 1].name().view();
+    const std::u16string_view known = countName(nameCounts_[kept - 1]).view();
     return known.size() == name.size() && sameUnits(known.data(), name.data(), name.size()) ? int64_t{kept} - 1 : -1;
   }
   // The depth of node, whose record is given.
@@ -492,15 +500,35 @@ private:
   // By count entry number, for the entries whose last element was implied (TagNameCount::lastElementImplied): the
   // one made last that was not, or null. Entries of other numbers may be stale.
   std::unordered_map<uint32_t, NodeLink> lastExplicitElements_;
-  // The units of the count entries' and the custom elements' names, each ended by a null unit (and a name of
-  // TagNameCount::longNameLength units or more after its 32-bit kept length, low half first), in blocks that never
-  // move; the last block's free units begin at namePoolNext_. Kept with the entries.
+  // By count entry number: the implied start tags beyond TagNameCount::maxKeptImplied (stopping at 2^32 - 1), for
+  // the entries that have had that many.
+  std::unordered_map<uint32_t, uint32_t> moreImplied_;
+  // The units of the count entries' and the custom elements' names, each ended by a null unit and after its length
+  // (one unit, or for a name of TagNameCount::longNameLength units or more its 32-bit kept length, low half first,
+  // and that unit: see TagNameCount::pooledNameLength), in blocks that never move; the last block's free units begin
+  // at namePoolNext_. Kept with the entries.
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
+  // The pool's blocks by their addresses (each with its index in namePool_), for placeOf.
+  std::vector<std::pair<const char16_t *, uint32_t>> namePoolByAddress_;
   char16_t *namePoolNext_ = nullptr;
   size_t namePoolLeft_ = 0;
+  // Every block holds namePoolBlock units, but one made for a longer name, which holds that name alone at its start:
+  // a place in the pool is the block's index times namePoolBlock plus the units' offset in it, so that a block
+  // holds at least half its units (a name that does not fit begins the next) and 2^20 blocks more than 2^31 units.
   static constexpr size_t namePoolBlock = 4096;
-  // A copy of name in the pool, with its terminator.
+  static constexpr unsigned namePoolBlockBits = 12;
+  static_assert(namePoolBlock == size_t{1} << namePoolBlockBits);
+  static constexpr size_t maxNamePoolBlocks = size_t{1} << (32 - namePoolBlockBits);
+  // A copy of name in the pool, with its terminator (std::bad_alloc when the pool has no place left for it).
   PooledName pooledName(std::u16string_view name);
+  // The units at place in the pool (see namePoolBlock).
+  const char16_t *unitsAt(uint32_t place) const {
+    return namePool_[place >> namePoolBlockBits].get() + (place & (namePoolBlock - 1));
+  }
+  // The place of units of a name in the pool (pooledName gave them).
+  uint32_t placeOf(const char16_t *units) const;
+  // The entry takes pooled, a name in the pool, as its name.
+  void setNameOf(TagNameCount &entry, const PooledName &pooled) const { entry.namePlace = placeOf(pooled.units); }
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
   // over a table of numbers (4 bytes, the number plus 1; 0: free) and a table of tags beside it (1 byte, the top 8
   // bits of the name's hash), probed linearly from the slot that the hash's low 32 bits scale to and at most two

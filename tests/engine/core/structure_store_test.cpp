@@ -2,6 +2,7 @@
 // searches, the listing, the structure area the result handle uses, and a document nested 100,000 levels deep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -176,10 +177,10 @@ TEST(StructureStore, PerNameCountsShareCaseAndLeaveImpliedTagsOut) {
   for (int64_t i = 0; i < 3; ++i) {
     const TagNameCount *entry = run.store->tagCountAt(i);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(std::u16string(entry->name().view()), expected[i].name);
+    EXPECT_EQ(std::u16string(run.store->countName(*entry).view()), expected[i].name);
     EXPECT_EQ(entry->openCount, expected[i].open) << i;
     EXPECT_EQ(entry->closeCount, expected[i].close) << i;
-    EXPECT_EQ(entry->useCount, expected[i].used) << i;
+    EXPECT_EQ(run.store->tagUseCountAt(i), expected[i].used) << i;
   }
   EXPECT_EQ(run.store->tagCountAt(3), nullptr);
   EXPECT_EQ(run.store->getTypeCounter(0), 3);
@@ -212,11 +213,11 @@ TEST(StructureStore, ManyNamesInBothSpellingsKeepOneCountEntryEach) {
   for (int64_t k = 0; k < names; ++k) {
     const TagNameCount *entry = run.store->tagCountAt(k);
     ASSERT_NE(entry, nullptr);
-    SCOPED_TRACE(u16::toUtf8(entry->name().view()));
-    EXPECT_EQ(entry->name().view()[0], u'n');
+    SCOPED_TRACE(u16::toUtf8(run.store->countName(*entry).view()));
+    EXPECT_EQ(run.store->countName(*entry).view()[0], u'n');
     EXPECT_EQ(entry->openCount, 3);
     EXPECT_EQ(entry->closeCount, 3);
-    EXPECT_EQ(entry->useCount, 3);
+    EXPECT_EQ(run.store->tagUseCountAt(k), 3);
     EXPECT_EQ(entry->openTop, nullptr);
   }
 }
@@ -280,12 +281,91 @@ TEST(StructureStore, LongNamesKeepTheirWholeSpellingInTheirCountEntries) {
       const int64_t number = run.store->tagCountNumberAt(k);
       ASSERT_GE(number, 0);
       const TagNameCount *entry = run.store->tagCountAt(k);
-      EXPECT_EQ(entry->name().view(), names[static_cast<size_t>(number)]) << custom << " " << k;
-      EXPECT_EQ(std::u16string_view(entry->name().c_str()), names[static_cast<size_t>(number)]) << k;
+      EXPECT_EQ(run.store->countName(*entry).view(), names[static_cast<size_t>(number)]) << custom << " " << k;
+      EXPECT_EQ(std::u16string_view(run.store->countName(*entry).c_str()), names[static_cast<size_t>(number)]) << k;
       EXPECT_EQ(entry->closeCount, 1) << k;
       EXPECT_EQ(run.store->nameNumber(names[static_cast<size_t>(number)]), number) << k;
     }
   }
+}
+
+// Count entries keep their names' places in the pool of names, which holds them in blocks of 4,096 units (and a
+// longer name in a block of its own): names that fill a block to its last unit, that do not fit the rest of one, that
+// take a block of their own, and custom names recorded long before their entries take them (so that their units lie
+// in an older block) all read back whole, ended by a null unit, and are found again by their names.
+TEST(StructureStore, CountEntryNamesReadBackFromEveryBlockOfThePool) {
+  // Lengths with the terminator: 4096 fills a block, two of 2048 fill one, 4097 takes a block of its own.
+  const size_t lengths[] = {4095, 4094, 1, 2047, 2047, 4096, 3000, 3000, 10, 4095, 5, 9000, 4095, 2};
+  for (const bool customFirst : {false, true}) {
+    SCOPED_TRACE(customFirst);
+    StructureRun run;
+    std::vector<std::u16string> names;
+    for (size_t length : lengths) {
+      std::u16string name = u"x" + u16::fromUtf8(std::to_string(names.size())) + u"-";
+      name.resize(std::max(length, name.size() + 1), static_cast<char16_t>(u'a' + names.size() % 26));
+      names.push_back(name);
+    }
+    if (customFirst)
+      for (const std::u16string &name : names) run.store->addCustomElement(StructureRun::located(name, 1, 1));
+    for (const std::u16string &name : names) {
+      KZNodeClass *element = run.start(name);
+      EXPECT_EQ(nameOf(element), name) << name.size();
+      run.end(name);
+    }
+    ASSERT_EQ(run.store->tagCountSize(), std::ssize(names));
+    for (int64_t k = 0; k < run.store->tagCountSize(); ++k) {
+      const int64_t number = run.store->tagCountNumberAt(k);
+      ASSERT_GE(number, 0);
+      const std::u16string &name = names[static_cast<size_t>(number)];
+      const PooledName pooled = run.store->countName(*run.store->tagCountAt(k));
+      EXPECT_EQ(pooled.view(), name) << k;
+      EXPECT_EQ(pooled.c_str()[pooled.length], u'\0') << k;
+      EXPECT_EQ(run.store->nameNumber(name), number) << k;
+      EXPECT_EQ(run.store->tagUseCountAt(k), 1u) << k;
+    }
+    for (int64_t i = 0; i < run.store->customElementCount(); ++i) {
+      const StructureStore::CustomElement element = run.store->customElementAt(i);
+      EXPECT_EQ(element.name.view(), names[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(element.useCount, 1u) << i;
+    }
+  }
+}
+
+// A count entry keeps up to 65,535 implied start tags of its name itself and the rest in the store's side table:
+// the use count is the start tags not implied and the implied ones in either form, for each name on its own (the
+// names count in turn, so that one name's implied starts beyond the entry's never reach another's).
+TEST(StructureStore, UseCountsAddImpliedStartTagsKeptInTheEntryAndBeyondIt) {
+  struct Case {
+    std::u16string_view name;
+    uint32_t open;
+    uint32_t implied;
+  };
+  const Case cases[] = {
+      {u"a", 0, 0},     {u"b", 2, 1},     {u"c", 0, 65534}, {u"d", 3, 65535},
+      {u"e", 1, 65536}, {u"f", 0, 70000}, {u"g", 5, 131075},
+  };
+  StructureRun run;
+  uint32_t most = 0;
+  for (const Case &c : cases) {
+    run.store->countStartTag(c.name, false, false); // the entries are made in the order of the table
+    most = std::max({most, c.open, c.implied});
+  }
+  for (uint32_t k = 0; k < most; ++k)
+    for (const Case &c : cases) {
+      if (k < c.implied) run.store->countStartTag(c.name, true, true);
+      if (k < c.open) run.store->countStartTag(c.name, false, true);
+    }
+  ASSERT_EQ(run.store->tagCountSize(), std::ssize(cases));
+  for (int64_t k = 0; k < run.store->tagCountSize(); ++k) {
+    const Case &c = cases[static_cast<size_t>(run.store->tagCountNumberAt(k))];
+    SCOPED_TRACE(u16::toUtf8(c.name));
+    EXPECT_EQ(run.store->countName(*run.store->tagCountAt(k)).view(), c.name);
+    EXPECT_EQ(run.store->tagCountAt(k)->openCount, c.open);
+    EXPECT_EQ(run.store->tagCountAt(k)->closeCount, 0u);
+    EXPECT_EQ(run.store->tagUseCountAt(k), c.open + c.implied);
+  }
+  EXPECT_EQ(run.store->tagUseCountAt(-1), 0u);
+  EXPECT_EQ(run.store->tagUseCountAt(run.store->tagCountSize()), 0u);
 }
 
 TEST(StructureStore, AnImpliedStartTagIsMarkedImpliedAndClosedByAnImpliedEnd) {
@@ -404,7 +484,7 @@ TEST(StructureStore, NamesAskedInTurnFindTheirOwnEntries) {
   ASSERT_EQ(run.store->tagCountSize(), 4);
   for (int64_t i = 0; i < 4; ++i) {
     const TagNameCount *entry = run.store->tagCountAt(i);
-    EXPECT_EQ(std::u16string(entry->name().view()), expected[i].name);
+    EXPECT_EQ(std::u16string(run.store->countName(*entry).view()), expected[i].name);
     EXPECT_EQ(entry->openCount, expected[i].open) << i;
     EXPECT_EQ(entry->closeCount, expected[i].close) << i;
   }
@@ -494,7 +574,7 @@ TEST(StructureStore, CustomNamesAndCountEntriesReadTheirOwnSpellings) {
     bool found = false;
     for (int64_t at = 0; at < run.store->tagCountSize(); ++at)
       if (run.store->tagCountNumberAt(at) == number) {
-        EXPECT_EQ(run.store->tagCountAt(at)->name().view(), counted[i]);
+        EXPECT_EQ(run.store->countName(*run.store->tagCountAt(at)).view(), counted[i]);
         found = true;
       }
     EXPECT_TRUE(found);
@@ -536,7 +616,7 @@ TEST(StructureStore, CustomNamesKeepTheirOrderAndUsesWhereverTheyAreCounted) {
     bool shares = false;
     for (int64_t at = 0; at < run.store->tagCountSize(); ++at)
       if (number >= 0 && run.store->tagCountNumberAt(at) == number)
-        shares = run.store->tagCountAt(at)->name().c_str() == element.name.c_str();
+        shares = run.store->countName(*run.store->tagCountAt(at)).c_str() == element.name.c_str();
     EXPECT_EQ(shares, expected[i].sharesEntryName);
   }
   EXPECT_EQ(run.store->customElementUses(u"X-C"), 0u);
@@ -778,9 +858,9 @@ TEST(StructureStore, ManyNamesKeepTheirCountsAndRecordsAreMadeAfreshAfterAReset)
     ASSERT_EQ(run.store->tagCountSize(), names);
     for (int i = 0; i < names; ++i) {
       const TagNameCount *entry = run.store->tagCountAt(i);
-      EXPECT_EQ(entry->useCount, round + 1) << i;
+      EXPECT_EQ(run.store->tagUseCountAt(i), round + 1) << i;
       EXPECT_EQ(entry->closeCount, round + 1) << i;
-      EXPECT_EQ(run.store->nearestOpenElement(entry->name().view()), nullptr) << i;
+      EXPECT_EQ(run.store->nearestOpenElement(run.store->countName(*entry).view()), nullptr) << i;
     }
     run.store->reset(&run.errors);
   }
@@ -881,7 +961,7 @@ TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithout
   EXPECT_EQ(run.store->getTypeCounter(4), depth / 2);
   run.end(u"svg"); // closes over the open half
   EXPECT_EQ(run.store->currentNode, run.store.get());
-  EXPECT_EQ(run.store->tagCountAt(0)->useCount, depth);
+  EXPECT_EQ(run.store->tagUseCountAt(0), depth);
   ErrorInfo errors;
   run.store->reset(&errors); // frees the whole tree
   EXPECT_EQ(run.store->childCount(), 0u);
