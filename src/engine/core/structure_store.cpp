@@ -6,7 +6,6 @@
 #include <atomic>
 #include <functional>
 #include <new>
-#include <optional>
 #include <utility>
 
 #include "base/error_info.h"
@@ -344,7 +343,7 @@ template <class HashOf> void StructureStore::NumberIndex::insert(size_t hash, in
   ++used;
 }
 
-PooledName StructureStore::pooledName(std::u16string_view name) {
+uint32_t StructureStore::pooledName(std::u16string_view name) {
   // The name's length goes before its units (TagNameCount::pooledNameLength).
   const size_t front = name.size() >= TagNameCount::longNameLength ? 3 : 1;
   const size_t need = front + name.size() + 1;
@@ -353,11 +352,6 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
     const size_t size = std::max(need, namePoolBlock);
     namePool_.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     namePoolNext_ = namePool_.back().get();
-    const std::pair<const char16_t *, uint32_t> block{namePoolNext_, static_cast<uint32_t>(namePool_.size() - 1)};
-    namePoolByAddress_.insert(
-        std::upper_bound(namePoolByAddress_.begin(), namePoolByAddress_.end(), block,
-                         [](const auto &a, const auto &b) { return std::less<>()(a.first, b.first); }),
-        block);
     namePoolLeft_ = size;
   }
   char16_t *units = namePoolNext_ + front;
@@ -373,26 +367,8 @@ PooledName StructureStore::pooledName(std::u16string_view name) {
   units[name.size()] = u'\0';
   namePoolNext_ += need;
   namePoolLeft_ -= need;
-  return PooledName{units, name.size()};
-}
-
-uint32_t StructureStore::placeOf(const char16_t *units) const {
-  // Names are placed as they are pooled, so that the block sought is nearly always the last one; a name pooled
-  // earlier (a custom element name met before its count entry) is found among the blocks by their addresses. Every
-  // block holds at least namePoolBlock units, and the units of a name in a longer block lie at its start.
-  const auto placeIn = [&](size_t block) -> std::optional<uint32_t> {
-    const char16_t *begin = namePool_[block].get();
-    if (std::less_equal<>()(begin, units) && std::less<>()(units, begin + namePoolBlock))
-      return static_cast<uint32_t>(block << namePoolBlockBits | static_cast<size_t>(units - begin));
-    return std::nullopt;
-  };
-  if (namePool_.empty()) return 0;
-  if (const std::optional<uint32_t> place = placeIn(namePool_.size() - 1)) return *place;
-  const auto after =
-      std::upper_bound(namePoolByAddress_.begin(), namePoolByAddress_.end(), units,
-                       [](const char16_t *at, const auto &block) { return std::less<>()(at, block.first); });
-  if (after == namePoolByAddress_.begin()) return 0;
-  return placeIn((after - 1)->second).value_or(0);
+  const size_t block = namePool_.size() - 1;
+  return static_cast<uint32_t>(block << namePoolBlockBits | static_cast<size_t>(units - namePool_[block].get()));
 }
 
 int64_t StructureStore::findIndexedName(std::u16string_view name, size_t hash) const {
@@ -420,7 +396,7 @@ TagNameCount &StructureStore::countEntryOf(std::u16string_view name, int64_t *nu
     index = static_cast<int64_t>(nameCounts_.size());
     // The markup checker records a custom name before it counts the element: the entry takes the name's copy.
     TagNameCount &entry = nameCounts_.emplace_back();
-    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) setNameOf(entry, pooledName(name));
+    if (!hasOwnCustomNames() || !adoptOwnCustomName(entry, index, name)) entry.namePlace = pooledName(name);
     entry.insideBits = insideBitsOf(name) & 0x7;
     entry.passesContentModel = passesContentModel(name) ? 1 : 0;
     nameIndex_.insert(hash, index, [&](int64_t known) {
@@ -805,7 +781,7 @@ int64_t StructureStore::customEntryOf(std::u16string_view name) const {
 
 int64_t StructureStore::ownCustomNameOf(std::u16string_view name) const {
   if (newestOwnCustomName_ != noOwnCustomName) {
-    const std::u16string_view newest = ownCustomNames_[newestOwnCustomName_].name.view();
+    const std::u16string_view newest = pooledAt(ownCustomNames_[newestOwnCustomName_].namePlace).view();
     if (newest.size() == name.size() && sameUnits(newest.data(), name.data(), name.size()))
       return newestOwnCustomName_;
   }
@@ -819,14 +795,14 @@ bool StructureStore::adoptOwnCustomName(TagNameCount &entry, int64_t number, std
   if (found < 0) return false;
   const auto index = static_cast<uint32_t>(found);
   const OwnCustomName &own = ownCustomNames_[index];
-  setNameOf(entry, own.name);
+  entry.namePlace = own.namePlace;
   if (number >= int64_t{ownCustomName}) return true; // the record stays the name's
   const auto at = static_cast<uint32_t>(number);
   if (customUses_.size() <= at) customUses_.growTo(uint64_t{at} + 1);
   customUses_[at] = own.useCount;
   customOrder_[own.place] = at;
   if (index == newestOwnCustomName_) newestOwnCustomName_ = noOwnCustomName;
-  else ownCustomIndex_.erase(own.name.view());
+  else ownCustomIndex_.erase(pooledAt(own.namePlace).view());
   freeOwnCustomNames_.push_back(index);
   return true;
 }
@@ -851,12 +827,13 @@ void StructureStore::addCustomElement(const StrStoreEx &name) {
       ownCustomNames_.emplace_back();
     }
     OwnCustomName &own = ownCustomNames_[index];
-    own.name = pooledName(text);
+    own.namePlace = pooledName(text);
     own.useCount = 1;
     own.place = static_cast<uint32_t>(customOrder_.size());
     customOrder_.emplace_back() = ownCustomName | index;
     if (newestOwnCustomName_ != noOwnCustomName)
-      ownCustomIndex_.emplace(ownCustomNames_[newestOwnCustomName_].name.view(), newestOwnCustomName_);
+      ownCustomIndex_.emplace(pooledAt(ownCustomNames_[newestOwnCustomName_].namePlace).view(),
+                              newestOwnCustomName_);
     newestOwnCustomName_ = index;
   }
   if (firstCustomElement.line <= 0) name.getStartLocation(firstCustomElement);
@@ -874,7 +851,7 @@ StructureStore::CustomElement StructureStore::customElementAt(int64_t index) con
   const uint32_t kept = customOrder_[static_cast<uint64_t>(index)];
   if (kept & ownCustomName) {
     const OwnCustomName &own = ownCustomNames_[kept & ~ownCustomName];
-    return CustomElement{own.name, own.useCount};
+    return CustomElement{pooledAt(own.namePlace), own.useCount};
   }
   return CustomElement{countName(nameCounts_[kept]), customUses_[kept]};
 }

@@ -254,10 +254,7 @@ public:
   // The number (see countStartTag) of the entry tagCountAt gives for index, or -1 for a bad index.
   int64_t tagCountNumberAt(int64_t index) const;
   // The name of a count entry of this store (its units in the pool, which keeps them as long as the store lives).
-  PooledName countName(const TagNameCount &entry) const {
-    const char16_t *units = unitsAt(entry.namePlace);
-    return PooledName{units, TagNameCount::pooledNameLength(units)};
-  }
+  PooledName countName(const TagNameCount &entry) const { return pooledAt(entry.namePlace); }
   // All start tags counted in the entry tagCountAt gives for index, implied ones included (stopping at 2^32 - 1), or
   // 0 for a bad index.
   uint32_t tagUseCountAt(int64_t index) const;
@@ -508,8 +505,6 @@ private:
   // and that unit: see TagNameCount::pooledNameLength), in blocks that never move; the last block's free units begin
   // at namePoolNext_. Kept with the entries.
   std::vector<std::unique_ptr<char16_t[]>> namePool_;
-  // The pool's blocks by their addresses (each with its index in namePool_), for placeOf.
-  std::vector<std::pair<const char16_t *, uint32_t>> namePoolByAddress_;
   char16_t *namePoolNext_ = nullptr;
   size_t namePoolLeft_ = 0;
   // Every block holds namePoolBlock units, but one made for a longer name, which holds that name alone at its start:
@@ -519,16 +514,18 @@ private:
   static constexpr unsigned namePoolBlockBits = 12;
   static_assert(namePoolBlock == size_t{1} << namePoolBlockBits);
   static constexpr size_t maxNamePoolBlocks = size_t{1} << (32 - namePoolBlockBits);
-  // A copy of name in the pool, with its terminator (std::bad_alloc when the pool has no place left for it).
-  PooledName pooledName(std::u16string_view name);
+  // Copies name into the pool, with its terminator, and returns its place (std::bad_alloc when the pool has no
+  // place left for it).
+  uint32_t pooledName(std::u16string_view name);
   // The units at place in the pool (see namePoolBlock).
   const char16_t *unitsAt(uint32_t place) const {
     return namePool_[place >> namePoolBlockBits].get() + (place & (namePoolBlock - 1));
   }
-  // The place of units of a name in the pool (pooledName gave them).
-  uint32_t placeOf(const char16_t *units) const;
-  // The entry takes pooled, a name in the pool, as its name.
-  void setNameOf(TagNameCount &entry, const PooledName &pooled) const { entry.namePlace = placeOf(pooled.units); }
+  // The name at place in the pool (a place pooledName gave).
+  PooledName pooledAt(uint32_t place) const {
+    const char16_t *units = unitsAt(place);
+    return PooledName{units, TagNameCount::pooledNameLength(units)};
+  }
   // Names by number, for the count entries (ignoring case) and the custom element names (exact): open addressing
   // over a table of numbers (4 bytes, the number plus 1; 0: free) and a table of tags beside it (1 byte, the top 8
   // bits of the name's hash), probed linearly from the slot that the hash's low 32 bits scale to and at most two
@@ -587,11 +584,11 @@ private:
   BlockArray<uint32_t> customOrder_;
   BlockArray<uint32_t> customUses_; // by count entry number, 0 for none; made up to the last entry that has uses
   struct OwnCustomName {
-    PooledName name;    // in the pool
+    uint32_t namePlace = 0; // in the pool (pooledAt)
     uint32_t useCount = 0;
     uint32_t place = 0; // in customOrder_
   };
-  static_assert(sizeof(void *) != 8 || sizeof(OwnCustomName) == 24, "few: a name not counted yet or spelt otherwise");
+  static_assert(sizeof(OwnCustomName) == 12, "few: a name not counted yet or spelt otherwise");
   std::vector<OwnCustomName> ownCustomNames_;
   std::vector<uint32_t> freeOwnCustomNames_; // indexes of records left
   struct UnitsHash {
