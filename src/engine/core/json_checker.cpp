@@ -383,10 +383,8 @@ void JSONChecker::afterMemberString() {
   if (!beginsWordNoCase(lastString, u"http:") && !beginsWordNoCase(lastString, u"https:")) return;
   // The value of a structured-data property that takes links is a link of the document: a property of the URL
   // type or one whose values are links, looked up by its exact name (homepage and item are known too).
-  StrStore key;
-  key.setStringAndStringLength(lastKey.data(), static_cast<int64_t>(lastKey.size()));
   values::SchemaOrgPropertyInfo property;
-  property.key = &key;
+  property.key = lastKey;
   if (!values::isSchemaOrgPropertyName(property, values::schemaOrgExtraNames)) return;
   if (!property.linkValue && !(property.types & values::schemaOrgTypeBit(values::schemaUrl))) return;
   StrStore linkText;

@@ -210,17 +210,18 @@ void checkJsonLdProperties(InterpreterW &in, const VarStore &value, int32_t dept
     }
     const VarStoreKey *key = names[static_cast<size_t>(n)];
     if (!key) continue;
-    const StrStore name(key->nameView().size() + 1, key->nameView());
     const Location *where = members.locationAt(n);
     SchemaOrgPropertyInfo property;
-    property.key = &name;
+    property.key = key->nameView();
     if (values::isSchemaOrgPropertyName(property, 0)) {
       checkSchemaOrgValue(in, property, *member, where);
       continue;
     }
     if (!values::isSchemaOrgPropertyName(property, values::schemaOrgIgnoreCase)) continue;
     StrStore text = quotedName(u"Should the property name for this value be \"", property.name, u"\" instead of \"");
-    text.append(name.c_str()).append(u"\" (case mismatch)?");
+    // The name as its terminated form reads (up to a U+0000, when it holds one).
+    const std::u16string_view written = property.key.substr(0, property.key.find(u'\0'));
+    text.appendChars(written.data(), written.size()).append(u"\" (case mismatch)?");
     schemaMessage(in, deliverFlags, -1, text, property.name, where);
   }
 }

@@ -57,11 +57,10 @@ bool beginsAGroup(char16_t first) { return first == u'@' || (first >= u'a' && fi
 } // namespace
 
 bool isSchemaOrgPropertyName(SchemaOrgPropertyInfo &record, int32_t flags) {
-  const StrStore *key = record.key;
+  const std::u16string_view text = record.key;
   record = SchemaOrgPropertyInfo{};
-  record.key = key;
+  record.key = text;
   record.exactCase = !(flags & schemaOrgIgnoreCase);
-  const std::u16string_view text = key ? key->view() : std::u16string_view();
   if (text.empty()) return false;
   const char16_t first = record.exactCase ? text[0] : ascii_names::lower(text[0]);
   const SchemaOrgProperty *row = nullptr;

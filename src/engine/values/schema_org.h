@@ -3,6 +3,7 @@
 // of value each takes and a few handling flags (a generated table: schema_org_data.inc, tools/gen_schema_org.py).
 // The lookup reports nothing; it fills a record.
 #include <cstdint>
+#include <string_view>
 
 class StrStore;
 
@@ -32,7 +33,7 @@ enum SchemaOrgFlag : uint8_t {
 
 struct SchemaOrgPropertyInfo {
   const char16_t *name = nullptr; // the vocabulary's form of the name when found, else null
-  const StrStore *key = nullptr;  // the name to look up, set by the caller
+  std::u16string_view key;        // the name to look up, set by the caller (read, not kept)
   const char16_t *note = nullptr; // for superseded and retired terms, the sentence that says so
   uint64_t types = 0;             // SchemaOrgType bits; none when no type is known
   int32_t linkFlags = 32;         // the flags of links recorded from the property's values

@@ -12,10 +12,8 @@ namespace {
 using namespace values;
 
 SchemaOrgPropertyInfo lookup(const char16_t *key, int32_t flags) {
-  static StrStore text; // the record keeps a pointer to its key
-  text.setString(key);
   SchemaOrgPropertyInfo record;
-  record.key = &text;
+  record.key = key;
   record.types = 99; // reset by the lookup
   record.linkFlags = 0;
   isSchemaOrgPropertyName(record, flags);
