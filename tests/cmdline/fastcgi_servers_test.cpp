@@ -18,6 +18,12 @@
 #include "platform/socket.h"
 #include "platform/system_info.h"
 
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 using namespace fcgitest;
@@ -728,6 +734,74 @@ TEST_F(FastCgiServerTest, TheEngineLibraryAnswersAndTheResponderEndsCleanly) {
   const ChildRun run = stopServing();
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.err, "");
+}
+
+// The processes whose environment holds the variable assignment tag ("NAME=value").
+size_t processesTagged(const std::string &tag) {
+  size_t found = 0;
+  std::error_code ec;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string environ = testenv::readFile(entry.path().string() + "/environ");
+    size_t at = 0;
+    while (at < environ.size()) {
+      const size_t end = environ.find('\0', at);
+      const std::string_view one(environ.data() + at, (end == std::string::npos ? environ.size() : end) - at);
+      if (one == tag) {
+        ++found;
+        break;
+      }
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+  }
+  return found;
+}
+
+// Started by the next test only: a responder serving, then this test process waits to be killed.
+TEST_F(FastCgiServerTest, DISABLED_KilledWhileServing) {
+  const char *probe = std::getenv("BRD_PROBE_DIR");
+  ASSERT_NE(probe, nullptr);
+  environment_.emplace_back(u"BRD_CHILD_TAG", u16::fromUtf8(probe));
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1"), 1)[1]), fakeLines(1));
+  testenv::writeFile(std::string(probe) + "/pid.tmp", std::to_string(::getpid()));
+  std::filesystem::rename(std::string(probe) + "/pid.tmp", std::string(probe) + "/pid");
+  for (;;) ::pause();
+}
+
+// A test process killed while its responder runs leaves no responder behind: the test programs' supervisor ends it.
+TEST_F(FastCgiServerTest, AKilledTestProcessLeavesNoResponderRunning) {
+  const std::string probe = testenv::freshDir("probe");
+  const std::string tag = "BRD_CHILD_TAG=" + probe;
+  proc::RunResult outcome;
+  std::thread tests([&] {
+    proc::RunOptions options;
+    options.environment = {{u"BRD_PROBE_DIR", u16::fromUtf8(probe)}, {u"BRD_TEST_SUPERVISED", u"0"}};
+    options.timeoutMs = 120000;
+    outcome = proc::run({u16::fromUtf8(std::filesystem::read_symlink("/proc/self/exe").string()),
+                         u"--gtest_also_run_disabled_tests", u"--gtest_filter=FastCgiServerTest.DISABLED_KilledWhileServing"},
+                        options);
+  });
+  // The probe writes its pid once its responder has answered; the wait is bounded.
+  std::string pid;
+  for (int i = 0; i < 12000 && pid.empty(); ++i) {
+    pid = testenv::readFile(probe + "/pid");
+    if (pid.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const size_t before = processesTagged(tag);
+  if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
+  tests.join();
+  ASSERT_FALSE(pid.empty()) << outcome.output << outcome.errorOutput;
+  EXPECT_EQ(before, 1u);
+  EXPECT_EQ(outcome.signal, SIGKILL) << outcome.output << outcome.errorOutput;
+  EXPECT_EQ(processesTagged(tag), 0u);
 }
 
 } // namespace

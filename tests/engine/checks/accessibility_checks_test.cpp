@@ -17,6 +17,7 @@ namespace {
 using markuptest::Msg;
 
 using markuptest::localTimeIn;
+sysclock::LocalTime in2027() { return localTimeIn(2027); }
 sysclock::LocalTime in2028() { return localTimeIn(2028); }
 sysclock::LocalTime in2029() { return localTimeIn(2029); }
 
@@ -39,7 +40,7 @@ protected:
     set(1035, 0x1, false);      // no WCAG 2.0 messages
   }
   void TearDown() override {
-    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     MarkupCheck::TearDown();
   }
   void set(int32_t word, int32_t bit, bool on) { api.setFlag(configuration, word, bit, on ? 1 : 0); }
@@ -154,8 +155,14 @@ TEST_F(AccessibilityChecks, WaiAria13NoteFollowsTheClock) {
   const std::u16string body = u"<p aria-description=\"More\">a</p>";
   const std::u16string note = u"The \"aria-description\" attribute is a relatively new WAI-ARIA 1.3 attribute and may "
                               u"have limited support. This message is displayed up to 3 times.";
-  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2028), nullptr);
+  // A warning before 2028, a message in 2028, nothing from 2029 on.
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2027), nullptr);
   auto messages = withId(html(body), 2026032301);
+  ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(messages[0].type, 2);
+  EXPECT_EQ(messages[0].text, note);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2028), nullptr);
+  messages = withId(html(body), 2026032301);
   ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
   EXPECT_EQ(messages[0].type, 4);
   EXPECT_EQ(messages[0].text, note);

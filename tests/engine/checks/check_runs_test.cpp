@@ -197,7 +197,7 @@ TEST_F(CheckRuns, ValuesByNumber) {
             "getValueInt(47) + ',' + getValueInt(100) + ',' + getValueInt(101) + ',' + getValueInt(107) + ',' + "
             "getValueInt(8) + ',' + getValueInt(1));");
   auto messages = check(u"<p>x</p>\n<p>y</p>");
-  hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
   EXPECT_TRUE(markuptest::hasMessage(messages, {3, -1, -1, -1, -1, u"v 1,-1,-1,-1,2027,3,0,2,0"}))
       << markuptest::describe(messages);
 

@@ -19,6 +19,7 @@ using markuptest::Msg;
 
 using markuptest::localTimeIn;
 sysclock::LocalTime in2027() { return localTimeIn(2027); }
+sysclock::LocalTime in2028() { return localTimeIn(2028); }
 sysclock::LocalTime in2029() { return localTimeIn(2029); }
 
 class StringCheckRuns : public markuptest::MarkupCheck {
@@ -64,7 +65,7 @@ TEST_F(StringCheckRuns, AriaRoleMarksDocumentType) {
 }
 
 // The compatibility note of a WAI-ARIA 1.3 role from an attribute program: a warning while the clock is before 2028,
-// shown up to 3 times; from 2029 on (without the legacy option) no note.
+// shown up to 3 times; a message in 2028; from 2029 on (without the legacy option) no note.
 TEST_F(StringCheckRuns, AriaRoleCompatibilityNoteFollowsTheClock) {
   const std::u16string note = u"The \"MARK\" role is a relatively new WAI-ARIA 1.3 role and may have limited support. "
                               u"This message is displayed up to 3 times.";
@@ -76,10 +77,14 @@ TEST_F(StringCheckRuns, AriaRoleCompatibilityNoteFollowsTheClock) {
   EXPECT_EQ(markuptest::countMessages(messages, {2, 2026032300, -1, -1, -1, note}), 3u)
       << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2026032300, 1, -1, -1, note})) << markuptest::describe(messages);
+  // In 2028 a message (type 4) in place of the warning.
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2028), nullptr);
+  messages = check(u"<p role=\"MARK\">a</p>");
+  EXPECT_TRUE(markuptest::hasMessage(messages, {4, 2026032300, 1, -1, -1, note})) << markuptest::describe(messages);
   hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2029), nullptr);
   messages = check(u"<p role=\"MARK\">a</p>");
   EXPECT_TRUE(markuptest::containing(messages, u"WAI-ARIA 1.3").empty()) << markuptest::describe(messages);
-  hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+  hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
 }
 
 // The font checks in a run: check 21 with the legacy option names the unrecognised fonts as written; check 25 (with

@@ -1,6 +1,6 @@
 #pragma once
-// A validation run as a host starts it: the engine library loaded with dlopen (its clock fixed through the test
-// hook), a configuration handle and a job handle made anew for each test, QNBRunJob, and the messages and result
+// A validation run as a host starts it: the engine library loaded with dlopen (its tick count and local time fixed
+// through the test hook), a configuration handle and a job handle made anew for each test, QNBRunJob, and the messages and result
 // lines read back through the result's exports.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/api/engine_exports.h"
 #include "engine/api/library_host.h"
 #include "engine/exports/test_hook/test_hook.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 
 namespace runhost {
@@ -38,6 +39,19 @@ inline void PrintTo(const Shown &shown, std::ostream *out) {
 
 inline uint64_t fixedTicks() { return 5000; }
 
+// The library's local time while a test runs, unless the test sets another: noon of 1 June 2026, before the years
+// from which the engine leaves out its notes on features that browsers had not all shipped (2027, 2028 and 2029), so
+// that a test gives the same messages on any day it runs.
+inline sysclock::LocalTime fixedLocalTime() {
+  sysclock::LocalTime at;
+  at.year = 2026;
+  at.month = 6;
+  at.day = 1;
+  at.dayOfWeek = 1;
+  at.hour = 12;
+  return at;
+}
+
 class RunHost : public testing::Test {
 protected:
   void SetUp() override {
@@ -45,6 +59,7 @@ protected:
     hook = apitest::engineExport<int64_t (*)(int32_t, void *, void *)>("BRDTestHook");
     ASSERT_NE(hook, nullptr);
     hook(BRDTestSetTickSource, reinterpret_cast<void *>(&fixedTicks), nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&fixedLocalTime), nullptr);
     ASSERT_EQ(api.freeHandle(0, 1), 0);
     configuration = api.getNewHandle(0x21);
     ASSERT_GE(configuration, 0);
@@ -57,6 +72,7 @@ protected:
     api.freeHandle(0, 1);
     api.setFlag2(26000, 0x80, 0);
     hook(BRDTestSetTickSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
   }
 
   // Loads the configuration file into the configuration handle.

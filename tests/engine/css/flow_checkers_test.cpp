@@ -25,7 +25,7 @@ protected:
     hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2026), nullptr);
   }
   void TearDown() override {
-    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     MarkupCheck::TearDown();
   }
   // A configuration whose start program sets standards-compliant mode.

@@ -20,7 +20,7 @@ protected:
     hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2026), nullptr);
   }
   void TearDown() override {
-    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     MarkupCheck::TearDown();
   }
   // Every answer of the result, in one text.

@@ -1,9 +1,11 @@
 #pragma once
 // The run of the table tests over sheets: each row's sheet checked through the engine library with the default
 // configuration in the row's settings (standards-compliant mode, extended information, the legacy and accessibility
-// notes, WCAG), its expected message (type, id, place and whole text) among the messages.
+// notes, WCAG), its expected message (type, id, place and whole text) among the messages, both in the years the
+// message is given and in those it is not.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +32,12 @@ struct Row {
   Mode mode;
   const char16_t *css;
   markuptest::Msg expected; // type, id, line, column, length, text
+  int32_t until = 0;        // a note given only in the years before this one (0: in every year)
 };
+
+// The year of the library's clock while a row runs.
+inline std::atomic<int32_t> clockYear{2026};
+inline sysclock::LocalTime inClockYear() { return markuptest::localTimeIn(clockYear.load()); }
 
 class SheetRows : public csstest::CssCheck {
 protected:
@@ -40,12 +47,23 @@ protected:
       api.setFlag(configuration, 1001, 0x800, row.mode.legacy ? 1 : 0);
       api.setFlag(configuration, 1021, 0x100000, row.mode.access ? 1 : 0);
       for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, row.mode.wcag ? 1 : 0);
-      const auto messages = check(row.css, [&](int64_t job) {
-        api.setInteger(job, 5001, 10);
-        if (row.mode.strict) api.setInteger(job, 5004, 6); // standards-compliant mode
-      });
-      EXPECT_TRUE(markuptest::hasMessage(messages, row.expected)) << u16::toUtf8(row.css) << "\n"
-                                                                  << markuptest::describe(messages);
+      // A row holds in the year before its note ends and not from that year on; any other row holds in every
+      // year, as 2026 and the years after the last such note show.
+      const int32_t before = row.until ? row.until - 1 : 2026;
+      const int32_t after = row.until ? row.until : 2030;
+      for (const int32_t year : {before, after}) {
+        clockYear = year;
+        hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&inClockYear), nullptr);
+        const auto messages = check(row.css, [&](int64_t job) {
+          api.setInteger(job, 5001, 10);
+          if (row.mode.strict) api.setInteger(job, 5004, 6); // standards-compliant mode
+        });
+        const bool expected = year < after || !row.until;
+        EXPECT_EQ(markuptest::hasMessage(messages, row.expected), expected)
+            << u16::toUtf8(row.css) << " in " << year << "\n"
+            << markuptest::describe(messages);
+      }
+      hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     }
   }
 };

@@ -480,7 +480,7 @@ TEST_F(FunctionTableMessages, SubstitutionFunctions) {
        {2, 2024060301, 1, 10, 6,
         u"The \"anchor()\" function (and other anchor positioning properties and features) are not yet widely "
         u"supported. This message is displayed only once.",
-        u"General Compatibility"}},
+        u"General Compatibility"}, 2027},
       {plain,
        u"p { width: anchor-size(width) }",
        {2, 2024060307, 1, 12, 11,
@@ -575,19 +575,19 @@ TEST_F(FunctionTableMessages, ShapeAndTimingFunctions) {
        {2, 2024040302, 1, 16, 4,
         u"The rect() function is gaining support but may not yet be widely supported. This message is displayed only "
         u"once.",
-        u"General Compatibility"}},
+        u"General Compatibility"}, 2027},
       {plain,
        u"p { clip-path: xywh(1px 2px 3px 4px) }",
        {2, 2024040301, 1, 16, 4,
         u"The xywh() function is gaining support but may not yet be widely supported. This message is displayed only "
         u"once.",
-        u"General Compatibility"}},
+        u"General Compatibility"}, 2027},
       {plain,
        u"p { clip-path: shape(from 0 0, line to 10px 10px) }",
        {2, 2025100102, 1, 16, 5,
         u"The shape() function is gaining support but may not yet be widely supported. This message is displayed only "
         u"once.",
-        u"General Compatibility"}},
+        u"General Compatibility"}, 2027},
       {plain,
        u"p { clip-path: shape(from 0 0, foo) }",
        {1, 2026012911, 1, 32, 3,

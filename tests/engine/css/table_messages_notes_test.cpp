@@ -737,7 +737,7 @@ TEST_F(TableMessagesNotes, PropertyNotes) {
        u"a { scrollbar-width: thin }",
        {2, 2018110500, 1, 5, 15,
         u"The \"scrollbar-width\" property may not yet be widely supported. Browser support may be limited. This "
-        u"message is displayed only once."}},
+        u"message is displayed only once."}, 2027},
       {extraLegacy, // relativelyNew, olderBrowsersMayNotSupport
        u"a { aspect-ratio: 1 }",
        {4, 2021011701, 1, 5, 12,

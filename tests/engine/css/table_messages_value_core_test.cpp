@@ -326,7 +326,7 @@ TEST_F(TableMessagesValueCore, ValueNotes) {
        {2, 2025121500, 1, 22, 6,
         u"The \"pretty\" value is gaining support but may not yet be widely supported. This message is displayed only "
         u"once.",
-        u"General Compatibility"}},
+        u"General Compatibility"}, 2027},
       {plain, // valueLimitedOrNoSupport
        u"a { outline-color: invert }",
        {2, 2023031009, 1, 20, 6,

@@ -30,7 +30,7 @@ protected:
     hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&in2026), nullptr);
   }
   void TearDown() override {
-    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     api.setFlag2(26000, 0x2000, 0);
     MarkupCheck::TearDown();
   }

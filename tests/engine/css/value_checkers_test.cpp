@@ -29,7 +29,7 @@ protected:
   }
   void TearDown() override {
     api.setFlag2(26000, 0x2000, 0);
-    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     MarkupCheck::TearDown();
   }
   void configure() {

@@ -31,7 +31,7 @@ protected:
     hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&inDecember), nullptr);
   }
   void TearDown() override {
-    hook(BRDTestSetLocalTimeSource, nullptr, nullptr);
+    hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&runhost::fixedLocalTime), nullptr);
     ::unsetenv("LC_TIME");
     ToolRun::TearDown();
   }

@@ -68,7 +68,14 @@ protected:
     const std::string path = dir_ + "/" + name;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     testenv::writeFile(path, content);
+    // Written an hour before the job's fixed now, so that the files' ages do not follow the real clock.
+    writtenAt(path, fixedSeconds - 3600);
     return path;
+  }
+
+  static void writtenAt(const std::string &path, int64_t seconds) {
+    std::filesystem::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds))));
   }
 
   void addTarget(const std::string &path, uint32_t how) {
@@ -150,8 +157,7 @@ TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   file("site/report-2.html", page("<p>an old report</p>"));
   file("site/picture.png", "\x89PNG");
   const std::string old = file("site/old.html", page("<p>old</p>"));
-  std::filesystem::last_write_time(
-      old, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(fixedSeconds - 40 * 86400))));
+  writtenAt(old, fixedSeconds - 40 * 86400);
   file("elsewhere/outside.html", page("<p>outside</p>"));
   std::filesystem::create_directory_symlink(dir_ + "/site", dir_ + "/site/loop");
   std::filesystem::create_directory_symlink(dir_ + "/elsewhere", dir_ + "/site/outside");
