@@ -71,10 +71,11 @@ protected:
     if (server_.joinable()) stopServing();
   }
 
-  // Sends the bytes on a connection and reads the replies of endings requests.
+  // Sends the bytes on a connection and reads the replies of endings requests, by request id (room for the ids up to
+  // 15 whether or not their replies came, so that a missing reply fails the test instead of ending it).
   static std::vector<Reply> exchangeOn(int fd, const std::string &bytes, int endings) {
     EXPECT_TRUE(net::writeAll(fd, bytes.data(), bytes.size()));
-    std::vector<Reply> replies(4);
+    std::vector<Reply> replies(16);
     EXPECT_EQ(readReplies(fd, endings, replies), endings);
     return replies;
   }
@@ -786,7 +787,8 @@ TEST_F(FastCgiServerTest, AKilledTestProcessLeavesNoResponderRunning) {
     options.environment = {{u"BRD_PROBE_DIR", u16::fromUtf8(probe)}, {u"BRD_TEST_SUPERVISED", u"0"}};
     options.timeoutMs = 120000;
     outcome = proc::run({u16::fromUtf8(std::filesystem::read_symlink("/proc/self/exe").string()),
-                         u"--gtest_also_run_disabled_tests", u"--gtest_filter=FastCgiServerTest.DISABLED_KilledWhileServing"},
+                         u"--gtest_also_run_disabled_tests",
+                         u"--gtest_filter=FastCgiServerTest.DISABLED_KilledWhileServing"},
                         options);
   });
   // The probe writes its pid once its responder has answered; the wait is bounded.
