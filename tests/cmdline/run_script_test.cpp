@@ -128,6 +128,7 @@ protected:
     proc::RunOptions options;
     options.workingFolder = u16::fromUtf8(dir_);
     options.environment = {{u"BRD_RUN_BUILD", u16::fromUtf8(build_)}, {u"LC_ALL", u16::fromUtf8(locale)}};
+    options.environment.insert(options.environment.end(), environment_.begin(), environment_.end());
     options.input = input;
     options.timeoutMs = 120000;
     const proc::RunResult result = proc::run(argv, options);
@@ -136,6 +137,8 @@ protected:
   }
 
   std::string dir_, build_;
+  // Variables set for the script's runs besides its own.
+  std::vector<std::pair<std::u16string, std::u16string>> environment_;
 };
 
 // A page with two errors: an element never ended, and the end tag it crosses.
@@ -198,6 +201,23 @@ TEST_F(RunScriptTest, DocumentsThatCannotBeCheckedAndUsageErrorsHaveTheirOwnStat
   const ScriptRun fetched = run({server.address("/page.html")});
   EXPECT_EQ(fetched.exitCode, 2) << fetched.err;
   EXPECT_NE(fetched.out.find(server.address("/page.html") + ":1:72: error: "), std::string::npos) << fetched.out;
+}
+
+// An address whose server takes the connection and never answers ends at the download's time-out (set short here)
+// with 254 and the reason.
+TEST_F(RunScriptTest, AnAddressThatNeverAnswersEndsAtTheDownloadTimeOut) {
+  uint16_t port = 0;
+  const int silent = net::listenLoopback(port); // never accepts: the kernel completes the connection, nothing answers
+  ASSERT_GE(silent, 0);
+  environment_ = {{u"BRD_RUN_DOWNLOAD_TIMEOUT_MS", u"500"}};
+  const std::string address = "http://127.0.0.1:" + std::to_string(port) + "/page.html";
+  const ScriptRun result = run({address});
+  net::closeSocket(silent);
+  EXPECT_EQ(result.exitCode, 254) << result.err;
+  EXPECT_EQ(firstLine(result.err),
+            address + ": could not be checked: could not be downloaded: the server did not answer in whole within 0.5 "
+                      "seconds")
+      << result.err;
 }
 
 TEST_F(RunScriptTest, JsonGivesOneObjectPerDocument) {
