@@ -586,8 +586,30 @@ bool takeStreamRecord(Connection &served, Request &request, const std::string &c
   return true;
 }
 
+// The answer to a management record (request id 0): the values asked for by FCGI_GET_VALUES that the responder
+// knows, and FCGI_UNKNOWN_TYPE for any other type.
+void answerManagementRecord(Connection &served, const fcgi::Record &record) {
+  if (record.type != fcgi::typeGetValues) {
+    std::string body(8, '\0');
+    body[0] = static_cast<char>(record.type);
+    send(served, fcgi::encodeStream(fcgi::typeUnknownType, 0, body));
+    return;
+  }
+  std::vector<std::pair<std::string, std::string>> known;
+  for (const auto &asked : fcgi::decodeParams(record.content)) {
+    if (asked.first == "FCGI_MAX_CONNS") known.emplace_back(asked.first, std::to_string(fcgi::maxConnections));
+    else if (asked.first == "FCGI_MAX_REQS")
+      known.emplace_back(asked.first, std::to_string(fcgi::maxConnections * fcgi::maxOpenRequests));
+    else if (asked.first == "FCGI_MPXS_CONNS") known.emplace_back(asked.first, "1");
+  }
+  send(served, fcgi::encodeStream(fcgi::typeGetValuesResult, 0, fcgi::encodeParams(known)));
+}
+
 void dispatch(Connection &served, fcgi::Record &record, uint64_t arrivedMs, bool &done) {
-  if (record.requestId == 0) return; // management records are not answered
+  if (record.requestId == 0) {
+    answerManagementRecord(served, record);
+    return;
+  }
   auto found = served.requests.find(record.requestId);
   Request *request = found == served.requests.end() ? nullptr : found->second.get();
   switch (record.type) {
@@ -818,6 +840,8 @@ void waitForSlot(Shared &all) {
 // once; waits for the connections being served before it returns.
 void serveListeningSocket() {
   Shared &all = shared();
+  // A termination request ends the responder as a stop of the listening socket does.
+  net::stopListeningAtTermination(0);
   std::list<Served> running;
   const auto reap = [&] {
     for (auto it = running.begin(); it != running.end();) {

@@ -21,6 +21,9 @@ enum : uint8_t {
   typeStdin = 5,
   typeStdout = 6,
   typeStderr = 7,
+  typeGetValues = 9,
+  typeGetValuesResult = 10,
+  typeUnknownType = 11,
 };
 enum : uint8_t { requestComplete = 0, unknownRole = 3 };
 inline constexpr uint16_t roleResponder = 1;

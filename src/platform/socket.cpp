@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -197,6 +198,24 @@ bool peerUserId(int fd, uint32_t &uid) {
 }
 
 void stopListening(int listeningFd) { shutDown(listeningFd); }
+
+namespace {
+volatile sig_atomic_t g_listeningAtTermination = -1;
+
+extern "C" void stopListeningForSignal(int) {
+  // shutdown() is safe in a signal handler.
+  if (g_listeningAtTermination >= 0) ::shutdown(g_listeningAtTermination, SHUT_RDWR);
+}
+} // namespace
+
+void stopListeningAtTermination(int listeningFd) {
+  g_listeningAtTermination = listeningFd;
+  struct sigaction action {};
+  action.sa_handler = stopListeningForSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+}
 
 void shutDown(int fd) { ::shutdown(fd, SHUT_RDWR); }
 

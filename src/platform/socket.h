@@ -66,6 +66,11 @@ bool peerUserId(int fd, uint32_t &uid);
 // Stops a listening socket: a wait for the next connection ends with a failure in every process that shares it.
 void stopListening(int listeningFd);
 
+// From now on a termination request (SIGTERM) to the process stops the listening socket as stopListening does, so
+// that a server that ends when its socket stops ends the same graceful way: the connections it serves are served to
+// their end.
+void stopListeningAtTermination(int listeningFd);
+
 // Ends both directions of a connection while its descriptor stays open: a wait or read on it (on any thread)
 // returns the end of the stream, and a write fails.
 void shutDown(int fd);

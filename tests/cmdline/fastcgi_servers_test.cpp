@@ -738,8 +738,8 @@ TEST_F(FastCgiServerTest, TheEngineLibraryAnswersAndTheResponderEndsCleanly) {
 }
 
 // The processes whose environment holds the variable assignment tag ("NAME=value").
-size_t processesTagged(const std::string &tag) {
-  size_t found = 0;
+std::vector<pid_t> processesTagged(const std::string &tag) {
+  std::vector<pid_t> found;
   std::error_code ec;
   for (const auto &entry : std::filesystem::directory_iterator("/proc", ec)) {
     const std::string name = entry.path().filename().string();
@@ -750,7 +750,7 @@ size_t processesTagged(const std::string &tag) {
       const size_t end = environ.find('\0', at);
       const std::string_view one(environ.data() + at, (end == std::string::npos ? environ.size() : end) - at);
       if (one == tag) {
-        ++found;
+        found.push_back(static_cast<pid_t>(std::stol(name)));
         break;
       }
       if (end == std::string::npos) break;
@@ -797,13 +797,74 @@ TEST_F(FastCgiServerTest, AKilledTestProcessLeavesNoResponderRunning) {
     pid = testenv::readFile(probe + "/pid");
     if (pid.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  const size_t before = processesTagged(tag);
+  const size_t before = processesTagged(tag).size();
   if (!pid.empty()) ::kill(std::stoi(pid), SIGKILL);
   tests.join();
   ASSERT_FALSE(pid.empty()) << outcome.output << outcome.errorOutput;
   EXPECT_EQ(before, 1u);
   EXPECT_EQ(outcome.signal, SIGKILL) << outcome.output << outcome.errorOutput;
-  EXPECT_EQ(processesTagged(tag), 0u);
+  EXPECT_EQ(processesTagged(tag).size(), 0u);
+}
+
+// A termination request stops the responder as a stop of its listening socket does: the request in flight on a
+// connection it serves is answered, and the responder ends with 0.
+TEST_F(FastCgiServerTest, ATerminationRequestEndsTheResponderAfterTheRequestsInFlight) {
+  environment_.emplace_back(u"BRD_CHILD_TAG", u16::fromUtf8(dir_));
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  // The connection is served (its first answer came) before the request that is in flight at the signal.
+  EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1", true), 1)[1]), fakeLines(1));
+  const std::vector<pid_t> responder = processesTagged("BRD_CHILD_TAG=" + dir_);
+  ASSERT_EQ(responder.size(), 1u);
+  const std::string slow = request(2, {}, "lines=2 sleep=300");
+  ASSERT_TRUE(net::writeAll(fd, slow.data(), slow.size()));
+  ASSERT_EQ(::kill(responder[0], SIGTERM), 0);
+  std::vector<Reply> replies(4);
+  EXPECT_EQ(readReplies(fd, 1, replies), 1);
+  EXPECT_EQ(body(replies[2]), fakeLines(2));
+  net::closeSocket(fd);
+  server_.join();
+  net::closeSocket(listening_);
+  EXPECT_EQ(served_.exitCode, 0) << served_.err;
+}
+
+// Management records (request id 0) are answered: FCGI_GET_VALUES with the values the responder knows among those
+// asked for, any other type with FCGI_UNKNOWN_TYPE naming it.
+TEST_F(FastCgiServerTest, ManagementRecordsAreAnswered) {
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  const std::string asked =
+      fcgi::encodeStream(fcgi::typeGetValues, 0,
+                         fcgi::encodeParams({{"FCGI_MAX_CONNS", ""}, {"FCGI_MPXS_CONNS", ""}, {"X_UNKNOWN", ""}})) +
+      fcgi::encodeStream(42, 0, std::string(8, '\0'));
+  ASSERT_TRUE(net::writeAll(fd, asked.data(), asked.size()));
+  std::string buffer;
+  std::vector<fcgi::Record> records;
+  char bytes[4096];
+  while (records.size() < 2 && net::waitReadable(fd, 30000) > 0) {
+    const int64_t n = net::readSome(fd, bytes, sizeof bytes);
+    if (n <= 0) break;
+    buffer.append(bytes, static_cast<size_t>(n));
+    ASSERT_EQ(fcgi::parseRecords(buffer, records), fcgi::ParseResult::ok);
+  }
+  net::closeSocket(fd);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].type, fcgi::typeGetValuesResult);
+  EXPECT_EQ(records[0].requestId, 0);
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(fcgi::decodeParams(records[0].content), (Pairs{{"FCGI_MAX_CONNS", "32"}, {"FCGI_MPXS_CONNS", "1"}}));
+  EXPECT_EQ(records[1].type, fcgi::typeUnknownType);
+  ASSERT_EQ(records[1].content.size(), 8u);
+  EXPECT_EQ(static_cast<unsigned char>(records[1].content[0]), 42u);
+  EXPECT_EQ(stopServing().exitCode, 0);
 }
 
 } // namespace
