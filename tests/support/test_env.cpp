@@ -58,6 +58,11 @@ std::string freshDir(const std::string &tag) {
   return dir;
 }
 
+std::string childSanitizerOptions() {
+  const char *own = std::getenv("ASAN_OPTIONS");
+  return own && *own ? std::string(own) + ":detect_leaks=0" : std::string("detect_leaks=0");
+}
+
 std::string readFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -11,6 +11,9 @@ const std::string &root();
 // A fresh, empty folder below the root, named after the tag.
 std::string freshDir(const std::string &tag);
 
+// The sanitizer options of a child program: the test program's own (ASAN_OPTIONS) with the leak check off.
+std::string childSanitizerOptions();
+
 // Reads and writes whole files as bytes.
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &bytes);

@@ -115,7 +115,7 @@ TEST(EditorProgram, StartsWithAPageAndEndsCleanly) {
   // small block of its own, which turned the exit status into a failure.
   options.environment = {{u"BRD_EDITOR_STARTUP_REPORT", u16::fromUtf8(folder + "/report.txt")},
                          {u"QT_QPA_PLATFORM", u"offscreen"},
-                         {u"ASAN_OPTIONS", u"detect_leaks=0"},
+                         {u"ASAN_OPTIONS", u16::fromUtf8(testenv::childSanitizerOptions())},
                          {u"XDG_CONFIG_HOME", u16::fromUtf8(testenv::freshDir("editor-program-settings"))}};
   const proc::RunResult run = proc::run({u"" BRD_EDITOR_PROGRAM, fixturePage.toStdU16String()}, options);
   ASSERT_TRUE(run.exited) << run.errorOutput;

@@ -20,11 +20,12 @@ namespace {
 
 // Starts the editor with the arguments, offscreen, its output discarded.
 pid_t startEditor(const std::vector<std::string> &arguments, const std::string &folder) {
+  const std::string sanitizer = testenv::childSanitizerOptions(); // made before the fork: the child only sets it
   const pid_t child = ::fork();
   if (child != 0) return child;
   ::chdir(folder.c_str());
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  ::setenv("ASAN_OPTIONS", sanitizer.c_str(), 1);
   const int null = ::open("/dev/null", O_RDWR);
   ::dup2(null, 1);
   ::dup2(null, 2);

@@ -190,7 +190,7 @@ proc::RunResult runProgram(const std::string &settings, const std::string &repor
   options.timeoutMs = 120000;
   options.environment = {{u"BRD_EDITOR_STARTUP_REPORT", u16::fromUtf8(report)},
                          {u"QT_QPA_PLATFORM", u"xcb"},
-                         {u"ASAN_OPTIONS", u"detect_leaks=0"},
+                         {u"ASAN_OPTIONS", u16::fromUtf8(testenv::childSanitizerOptions())},
                          {u"XDG_CONFIG_HOME", u16::fromUtf8(settings)}};
   return proc::run({u"xvfb-run", u"-a", u"" BRD_EDITOR_PROGRAM, u16::fromUtf8(page)}, options);
 }

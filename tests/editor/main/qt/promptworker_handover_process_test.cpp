@@ -40,7 +40,7 @@ protected:
     proc::RunOptions options;
     options.workingFolder = u16::fromUtf8(folder_);
     // The editor it starts inherits these: offscreen, and no leak report of its own at the end.
-    options.environment = {{u"QT_QPA_PLATFORM", u"offscreen"}, {u"ASAN_OPTIONS", u"detect_leaks=0"}};
+    options.environment = {{u"QT_QPA_PLATFORM", u"offscreen"}, {u"ASAN_OPTIONS", u16::fromUtf8(testenv::childSanitizerOptions())}};
     options.timeoutMs = 180000;
     return proc::run(argv, options);
   }
