@@ -125,6 +125,12 @@ protected:
                 const std::string &locale = "C.UTF-8") {
     std::vector<std::u16string> argv{u16::fromUtf8(BRD_SOURCE_DIR "/run")};
     for (const std::string &a : arguments) argv.push_back(u16::fromUtf8(a));
+    return runCommand(argv, input, locale);
+  }
+
+  // Runs a command line of the script's (argv names the program) with the script's variables.
+  ScriptRun runCommand(const std::vector<std::u16string> &argv, const std::string &input = {},
+                       const std::string &locale = "C.UTF-8") {
     proc::RunOptions options;
     options.workingFolder = u16::fromUtf8(dir_);
     options.environment = {{u"BRD_RUN_BUILD", u16::fromUtf8(build_)}, {u"LC_ALL", u16::fromUtf8(locale)}};
@@ -218,6 +224,16 @@ TEST_F(RunScriptTest, AnAddressThatNeverAnswersEndsAtTheDownloadTimeOut) {
             address + ": could not be checked: could not be downloaded: the server did not answer in whole within 0.5 "
                       "seconds")
       << result.err;
+}
+
+// A file whose name is not UTF-8 is checked all the same, under its name with U+FFFD for the bytes that are not.
+TEST_F(RunScriptTest, AFileWhoseNameIsNotUtf8IsChecked) {
+  file("caf\xe9.html", twoErrors);
+  // The name's bytes reach ./run as a shell gives them (the tests' own process runner takes UTF-8 texts only).
+  const ScriptRun result =
+      runCommand({u"/bin/sh", u"-c", u"exec \"$0\" \"caf$(printf '\\351').html\"", u"" BRD_SOURCE_DIR "/run"});
+  EXPECT_EQ(result.exitCode, 2) << result.err;
+  EXPECT_NE(result.out.find("caf\xef\xbf\xbd.html:1:72: error: "), std::string::npos) << result.out << result.err;
 }
 
 TEST_F(RunScriptTest, JsonGivesOneObjectPerDocument) {
