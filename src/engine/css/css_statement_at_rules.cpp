@@ -90,10 +90,13 @@ void StyleChecker::checkCharsetRule(StyleParseArgs &a) {
   if (unclosed) reportStyleLexProblem(*this, text, unclosed);
   if (read) {
     const std::u16string charset(name.text());
-    const int32_t namePage = codePageFromCharsetName(charset.c_str());
+    // A name is known when the charset names know it or when it is a label of the Encoding Standard (latin1,
+    // cp1252, ...), which is how browsers read it; its code page is the label's.
+    const int32_t labelPage = codePageFromEncodingLabel(charset.c_str());
+    const int32_t namePage = labelPage >= 0 ? labelPage : codePageFromCharsetName(charset.c_str());
     const int32_t sourcePage = sourceCodePage(*this);
     const Location where = StyleObject::messageLocationOf(name);
-    if (!values::isKnownEncodingName(charset)) {
+    if (!values::isKnownEncodingName(charset) && labelPage < 0) {
       StrStore message = cssMessageText(CssMessage::charsetUnknown, {charset});
       StrStore corrected;
       if (correctCharsetName(corrected, charset.c_str()))

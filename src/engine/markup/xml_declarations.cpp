@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/charsets.h"
 #include "base/str_store_ex.h"
 #include "engine/api/result_class.h"
 #include "engine/config/cfg_store.h"
@@ -12,6 +13,7 @@
 #include "engine/core/numbered_messages.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "base/charsets.h"
 #include "engine/markup/declarations.h"
 #include "engine/markup/markup_helpers.h"
 #include "engine/markup/markup_ids.h"
@@ -98,7 +100,8 @@ void checkEncoding(TokenRecord &token, ValEngine &engine) {
     interpreter.variables.setString(u"xmldeclarationencoding", value);
     Location where;
     part->name.getStartLocation(where);
-    if (!isKnownEncodingName(value.view())) {
+    // A label of the Encoding Standard (latin1, cp1252, ...) is a known name too: it is decoded as such.
+    if (!isKnownEncodingName(value.view()) && codePageFromEncodingLabel(value.c_str()) < 0) {
       StrStore text(u"The value of the \"");
       text.appendStore(part->name).appendText(u"\" attribute specifies an unrecognized encoding named \"");
       text.appendStore(value).appendText(u"\".");

@@ -79,7 +79,10 @@ TEST_F(XmlDeclarations, EncodingNamesAndTheHttpCharset) {
   };
   const Case cases[] = {
       {u"utf-8", nullptr, ""},
-      {u"UTF8", nullptr, "The value of the \"encoding\" attribute specifies an unrecognized encoding named \"UTF8\"."},
+      {u"UTF-9", nullptr, "The value of the \"encoding\" attribute specifies an unrecognized encoding named \"UTF-9\"."},
+      // Labels of the Encoding Standard are read as their encodings.
+      {u"UTF8", nullptr, ""},
+      {u"latin1", nullptr, ""},
       {u"UTF-8", u"ISO-8859-1",
        "Encoding conflict: The value of the \"encoding\" attribute specifies a \"UTF-8\" encoding which is different "
        "than the \"ISO-8859-1\" charset specified in the HTTP header from the web server. Note: The HTTP header "
@@ -147,7 +150,7 @@ TEST_F(XmlDeclarations, ProgramErrorsOfTheDoctypeAndCommentProgramsAreReported) 
 TEST_F(XmlDeclarations, TheEncodingOfTheDissectedDeclaration) {
   declaration(u"");
   TokenRecord &t = *markupRunOf(engine).currentToken;
-  const std::u16string text = u"?xml version=\"1.0\" encoding=\"UTF8\"?";
+  const std::u16string text = u"?xml version=\"1.0\" encoding=\"UTF-9\"?";
   t.text.clear();
   t.text.appendWithLocation(text.c_str(), text.c_str() + text.size() - 1, Location{1, 1, 2});
   markup::processXmlDeclaration(markupRunOf(engine), engine, markup::trimmedText(t.text.view()));
