@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "base/charsets.h"
+#include "base/document_sniff.h"
 #include "base/encoding_check.h"
 #include "base/encoding_detect.h"
 #include "base/error_info.h"
@@ -316,6 +317,9 @@ void applyParams(Connection &served, Request &request) {
   request.params.shrink_to_fit();
 }
 
+// How much of a posted document is read for its own charset declaration.
+constexpr uint64_t declarationScanBytes = 1024;
+
 // The charset a content type declares, lowercased; empty when none.
 std::string declaredCharset(std::string_view contentType) {
   std::string lower(contentType);
@@ -336,10 +340,23 @@ std::string declaredCharset(std::string_view contentType) {
 // from a byte-order mark, little-endian without one; the mark of the charset's own encoding is skipped.
 bool decodeBody(Connection &served, Request &request) {
   const std::string charset = declaredCharset(request.contentType);
-  const std::u16string charsetName = charset.empty() ? u"utf-8" : u16::fromUtf8(charset);
+  std::u16string charsetName = charset.empty() ? u"utf-8" : u16::fromUtf8(charset);
   const std::string &body = request.body;
   const auto *bytes = reinterpret_cast<const unsigned char *>(body.data());
   int32_t codePage = codePageFromEncodingLabel(charsetName.c_str());
+  if (charset.empty()) {
+    // Without a posted charset the document's own declaration decides, as for a page without one in its HTTP
+    // header: a byte-order mark, the XML declaration, a meta element or @charset at the start.
+    const CodePageInfo declared =
+        detectCharsetOfBuffer(bytes, std::min<uint64_t>(body.size(), declarationScanBytes), documentKinds::html);
+    const char16_t *name = declared.codePage >= 0 && codepage::isKnown(declared.codePage)
+                               ? charsetNameFromCodePage(declared.codePage)
+                               : nullptr;
+    if (name) {
+      codePage = declared.codePage;
+      charsetName = name;
+    }
+  }
   if (charset == "utf-16") {
     codePage = body.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF ? 1201 : 1200;
   }

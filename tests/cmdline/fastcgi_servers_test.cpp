@@ -867,4 +867,26 @@ TEST_F(FastCgiServerTest, ManagementRecordsAreAnswered) {
   EXPECT_EQ(stopServing().exitCode, 0);
 }
 
+// Without a charset in the posted content type the page's own declaration decodes it (a meta element here); a page
+// that declares none is read as UTF-8, so a byte that is not refuses it.
+TEST_F(FastCgiServerTest, WithoutAPostedCharsetThePagesOwnDeclarationDecodesIt) {
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  const Pairs html = {{"CONTENT_TYPE", "text/html"}};
+  const std::string declared = "<!DOCTYPE html><html><head><meta charset=\"windows-1252\"><title>caf\xe9</title></head>"
+                               "<body>lines=1</body></html>";
+  int fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(body(exchangeOn(fd, request(1, html, declared), 1)[1]), fakeLines(1));
+  net::closeSocket(fd);
+  const std::string undeclared = "<!DOCTYPE html><html><head><title>caf\xe9</title></head><body>lines=1</body></html>";
+  fd = net::connectTo(socketPath);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(failure(exchangeOn(fd, request(1, html, undeclared), 1)[1]).status, "400 Bad Request");
+  net::closeSocket(fd);
+  EXPECT_EQ(stopServing().exitCode, 0);
+}
+
 } // namespace
