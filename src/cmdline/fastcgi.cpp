@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <cstdio>
 #include <exception>
 #include <list>
@@ -840,21 +842,26 @@ void makeRoom(Shared &all) {
   net::shutDown(victim->fd);
 }
 
-// Waits until a connection may be accepted, making room for a peer that waits when all slots are taken.
-void waitForSlot(Shared &all) {
-  std::unique_lock<std::mutex> guard(all.lock);
-  while (all.connections >= fcgi::maxConnections) {
-    guard.unlock();
-    const int waiting = net::waitReadable(0, 100);
-    guard.lock();
-    if (waiting != 0 && all.connections >= fcgi::maxConnections) makeRoom(all);
-    all.connectionEnded.wait_for(guard, std::chrono::milliseconds(100),
-                                 [&] { return all.connections < fcgi::maxConnections; });
-  }
+// Whether a slot is free for a connection whose bytes wait; when none is, room is made for it (makeRoom).
+bool slotFreeFor(Shared &all) {
+  std::lock_guard<std::mutex> guard(all.lock);
+  if (all.connections < fcgi::maxConnections) return true;
+  makeRoom(all);
+  return false;
 }
 
-// Accepts connections until the listening socket fails, serving each on its own thread, at most maxConnections at
-// once; waits for the connections being served before it returns.
+// A connection accepted whose peer has sent nothing yet: it holds no slot until its first bytes arrive.
+struct Waiting {
+  int fd = -1;
+  uint64_t sinceMs = 0;
+};
+
+// Accepts connections until the listening socket fails. A connection gets a slot, and a thread that serves it, once
+// its peer's first bytes have arrived, in the order the connections came, at most maxConnections at once; until
+// then it waits here, at most maxWaiting of them (the oldest silent one is closed for a newer), each for the read
+// time-out. So peers that connect and send nothing, however often they come back, never keep a slot from a peer
+// that sends its request. At the end the connections whose bytes wait are served; the others are closed. Waits for
+// the connections being served before it returns.
 void serveListeningSocket() {
   Shared &all = shared();
   // A termination request ends the responder as a stop of the listening socket does.
@@ -870,10 +877,7 @@ void serveListeningSocket() {
       it = running.erase(it);
     }
   };
-  for (;;) {
-    waitForSlot(all);
-    const int fd = net::acceptConnection(0);
-    if (fd < 0) break;
+  const auto serve = [&](int fd) {
     reap();
     std::list<Slot>::iterator slot;
     {
@@ -895,6 +899,61 @@ void serveListeningSocket() {
       all.connectionEnded.notify_all();
       served.ended = true;
     });
+  };
+  const auto waitForFreeSlot = [&] {
+    std::unique_lock<std::mutex> guard(all.lock);
+    all.connectionEnded.wait_for(guard, std::chrono::milliseconds(100),
+                                 [&] { return all.connections < fcgi::maxConnections; });
+  };
+  std::deque<Waiting> waiting;
+  std::vector<int> fds;
+  std::vector<uint8_t> readable;
+  bool blocked = false; // a connection whose bytes wait found no slot
+  for (;;) {
+    if (blocked) waitForFreeSlot();
+    fds.assign(1, 0);
+    for (const Waiting &w : waiting) fds.push_back(w.fd);
+    if (net::waitAnyReadable(fds, blocked ? 0 : 100, readable) < 0) break;
+    const uint64_t now = sysclock::tickCountMs();
+    blocked = false;
+    std::deque<Waiting> still;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+      const Waiting &w = waiting[i];
+      if (readable[i + 1]) {
+        if (net::bytesWaiting(w.fd) == 0) {
+          net::closeSocket(w.fd); // ended (or failed) before it sent anything
+        } else if (!blocked && slotFreeFor(all)) {
+          serve(w.fd);
+        } else {
+          blocked = true;
+          still.push_back(w);
+        }
+      } else if (now - w.sinceMs >= static_cast<uint64_t>(all.readTimeoutMs)) {
+        net::closeSocket(w.fd);
+      } else {
+        still.push_back(w);
+      }
+    }
+    waiting.swap(still);
+    if (!readable[0]) continue;
+    if (waiting.size() >= fcgi::maxWaiting) {
+      const auto silent = std::find_if(waiting.begin(), waiting.end(),
+                                       [](const Waiting &w) { return net::bytesWaiting(w.fd) == 0; });
+      if (silent == waiting.end()) continue; // every waiting peer has sent: the new ones wait in the backlog
+      net::closeSocket(silent->fd);
+      waiting.erase(silent);
+    }
+    const int fd = net::acceptConnection(0);
+    if (fd < 0) break;
+    waiting.push_back(Waiting{fd, now});
+  }
+  for (const Waiting &w : waiting) {
+    if (net::bytesWaiting(w.fd) == 0) {
+      net::closeSocket(w.fd);
+      continue;
+    }
+    while (!slotFreeFor(all)) waitForFreeSlot();
+    serve(w.fd);
   }
   for (Served &served : running) served.thread.join();
 }

@@ -44,6 +44,9 @@ inline constexpr size_t maxHeldBytes = 8 * maxConnectionBytes;
 // maxConnections - reservedConnections connections are receiving requests, so that those slots stay for new peers.
 inline constexpr int maxConnections = 32;
 inline constexpr int reservedConnections = maxConnections / 4;
+// A connection holds a slot only once its peer's first bytes have arrived; until then it waits beside the slots, at
+// most this many (the oldest silent one is closed for a newer connection), each for the read time-out.
+inline constexpr size_t maxWaiting = 4 * static_cast<size_t>(maxConnections);
 // A peer that has taken nothing of its answer for this long (milliseconds) is the first to lose its connection when
 // all are taken and another peer waits.
 inline constexpr int stalledWriteMs = 1000;

@@ -75,6 +75,16 @@ int waitFor(int fd, short events, int timeoutMs) {
 
 int waitReadable(int fd, int timeoutMs) { return waitFor(fd, POLLIN, timeoutMs); }
 
+int waitAnyReadable(const std::vector<int> &fds, int timeoutMs, std::vector<uint8_t> &readable) {
+  std::vector<pollfd> polled(fds.size());
+  for (size_t i = 0; i < fds.size(); ++i) polled[i] = pollfd{fds[i], POLLIN, 0};
+  readable.assign(fds.size(), 0);
+  const int n = ::poll(polled.data(), polled.size(), timeoutMs);
+  if (n < 0) return errno == EINTR ? 0 : -1;
+  for (size_t i = 0; i < fds.size(); ++i) readable[i] = polled[i].revents != 0 ? 1 : 0;
+  return n;
+}
+
 int waitHangUp(int fd, int timeoutMs) { return waitFor(fd, POLLRDHUP, timeoutMs); }
 
 bool writeAll(int fd, const void *bytes, size_t size) {

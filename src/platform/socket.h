@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace net {
 
@@ -27,6 +28,11 @@ int64_t readSome(int fd, void *buffer, size_t size);
 
 // 1 when data (or the end of the stream) wait to be read, 0 when nothing waits within timeoutMs, -1 on an error.
 int waitReadable(int fd, int timeoutMs);
+
+// Waits until data (or the end of the stream, or an error) wait on any of the sockets, at most timeoutMs: readable
+// receives one flag a socket, in their order. The count of sockets that are ready, 0 at the time-out (an
+// interrupted wait counts as one), -1 on an error.
+int waitAnyReadable(const std::vector<int> &fds, int timeoutMs, std::vector<uint8_t> &readable);
 
 // 1 when the peer has ended the connection (what it sent before may still wait to be read), 0 when it has not
 // within timeoutMs, -1 on an error.

@@ -889,4 +889,35 @@ TEST_F(FastCgiServerTest, WithoutAPostedCharsetThePagesOwnDeclarationDecodesIt) 
   EXPECT_EQ(stopServing().exitCode, 0);
 }
 
+// Peers that connect and send nothing hold no slot, however many come and however often they come back: with more of
+// them than the responder serves connections at once, requests are answered and none of the silent peers is closed
+// for them.
+TEST_F(FastCgiServerTest, SilentPeersHoldNoSlotHoweverManyReconnect) {
+  const std::string socketPath = dir_ + "/pw.sock";
+  const int listening = net::listenAt(socketPath);
+  ASSERT_GE(listening, 0);
+  serve(listening);
+  std::vector<int> silent;
+  for (int i = 0; i < 2 * fcgi::maxConnections; ++i) {
+    const int fd = net::connectTo(socketPath);
+    ASSERT_GE(fd, 0);
+    silent.push_back(fd);
+  }
+  for (uint16_t id = 1; id <= 40; ++id) {
+    // A silent peer that leaves and comes back at once, as a reconnecting one does.
+    net::closeSocket(silent[id % silent.size()]);
+    silent[id % silent.size()] = net::connectTo(socketPath);
+    const int fd = net::connectTo(socketPath);
+    ASSERT_GE(fd, 0);
+    const uint16_t requestId = static_cast<uint16_t>(id % 15 + 1);
+    EXPECT_EQ(body(exchangeOn(fd, request(requestId, {}, "lines=1"), 1)[requestId]), fakeLines(1)) << id;
+    net::closeSocket(fd);
+  }
+  for (int fd : silent) {
+    EXPECT_EQ(net::waitHangUp(fd, 0), 0);
+    net::closeSocket(fd);
+  }
+  EXPECT_EQ(stopServing().exitCode, 0);
+}
+
 } // namespace
