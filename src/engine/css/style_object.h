@@ -24,7 +24,6 @@
 
 enum class CssMessage : uint16_t;
 class CssRunContext;
-class InterpreterW;
 class StyleChecker;
 class VarStore;
 class StyleDeclarationBlock;
@@ -158,7 +157,6 @@ public:
   bool usesSubstitution(bool *computedNow = nullptr);
 
   // --- context ---
-  InterpreterW *getInterpreter() const;
   // The state the value checkers keep in the run, and the settings, counters and message sink of the run (both the
   // checker's); null without an engine. Found at the first need and kept (an object's engine is set once, before its
   // first check).
@@ -413,7 +411,6 @@ public:
   //     css_media_features.cpp, css_conditions.cpp) ---
   bool parseMediaQuery();
   bool parseMediaCondition(bool withoutOr);
-  bool parseMediaConditionWithoutOr() { return parseMediaCondition(true); }
   bool parseMediaInParens();
   bool parseMediaType();
   // The step after "(" of a media or size feature; leaves the cursor on the ")".
