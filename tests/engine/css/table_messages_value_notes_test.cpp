@@ -102,4 +102,26 @@ TEST_F(TableMessagesValueNotes, ShorthandWord) {
   });
 }
 
+// Nested group rules: a ';' after one's block ends the item (only a second one is stray), and a declaration inside
+// one is a declaration of the style rule around it (an unknown name is an unknown property, not the at-rule's).
+TEST_F(TableMessagesValueNotes, NestedGroupRules) {
+  const auto run = [this](const char16_t *css) {
+    return check(css, [&](int64_t job) { api.setInteger(job, 5001, 10); });
+  };
+  const markuptest::Msg stray{1, -1, -1, -1, 1, u"Found an extra or misplaced semicolon"};
+  auto messages = run(u"a { @media print { b { color: red } } ; color: blue }");
+  EXPECT_EQ(markuptest::countMessages(messages, stray), 0u) << markuptest::describe(messages);
+  messages = run(u"a { @supports (display: grid) { b { color: red } } ; ; color: blue }");
+  EXPECT_EQ(markuptest::countMessages(messages, {1, -1, 1, 54, 1, stray.text}), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(markuptest::countMessages(messages, stray), 1u) << markuptest::describe(messages);
+  expectRows({
+      {plain, u"c { @media print { colr: red } }",
+       {1, -1, 1, 20, 4, u"The \"colr\" property is not a recognized property. Should this property be \"color\"?"}},
+      {plain, u"c { @supports (display: grid) { color: red; colr: red } }",
+       {1, -1, 1, 45, 4, u"The \"colr\" property is not a recognized property. Is it misspelled?"}},
+      {plain, u"@font-face { colr: red }",
+       {1, -1, 1, 14, 4, u"The \"colr\" descriptor is not a recognized descriptor for @font-face at-rules."}},
+  });
+}
+
 } // namespace
