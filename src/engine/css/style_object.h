@@ -224,6 +224,11 @@ public:
   static constexpr uint32_t typeLength = 0x1;
   static constexpr uint32_t typePercentage = 0x2;
   static constexpr uint32_t typeNumber = 0x4;
+  // A <color>, a url() and an <angle>: the typed test takes none of them; a typed step of the property dispatch
+  // tests them by their own productions (matchColor, matchUrlValue, the angle test).
+  static constexpr uint32_t typeColor = 0x8;
+  static constexpr uint32_t typeUrl = 0x10;
+  static constexpr uint32_t typeAngle = 0x20;
   static constexpr uint32_t typeKeywords = 0x100;
   static constexpr uint32_t typeString = 0x200;
   static constexpr uint32_t typeCssWide = 0x1000;

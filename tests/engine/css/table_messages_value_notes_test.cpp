@@ -125,3 +125,29 @@ TEST_F(TableMessagesValueNotes, NestedGroupRules) {
 }
 
 } // namespace
+
+namespace {
+
+// The typed steps of the property dispatch test colours, url() values and angles as they test lengths and numbers: a
+// value of the type passes, a value of another type is invalid.
+TEST_F(TableMessagesValueNotes, TypedStepsTestColoursUrlsAndAngles) {
+  struct Case {
+    const char16_t *property, *valid, *invalid;
+  };
+  const Case cases[] = {
+      {u"-moz-binding", u"url(a.xml)", u"red"},          {u"caret-color", u"red", u"10px"},
+      {u"elevation", u"10deg", u"red"},                  {u"glyph-orientation-horizontal", u"90deg", u"red"},
+      {u"scrollbar-face-color", u"#fff", u"url(a.png)"},
+  };
+  for (const Case &c : cases) {
+    const std::u16string invalidText = u"The value of the \"" + std::u16string(c.property) + u"\" property is invalid.";
+    for (const bool valid : {true, false}) {
+      const std::u16string css = u"p { " + std::u16string(c.property) + u": " + (valid ? c.valid : c.invalid) + u" }";
+      const auto messages = check(css, [&](int64_t job) { api.setInteger(job, 5001, 10); });
+      EXPECT_EQ(markuptest::countMessages(messages, {1, -1, 1, 5, -1, invalidText}), valid ? 0u : 1u)
+          << u16::toUtf8(css) << "\n" << markuptest::describe(messages);
+    }
+  }
+}
+
+} // namespace
