@@ -14,7 +14,10 @@ well. In the engine (src/engine) such an id belongs in the area's table: a .cpp 
 The message tables (the engine's *_messages.cpp files whose rows name their message, {Message::name, {id, ...}})
 are read as well: a row that writes its id as a number declares that id under the row's message name, so it clashes
 with a named constant or another row that gives the number a second meaning. A row that writes its id as a name
-declares nothing (the compiler ties the name to the id table).
+declares nothing (the compiler ties the name to the id table), but it ties the name to its message: an id name
+that a second row of the tables names too is a fault (a row that names its neighbour's id builds and runs), unless
+the two rows are one message in other contexts (their message names differ only by a context suffix, CONTEXT_SUFFIX
+below) or the group is listed in SHARED_ROW_IDS with the reason why the rows share the id.
 
 A number given under two names is a clash unless the pair is listed in ALIASES below with the reason why the two
 names mean the same thing, or the number is one the system reports under both meanings on purpose.
@@ -73,6 +76,57 @@ ALIASES = {
                          'the same message of a nested document'),
 }
 
+# Id names that more than one row of the message tables names on purpose: the id name, the set of the rows' message
+# names and the reason.
+WORDINGS = 'wordings of one message that its callers choose by the case met; message-id filters see one id'
+NUMBER = 'the singular and the plural wording of one message'
+BOTH = 'two reports that carry this id in the messages hosts and message-id filters see'
+SHARED_ROW_IDS = {
+    'checks_ids::msgTableRowWidthDiffers': ({'tableRowWiderThanFirst', 'tableRowNarrowerThanFirst'}, WORDINGS),
+    'checks_ids::msgTableColumnBeyondRows': ({'tableColumnBeyondRows', 'tableColumnsBeyondRows'}, NUMBER),
+    'checks_ids::msgTableHeaderIdUnknown': ({'tableHeaderIdNotRecorded', 'tableHeaderIdNotInTable'}, WORDINGS),
+    'checks_ids::msgNotInlineContent': ({'notPhrasingInAddress', 'notPhrasing', 'notInlineInDocType'}, WORDINGS),
+    'checks_ids::msgSrcsetCandidateListFault': ({'srcsetMissingCandidate', 'srcsetDescriptorInvalid'}, BOTH),
+    'checks_ids::msgCoordsCount': ({'coordsRectangleCount', 'coordsCircleCount', 'coordsPolygonOdd',
+                                    'coordsPolygonFew'}, WORDINGS),
+    'checks_ids::msgClassEmpty': ({'classEmpty', 'classOnlySpace'}, WORDINGS),
+    'checks_ids::msgIgnoredCssProperties': ({'ignoredCssProperty', 'ignoredCssProperties'}, NUMBER),
+    'coreids::msgAttributesWithColons': ({'attributeWithColon', 'attributesWithColons'}, NUMBER),
+    'coreids::msgCongratulationsWarnings': ({'congratulationsWarning', 'congratulationsWarnings'}, NUMBER),
+    'markupids::msgCheckerText': ({'selfClosedShouldHaveEndTag', 'selfClosedMustHaveEndTag'}, WORDINGS),
+    'markupids::idSkipLinksFound': ({'skipLinkFound', 'skipLinksFound'}, NUMBER),
+    'markupids::idUnknownCustomElements': ({'customElementFound', 'customElementsFound'}, NUMBER),
+    'css_ids::idSupportsMixed': ({'andInsteadOfOr', 'orInsteadOfAnd'}, WORDINGS),
+    'css_ids::idUnknownElement': ({'commentElement', 'unknownElement'}, BOTH),
+    'css_ids::idFeatureValuesDeclaration': ({'featureValuesBlock', 'featureValuesBlockBrief'}, WORDINGS),
+    'css_ids::msgEnvUsed': ({'envInFunction', 'envInValue'}, WORDINGS),
+    'css_ids::idMissingRightBrace': ({'rightBraceUnmatched', 'rightBraceMissing'}, WORDINGS),
+    'css_ids::idMissingLeftBrace': ({'leftBraceStray', 'leftBraceCustomProperty', 'leftBraceMissing'}, WORDINGS),
+    'css_ids::idNestingTooDeep': ({'nestingTooDeep', 'conditionsTooDeep', 'functionsNestedTooDeep'}, WORDINGS),
+    'css_ids::idMixedCombinators': ({'mediaOrNotAnd', 'mediaAndNotOr'}, WORDINGS),
+    'css_ids::msgHexColourHint': ({'hexColourHint', 'displayHiddenHint'}, BOTH),
+    'css_ids::msgVarUsed': ({'varInFunction', 'varInValue'}, WORDINGS),
+    'css_ids::msgInvalidTypeSelector': ({'invalidTypeSelector', 'commentEndSelector'}, BOTH),
+    'css_ids::idFamilySpaces': ({'familyNameSpaces', 'familySpacesUnquoted'}, WORDINGS),
+    'css_ids::msgDoublePositionStops': ({'doublePositionStops', 'doublePositionConicStops'}, WORDINGS),
+    'css_ids::repeatedValue': ({'repeatedValueWith', 'repeatedValue'}, WORDINGS),
+    'css_ids::idTypeMismatch': ({'functionTypeMismatch', 'valueTypeMismatch'}, WORDINGS),
+    'css_ids::msgCssFontVariantCapsAllsmallallpetiteAccessWcag21': ({'fontVariantAllCaps',
+                                                                     'fontVariantAllCapsAccess'}, WORDINGS),
+    'css_ids::msgCssFontVariantCapsAllsmallallpetiteAccess': ({'fontVariantAllCapsNote',
+                                                               'fontVariantAllCapsNoteAccess'}, WORDINGS),
+    'css_ids::idUnknownAtRule': ({'atRuleNoName', 'atRuleUnknown'}, WORDINGS),
+    'css_ids::missingRightParen': ({'lexUnclosedGroup', 'lexUnclosedFunction'}, WORDINGS),
+    'css_ids::containerUnit': ({'containerUnitsExtra', 'containerUnits'}, WORDINGS),
+    'css_ids::msgOutsideZeroToOne': ({'outsideZeroToOneArgument', 'outsideZeroToOne'}, WORDINGS),
+    'css_ids::msgIntegerOnly': ({'integerArgument', 'integerPropertyFloatingPoint', 'integerPropertyScientific',
+                                 'integerValue'}, WORDINGS),
+    'css_ids::msgListElementExpected': ({'listElementExpected', 'listCommaInstead'}, WORDINGS),
+}
+# Message names that differ only by one of these endings are one message in other contexts (a style attribute, an
+# SVG attribute, a bad value, a place given as "here").
+CONTEXT_SUFFIX = re.compile(r'(InAttribute|Attribute|Svg|BadValue|Here)$')
+
 CONSTANT = re.compile(
     r'^\s*(?:inline\s+)?constexpr\s+(?:const\s+)?[\w:]+\s*(?:const\s*)?\*?\s*(?:const\s+)?(\w+)(\[\])?\s*=\s*(.+?);')
 ENUMERATOR = re.compile(r'^\s*(\w+)\s*=\s*(-?\d+),')
@@ -108,7 +162,8 @@ MESSAGE_ROW = re.compile(r'\{\s*(\w+::\w+),\s*\{\s*(-?\d+)\s*,')
 def message_tables(top):
     """The engine's message tables whose rows name their message."""
     for path in sorted((top / 'src/engine').glob('*/*_messages.cpp')):
-        if 'TableRow<' in path.read_text(encoding='utf-8'):
+        text = path.read_text(encoding='utf-8')
+        if 'TableRow<' in text or 'firstMisplacedRow(' in text:
             yield path
 
 
@@ -120,6 +175,36 @@ def message_row_ids(path, top):
         value = int(match.group(2))
         if abs(value) >= 1000000:
             yield 'id', abs(value), f'{table}:{match.group(1)}', text.count('\n', 0, match.start()) + 1
+
+
+MESSAGE_ROW_NAME = re.compile(r'\{\s*\w+::(\w+),\s*\{\s*([A-Za-z_][\w:]*)\s*,')
+
+
+def shared_row_ids(top):
+    """The faults of the rows that write their id as a name: a name that rows of two messages give, unless the
+    messages are one in other contexts or SHARED_ROW_IDS lists them; and the stale entries of SHARED_ROW_IDS."""
+    rows = {}
+    for path in message_tables(top):
+        table = str(path.relative_to(top))
+        text = path.read_text(encoding='utf-8')
+        for match in MESSAGE_ROW_NAME.finditer(text):
+            line = text.count('\n', 0, match.start()) + 1
+            rows.setdefault(match.group(2), []).append((match.group(1), f'{table} line {line}'))
+    faults = []
+    used = set()
+    for id_name, named in sorted(rows.items()):
+        messages = {message for message, _ in named}
+        if len({CONTEXT_SUFFIX.sub('', message) for message in messages}) < 2:
+            continue
+        allowed = SHARED_ROW_IDS.get(id_name)
+        if allowed and {CONTEXT_SUFFIX.sub('', message) for message in messages} <= allowed[0]:
+            used.add(id_name)
+            continue
+        listed = ', '.join(f'{message} ({where})' for message, where in named)
+        faults.append(f'the id {id_name} is named by the rows of more than one message: {listed}')
+    for id_name in sorted(set(SHARED_ROW_IDS) - used):
+        faults.append(f'the rows listed for {id_name} no longer share it; remove it from SHARED_ROW_IDS')
+    return faults
 
 
 def tables(top):
@@ -193,6 +278,9 @@ def main():
                 print(f'{name} (line {line}): the id {value} is declared in a .cpp file; give it a name in its '
                       f'area\'s id table')
                 bad += 1
+    for fault in shared_row_ids(top):
+        print(fault)
+        bad += 1
     used_aliases = set()
     for key, names in sorted(by_number.items()):
         if len(names) < 2:

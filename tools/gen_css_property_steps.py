@@ -48,10 +48,8 @@ ANY_PREFIX = 0xFFE
 FORM_BITS = {"unprefixed": 0x1, "-apple-": 0x80, "-epub-": 0x400, "-khtml-": 0x4, "-moz-": 0x8, "-ms-": 0x10,
              "-o-": 0x20, "-wap-": 0x100, "-webkit-": 0x40, "-xv-": 0x200}
 
-# The value types of a typed step: StyleObject's type constants (style_object.h; typeCssWide is css-wide), with the
-# three types that have no test of their own yet.
+# The value types of a typed step: StyleObject's type constants (style_object.h; typeCssWide is css-wide).
 OBJECT_HEADER = HERE.parent / "src" / "engine" / "css" / "style_object.h"
-UNTESTED_TYPES = {"color": 0x8, "url": 0x10, "angle": 0x20}
 # The matcher's options of a typed step: the constants of typedmode:: (css_value_checks.h).
 CHECKS_HEADER = HERE.parent / "src" / "engine" / "css" / "css_value_checks.h"
 # The flag bits of each note: the constants of its namespace in css_property_steps.h, in lower case with "-"
@@ -93,7 +91,7 @@ def read_types():
                        OBJECT_HEADER.read_text(encoding="utf-8"), re.M)
     if not found:
         fail(f"no type constants in {OBJECT_HEADER.name}")
-    return {dashed(name)[1:]: int(value, 0) for name, value in found} | UNTESTED_TYPES
+    return {dashed(name)[1:]: int(value, 0) for name, value in found}
 
 
 CATEGORIES = HERE.parent / "src" / "engine" / "core" / "message_categories.cpp"

@@ -94,8 +94,14 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
     const size_t queryInList = nextQuery.from(read + (at == View::npos || at == 0 ? 0 : at));
     const size_t query = queryInList == View::npos ? View::npos : queryInList - read;
     queryIndex = query == View::npos ? -1 : static_cast<int64_t>(query);
+    if (comma == 0) {
+      // An empty entry: the comma only separates it from the next address.
+      remaining.remove_prefix(1);
+      commaSeen = true;
+      continue;
+    }
     View part;
-    if (comma == View::npos || comma == 0) {
+    if (comma == View::npos) {
       part = remaining.substr(0, query);
       last = true;
     } else if (query == View::npos || query > comma) {
@@ -107,8 +113,11 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
       last = true;
     }
     part = trimmed(part);
-    // An empty part ends the list and is not examined (nor described).
-    if (part.empty()) break;
+    // An empty part is not examined (nor described); only the last one ends the list.
+    if (part.empty()) {
+      if (last) break;
+      continue;
+    }
     StrStore address(part.size() + 1, part);
     bool urlFailed = false;
     if (flags & emailListUrl) {

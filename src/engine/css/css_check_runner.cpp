@@ -211,6 +211,7 @@ void StyleChecker::runCheckFunc(StyleObject &object, ValueCheckRef check, int32_
       }
       if (ok) {
         object.stateFlags |= StyleObject::Accepted;
+        if (!quiet) checkMathFunctionTokens(object);
         return;
       }
     }

@@ -411,8 +411,8 @@ bool checkContainerValue(StyleObject &object) {
   const uint64_t start = object.cursor;
   if (!checkContainerNameValue(object)) return false;
   StyleToken *slash = object.tokenAtCursor();
-  if (!slash || slash->isQuoted() || slash->text() != u"/") return true;
-  ++object.cursor;
+  // A doubled "/" is reported by expectSlash.
+  if (!slash || !object.expectSlash()) return true;
   if (checkContainerTypeValue(object)) return true;
   if (!isQuiet(object))
     if (CssRunContext *checker = object.runContext()) {

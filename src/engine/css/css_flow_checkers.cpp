@@ -7,7 +7,9 @@
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
+#include "engine/css/css_value_level.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/values/css_property_names.h"
@@ -97,8 +99,14 @@ bool checkLineHeightValue(StyleObject &object) {
     }
     return true;
   }
-  // Numbers below 1.5 go to the accessibility note of the line height (its family brings it).
-  return object.matchValue(nullptr, StyleObject::typeNumber, nonNegative, nullptr);
+  if (!object.matchValue(nullptr, StyleObject::typeNumber, nonNegative, nullptr)) return false;
+  // A number below 1.5 (or an empty one) gets the accessibility note of the line height.
+  double value = 0;
+  std::u16string_view unit;
+  const std::u16string_view number = token->text();
+  if (number.empty() || (value_level::numberAndUnit(number, value, unit) && unit.empty() && value < 1.5))
+    if (CssRunContext *run = object.runContext()) css_notes::addLineHeightNote(*run, object, *token);
+  return true;
 }
 
 // --- lists --------------------------------------------------------------------------------------------------------

@@ -157,3 +157,15 @@ void StyleChecker::checkFunctionTokens(StyleObject &object) {
     if (token.expectedValueType != 0) addValueTypeMismatchNote(object, token);
   }
 }
+
+void StyleChecker::checkMathFunctionTokens(StyleObject &object) {
+  const uint64_t count = object.tokenCountOf();
+  for (uint64_t i = 0; i < count; ++i) {
+    StyleToken &token = object.tokens[i];
+    if ((token.tokenFlags & function_token::dispatched) || !style_scan::isCssMathFunctionToken(token)) continue;
+    // An unclosed call has its own message already.
+    int64_t depth = 0;
+    for (const char16_t unit : token.rawText()) depth += unit == u'(' ? 1 : unit == u')' ? -1 : 0;
+    if (depth == 0) checkRemainingFunctionToken(object, token);
+  }
+}

@@ -312,17 +312,8 @@ bool crossFade(StyleObject &arguments) {
   arguments.contextFlags = saved;
   arguments.cursor = entry;
   arguments.syncTextPosition();
-  const auto crossFadeImage = [](StyleObject &object) {
-    const uint64_t start = object.cursor;
-    const bool image = StyleObject::matchImageValue(object) || function_seams::matchColor(object);
-    const bool percentage = matchPercentageTo100(object);
-    if (image || (percentage && (StyleObject::matchImageValue(object) || function_seams::matchColor(object))))
-      return true;
-    object.cursor = start;
-    object.syncTextPosition();
-    return false;
-  };
-  if (!list(arguments, 1, 1, 0, 0, crossFadeImage, cssSentence(CssSentence::crossFadeImageExpected)))
+  if (!list(arguments, 1, 1, 0, 0, StyleObject::matchColorOrImageWithPercentage,
+            cssSentence(CssSentence::crossFadeImageExpected)))
     return false;
   if (noPrefix) {
     if (noteWanted(arguments, CssCounter::css_cross_fade_spec_function_compat_msgcount, 3)) {

@@ -128,11 +128,18 @@ bool abs(StyleObject &arguments) {
   return true;
 }
 
-bool trigonometric(StyleObject &arguments) { return typedSum(arguments, true, CssMessage::trigonometricArgumentType, styleTypeNumber); }
+bool trigonometric(StyleObject &arguments) {
+  arguments.noteTrigFunction();
+  return typedSum(arguments, true, CssMessage::trigonometricArgumentType, styleTypeNumber);
+}
 
-bool inverseTrigonometric(StyleObject &arguments) { return typedSum(arguments, false, CssMessage::inverseTrigonometricArgumentType, styleTypeAngle); }
+bool inverseTrigonometric(StyleObject &arguments) {
+  arguments.noteTrigFunction();
+  return typedSum(arguments, false, CssMessage::inverseTrigonometricArgumentType, styleTypeAngle);
+}
 
 bool atan2(StyleObject &arguments) {
+  arguments.noteTrigFunction();
   const bool matched = sumList(arguments, 2, 2, 0x20);
   if (matched) setFunctionType(arguments, styleTypeAngle);
   return matched;

@@ -4,6 +4,7 @@
 #include "engine/css/css_flow_values.h"
 #include "engine/css/css_ids.h"
 #include "engine/css/css_messages.h"
+#include "engine/css/css_notes.h"
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/message_notes.h"
@@ -94,7 +95,7 @@ bool checkPositionValue(StyleObject &object) {
     note.counter = CssCounter::css_position_sticky_value_compat_msgcount;
     addNote(object, note, text, atToken(*token));
   }
-  // The positioning notes of the token belong to the accessibility notes of values.
+  if (CssRunContext *run = object.runContext()) css_notes::addPositionNotes(*run, object, *token);
   return true;
 }
 

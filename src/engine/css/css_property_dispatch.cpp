@@ -15,6 +15,7 @@
 #include "engine/css/css_property_notes.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
+#include "engine/css/css_value_common.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/markup/markup_helpers.h"
@@ -36,24 +37,15 @@ constexpr values::CssPropertyId verticalAlignId = values::knownCssPropertyId(u"v
 
 using property_notes::namePrefix;
 
-// The value types the value core tests itself; a typed step that asks for others (colours, angles, ...) accepts
-// what it cannot test yet.
-constexpr uint32_t testedTypes = StyleObject::typeLength | StyleObject::typePercentage | StyleObject::typeNumber |
-                                 StyleObject::typeKeywords | StyleObject::typeString | StyleObject::typeCssWide |
-                                 StyleObject::typeInteger | StyleObject::typeZero;
-
-// The value check of a typed step: one token of the step's types.
+// The value check of a typed step: one token of the step's types (the colours, url() values and angles that the
+// typed test does not take, by their own productions).
 bool matchTypedStep(StyleObject &object, const Step &step) {
   uint32_t types = step.types;
   if (step.words) types |= StyleObject::typeKeywords;
   if (object.matchValue(step.words, types, step.mode, nullptr)) return true;
-  if (types & ~testedTypes) {
-    // A type without its test yet: the value is taken as it stands.
-    object.cursor = object.tokenCountOf();
-    object.syncTextPosition();
-    return true;
-  }
-  return false;
+  if ((types & StyleObject::typeColor) && StyleObject::matchColor(object)) return true;
+  if ((types & StyleObject::typeUrl) && StyleObject::matchUrlValue(object)) return true;
+  return (types & StyleObject::typeAngle) && value_common::matchAngleToken(object, true, true);
 }
 
 constexpr const char16_t *msSelectWords[] = {u"auto", u"none", u"element", u"text", u""};

@@ -157,6 +157,16 @@ int32_t StyleChecker::buildUnknownPropertyHint(StrStore &hint, DeclarationArgs &
   return 0;
 }
 
+namespace {
+
+// The group rules (@container, @layer, @media, @scope, @supports, @starting-style) whose block, nested in a style
+// rule, holds declarations of that rule: a name unknown there is an unknown property, not one of the at-rule's.
+bool holdsNestedDeclarations(uint8_t kind) {
+  return kind == 6 || kind == 25 || kind == 26 || kind == 50 || kind == 52 || kind == 53 || kind == 54;
+}
+
+} // namespace
+
 void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
   StyleObject &object = *args.styleObject;
   StrStore hint;
@@ -192,7 +202,7 @@ void StyleChecker::checkUnknownProperty(DeclarationArgs &args) {
       appendCssSentence(text, CssSentence::varAsName, {kindWord});
     } else {
       StrStore forAtRules;
-      if (object.contextKind > 1) {
+      if (object.contextKind > 1 && !holdsNestedDeclarations(kind)) {
         StrStore atRule;
         values::appendAtRuleName(atRule, object.contextPrefixId, kind);
         appendCssSentence(forAtRules, CssSentence::forAtRules, {atRule.view()});

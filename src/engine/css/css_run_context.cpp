@@ -87,8 +87,6 @@ const StructureStore *css_run::structure(const ValEngine &engine) { return engin
 
 bool css_run::hasInterpreter(const ValEngine &engine) { return engine.interpreter != nullptr; }
 
-InterpreterW *css_run::interpreterOf(const ValEngine &engine) { return engine.interpreter.get(); }
-
 bool CssRunContext::settingsFlag(int32_t id, uint32_t mask) const { return engine.settingsFlag(id, mask); }
 
 bool extraHints(const CssRunContext &run) {

@@ -142,7 +142,5 @@ bool recordVendorPrefixedName(ValEngine &engine, const StrStore &name, int32_t k
 bool isXmlTypeDocument(const ValEngine &engine);
 const StructureStore *structure(const ValEngine &engine);
 bool hasInterpreter(const ValEngine &engine);
-// The run's interpreter, or null.
-InterpreterW *interpreterOf(const ValEngine &engine);
 
 } // namespace css_run

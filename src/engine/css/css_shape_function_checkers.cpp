@@ -29,14 +29,6 @@ bool matchShapeRadius(StyleObject &object) { return matchNonNegative(object, len
 
 bool matchNonNegativeLengthPercentage(StyleObject &object) { return matchNonNegative(object, lengthPercentage); }
 
-bool matchPolygonVertex(StyleObject &object) {
-  const uint64_t entry = object.cursor;
-  if (matchLengthPercentage(object) && matchLengthPercentage(object)) return true;
-  object.cursor = entry;
-  object.syncTextPosition();
-  return false;
-}
-
 bool matchAngleOrZero(StyleObject &object) { return value_common::matchAngleToken(object, true, false); }
 
 bool matchInflexibleBreadth(StyleObject &object) { return matchNonNegative(object, lengthPercentage, breadthWords); }
@@ -118,7 +110,7 @@ bool polygon(StyleObject &arguments) {
   if (!arguments.tokenized()) arguments.tokenize();
   if (arguments.matchKeywordIn(fillRules) && !arguments.requireComma()) return false;
   uint64_t vertices = 0;
-  if (!list(arguments, 1, 1, 0, 0, matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value", &vertices))
+  if (!list(arguments, 1, 1, 0, 0, StyleObject::matchPolygonVertex, u"\"<length-percentage> <length-percentage>\" value", &vertices))
     return false;
   if (vertices <= 2 && !isQuiet(arguments)) {
     if (CssRunContext *checker = arguments.runContext())

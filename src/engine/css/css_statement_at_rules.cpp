@@ -198,6 +198,7 @@ void StyleChecker::checkNamespaceRule(StyleParseArgs &a) {
   ++namespaceRuleCount;
   checkAtRulePlacement(a, 27);
   StyleText &text = *a.styles;
+  addNamespaceNote(text, a.atRuleStart, 1);
   const bool spaceAfterName = skipWhite(text);
   const char16_t c = text.position < text.end ? text.at(text.position) : u'\0';
   if (c != 0 && c != u'"' && c != u'\'' && c != u';' && !isFunctionCallAt(text, u"url")) {

@@ -260,9 +260,10 @@ bool viewTimelineElement(StyleObject &object) {
   object.matchKeywordIn(axes);
   return true;
 }
+// One or two insets, each auto or a <length-percentage>.
 bool insetElement(StyleObject &object) {
-  if (!(object.matchKeyword(u"auto") || lengthPercentage(object))) return false;
-  if (!object.matchKeyword(u"auto")) lengthPercentage(object);
+  if (!StyleObject::matchTimelineInsetPart(object)) return false;
+  StyleObject::matchTimelineInsetPart(object);
   return true;
 }
 bool viewTimelineValue(StyleObject &object) { return runList(object, 1, 1, 0, viewTimelineElement, nullptr); }

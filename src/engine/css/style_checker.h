@@ -461,6 +461,9 @@ public:
   // whether the name was recognised.
   bool checkFunctionToken(StyleObject &object, StyleToken &token, const char16_t *contextName, uint8_t checkFlags);
   // Every function token of object dispatched (the unknown ones reported) after a value check.
+  // The math function tokens of an accepted value (the typed tests let each stand for a value of its type without
+  // looking inside): each not yet dispatched is checked as a function value of the object.
+  void checkMathFunctionTokens(StyleObject &object);
   void checkFunctionTokens(StyleObject &object);
 
   // The typed tests of the other dimensions (options bit 0: mark object accepted, record the pending error). The
@@ -549,6 +552,9 @@ public:
   // Namespace, unit-case and companion notes.
   void reportUndeclaredNamespacePrefix(const StyleToken &prefix);
   void addNamespaceNote(const StyleText &text, uint32_t position, int32_t kind);
+  // A selector's "|" at bar in text, the prefix before it: the vertical-bar note, then the error when the prefix is
+  // neither empty nor "*" and no @namespace rule so far declared it (case-sensitive).
+  void checkSelectorNamespace(const StyleText &text, uint32_t bar, const StyleToken &prefix);
   void addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position, std::u16string_view unit,
                        CssMessage message);
   // The env() and var() notes, once per declaration (marks in the outermost value's contextFlags).

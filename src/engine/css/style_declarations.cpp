@@ -160,6 +160,11 @@ void StyleSheetParser::DeclarationScanner::nestedAtRule() {
   text.position = a.cursor;
   p.checker.checkAtRule(a, true);
   a.cursor = std::max(text.position, a.cursor + 1);
+  // A ';' after the block of a nested group rule ends that item, as after a declaration: it is not stray.
+  if (a.cursor > 0 && a.cursor <= text.end && at(a.cursor - 1) == u'}') {
+    const uint32_t next = p.skipSpaceAndComments(text, a.cursor);
+    if (!atEnd(next) && at(next) == u';') a.cursor = next + 1;
+  }
 }
 
 // The name up to its colon: what the item is, the colon, where the name ends (at a comment) and where the value

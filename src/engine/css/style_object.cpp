@@ -263,8 +263,6 @@ bool StyleObject::usesSubstitution(bool *computedNow) {
 
 // --- context -----------------------------------------------------------------------------------------------------
 
-InterpreterW *StyleObject::getInterpreter() const { return engine ? css_run::interpreterOf(*engine) : nullptr; }
-
 CssValuePhase *StyleObject::findValuePhase() const {
   phase_ = &styleCheckerOf(*engine);
   return phase_;

@@ -24,7 +24,6 @@
 
 enum class CssMessage : uint16_t;
 class CssRunContext;
-class InterpreterW;
 class StyleChecker;
 class VarStore;
 class StyleDeclarationBlock;
@@ -158,7 +157,6 @@ public:
   bool usesSubstitution(bool *computedNow = nullptr);
 
   // --- context ---
-  InterpreterW *getInterpreter() const;
   // The state the value checkers keep in the run, and the settings, counters and message sink of the run (both the
   // checker's); null without an engine. Found at the first need and kept (an object's engine is set once, before its
   // first check).
@@ -226,6 +224,11 @@ public:
   static constexpr uint32_t typeLength = 0x1;
   static constexpr uint32_t typePercentage = 0x2;
   static constexpr uint32_t typeNumber = 0x4;
+  // A <color>, a url() and an <angle>: the typed test takes none of them; a typed step of the property dispatch
+  // tests them by their own productions (matchColor, matchUrlValue, the angle test).
+  static constexpr uint32_t typeColor = 0x8;
+  static constexpr uint32_t typeUrl = 0x10;
+  static constexpr uint32_t typeAngle = 0x20;
   static constexpr uint32_t typeKeywords = 0x100;
   static constexpr uint32_t typeString = 0x200;
   static constexpr uint32_t typeCssWide = 0x1000;
@@ -413,7 +416,6 @@ public:
   //     css_media_features.cpp, css_conditions.cpp) ---
   bool parseMediaQuery();
   bool parseMediaCondition(bool withoutOr);
-  bool parseMediaConditionWithoutOr() { return parseMediaCondition(true); }
   bool parseMediaInParens();
   bool parseMediaType();
   // The step after "(" of a media or size feature; leaves the cursor on the ")".

@@ -312,6 +312,11 @@ void StyleSheetParser::SelectorParser::readParts(StyleSelectorSimple &simple, St
     }
   }
   if (StyleSelectorPart type; simple.setTypeSelector(text.begin, i, type)) p.selectorParts.push_back(type);
+  if (simple.flags & StyleSelectorSimple::NamespaceBar) {
+    uint32_t bar = text.begin;
+    while (bar < i && text.at(bar) != u'|') ++bar;
+    p.checker.checkSelectorNamespace(text, bar, StyleToken(*text.source, text.begin, bar));
+  }
   text.position = i;
   for (;;) {
     text.position = p.skipSpaceAndComments(text, text.position);
@@ -411,6 +416,8 @@ void StyleSheetParser::SelectorParser::parseAttribute(StyleSelectorSimple &simpl
       classic(417, text.locate(opStart, static_cast<int64_t>(i - opStart)), shownName().c_str());
     }
   }
+  if (attribute.flags & StyleAttributeSelector::NamespaceBar)
+    p.checker.checkSelectorNamespace(text, bar, StyleToken(*text.source, nameStart, bar));
   simple.addAttribute(std::move(attribute));
   text.position = i;
   readAttributeModifier(text);

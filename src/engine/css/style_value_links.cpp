@@ -166,6 +166,15 @@ void StyleChecker::addNamespaceNote(const StyleText &text, uint32_t position, in
   addCssEntry(*this, 3, entry, message, text.locate(position, 1));
 }
 
+void StyleChecker::checkSelectorNamespace(const StyleText &text, uint32_t bar, const StyleToken &prefix) {
+  addNamespaceNote(text, bar, 2);
+  const std::u16string_view name = prefix.text();
+  if (name.empty() || name == u"*") return;
+  for (const std::u16string &declared : namespacePrefixes)
+    if (declared == name) return;
+  reportUndeclaredNamespacePrefix(prefix);
+}
+
 void StyleChecker::addUnitCaseNote(StyleObject *value, const StyleToken &token, uint32_t position,
                                    std::u16string_view unit, CssMessage message) {
   if (value && (value->contextFlags & StyleObject::Quiet)) return;

@@ -4,6 +4,7 @@
 #include "engine/css/style_object.h"
 
 #include "engine/css/css_messages.h"
+#include "engine/css/css_ref_store.h"
 #include "engine/css/css_run_context.h"
 #include "engine/css/style_checker.h"
 #include "engine/values/css_property_names.h"
@@ -155,7 +156,19 @@ int32_t StyleObject::getMessageKind(bool preferBadValue) const {
   return 16;
 }
 
-const char16_t *StyleObject::getShorthandNote() const { return u""; }
+const char16_t *StyleObject::getShorthandNote() const {
+  const CssRunContext *context = runContext();
+  CssRefStore *store = context ? cssRefStoreOf(context->configuration()) : nullptr;
+  if (!store) return u"";
+  CssRefNoteSubject subject;
+  subject.name = name.text();
+  if (name.hasUnprefixedName()) subject.unprefixedName = name.unprefixedName();
+  const uint8_t kind = effectiveContextKind();
+  subject.contextKind = kind ? kind : 1;
+  subject.engine = engine;
+  const char16_t *note = store->getShorthandNote(subject);
+  return note ? note : u"";
+}
 
 // --- notes and suggestions ---------------------------------------------------------------------------------------
 

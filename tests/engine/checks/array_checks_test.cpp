@@ -151,7 +151,12 @@ TEST_F(ArrayChecks, EmailAddressLists) {
       {"checkString(0x200, 'a.example.com?subject=Hi')", u"r=0 1|13|16|\"a.example.com\" has a missing '@'"},
       {"checkString(0x10600, 'mailto:a%40example.com')", u"r=1 -|-|-|-"},
       {"checkString(0x200, '')", u"r=0 0|-1|16|"},
-      {"checkString(0x200, ', a@example.com')", u"r=0 1|-1|16|"},
+      // An empty entry is skipped: the address after it is read from its own first character.
+      {"checkString(0x200, ', a@example.com')", u"r=1 -|-|-|-"},
+      {"checkString(0x200, 'a@example.com,, b.example.com')",
+       u"r=0 2|-1|16|\"b.example.com\" has a missing '@' (an '@' character must separate the local and domain "
+       u"parts)"},
+      {"checkString(0x200, ',')", u"r=0 0|-1|16|"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.call);

@@ -59,6 +59,10 @@ TEST_F(ListItemsDefaultConfiguration, EmailAddressesAreEachJudgedAndAQueryEndsTh
   const std::u16string three = std::u16string(badValue) + u"\"x\"" + noAt + u", \"y\"" + noAt + u", \"z\"" + noAt + u".";
   const std::u16string leading = std::u16string(badValue) + u"\"?a@b.example\"" + noDomain + u", \"c\"" + noAt + u".";
   const std::u16string cut = std::u16string(badValue) + u"\"a@b.example\"" + noDomain + u".";
+  const std::u16string bothDoubtful =
+      std::u16string(badValue) + u"\"a@b.example\"" + noDomain + u", \"c@d.example\"" + noDomain + u".";
+  const std::u16string afterEmpty =
+      std::u16string(badValue) + u"\"a@b.example\"" + noDomain + u", \"nobody\"" + noAt + u".";
   expectCases(*this,
               {{"an address without '@' among others, a query after the third",
                 u"<form action=\"/s\"><input type=\"email\" name=\"a\" multiple "
@@ -71,7 +75,18 @@ TEST_F(ListItemsDefaultConfiguration, EmailAddressesAreEachJudgedAndAQueryEndsTh
                 {{1, -1, 3, 20, 5, leading}}},
                {"a query in the second address",
                 u"<form action=\"/s\"><input type=\"email\" name=\"a\" multiple value=\"a@b.example,c@d?q,e\"></form>",
-                {{1, -1, 3, 20, 5, cut}}}});
+                {{1, -1, 3, 20, 5, cut}}},
+               // An empty entry (two commas, or a comma, blanks and a comma) is skipped: the next address is read
+               // from its own first character on.
+               {"an empty entry before an address without '@'",
+                u"<form action=\"/s\"><input type=\"email\" name=\"a\" multiple value=\"a@b.example,,nobody\"></form>",
+                {{1, -1, 3, 20, 5, afterEmpty}}},
+               {"a blank entry before an address without '@'",
+                u"<form action=\"/s\"><input type=\"email\" name=\"a\" multiple value=\"a@b.example, ,nobody\"></form>",
+                {{1, -1, 3, 20, 5, afterEmpty}}},
+               {"an empty entry between two addresses",
+                u"<form action=\"/s\"><input type=\"email\" name=\"a\" multiple value=\"a@b.example,,c@d.example\"></form>",
+                {{2, -1, 3, 20, 5, bothDoubtful}}}});
 }
 
 // Densities and widths repeated (as written or as the same value), and a candidate without descriptor after 1x.

@@ -169,7 +169,7 @@ TEST_F(LexicalProblems, EachSheetsMessagesInOrder) {
        {
            {1, -1, 1, 5, 10, u"Expected a number around here instead of \"url(a.png\"."},
            {1, -1, 1, 5, 10,
-            u"The value of the \"background\" property is invalid. This value can be \"<bg-layer>#? , "
+            u"The value of the \"background\" shorthand property is invalid. This value can be \"<bg-layer>#? , "
             u"<final-bg-layer>\"."},
            {1, 2019070606, 1, 20, 1, rightParenthesis(u"this function")},
            {3, 2002072600, -1, -1, -1, detected},
@@ -221,7 +221,7 @@ TEST_F(LexicalProblems, EachSheetsMessagesInOrder) {
             u"The \"1px\\  2px\\\" value contains a number but no percent character (%). If this value is a percent, "
             u"then the percent character needs to be used."},
            {1, -1, 1, 5, 6,
-            u"The value of the \"margin\" property is invalid. This value can be \"<'margin-top'>{1,4}\"."},
+            u"The value of the \"margin\" shorthand property is invalid. This value can be \"<'margin-top'>{1,4}\"."},
            {1, 2014010201, 2, 5, 1, badEscape},
            {3, 2002072600, -1, -1, -1, detected},
        }},
