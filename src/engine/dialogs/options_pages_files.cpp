@@ -122,6 +122,13 @@ PlayOutcome playSound(const void *owner, std::u16string_view file) {
         dialog::MB_ICONINFORMATION);
     return PlayOutcome::noPlayer;
   }
+  if (!soundplayer::hasDevice()) {
+    ask(owner, u"Brindle: Can't Play", u"No sound device.",
+        u"No sound device was found on this computer (nor a sound server to reach one), so the sound cannot be "
+        u"played.",
+        dialog::MB_ICONINFORMATION);
+    return PlayOutcome::noDevice;
+  }
   soundplayer::playFile(file, true);
   return PlayOutcome::played;
 }
