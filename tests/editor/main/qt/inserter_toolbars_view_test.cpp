@@ -240,6 +240,7 @@ TEST_F(InserterBars, AFloatingBarHidesWhileTheApplicationIsInactive) {
   css->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   css->show();
   ASSERT_TRUE(css->isFloating());
+  EXPECT_FALSE(ui::screenshot(*css, QStringLiteral("inserter-bar-floating")).isEmpty());
   window_->inserters()->applicationActiveChanged(false);
   EXPECT_TRUE(css->isHidden());
   EXPECT_FALSE(html->isHidden());

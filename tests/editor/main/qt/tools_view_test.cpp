@@ -418,6 +418,7 @@ TEST_F(ToolsMenu, TheLinksTabsHelpButtonOpensItsTopic) {
                                    QStringLiteral("&Link Checking Options"), QStringLiteral("&Help")}));
   QAction *help = bar->findChild<QAction *>(QStringLiteral("LinksHelpBtn"));
   ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(ui::screenshot(*bar, QStringLiteral("links-tab-toolbar")).isEmpty());
   help->trigger();
   using Shown = std::pair<int32_t, std::u16string>;
   EXPECT_EQ(g_helpShown, (std::vector<Shown>{{35002, u"editor_results_window_links_tab.htm"}}));
