@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sound_player.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -57,6 +58,22 @@ TEST(SystemSounds, TheFirstFolderThatHasTheSoundWins) {
   std::filesystem::create_directories(first + "/sounds/freedesktop/stereo/dialog-error.oga");
   setenv("XDG_DATA_DIRS", first.c_str(), 1);
   EXPECT_EQ(sounds::themeSoundFile(sounds::errorEvent), u"");
+}
+
+// A player may say that it has no sound device; without a player there is none, and removing the player removes
+// its check.
+TEST(SoundPlayer, TheDeviceCheckBelongsToTheInstalledPlayer) {
+  EXPECT_FALSE(soundplayer::hasDevice());
+  soundplayer::setPlayer([](std::u16string_view, bool) { return true; });
+  EXPECT_TRUE(soundplayer::hasDevice());
+  soundplayer::setDeviceCheck([] { return false; });
+  EXPECT_FALSE(soundplayer::hasDevice());
+  EXPECT_TRUE(soundplayer::hasPlayer());
+  soundplayer::setPlayer({});
+  EXPECT_FALSE(soundplayer::hasDevice());
+  soundplayer::setPlayer([](std::u16string_view, bool) { return true; });
+  EXPECT_TRUE(soundplayer::hasDevice()) << "the old check went with the old player";
+  soundplayer::setPlayer({});
 }
 
 } // namespace

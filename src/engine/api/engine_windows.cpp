@@ -67,6 +67,18 @@ void declareHostWindows(bool declared) {
   // A host with windows hears the engine's sounds (the result sounds, playSound, the options' Play) through the
   // desktop's player, installed into the engine's own sound service unless a player is there already.
   if (declared && !soundplayer::hasPlayer()) soundplayer::installDesktopPlayer();
+  // The first box of the engine (before any window was asked for) loads the dialogs library too, so that a host with
+  // windows never gets a headless box while the library is there to show it.
+  if (declared)
+    dialog::setPresenterLoader([] {
+      // A box asked while the library attaches answers headless rather than waiting for the attachment.
+      thread_local bool loading = false;
+      if (loading) return;
+      loading = true;
+      windowServices();
+      loading = false;
+    });
+  else dialog::setPresenterLoader({});
 }
 
 const DialogServices &windowServices() {
