@@ -243,4 +243,19 @@ TEST_F(FilePagesForm, PlayGivesTheTypedFileToThePlayerOrSaysThatNoSoundDeviceIsT
   EXPECT_FALSE(ui::screenshot(form, "options-sound").isEmpty());
 }
 
+// A second request for the open window brings it in front of the window that became active meanwhile.
+TEST_F(FilePagesForm, RaisingTheOpenWindowActivatesIt) {
+  OptionsDialogModel model(*configuration, 0);
+  TValOptionsForm form(model, nullptr);
+  form.show();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(form.isActiveWindow());
+  raiseOptionsForm();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.isActiveWindow());
+}
+
 } // namespace
