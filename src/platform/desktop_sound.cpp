@@ -6,9 +6,12 @@
 #include <canberra.h>
 
 #include <condition_variable>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <string>
 
+#include "platform/fs.h"
 #include "platform/on_demand_library.h"
 #include "platform/sound_player.h"
 #include "platform/text.h"
@@ -103,9 +106,28 @@ bool play(std::u16string_view file, bool async) {
 
 namespace soundplayer {
 
+bool soundDeviceAt(std::u16string_view runtimeFolder, std::u16string_view cardsFile) {
+  if (!runtimeFolder.empty()) {
+    for (const char16_t *socket : {u"/pulse/native", u"/pipewire-0"})
+      if (fs::exists(std::u16string(runtimeFolder) + socket)) return true;
+  }
+  std::ifstream cards(u16::toUtf8(cardsFile));
+  std::string line;
+  while (std::getline(cards, line)) {
+    if (line.find("no soundcards") != std::string::npos) return false;
+    if (line.find_first_not_of(" \t\r") != std::string::npos) return true;
+  }
+  return false;
+}
+
 void installDesktopPlayer() {
   setPlayer(&play);
-  setDeviceCheck([] { return soundContext() != nullptr; });
+  setDeviceCheck([] {
+    if (soundContext() == nullptr) return false;
+    if (std::getenv("PULSE_SERVER") != nullptr) return true;
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    return soundDeviceAt(runtime ? u16::fromUtf8(runtime) : std::u16string(), u"/proc/asound/cards");
+  });
 }
 
 } // namespace soundplayer

@@ -134,6 +134,12 @@ TEST(FilePages, PlayPlaysTheTypedFileAndSaysWhyNotOtherwise) {
   soundplayer::setDeviceCheck([] { return true; });
   EXPECT_EQ(playSound(nullptr, wide(edited)), PlayOutcome::played);
   EXPECT_EQ(played.size(), 2u);
+  // A file the player cannot start: the window says so.
+  soundplayer::setPlayer([](std::u16string_view, bool) { return false; });
+  EXPECT_EQ(playSound(nullptr, wide(edited)), PlayOutcome::notPlayed);
+  ASSERT_EQ(boxes.requests.size(), 4u);
+  EXPECT_EQ(utf8(boxes.requests[3].mainInstruction), "Can't play sound file.");
+  EXPECT_NE(utf8(boxes.requests[3].content).find(edited), std::string::npos);
   soundplayer::setPlayer({});
 }
 
