@@ -23,6 +23,7 @@ constexpr const char16_t *canberraLibraryName = u"libcanberra.so.0";
 #define BRD_CANBERRA_FUNCTIONS(F)                                                                                  \
   F(ca_context_create)                                                                                           \
   F(ca_context_open)                                                                                             \
+  F(ca_context_destroy)                                                                                          \
   F(ca_context_play_full)                                                                                        \
   F(ca_proplist_create)                                                                                          \
   F(ca_proplist_sets)                                                                                            \
@@ -57,7 +58,10 @@ ca_context *soundContext() {
     if (!f.loaded) return;
     ca_context *made = nullptr;
     if (f.ca_context_create(&made) != CA_SUCCESS) return;
-    if (f.ca_context_open(made) != CA_SUCCESS) return; // kept unopened: no driver reached a device
+    if (f.ca_context_open(made) != CA_SUCCESS) {
+      f.ca_context_destroy(made); // no driver could be opened
+      return;
+    }
     context = made;
   });
   return context;
