@@ -121,6 +121,15 @@ bool GetPathFromRegistry(const void *owner, StrStore &fileName, StrStore &fullPa
   return ok;
 }
 
+void noteInstalledPrograms(std::u16string_view programFolder) {
+  const std::pair<std::u16string_view, std::u16string_view> values[] = {
+      {installFolderValue, programFolder}, {editorProgramValue, u"brd260"}, {validatorProgramValue, u"promptworker"}};
+  for (const auto &[name, text] : values) {
+    StrStore value(std::u16string(text).c_str());
+    readRegistryStringRaw(name, value, true, RegistryRoot::currentUser, productRegistryKey);
+  }
+}
+
 bool removeShellVerb(std::u16string_view extension, std::u16string_view verb) {
   StrStore programId;
   bool result = false;

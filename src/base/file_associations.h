@@ -31,6 +31,11 @@ std::span<const ShellVerb> shellVerbs();
 bool GetPathFromRegistry(const void *owner, StrStore &fileName, StrStore &fullPath, std::u16string_view valueName,
                          int32_t mode = 0);
 
+// The values GetPathFromRegistry reads, each written only when missing: the install folder (programFolder) and the
+// file names of the editor and of the command line processor. A start before any installer or engine run wrote them
+// (a fresh profile) has them then, so that looking the programs up does not report a broken installation.
+void noteInstalledPrograms(std::u16string_view programFolder);
+
 // Removes one verb of one extension: under the per-user class of the extension (the result: true when the
 // extension names a class and both keys are gone), then under the class the merged view names (the user's classes
 // over the machine's), which does not change the result. Only the user's keys are ever deleted.

@@ -86,6 +86,7 @@ extern "C" __attribute__((visibility("default"))) int32_t BRDAttachDialogs(Dialo
   link->services->chooseConfigurationFile = &dialogsview::chooseConfigurationFile;
   link->services->chooseConfigurationSaveFile = &dialogsview::chooseConfigurationSaveFile;
   link->services->showOptionsDialog = &showOptionsForm;
+  link->services->raiseOptionsDialog = &raiseOptionsForm;
   link->setPresenter(&showBox);
   link->setTaskPresenter(&showTask);
   link->services->showTidyToolWindow = &showTidyToolWindow;

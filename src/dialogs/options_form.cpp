@@ -466,6 +466,14 @@ void TValOptionsForm::showTip(std::u16string_view text, uint32_t *flagWord, uint
   ui::showTipForm(this, std::u16string(text), flagWord, bit, ui::tipModal);
 }
 
+void raiseOptionsForm() {
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (dynamic_cast<TValOptionsForm *>(widget) && widget->isVisible()) {
+      widget->raise();
+      widget->activateWindow();
+    }
+}
+
 bool showOptionsForm(OptionsWindow &model, const void *owner) {
   QWidget *ownerWidget = nullptr;
   for (QWidget *widget : QApplication::topLevelWidgets())

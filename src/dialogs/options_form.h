@@ -126,3 +126,5 @@ private:
 
 // DialogServices::showOptionsDialog of the dialogs library.
 bool showOptionsForm(optionsdialog::OptionsWindow &model, const void *owner);
+// Brings the options window that shows to the front (raised and activated); nothing when none shows.
+void raiseOptionsForm();

@@ -12,6 +12,7 @@ namespace {
 std::mutex g_mutex;
 Presenter g_presenter;
 TaskPresenter g_taskPresenter;
+PresenterLoader g_loader;
 
 int headless(const MessageBoxRequest &request) {
   std::string line = u16::toUtf8(request.caption) + ": " + u16::toUtf8(request.text) + "\n";
@@ -33,7 +34,25 @@ bool headlessTask(const TaskDialogRequest &request, TaskDialogAnswer &answer) {
   return true;
 }
 
+// The presenter of slot, after the loader ran once when none was installed.
+template <class P> P presenterOf(const P &slot) {
+  PresenterLoader loader;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (slot) return slot;
+    loader = g_loader;
+  }
+  if (loader) loader();
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return slot;
+}
+
 } // namespace
+
+void setPresenterLoader(PresenterLoader loader) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_loader = std::move(loader);
+}
 
 int defaultAnswer(unsigned flags) {
   static const int buttons[][3] = {
@@ -55,11 +74,7 @@ void setPresenter(Presenter presenter) {
 
 int messageBox(const void *owner, std::u16string text, std::u16string caption, unsigned flags) {
   MessageBoxRequest request{owner, std::move(caption), std::move(text), flags};
-  Presenter presenter;
-  {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    presenter = g_presenter;
-  }
+  const Presenter presenter = presenterOf(g_presenter);
   return presenter ? presenter(request) : headless(request);
 }
 
@@ -69,11 +84,7 @@ void setTaskPresenter(TaskPresenter presenter) {
 }
 
 bool taskDialog(const TaskDialogRequest &request, TaskDialogAnswer &answer) {
-  TaskPresenter presenter;
-  {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    presenter = g_taskPresenter;
-  }
+  const TaskPresenter presenter = presenterOf(g_taskPresenter);
   return presenter ? presenter(request, answer) : headlessTask(request, answer);
 }
 

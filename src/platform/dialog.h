@@ -43,6 +43,12 @@ struct MessageBoxRequest {
 // A presenter shows the box and returns the answer.
 using Presenter = std::function<int(const MessageBoxRequest &)>;
 
+// Called (on the asking thread, no lock held) by a box or task dialog that finds no presenter installed, before the
+// headless default answers: a host whose presenters come with a library loaded on first use loads it there, so that
+// the first box is already shown. Empty: none.
+using PresenterLoader = std::function<void()>;
+void setPresenterLoader(PresenterLoader loader);
+
 // Installs a presenter for the whole process; an empty one restores the headless default.
 void setPresenter(Presenter presenter);
 

@@ -10,12 +10,29 @@ namespace {
 
 std::mutex g_mutex;
 Player g_player;
+DeviceCheck g_deviceCheck;
 
 } // namespace
 
 void setPlayer(Player player) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_player = std::move(player);
+  if (!g_player) g_deviceCheck = nullptr;
+}
+
+void setDeviceCheck(DeviceCheck check) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_deviceCheck = std::move(check);
+}
+
+bool hasDevice() {
+  DeviceCheck check;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_player) return false;
+    check = g_deviceCheck;
+  }
+  return check ? check() : true;
 }
 
 bool hasPlayer() {

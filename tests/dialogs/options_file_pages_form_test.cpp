@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "dialogs/options_flags_view.h"
 #include "dialogs/options_form.h"
@@ -20,8 +23,10 @@
 #include "engine/config/cfg_store.h"
 #include "engine/dialogs/options_dialog_model.h"
 #include "platform/dialog.h"
+#include "platform/sound_player.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
+#include "ui/qt/task_dialog_view.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -187,6 +192,70 @@ TEST_F(FilePagesForm, BrowsingFillsTheEditBox) {
   EXPECT_EQ(QString::fromUtf16(configuration->validator.errorsOrWarningsSound.c_str()).toStdString(),
             "/opt/sounds/fail.wav");
   EXPECT_EQ(QString::fromUtf16(configuration->php.programPath.c_str()).toStdString(), "/usr/local/bin/php");
+}
+
+// Play on the Sound page: the typed file goes to the player; a player without a sound device plays nothing and the
+// window says that there is none.
+TEST_F(FilePagesForm, PlayGivesTheTypedFileToThePlayerOrSaysThatNoSoundDeviceIsThere) {
+  const std::string file = testing::TempDir() + "/play-sound-fail.wav";
+  std::FILE *out = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(out, nullptr);
+  std::fputs("RIFF", out);
+  std::fclose(out);
+  std::vector<std::u16string> played;
+  soundplayer::setPlayer([&](std::u16string_view name, bool) {
+    played.emplace_back(name);
+    return true;
+  });
+  OptionsDialogModel model(*configuration, 0);
+  TValOptionsForm form(model, nullptr);
+  form.show();
+  open(form, u"Sound");
+  widget<QCheckBox>(form, "EnableSounds")->setChecked(true);
+  widget<QLineEdit>(form, "SoundErrorsOrWarningsEdit")->setText(QString::fromStdString(file));
+  auto *play = widget<QPushButton>(form, "PlayErrorsOrWarningsSoundSpeedButton");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->text(), QStringLiteral("Play"));
+  play->click();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(QString::fromStdU16String(played[0]).toStdString(), file);
+  EXPECT_TRUE(boxes.empty());
+
+  // No sound device: the box says so, shown as the window shows it.
+  soundplayer::setDeviceCheck([] { return false; });
+  dialog::setTaskPresenter(&ui::showTaskDialog);
+  QString title, instruction, picture;
+  QTimer::singleShot(0, [&] {
+    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    instruction = box->findChild<QLabel *>("MainInstructionLbl")->text();
+    picture = ui::screenshot(*box, "options-sound-no-device");
+    box->findChild<QPushButton *>("OKBtn")->click();
+  });
+  play->click();
+  dialog::setTaskPresenter({});
+  soundplayer::setPlayer({});
+  EXPECT_EQ(played.size(), 1u);
+  EXPECT_EQ(title, QStringLiteral("Brindle: Can't Play"));
+  EXPECT_EQ(instruction, QStringLiteral("No sound device."));
+  EXPECT_FALSE(picture.isEmpty());
+  EXPECT_FALSE(ui::screenshot(form, "options-sound").isEmpty());
+}
+
+// A second request for the open window brings it in front of the window that became active meanwhile.
+TEST_F(FilePagesForm, RaisingTheOpenWindowActivatesIt) {
+  OptionsDialogModel model(*configuration, 0);
+  TValOptionsForm form(model, nullptr);
+  form.show();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(form.isActiveWindow());
+  raiseOptionsForm();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.isActiveWindow());
 }
 
 } // namespace

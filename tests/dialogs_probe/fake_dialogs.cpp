@@ -28,5 +28,17 @@ extern "C" __attribute__((visibility("default"))) int32_t BRDAttachDialogs(Dialo
   std::printf("attached\n");
   std::fflush(stdout);
   link->services->showOptionsDialog = &showOptions;
+  // Boxes are answered here, with a first answer of their own (no headless box on standard error).
+  link->setPresenter([](const dialog::MessageBoxRequest &) {
+    std::printf("box shown\n");
+    std::fflush(stdout);
+    return 7;
+  });
+  link->setTaskPresenter([](const dialog::TaskDialogRequest &, dialog::TaskDialogAnswer &answer) {
+    std::printf("box shown\n");
+    std::fflush(stdout);
+    answer.button = 7;
+    return true;
+  });
   return 0;
 }

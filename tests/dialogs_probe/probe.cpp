@@ -4,7 +4,9 @@
 //   dialogs_probe ENGINE MODE [LIBRARY...]
 // MODE: "declared" (windows declared, both requests on the main thread), "undeclared", "thread" (windows declared
 // on the main thread, both requests from a second thread), "box-thread" (as "declared", then a question box, 34003,
-// asked from a second thread: its answer is printed). Built with BRD_PROBE_CLOSES_WINDOWS (and Qt), the probe closes
+// asked from a second thread: its answer is printed), "box-first" (windows declared, the options written to the
+// registry with the engine's result box before any window was asked for: the result is printed, then the requests
+// run). Built with BRD_PROBE_CLOSES_WINDOWS (and Qt), the probe closes
 // every modal window that the dialogs library shows while the requests run, as a person pressing its close box.
 #include <dlfcn.h>
 
@@ -30,6 +32,7 @@ using SetPointer = int32_t (*)(int32_t, void *);
 using OpenOptions = int32_t (*)(int64_t, int64_t, int32_t);
 using TestHook = int64_t (*)(int32_t, void *, void *);
 using DisplayMessage = int32_t (*)(int64_t, int32_t);
+using WriteToRegistry = int64_t (*)(int64_t, int64_t, int64_t);
 
 } // namespace
 
@@ -45,7 +48,8 @@ int main(int argc, char **argv) {
   auto openOptions = reinterpret_cast<OpenOptions>(dlsym(engine, "QNBOpenZazuverivOptions"));
   auto hook = reinterpret_cast<TestHook>(dlsym(engine, "BRDTestHook"));
   auto displayMessage = reinterpret_cast<DisplayMessage>(dlsym(engine, "QNBDisplayMessage"));
-  if (!newHandle || !setPointer || !openOptions || !hook || !displayMessage) return 1;
+  auto writeToRegistry = reinterpret_cast<WriteToRegistry>(dlsym(engine, "QNBWriteToRegistry"));
+  if (!newHandle || !setPointer || !openOptions || !hook || !displayMessage || !writeToRegistry) return 1;
   const int32_t debugLogOn = 1;
   hook(BRDTestSetDebugLog, nullptr, const_cast<int32_t *>(&debugLogOn));
   const int64_t configuration = newHandle(1);
@@ -71,6 +75,8 @@ int main(int argc, char **argv) {
     }
   });
 #endif
+  if (std::strcmp(argv[2], "box-first") == 0)
+    std::printf("written %lld\n", static_cast<long long>(writeToRegistry(0, configuration, 1)));
   if (std::strcmp(argv[2], "thread") == 0) {
     std::thread(ask).join();
   } else {

@@ -56,4 +56,31 @@ TEST(DialogTest, APresenterMayRefuseTaskDialogs) {
   dialog::setTaskPresenter(nullptr);
 }
 
+// The loader runs when a box finds no presenter; the presenter it installs shows that very box. With a presenter
+// installed the loader is not asked.
+TEST(DialogTest, ABoxWithoutAPresenterRunsTheLoaderFirst) {
+  int loads = 0, shown = 0;
+  dialog::setPresenterLoader([&] {
+    ++loads;
+    dialog::setTaskPresenter([&](const dialog::TaskDialogRequest &, dialog::TaskDialogAnswer &answer) {
+      ++shown;
+      answer.button = dialog::IDYES;
+      return true;
+    });
+    dialog::setPresenter([&](const dialog::MessageBoxRequest &) {
+      ++shown;
+      return dialog::IDNO;
+    });
+  });
+  dialog::TaskDialogAnswer answer;
+  EXPECT_TRUE(dialog::taskDialog(dialog::TaskDialogRequest(), answer));
+  EXPECT_EQ(answer.button, dialog::IDYES);
+  EXPECT_EQ(dialog::messageBox(nullptr, u"text", u"caption", 0), dialog::IDNO);
+  EXPECT_EQ(loads, 1) << "the box presenter was installed with the task presenter";
+  EXPECT_EQ(shown, 2);
+  dialog::setPresenterLoader({});
+  dialog::setTaskPresenter(nullptr);
+  dialog::setPresenter(nullptr);
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/desktop_sound.h"
+#include "platform/sound_player.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 
@@ -57,6 +59,63 @@ TEST(SystemSounds, TheFirstFolderThatHasTheSoundWins) {
   std::filesystem::create_directories(first + "/sounds/freedesktop/stereo/dialog-error.oga");
   setenv("XDG_DATA_DIRS", first.c_str(), 1);
   EXPECT_EQ(sounds::themeSoundFile(sounds::errorEvent), u"");
+}
+
+// A player may say that it has no sound device; without a player there is none, and removing the player removes
+// its check.
+TEST(SoundPlayer, TheDeviceCheckBelongsToTheInstalledPlayer) {
+  EXPECT_FALSE(soundplayer::hasDevice());
+  soundplayer::setPlayer([](std::u16string_view, bool) { return true; });
+  EXPECT_TRUE(soundplayer::hasDevice());
+  soundplayer::setDeviceCheck([] { return false; });
+  EXPECT_FALSE(soundplayer::hasDevice());
+  EXPECT_TRUE(soundplayer::hasPlayer());
+  soundplayer::setPlayer({});
+  EXPECT_FALSE(soundplayer::hasDevice());
+  soundplayer::setPlayer([](std::u16string_view, bool) { return true; });
+  EXPECT_TRUE(soundplayer::hasDevice()) << "the old check went with the old player";
+  soundplayer::setPlayer({});
+}
+
+// The desktop player (whatever sound device the machine has): a file that does not exist plays nothing, also when
+// the call waits for the end, and the device check answers without playing.
+TEST(SoundPlayer, TheDesktopPlayerRefusesAMissingFileAtOnce) {
+  soundplayer::installDesktopPlayer();
+  EXPECT_TRUE(soundplayer::hasPlayer());
+  (void)soundplayer::hasDevice();
+  const std::string missing = testenv::freshDir("desktop-sound") + "/missing.wav";
+  EXPECT_FALSE(soundplayer::playFile(u16::fromUtf8(missing), false));
+  EXPECT_FALSE(soundplayer::playFile(u16::fromUtf8(missing), true));
+  soundplayer::setPlayer({});
+}
+
+// The device check's places: a sound server's socket in the runtime folder, or a card the system lists.
+TEST(SoundPlayer, ASoundServerOrACardIsADevice) {
+  const std::string folder = testenv::freshDir("sound-places");
+  const std::string runtime = folder + "/runtime", cards = folder + "/cards";
+  std::filesystem::create_directories(runtime + "/pulse");
+  struct Case {
+    const char *socket;    // made in the runtime folder (null: none)
+    const char *cardsText; // the card list (null: no file)
+    bool device;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, false},
+      {nullptr, "--- no soundcards ---\n", false},
+      {nullptr, " 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n", true},
+      {"pulse/native", "--- no soundcards ---\n", true},
+      {"pipewire-0", nullptr, true},
+  };
+  for (const Case &c : cases) {
+    std::filesystem::remove(runtime + "/pulse/native");
+    std::filesystem::remove(runtime + "/pipewire-0");
+    std::filesystem::remove(cards);
+    if (c.socket) testenv::writeFile(runtime + "/" + c.socket, "");
+    if (c.cardsText) testenv::writeFile(cards, c.cardsText);
+    EXPECT_EQ(soundplayer::soundDeviceAt(u16::fromUtf8(runtime), u16::fromUtf8(cards)), c.device)
+        << (c.socket ? c.socket : "-") << " " << (c.cardsText ? c.cardsText : "-");
+  }
+  EXPECT_FALSE(soundplayer::soundDeviceAt(u"", u16::fromUtf8(cards)));
 }
 
 } // namespace

@@ -46,6 +46,16 @@ void EditorGlobals::releaseParts() {
   viewSettings.reset();
 }
 
+const StrStore *InserterConfigFiles::fileOf(std::u16string_view menuName) const {
+  const std::pair<std::u16string_view, const StrStore *> files[] = {
+      {u"TagInserter", &tagInserter},         {u"CSSInserter", &cssInserter}, {u"UserInserter", &userInserter},
+      {u"JavaScriptInserter", &javaScriptInserter}, {u"PHPInserter", &phpInserter},
+  };
+  for (const auto &[name, file] : files)
+    if (name == menuName) return file;
+  return nullptr;
+}
+
 uint32_t EditorGlobals::styleColor(uint32_t colour) const {
   // No visual style is ever active on this platform: with or without a style number the colour is the system's.
   return colour;

@@ -24,6 +24,14 @@ struct EditorToolSettings {
   uint32_t toolFlags = 0x3fff0001;
 };
 
+// The configuration files of the five inserters as the settings name them (menu name + "ConfigFileV260" under
+// Editor\Options, read only): empty or a lone backslash means the default file of the data folder.
+struct InserterConfigFiles {
+  StrStore tagInserter, cssInserter, userInserter, javaScriptInserter, phpInserter;
+  // The file of the inserter of that menu name ("TagInserter", "CSSInserter", ...), or null.
+  const StrStore *fileOf(std::u16string_view menuName) const;
+};
+
 // The two interface words read before the other settings (readEarlyInterfaceFlags): they decide the single-instance
 // question and the splash window.
 struct EarlyInterfaceFlags {
@@ -43,6 +51,7 @@ class EditorGlobals {
   std::unique_ptr<EditorOptions> options;           // the interface options (editor_options.h)
   std::unique_ptr<EditorViewSettings> viewSettings; // the source editor's settings
   std::unique_ptr<EditorToolSettings> toolSettings;
+  InserterConfigFiles inserterFiles;
   std::unique_ptr<BatchWizClass> batchWizardSettings;      // the current Batch Wizard settings
   std::unique_ptr<BatchWizClass> savedBatchWizardSettings; // null while nothing is saved
   std::mutex batchWizardClientLock; // taken by the Batch Wizard around its HTTP client slots

@@ -719,6 +719,15 @@ std::u16string EditorOptionsModel::fontLabel() const {
   return u"Font: " + std::u16string(current.name.view()) + u", " + numberText(current.size) + u"pt";
 }
 
+namespace {
+void fillFileTypeRow(FileTypeRow &row, const ui::ParserSchemeEntry &entry) {
+  row.description = entry.description.view();
+  row.highlighting = (entry.parserFlags & ui::ParserSchemeEntry::highlighting) != 0 ? u"On" : u"Off";
+  row.extensions = entry.fileExtensions.view();
+  row.entry = &entry;
+}
+} // namespace
+
 const std::vector<FileTypeRow> &EditorOptionsModel::fileTypeRows() {
   if (fileTypesFilled_ || fileTypes_ == nullptr) return fileTypeRows_;
   fileTypesFilled_ = true;
@@ -726,12 +735,8 @@ const std::vector<FileTypeRow> &EditorOptionsModel::fileTypeRows() {
   for (size_t i = 0; i < fileTypes_->size(); ++i) {
     const E &entry = fileTypes_->at(i);
     if ((entry.parserFlags & (E::colorScheme | E::noExtensionPick)) == 0) {
-      FileTypeRow row;
-      row.description = entry.description.view();
-      row.highlighting = (entry.parserFlags & E::highlighting) != 0 ? u"On" : u"Off";
-      row.extensions = entry.fileExtensions.view();
-      row.entry = &entry;
-      fileTypeRows_.push_back(std::move(row));
+      fileTypeRows_.emplace_back();
+      fillFileTypeRow(fileTypeRows_.back(), entry);
     }
     if ((entry.parserFlags & E::colorScheme) == 0 && !entry.description.isEmpty())
       noExtensionEntries_.push_back(&entry);
@@ -756,14 +761,16 @@ const ui::ParserSchemeEntry *EditorOptionsModel::fileTypeEntry(int32_t row) {
   return rows[static_cast<size_t>(row)].entry;
 }
 
-void EditorOptionsModel::editRow(int32_t row) {
+bool EditorOptionsModel::editRow(int32_t row) {
   const ui::ParserSchemeEntry *entry = fileTypeEntry(row);
   if (entry == nullptr) {
     KZTaskDialogMBW(host_.owner(), u"Please select a row to edit.", u"Brindle: Select Row",
                     dialog::MB_ICONINFORMATION, nullptr, nullptr);
-    return;
+    return false;
   }
-  host_.editParserEntry(*entry);
+  if (!host_.editParserEntry(*entry)) return false;
+  fillFileTypeRow(fileTypeRows_[static_cast<size_t>(row)], *entry);
+  return true;
 }
 
 std::u16string EditorOptionsModel::associationsText() const {

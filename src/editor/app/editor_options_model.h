@@ -142,8 +142,8 @@ class EditorOptionsHost {
   virtual void setEngineColourScheme(uint32_t scheme) = 0;
   // The tip window with text, unless bit of *flagWord says the user turned it off.
   virtual void showTip(const std::u16string &text, uint32_t *flagWord, uint32_t bit) = 0;
-  // The parser options of an entry (its own dialog).
-  virtual void editParserEntry(const ui::ParserSchemeEntry &entry) = 0;
+  // The parser options of an entry (its own dialog): true when the user pressed OK and the entry changed.
+  virtual bool editParserEntry(const ui::ParserSchemeEntry &entry) = 0;
   // The owner token of the dialog's boxes.
   virtual const void *owner() const { return nullptr; }
 };
@@ -229,8 +229,9 @@ class EditorOptionsModel {
   std::vector<std::u16string> noExtensionChoices();
   // The parser entry of a row, or null.
   const ui::ParserSchemeEntry *fileTypeEntry(int32_t row);
-  // Edit Selected Row: with no row (-1) the box "Brindle: Select Row"; otherwise the entry's parser options.
-  void editRow(int32_t row);
+  // Edit Selected Row: with no row (-1) the box "Brindle: Select Row"; otherwise the entry's parser options, and on
+  // OK the row written again from the entry. True when the row was rewritten.
+  bool editRow(int32_t row);
   // The extensions associated with the editor, as the page shows them.
   std::u16string associationsText() const;
 

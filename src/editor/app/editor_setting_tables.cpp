@@ -125,6 +125,16 @@ constexpr SettingField<T> toolRows[] = {
     textSetting<T>(tools, u"LastValidateToolFile", &T::lastValidateToolFile),
 };
 
+using I = InserterConfigFiles;
+
+constexpr SettingField<I> inserterFileRows[] = {
+    textSetting<I>(options, u"TagInserterConfigFileV260", &I::tagInserter).with(readOnly),
+    textSetting<I>(options, u"CSSInserterConfigFileV260", &I::cssInserter).with(readOnly),
+    textSetting<I>(options, u"UserInserterConfigFileV260", &I::userInserter).with(readOnly),
+    textSetting<I>(options, u"JavaScriptInserterConfigFileV260", &I::javaScriptInserter).with(readOnly),
+    textSetting<I>(options, u"PHPInserterConfigFileV260", &I::phpInserter).with(readOnly),
+};
+
 using B = BatchWizClass;
 using editorkeys::batchWizard;
 
@@ -187,6 +197,7 @@ constexpr SettingField<volatileclass> stateRows[] = {
 SettingTable<EditorOptions> editorOptionsSettings() { return optionRows; }
 SettingTable<EditorViewSettings> editorViewSettings() { return viewRows; }
 SettingTable<EditorToolSettings> editorToolSettings() { return toolRows; }
+SettingTable<InserterConfigFiles> inserterFileSettings() { return inserterFileRows; }
 SettingTable<BatchWizClass> batchWizardSettings() { return batchWizardRows; }
 SettingTable<EditorGlobals> editorGlobalSettings() { return globalRows; }
 SettingTable<volatileclass> editorStateSettings() { return stateRows; }

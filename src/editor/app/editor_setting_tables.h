@@ -8,11 +8,13 @@ class EditorViewSettings;
 class EditorGlobals;
 class volatileclass;
 struct EditorToolSettings;
+struct InserterConfigFiles;
 class BatchWizClass;
 
 SettingTable<EditorOptions> editorOptionsSettings();    // Editor\Interface and Editor\Shell\FileFilters
 SettingTable<EditorViewSettings> editorViewSettings();  // Editor\Interface and Editor\Options
 SettingTable<EditorToolSettings> editorToolSettings();  // Editor\Tools
+SettingTable<InserterConfigFiles> inserterFileSettings(); // Editor\Options, read only
 SettingTable<BatchWizClass> batchWizardSettings();     // Editor\BatchWizard (the record's own defaults)
 SettingTable<EditorGlobals> editorGlobalSettings();     // the root key and Editor\Interface
 SettingTable<volatileclass> editorStateSettings();      // Editor

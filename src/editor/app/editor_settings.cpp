@@ -198,6 +198,7 @@ bool loadEditorSettings() {
   ok = readSettings(editorStateSettings(), globals->vol, registry, openKey) && ok;
   ok = readSettings(editorOptionsSettings(), *globals->options, registry, openKey) && ok;
   ok = readSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
+  ok = readSettings(inserterFileSettings(), globals->inserterFiles, registry, openKey) && ok;
   ok = readInterfaceExtras(*globals, registry, openKey) && ok;
   loadBatchWizardSettings(ok);
   ok = readRecentLists(*globals->options, registry) && ok;

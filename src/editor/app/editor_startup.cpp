@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/debug_log.h"
+#include "base/file_associations.h"
 #include "platform/text.h"
 #include "base/registry_access.h"
 #include "base/text_search.h"
@@ -231,6 +232,8 @@ int32_t handleFirstInstanceCommandLine() {
   std::u16string_view rest = globals->commandLine.view();
   const StrStore first = takeWord(rest);
   if (first.equalsTextNoCase(editor::cmdRemoveAssociations.data())) {
+    // The settings are not read yet: on a fresh profile the program values the removal looks up are written first.
+    assoc::noteInstalledPrograms(globals->config.programFolder.view());
     removeEditorFileAssociations(nullptr, false);
     return 0;
   }

@@ -71,6 +71,7 @@ private:
 struct InserterClass {
   int32_t kindBit = 0;
   std::u16string name;
+  std::u16string menuName;          // "TagInserter", "CSSInserter", ...: the settings name its file after it
   std::u16string configurationFile; // the file path; empty or a lone backslash until the default file is chosen
   std::u16string toolbarName;
   std::u16string caption;           // the tool bar's caption

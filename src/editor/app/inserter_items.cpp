@@ -10,6 +10,7 @@
 #include "base/text_search.h"
 #include "base/xml_reader.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
 #include "editor/app/focus_line_timers.h"
 #include "platform/dialog.h"
 
@@ -313,13 +314,15 @@ std::vector<std::unique_ptr<InserterClass>> makeInserters() {
     const char16_t *name;
     const char16_t *toolbarName;
     const char16_t *caption;
+    const char16_t *menuName;
   };
   static constexpr Row rows[] = {
-      {inserterkind::html, u"HTML", u"HTMLInserterToolbar", u"HTML Inserter"},
-      {inserterkind::css, u"CSS", u"CSSInserterToolbar", u"CSS Inserter"},
-      {inserterkind::javascript, u"JavaScript", u"JavaScriptInserterToolbar", u"JavaScript Inserter"},
-      {inserterkind::php, u"PHP", u"PHPInserterToolbar", u"PHP Inserter"},
-      {inserterkind::user, u"User", u"UserInserterToolbar", u"User Inserter"},
+      {inserterkind::html, u"HTML", u"HTMLInserterToolbar", u"HTML Inserter", u"TagInserter"},
+      {inserterkind::css, u"CSS", u"CSSInserterToolbar", u"CSS Inserter", u"CSSInserter"},
+      {inserterkind::javascript, u"JavaScript", u"JavaScriptInserterToolbar", u"JavaScript Inserter",
+       u"JavaScriptInserter"},
+      {inserterkind::php, u"PHP", u"PHPInserterToolbar", u"PHP Inserter", u"PHPInserter"},
+      {inserterkind::user, u"User", u"UserInserterToolbar", u"User Inserter", u"UserInserter"},
   };
   std::vector<std::unique_ptr<InserterClass>> list;
   for (const Row &row : rows) {
@@ -328,9 +331,15 @@ std::vector<std::unique_ptr<InserterClass>> makeInserters() {
     inserter->name = row.name;
     inserter->toolbarName = row.toolbarName;
     inserter->caption = row.caption;
+    inserter->menuName = row.menuName;
     list.push_back(std::move(inserter));
   }
   return list;
+}
+
+void takeConfigurationFiles(std::vector<std::unique_ptr<InserterClass>> &inserters, const InserterConfigFiles &files) {
+  for (const std::unique_ptr<InserterClass> &inserter : inserters)
+    if (const StrStore *file = files.fileOf(inserter->menuName)) inserter->configurationFile = file->view();
 }
 
 void loadAllConfigurations(std::vector<std::unique_ptr<InserterClass>> &inserters, uint32_t flags,

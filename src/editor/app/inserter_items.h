@@ -20,6 +20,7 @@
 class ErrorInfo;
 class KZNodeClass;
 struct InserterClass;
+struct InserterConfigFiles;
 
 namespace inserterkind {
 inline constexpr int32_t html = 1;
@@ -150,6 +151,9 @@ inline constexpr uint32_t skipUpdates = 8;
 inline constexpr uint32_t hide = 0x10;
 inline constexpr uint32_t keepPositions = 0x20;
 } // namespace inserterloadall
+
+// Each inserter's file as the settings name it after its menu name (kept empty when the settings have none).
+void takeConfigurationFiles(std::vector<std::unique_ptr<InserterClass>> &inserters, const InserterConfigFiles &files);
 
 // Bit defaultPaths: an empty path or a lone backslash becomes the default file in dataFolder. Then (unless
 // skipUpdates) show calls update2(loadAndShow | keepPositions of flags), hide update2(hide | keepPositions of flags).

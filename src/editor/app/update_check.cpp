@@ -7,6 +7,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/main_window_services.h"
+#include "editor/app/web_download_run.h"
 #include "base/str_store.h"
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
@@ -129,6 +130,7 @@ void runUpdateCheck(UpdateCheckState &state, http::Request &request) {
   request.http11 = true;
   request.bodyLimit = updateCheckAnswerLimit;
   request.agent = updateCheckAgent;
+  webdl::takeEngineProxy(request);
 }
 
 bool isMakerSiteHttpsAddress(std::u16string_view address) {

@@ -56,6 +56,12 @@ void engineStoreCookie(const std::string &url, std::string_view setCookie) {
   engine.QNBSetCookie(cookie.c_str(), address.c_str());
 }
 
+void takeEngineProxy(http::Request &request) {
+  ProxyOptions proxy;
+  readProxySettings(&request.settings, engineProxyOptions(proxy) ? &proxy : nullptr,
+                    StrStore(u16::fromUtf8(request.url).c_str()));
+}
+
 bool engineProxyOptions(ProxyOptions &out) {
   const EngineApi &engine = editorEngine();
   const int64_t handle = keptEditorConfigHandle();

@@ -70,6 +70,8 @@ void engineStoreCookie(const std::string &url, std::string_view setCookie);
 bool engineIsBinaryMediaType(std::u16string_view mediaType);
 // The proxy options of the editor's engine configuration (false without a configuration handle).
 bool engineProxyOptions(ProxyOptions &out);
+// Gives the request (its url set) the proxy of the editor's engine configuration; none without a configuration.
+void takeEngineProxy(http::Request &request);
 
 // The failure text of a finished request and its footer (empty when none).
 std::u16string failureText(int32_t status, std::u16string_view reason);

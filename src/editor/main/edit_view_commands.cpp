@@ -103,7 +103,9 @@ void EditingModel::gotoBookmark(int32_t name) {
 void EditingModel::goToLine() {
   ui::EditorControl *view = host_.currentEditView();
   if (!view) return;
-  const int64_t lines = view->hasDocument() ? view->lineCount() : 0;
+  int64_t lines = view->hasDocument() ? view->lineCount() : 0;
+  // A text that ends in a line break has no line after it: the empty line the view shows there is not counted.
+  if (lines > 1 && view->lineText(lines - 1).empty()) --lines;
   if (lines < 1) {
     host_.messageBox(u"This document is empty. Can't go to a line.", u"Brindle: Document Empty", boxInformation,
                      u"This document is empty.");

@@ -67,7 +67,7 @@ void MainWindowModel::runIdle() {
     case 2: goThirdTimeIdleStuff(); break;
     case 4: go5TimeIdleStuff(); break;
     case 9: go10TimeIdleStuff(); break;
-    default: break;
+    default: showElevatedNoticeWhenFree(); break;
   }
   if (!queue_.empty()) {
     const size_t before = queue_.size();

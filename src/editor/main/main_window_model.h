@@ -116,6 +116,8 @@ class MainWindowHost : public StatusSink {
   // A one-time tip: shown when the bit is set in the word; the tip may clear it.
   virtual void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) = 0;
   virtual bool runningElevated() const = 0;
+  // A modal window (a box, a dialog, a tip) is open: a notice of the idle steps waits until it has closed.
+  virtual bool modalWindowOpen() const { return false; }
   virtual void navigateBrowserStartPage() {}
   virtual void minimiseApplication() {}
   virtual void allowToolbarDragging(bool) {}
@@ -220,6 +222,8 @@ class MainWindowModel {
   void goThirdTimeIdleStuff();
   void go5TimeIdleStuff();
   void go10TimeIdleStuff();
+  // The notice of a run with administrator rights, once no modal window is open.
+  void showElevatedNoticeWhenFree();
   // The tick count (ms) at the end of the first idle step: moves and resizes soon after it come from restoring the
   // layout.
   uint64_t startTick() const { return startTick_; }
@@ -272,6 +276,7 @@ class MainWindowModel {
   uint64_t startTick_ = 0;
   uint64_t lastCommandStates_ = 0;
   bool commandStatesRan_ = false;
+  bool elevatedNoticePending_ = false;
   int64_t busyCount_ = 0;
   bool dynamicHelpAdded_ = false;
   std::unique_ptr<StringArrayStore> lastSavedOpenFiles_;

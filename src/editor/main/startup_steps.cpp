@@ -178,10 +178,16 @@ void MainWindowModel::go5TimeIdleStuff() {
 }
 
 void MainWindowModel::go10TimeIdleStuff() {
-  if ((mode & modeQuietStart) == 0 && host_.runningElevated()) {
-    host_.showTip(elevatedNotice, &options_.tipFlags2, tipElevated);
-  }
+  elevatedNoticePending_ = (mode & modeQuietStart) == 0 && host_.runningElevated();
+  showElevatedNoticeWhenFree();
   host_.runQuickUpdateCheck();
+}
+
+void MainWindowModel::showElevatedNoticeWhenFree() {
+  // The idle steps also run while a modal window waits: the notice would open as a second modal window over it.
+  if (!elevatedNoticePending_ || host_.modalWindowOpen()) return;
+  elevatedNoticePending_ = false;
+  host_.showTip(elevatedNotice, &options_.tipFlags2, tipElevated);
 }
 
 } // namespace mainwin

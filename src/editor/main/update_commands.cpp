@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
+#include "editor/app/web_download_run.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/status_text.h"
@@ -187,6 +188,7 @@ bool QuickCheckRequest::start(const std::string &url) {
   impl_->request.http11 = true;
   impl_->request.agent = quickUpdateCheckAgent;
   impl_->request.bodyLimit = quickUpdateAnswerBytes;
+  webdl::takeEngineProxy(impl_->request);
   if (impl_->client.start(impl_->request, impl_.get()) != 0) return true;
   impl_->finished = true;
   return false;

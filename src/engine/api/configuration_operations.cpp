@@ -293,7 +293,11 @@ int32_t openEngineOptions(int64_t ownerWindow, int64_t handle, uint32_t flags) {
                          dialog::MB_ICONINFORMATION);
     return 3;
   }
-  if (configuration->optionsDialog.object) return 1; // shown already: the dialog stays where it is
+  if (configuration->optionsDialog.object) {
+    // Shown already: the second request brings it to the front.
+    if (auto raise = windowServices().raiseOptionsDialog) raise();
+    return 1;
+  }
 
   int64_t owner = ownerWindow ? ownerWindow : (globals ? globals->hostWindow : 0);
   if (globals) globals->optionsOwnerWindow = owner;

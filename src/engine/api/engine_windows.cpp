@@ -8,7 +8,9 @@
 #include "engine/api/dialogs_link.h"
 #include "engine/api/engine_globals.h"
 #include "engine/api/engine_lifecycle.h"
+#include "platform/desktop_sound.h"
 #include "platform/dynamic_library.h"
+#include "platform/sound_player.h"
 
 namespace {
 
@@ -56,10 +58,27 @@ std::u16string attachDialogsLibrary() {
 } // namespace
 
 void declareHostWindows(bool declared) {
-  WindowsState &state = windowsState();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  state.declared = declared;
-  state.windowsThread = std::this_thread::get_id();
+  {
+    WindowsState &state = windowsState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.declared = declared;
+    state.windowsThread = std::this_thread::get_id();
+  }
+  // A host with windows hears the engine's sounds (the result sounds, playSound, the options' Play) through the
+  // desktop's player, installed into the engine's own sound service unless a player is there already.
+  if (declared && !soundplayer::hasPlayer()) soundplayer::installDesktopPlayer();
+  // The first box of the engine (before any window was asked for) loads the dialogs library too, so that a host with
+  // windows never gets a headless box while the library is there to show it.
+  if (declared)
+    dialog::setPresenterLoader([] {
+      // A box asked while the library attaches answers headless rather than waiting for the attachment.
+      thread_local bool loading = false;
+      if (loading) return;
+      loading = true;
+      windowServices();
+      loading = false;
+    });
+  else dialog::setPresenterLoader({});
 }
 
 const DialogServices &windowServices() {

@@ -52,6 +52,8 @@ struct DialogServices {
   // Shows the HTML Tidy tool window over its model modally; true when it was closed with OK. Without it the tool
   // answers as a cancelled window.
   bool (*showTidyToolWindow)(tools::TidyToolWindow &window, const void *owner) = nullptr;
+  // Brings the options window that is open (a second request for it came) to the front. Without it: nothing.
+  void (*raiseOptionsDialog)() = nullptr;
 };
 
 // The process's records.

@@ -182,8 +182,13 @@ void MsgStore::applyMsgIdFilters(MsgRecord &m) {
   if (!filterTree) return;
   try {
     indexFilters();
-    const std::string digits = std::to_string(m.msgid);
-    auto byId = filtersById_.find(std::u16string(digits.begin(), digits.end()));
+    // A message without a number (msgid 0 or below) is found by its text only: an entry id="-1" or id="0" names no
+    // message.
+    auto byId = filtersById_.end();
+    if (m.msgid > 0) {
+      const std::string digits = std::to_string(m.msgid);
+      byId = filtersById_.find(std::u16string(digits.begin(), digits.end()));
+    }
     auto byText = m.text.view().size() > longestFilterText_ ? filtersByText_.end()
                                                             : filtersByText_.find(u16::lowered(m.text.view()));
     KZNodeClass *idEntry = byId == filtersById_.end() ? nullptr : byId->second;

@@ -122,7 +122,20 @@ PlayOutcome playSound(const void *owner, std::u16string_view file) {
         dialog::MB_ICONINFORMATION);
     return PlayOutcome::noPlayer;
   }
-  soundplayer::playFile(file, true);
+  if (!soundplayer::hasDevice()) {
+    ask(owner, u"Brindle: Can't Play", u"No sound device.",
+        u"No sound device was found on this computer (nor a sound server to reach one), so the sound cannot be "
+        u"played.",
+        dialog::MB_ICONINFORMATION);
+    return PlayOutcome::noDevice;
+  }
+  if (!soundplayer::playFile(file, true)) {
+    std::u16string text = u"The sound file \"";
+    text += file;
+    text += u"\" could not be played. Please make sure that it is a sound file that this computer can play.";
+    ask(owner, u"Brindle: Can't Play", u"Can't play sound file.", text.c_str(), dialog::MB_ICONERROR);
+    return PlayOutcome::notPlayed;
+  }
   return PlayOutcome::played;
 }
 

@@ -96,9 +96,10 @@ bool setDestructiveFunctions(const void *owner, GeneralOptionGroup &general, boo
 
 // --- Sound page -----------------------------------------------------------------------------------------------------
 
-enum class PlayOutcome : uint8_t { played, missingFile, noPlayer };
+enum class PlayOutcome : uint8_t { played, missingFile, noPlayer, noDevice, notPlayed };
 // Play: the file typed in the button's edit box (not the working copy) is played asynchronously when it exists; a
-// missing file shows "Brindle: Can't Play"; a process without a sound player says that nothing can play.
+// missing file shows "Brindle: Can't Play"; a process without a sound player says that nothing can play, and one
+// whose player finds no sound device says that there is none; a file the player cannot start says so.
 PlayOutcome playSound(const void *owner, std::u16string_view file);
 
 // --- Tools page -----------------------------------------------------------------------------------------------------

@@ -25,6 +25,7 @@ int32_t scaleToScreenDpi(int32_t value) { return scaleToPpi(value, screenPpi());
 bool isScreenScaled() { return screenPpi() != designPpi; }
 bool isScreenAbove96Ppi() { return screenPpi() > designPpi; }
 bool isControlAbove96Ppi(const QWidget *control) { return control && getControlPpi(control) > designPpi; }
+bool isHighDpiView(const QWidget *view) { return view && getControlPpi(view) != designPpi; }
 bool isControlAbove144Ppi(const QWidget *control) { return control && getControlPpi(control) > 144; }
 
 int32_t primaryMonitorPpi() {

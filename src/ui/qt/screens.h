@@ -21,6 +21,8 @@ int32_t scaleToScreenDpi(int32_t value);
 bool isScreenScaled();
 bool isScreenAbove96Ppi();
 bool isControlAbove96Ppi(const QWidget *control);
+// An edit view whose pixels per inch differ from 96 (above or below); false for no view.
+bool isHighDpiView(const QWidget *view);
 bool isControlAbove144Ppi(const QWidget *control);
 // The primary monitor's pixels per inch; -1 when there is none.
 int32_t primaryMonitorPpi();

@@ -73,6 +73,13 @@ int64_t fakeGetIntegerEZ(int64_t handle, int32_t id) {
   return found == fake().integers.end() ? -4 : found->second;
 }
 
+int32_t fakeGetInteger(int64_t handle, int32_t id, int64_t *out) {
+  auto found = fake().integers.find({handle, id});
+  if (found == fake().integers.end()) return -4;
+  if (out) *out = found->second;
+  return 0;
+}
+
 int64_t fakeGetInteger4EZW(int64_t handle, int32_t id, const char16_t *text) {
   record("QNBGetInteger4EZW", handle, id);
   auto found = fake().keyedIntegers.find(text ? text : u"");
@@ -134,6 +141,7 @@ FakeEngine::FakeEngine() {
   api.QNBSetString3W = fakeSetString3W;
   api.QNBGetStringW = fakeGetStringW;
   api.QNBGetIntegerEZ = fakeGetIntegerEZ;
+  api.QNBGetInteger = fakeGetInteger;
   api.QNBGetInteger2EZ = fakeGetInteger2EZ;
   api.QNBOpenZazuverivOptions = fakeOpenOptions;
   api.QNBOpenConfigurationEditor = fakeOpenConfigurationEditor;

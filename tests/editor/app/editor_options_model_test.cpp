@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,13 @@ class HostDouble : public EditorOptionsHost {
     tips.push_back(text);
     tipBits.push_back(bit);
   }
-  void editParserEntry(const ui::ParserSchemeEntry &entry) override { edited.emplace_back(entry.key.view()); }
+  // The dialog's OK: the entry as the user changed it (null: Cancel).
+  bool editParserEntry(const ui::ParserSchemeEntry &entry) override {
+    edited.emplace_back(entry.key.view());
+    if (!change) return false;
+    change(const_cast<ui::ParserSchemeEntry &>(entry));
+    return true;
+  }
 
   bool live = true;
   bool engineTurnsLiveSpellingOff = false;
@@ -63,6 +70,7 @@ class HostDouble : public EditorOptionsHost {
   std::vector<std::u16string> tips;
   std::vector<uint32_t> tipBits;
   std::vector<std::u16string> edited;
+  std::function<void(ui::ParserSchemeEntry &)> change;
 };
 
 uint32_t storedUnsigned(const char16_t *key, const char16_t *name) {
@@ -388,9 +396,21 @@ TEST_F(EditorOptionsModelTest, EditWithNoRowSelectedAsksForARow) {
     EXPECT_FALSE(row.entry->isColorScheme());
     EXPECT_TRUE(row.highlighting == u"On" || row.highlighting == u"Off");
   }
-  model_->editRow(0);
+  // Cancel leaves the row as it was.
+  const FileTypeRow before = rows[0];
+  EXPECT_FALSE(model_->editRow(0));
   ASSERT_EQ(host_.edited.size(), 1u);
   EXPECT_EQ(host_.edited[0], std::u16string(rows[0].entry->key.view()));
+  EXPECT_EQ(rows[0].extensions, before.extensions);
+  // OK: the row is written again from the changed entry (highlighting and extensions).
+  host_.change = [](ui::ParserSchemeEntry &entry) {
+    entry.fileExtensions = StrStore(u"abc;def");
+    entry.parserFlags ^= ui::ParserSchemeEntry::highlighting;
+  };
+  EXPECT_TRUE(model_->editRow(0));
+  EXPECT_EQ(rows[0].extensions, u"abc;def");
+  EXPECT_EQ(rows[0].description, before.description);
+  EXPECT_NE(rows[0].highlighting, before.highlighting);
   EXPECT_EQ(model_->noExtensionChoices().front(), u"Unrecognized");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_setting_tables.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/focus_line_timers.h"
+#include "editor/app/inserter_items.h"
 #include "editor_app_doubles.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"
@@ -354,6 +357,39 @@ TEST_F(EditorSettingsTest, ValuesTheEditorOnlyReadsAreNotWrittenBack) {
   EXPECT_EQ(value.number, 7);
   ASSERT_TRUE(valueExists(editorkeys::options, u"OpenColorURL", &value));
   EXPECT_EQ(value.text, u"");
+  end(std::move(globals));
+}
+
+TEST_F(EditorSettingsTest, StoredInserterFilesReplaceTheDefaultFilesAndAreNeverWritten) {
+  storeValue(editorkeys::options, u"TagInserterConfigFileV260", Value::ofText(u"/home/user/tags.xml"));
+  storeValue(editorkeys::options, u"CSSInserterConfigFileV260", Value::ofText(u"\\"));
+  storeValue(editorkeys::options, u"PHPInserterConfigFileV260", Value::ofText(u"/srv/php.xml"));
+  auto globals = start();
+  EXPECT_EQ(globals->inserterFiles.tagInserter.view(), u"/home/user/tags.xml");
+  // A missing value is written back empty: the default file.
+  Value value;
+  ASSERT_TRUE(valueExists(editorkeys::options, u"UserInserterConfigFileV260", &value));
+  EXPECT_EQ(value.text, u"");
+  ASSERT_TRUE(valueExists(editorkeys::options, u"JavaScriptInserterConfigFileV260", &value));
+  // The inserters take the stored files; an empty one or a lone backslash becomes the data folder's file.
+  auto inserters = makeInserters();
+  takeConfigurationFiles(inserters, globals->inserterFiles);
+  InserterUpdateContext context;
+  loadAllConfigurations(inserters, inserterloadall::defaultPaths, u"/data", context);
+  const std::map<int32_t, std::u16string> expected = {
+      {inserterkind::html, u"/home/user/tags.xml"},
+      {inserterkind::css, u"/data/cssinsertercfg.txt"},
+      {inserterkind::javascript, u"/data/javascriptinsertercfg.txt"},
+      {inserterkind::php, u"/srv/php.xml"},
+      {inserterkind::user, u"/data/userinsertercfg.txt"},
+  };
+  for (const std::unique_ptr<InserterClass> &inserter : inserters)
+    EXPECT_EQ(inserter->configurationFile, expected.at(inserter->kindBit)) << u16::toUtf8(inserter->menuName);
+  // Read only: the shutdown leaves the stored value alone.
+  globals->inserterFiles.tagInserter.setString(u"/elsewhere.xml");
+  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(valueExists(editorkeys::options, u"TagInserterConfigFileV260", &value));
+  EXPECT_EQ(value.text, u"/home/user/tags.xml");
   end(std::move(globals));
 }
 

@@ -153,8 +153,12 @@ TEST(SecondStart, ALeadingXRemovesTheAssociationsSilentlyAndEndsWithSix) {
     EXPECT_EQ(runStartupSteps(stop), exitAssociationsRemoved);
     EXPECT_TRUE(stop);
     EXPECT_TRUE(globals->vol.commandQueue.empty());
-    // Only the boxes of program paths missing from this test's settings, never a result box.
-    for (const editortest::ShownBox &box : boxes.shown) EXPECT_EQ(box.title, u"Brindle: GetPathFromRegistry() Failed");
+    // No box: neither a result box nor, on a fresh profile, the one of program values missing from the settings.
+    EXPECT_TRUE(boxes.shown.empty());
+    StrStore editorName;
+    EXPECT_TRUE(readRegistryStringRaw(u"EditorEXE-x64", editorName, false, RegistryRoot::currentUser,
+                                      productRegistryKey));
+    EXPECT_EQ(editorName.view(), u"brd260");
   }
   // "-x.html" is a file.
   auto globals = editortest::makeGlobals();

@@ -77,6 +77,28 @@ TEST(UpdateCheck, TheRequestAddressNamesVersionConfigurationFlagsAndForceInThatO
   EXPECT_EQ(quickUpdateCheckFlags(), 0x420880u);
 }
 
+// The check goes through the proxy of the editor's engine configuration; without a configuration, directly.
+TEST(UpdateCheck, TheRequestTakesTheProxyOfTheEngineConfiguration) {
+  auto globals = editortest::makeGlobals();
+  editortest::FakeEngine engine;
+  {
+    UpdateCheckState state;
+    http::Request request;
+    runUpdateCheck(state, request);
+    EXPECT_TRUE(request.settings.proxy.empty());
+  }
+  globals->vol.configHandle = 17;
+  engine.strings[{17, 7002}] = u"proxy.example";
+  engine.strings[{17, 7003}] = u"3128";
+  engine.integers[{17, 4003}] = 1; // the proxy of the options, not the system's
+  UpdateCheckState state;
+  http::Request request;
+  runUpdateCheck(state, request);
+  EXPECT_EQ(request.settings.proxy, u"proxy.example");
+  EXPECT_EQ(request.settings.proxyPort, u"3128");
+  freeEditorGlobals(std::move(globals));
+}
+
 TEST(UpdateCheck, TheAnswerIsReadWithinItsLimits) {
   EXPECT_EQ(readUpdateCheckResponse("a\r\nb\n\rc\rd\n\ne"),
             (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"", u"e"}));

@@ -62,6 +62,7 @@ class Host : public mainwin::EditingHost {
   uint32_t colour = 0xFF0000;
   bool colourChosen = true;
   mainwin::GoToLineAnswer goTo;
+  int64_t goToLines = -1; // the line count the last Go To Line question showed
   std::set<std::u16string> noEndTag{u"br", u"hr", u"img", u"input", u"meta", u"link"};
   std::function<void(const std::string &)> rerun;
 
@@ -110,7 +111,10 @@ class Host : public mainwin::EditingHost {
     rgb = colour;
     return colourChosen;
   }
-  mainwin::GoToLineAnswer askGoToLine(int64_t) override { return goTo; }
+  mainwin::GoToLineAnswer askGoToLine(int64_t lines) override {
+    goToLines = lines;
+    return goTo;
+  }
   bool currentDocumentHasLongLines() override { return ui::maxEditLineLength(view) >= mainwin::longLineLength; }
   void applyWordWrap() override { ++wrapApplied; }
   std::u16string lastStatus() const { return status.empty() ? std::u16string() : status.back(); }
@@ -353,6 +357,15 @@ inline void runEditCommandCases(const ViewMaker &make) {
     b.host.goTo = {true, u"1", u"4"};
     b.model.goToLine();
     EXPECT_EQ(narrow(marked(*b.view)), narrow(u"\U0001F600a|b\nx"));
+    // A final line break ends the last line: no empty line after it is counted.
+    load(*b.view, u"a\nb\n|");
+    b.host.goTo = {true, u"3", u""};
+    b.model.goToLine();
+    EXPECT_EQ(b.host.goToLines, 2);
+    EXPECT_EQ(narrow(b.host.boxes.back()), "Valid line numbers are 1 to 2.");
+    load(*b.view, u"|a");
+    b.model.goToLine();
+    EXPECT_EQ(b.host.goToLines, 1);
   }
   {
     SCOPED_TRACE("Tab on a selection with Use Tab Character");

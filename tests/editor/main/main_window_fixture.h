@@ -43,6 +43,7 @@ class RecordingHost : public mainwin::MainWindowHost {
 
   // Given.
   bool elevated = false;
+  bool modalOpen = false;
   bool barVisible = true;
   std::vector<mainwin::OpenDocumentInfo> documents;
   int32_t state = mainwin::stateNormal;
@@ -73,6 +74,7 @@ class RecordingHost : public mainwin::MainWindowHost {
     if (flagWord == nullptr || (*flagWord & bit) != 0) tips.emplace_back(text);
   }
   bool runningElevated() const override { return elevated; }
+  bool modalWindowOpen() const override { return modalOpen; }
   void navigateBrowserStartPage() override { ++navigations; }
   void updateCommandStates() override { ++commandStateUpdates; }
   void idleEveryFifth() override { ++everyFifthCalls; }

@@ -121,6 +121,22 @@ TEST_F(StartupSteps, AQuietStartShowsNoNoticesAndDoesNotNavigate) {
   }
 }
 
+TEST_F(StartupSteps, TheAdministratorNoticeWaitsWhileAModalWindowIsOpen) {
+  RecordingHost h;
+  h.elevated = true;
+  MainWindowModel m(h, h.queue);
+  m.mode = modeSettingsRead;
+  m.options().tipFlags2 = 0xFFFFFFFF;
+  h.modalOpen = true;
+  for (int i = 0; i < 12; ++i) m.runIdle();
+  EXPECT_TRUE(h.tips.empty()) << "never a second modal window";
+  h.modalOpen = false;
+  m.runIdle();
+  ASSERT_EQ(h.tips.size(), 1u);
+  m.runIdle();
+  EXPECT_EQ(h.tips.size(), 1u) << "once";
+}
+
 TEST_F(StartupSteps, OnlyAFirstRunQueuesTheStartupTips) {
   for (bool firstRun : {true, false}) {
     RecordingHost h;

@@ -99,6 +99,34 @@ TEST_F(ConfigurationExports, RegistryAndHeadlessDialogs) {
   EXPECT_TRUE(dialogs.take().empty());
 }
 
+// A second request for the options window while it is open brings it to the front and answers 1.
+struct SecondRequest {
+  EngineExports *api = nullptr;
+  int64_t configuration = -1;
+  int32_t answer = 0;
+  int raised = 0;
+};
+SecondRequest g_second;
+
+TEST_F(ConfigurationExports, ASecondRequestForTheOpenOptionsWindowBringsItToTheFront) {
+  apitest::LibraryAreas areas;
+  g_second = SecondRequest{&api, configuration, 0, 0};
+  areas.dialogs().showOptionsDialog = [](optionsdialog::OptionsWindow &, const void *) {
+    g_second.answer = g_second.api->openOptions(0, g_second.configuration, 0);
+    return true;
+  };
+  areas.dialogs().raiseOptionsDialog = [] { ++g_second.raised; };
+  EXPECT_GE(api.openOptions(0, configuration, 0), 0);
+  EXPECT_EQ(g_second.answer, 1);
+  EXPECT_EQ(g_second.raised, 1);
+  // Once it has closed, a request opens it again.
+  areas.dialogs().showOptionsDialog = [](optionsdialog::OptionsWindow &, const void *) { return true; };
+  EXPECT_GE(api.openOptions(0, configuration, 0), 0);
+  EXPECT_EQ(g_second.raised, 1);
+  areas.dialogs().showOptionsDialog = nullptr;
+  areas.dialogs().raiseOptionsDialog = nullptr;
+}
+
 TEST_F(ConfigurationExports, AMissingDefaultNamedFileIsFixed) {
   std::string defaultName = text(7000);
   fsys::create_directories(fsys::path(defaultName).parent_path());

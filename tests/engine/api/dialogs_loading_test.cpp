@@ -64,6 +64,18 @@ TEST(DialogsLoading, AfterTheDeclarationTwoRequestsLoadTheLibraryOnce) {
   EXPECT_NE(run.debugLog.find("Dialogs library attached."), std::string::npos) << run.debugLog;
 }
 
+// A box of the engine (the result box of writing the options) before any window was asked for loads the library as
+// well, which shows it.
+TEST(DialogsLoading, TheFirstBoxAfterTheDeclarationLoadsTheLibraryThatShowsIt) {
+  const std::string folder = testenv::freshDir("box-first");
+  const std::string engine = installEngine(folder, BRD_FAKE_DIALOGS);
+  const ProbeRun run = runProbe("box-first", engine, "box-first", {folder + "/qnbdialogsV260-x64.so"});
+  ASSERT_NE(run.output.find("box shown\n"), std::string::npos) << run.output;
+  EXPECT_LT(run.output.find("attached\n"), run.output.find("box shown\n")) << run.output;
+  EXPECT_EQ(countOf(run.output, "attached\n"), 1u) << run.output;
+  EXPECT_TRUE(run.errorOutput.empty()) << "no headless box: " << run.errorOutput;
+}
+
 TEST(DialogsLoading, WithoutTheDeclarationTheEngineIsHeadlessAndLoadsNothing) {
   const std::string folder = testenv::freshDir("undeclared");
   const std::string engine = installEngine(folder, BRD_FAKE_DIALOGS);

@@ -95,6 +95,11 @@ TEST_F(MessageList, MessageFilterAnnotatesOrFilters) {
   byText->addAttributeString(u"textmatch", u"DROP ME");
   byText->addAttributeString(u"disable", u"true");
   byText->addAttributeString(u"msgtype", u"warning");
+  for (const char16_t *number : {u"-1", u"0"}) {
+    KZNodeClass *noNumber = root.getOrAddChildElement(u"msgidcfg", 0);
+    noNumber->addAttributeString(u"id", number);
+    noNumber->addAttributeString(u"disable", u"true");
+  }
   store->filterTree = &root;
 
   // Filters not applied: the entry only annotates the text, behind the bracketed numbers.
@@ -113,6 +118,11 @@ TEST_F(MessageList, MessageFilterAnnotatesOrFilters) {
   EXPECT_EQ(add(kError, u"drop me!", 6, -1, 5), 0u);
   EXPECT_EQ(add(kError, u"drop m", 7, -1, 5), 0u);
   EXPECT_EQ(store->messages.size(), 4u);
+
+  // Entries with the numbers -1 and 0 name no message: a message without a number is filtered by its text only.
+  for (int32_t msgid : {-1, 0}) EXPECT_EQ(add(kError, u"a message without a number", 8 - msgid, -1, msgid), 0u);
+  EXPECT_EQ(add(kError, u"drop me", 10, -1, -1), 3u);
+  EXPECT_EQ(store->messages.size(), 6u);
 }
 
 TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {

@@ -123,6 +123,23 @@ TEST(FilePages, PlayPlaysTheTypedFileAndSaysWhyNotOtherwise) {
                                                  "\" does not exist. Please make sure that the sound file is correct "
                                                  "and that it exists.");
   EXPECT_EQ(boxes.requests[1].icon, dialog::TaskIcon::error);
+
+  // A player that finds no sound device: the window says so and nothing is played.
+  soundplayer::setDeviceCheck([] { return false; });
+  EXPECT_EQ(playSound(nullptr, wide(edited)), PlayOutcome::noDevice);
+  EXPECT_EQ(played.size(), 1u);
+  ASSERT_EQ(boxes.requests.size(), 3u);
+  EXPECT_EQ(utf8(boxes.requests[2].title), "Brindle: Can't Play");
+  EXPECT_EQ(utf8(boxes.requests[2].mainInstruction), "No sound device.");
+  soundplayer::setDeviceCheck([] { return true; });
+  EXPECT_EQ(playSound(nullptr, wide(edited)), PlayOutcome::played);
+  EXPECT_EQ(played.size(), 2u);
+  // A file the player cannot start: the window says so.
+  soundplayer::setPlayer([](std::u16string_view, bool) { return false; });
+  EXPECT_EQ(playSound(nullptr, wide(edited)), PlayOutcome::notPlayed);
+  ASSERT_EQ(boxes.requests.size(), 4u);
+  EXPECT_EQ(utf8(boxes.requests[3].mainInstruction), "Can't play sound file.");
+  EXPECT_NE(utf8(boxes.requests[3].content).find(edited), std::string::npos);
   soundplayer::setPlayer({});
 }
 

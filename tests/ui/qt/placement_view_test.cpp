@@ -1,6 +1,7 @@
 #include "ui/qt/form_geometry.h"
 
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,11 +32,17 @@ void expectRoundTrip(const char16_t *expected) {
 TEST(PlacementView, AFormAt96PpiIsStoredInItsOwnPixels) {
   ASSERT_EQ(ui::getControlPpi(nullptr), 96);
   expectRoundTrip(u"1,6,40,30,200,100,2,96,");
+  QPlainTextEdit view;
+  EXPECT_FALSE(ui::isHighDpiView(&view));
+  EXPECT_FALSE(ui::isHighDpiView(nullptr));
 }
 
 TEST(PlacementView, ScaledScreenGivesThe144PpiFigures) {
   QWidget form;
   ASSERT_EQ(ui::getControlPpi(&form), 144);
+  QPlainTextEdit view;
+  EXPECT_TRUE(ui::isHighDpiView(&view));
+  EXPECT_FALSE(ui::isHighDpiView(nullptr));
   EXPECT_EQ(ui::scaleToFormDpi(&form, 533), 799);
   EXPECT_EQ(ui::scaleFromFormDpi(&form, 800), 533);
   // 200 by 100 logical pixels are 300 by 150 screen pixels at 60, 45, stored as 200 by 100 units.

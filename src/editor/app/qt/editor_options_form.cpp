@@ -527,7 +527,12 @@ void TEditorOptionsForm::buttonClicked(int32_t index) {
     fillFileTypes();
     auto *list = static_cast<QTreeWidget *>(control("FileTypesListView"));
     QTreeWidgetItem *item = list->currentItem();
-    model_.editRow(item && item->isSelected() ? list->indexOfTopLevelItem(item) : -1);
+    const int32_t row = item && item->isSelected() ? list->indexOfTopLevelItem(item) : -1;
+    if (!model_.editRow(row)) break;
+    const FileTypeRow &changed = model_.fileTypeRows()[static_cast<size_t>(row)];
+    item->setText(0, toQString(changed.description));
+    item->setText(1, toQString(changed.highlighting));
+    item->setText(2, toQString(changed.extensions));
     break;
   }
   default:

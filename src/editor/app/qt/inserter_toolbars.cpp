@@ -1,12 +1,15 @@
 #include "editor/app/qt/inserter_toolbars.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QFont>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include "base/task_dialog.h"
 #include "platform/dialog.h"
@@ -43,6 +46,8 @@ InserterToolbars::InserterToolbars(QMainWindow &window, uint32_t *visibleInserte
     KZTaskDialogMBW(ownerWindow(), u"Inserting an inserter's entry into the document is not built yet.",
                     u"Brindle: Not Built Yet", dialog::MB_ICONINFORMATION, u"Not built yet.", nullptr);
   };
+  connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+          [this](Qt::ApplicationState state) { applicationActiveChanged(state == Qt::ApplicationActive); });
 }
 
 InserterToolbars::~InserterToolbars() = default;
@@ -54,6 +59,24 @@ InserterUpdateContext InserterToolbars::context() {
 void InserterToolbars::loadAll(std::u16string_view dataFolder) {
   InserterUpdateContext updates = context();
   loadAllConfigurations(inserters_, inserterloadall::defaultPaths | inserterloadall::show, dataFolder, updates);
+}
+
+void InserterToolbars::applicationActiveChanged(bool active) {
+  changing_ = true;
+  if (!active) {
+    for (const auto &[inserter, bar] : bars_)
+      if (bar->isFloating() && bar->isVisible()) {
+        bar->hide();
+        hiddenInactive_.push_back(bar);
+      }
+  } else {
+    for (const auto &[inserter, bar] : bars_)
+      if (std::find(hiddenInactive_.begin(), hiddenInactive_.end(), bar) != hiddenInactive_.end() && visible_ &&
+          (*visible_ & static_cast<uint32_t>(inserter->kindBit)) != 0)
+        bar->show();
+    hiddenInactive_.clear();
+  }
+  changing_ = false;
 }
 
 void InserterToolbars::setVisible(int32_t kindBit, bool visible) {
@@ -201,6 +224,8 @@ void InserterToolbars::hideToolbar(InserterClass &inserter) {
 void InserterToolbars::destroyToolbar(InserterClass &inserter) {
   auto found = bars_.find(&inserter);
   if (found == bars_.end()) return;
+  hiddenInactive_.erase(std::remove(hiddenInactive_.begin(), hiddenInactive_.end(), found->second),
+                        hiddenInactive_.end());
   window_.removeToolBar(found->second);
   delete found->second;
   bars_.erase(found);

@@ -47,6 +47,9 @@ public:
   QToolBar *toolbarOf(const InserterClass &inserter) const;
   QToolBar *toolbarOf(int32_t kindBit) const;
   InserterUpdateContext context();
+  // The application became active or inactive: a floating bar hides while it is inactive and shows again (when its
+  // inserter is still on) once it is active; docked bars stay, as part of the window.
+  void applicationActiveChanged(bool active);
 
   // --- InserterToolbarHost ------------------------------------------------------------------------------------------
   bool createToolbar(InserterClass &inserter, bool restorePositions) override;
@@ -74,4 +77,5 @@ private:
   std::vector<std::unique_ptr<InserterClass>> inserters_;
   std::map<const InserterClass *, QToolBar *> bars_;
   bool changing_ = false; // the bars are shown or hidden by the code, not by the user
+  std::vector<QToolBar *> hiddenInactive_; // floating bars hidden while the application is inactive
 };

@@ -13,6 +13,7 @@
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_options_form.h"
 #include "editor/app/qt/editor_utilities_qt.h"
+#include "editor/app/qt/parser_options_form.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
@@ -69,8 +70,14 @@ void FormEditorOptions::showTip(const std::u16string &text, uint32_t *flagWord, 
   form_.showTip(text, flagWord, bit);
 }
 
-void FormEditorOptions::editParserEntry(const ui::ParserSchemeEntry &) {
-  showNotBuiltBox(u"the parser options of a file type");
+bool FormEditorOptions::editParserEntry(const ui::ParserSchemeEntry &entry) {
+  // The entry is one of the window's own table; on OK its changes are stored with the table's overrides.
+  ui::ParserSchemeTable &table = form_.documents().fileTypes();
+  const EditorGlobals *globals = editorGlobals();
+  RegistryAccess *registry = globals != nullptr ? globals->config.registry.get() : nullptr;
+  for (size_t i = 0; i < table.size(); ++i)
+    if (&table.at(i) == &entry) return runParserOptions(dialog_.get(), table, i, registry);
+  return false;
 }
 
 const void *FormEditorOptions::owner() const { return &form_; }

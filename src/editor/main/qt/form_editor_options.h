@@ -34,7 +34,7 @@ class FormEditorOptions : public edopt::EditorOptionsHost {
   bool displayHelp(int32_t contextId, const std::u16string &topic) override;
   void setEngineColourScheme(uint32_t scheme) override;
   void showTip(const std::u16string &text, uint32_t *flagWord, uint32_t bit) override;
-  void editParserEntry(const ui::ParserSchemeEntry &entry) override;
+  bool editParserEntry(const ui::ParserSchemeEntry &entry) override;
   const void *owner() const override;
 
  private:

@@ -85,6 +85,7 @@ void TBRDQEForm::buildInserters() {
   });
   inserterBars_->onVisibilityChanged = followBits;
   inserterBars_->beforeHints = [] { editorConfigHandle(); };
+  takeConfigurationFiles(inserterBars_->inserters(), globals->inserterFiles);
   inserterBars_->loadAll(globals->config.dataFolder.view());
   followBits();
 }

@@ -17,6 +17,7 @@
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/link_table.h"
+#include "editor/app/main_window_services.h"
 #include "editor/app/message_views.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
@@ -34,6 +35,7 @@ QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(),
 
 constexpr int32_t linkCheckingOptionsPage = 32;
 constexpr int32_t linkCacheClearedBit = 0x200;
+constexpr int32_t helpTopicCommand = 35002;
 
 } // namespace
 
@@ -56,6 +58,15 @@ FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
   options->setObjectName(QStringLiteral("LinksNetworkOptionsBtn"));
   connect(options, &QAction::triggered, this, [this] {
     if (form_.model().ready) openZazuverivOptions(form_.windowToken(), linkCheckingOptionsPage);
+  });
+  QAction *help = toolbar_->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("LinksHelpBtn"));
+  connect(help, &QAction::triggered, this, [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBDisplayHelpW)
+      engine.QNBDisplayHelpW(form_.windowToken(), helpTopicCommand, u"editor_results_window_links_tab.htm", 0);
+    else
+      showNotBuiltBox(u"the help of the Links tab (the engine library is not loaded)");
   });
   if (auto *column = qobject_cast<QVBoxLayout *>(page ? page->layout() : nullptr)) column->insertWidget(0, toolbar_);
 

@@ -956,6 +956,8 @@ void TBRDQEForm::showTip(std::u16string_view text, uint32_t *flagWord, uint32_t 
 
 bool TBRDQEForm::runningElevated() const { return sysinfo::isElevated(); }
 
+bool TBRDQEForm::modalWindowOpen() const { return QApplication::activeModalWidget() != nullptr; }
+
 void TBRDQEForm::allowToolbarDragging(bool allowed) {
   for (const auto &[id, bar] : toolbars_) bar->setMovable(allowed);
 }

@@ -175,6 +175,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void addDynamicHelpButton() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   bool runningElevated() const override;
+  bool modalWindowOpen() const override;
   void allowToolbarDragging(bool allowed) override;
   void updateCommandStates() override;
   void idleEveryFifth() override;

@@ -21,6 +21,13 @@ constexpr int lineMarkProperty = QTextFormat::UserProperty + 0x1A;
 constexpr int currentLineAlpha = 110;
 const QColor messageMark(200, 30, 30);
 
+// Whether line number is one of the document's message lines (kept sorted by line).
+bool isMessageLine(const ui::DocumentMarks &marks, int number) {
+  const auto message = std::lower_bound(marks.messageLines.begin(), marks.messageLines.end(), number,
+                                        [](const auto &line, int wanted) { return line.line < wanted; });
+  return message != marks.messageLines.end() && message->line == number;
+}
+
 bool isNavigationKey(int key) {
   switch (key) {
   case Qt::Key_Left:
@@ -222,7 +229,10 @@ void SourceEditView::paintEvent(QPaintEvent *event) {
   const QColor lineColour = property("selectedLineColor").value<QColor>();
   if (currentLine_ && lineColour.isValid()) {
     const QTextBlock block = textCursor().block();
-    if (block.isValid() && block.isVisible()) {
+    // A message line keeps its own colours: the tint would mix with them.
+    const bool messageColours =
+        messageLinesShown_ && isMessageLine(*ui::DocumentMarks::of(document()), block.blockNumber());
+    if (block.isValid() && block.isVisible() && !messageColours) {
       QColor tint = lineColour;
       tint.setAlpha(currentLineAlpha);
       const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
@@ -248,10 +258,7 @@ void SourceEditView::paintGutter(QPaintEvent *event) {
     if (block.isVisible() && box.bottom() >= event->rect().top()) {
       const int top = static_cast<int>(box.top());
       const int number = block.blockNumber();
-      const auto message = std::lower_bound(marks->messageLines.begin(), marks->messageLines.end(), number,
-                                            [](const auto &line, int wanted) { return line.line < wanted; });
-      if (message != marks->messageLines.end() && message->line == number)
-        painter.fillRect(QRect(numberLeft, top, 3, lineHeight), messageMark);
+      if (isMessageLine(*marks, number)) painter.fillRect(QRect(numberLeft, top, 3, lineHeight), messageMark);
       if (lineNumbers_) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
         painter.drawText(QRect(numberLeft, top, foldLeft - numberLeft - numberPadding, lineHeight),

@@ -42,7 +42,7 @@ class HostDouble : public EditorOptionsHost {
   }
   void setEngineColourScheme(uint32_t) override {}
   void showTip(const std::u16string &, uint32_t *, uint32_t) override {}
-  void editParserEntry(const ui::ParserSchemeEntry &) override {}
+  bool editParserEntry(const ui::ParserSchemeEntry &) override { return false; }
   bool live = true;
   std::vector<int32_t> enginePages;
   std::vector<std::string> help;

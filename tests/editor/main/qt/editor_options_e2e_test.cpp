@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/qt/editor_options_form.h"
+#include "editor/app/qt/parser_options_form.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
@@ -38,6 +40,7 @@
 #include "platform/registry_store.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/parser_scheme_table.h"
 #include "ui/qt/syntax_highlighter.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -213,6 +216,84 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
     EXPECT_EQ(window.model().options().flags5 & mainwin::f5MultiLineTabs, 0u);
     EXPECT_EQ(globals->options->maxDocsWithMultilineTabs, 0xFFFFFFFFu);
   }
+  freeEditorGlobals(std::move(globals));
+}
+
+// Runs work on the first visible top-level window of that name once it shows.
+void whenWindowOpens(const QString &name, std::function<void(QWidget &)> work) {
+  auto *timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, name, work] {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == name && widget->isVisible()) {
+        timer->stop();
+        timer->deleteLater();
+        work(*widget);
+        return;
+      }
+  });
+  timer->start();
+}
+
+const ui::ParserSchemeEntry *entryNamed(const ui::ParserSchemeTable &table, std::u16string_view description) {
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table.at(i).description.view() == description) return &table.at(i);
+  return nullptr;
+}
+
+TEST(EditorOptionsEndToEnd, EditSelectedRowOpensTheParserOptionsAndOkRewritesTheRowAndStoresTheEntry) {
+  OwnSettingsStore store;
+  editortest::BoxRecorder boxes;
+  auto globals = editortest::makeGlobals();
+  ASSERT_TRUE(loadEditorSettings());
+  {
+    TBRDQEForm window(mainwin::windowOptionsOf(*globals));
+    window.model().runIdle();
+    const ui::ParserSchemeEntry *html = entryNamed(window.documents().fileTypes(), u"HTML");
+    ASSERT_NE(html, nullptr);
+    ASSERT_NE(html->parserFlags & ui::ParserSchemeEntry::highlighting, 0u);
+    bool edited = false;
+    whenDialogOpens([&edited](TEditorOptionsForm &dialog) {
+      auto *list = dialog.findChild<QTreeWidget *>("FileTypesListView");
+      ASSERT_NE(list, nullptr);
+      auto *edit = dialog.findChild<QPushButton *>("EditRowBtn");
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(edit->text(), QStringLiteral("&Edit Selected Row"));
+      const QList<QTreeWidgetItem *> rows = list->findItems(QStringLiteral("HTML"), Qt::MatchExactly, 0);
+      ASSERT_EQ(rows.size(), 1);
+      list->setCurrentItem(rows[0]);
+      // The parser options of the row's entry, changed and taken with OK.
+      whenWindowOpens(QStringLiteral("EditParserForm"), [&edited](QWidget &modal) {
+        auto &form = dynamic_cast<TEditParserForm &>(modal);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edit Options for HTML Documents"));
+        EXPECT_FALSE(form.FileExtEdit->text().isEmpty());
+        EXPECT_TRUE(form.EnableParserCheckBox->isChecked());
+        EXPECT_FALSE(ui::screenshot(form, QStringLiteral("editor_options_parser_options")).isEmpty());
+        form.FileExtEdit->setText(QStringLiteral("htm,html,xht"));
+        form.EnableParserCheckBox->setChecked(false);
+        edited = true;
+        form.OKBtn->click();
+      });
+      edit->click();
+      EXPECT_EQ(rows[0]->text(1), QStringLiteral("Off"));
+      EXPECT_EQ(rows[0]->text(2), QStringLiteral("htm,html,xht"));
+      EXPECT_FALSE(ui::screenshot(dialog, QStringLiteral("editor_options_file_types_edited")).isEmpty());
+      dialog.reject();
+    });
+    window.runCommand(editor::QueuedCommand{std::u16string(mainwin::cmdFileTypesPage), u"", 0});
+    ASSERT_TRUE(edited);
+    // The window's own entry changed.
+    EXPECT_EQ(html->fileExtensions.view(), u"htm,html,xht");
+    EXPECT_EQ(html->parserFlags & ui::ParserSchemeEntry::highlighting, 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+  }
+  // The change is stored: a table filled from the settings has it.
+  ui::ParserSchemeTable table(u"");
+  table.fill(*globals->config.registry);
+  const ui::ParserSchemeEntry *html = entryNamed(table, u"HTML");
+  ASSERT_NE(html, nullptr);
+  EXPECT_EQ(html->fileExtensions.view(), u"htm,html,xht");
+  EXPECT_EQ(html->parserFlags & ui::ParserSchemeEntry::highlighting, 0u);
   freeEditorGlobals(std::move(globals));
 }
 

@@ -34,7 +34,8 @@ TEST(GoToLineView, TheRangeFollowsTheLineCountDigitsOnlyAndOkMovesTheCaret) {
     EXPECT_EQ(dialog->windowTitle(), "Go To Line");
     QStringList labels;
     for (QLabel *label : dialog->findChildren<QLabel *>()) labels << label->text();
-    EXPECT_TRUE(labels.contains("Go to &line (1-4):")) << labels.join("|").toStdString();
+    // Three lines: the final line break ends the third, no fourth line follows it.
+    EXPECT_TRUE(labels.contains("Go to &line (1-3):")) << labels.join("|").toStdString();
     EXPECT_TRUE(labels.contains("Go to &char position:"));
     auto *line = dialog->findChild<QLineEdit *>("GoToLineEdit");
     auto *character = dialog->findChild<QLineEdit *>("GoToCharEdit");

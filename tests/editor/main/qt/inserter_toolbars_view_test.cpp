@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,7 +52,8 @@ const char *const defaultFiles[] = {"taginsertercfg.txt", "cssinsertercfg.txt", 
 // process and shut down with the state).
 class InserterBars : public ::testing::Test {
 protected:
-  void start(bool readSettings, uint32_t setBits) {
+  // before: runs on the state after the settings are read, before the window is made.
+  void start(bool readSettings, uint32_t setBits, const std::function<void(EditorGlobals &)> &before = {}) {
     const std::string folder =
         testenv::freshDir(std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                           std::to_string(++starts_));
@@ -62,6 +64,7 @@ protected:
     if (readSettings) { ASSERT_TRUE(loadEditorSettings()); }
     globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
     globals_->options->textInserterFlags |= setBits;
+    if (before) before(*globals_);
     window_ = makeMainWindow(*globals_);
     window_->model().runIdle();
     window_->model().ready = true;
@@ -209,6 +212,48 @@ TEST_F(InserterBars, ABrokenFileIsReportedOnceAndSwitchesItsInserterOff) {
   EXPECT_FALSE(window_->action(QStringLiteral("ViewInsertersUser"))->isChecked());
   window_->inserters()->reload(*user);
   EXPECT_EQ(boxes_.shown.size(), 1u);
+}
+
+TEST_F(InserterBars, TheUserInserterReadsTheFileTheSettingsName) {
+  const std::string file = testenv::freshDir("own-inserter-file") + "/mine.xml";
+  testenv::writeFile(file, "<qnbtaginserterconfiguration><tag caption=\"Own\" inserttext=\"own\" menu=\"Mine\"/>"
+                           "</qnbtaginserterconfiguration>");
+  start(false, inserterkind::user,
+        [&file](EditorGlobals &globals) { globals.inserterFiles.userInserter.setString(u16::fromUtf8(file).c_str()); });
+  InserterClass *user = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::user, 1);
+  ASSERT_TRUE(user);
+  EXPECT_EQ(user->configurationFile, u16::fromUtf8(file));
+  ASSERT_TRUE(barShown(inserterkind::user));
+  EXPECT_TRUE(bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine")));
+  // The others keep the data folder's files.
+  InserterClass *html = InserterClass::findEntryById(&window_->inserters()->inserters(), inserterkind::html, 1);
+  ASSERT_TRUE(html);
+  EXPECT_EQ(html->configurationFile, std::u16string(globals_->config.dataFolder.view()) + u"/taginsertercfg.txt");
+}
+
+TEST_F(InserterBars, AFloatingBarHidesWhileTheApplicationIsInactive) {
+  start(false, inserterkind::html | inserterkind::css);
+  QToolBar *html = bar(inserterkind::html);
+  QToolBar *css = bar(inserterkind::css);
+  ASSERT_TRUE(html && css);
+  // The CSS bar floats; the HTML bar stays docked.
+  css->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  css->show();
+  ASSERT_TRUE(css->isFloating());
+  EXPECT_FALSE(ui::screenshot(*css, QStringLiteral("inserter-bar-floating")).isEmpty());
+  window_->inserters()->applicationActiveChanged(false);
+  EXPECT_TRUE(css->isHidden());
+  EXPECT_FALSE(html->isHidden());
+  // Hidden by the application's state, not by the user: the inserter stays on.
+  EXPECT_NE(globals_->options->textInserterFlags & inserterkind::css, 0u);
+  EXPECT_TRUE(window_->action(QStringLiteral("ViewInsertersCSS"))->isChecked());
+  window_->inserters()->applicationActiveChanged(true);
+  EXPECT_FALSE(css->isHidden());
+  // A bar the user turned off meanwhile stays hidden when the application is active again.
+  window_->inserters()->applicationActiveChanged(false);
+  window_->inserters()->setVisible(inserterkind::css, false);
+  window_->inserters()->applicationActiveChanged(true);
+  EXPECT_TRUE(css->isHidden());
 }
 
 TEST_F(InserterBars, AllShowsTheFiveBarsAndNoneHidesThem) {

@@ -147,6 +147,32 @@ TEST(SourceEditViewTest, SplitViewWithGutterMarks) {
   ui::screenshot(window, "edit-split-view");
 }
 
+// The caret's line takes the current-line colour; on a message line the message's own colours stay unmixed.
+TEST(SourceEditViewTest, TheCaretLineColourDoesNotMixWithAMessageLine) {
+  SourceEditView view;
+  ui::PlainTextEditControl control(&view);
+  control.setText(u"first line\nsecond line\nthird line\n");
+  view.setProperty("selectedLineColor", QColor(0, 0, 255));
+  view.setCurrentLineHighlight(true);
+  const QColor message(128, 0, 0);
+  view.setMessageLines({{1, message, Qt::white}});
+  view.setMessageLinesShown(true);
+  view.resize(400, 200);
+  view.show();
+  // The colour at the right end of the caret's line (no text there).
+  auto caretLineColour = [&view](int line) {
+    view.setTextCursor(QTextCursor(view.document()->findBlockByNumber(line)));
+    QApplication::processEvents();
+    const QImage image = view.viewport()->grab().toImage();
+    const int y = static_cast<int>(view.cursorRect().center().y() * image.devicePixelRatio());
+    return image.pixelColor(image.width() - 4, y);
+  };
+  const QColor caret = caretLineColour(0);
+  EXPECT_GT(caret.blue(), caret.red()) << "the caret line in its colour";
+  EXPECT_EQ(caretLineColour(1), message) << "the message line's own colour";
+  ui::screenshot(view, "edit-caret-on-message-line");
+}
+
 TEST(SourceEditViewTest, LineEndsStayWithTheirLines) {
   QtView view;
   view.setText(u"a\r\nb\nc\r\nd");

@@ -403,6 +403,27 @@ TEST_F(ToolsMenu, HelpAndTheFileToolbarsHelpButtonOpenTheGettingStartedTopic) {
   EXPECT_EQ(findCommand(cmd::openDynamicHelp)->keys, "F1");
 }
 
+// The Links tab's tool bar has "&Help" after its other buttons: the Links tab's topic.
+TEST_F(ToolsMenu, TheLinksTabsHelpButtonOpensItsTopic) {
+  start(false);
+  EngineApi api;
+  api.QNBDisplayHelpW = &recordHelp;
+  setEditorEngine(api);
+  g_helpShown.clear();
+  auto *bar = window_->findChild<QToolBar *>(QStringLiteral("LinksToolbar"));
+  ASSERT_NE(bar, nullptr);
+  QStringList captions;
+  for (QAction *action : bar->actions()) captions << action->text();
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("&Check Links"), QStringLiteral("&Stop Checking Links"),
+                                   QStringLiteral("&Link Checking Options"), QStringLiteral("&Help")}));
+  QAction *help = bar->findChild<QAction *>(QStringLiteral("LinksHelpBtn"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(ui::screenshot(*bar, QStringLiteral("links-tab-toolbar")).isEmpty());
+  help->trigger();
+  using Shown = std::pair<int32_t, std::u16string>;
+  EXPECT_EQ(g_helpShown, (std::vector<Shown>{{35002, u"editor_results_window_links_tab.htm"}}));
+}
+
 // The Help menu's pages of the maker's site open through the help display, each on the maker's host.
 TEST_F(ToolsMenu, TheHelpMenusPagesOpenOnTheMakersSite) {
   start(false);
