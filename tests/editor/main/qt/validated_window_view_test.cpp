@@ -497,6 +497,132 @@ TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocume
   batchWizard().saveAndFree();
 }
 
+// The counts of a document's result as the editor shows them: errors and warnings of the result, and the Main
+// list's rows with its tab's caption.
+struct ShownCounts {
+  int64_t errors = -1, warnings = -1;
+  int rows = -1;
+  QString caption;
+  bool operator==(const ShownCounts &) const = default;
+};
+
+void PrintTo(const ShownCounts &c, std::ostream *out) {
+  *out << c.errors << "e " << c.warnings << "w " << c.rows << " rows " << c.caption.toStdString();
+}
+
+// Shift+F2 on documents changed in the editor and not saved: the wizard validates the text the editor holds (an
+// error typed in appears, one fixed is gone), and its result reaches the Results window with the counts F6 gives
+// for the same text.
+TEST_F(ValidatedWindow, ShiftF2ValidatesTheUnsavedTextAndTheResultsWindowShowsWhatF6Shows) {
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+  TBRDQEForm &window = *window_;
+  const std::string folder = testenv::freshDir("wizard-unsaved");
+  const std::string head = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n"
+                           "</head>\n<body>\n";
+  const std::string fault = "<p>Two</p></p>\n";
+  testenv::writeFile(folder + "/fine.html", head + "<p>One</p>\n</body>\n</html>\n");
+  testenv::writeFile(folder + "/broken.html", head + fault + "</body>\n</html>\n");
+  ResultsPane &pane = window.resultsWindow().pane();
+  const auto shown = [&] {
+    fileinfoclass *document = window.currentFileInfo();
+    const EngineApi &engine = editorEngine();
+    ShownCounts counts;
+    if (!document || document->results.handle < 0) return counts;
+    counts.errors = engine.QNBGetIntegerEZ(document->results.handle, 6000);
+    counts.warnings = engine.QNBGetIntegerEZ(document->results.handle, 6001);
+    counts.rows = pane.mainModel->rowCount();
+    counts.caption = pane.ResultsPageControl->tabText(resultspage::main);
+    return counts;
+  };
+  const auto runWizard = [&] {
+    boxes_.shown.clear();
+    window.action(QStringLiteral("ToolsValidateWithBatchWizard"))->trigger();
+    EXPECT_TRUE(boxes_.shown.empty());
+    QElapsedTimer clock;
+    clock.start();
+    while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(batchWizard().isBusy());
+    return shown();
+  };
+  const auto runF6 = [&] {
+    window.action(QStringLiteral("ValidateIt"))->trigger();
+    return shown();
+  };
+  const auto edit = [&](const QString &from, const QString &to) {
+    QPlainTextEdit *view = window.currentEditView();
+    QString text = view->toPlainText();
+    ASSERT_TRUE(text.contains(from));
+    QTextCursor cursor = view->document()->find(from);
+    cursor.insertText(to);
+    EXPECT_TRUE(window.currentFileInfo()->isModified());
+  };
+
+  // An error typed into a file without one.
+  ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/fine.html")), 0);
+  edit(QStringLiteral("<p>One</p>"), QStringLiteral("<p>One</p></p>"));
+  const ShownCounts typed = runWizard();
+  EXPECT_EQ(typed.errors, 1) << "the error typed in and not saved";
+  EXPECT_GT(typed.rows, 0);
+  EXPECT_EQ(runF6(), typed);
+
+  // An error fixed in a file that has one.
+  ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/broken.html")), 0);
+  EXPECT_EQ(runWizard().errors, 1) << "the file's own error";
+  edit(QStringLiteral("<p>Two</p></p>"), QStringLiteral("<p>Two</p>"));
+  const ShownCounts fixed = runWizard();
+  EXPECT_EQ(fixed.errors, 0) << "the error fixed and not saved";
+  EXPECT_EQ(runF6(), fixed);
+  batchWizard().saveAndFree();
+}
+
+// Alt+F2 over three open documents, one of them changed and not saved: every one is validated on its text and
+// takes its own result.
+TEST_F(ValidatedWindow, AltF2ValidatesEveryOpenDocumentOnItsText) {
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+  TBRDQEForm &window = *window_;
+  const std::string folder = testenv::freshDir("wizard-all");
+  const std::string head = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n"
+                           "</head>\n<body>\n";
+  const std::string tail = "</body>\n</html>\n";
+  const std::pair<const char *, const char *> files[] = {
+      {"one.html", "<p>One</p></p>\n"}, {"two.html", "<p>Two</p>\n"}, {"three.html", "<p>3</p></p>\n<p>3</p></p>\n"}};
+  std::map<std::string, fileinfoclass *> documents;
+  for (const auto &[name, body] : files) {
+    testenv::writeFile(folder + "/" + name, head + body + tail);
+    ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/" + name)), 0);
+    documents[name] = window.currentFileInfo();
+  }
+  // three.html, the current one, gets a third error that is not saved.
+  ASSERT_EQ(window.currentFileInfo(), documents["three.html"]);
+  QTextCursor cursor = window.currentEditView()->document()->find(QStringLiteral("<p>3</p></p>"));
+  cursor.insertText(QStringLiteral("<p>3</p></p></p>"));
+  ASSERT_TRUE(documents["three.html"]->isModified());
+  boxes_.shown.clear();
+  window.action(QStringLiteral("ToolsValidateAllWithBatchWizard"))->trigger();
+  EXPECT_TRUE(boxes_.shown.empty());
+  QElapsedTimer clock;
+  clock.start();
+  while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(batchWizard().isBusy());
+  const EngineApi &engine = editorEngine();
+  const std::map<std::string, int64_t> expected = {{"one.html", 1}, {"two.html", 0}, {"three.html", 3}};
+  for (const auto &[name, errors] : expected) {
+    fileinfoclass *document = documents[name];
+    ASSERT_GE(document->results.handle, 0) << name;
+    EXPECT_EQ(engine.QNBGetIntegerEZ(document->results.handle, 6000), errors) << name;
+  }
+  // The current document's messages are in the Results window.
+  ResultsPane &pane = window.resultsWindow().pane();
+  EXPECT_EQ(pane.shownDocument(), documents["three.html"]);
+  EXPECT_EQ(pane.mainModel->rowCount(), documents["three.html"]->getSummaryCount(summaryentry::mainTotal));
+  EXPECT_GT(pane.mainModel->rowCount(), 0);
+  batchWizard().saveAndFree();
+}
+
 // Help > "&About Brindle" shows the engine's About box over the main window; the Batch Wizard's "&About
 // Brindle..." shows the same box over its own window.
 #ifdef BRD_DIALOGS_SO
