@@ -94,6 +94,14 @@ protected:
 
 private:
   void buildMenus();
+  // The target list's popup (WizardPopup) and the progress pane's (BatchProgressPopupMenu).
+  void buildPopups();
+  void setPaneWordWrap(bool wrap);
+  void autoSizeColumns();
+  // "&Select All": the progress text on its page, an edit's text with the focus, else every target.
+  void selectAllClicked();
+  class QMenu *wizardPopup_ = nullptr;
+  class QMenu *progressPopup_ = nullptr;
   void openHelp(const std::u16string &topic);
   void buildRecentMenu();
   class QMenu *recentMenu_ = nullptr;
