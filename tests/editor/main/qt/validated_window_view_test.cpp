@@ -42,6 +42,9 @@
 #include <vector>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/qt/open_from_web_forms.h"
+#include "support/http_test_server.h"
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -620,6 +623,46 @@ TEST_F(ValidatedWindow, AltF2ValidatesEveryOpenDocumentOnItsText) {
   EXPECT_EQ(pane.shownDocument(), documents["three.html"]);
   EXPECT_EQ(pane.mainModel->rowCount(), documents["three.html"]->getSummaryCount(summaryentry::mainTotal));
   EXPECT_GT(pane.mainModel->rowCount(), 0);
+  batchWizard().saveAndFree();
+}
+
+// "&Open in Editor" on a URL target downloads the address with the target's request settings and opens the page in
+// a tab of the editor.
+TEST_F(ValidatedWindow, AUrlTargetOpensInTheEditorFromTheBatchWizard) {
+  const std::string root = testenv::freshDir("wizard-url-server");
+  std::filesystem::create_directories(root + "/files");
+  testenv::writeFile(root + "/files/target.html",
+                     "<!DOCTYPE html>\n<title>Target</title>\n<p>the target's own text</p>\n");
+  testhttp::HttpTestServer server(root);
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+  ASSERT_TRUE(batchWizard().createWindow());
+  batchWizard().setWindowFlags(wizardwindow::noFirstUsePrompt);
+  TBatchWizardForm *wizard = batchWizardForm();
+  ASSERT_NE(wizard, nullptr);
+  ASSERT_TRUE(wizard->openTargetInEditor);
+  const StrStore address(u16::fromUtf8(server.url('a', "/file/target.html")));
+  const std::unique_ptr<BatchWizTargetClass> target =
+      BatchWizTargetClass::create(nullptr, &address, nullptr, nullptr, createhow::url);
+  ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(target->isUrl());
+  target->request->userAgent.setString(u"BatchWizardTest/1.0");
+  boxes_.shown.clear();
+  wizard->openTargetInEditor(*target);
+  OpenFromWebProgressForm *progress = nullptr;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *found = dynamic_cast<OpenFromWebProgressForm *>(widget)) progress = found;
+  ASSERT_NE(progress, nullptr) << "the address downloads in the progress window";
+  EXPECT_EQ(progress->run().settings.userAgent.view(), u"BatchWizardTest/1.0");
+  QPointer<OpenFromWebProgressForm> alive(progress);
+  QElapsedTimer clock;
+  clock.start();
+  while (alive && !alive->done() && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("the target's own text")));
+  EXPECT_TRUE(boxes_.shown.empty());
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *left = dynamic_cast<OpenFromWebProgressForm *>(widget)) delete left;
   batchWizard().saveAndFree();
 }
 
