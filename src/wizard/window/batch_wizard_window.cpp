@@ -622,6 +622,8 @@ void BatchWizardWindow::runEnded() {
   runControlFlags.fetch_and(~(jobrun::pause | jobrun::stop));
   setCaption();
   enableForProcessing(false);
+  // An options file named while the run went is applied now that the wizard is idle.
+  applyPendingBWO(state_);
   updateStatusBar(statusbar::complete);
   view_.scrollPaneToEnd();
 }

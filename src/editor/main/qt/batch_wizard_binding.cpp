@@ -118,6 +118,13 @@ public:
       if (held == text) return true;
     return false;
   }
+  // The options file is applied to the wizard's options at once when it is idle, else when its run has ended; the
+  // window is made for it (not shown) so that its options are the editor's.
+  void setBWOfile(std::u16string_view file) override {
+    if (!createWindow()) return;
+    ::setBWOfile(state_, StrStore(std::u16string(file)));
+    if (state_.pendingBWO.isEmpty()) form_->model().updateInfoPanel(nullptr, 0x1);
+  }
   int32_t tool() const override { return state_.options.tool; }
   void setTool(int32_t tool) override { state_.options.tool = tool; }
   void updateInfoPanel(std::u16string_view text, uint32_t flags) override {

@@ -43,6 +43,7 @@
 
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/qt/open_from_web_forms.h"
+#include "wizard/core/batch_options.h"
 #include "support/http_test_server.h"
 #include <QPointer>
 
@@ -663,6 +664,32 @@ TEST_F(ValidatedWindow, AUrlTargetOpensInTheEditorFromTheBatchWizard) {
   EXPECT_TRUE(boxes_.shown.empty());
   for (QWidget *widget : QApplication::topLevelWidgets())
     if (auto *left = dynamic_cast<OpenFromWebProgressForm *>(widget)) delete left;
+  batchWizard().saveAndFree();
+}
+
+// "-bwofile FILE" (as promptworker -bwofile hands it to a running editor) imports the options file into the Batch
+// Wizard's options: its tool and its report file are the wizard's now.
+TEST_F(ValidatedWindow, ABwoFileNamedToTheEditorBecomesTheBatchWizardsOptions) {
+  window_ = makeMainWindow(*globals_);
+  window_->model().runIdle();
+  window_->model().ready = true;
+  const std::string folder = testenv::freshDir("wizard-bwo");
+  BatchWizClass named;
+  named.setDefaults();
+  named.tool = 8;
+  named.htmlreportfilename.setString(u16::fromUtf8(folder + "/spelling.html").c_str());
+  const StrStore file(u16::fromUtf8(folder + "/spelling.bwo"));
+  ASSERT_EQ(exportBWO(named, file), 0);
+  ASSERT_NE(batchWizard().tool(), 8);
+  // The wizard's settings as the program's start reads them.
+  globals_->batchWizardSettings->stateFlags |= bwstate::settingsLoaded;
+  boxes_.shown.clear();
+  globals_->vol.queueCommand(u"-bwofile", file.view());
+  for (int i = 0; i < 3; ++i) window_->model().runIdle();
+  EXPECT_EQ(batchWizard().tool(), 8);
+  for (const auto &box : boxes_.shown) EXPECT_EQ(box.content.find(u"not yet implemented"), std::u16string::npos);
+  ASSERT_NE(batchWizardForm(), nullptr);
+  EXPECT_EQ(batchWizardForm()->model().options().htmlreportfilename.view(), u16::fromUtf8(folder + "/spelling.html"));
   batchWizard().saveAndFree();
 }
 
