@@ -151,6 +151,8 @@ public:
   // members); none.
   std::shared_ptr<const HookValue> requestOptions;
   std::shared_ptr<EditorDocumentSource> document; // the open editor document this target stands for; none
+  // The User-Agent its page was downloaded with, kept for the checks of its links after the request has gone.
+  PooledText<WebTextKind::agent> linksAgent;
   const std::u16string *limitTo = nullptr; // pooled; none: no limit
   const std::u16string *followExtensions = nullptr;
   const std::u16string *noFollowExtensions = nullptr;

@@ -324,6 +324,7 @@ void startProcessing(BatchWizardJobClass &job) {
       job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
   }
   if (!job.aborted() && linkChecking(job)) {
+    waitForEarlierLinkCheck(job);
     resetLinkCheckWord(job);
     if (job.listOptions.optionflags & listoptionflags::noMediaTypeCheck)
       job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, settings::linkCheckNoMediaType, 1);
@@ -441,7 +442,11 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
       state.fetch_or(jobstate::workerIdle);
     }
     if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
-    timing::sleepMilliseconds(250);
+    // The round of 250 ms ends at once when a target comes, the feeding stops or a stop or pause is asked for.
+    for (int waited = 0; waited < 250 && queuedJobs.load() == 0 && !feedingStopped() && workerRunning() &&
+                         !(runControlFlags->load() & (jobrun::stop | jobrun::pause));
+         waited += 10)
+      timing::sleepMilliseconds(10);
     if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
   }
 }
@@ -905,6 +910,8 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   const bool checking = linkChecking(job);
   const bool following = (target.targetflags & targetflag::followLinks) != 0;
   if (checking || following) {
+    // Links that wait for a later check are checked with their page's agent, after its request has gone.
+    if (web) target.linksAgent = web->userAgent;
     importEngineLinks(target, result, linkBaseUrl(target, result));
     if (following) addFLLinks(target);
   }
@@ -1157,6 +1164,19 @@ void beforeMainStart(BatchWizardJobClass &job) {
 }
 
 
+namespace {
+
+// Waits up to ms in short steps while the worker validates: its going idle, its end or a stop ends the wait at once.
+void waitWhileWorkerBusy(const BatchWizardJobClass &job, uint32_t ms) {
+  constexpr uint32_t step = 10;
+  for (uint32_t waited = 0; waited < ms && job.workerRunning() && !(job.state.load() & jobstate::workerIdle) &&
+                            !job.aborted();
+       waited += step)
+    timing::sleepMilliseconds(step);
+}
+
+} // namespace
+
 void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   job.state.fetch_or(jobstate::passesRunning);
@@ -1208,9 +1228,10 @@ void processTargets(BatchWizardJobClass &job) {
         job.stopFeeding();
         continue;
       }
-      // Nothing new while the worker validates what it has: a short nap keeps this loop from taking a core.
+      // Nothing new while the worker validates what it has: a nap keeps this loop from taking a core, and a worker
+      // that goes idle (or ends) ends it at once.
       if (job.queuedTargetSlots() > 20)
-        timing::sleepMilliseconds(1000);
+        waitWhileWorkerBusy(job, 1000);
       else if (!queuedAny)
         timing::sleepMilliseconds(20);
       takeFollowedLinks(job);
@@ -1226,7 +1247,7 @@ void processTargets(BatchWizardJobClass &job) {
     job.anotherPass = true;
   }
   if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
-  timing::sleepMilliseconds(250);
+  waitWhileWorkerBusy(job, 250);
   if (job.workerRunning()) {
     job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, 0x81);
     if (!job.aborted()) job.stopFeeding();

@@ -347,16 +347,7 @@ QWidget *TBatchWizardForm::buildAdvancedPage() {
 void TBatchWizardForm::buildPopups() {
   // Popup items keep their keys to themselves: the window's menus hold the same keys.
   auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                    const std::function<void()> &run) {
-    QAction *item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
-    if (!keys.isEmpty()) {
-      item->setShortcut(keys);
-      item->setShortcutContext(Qt::WidgetShortcut);
-    }
-    connect(item, &QAction::triggered, this, run);
-    return item;
-  };
+                    const std::function<void()> &run) { return addMenuItem(menu, name, text, keys, run, true); };
   wizardPopup_ = new QMenu(this);
   wizardPopup_->setObjectName(QStringLiteral("WizardPopup"));
   QAction *properties = add(wizardPopup_, "WizardPopupProperties", QStringLiteral("P&roperties"), QKeySequence(),
@@ -440,15 +431,21 @@ void TBatchWizardForm::selectAllClicked() {
   }
 }
 
+QAction *TBatchWizardForm::addMenuItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
+                                       const std::function<void()> &run, bool popupKeys) {
+  QAction *item = menu->addAction(text);
+  item->setObjectName(QString::fromLatin1(name));
+  if (!keys.isEmpty()) {
+    item->setShortcut(keys);
+    if (popupKeys) item->setShortcutContext(Qt::WidgetShortcut);
+  }
+  connect(item, &QAction::triggered, this, run);
+  return item;
+}
+
 void TBatchWizardForm::buildMenus() {
   auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                    const std::function<void()> &run) {
-    QAction *item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
-    if (!keys.isEmpty()) item->setShortcut(keys);
-    connect(item, &QAction::triggered, this, run);
-    return item;
-  };
+                    const std::function<void()> &run) { return addMenuItem(menu, name, text, keys, run, false); };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, "FileNew", QStringLiteral("&New List"), QKeySequence(QStringLiteral("Ctrl+N")), [this] { model_->newList(); });
   add(file, "FileOpen", QStringLiteral("&Open List..."), QKeySequence(QStringLiteral("Ctrl+O")),

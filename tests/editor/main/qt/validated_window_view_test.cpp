@@ -127,6 +127,30 @@ class ValidatedWindow : public ::testing::Test {
     return *window_;
   }
 
+  // The program's window past its first idle step, ready, with no document validated.
+  TBRDQEForm &readyWindow() {
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    return *window_;
+  }
+  // A page of the body's lines.
+  static std::string pageOf(const std::string &body) {
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n</head>\n"
+           "<body>\n" +
+           body + "</body>\n</html>\n";
+  }
+  // Triggers a command of the window that hands documents to the Batch Wizard, and waits for its run to end.
+  void runWizard(const QString &command) {
+    boxes_.shown.clear();
+    window_->action(command)->trigger();
+    EXPECT_TRUE(boxes_.shown.empty());
+    QElapsedTimer clock;
+    clock.start();
+    while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(batchWizard().isBusy());
+  }
+
   // The messages of the Main list, in its order.
   static std::vector<EditorMessage *> mainList(ResultsPane &pane) {
     std::vector<EditorMessage *> messages;
@@ -518,16 +542,10 @@ void PrintTo(const ShownCounts &c, std::ostream *out) {
 // error typed in appears, one fixed is gone), and its result reaches the Results window with the counts F6 gives
 // for the same text.
 TEST_F(ValidatedWindow, ShiftF2ValidatesTheUnsavedTextAndTheResultsWindowShowsWhatF6Shows) {
-  window_ = makeMainWindow(*globals_);
-  window_->model().runIdle();
-  window_->model().ready = true;
-  TBRDQEForm &window = *window_;
+  TBRDQEForm &window = readyWindow();
   const std::string folder = testenv::freshDir("wizard-unsaved");
-  const std::string head = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n"
-                           "</head>\n<body>\n";
-  const std::string fault = "<p>Two</p></p>\n";
-  testenv::writeFile(folder + "/fine.html", head + "<p>One</p>\n</body>\n</html>\n");
-  testenv::writeFile(folder + "/broken.html", head + fault + "</body>\n</html>\n");
+  testenv::writeFile(folder + "/fine.html", pageOf("<p>One</p>\n"));
+  testenv::writeFile(folder + "/broken.html", pageOf("<p>Two</p></p>\n"));
   ResultsPane &pane = window.resultsWindow().pane();
   const auto shown = [&] {
     fileinfoclass *document = window.currentFileInfo();
@@ -541,13 +559,7 @@ TEST_F(ValidatedWindow, ShiftF2ValidatesTheUnsavedTextAndTheResultsWindowShowsWh
     return counts;
   };
   const auto runWizard = [&] {
-    boxes_.shown.clear();
-    window.action(QStringLiteral("ToolsValidateWithBatchWizard"))->trigger();
-    EXPECT_TRUE(boxes_.shown.empty());
-    QElapsedTimer clock;
-    clock.start();
-    while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_FALSE(batchWizard().isBusy());
+    ValidatedWindow::runWizard(QStringLiteral("ToolsValidateWithBatchWizard"));
     return shown();
   };
   const auto runF6 = [&] {
@@ -584,19 +596,13 @@ TEST_F(ValidatedWindow, ShiftF2ValidatesTheUnsavedTextAndTheResultsWindowShowsWh
 // Alt+F2 over three open documents, one of them changed and not saved: every one is validated on its text and
 // takes its own result.
 TEST_F(ValidatedWindow, AltF2ValidatesEveryOpenDocumentOnItsText) {
-  window_ = makeMainWindow(*globals_);
-  window_->model().runIdle();
-  window_->model().ready = true;
-  TBRDQEForm &window = *window_;
+  TBRDQEForm &window = readyWindow();
   const std::string folder = testenv::freshDir("wizard-all");
-  const std::string head = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n"
-                           "</head>\n<body>\n";
-  const std::string tail = "</body>\n</html>\n";
   const std::pair<const char *, const char *> files[] = {
       {"one.html", "<p>One</p></p>\n"}, {"two.html", "<p>Two</p>\n"}, {"three.html", "<p>3</p></p>\n<p>3</p></p>\n"}};
   std::map<std::string, fileinfoclass *> documents;
   for (const auto &[name, body] : files) {
-    testenv::writeFile(folder + "/" + name, head + body + tail);
+    testenv::writeFile(folder + "/" + name, pageOf(body));
     ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/" + name)), 0);
     documents[name] = window.currentFileInfo();
   }
@@ -605,13 +611,7 @@ TEST_F(ValidatedWindow, AltF2ValidatesEveryOpenDocumentOnItsText) {
   QTextCursor cursor = window.currentEditView()->document()->find(QStringLiteral("<p>3</p></p>"));
   cursor.insertText(QStringLiteral("<p>3</p></p></p>"));
   ASSERT_TRUE(documents["three.html"]->isModified());
-  boxes_.shown.clear();
-  window.action(QStringLiteral("ToolsValidateAllWithBatchWizard"))->trigger();
-  EXPECT_TRUE(boxes_.shown.empty());
-  QElapsedTimer clock;
-  clock.start();
-  while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_FALSE(batchWizard().isBusy());
+  runWizard(QStringLiteral("ToolsValidateAllWithBatchWizard"));
   const EngineApi &engine = editorEngine();
   const std::map<std::string, int64_t> expected = {{"one.html", 1}, {"two.html", 0}, {"three.html", 3}};
   for (const auto &[name, errors] : expected) {
@@ -635,9 +635,7 @@ TEST_F(ValidatedWindow, AUrlTargetOpensInTheEditorFromTheBatchWizard) {
   testenv::writeFile(root + "/files/target.html",
                      "<!DOCTYPE html>\n<title>Target</title>\n<p>the target's own text</p>\n");
   testhttp::HttpTestServer server(root);
-  window_ = makeMainWindow(*globals_);
-  window_->model().runIdle();
-  window_->model().ready = true;
+  readyWindow();
   ASSERT_TRUE(batchWizard().createWindow());
   batchWizard().setWindowFlags(wizardwindow::noFirstUsePrompt);
   TBatchWizardForm *wizard = batchWizardForm();
@@ -670,9 +668,7 @@ TEST_F(ValidatedWindow, AUrlTargetOpensInTheEditorFromTheBatchWizard) {
 // "-bwofile FILE" (as promptworker -bwofile hands it to a running editor) imports the options file into the Batch
 // Wizard's options: its tool and its report file are the wizard's now.
 TEST_F(ValidatedWindow, ABwoFileNamedToTheEditorBecomesTheBatchWizardsOptions) {
-  window_ = makeMainWindow(*globals_);
-  window_->model().runIdle();
-  window_->model().ready = true;
+  readyWindow();
   const std::string folder = testenv::freshDir("wizard-bwo");
   BatchWizClass named;
   named.setDefaults();
