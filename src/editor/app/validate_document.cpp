@@ -141,7 +141,6 @@ std::u16string decimal(int64_t value) { return u16::fromUtf8(std::to_string(valu
 
 } // namespace
 
-
 std::u16string documentDisplayName(const fileinfoclass &document) {
   std::u16string name;
   return document.getNameString(name, namestring::fullName);

@@ -42,8 +42,10 @@ public:
     }
     // The run validated the text the document holds now: its result replaces an older one.
     takeValidationResult(*open, result, 0);
-    if (open == host_.currentDocument()) host_.refreshResults(open, refreshShown, 0);
-    else host_.documentResultsChanged(open);
+    if (open == host_.currentDocument())
+      host_.refreshResults(open, refreshShown, 0);
+    else
+      host_.documentResultsChanged(open);
   }
 
 private:
@@ -63,8 +65,8 @@ std::vector<OpenEditorDocument> wizardDocuments(ValidationHost &host, const std:
   std::vector<OpenEditorDocument> handed;
   for (fileinfoclass *document : documents)
     if (document)
-      handed.push_back(OpenEditorDocument{std::make_shared<WizardDocument>(host, *document),
-                                          StrStore(document->file.path)});
+      handed.push_back(
+          OpenEditorDocument{std::make_shared<WizardDocument>(host, *document), StrStore(document->file.path)});
   return handed;
 }
 

@@ -1163,14 +1163,13 @@ void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) abortRequestsInFlight(job);
 }
 
-
 namespace {
 
 // Waits up to ms in short steps while the worker validates: its going idle, its end or a stop ends the wait at once.
 void waitWhileWorkerBusy(const BatchWizardJobClass &job, uint32_t ms) {
   constexpr uint32_t step = 10;
-  for (uint32_t waited = 0; waited < ms && job.workerRunning() && !(job.state.load() & jobstate::workerIdle) &&
-                            !job.aborted();
+  for (uint32_t waited = 0;
+       waited < ms && job.workerRunning() && !(job.state.load() & jobstate::workerIdle) && !job.aborted();
        waited += step)
     timing::sleepMilliseconds(step);
 }

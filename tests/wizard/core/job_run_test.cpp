@@ -610,7 +610,8 @@ TEST_F(JobRunTest, ThreeErrorsRaiseTheTotalsByThreeAndOne) {
 
 // An editor document as a run sees it: its text (not the file's), its kind, and the result it is handed.
 struct TextDocument : EditorDocumentSource {
-  TextDocument(const EngineApi &engine, std::string text, int32_t kind) : api(engine), text(std::move(text)), kind(kind) {}
+  TextDocument(const EngineApi &engine, std::string text, int32_t kind)
+      : api(engine), text(std::move(text)), kind(kind) {}
   int32_t documentKind() const override { return kind; }
   int32_t validationType() const override { return -1; }
   bool setJobSettings(int64_t) override {
@@ -656,9 +657,9 @@ TEST_F(JobRunTest, OpenDocumentsAreValidatedOnTheirTextAndKeepTheirResults) {
   options_.tool = 2; // a run of documents validates, whatever the options' tool
   job_.reportCompiler = &compiler_;
   job_.setUp(options_, &listOptions_);
-  BatchWizTargetClass::fromDocuments(job_, {{typed, StrStore(u16::fromUtf8(typedError))},
-                                            {mended, StrStore(u16::fromUtf8(fixed))},
-                                            {untitled, StrStore()}});
+  BatchWizTargetClass::fromDocuments(
+      job_,
+      {{typed, StrStore(u16::fromUtf8(typedError))}, {mended, StrStore(u16::fromUtf8(fixed))}, {untitled, StrStore()}});
   TBatchJobThread control(job_, mainList_);
   control.Execute();
   EXPECT_EQ(handOvers, 1);

@@ -19,7 +19,6 @@
 #include <QTreeView>
 
 #include "editor/app/batch_wizard_seam.h"
-#include "editor/main/wizard_documents.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -41,6 +40,7 @@
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/main_form_editing.h"
 #include "editor/main/qt/source_edit_view.h"
+#include "editor/main/wizard_documents.h"
 #include "platform/text.h"
 
 using namespace mainwin;

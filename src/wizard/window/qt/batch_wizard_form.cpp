@@ -163,13 +163,11 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   });
   buildPopups();
   listView_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-    wizardPopup_->exec(listView_->viewport()->mapToGlobal(at));
-  });
+  connect(listView_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { wizardPopup_->exec(listView_->viewport()->mapToGlobal(at)); });
   pane_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(pane_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-    progressPopup_->exec(pane_->viewport()->mapToGlobal(at));
-  });
+  connect(pane_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { progressPopup_->exec(pane_->viewport()->mapToGlobal(at)); });
   setPaneWordWrap(model_->options().flags & wizardviewflag::wordWrap);
   for (QLineEdit *edit : {reportFile_, reportScripts_, styleSheet_, functions_, bwo_, veo_, footer_, caseInsensitive_,
                           processOnly_, checkOnlyLinks_, exclude_, excludeLinks_})
@@ -356,8 +354,10 @@ void TBatchWizardForm::buildPopups() {
                       [this] { model_->selectionCommand(selectioncommand::openInEditor); });
   QMenu *all = wizardPopup_->addMenu(QStringLiteral("&All Targets"));
   all->setObjectName(QStringLiteral("WizardPopupAllTargets"));
-  add(all, "WizardPopupAllYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
-  add(all, "WizardPopupAllNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
+  add(all, "WizardPopupAllYes", QStringLiteral("Set Process to &Yes"), QKeySequence(),
+      [this] { model_->allTargets(true); });
+  add(all, "WizardPopupAllNo", QStringLiteral("Set Process to &No"), QKeySequence(),
+      [this] { model_->allTargets(false); });
   QMenu *selection = wizardPopup_->addMenu(QStringLiteral("&Selection"));
   selection->setObjectName(QStringLiteral("WizardPopupSelection"));
   // The Target menu's Selection items, the same commands.
@@ -366,8 +366,8 @@ void TBatchWizardForm::buildPopups() {
   wizardPopup_->addSeparator();
   add(wizardPopup_, "WizardPopupAddFile", QStringLiteral("Add &File Target(s)"), QKeySequence(QStringLiteral("Ctrl+F")),
       [this] { addFilesClicked(); });
-  add(wizardPopup_, "WizardPopupAddFolder", QStringLiteral("Add Fol&der Target"), QKeySequence(QStringLiteral("Ctrl+D")),
-      [this] { addFolderClicked(); });
+  add(wizardPopup_, "WizardPopupAddFolder", QStringLiteral("Add Fol&der Target"),
+      QKeySequence(QStringLiteral("Ctrl+D")), [this] { addFolderClicked(); });
   add(wizardPopup_, "WizardPopupAddURL", QStringLiteral("Add &URL Target"), QKeySequence(QStringLiteral("Ctrl+U")),
       [this] { addUrlClicked(); });
   wizardPopup_->addSeparator();
@@ -403,7 +403,8 @@ void TBatchWizardForm::buildPopups() {
     model_->options().flags ^= wizardviewflag::wordWrap;
     setPaneWordWrap(model_->options().flags & wizardviewflag::wordWrap);
   });
-  add(progressPopup_, "BatchProgressSelectAll", QStringLiteral("&Select All"), QKeySequence(), [this] { pane_->selectAll(); });
+  add(progressPopup_, "BatchProgressSelectAll", QStringLiteral("&Select All"), QKeySequence(),
+      [this] { pane_->selectAll(); });
   scroll->setCheckable(true);
   wrap->setCheckable(true);
   connect(progressPopup_, &QMenu::aboutToShow, this, [this, scroll, wrap] {
@@ -528,7 +529,8 @@ void TBatchWizardForm::buildMenus() {
       [this] { showOptionsDialog(0x100); });
   add(options, "OptionsConfigurationEditor", QStringLiteral("C&onfiguration Editor..."),
       QKeySequence(QStringLiteral("Ctrl+F5")), [this] { showOptionsDialog(0x200); });
-  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(), [this] { autoSizeColumns(); });
+  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(),
+      [this] { autoSizeColumns(); });
   QAction *offline = add(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), QKeySequence(), [this] {
     if (toggleOfflineMode)
       toggleOfflineMode();
@@ -843,8 +845,9 @@ void TBatchWizardForm::commandsChanged() {
                            "TargetAddBtn"})
     enable(name, c.listCommands);
   const bool selected = c.selection && !listView_->selectedItems().isEmpty();
-  for (const char *name : {"TargetDelete", "TargetDeleteBtn", "SelectionProcessYes", "SelectionProcessNo", "SelectionSetI",
-                           "SelectionClearI", "SelectionSetN", "SelectionClearN", "SelectionOpen", "SelectionDelete"})
+  for (const char *name :
+       {"TargetDelete", "TargetDeleteBtn", "SelectionProcessYes", "SelectionProcessNo", "SelectionSetI",
+        "SelectionClearI", "SelectionSetN", "SelectionClearN", "SelectionOpen", "SelectionDelete"})
     enable(name, selected);
   if (QAction *play = action("PlayBtn")) play->setText(q(c.playCaption));
   pages_->setTabEnabled(0, c.listCommands);

@@ -43,8 +43,8 @@
 
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/app/qt/open_from_web_forms.h"
-#include "wizard/core/batch_options.h"
 #include "support/http_test_server.h"
+#include "wizard/core/batch_options.h"
 #include <QPointer>
 
 #include <gtest/gtest.h>

@@ -14,9 +14,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
