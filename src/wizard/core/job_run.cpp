@@ -807,6 +807,9 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
   return failed ? -7 : 0;
 }
 
+// How long the worker holds back the first link check while pages wait in its queue.
+constexpr uint64_t firstLinkCheckDelayMs = 1000;
+
 int32_t go_Validate(BatchWizTargetClass &target) {
   if (!target.job) return -11;
   BatchWizardJobClass &job = *target.job;
@@ -923,7 +926,10 @@ int32_t go_Validate(BatchWizTargetClass &target) {
     } else {
       addLinksToLinkChecker(target);
       job.state.fetch_or(jobstate::linkCheckStarted);
-      restartLinkCheckerIfIdle(job, false);
+      // A check takes no link while it runs: the links of the pages that wait in the queue join the first check when
+      // it starts once the queue is empty, or after the run's first second when pages keep coming.
+      if (job.queuedJobs.load() == 0 || sysclock::tickCountMs() - job.runStartTick >= firstLinkCheckDelayMs)
+        restartLinkCheckerIfIdle(job, false);
       for (TargetLinkEntry &entry : target.links) entry.link.shrink();
     }
   }
