@@ -146,6 +146,12 @@ std::u16string documentDisplayName(const fileinfoclass &document) {
   return document.getNameString(name, namestring::fullName);
 }
 
+// The job's text was handed over line by line, under the document's name.
+static bool markTextHandedOver(const fileinfoclass &document, int64_t job) {
+  return checkedQNBSetFlag(job, jobFlagWord, jobMask(settings::jobTextHandedOver), 1) >= 0 &&
+         checkedQNBSetStringW(job, jobDocumentName, documentDisplayName(document).c_str()) >= 0;
+}
+
 bool isHtmlLikeKind(int32_t kind) { return kind == 1 || kind == 33 || kind == -1; }
 
 int32_t validationJobType(const fileinfoclass *document, int32_t parserType) {
@@ -199,6 +205,19 @@ bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *i
   for (int64_t i = 0; i < count; ++i)
     if (const char16_t *line = engine.QNBGetString2W(handle, resultLine, i)) document->appendLine(line);
   return true;
+}
+
+bool setJobFromDocumentText(fileinfoclass &document, int64_t job) {
+  setJobTextFromEditDocument(document.editDocument.get(), nullptr, job, &document, 0);
+  return markTextHandedOver(document, job);
+}
+
+void takeValidationResult(fileinfoclass &document, int64_t result, uint32_t handleFlags) {
+  // A document from the web: its links resolve against its address.
+  if (!document.file.baseAddress.empty())
+    checkedQNBSetStringW(result, resultDocumentAddress, document.file.baseAddress.c_str());
+  document.setResultHandle(result, handleFlags);
+  document.applyDocumentType();
 }
 
 int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t flags) {
@@ -256,9 +275,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
       if (type != jobStyleSheet) setUp = checkedQNBSetInteger(job.get(), jobType, jobValidate) >= 0;
       setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2PartialDocument), 1) >= 0;
     }
-    setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord, jobMask(settings::jobTextHandedOver), 1) >= 0;
-    const std::u16string jobName = documentDisplayName(*document);
-    setUp = setUp && checkedQNBSetStringW(job.get(), jobDocumentName, jobName.c_str()) >= 0;
+    setUp = setUp && markTextHandedOver(*document, job.get());
   }
   if (setUp && (flags & validateflags::noSounds))
     setUp = checkedQNBSetFlag(job.get(), jobFlagWord, jobMask(settings::jobNoSounds), 1) >= 0;
@@ -275,12 +292,9 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   } else {
     const std::u16string onDisk = fileOnDisk(*document);
     if (!onDisk.empty()) setToolFile(&EditorToolSettings::lastValidateToolFile, onDisk);
-    // A document from the web: its links resolve against its address.
-    if (!document->file.baseAddress.empty())
-      checkedQNBSetStringW(result, resultDocumentAddress, document->file.baseAddress.c_str());
-    document->setResultHandle(result, (document->flags & fileinfoclass::flagSelectionOnly) ? 4 : 0);
+    takeValidationResult(*document, result, (document->flags & fileinfoclass::flagSelectionOnly) ? 4 : 0);
   }
-  if (document) document->applyDocumentType();
+  if (document && inFileMode) document->applyDocumentType();
   if (!(flags & (quiet | noSummary)))
     if (MainWindowServices *window = mainWindowServices()) window->showValidationSummary(document);
   return 0;

@@ -61,6 +61,14 @@ bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *i
 void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *view, int64_t job,
                                 const fileinfoclass *info, uint32_t flags);
 
+// Hands the whole text of document to job as the editor holds it (saved or not), under the document's name: false
+// when a value was not taken.
+bool setJobFromDocumentText(fileinfoclass &document, int64_t job);
+
+// The document takes result as its validation result (setResultHandle with handleFlags), its links resolving
+// against its web address when it has one, and its kind is determined again.
+void takeValidationResult(fileinfoclass &document, int64_t result, uint32_t handleFlags);
+
 // Hands raw document bytes to job, decoded by their byte-order mark, the declared charset (null: none) or the
 // charset the bytes declare (defaultCodePage when they declare none).
 void setJobDocumentText(std::span<const unsigned char> bytes, int64_t job, const char16_t *charset,

@@ -76,6 +76,8 @@ class ValidationHost {
   virtual void showOpenDialog() = 0;
   // Shows a document's results in the results window (view flags and go-to flags of the results refresh).
   virtual void refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) = 0;
+  // A document that is not the current one took a new result: its tab and its Open Documents row follow it.
+  virtual void documentResultsChanged(fileinfoclass *document) { (void)document; }
   // Every open document's view is drawn again (message-line highlighting changed).
   virtual void updateAllDocumentViews(uint32_t flags) { (void)flags; }
   virtual int32_t resultsPageInFront() const = 0;

@@ -210,6 +210,9 @@ public:
   ReportCompiler *reportCompiler = nullptr; // none: no report is compiled
   // The editor's command queue (one command per call, run by the editor after the run); none: no editor.
   std::function<void(const StrStore &)> queueEditorCommand;
+  // The window's hand-over of the results of a run of open editor documents (run on the main thread at the end
+  // step); none: the targets keep them until they go.
+  std::function<void()> handOverDocumentResults;
   // The editor's debug line writer (BatchWizardState::debugLine), called from any thread; none: the log is off.
   std::function<void(std::u16string_view)> debugLine;
 
@@ -346,6 +349,13 @@ public:
   WindowRequests windowRequests() const;
 
   bool aborted() const { return (runControlFlags->load() & jobrun::stop) != 0; }
+  // Runs work on the main thread and waits for it (at once on this thread without a MainThread).
+  void onMainThread(const std::function<void()> &work) const {
+    if (mainThread)
+      mainThread->runSynchronously(work);
+    else
+      work();
+  }
   // The configuration the run's engine work uses: its VEO file's, else the engine's.
   int64_t runConfigHandle() const { return veoConfigHandle >= 0 ? veoConfigHandle : engine.configHandle; }
   bool feedingStopped() const { return (state.load() & jobstate::stopFeeding) != 0; }

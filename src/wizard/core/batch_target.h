@@ -72,10 +72,28 @@ inline constexpr uint32_t noListItem = 0x100;
 inline constexpr uint32_t defaultLimit = 0x200;
 } // namespace createhow
 
+// What a run asks of an open editor document handed to it. The editor implements it over its document; a job calls
+// it on the main thread (through its MainThread when it has one). A document closed since the run began answers -1
+// and false, and a result handed to it is freed.
+class EditorDocumentSource {
+public:
+  virtual ~EditorDocumentSource() = default;
+  // The document's kind in the editor's file-type table (11 a style sheet, 13 JavaScript); -1 unknown.
+  virtual int32_t documentKind() const = 0;
+  // The validation type stored with the document; -1 none.
+  virtual int32_t validationType() const = 0;
+  // Hands the document's settings to the engine job.
+  virtual bool setJobSettings(int64_t job) = 0;
+  // Feeds the document's text, as the editor holds it (saved or not), into the engine job.
+  virtual bool feedText(int64_t job) = 0;
+  // The document takes the engine result as its validation result and shows it; the handle is the document's now.
+  virtual void takeResult(int64_t result) = 0;
+};
+
 // An open editor document handed to a job (the editor fills these from its documents).
 struct OpenEditorDocument {
-  const void *document = nullptr; // the editor's document (not owned)
-  StrStore fileName;              // empty for a document without a file name
+  std::shared_ptr<EditorDocumentSource> document; // the editor's document
+  StrStore fileName;                              // empty for a document without a file name
 };
 
 // The link record of a link found in a target (the fields the wizard reads and sets).
@@ -132,7 +150,9 @@ public:
   // The array a user function's addTarget() described the target with, kept whole (its download reads its request
   // members); none.
   std::shared_ptr<const HookValue> requestOptions;
-  const void *document = nullptr; // the open editor document this target stands for (not owned)
+  std::shared_ptr<EditorDocumentSource> document; // the open editor document this target stands for; none
+  // The User-Agent its page was downloaded with, kept for the checks of its links after the request has gone.
+  PooledText<WebTextKind::agent> linksAgent;
   const std::u16string *limitTo = nullptr; // pooled; none: no limit
   const std::u16string *followExtensions = nullptr;
   const std::u16string *noFollowExtensions = nullptr;

@@ -324,6 +324,7 @@ void startProcessing(BatchWizardJobClass &job) {
       job.jobVariables.set(u"linkcheck", HookValue::ofInteger((job.optionFlags & bwflags::linkChecking) ? 1 : 0));
   }
   if (!job.aborted() && linkChecking(job)) {
+    waitForEarlierLinkCheck(job);
     resetLinkCheckWord(job);
     if (job.listOptions.optionflags & listoptionflags::noMediaTypeCheck)
       job.engine.api->QNBSetFlag(job.runConfigHandle(), we::configLinkCheckWord, settings::linkCheckNoMediaType, 1);
@@ -441,7 +442,11 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
       state.fetch_or(jobstate::workerIdle);
     }
     if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
-    timing::sleepMilliseconds(250);
+    // The round of 250 ms ends at once when a target comes, the feeding stops or a stop or pause is asked for.
+    for (int waited = 0; waited < 250 && queuedJobs.load() == 0 && !feedingStopped() && workerRunning() &&
+                         !(runControlFlags->load() & (jobrun::stop | jobrun::pause));
+         waited += 10)
+      timing::sleepMilliseconds(10);
     if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
   }
 }
@@ -802,12 +807,17 @@ int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChan
   return failed ? -7 : 0;
 }
 
+// How long the worker holds back the first link check while pages wait in its queue.
+constexpr uint64_t firstLinkCheckDelayMs = 1000;
+
 int32_t go_Validate(BatchWizTargetClass &target) {
   if (!target.job) return -11;
   BatchWizardJobClass &job = *target.job;
-  if (target.isFile() && target.target.isEmpty()) return -8;
-  WebRequestSettings *web = target.isUrl() ? target.request.get() : nullptr;
-  if (target.isUrl() && !web) return -9;
+  // An open editor document is validated on the text the editor holds, saved or not.
+  EditorDocumentSource *const document = target.document.get();
+  if (!document && target.isFile() && target.target.isEmpty()) return -8;
+  WebRequestSettings *web = !document && target.isUrl() ? target.request.get() : nullptr;
+  if (!document && target.isUrl() && !web) return -9;
   if (web && !web->content) return -10;
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
@@ -820,17 +830,32 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   if (job.tool == 7) type = 8;
   if (job.tool == 8) type = 9;
   if (job.tool == 1) {
-    // A downloaded document's kind comes from its media type, then from its address.
-    const int32_t kind =
-        web && viewBeginsWith(web->mediaType().view(), u"text/html", true) ? 1 : fileTypeFromName(target.target.view());
+    // A downloaded document's kind comes from its media type, an open document's from the editor, a file's from
+    // its name.
+    int32_t kind = -1;
+    if (web && viewBeginsWith(web->mediaType().view(), u"text/html", true))
+      kind = 1;
+    else if (document)
+      job.onMainThread([&] { kind = document->documentKind(); });
+    else
+      kind = fileTypeFromName(target.target.view());
     if (kind == 11 || (target.targetflags2 & targetflag2::styleSheet))
       type = 10;
-    else if (target.targetflags2 & targetflag2::javaScript)
+    else if (kind == 13 || (target.targetflags2 & targetflag2::javaScript))
       type = 14;
   }
   if (ok) ok = api.QNBSetInteger(handle, we::jobType, type) >= 0;
-  if (ok && job.tool == 1) {
+  if (ok && job.tool == 1 && document) {
+    int32_t own = -1;
+    job.onMainThread([&] {
+      ok = document->setJobSettings(handle);
+      own = document->validationType();
+    });
+    if (ok && own >= 0) ok = api.QNBSetInteger(handle, we::jobValidationType, own) >= 0;
+  } else if (ok && job.tool == 1) {
     if (job.validationType != -1) ok = api.QNBSetInteger(handle, we::jobValidationType, job.validationType) >= 0;
+  }
+  if (ok && job.tool == 1) {
     int64_t spell = 0;
     if (ok && jobIntegerValue(jobValue(job, u"spellcheck"), spell))
       ok = api.QNBSetInteger(handle, we::jobSpellCheck, static_cast<int32_t>(spell)) >= 0;
@@ -842,7 +867,12 @@ int32_t go_Validate(BatchWizTargetClass &target) {
         api.QNBSetStringW(handle, we::jobDocument,
                           web && !web->redirectedTo.isEmpty() ? web->redirectedTo.c_str() : target.target.c_str()) >= 0;
   int32_t failure = ok ? 0 : -2;
-  if (ok && web) {
+  if (ok && document) {
+    ok = api.QNBSetFlag(handle, we::jobFlags, settings::jobStructureText, 1) >= 0 &&
+         api.QNBSetInteger(handle, we::jobSource, 2) >= 0;
+    if (ok) job.onMainThread([&] { ok = document->feedText(handle); });
+    if (!ok) failure = -2;
+  } else if (ok && web) {
     // The received bytes become the job's text when they decode in their charset; the target keeps them no longer.
     ok = api.QNBSetStringW(handle, we::jobDocumentUrl, target.target.c_str()) >= 0;
     // The response's header lines go with the document, one a line, for the engine's header checks.
@@ -883,6 +913,8 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   const bool checking = linkChecking(job);
   const bool following = (target.targetflags & targetflag::followLinks) != 0;
   if (checking || following) {
+    // Links that wait for a later check are checked with their page's agent, after its request has gone.
+    if (web) target.linksAgent = web->userAgent;
     importEngineLinks(target, result, linkBaseUrl(target, result));
     if (following) addFLLinks(target);
   }
@@ -894,7 +926,10 @@ int32_t go_Validate(BatchWizTargetClass &target) {
     } else {
       addLinksToLinkChecker(target);
       job.state.fetch_or(jobstate::linkCheckStarted);
-      restartLinkCheckerIfIdle(job, false);
+      // A check takes no link while it runs: the links of the pages that wait in the queue join the first check when
+      // it starts once the queue is empty, or after the run's first second when pages keep coming.
+      if (job.queuedJobs.load() == 0 || sysclock::tickCountMs() - job.runStartTick >= firstLinkCheckDelayMs)
+        restartLinkCheckerIfIdle(job, false);
       for (TargetLinkEntry &entry : target.links) entry.link.shrink();
     }
   }
@@ -1078,18 +1113,24 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     copyReportXslSheet(job);
   if (job.aborted()) return;
   loadFooterFile(job);
+  // A run of open editor documents validates them, and only them: the target list stays out of it.
+  const bool documentsRun = (job.runFlags & 0x1) != 0;
+  if (documentsRun) job.tool = 1;
   if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
   line.clear();
-  appendCounted(line, mainList.size(), u"initial target to process.", u"initial targets to process.");
+  appendCounted(line, documentsRun ? job.temporaryList.size() : mainList.size(), u"initial target to process.",
+                u"initial targets to process.");
   job.progress_AddLine(line, 1, pf{1});
   if (verbose(job)) {
     job.progress_AddLine(u"Generating a temporary list of targets to process...", 3, pf{1});
+  }
+  if (verbose(job) && !documentsRun) {
     job.progress_AddLine(u"Adding targets with process set to 'Yes' (active targets) to the temporary list (excluding "
                          u"URLs if not using the validator, targets flagged 'N' if using the validator, and targets "
                          u"matching exclude strings)...",
                          3, pf{1});
   }
-  addToJob(job, mainList, 0x38);
+  if (!documentsRun) addToJob(job, mainList, 0x38);
   if (!minimumVerbosity(job)) {
     line.clear();
     appendCounted(line, job.temporaryList.size(), u"active target added to the temporary list.",
@@ -1128,6 +1169,18 @@ void beforeMainStart(BatchWizardJobClass &job) {
   if (job.aborted()) abortRequestsInFlight(job);
 }
 
+namespace {
+
+// Waits up to ms in short steps while the worker validates: its going idle, its end or a stop ends the wait at once.
+void waitWhileWorkerBusy(const BatchWizardJobClass &job, uint32_t ms) {
+  constexpr uint32_t step = 10;
+  for (uint32_t waited = 0;
+       waited < ms && job.workerRunning() && !(job.state.load() & jobstate::workerIdle) && !job.aborted();
+       waited += step)
+    timing::sleepMilliseconds(step);
+}
+
+} // namespace
 
 void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
@@ -1180,9 +1233,10 @@ void processTargets(BatchWizardJobClass &job) {
         job.stopFeeding();
         continue;
       }
-      // Nothing new while the worker validates what it has: a short nap keeps this loop from taking a core.
+      // Nothing new while the worker validates what it has: a nap keeps this loop from taking a core, and a worker
+      // that goes idle (or ends) ends it at once.
       if (job.queuedTargetSlots() > 20)
-        timing::sleepMilliseconds(1000);
+        waitWhileWorkerBusy(job, 1000);
       else if (!queuedAny)
         timing::sleepMilliseconds(20);
       takeFollowedLinks(job);
@@ -1198,7 +1252,7 @@ void processTargets(BatchWizardJobClass &job) {
     job.anotherPass = true;
   }
   if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
-  timing::sleepMilliseconds(250);
+  waitWhileWorkerBusy(job, 250);
   if (job.workerRunning()) {
     job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, 0x81);
     if (!job.aborted()) job.stopFeeding();
@@ -1304,6 +1358,7 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   job.flushProgressLines();
   job.reportImportantMessages();
   if (linkChecking(job)) resetLinkCheckWord(job);
+  if (documentsRun && job.handOverDocumentResults) job.onMainThread(job.handOverDocumentResults);
 }
 
 void openInEditor(BatchWizardJobClass &job) {

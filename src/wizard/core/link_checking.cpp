@@ -166,8 +166,8 @@ int64_t addLinksToLinkChecker(BatchWizTargetClass &target) {
       api.QNBSetString7W(wl::linkPassword, before, credential->password.c_str());
     }
     // The links of a downloaded page are checked with the agent its request sent (an empty setting: the default).
-    if (target.request && !target.request->userAgent.isEmpty())
-      api.QNBSetString7W(wl::linkAgent, before, target.request->userAgent.c_str());
+    const PooledText<WebTextKind::agent> &agent = target.request ? target.request->userAgent : target.linksAgent;
+    if (!agent.isEmpty()) api.QNBSetString7W(wl::linkAgent, before, agent.c_str());
   }
   return added;
 }
@@ -188,6 +188,57 @@ void startLinkChecker(BatchWizardJobClass &job, bool force) {
 
 void restartLinkCheckerIfIdle(BatchWizardJobClass &job, bool force) {
   if (job.engine.api && runningLinkChecks(*job.engine.api) == 0 && !job.aborted()) startLinkChecker(job, force);
+}
+
+namespace {
+
+// The status the engine found for a link: 1 not checked (yet), 2 good, 3 bad, 4 good with a note; else unknown.
+int64_t linkStatus(const EngineApi &api, const EditorLinkStore &link) {
+  int64_t status = -1;
+  api.QNBGetInteger5W(wl::statusClassByAddress, link.absoluteUrl.c_str(), &status);
+  return status;
+}
+
+// Whether every link the run handed to the engine has its answer, while the running check may still be winding
+// down: the engine's count of settled links first (cheap), then each link's own status.
+bool allLinksAnswered(const BatchWizardJobClass &job) {
+  const EngineApi &api = *job.engine.api;
+  const int64_t cached = api.QNBGetInteger3EZ(we::engineLinkCount);
+  if (cached < 1 || api.QNBGetInteger3EZ(we::engineLinksChecked) < cached) return false;
+  for (size_t i = 0; i < job.temporaryList.size(); ++i)
+    for (const TargetLinkEntry &entry : job.temporaryList.at(i)->links) {
+      if (!(entry.link.flags & EditorLinkStore::decided) || !(entry.link.flags & EditorLinkStore::checkable)) continue;
+      const int64_t status = linkStatus(api, entry.link);
+      if (status < 2 || status > 4) return false;
+    }
+  return true;
+}
+
+// Whether a link of the run's documents waits for a check (neither handed to the engine nor refused).
+bool linksWaiting(const BatchWizardJobClass &job) {
+  for (size_t i = 0; i < job.temporaryList.size(); ++i)
+    for (const TargetLinkEntry &entry : job.temporaryList.at(i)->links)
+      if (!(entry.link.flags & EditorLinkStore::decided)) return true;
+  return false;
+}
+
+// Whether the phase may stop waiting for the running check: it has ended, or (lastRound: no link waits for another
+// check) every link has its answer.
+bool linkCheckDone(const BatchWizardJobClass &job, bool lastRound) {
+  return runningLinkChecks(*job.engine.api) == 0 || (lastRound && allLinksAnswered(job));
+}
+
+// Waits up to ms for the running link check, in short steps: a check that is done (or a stop) ends the wait at once.
+void waitForLinkCheckEnd(const BatchWizardJobClass &job, uint32_t ms, bool lastRound) {
+  constexpr uint32_t step = 10;
+  for (uint32_t waited = 0; waited < ms && !linkCheckDone(job, lastRound) && !job.aborted(); waited += step)
+    timing::sleepMilliseconds(step);
+}
+
+} // namespace
+
+void waitForEarlierLinkCheck(const BatchWizardJobClass &job) {
+  if (job.engine.api) waitForLinkCheckEnd(job, 1000, false);
 }
 
 void runLinkCheckPhase(BatchWizardJobClass &job) {
@@ -214,8 +265,11 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
       startLinkChecker(job, true);
     }
     uint64_t lastLook = sysclock::tickCountMs();
-    while (runningLinkChecks(api) > 0 && !job.aborted()) {
-      timing::sleepMilliseconds(300);
+    // The check that takes the last links needs no winding down before the statuses are read.
+    const bool lastRound = !linksWaiting(job);
+    while (!linkCheckDone(job, lastRound) && !job.aborted()) {
+      waitForLinkCheckEnd(job, 300, lastRound);
+      if (linkCheckDone(job, lastRound)) break;
       if (sysclock::tickCountMs() - lastLook < 600) continue;
       lastLook = sysclock::tickCountMs();
       const int64_t cached = api.QNBGetInteger3EZ(we::engineLinkCount);
@@ -229,14 +283,7 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
       job.progress_AddLine(line.appendInt64(cached).appendText(u"]..."), 1, 0x19);
     }
     if (job.aborted()) break;
-    startOne = false;
-    for (size_t i = 0; i < job.temporaryList.size() && !startOne; ++i) {
-      for (const TargetLinkEntry &entry : job.temporaryList.at(i)->links)
-        if (!(entry.link.flags & EditorLinkStore::decided)) {
-          startOne = true;
-          break;
-        }
-    }
+    startOne = linksWaiting(job);
     if (!startOne) break;
     // Another round when this one handed nothing over (a check ran) or took new links; none when the links
     // that wait were refused.
@@ -253,8 +300,7 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
     int64_t bad = 0, warning = 0;
     for (TargetLinkEntry &entry : target.links) {
       if (!(entry.link.flags & EditorLinkStore::decided) || !(entry.link.flags & EditorLinkStore::checkable)) continue;
-      int64_t status = -1;
-      api.QNBGetInteger5W(wl::statusClassByAddress, entry.link.absoluteUrl.c_str(), &status);
+      const int64_t status = linkStatus(api, entry.link);
       if (status < 1 || status > 4) continue;
       entry.link.status = static_cast<int32_t>(status);
       if (status == 3) ++bad;

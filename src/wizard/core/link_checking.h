@@ -25,7 +25,11 @@ int64_t addLinksToLinkChecker(BatchWizTargetClass &target);
 // last start.
 void startLinkChecker(BatchWizardJobClass &job, bool force);
 void restartLinkCheckerIfIdle(BatchWizardJobClass &job, bool force);
+// The start of a run that checks links: the check that ended an earlier run may still be winding down (its links all
+// answered); the run waits for it, a second at most, so that its own links and their settings go to a check of its
+// own.
+void waitForEarlierLinkCheck(const BatchWizardJobClass &job);
 // The end of processing: waits for the link checker, with a percentage line whenever it changes, and has the links
 // that waited while a check ran checked after it; then counts each target's bad and warning links and the run's
-// totals.
+// totals. The last check counts as done once every link has its answer.
 void runLinkCheckPhase(BatchWizardJobClass &job);

@@ -247,6 +247,7 @@ void compileReportPage(ReportRun &run) {
     // The page's list is copied: the parts may add targets' pages while it is walked.
     const std::vector<BatchWizTargetClass *> targets = pageTargets(run, c);
     for (BatchWizTargetClass *target : targets) {
+      if (job.aborted()) break; // a stop ends the walk; the page is closed with what it holds
       if (!target) continue;
       if (c >= 1 && target->reportPage != c) continue;
       if (!(target->targetflags & targetflag::processed)) continue;
@@ -282,7 +283,7 @@ void compileReportPage(ReportRun &run) {
           (job.xmlReport && run.xml.getLineCount() > flushLines))
         flushReportPage(run);
     }
-    if (c == reportpage::single) {
+    if (c == reportpage::single && !job.aborted()) {
       const bool anyReported = run.pageHeadWritten;
       beginReportPage(run);
       if (!anyReported && (job.optionFlags & bwflags::includeSummary)) summaries(run);
@@ -362,10 +363,13 @@ void BatchReportCompiler::reports_Compile2(BatchWizardJobClass &job) {
   } else {
     run.totalPages = countPages(job);
     runReportNameHooks(run);
+    // A stop ends the compilation at the next page: no further page is written and the report is not opened.
+    const auto stopped = [&job] { return job.aborted(); };
     if (job.tool == toolValidate) {
-      if (job.optionFlags2 & bwflags2::duplicateDescriptions)
+      if ((job.optionFlags2 & bwflags2::duplicateDescriptions) && !stopped())
         specialPage(run, reportpage::duplicateDescriptions, dupDescGuard);
-      if (job.optionFlags2 & bwflags2::duplicateTitles) specialPage(run, reportpage::duplicateTitles, dupTitleGuard);
+      if ((job.optionFlags2 & bwflags2::duplicateTitles) && !stopped())
+        specialPage(run, reportpage::duplicateTitles, dupTitleGuard);
     }
     const int64_t pages = run.totalPages;
     int64_t enabled = 0;
@@ -374,7 +378,7 @@ void BatchReportCompiler::reports_Compile2(BatchWizardJobClass &job) {
       enabled += specialPagesOf(job, special) ? 1 : 0;
     enabled += masterLinkPage(job) ? 1 : 0;
     const int64_t step = enabled + pages >= 100 ? 10 : 5;
-    for (int64_t i = 0; i < pages; ++i) {
+    for (int64_t i = 0; i < pages && !stopped(); ++i) {
       if ((job.runControlFlags->load() & jobrun::pause) &&
           ((job.state.load() & jobstate::workerPaused) || !job.workerRunning()))
         job.pauseControlThread();
@@ -392,10 +396,15 @@ void BatchReportCompiler::reports_Compile2(BatchWizardJobClass &job) {
       }
       if (outcome == PageOutcome::other) break;
     }
-    if (specialPagesOf(job, reportpage::byMessage)) specialPage(run, reportpage::byMessage, byMessageGuard);
-    if (specialPagesOf(job, reportpage::importantMessages))
+    if (specialPagesOf(job, reportpage::byMessage) && !stopped())
+      specialPage(run, reportpage::byMessage, byMessageGuard);
+    if (specialPagesOf(job, reportpage::importantMessages) && !stopped())
       specialPage(run, reportpage::importantMessages, importantGuard);
-    if (masterLinkPage(job)) specialPage(run, reportpage::masterLinks, masterLinkGuard);
+    if (masterLinkPage(job) && !stopped()) specialPage(run, reportpage::masterLinks, masterLinkGuard);
+  }
+  if (job.aborted()) {
+    job.state.fetch_and(~jobstate::reportCompiling);
+    return;
   }
   if (run.processedTargetsSeen != 0) {
     StrStore line(u"Report created in ");

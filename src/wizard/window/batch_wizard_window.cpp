@@ -499,6 +499,7 @@ void BatchWizardWindow::goProcess(bool fromStartControl, const std::vector<OpenE
   job.reportCompiler = reportCompiler;
   job.engine = engine;
   job.queueEditorCommand = queueEditorCommand;
+  if (documents) job.handOverDocumentResults = [this] { handOverDocumentResults(); };
   job.debugLine = state_.debugLine;
   job.setUp(state_.options, state_.currentList.get());
   if (makeHooks) job.hooks = makeHooks(job);
@@ -516,6 +517,18 @@ void BatchWizardWindow::goProcess(bool fromStartControl, const std::vector<OpenE
   }).detach();
   view_.setProgressTimer(true);
   view_.commandsChanged();
+}
+
+void BatchWizardWindow::handOverDocumentResults() {
+  if (!job_) return;
+  BatchWizTargetList &targets = job_->temporaryList;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    BatchWizTargetClass &target = *targets.at(i);
+    if (!target.document || target.resultHandle < 0) continue;
+    const int64_t result = target.resultHandle;
+    target.resultHandle = -1;
+    target.document->takeResult(result);
+  }
 }
 
 bool BatchWizardWindow::confirmFunctions() {
@@ -609,6 +622,8 @@ void BatchWizardWindow::runEnded() {
   runControlFlags.fetch_and(~(jobrun::pause | jobrun::stop));
   setCaption();
   enableForProcessing(false);
+  // An options file named while the run went is applied now that the wizard is idle.
+  applyPendingBWO(state_);
   updateStatusBar(statusbar::complete);
   view_.scrollPaneToEnd();
 }

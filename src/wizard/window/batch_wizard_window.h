@@ -183,6 +183,9 @@ public:
   void stopClicked();
   // Starts a run of the list (or of the documents, flags 0x1).
   void goProcess(bool fromStartControl, const std::vector<OpenEditorDocument> *documents, uint32_t flags);
+  // The end of a run of open editor documents (main thread): each document still open takes the result of its
+  // target, which then holds none.
+  void handOverDocumentResults();
   // A start asked by another program or a list opened from the desktop: asks before the run begins.
   void startRequestedFromOutside();
   // Opens the last report (or says that it does not exist).

@@ -10,6 +10,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/message_export.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/wizard_documents.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
@@ -114,6 +115,50 @@ TEST_F(ShippedEngineWindow, EmptyDocumentsAskOrSayWhyAndAreNotValidated) {
   EXPECT_EQ(boxes.shown[2].mainInstruction, u"No checkable documents");
   EXPECT_TRUE(window.batchRuns.empty());
   EXPECT_THROW(validation.validateWithBatchWizard(3), std::logic_error);
+}
+
+// The documents the Batch Wizard is handed: each gives the run its kind, its settings and the text the editor holds,
+// and takes the run's result (the current one into the Results window); a document closed since answers nothing and
+// the result handed to it is freed.
+TEST_F(ShippedEngineWindow, TheBatchWizardsDocumentsGiveTheirTextAndTakeTheirResults) {
+  fileinfoclass *other = window.open(u"<p>other</p>", u"other.html");
+  fileinfoclass *page = window.open(u"<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n"
+                                    u"<p>One</p></p>\n</body></html>\n");
+  const std::vector<OpenEditorDocument> handed = wizardDocuments(window, {page, other});
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_EQ(handed[0].fileName.view(), std::u16string_view(page->file.path));
+  EditorDocumentSource &source = *handed[0].document;
+  EXPECT_EQ(source.documentKind(), page->getFileType());
+  EXPECT_EQ(source.validationType(), -1);
+  const EngineApi &api = editorEngine();
+  const int64_t job = api.QNBGetNewHandle(2);
+  ASSERT_GE(job, 0);
+  EXPECT_TRUE(source.setJobSettings(job));
+  EXPECT_TRUE(source.feedText(job));
+  const char16_t *third = api.QNBGetString2W(job, 10000, 2);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(std::u16string(third), u"<p>One</p></p>") << "the third line of the text";
+  api.QNBSetInteger(job, 5001, 6);
+  api.QNBSetInteger(job, 5000, 2);
+  const int64_t result = api.QNBRunJob(0, shared->vol.getConfigHandle(), job, 0);
+  ASSERT_GE(result, 0);
+  const int32_t refreshesBefore = window.refreshes;
+  source.takeResult(result);
+  EXPECT_EQ(page->results.handle, result);
+  EXPECT_EQ(window.refreshes, refreshesBefore + 1) << "the current document's results are shown";
+  EXPECT_EQ(api.QNBGetIntegerEZ(page->results.handle, 6000), 1);
+
+  // The other document closed: no answers, and its result is freed rather than taken.
+  EditorDocumentSource &closed = *handed[1].document;
+  std::erase_if(window.documents, [other](const auto &document) { return document.get() == other; });
+  EXPECT_EQ(closed.documentKind(), -1);
+  EXPECT_FALSE(closed.setJobSettings(job));
+  EXPECT_FALSE(closed.feedText(job));
+  const int64_t second = api.QNBRunJob(0, shared->vol.getConfigHandle(), job, 0);
+  ASSERT_GE(second, 0);
+  closed.takeResult(second);
+  EXPECT_LT(api.QNBGetIntegerEZ(second, 6000), 0) << "the handle is freed";
+  api.QNBFreeHandle(job, 0);
 }
 
 TEST_F(ShippedEngineWindow, ValidateAllCountsAndReports) {

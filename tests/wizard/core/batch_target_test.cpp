@@ -310,9 +310,17 @@ TEST(BatchWizardTarget, ReleaseWorkAndRelease) {
 // One target per open document, in the job's temporary list: no kind, the document's file name as its text and
 // "[Untitled]" as the display name of a document without one.
 TEST(BatchWizardTarget, TargetsOfOpenDocuments) {
+  struct NoDocument : EditorDocumentSource {
+    int32_t documentKind() const override { return -1; }
+    int32_t validationType() const override { return -1; }
+    bool setJobSettings(int64_t) override { return false; }
+    bool feedText(int64_t) override { return false; }
+    void takeResult(int64_t) override {}
+  };
   BatchWizardJobClass job;
-  const int first = 1, second = 2;
-  BatchWizTargetClass::fromDocuments(job, {{&first, store("/home/u/page.html")}, {&second, StrStore()}});
+  const auto firstDocument = std::make_shared<NoDocument>(), secondDocument = std::make_shared<NoDocument>();
+  const void *first = firstDocument.get(), *second = secondDocument.get();
+  BatchWizTargetClass::fromDocuments(job, {{firstDocument, store("/home/u/page.html")}, {secondDocument, StrStore()}});
   ASSERT_EQ(job.temporaryList.size(), 2u);
   std::vector<std::pair<const void *, std::u16string>> seen;
   for (size_t i = 0; i < job.temporaryList.size(); ++i) {
@@ -320,10 +328,10 @@ TEST(BatchWizardTarget, TargetsOfOpenDocuments) {
     EXPECT_EQ(t.job, &job);
     EXPECT_EQ(t.targetflags & targetflag::kindBits, 0u);
     EXPECT_EQ(aux(t, 0x4), u"");
-    seen.emplace_back(t.document, aux(t, 0x10));
+    seen.emplace_back(t.document.get(), aux(t, 0x10));
   }
   std::sort(seen.begin(), seen.end(), [](const auto &x, const auto &y) { return x.second < y.second; });
-  const std::vector<std::pair<const void *, std::u16string>> expected = {{&first, u"/home/u/page.html"},
-                                                                         {&second, u"[Untitled]"}};
+  const std::vector<std::pair<const void *, std::u16string>> expected = {{first, u"/home/u/page.html"},
+                                                                         {second, u"[Untitled]"}};
   EXPECT_EQ(seen, expected);
 }

@@ -612,6 +612,84 @@ TEST_F(JobRunTest, ThreeErrorsRaiseTheTotalsByThreeAndOne) {
   EXPECT_EQ(job_.cleanTargets, 0);
 }
 
+// --- open editor documents ------------------------------------------------------------------------------------------
+
+// An editor document as a run sees it: its text (not the file's), its kind, and the result it is handed.
+struct TextDocument : EditorDocumentSource {
+  TextDocument(const EngineApi &engine, std::string text, int32_t kind)
+      : api(engine), text(std::move(text)), kind(kind) {}
+  int32_t documentKind() const override { return kind; }
+  int32_t validationType() const override { return -1; }
+  bool setJobSettings(int64_t) override {
+    ++settingsCalls;
+    return true;
+  }
+  bool feedText(int64_t job) override {
+    constexpr int32_t clearText = 5003, textLine = 8002;
+    api.QNBSetInteger(job, clearText, 0);
+    size_t from = 0;
+    while (from < text.size()) {
+      const size_t end = text.find('\n', from);
+      const std::u16string line = u16::fromUtf8(text.substr(from, end == std::string::npos ? end : end - from));
+      if (api.QNBSetStringW(job, textLine, line.c_str()) < 0) return false;
+      from = end == std::string::npos ? text.size() : end + 1;
+    }
+    return true;
+  }
+  void takeResult(int64_t result) override { taken.push_back(result); }
+  const EngineApi &api;
+  std::string text;
+  int32_t kind;
+  int settingsCalls = 0;
+  std::vector<int64_t> taken;
+};
+
+// Three documents: one whose unsaved text has an error its file lacks, one whose unsaved text fixed the file's
+// error, one without a file. Each is validated on its text and keeps its result for the editor; the target list's
+// own file is not part of the run.
+TEST_F(JobRunTest, OpenDocumentsAreValidatedOnTheirTextAndKeepTheirResults) {
+  useEngine();
+  const std::string broken = page("<p>One</p></p>\n<p>Two</p></p>"), fine = page("<p>Fine.</p>");
+  const std::string typedError = file("docs/typed.html", fine), fixed = file("docs/fixed.html", broken);
+  ASSERT_EQ(commandLineCounts(typedError), std::make_pair(int64_t{0}, int64_t{0}));
+  ASSERT_EQ(commandLineCounts(fixed), std::make_pair(int64_t{2}, int64_t{0}));
+  addTarget(file("docs/listed.html", broken), inserthow::file);
+  const EngineApi &api = *job_.engine.api;
+  auto typed = std::make_shared<TextDocument>(api, broken, 1), mended = std::make_shared<TextDocument>(api, fine, 1),
+       untitled = std::make_shared<TextDocument>(api, broken, 1);
+  int handOvers = 0;
+  job_.handOverDocumentResults = [&] { ++handOvers; };
+  job_.runFlags = 0x1;
+  options_.tool = 2; // a run of documents validates, whatever the options' tool
+  job_.reportCompiler = &compiler_;
+  job_.setUp(options_, &listOptions_);
+  BatchWizTargetClass::fromDocuments(
+      job_,
+      {{typed, StrStore(u16::fromUtf8(typedError))}, {mended, StrStore(u16::fromUtf8(fixed))}, {untitled, StrStore()}});
+  TBatchJobThread control(job_, mainList_);
+  control.Execute();
+  EXPECT_EQ(handOvers, 1);
+  ASSERT_EQ(job_.temporaryList.size(), 3u) << sink_.dump();
+  std::map<const EditorDocumentSource *, std::pair<int64_t, int64_t>> counts;
+  for (size_t i = 0; i < job_.temporaryList.size(); ++i) {
+    const BatchWizTargetClass &target = *job_.temporaryList.at(i);
+    ASSERT_NE(target.document, nullptr);
+    ASSERT_GE(target.resultHandle, 0) << "the result stays for the editor";
+    EXPECT_EQ(api.QNBGetIntegerEZ(target.resultHandle, 6000), target.errors);
+    counts[target.document.get()] = {target.errors, target.warnings};
+  }
+  EXPECT_EQ(counts[typed.get()], std::make_pair(int64_t{2}, int64_t{0})) << sink_.dump();
+  EXPECT_EQ(counts[mended.get()], std::make_pair(int64_t{0}, int64_t{0}));
+  EXPECT_EQ(counts[untitled.get()], std::make_pair(int64_t{2}, int64_t{0}));
+  for (const auto &document : {typed, mended, untitled}) EXPECT_EQ(document->settingsCalls, 1);
+  EXPECT_EQ(job_.processedCount, 3);
+  EXPECT_EQ(job_.totalErrors, 4);
+  EXPECT_EQ(mainList_.at(0)->errors, -1) << "the target list stays out of a run of documents";
+  for (const ProgressLine &line : sink_.lines)
+    EXPECT_FALSE(line.text.view().starts_with(u"Using the Uppercase Tags Tool")) << sink_.dump();
+  EXPECT_TRUE(sink_.has(u"3 initial targets to process.")) << sink_.dump();
+}
+
 // --- back-pressure --------------------------------------------------------------------------------------------------
 
 TEST_F(JobRunTest, ThreeHundredAndOneJobsTakeABreakUntil275) {

@@ -33,7 +33,7 @@ protected:
   void SetUp() override {
     LoopbackRunTest::SetUp();
     // Each run starts with an empty link cache of the engine.
-    ASSERT_EQ(loadedEngine().api.QNBSetInteger3(16001, 0), 0);
+    ASSERT_EQ(wizardtest::emptyLinkCache(), 0);
   }
 
   // A run over file targets with the option flags added.

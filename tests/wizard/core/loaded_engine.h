@@ -5,6 +5,9 @@
 #include "platform/dynamic_library.h"
 #include "platform/text.h"
 
+#include <chrono>
+#include <thread>
+
 namespace wizardtest {
 
 struct LoadedEngine {
@@ -25,6 +28,18 @@ inline LoadedEngine &loadedEngine() {
     return e;
   }();
   return engine;
+}
+
+// Empties the engine's link cache (QNBSetInteger3 16001 0, its answer returned), once the link check of an earlier
+// run has wound down: a run ends when every link has its answer, while the engine's check still takes a moment to
+// end, and the cache cannot be emptied while a check runs.
+inline int32_t emptyLinkCache() {
+  const EngineApi &api = loadedEngine().api;
+  constexpr int32_t linkChecksRunning = 16002;
+  // The engine's own thread is waited for (the tests' sleeper replaces the run's pauses, not this wait).
+  for (int i = 0; i < 500 && api.QNBGetInteger3EZ(linkChecksRunning) > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return api.QNBSetInteger3(16001, 0);
 }
 
 } // namespace wizardtest

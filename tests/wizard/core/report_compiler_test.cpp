@@ -186,6 +186,31 @@ TEST_F(CannedReport, TwentyFiveTargetsMakeThreeNumberedPagesThenTheSummary) {
             std::string::npos);
 }
 
+// A stop while the report is compiled (here from the first page-name function) ends it: no further page is written,
+// the report is not opened and no "Report created" line follows.
+TEST_F(CannedReport, AStopDuringTheCompilationEndsIt) {
+  for (int i = 1; i <= 25; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "t%02d.html", i);
+    target(name, 1, 0);
+  }
+  wizardtest::ScriptedHooks hooks;
+  hooks.functions[u"onGetReportFilename"] = [this](HookVariables &) { job_.runControlFlags->fetch_or(jobrun::stop); };
+  job_.hooks = &hooks;
+  job_.functionsLoaded = true;
+  job_.optionFlags |= bwflags::autoOpenReport;
+  compile();
+  job_.flushProgressLines();
+  EXPECT_TRUE(hasLine(u"Creating report (this could take awhile for large jobs)...")) << sink_.dump();
+  for (const char *page : {"report.html", "report-1.html", "report-2.html", "report-3.html", "report_bymsg.html",
+                           "report_imsgs.html", "report_DPT.html", "report_DMD.html"})
+    EXPECT_FALSE(exists(dir_ + "/" + page)) << page;
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(hasLineStarting(u"Report created in ")) << sink_.dump();
+  EXPECT_FALSE(hasLineStarting(u"Report pages are ")) << sink_.dump();
+  EXPECT_FALSE(job_.state.load() & jobstate::reportCompiling);
+}
+
 TEST_F(CannedReport, WithoutReportedTargetsOnlyTheSummaryAndTheSpecialPages) {
   compile();
   job_.flushProgressLines();

@@ -105,7 +105,7 @@ TEST_F(ReportRunTest, LinkCheckingGivesLinkReportsTheMasterLinkReportAndTheDupli
                                                               server->url('a', "/slow/300/200") + "\">slow</a> <a href=\"" +
                                                               typed + "\">typed</a></p>"));
   testenv::writeFile(site + "/b.html", page(hostileTitle, "<p><a href=\"" + broken + "\">broken again</a></p>"));
-  ASSERT_EQ(wizardtest::loadedEngine().api.QNBSetInteger3(16001, 0), 0); // an empty link cache
+  ASSERT_EQ(wizardtest::emptyLinkCache(), 0); // an empty link cache
 
   JobOnTargets run;
   run.options.flags |= bwflags::linkChecking | bwflags::listOkLinks;

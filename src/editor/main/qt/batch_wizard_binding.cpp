@@ -7,6 +7,8 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/main_window_services.h"
+#include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/main_form.h"
 #include "wizard/core/report_compiler.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 #include "wizard/window/qt/target_properties_form.h"
@@ -71,13 +73,7 @@ public:
       if (name.size() >= 2 && name.front() == u'"' && name.back() == u'"') name = name.substr(1, name.size() - 2);
       queue_.queueCommand(editor::cmdOpen, name, 0);
     };
-    form_->openTargetInEditor = [this](const BatchWizTargetClass &target) {
-      if (target.isUrl()) {
-        showNotBuiltBox(u"opening a URL target in the editor");
-        return;
-      }
-      queue_.queueCommand(editor::cmdOpen, target.target.view(), 0);
-    };
+    form_->openTargetInEditor = [this](const BatchWizTargetClass &target) { openInEditor(target); };
     form_->showOptions = [this](uint32_t openAt) {
       if (openAt & wizardOptionsEngine) {
         openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
@@ -122,6 +118,13 @@ public:
       if (held == text) return true;
     return false;
   }
+  // The options file is applied to the wizard's options at once when it is idle, else when its run has ended; the
+  // window is made for it (not shown) so that its options are the editor's.
+  void setBWOfile(std::u16string_view file) override {
+    if (!createWindow()) return;
+    ::setBWOfile(state_, StrStore(std::u16string(file)));
+    if (state_.pendingBWO.isEmpty()) form_->model().updateInfoPanel(nullptr, 0x1);
+  }
   int32_t tool() const override { return state_.options.tool; }
   void setTool(int32_t tool) override { state_.options.tool = tool; }
   void updateInfoPanel(std::u16string_view text, uint32_t flags) override {
@@ -147,6 +150,25 @@ public:
   }
 
 private:
+  // A file target opens in a new tab; a URL target is downloaded with its own request settings (its agent, its
+  // POST data) and opens as a web document.
+  void openInEditor(const BatchWizTargetClass &target) {
+    if (owner_) {
+      if (owner_->isMinimized()) owner_->showNormal();
+      owner_->raise();
+    }
+    auto *main = dynamic_cast<TBRDQEForm *>(owner_);
+    if (!target.isUrl() || !main) {
+      queue_.queueCommand(editor::cmdOpen, target.target.view(), 0);
+      return;
+    }
+    std::unique_ptr<WebRequestSettings> request =
+        target.request ? target.request->copy() : std::make_unique<WebRequestSettings>();
+    request->flags &= ~WebRequestSettings::madeForJob;
+    request->enteredUrl = target.target;
+    main->documents().startWebDownload(std::move(request));
+  }
+
   QWidget *owner_;
   editor::CommandQueue &queue_;
   BatchWizardState state_;

@@ -40,6 +40,7 @@
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/main_form_editing.h"
 #include "editor/main/qt/source_edit_view.h"
+#include "editor/main/wizard_documents.h"
 #include "platform/text.h"
 
 using namespace mainwin;
@@ -315,10 +316,13 @@ void ResultsWindow::startLinkCheck(uint32_t flags) { form_.links().checkLinks(fl
 
 void ResultsWindow::runBatchWizard(const std::vector<fileinfoclass *> &documents) {
   ShowBatchWizard(&form_, batchwizardflag::handOver | batchwizardflag::fromEditor);
-  std::vector<OpenEditorDocument> handed;
-  for (const fileinfoclass *document : documents)
-    if (document) handed.push_back(OpenEditorDocument{document, StrStore(document->file.path)});
+  const std::vector<OpenEditorDocument> handed = mainwin::wizardDocuments(*this, documents);
   if (!handed.empty()) batchWizard().processDocuments(handed);
+}
+
+void ResultsWindow::documentResultsChanged(fileinfoclass *document) {
+  form_.documents().renewTab(document);
+  form_.updateOpenedListItem(document);
 }
 
 void ResultsWindow::repaint() { form_.repaint(); }

@@ -62,6 +62,7 @@ class ResultsWindow : public QObject,
   void bringResultsPageToFront(int32_t page) override;
   void startLinkCheck(uint32_t flags) override;
   void runBatchWizard(const std::vector<fileinfoclass *> &documents) override;
+  void documentResultsChanged(fileinfoclass *document) override;
   void repaint() override;
   const void *ownerToken() const override;
   ResultsViews &views() override;

@@ -161,15 +161,14 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
     else
       showTargetProperties();
   });
-  // The list's popup: the target commands of the menus.
+  buildPopups();
   listView_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(listView_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-    QMenu popup(this);
-    for (const char *name : {"TargetProperties", "SelectionOpen", "TargetAddFile", "TargetAddFolder", "TargetAddURL",
-                             "TargetDelete", "FileStartProcessing", "FileStopProcessing"})
-      if (QAction *item = action(name)) popup.addAction(item);
-    popup.exec(listView_->viewport()->mapToGlobal(at));
-  });
+  connect(listView_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { wizardPopup_->exec(listView_->viewport()->mapToGlobal(at)); });
+  pane_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(pane_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { progressPopup_->exec(pane_->viewport()->mapToGlobal(at)); });
+  setPaneWordWrap(model_->options().flags & wizardviewflag::wordWrap);
   for (QLineEdit *edit : {reportFile_, reportScripts_, styleSheet_, functions_, bwo_, veo_, footer_, caseInsensitive_,
                           processOnly_, checkOnlyLinks_, exclude_, excludeLinks_})
     connect(edit, &QLineEdit::textEdited, this, [this] { model_->markModified(); });
@@ -343,15 +342,111 @@ QWidget *TBatchWizardForm::buildAdvancedPage() {
   return page;
 }
 
+void TBatchWizardForm::buildPopups() {
+  // Popup items keep their keys to themselves: the window's menus hold the same keys.
+  auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
+                    const std::function<void()> &run) { return addMenuItem(menu, name, text, keys, run, true); };
+  wizardPopup_ = new QMenu(this);
+  wizardPopup_->setObjectName(QStringLiteral("WizardPopup"));
+  QAction *properties = add(wizardPopup_, "WizardPopupProperties", QStringLiteral("P&roperties"), QKeySequence(),
+                            [this] { showTargetProperties(); });
+  QAction *open = add(wizardPopup_, "WizardPopupOpen", QStringLiteral("&Open in Editor"), QKeySequence(),
+                      [this] { model_->selectionCommand(selectioncommand::openInEditor); });
+  QMenu *all = wizardPopup_->addMenu(QStringLiteral("&All Targets"));
+  all->setObjectName(QStringLiteral("WizardPopupAllTargets"));
+  add(all, "WizardPopupAllYes", QStringLiteral("Set Process to &Yes"), QKeySequence(),
+      [this] { model_->allTargets(true); });
+  add(all, "WizardPopupAllNo", QStringLiteral("Set Process to &No"), QKeySequence(),
+      [this] { model_->allTargets(false); });
+  QMenu *selection = wizardPopup_->addMenu(QStringLiteral("&Selection"));
+  selection->setObjectName(QStringLiteral("WizardPopupSelection"));
+  // The Target menu's Selection items, the same commands.
+  if (auto *targetSelection = findChild<QMenu *>(QStringLiteral("TargetSelection")))
+    selection->addActions(targetSelection->actions());
+  wizardPopup_->addSeparator();
+  add(wizardPopup_, "WizardPopupAddFile", QStringLiteral("Add &File Target(s)"), QKeySequence(QStringLiteral("Ctrl+F")),
+      [this] { addFilesClicked(); });
+  add(wizardPopup_, "WizardPopupAddFolder", QStringLiteral("Add Fol&der Target"),
+      QKeySequence(QStringLiteral("Ctrl+D")), [this] { addFolderClicked(); });
+  add(wizardPopup_, "WizardPopupAddURL", QStringLiteral("Add &URL Target"), QKeySequence(QStringLiteral("Ctrl+U")),
+      [this] { addUrlClicked(); });
+  wizardPopup_->addSeparator();
+  add(wizardPopup_, "WizardPopupAutoSize", QStringLiteral("AutoSize &Columns"), QKeySequence(),
+      [this] { autoSizeColumns(); });
+  QAction *remove = add(wizardPopup_, "WizardPopupDelete", QStringLiteral("Delete &Target(s)"), QKeySequence(),
+                        [this] { model_->deleteSelected(); });
+  wizardPopup_->addSeparator();
+  QAction *start = add(wizardPopup_, "WizardPopupStart", QStringLiteral("Start Processing"), QKeySequence(),
+                       [this] { model_->startClicked(true); });
+  QAction *stop = add(wizardPopup_, "WizardPopupStop", QStringLiteral("Stop Processing"), QKeySequence(),
+                      [this] { model_->stopClicked(); });
+  connect(wizardPopup_, &QMenu::aboutToShow, this, [this, properties, open, selection, remove, start, stop] {
+    const std::vector<BatchWizTargetClass *> chosen = selectedTargets();
+    const bool any = !chosen.empty();
+    properties->setEnabled(any);
+    selection->setEnabled(any);
+    remove->setEnabled(any);
+    bool openable = false;
+    for (const BatchWizTargetClass *target : chosen)
+      openable = openable || target->isFile() || target->isUrl() || target->target.isEmpty();
+    open->setEnabled(openable);
+    const WindowCommands commands = model_->commands();
+    start->setEnabled(commands.start);
+    stop->setEnabled(commands.stop);
+  });
+
+  progressPopup_ = new QMenu(this);
+  progressPopup_->setObjectName(QStringLiteral("BatchProgressPopupMenu"));
+  QAction *scroll = add(progressPopup_, "BatchProgressAutoScroll", QStringLiteral("&Auto Scroll"), QKeySequence(),
+                        [this] { model_->windowFlags ^= wizardwindow::autoScroll; });
+  QAction *wrap = add(progressPopup_, "BatchProgressWordWrap", QStringLiteral("&Word Wrap"), QKeySequence(), [this] {
+    model_->options().flags ^= wizardviewflag::wordWrap;
+    setPaneWordWrap(model_->options().flags & wizardviewflag::wordWrap);
+  });
+  add(progressPopup_, "BatchProgressSelectAll", QStringLiteral("&Select All"), QKeySequence(),
+      [this] { pane_->selectAll(); });
+  scroll->setCheckable(true);
+  wrap->setCheckable(true);
+  connect(progressPopup_, &QMenu::aboutToShow, this, [this, scroll, wrap] {
+    scroll->setChecked(model_->windowFlags & wizardwindow::autoScroll);
+    wrap->setChecked(model_->options().flags & wizardviewflag::wordWrap);
+  });
+}
+
+void TBatchWizardForm::setPaneWordWrap(bool wrap) {
+  pane_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TBatchWizardForm::autoSizeColumns() {
+  for (int i = 0; i < listView_->columnCount(); ++i) listView_->resizeColumnToContents(i);
+}
+
+void TBatchWizardForm::selectAllClicked() {
+  // The progress text on its page, an edit's text where one has the focus, else every target.
+  if (pages_->currentIndex() == pages_->indexOf(pane_->parentWidget())) {
+    pane_->selectAll();
+  } else if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
+    edit->selectAll();
+  } else {
+    listView_->selectAll();
+  }
+}
+
+QAction *TBatchWizardForm::addMenuItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
+                                       const std::function<void()> &run, bool popupKeys) {
+  QAction *item = menu->addAction(text);
+  item->setObjectName(QString::fromLatin1(name));
+  if (!keys.isEmpty()) {
+    item->setShortcut(keys);
+    if (popupKeys) item->setShortcutContext(Qt::WidgetShortcut);
+  }
+  connect(item, &QAction::triggered, this, run);
+  return item;
+}
+
 void TBatchWizardForm::buildMenus() {
   auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                    const std::function<void()> &run) {
-    QAction *item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
-    if (!keys.isEmpty()) item->setShortcut(keys);
-    connect(item, &QAction::triggered, this, run);
-    return item;
-  };
+                    const std::function<void()> &run) { return addMenuItem(menu, name, text, keys, run, false); };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, "FileNew", QStringLiteral("&New List"), QKeySequence(QStringLiteral("Ctrl+N")), [this] { model_->newList(); });
   add(file, "FileOpen", QStringLiteral("&Open List..."), QKeySequence(QStringLiteral("Ctrl+O")),
@@ -391,6 +486,7 @@ void TBatchWizardForm::buildMenus() {
   });
   QMenu *target = menuBar()->addMenu(QStringLiteral("&Target"));
   QMenu *selection = target->addMenu(QStringLiteral("Selection"));
+  selection->setObjectName(QStringLiteral("TargetSelection"));
   add(selection, "SelectionProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(QStringLiteral("Ctrl+P")),
       [this] { model_->selectionCommand(selectioncommand::processYes); });
   add(selection, "SelectionProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(QStringLiteral("Shift+Ctrl+P")),
@@ -405,6 +501,7 @@ void TBatchWizardForm::buildMenus() {
       [this] { model_->selectionCommand(selectioncommand::clearNeverValidate); });
   add(selection, "SelectionOpen", QStringLiteral("&Open in Editor (File and URL Targets)"), QKeySequence(),
       [this] { model_->selectionCommand(selectioncommand::openInEditor); });
+  add(selection, "SelectionDelete", QStringLiteral("Dele&te"), QKeySequence(), [this] { model_->deleteSelected(); });
   add(target, "TargetAddFile", QStringLiteral("Add &File(s)"), QKeySequence(QStringLiteral("Ctrl+F")),
       [this] { addFilesClicked(); });
   add(target, "TargetAddFolder", QStringLiteral("Add Fol&der"), QKeySequence(QStringLiteral("Ctrl+D")),
@@ -417,8 +514,14 @@ void TBatchWizardForm::buildMenus() {
   add(all, "AllProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
   add(all, "AllProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
   add(target, "TargetProperties", QStringLiteral("P&roperties"), QKeySequence(Qt::Key_F5), [this] { showTargetProperties(); });
-  add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"), QKeySequence(QStringLiteral("Ctrl+A")),
-      [this] { listView_->selectAll(); });
+  QAction *selectAll = add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"),
+                           QKeySequence(QStringLiteral("Ctrl+A")), [this] { selectAllClicked(); });
+  connect(target, &QMenu::aboutToShow, this, [this, selectAll] {
+    const bool progressPage = pages_->currentIndex() == pages_->indexOf(pane_->parentWidget());
+    selectAll->setText(progressPage ? QStringLiteral("&Select All") : QStringLiteral("&Select All Targets"));
+    selectAll->setStatusTip(progressPage ? QStringLiteral("Select all text. (Ctrl+A)")
+                                         : QStringLiteral("Select all targets. (Ctrl+A)"));
+  });
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
   add(options, "OptionsWizard", QStringLiteral("&Batch Wizard Options..."), QKeySequence(Qt::Key_F4),
       [this] { showOptionsDialog(0); });
@@ -426,9 +529,8 @@ void TBatchWizardForm::buildMenus() {
       [this] { showOptionsDialog(0x100); });
   add(options, "OptionsConfigurationEditor", QStringLiteral("C&onfiguration Editor..."),
       QKeySequence(QStringLiteral("Ctrl+F5")), [this] { showOptionsDialog(0x200); });
-  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(), [this] {
-    for (int i = 0; i < listView_->columnCount(); ++i) listView_->resizeColumnToContents(i);
-  });
+  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(),
+      [this] { autoSizeColumns(); });
   QAction *offline = add(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), QKeySequence(), [this] {
     if (toggleOfflineMode)
       toggleOfflineMode();
@@ -743,8 +845,9 @@ void TBatchWizardForm::commandsChanged() {
                            "TargetAddBtn"})
     enable(name, c.listCommands);
   const bool selected = c.selection && !listView_->selectedItems().isEmpty();
-  for (const char *name : {"TargetDelete", "TargetDeleteBtn", "SelectionProcessYes", "SelectionProcessNo",
-                           "SelectionSetI", "SelectionClearI", "SelectionSetN", "SelectionClearN", "SelectionOpen"})
+  for (const char *name :
+       {"TargetDelete", "TargetDeleteBtn", "SelectionProcessYes", "SelectionProcessNo", "SelectionSetI",
+        "SelectionClearI", "SelectionSetN", "SelectionClearN", "SelectionOpen", "SelectionDelete"})
     enable(name, selected);
   if (QAction *play = action("PlayBtn")) play->setText(q(c.playCaption));
   pages_->setTabEnabled(0, c.listCommands);

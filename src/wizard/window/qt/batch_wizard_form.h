@@ -12,7 +12,9 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QKeySequence;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -94,6 +96,17 @@ protected:
 
 private:
   void buildMenus();
+  // A menu item with its object name and keys (popupKeys: the keys act only while the popup is open) running run.
+  QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
+                       const std::function<void()> &run, bool popupKeys);
+  // The target list's popup (WizardPopup) and the progress pane's (BatchProgressPopupMenu).
+  void buildPopups();
+  void setPaneWordWrap(bool wrap);
+  void autoSizeColumns();
+  // "&Select All": the progress text on its page, an edit's text with the focus, else every target.
+  void selectAllClicked();
+  QMenu *wizardPopup_ = nullptr;
+  QMenu *progressPopup_ = nullptr;
   void openHelp(const std::u16string &topic);
   void buildRecentMenu();
   class QMenu *recentMenu_ = nullptr;

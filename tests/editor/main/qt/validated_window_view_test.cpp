@@ -42,6 +42,10 @@
 #include <vector>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/qt/open_from_web_forms.h"
+#include "support/http_test_server.h"
+#include "wizard/core/batch_options.h"
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,30 @@ class ValidatedWindow : public ::testing::Test {
     EXPECT_EQ(window_->openFile(page), 0);
     window_->action(QStringLiteral("ValidateIt"))->trigger();
     return *window_;
+  }
+
+  // The program's window past its first idle step, ready, with no document validated.
+  TBRDQEForm &readyWindow() {
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    return *window_;
+  }
+  // A page of the body's lines.
+  static std::string pageOf(const std::string &body) {
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>A page</title>\n</head>\n"
+           "<body>\n" +
+           body + "</body>\n</html>\n";
+  }
+  // Triggers a command of the window that hands documents to the Batch Wizard, and waits for its run to end.
+  void runWizard(const QString &command) {
+    boxes_.shown.clear();
+    window_->action(command)->trigger();
+    EXPECT_TRUE(boxes_.shown.empty());
+    QElapsedTimer clock;
+    clock.start();
+    while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(batchWizard().isBusy());
   }
 
   // The messages of the Main list, in its order.
@@ -494,6 +522,170 @@ TEST_F(ValidatedWindow, ValidateWithTheBatchWizardOpensItsWindowAndRunsTheDocume
   clock.start();
   while (batchWizard().isBusy() && clock.elapsed() < 60000) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_FALSE(batchWizard().isBusy());
+  batchWizard().saveAndFree();
+}
+
+// The counts of a document's result as the editor shows them: errors and warnings of the result, and the Main
+// list's rows with its tab's caption.
+struct ShownCounts {
+  int64_t errors = -1, warnings = -1;
+  int rows = -1;
+  QString caption;
+  bool operator==(const ShownCounts &) const = default;
+};
+
+void PrintTo(const ShownCounts &c, std::ostream *out) {
+  *out << c.errors << "e " << c.warnings << "w " << c.rows << " rows " << c.caption.toStdString();
+}
+
+// Shift+F2 on documents changed in the editor and not saved: the wizard validates the text the editor holds (an
+// error typed in appears, one fixed is gone), and its result reaches the Results window with the counts F6 gives
+// for the same text.
+TEST_F(ValidatedWindow, ShiftF2ValidatesTheUnsavedTextAndTheResultsWindowShowsWhatF6Shows) {
+  TBRDQEForm &window = readyWindow();
+  const std::string folder = testenv::freshDir("wizard-unsaved");
+  testenv::writeFile(folder + "/fine.html", pageOf("<p>One</p>\n"));
+  testenv::writeFile(folder + "/broken.html", pageOf("<p>Two</p></p>\n"));
+  ResultsPane &pane = window.resultsWindow().pane();
+  const auto shown = [&] {
+    fileinfoclass *document = window.currentFileInfo();
+    const EngineApi &engine = editorEngine();
+    ShownCounts counts;
+    if (!document || document->results.handle < 0) return counts;
+    counts.errors = engine.QNBGetIntegerEZ(document->results.handle, 6000);
+    counts.warnings = engine.QNBGetIntegerEZ(document->results.handle, 6001);
+    counts.rows = pane.mainModel->rowCount();
+    counts.caption = pane.ResultsPageControl->tabText(resultspage::main);
+    return counts;
+  };
+  const auto runWizard = [&] {
+    ValidatedWindow::runWizard(QStringLiteral("ToolsValidateWithBatchWizard"));
+    return shown();
+  };
+  const auto runF6 = [&] {
+    window.action(QStringLiteral("ValidateIt"))->trigger();
+    return shown();
+  };
+  const auto edit = [&](const QString &from, const QString &to) {
+    QPlainTextEdit *view = window.currentEditView();
+    QString text = view->toPlainText();
+    ASSERT_TRUE(text.contains(from));
+    QTextCursor cursor = view->document()->find(from);
+    cursor.insertText(to);
+    EXPECT_TRUE(window.currentFileInfo()->isModified());
+  };
+
+  // An error typed into a file without one.
+  ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/fine.html")), 0);
+  edit(QStringLiteral("<p>One</p>"), QStringLiteral("<p>One</p></p>"));
+  const ShownCounts typed = runWizard();
+  EXPECT_EQ(typed.errors, 1) << "the error typed in and not saved";
+  EXPECT_GT(typed.rows, 0);
+  EXPECT_EQ(runF6(), typed);
+
+  // An error fixed in a file that has one.
+  ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/broken.html")), 0);
+  EXPECT_EQ(runWizard().errors, 1) << "the file's own error";
+  edit(QStringLiteral("<p>Two</p></p>"), QStringLiteral("<p>Two</p>"));
+  const ShownCounts fixed = runWizard();
+  EXPECT_EQ(fixed.errors, 0) << "the error fixed and not saved";
+  EXPECT_EQ(runF6(), fixed);
+  batchWizard().saveAndFree();
+}
+
+// Alt+F2 over three open documents, one of them changed and not saved: every one is validated on its text and
+// takes its own result.
+TEST_F(ValidatedWindow, AltF2ValidatesEveryOpenDocumentOnItsText) {
+  TBRDQEForm &window = readyWindow();
+  const std::string folder = testenv::freshDir("wizard-all");
+  const std::pair<const char *, const char *> files[] = {
+      {"one.html", "<p>One</p></p>\n"}, {"two.html", "<p>Two</p>\n"}, {"three.html", "<p>3</p></p>\n<p>3</p></p>\n"}};
+  std::map<std::string, fileinfoclass *> documents;
+  for (const auto &[name, body] : files) {
+    testenv::writeFile(folder + "/" + name, pageOf(body));
+    ASSERT_EQ(window.openFile(QString::fromStdString(folder + "/" + name)), 0);
+    documents[name] = window.currentFileInfo();
+  }
+  // three.html, the current one, gets a third error that is not saved.
+  ASSERT_EQ(window.currentFileInfo(), documents["three.html"]);
+  QTextCursor cursor = window.currentEditView()->document()->find(QStringLiteral("<p>3</p></p>"));
+  cursor.insertText(QStringLiteral("<p>3</p></p></p>"));
+  ASSERT_TRUE(documents["three.html"]->isModified());
+  runWizard(QStringLiteral("ToolsValidateAllWithBatchWizard"));
+  const EngineApi &engine = editorEngine();
+  const std::map<std::string, int64_t> expected = {{"one.html", 1}, {"two.html", 0}, {"three.html", 3}};
+  for (const auto &[name, errors] : expected) {
+    fileinfoclass *document = documents[name];
+    ASSERT_GE(document->results.handle, 0) << name;
+    EXPECT_EQ(engine.QNBGetIntegerEZ(document->results.handle, 6000), errors) << name;
+  }
+  // The current document's messages are in the Results window.
+  ResultsPane &pane = window.resultsWindow().pane();
+  EXPECT_EQ(pane.shownDocument(), documents["three.html"]);
+  EXPECT_EQ(pane.mainModel->rowCount(), documents["three.html"]->getSummaryCount(summaryentry::mainTotal));
+  EXPECT_GT(pane.mainModel->rowCount(), 0);
+  batchWizard().saveAndFree();
+}
+
+// "&Open in Editor" on a URL target downloads the address with the target's request settings and opens the page in
+// a tab of the editor.
+TEST_F(ValidatedWindow, AUrlTargetOpensInTheEditorFromTheBatchWizard) {
+  const std::string root = testenv::freshDir("wizard-url-server");
+  std::filesystem::create_directories(root + "/files");
+  testenv::writeFile(root + "/files/target.html",
+                     "<!DOCTYPE html>\n<title>Target</title>\n<p>the target's own text</p>\n");
+  testhttp::HttpTestServer server(root);
+  readyWindow();
+  ASSERT_TRUE(batchWizard().createWindow());
+  batchWizard().setWindowFlags(wizardwindow::noFirstUsePrompt);
+  TBatchWizardForm *wizard = batchWizardForm();
+  ASSERT_NE(wizard, nullptr);
+  ASSERT_TRUE(wizard->openTargetInEditor);
+  const StrStore address(u16::fromUtf8(server.url('a', "/file/target.html")));
+  const std::unique_ptr<BatchWizTargetClass> target =
+      BatchWizTargetClass::create(nullptr, &address, nullptr, nullptr, createhow::url);
+  ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(target->isUrl());
+  target->request->userAgent.setString(u"BatchWizardTest/1.0");
+  boxes_.shown.clear();
+  wizard->openTargetInEditor(*target);
+  OpenFromWebProgressForm *progress = nullptr;
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *found = dynamic_cast<OpenFromWebProgressForm *>(widget)) progress = found;
+  ASSERT_NE(progress, nullptr) << "the address downloads in the progress window";
+  EXPECT_EQ(progress->run().settings.userAgent.view(), u"BatchWizardTest/1.0");
+  QPointer<OpenFromWebProgressForm> alive(progress);
+  QElapsedTimer clock;
+  clock.start();
+  while (alive && !alive->done() && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("the target's own text")));
+  EXPECT_TRUE(boxes_.shown.empty());
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *left = dynamic_cast<OpenFromWebProgressForm *>(widget)) delete left;
+  batchWizard().saveAndFree();
+}
+
+// "-bwofile FILE" (as promptworker -bwofile hands it to a running editor) imports the options file into the Batch
+// Wizard's options: its tool and its report file are the wizard's now.
+TEST_F(ValidatedWindow, ABwoFileNamedToTheEditorBecomesTheBatchWizardsOptions) {
+  readyWindow();
+  const std::string folder = testenv::freshDir("wizard-bwo");
+  BatchWizClass named;
+  named.setDefaults();
+  named.tool = 8;
+  named.htmlreportfilename.setString(u16::fromUtf8(folder + "/spelling.html").c_str());
+  const StrStore file(u16::fromUtf8(folder + "/spelling.bwo"));
+  ASSERT_EQ(exportBWO(named, file), 0);
+  ASSERT_NE(batchWizard().tool(), 8);
+  // The wizard's settings as the program's start reads them.
+  globals_->batchWizardSettings->stateFlags |= bwstate::settingsLoaded;
+  boxes_.shown.clear();
+  globals_->vol.queueCommand(u"-bwofile", file.view());
+  for (int i = 0; i < 3; ++i) window_->model().runIdle();
+  EXPECT_EQ(batchWizard().tool(), 8);
+  for (const auto &box : boxes_.shown) EXPECT_EQ(box.content.find(u"not yet implemented"), std::u16string::npos);
+  ASSERT_NE(batchWizardForm(), nullptr);
+  EXPECT_EQ(batchWizardForm()->model().options().htmlreportfilename.view(), u16::fromUtf8(folder + "/spelling.html"));
   batchWizard().saveAndFree();
 }
 

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,125 @@ TEST_F(BatchWizardFormView, PicturesOfAListAndOfARunsStatistics) {
   ASSERT_NE(info, nullptr);
   EXPECT_TRUE(info->text().contains(QStringLiteral("Docs w/errors: "))) << info->text().toStdString();
   ui::screenshot(form, QStringLiteral("batch_wizard_statistics"));
+}
+
+// The captions of a menu's items in order, separators left out.
+QStringList captions(const QMenu &menu) {
+  QStringList texts;
+  for (const QAction *item : menu.actions())
+    if (!item->isSeparator()) texts << item->text();
+  return texts;
+}
+
+// A menu shown as its popup, pictured and closed.
+void picture(QWidget &form, QMenu &menu, const QString &name) {
+  QMetaObject::invokeMethod(&menu, "aboutToShow");
+  menu.popup(form.mapToGlobal(QPoint(60, 80)));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(menu, name).isEmpty()) << name.toStdString();
+  menu.hide();
+}
+
+// The target list's popup and the progress pane's: their items in the window's captions, each doing its command.
+TEST_F(BatchWizardFormView, ThePopupsOfTheTargetListAndOfTheProgressPane) {
+  testenv::writeFile(dir_ + "/single.html", page("<p>One file.</p>"));
+  TBatchWizardForm form(state_, list_);
+  form.chooseFiles = [this] { return std::vector<StrStore>{StrStore(u16::fromUtf8(dir_ + "/single.html"))}; };
+  form.chooseUrl = [] { return StrStore(u"https://www.example.test/index.html"); };
+  std::vector<std::u16string> opened;
+  form.openTargetInEditor = [&](const BatchWizTargetClass &target) { opened.emplace_back(target.target.view()); };
+  form.show();
+  form.addFilesClicked();
+  form.addUrlClicked();
+  ASSERT_EQ(form.targetListView()->topLevelItemCount(), 2);
+
+  QTreeWidget *list = form.targetListView();
+  EXPECT_EQ(list->contextMenuPolicy(), Qt::CustomContextMenu);
+  auto *popup = form.findChild<QMenu *>(QStringLiteral("WizardPopup"));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(captions(*popup),
+            (QStringList{"P&roperties", "&Open in Editor", "&All Targets", "&Selection", "Add &File Target(s)",
+                         "Add Fol&der Target", "Add &URL Target", "AutoSize &Columns", "Delete &Target(s)",
+                         "Start Processing", "Stop Processing"}));
+  const std::pair<const char *, const char *> keys[] = {
+      {"WizardPopupAddFile", "Ctrl+F"}, {"WizardPopupAddFolder", "Ctrl+D"}, {"WizardPopupAddURL", "Ctrl+U"}};
+  for (const auto &[name, key] : keys) {
+    auto *item = popup->findChild<QAction *>(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(key)) << name;
+  }
+  auto *all = form.findChild<QMenu *>(QStringLiteral("WizardPopupAllTargets"));
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(captions(*all), (QStringList{"Set Process to &Yes", "Set Process to &No"}));
+  auto *selection = form.findChild<QMenu *>(QStringLiteral("WizardPopupSelection"));
+  auto *targetSelection = form.findChild<QMenu *>(QStringLiteral("TargetSelection"));
+  ASSERT_NE(selection, nullptr);
+  ASSERT_NE(targetSelection, nullptr);
+  EXPECT_EQ(captions(*selection), captions(*targetSelection));
+  EXPECT_EQ(captions(*selection).last(), QStringLiteral("Dele&te"));
+  const auto item = [&](const char *name) { return popup->findChild<QAction *>(QString::fromLatin1(name)); };
+
+  // Nothing selected: the commands on selected targets are off.
+  list->clearSelection();
+  QMetaObject::invokeMethod(popup, "aboutToShow");
+  EXPECT_FALSE(item("WizardPopupProperties")->isEnabled());
+  EXPECT_FALSE(item("WizardPopupOpen")->isEnabled());
+  EXPECT_FALSE(item("WizardPopupDelete")->isEnabled());
+  EXPECT_FALSE(selection->isEnabled());
+  EXPECT_TRUE(item("WizardPopupStart")->isEnabled());
+  EXPECT_FALSE(item("WizardPopupStop")->isEnabled());
+  // The address selected: opened in the editor from the popup.
+  for (int row = 0; row < list->topLevelItemCount(); ++row)
+    list->topLevelItem(row)->setSelected(list->topLevelItem(row)->text(4).startsWith(QStringLiteral("https:")));
+  QMetaObject::invokeMethod(popup, "aboutToShow");
+  EXPECT_TRUE(item("WizardPopupOpen")->isEnabled());
+  EXPECT_TRUE(item("WizardPopupProperties")->isEnabled());
+  item("WizardPopupOpen")->trigger();
+  EXPECT_EQ(opened, (std::vector<std::u16string>{u"https://www.example.test/index.html"}));
+  // "&All Targets" sets process on every target; "Delete &Target(s)" removes the selected one.
+  all->actions().at(1)->trigger();
+  for (size_t i = 0; i < list_.size(); ++i) EXPECT_FALSE(list_.at(i)->targetflags & targetflag::process);
+  list->topLevelItem(0)->setSelected(true);
+  item("WizardPopupDelete")->trigger();
+  EXPECT_EQ(list->topLevelItemCount(), 1);
+  list->setColumnWidth(4, 10);
+  item("WizardPopupAutoSize")->trigger();
+  EXPECT_GT(list->columnWidth(4), 10);
+  picture(form, *popup, QStringLiteral("batch_wizard_target_popup"));
+
+  // The progress pane's popup.
+  form.pages()->setCurrentIndex(4);
+  QPlainTextEdit *pane = form.progressPane();
+  EXPECT_EQ(pane->contextMenuPolicy(), Qt::CustomContextMenu);
+  auto *progress = form.findChild<QMenu *>(QStringLiteral("BatchProgressPopupMenu"));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(captions(*progress), (QStringList{"&Auto Scroll", "&Word Wrap", "&Select All"}));
+  const auto paneItem = [&](const char *name) { return progress->findChild<QAction *>(QString::fromLatin1(name)); };
+  // Word wrap as the options hold it (on by default), switched off and on again from the popup.
+  ASSERT_TRUE(form.model().options().flags & wizardviewflag::wordWrap);
+  QMetaObject::invokeMethod(progress, "aboutToShow");
+  EXPECT_TRUE(paneItem("BatchProgressAutoScroll")->isChecked());
+  EXPECT_TRUE(paneItem("BatchProgressWordWrap")->isChecked());
+  EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  paneItem("BatchProgressWordWrap")->trigger();
+  EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_FALSE(form.model().options().flags & wizardviewflag::wordWrap);
+  paneItem("BatchProgressAutoScroll")->trigger();
+  EXPECT_FALSE(form.model().windowFlags & wizardwindow::autoScroll);
+  QMetaObject::invokeMethod(progress, "aboutToShow");
+  EXPECT_FALSE(paneItem("BatchProgressAutoScroll")->isChecked());
+  EXPECT_FALSE(paneItem("BatchProgressWordWrap")->isChecked());
+  paneItem("BatchProgressWordWrap")->trigger();
+  EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  paneItem("BatchProgressSelectAll")->trigger();
+  EXPECT_EQ(pane->textCursor().selectedText().size(), pane->toPlainText().size());
+  EXPECT_GT(pane->toPlainText().size(), 0);
+  // Ctrl+A on this page selects the text too, and the Target menu says so.
+  pane->moveCursor(QTextCursor::End);
+  form.action("TargetSelectAll")->trigger();
+  EXPECT_TRUE(pane->textCursor().hasSelection());
+  picture(form, *progress, QStringLiteral("batch_wizard_progress_popup"));
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(BatchWizardFormView, ANewAddressAsksWhetherToCrawlThenShowsItsPropertiesAndCancelDropsIt) {
