@@ -2,6 +2,7 @@
 // library that ./run loads and the default configuration: each document is a small file, rewritten in place.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "cmdline/promptworker_fixture.h"
+#include "platform/folders.h"
 #include "platform/fs.h"
 
 namespace {
@@ -88,6 +90,34 @@ TEST_F(DocumentTools, AFileThatCannotBeRewrittenIsRefusedWithTheReason) {
     EXPECT_FALSE(exists("page.bak.html"));
     ::unlink(page.c_str());
   }
+}
+
+TEST_F(DocumentTools, ASettingsFolderBehindASymbolicLinkIsUsedAndALinkAsTheRegistryIsRefused) {
+  // The settings as a home folder behind a link has them: written through the real path, read through the link.
+  const std::string real = testenv::freshDir("settings-real");
+  const std::string linked = dir_ + "/settings";
+  ASSERT_EQ(::symlink(real.c_str(), linked.c_str()), 0);
+  const std::string saved = std::getenv("XDG_CONFIG_HOME");
+  ::setenv("XDG_CONFIG_HOME", real.c_str(), 1);
+  useEngineLibrary(BRD_ENGINE_LIBRARY);
+  ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  environment_.emplace_back(u"XDG_CONFIG_HOME", u16::fromUtf8(linked));
+  const std::string page = file("page.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>"
+                                             "<body><p>x</p></body></html>\n");
+  ChildRun r = run({"-E(stdout),0,0", page});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("FILENAME=" + page), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("QNBReadFromRegistry"), std::string::npos) << r.err;
+
+  // The registry file itself a link is refused, with the engine's reason and no word about missing arguments.
+  const std::string registryFile = real + "/" + u16::toUtf8(folders::productFolderName) + "/registry.sqlite";
+  const std::string elsewhere = registryFile + ".elsewhere";
+  ASSERT_EQ(::rename(registryFile.c_str(), elsewhere.c_str()), 0);
+  ASSERT_EQ(::symlink(elsewhere.c_str(), registryFile.c_str()), 0);
+  r = run({"-E(stdout),0,0", page});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("QNBReadFromRegistry() failed"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("A window name and a message"), std::string::npos) << r.err;
 }
 
 TEST_F(DocumentTools, CaseConversionLeavesScriptsStylesAndTextAreasAlone) {

@@ -46,10 +46,11 @@ std::u16string lastErrorReason() {
   return reason;
 }
 
-// Shows a failure of the output file (its text followed by two line feeds, "More info: " and the reason when there is
-// one) and gives the job the failure as its error: the main instruction, the file's name and the reason.
-void showOutputFileError(const ToolJobContext &run, StrStore &text, const StrStore &name, const std::u16string &reason,
-                         const char16_t *title, const char16_t *mainInstruction, const char16_t *footer = nullptr) {
+// Shows a failure of the output file, with "More info: " and the reason as its expanded text when there is one, and
+// gives the job the failure as its error: the main instruction, the file's name and the reason.
+void showOutputFileError(const ToolJobContext &run, const StrStore &text, const StrStore &name,
+                         const std::u16string &reason, const char16_t *title, const char16_t *mainInstruction,
+                         const char16_t *footer = nullptr) {
   if (run.job) {
     StrStore failure(mainInstruction);
     failure.removeSuffixNoCase(u".");
@@ -57,8 +58,15 @@ void showOutputFileError(const ToolJobContext &run, StrStore &text, const StrSto
     if (!reason.empty()) failure.appendText(u": ").appendUnicodeString(reason);
     run.job->addJobError(toolsids::errOutputFile, failure.c_str());
   }
-  if (!reason.empty()) text.appendText(u"\n\nMore info: ").appendUnicodeString(reason).appendChar(u'.');
-  showToolError(run, text, title, mainInstruction, footer);
+  TaskDialogParams params;
+  if (footer) params.setFooter(footer, 4);
+  StrStore expanded;
+  if (!reason.empty()) {
+    expanded.appendText(u"More info: ").appendUnicodeString(reason).appendChar(u'.');
+    params.setExpandedText(expanded.c_str(), 1);
+  }
+  KZTaskDialogMBW(ownerOf(run), text.c_str(), title, dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, mainInstruction,
+                  &params);
 }
 
 void showOpenError(const ToolJobContext &run, const StrStore &name) {
