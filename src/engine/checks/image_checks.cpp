@@ -259,6 +259,7 @@ void recordImageLinkDetails(InterpreterW &in) {
   const int64_t index =
       engine.linkArrays.record(src.view(), type.view(), imageLinkFlags, placed ? &where : nullptr, nullptr);
   engine.linkIndex.add(src.view(), index);
+  engine.tagLinkTexts.note(src.view());
   bool image = equalsNoCase(tagName, u"img");
   if (!image) {
     const int64_t typeIndex = in.getAttIndex(u"type");
