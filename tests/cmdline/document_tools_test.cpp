@@ -151,6 +151,30 @@ TEST_F(DocumentTools, EveryToolKeepsTheLineEndsAndTheLastLineOfItsFile) {
   }
 }
 
+TEST_F(DocumentTools, RemovingTagsKeepsWordsApartAndDropsScriptsAndStyles) {
+  // With the default tools options, which decode character references.
+  const struct {
+    const char *document;
+    const char *expected;
+  } cases[] = {
+      {"Series<BR/>Changes\n", "Series Changes\n"},
+      {"<p>one</p><p>two</p> <div>three</div>\n", "one two three\n"},
+      {"<td>a</td><td>b</td>\n", "a b\n"},
+      {"<b>bo</b>ld <a href=\"x\">link</a>s\n", "bold links\n"},
+      {"a<script>if (a<b) x();</script>b<style>p{}</style>\n", "ab\n"},
+      {"<script>\nvar s = '<p>';\n</script>text\n", "\ntext\n"}, // blank lines combined (the default)
+      {"<textarea>a<b</textarea>\n", "a<b\n"},
+      {"<b>a</b>&#13;b&#10;c&amp;d\n", "a b c&d\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.document);
+    const std::string page = file("page.html", c.document);
+    const ChildRun r = run({"-s", page});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(testenv::readFile(page), c.expected);
+  }
+}
+
 TEST_F(DocumentTools, AFileThatIsNotUtf8IsRefusedWithTheBadByteAndLeftAsItWas) {
   const std::string bytes = "<p>caf\xe9</p>\n";
   for (const char *tool : {"-l", "-u", "-s", "-t", "-c"}) {

@@ -240,7 +240,7 @@ TEST_F(LinkCheckRunTest, ADownloadedPageIsCheckedWithItsResponseHeaders) {
 
 // The image check takes an image's size from the link cache: a page validated after its image was checked (here by
 // an earlier run) is told the image's real width and height.
-TEST_F(LinkCheckRunTest, AnImageSizeInTheLinkCacheReachesTheImageCheck) {
+TEST_F(LinkCheckRunTest, AnImageSizeReachesTheImageCheckOnTheFirstRunAndFromTheLinkCache) {
   testenv::writeFile(*folder + "/sized.png", testimages::pngBytes(20, 30));
   const std::string path = *folder + "/sized.html";
   testenv::writeFile(path, page("<p><img src=\"sized.png\" width=\"10\" height=\"30\" alt=\"sized\"></p>"));
@@ -253,7 +253,8 @@ TEST_F(LinkCheckRunTest, AnImageSizeInTheLinkCacheReachesTheImageCheck) {
   ASSERT_NE(copy, nullptr);
   ASSERT_EQ(copy->links.size(), 1u) << first.sink.dump();
   EXPECT_EQ(copy->links[0].link.status, 2) << first.sink.dump();
-  EXPECT_EQ(reportSection(first, path).find(message), std::string::npos);
+  // The first run, before the link checker has seen the image, reads the local file's size itself.
+  EXPECT_NE(reportSection(first, path).find(message), std::string::npos) << reportSection(first, path);
   JobOnTargets second;
   second.options.flags2 |= bwflags2::htmlAndXml;
   runFiles(second, {path}, 0);
