@@ -143,6 +143,8 @@ void runLinkCheckProgram(MarkupRun &run, ValEngine &engine) {
 void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
   prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::silent);
   runLinkCheckProgram(run, engine);
+  // A style attribute's url() links, as a validation records them when it reads the declarations.
+  if (run.currentToken->tagParts.findAttribute(u"style", 5)) setTagDisStyleSsg(*run.currentToken, engine, 0);
 }
 
 void addLinkCheckProgramLinks(MarkupRun &run, ValEngine &engine) {

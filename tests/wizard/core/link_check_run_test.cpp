@@ -266,8 +266,8 @@ TEST_F(LinkCheckRunTest, AnImageSizeReachesTheImageCheckOnTheFirstRunAndFromTheL
 } // namespace
 
 // The link-bearing attributes of one list: a validation with link checking and a link check only (tool 7) record the
-// same links of the tags' attributes, srcset candidates and a meta refresh, and resolve them against the page's base
-// element; the validation also records the url() and @import links of its style sheets.
+// same links (the tags' attributes, srcset candidates, a meta refresh, the url() and @import links of style elements
+// and style attributes) and resolve them against the page's base element.
 TEST_F(LinkCheckRunTest, BothModesRecordTheLinksOfOneListAgainstTheBaseElement) {
   const std::string path = *folder + "/modes.html";
   testenv::writeFile(path, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>L</title>\n"
@@ -298,7 +298,7 @@ TEST_F(LinkCheckRunTest, BothModesRecordTheLinksOfOneListAgainstTheBaseElement) 
       got.emplace_back(wizardtest::narrow(entry.link.elementAttribute.view()), written);
     }
     std::vector<std::pair<std::string, std::string>> expected = attributeLinks;
-    if (tool == 1) expected.insert(expected.end(), styleLinks.begin(), styleLinks.end());
+    expected.insert(expected.end(), styleLinks.begin(), styleLinks.end());
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(got, expected);
