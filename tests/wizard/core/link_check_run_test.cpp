@@ -275,13 +275,15 @@ TEST_F(LinkCheckRunTest, BothModesRecordTheLinksOfOneListAgainstTheBaseElement) 
                            "<style>@import url(\"imp.css\"); p { background: url(bg.png); }</style>\n</head>\n<body>\n"
                            "<p style=\"background-image: url('attr.png')\">x</p>\n"
                            "<a href=\"a.html\">a</a> <img src=\"i.png\" srcset=\"s1.png 1x, s2.png 2x\" alt=\"i\">\n"
+                           "<a href=\"q.html?a=1&amp;b=2\"> spaced </a> <area shape=\"rect\" coords=\"0,0,1,1\" href=\"ar.html\" alt=\"ar\">\n"
                            "<iframe src=\"f.html\" title=\"f\"></iframe>\n<video poster=\"p.png\" controls><source "
                            "src=\"v.mp4\" type=\"video/mp4\"></video>\n<blockquote cite=\"c.html\">q</blockquote>\n"
                            "</body>\n</html>\n");
   const std::vector<std::pair<std::string, std::string>> attributeLinks = {
       {"meta refresh", "refresh.html"}, {"a href", "a.html"},        {"img src", "i.png"},
       {"img srcset", "s1.png"},         {"img srcset", "s2.png"},    {"iframe src", "f.html"},
-      {"video poster", "p.png"},        {"source src", "v.mp4"},     {"blockquote cite", "c.html"}};
+      {"video poster", "p.png"},        {"source src", "v.mp4"},     {"blockquote cite", "c.html"},
+      {"a href", "q.html?a=1&b=2"},     {"area href", "ar.html"}}; // each once, its references decoded
   const std::vector<std::pair<std::string, std::string>> styleLinks = {
       {"@import url()", "imp.css"}, {"CSS url()", "attr.png"}, {"background url()", "bg.png"}};
   for (const int tool : {1, 7}) {
