@@ -1,5 +1,6 @@
 // The job output file: rewritten in place, while a copy of the old contents stays behind as a backup (and afterwards
 // when the tools options keep backups).
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -77,6 +78,13 @@ void showOpenError(const ToolJobContext &run, const StrStore &name) {
                       u"Check the write permissions and that the required folder(s) exist.");
 }
 
+void showRenameError(const ToolJobContext &run, const StrStore &output) {
+  const std::u16string reason = lastErrorReason();
+  StrStore text(u"There was an error trying to rename the file ");
+  appendQuoted(text, output).appendText(u". Brindle cannot continue with this operation.");
+  showOutputFileError(run, text, output, reason, u"Brindle: Error Renaming File", u"Can't rename file.");
+}
+
 // Opens the file for writing as bytes (truncating it: the file keeps its inode, owner and permissions, and a
 // symbolic link is written through); null after the open message when it cannot.
 std::FILE *openOutputFile(const ToolJobContext &run, const StrStore &name) {
@@ -95,8 +103,11 @@ bool prepareOutputFileWithBackup(const ToolJobContext &run, const StrStore &outp
   file = nullptr;
   if (output.isEmpty()) return false;
   backupNameOf(output, backup);
+  // A missing output has nothing to keep a backup of (the rename message, as ever); one that cannot be written is
+  // refused with the open message.
   if (!fs::canRewriteFile(output.view())) {
-    showOpenError(run, output);
+    if (syserror::lastError() == ENOENT) showRenameError(run, output);
+    else showOpenError(run, output);
     return false;
   }
   // Only a file is deleted: a folder of the backup name stays, and the output is left alone.
@@ -109,11 +120,10 @@ bool prepareOutputFileWithBackup(const ToolJobContext &run, const StrStore &outp
   }
   // The backup is a new file with the output's permissions (a private file's backup is private too).
   if (!fs::copyFile(output.view(), backup.view())) {
-    const std::u16string reason = lastErrorReason();
+    const int32_t error = syserror::lastError();
     fs::removeFile(backup.view());
-    StrStore text(u"There was an error trying to rename the file ");
-    appendQuoted(text, output).appendText(u". Brindle cannot continue with this operation.");
-    showOutputFileError(run, text, output, reason, u"Brindle: Error Renaming File", u"Can't rename file.");
+    syserror::setLastError(error);
+    showRenameError(run, output);
     return false;
   }
   file = openOutputFile(run, output);
