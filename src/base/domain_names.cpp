@@ -122,14 +122,20 @@ bool checkDomainName(StrStore &out, const char16_t *text, int strict, bool check
   }
 
   if (checkLengths) {
-    for (uint64_t i = 0; i < labels.count(); ++i) {
+    // A name that ends in a dot ends in the empty root label ("example.test."), which DNS and the URL standard allow;
+    // the lengths are those of the other labels.
+    uint64_t counted = labels.count();
+    uint64_t nameLength = joined.length;
+    if (counted >= 2 && labels.textAt(counted - 1).length == 0) {
+      --counted;
+      --nameLength;
+    }
+    for (uint64_t i = 0; i < counted; ++i) {
       uint64_t n = labels.textAt(i).length;
       if (n == 0) return fail(errors, u"domain contains a label of 0 length (perhaps an invalid '..' sequence)");
       if (n > maxLabelLength) return fail(errors, u"domain contains a label greater than 63 characters");
     }
-    // The whole name as it is written out: a name that ends in a dot (a root label) never gets here, so this is the
-    // length without the root label.
-    if (joined.length > maxNameLength)
+    if (nameLength > maxNameLength)
       return fail(errors, u"domain length (excluding root label and its dot) exceeds 253 characters");
     if (joined.length == 0 && labels.count() >= 2) return fail(errors, u"domain length is 0, missing domain?");
   }

@@ -371,7 +371,8 @@ public:
   int64_t replaceAll(const char16_t *find, const char16_t *with);
   // Trims white space at both ends of every line.
   void trimLines();
-  // Decodes the character references of every line (StrStore::decodeEntities flags 0).
+  // Decodes the character references of every line (StrStore::decodeEntities flags 0); a reference to a carriage
+  // return or a line feed gives a space.
   void decodeLineEntities();
   // Sets every line's length to the length of its terminated text (after a caller wrote a 0 into a line).
   void recountLengths();

@@ -283,7 +283,12 @@ void FileStore::trimLines() {
 }
 
 void FileStore::decodeLineEntities() {
-  editEveryLine([](StrStore &line) { line.decodeEntities(0); });
+  editEveryLine([](StrStore &line) {
+    if (line.decodeEntities(0) != 0) return; // no reference
+    // A reference to a line break would end the line inside it: it reads as the white space it is.
+    line.replaceChar(u'\r', u' ');
+    line.replaceChar(u'\n', u' ');
+  });
 }
 
 void FileStore::recountLengths() {

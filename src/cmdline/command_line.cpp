@@ -251,7 +251,9 @@ bool runValidateAndNotify(const void *owner, char16_t letter, View word) {
     message = nextField(word, cursor);
     flagsField = nextField(word, cursor);
     failureMessage = nextField(word, cursor);
-    if (!bound) windowClass = message = flagsField = failureMessage = std::nullopt;
+    // An engine that could not be bound has told why; the fields, absent then, would only add a message about
+    // arguments that the command line does give.
+    if (!bound) return false;
   }
   if (state.documentArg.length == 0) {
     reportMissingArgument(missingFileName | missingSetsStatus);

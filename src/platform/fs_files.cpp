@@ -238,6 +238,22 @@ bool canCreateFileIn(std::u16string_view folder) {
   return true;
 }
 
+bool canRewriteFile(std::u16string_view path) {
+  std::string native;
+  if (!nativePath(path, native)) return false;
+  struct stat info;
+  if (::stat(native.c_str(), &info) != 0) return false;
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
+  if ((info.st_mode & 0222) == 0) {
+    errno = EACCES;
+    return false;
+  }
+  return ::access(native.c_str(), W_OK) == 0;
+}
+
 bool listFolderEntries(std::u16string_view folder, std::vector<FolderEntry> &out) {
   out.clear();
   std::string native;

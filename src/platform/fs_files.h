@@ -59,6 +59,11 @@ bool replaceFileContents(std::u16string_view path, std::string_view bytes);
 // entry or symbolic link is followed) and removed again.
 bool canCreateFileIn(std::u16string_view folder);
 
+// Whether the regular file at path (symbolic links followed) may have its contents rewritten in place: it exists, has
+// a write permission bit (a file without any is read-only, for its owner and the administrator too) and the process
+// may write it. False with the reason in the last system error (ENOENT, EISDIR, EACCES, EROFS, ...).
+bool canRewriteFile(std::u16string_view path);
+
 // One entry of a folder: its name and whether it is a folder, a regular file or a symbolic link (whose kind is that
 // of what it points to).
 struct FolderEntry {

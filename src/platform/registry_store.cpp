@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -243,6 +244,20 @@ std::string folderOf(const std::string &file) {
   return slash == std::string::npos || slash == 0 ? std::string("/") : file.substr(0, slash);
 }
 
+// The file's name in its folder with every symbolic link of the folder's path resolved (a home folder behind a link);
+// the name itself is kept, so that a link in the file's own place is still refused when it is opened. The name as it
+// stands when the folder cannot be resolved.
+std::string withResolvedFolder(const std::string &file) {
+  const size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return file;
+  char *folder = ::realpath(slash == 0 ? "/" : file.substr(0, slash).c_str(), nullptr);
+  if (!folder) return file;
+  std::string resolved(folder);
+  std::free(folder);
+  if (resolved != "/") resolved += '/';
+  return resolved + file.substr(slash + 1);
+}
+
 // A URI naming a file, for the open flags that only a URI can carry.
 std::string fileUri(const std::string &file, const char *query) {
   static const char hex[] = "0123456789ABCDEF";
@@ -329,7 +344,9 @@ Store::Connection *Store::connect(Root root, bool forWriting) {
     if (!exists) {
       c->empty = true; // a missing file is an empty store
     } else {
-      if (sqlite3_open_v2(file.c_str(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+      // The registry file itself must be no symbolic link; the folders on its way may be.
+      if (sqlite3_open_v2(withResolvedFolder(file).c_str(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
+                          nullptr) !=
           SQLITE_OK) {
         if (!c->db) {
           fail("cannot open " + file);
@@ -347,7 +364,7 @@ Store::Connection *Store::connect(Root root, bool forWriting) {
         // A database in write-ahead mode in a folder we may not write to: read it as it stands.
         sqlite3_close_v2(c->db);
         c->db = nullptr;
-        std::string uri = fileUri(file, "immutable=1");
+        std::string uri = fileUri(withResolvedFolder(file), "immutable=1");
         if (sqlite3_open_v2(uri.c_str(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
                             nullptr) != SQLITE_OK) {
           if (!c->db) {
@@ -390,7 +407,8 @@ Store::Connection *Store::connect(Root root, bool forWriting) {
       fail("cannot create " + file + ": " + std::strerror(errno));
       return nullptr;
     }
-    if (sqlite3_open_v2(file.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(withResolvedFolder(file).c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
       if (!c->db) {
         fail("cannot open " + file);
         return nullptr;

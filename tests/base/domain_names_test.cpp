@@ -31,14 +31,19 @@ TEST(DomainNames, CheckDomainName) {
       {u"ｅｘａｍｐｌｅ.com", 0, true, true, u"example.com", u""}, // fullwidth letters are prepared away
       {u"a..b", 0, true, false, u"", u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
       {u"a..b", 0, false, true, u"a..b", u""},
-      {u"example.com.", 0, true, false, u"",
-       u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
+      // A trailing dot is the root label, which DNS and the URL standard allow; its lengths leave it out.
+      {u"example.com.", 0, true, true, u"example.com.", u""},
+      {u"example..com.", 0, true, false, u"", u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
+      {u".", 0, true, false, u"", u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
       {u"example.com.", 0, false, true, u"example.com.", u""},
       {label63 + u".com", 0, true, true, label63 + u".com", u""},
       {repeat(u'a', 64) + u".com", 0, true, false, u"", u"domain contains a label greater than 63 characters"},
       {repeat(u'a', 64) + u".com", 0, false, true, repeat(u'a', 64) + u".com", u""},
       {name253, 0, true, true, name253, u""},
       {name253 + u"b", 0, true, false, u"",
+       u"domain length (excluding root label and its dot) exceeds 253 characters"},
+      {name253 + u".", 0, true, true, name253 + u".", u""},
+      {name253 + u"b.", 0, true, false, u"",
        u"domain length (excluding root label and its dot) exceeds 253 characters"},
       {u"a_b.com", 0, true, true, u"a_b.com", u""},
       {u"a_b.com", 1, true, false, u"", u"error in domain name"}, // the STD3 rules

@@ -171,6 +171,8 @@ TEST(UrlRecord, ParsesAndReportsAsTheTableSays) {
       {u"http://exa mple.com/", nullptr, false, u"", u"host contains invalid character"},
       {u"http://a..b/", nullptr, false, u"",
        u"domain contains a label of 0 length (perhaps an invalid '..' sequence)"},
+      {u"http://example.test./page.html", nullptr, true, u"http://example.test./page.html", u""},
+      {u"http://Example.TEST.:8080/", nullptr, true, u"http://example.test.:8080/", u""},
       {u"http://ex%zz.com/", nullptr, false, u"", u"host contains bad % encoding(s)"},
       {u"http://ho%00st/", nullptr, false, u"", u"host contains invalid character"}, // not cut at the NUL
       {u"http://a%7Cb/", nullptr, false, u"", u"host contains invalid character"},

@@ -2,10 +2,15 @@
 // library that ./run loads and the default configuration: each document is a small file, rewritten in place.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cmdline/promptworker_fixture.h"
+#include "platform/folders.h"
 #include "platform/fs.h"
 
 namespace {
@@ -17,7 +22,103 @@ protected:
     useEngineLibrary(BRD_ENGINE_LIBRARY);
   }
   bool exists(const std::string &name) { return fs::exists(u16::fromUtf8(dir_ + "/" + name)); }
+  static struct stat entry(const std::string &path, bool follow = true) {
+    struct stat info {};
+    EXPECT_EQ(follow ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info), 0) << path;
+    return info;
+  }
 };
+
+TEST_F(DocumentTools, AToolWritesThroughASymbolicLinkAndKeepsTheFilesHardLinks) {
+  const std::string target = file("t.html", "<P>x</P>\n");
+  const std::string link = dir_ + "/l.html";
+  const std::string hardLink = dir_ + "/h.html";
+  ASSERT_EQ(::symlink("t.html", link.c_str()), 0);
+  ASSERT_EQ(::link(target.c_str(), hardLink.c_str()), 0);
+  const ino_t inode = entry(target).st_ino;
+  const ChildRun r = run({"-l", link});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(S_ISLNK(entry(link, false).st_mode));
+  EXPECT_EQ(testenv::readFile(target), "<p>x</p>\n");
+  EXPECT_EQ(entry(target).st_ino, inode);
+  EXPECT_EQ(entry(hardLink).st_ino, inode);
+  EXPECT_EQ(testenv::readFile(hardLink), "<p>x</p>\n");
+  // The default tools options keep a backup: a copy of the old contents beside the name the tool was given.
+  EXPECT_FALSE(S_ISLNK(entry(dir_ + "/l.bak.html", false).st_mode));
+  EXPECT_EQ(testenv::readFile(dir_ + "/l.bak.html"), "<P>x</P>\n");
+}
+
+TEST_F(DocumentTools, AToolKeepsTheFilesPermissions) {
+  for (const mode_t mode : {0600, 0640, 0755, 0604}) {
+    SCOPED_TRACE(mode);
+    const std::string page = file("page.html", "<P>x</P>\n");
+    ASSERT_EQ(::chmod(page.c_str(), mode), 0);
+    const ChildRun r = run({"-l", page});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(testenv::readFile(page), "<p>x</p>\n");
+    EXPECT_EQ(entry(page).st_mode & 07777, mode);
+    // The backup is no more open to others than the file.
+    EXPECT_EQ(entry(dir_ + "/page.bak.html").st_mode & 07777, mode);
+    ::unlink((dir_ + "/page.bak.html").c_str());
+  }
+}
+
+TEST_F(DocumentTools, AFileThatCannotBeRewrittenIsRefusedWithTheReason) {
+  // A read-only file (refused for the administrator too); a name whose backup name is too long to be made.
+  const std::string longName = std::string(247, 'a') + ".html";
+  const struct {
+    std::string name;
+    mode_t mode;
+    const char *instruction;
+    const char *reason;
+  } cases[] = {
+      {"page.html", 0444, "Can't open output file.", "More info: Permission denied."},
+      {longName, 0644, "Can't rename file.", "More info: File name too long."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.instruction);
+    const std::string page = file(c.name, "<P>x</P>\n");
+    ASSERT_EQ(::chmod(page.c_str(), c.mode), 0);
+    const ChildRun r = run({"-l", page});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find(c.instruction), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    // The processor's own failure names the reason too, never an empty "More info:".
+    EXPECT_EQ(r.err.find("More info: \n"), std::string::npos) << r.err;
+    EXPECT_EQ(testenv::readFile(page), "<P>x</P>\n");
+    EXPECT_EQ(entry(page).st_mode & 07777, c.mode);
+    EXPECT_FALSE(exists("page.bak.html"));
+    ::unlink(page.c_str());
+  }
+}
+
+TEST_F(DocumentTools, ASettingsFolderBehindASymbolicLinkIsUsedAndALinkAsTheRegistryIsRefused) {
+  // The settings as a home folder behind a link has them: written through the real path, read through the link.
+  const std::string real = testenv::freshDir("settings-real");
+  const std::string linked = dir_ + "/settings";
+  ASSERT_EQ(::symlink(real.c_str(), linked.c_str()), 0);
+  const std::string saved = std::getenv("XDG_CONFIG_HOME");
+  ::setenv("XDG_CONFIG_HOME", real.c_str(), 1);
+  useEngineLibrary(BRD_ENGINE_LIBRARY);
+  ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  environment_.emplace_back(u"XDG_CONFIG_HOME", u16::fromUtf8(linked));
+  const std::string page = file("page.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>"
+                                             "<body><p>x</p></body></html>\n");
+  ChildRun r = run({"-E(stdout),0,0", page});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("FILENAME=" + page), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("QNBReadFromRegistry"), std::string::npos) << r.err;
+
+  // The registry file itself a link is refused, with the engine's reason and no word about missing arguments.
+  const std::string registryFile = real + "/" + u16::toUtf8(folders::productFolderName) + "/registry.sqlite";
+  const std::string elsewhere = registryFile + ".elsewhere";
+  ASSERT_EQ(::rename(registryFile.c_str(), elsewhere.c_str()), 0);
+  ASSERT_EQ(::symlink(elsewhere.c_str(), registryFile.c_str()), 0);
+  r = run({"-E(stdout),0,0", page});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.err.find("QNBReadFromRegistry() failed"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("A window name and a message"), std::string::npos) << r.err;
+}
 
 TEST_F(DocumentTools, CaseConversionLeavesScriptsStylesAndTextAreasAlone) {
   const std::string page = file("page.html", "<p class=x>\n<script>if (a<b && c>d) x();</script>\n"
@@ -45,6 +146,30 @@ TEST_F(DocumentTools, EveryToolKeepsTheLineEndsAndTheLastLineOfItsFile) {
     SCOPED_TRACE(c.tool);
     const std::string page = file("page.html", c.document);
     const ChildRun r = run({c.tool, page});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(testenv::readFile(page), c.expected);
+  }
+}
+
+TEST_F(DocumentTools, RemovingTagsKeepsWordsApartAndDropsScriptsAndStyles) {
+  // With the default tools options, which decode character references.
+  const struct {
+    const char *document;
+    const char *expected;
+  } cases[] = {
+      {"Series<BR/>Changes\n", "Series Changes\n"},
+      {"<p>one</p><p>two</p> <div>three</div>\n", "one two three\n"},
+      {"<td>a</td><td>b</td>\n", "a b\n"},
+      {"<b>bo</b>ld <a href=\"x\">link</a>s\n", "bold links\n"},
+      {"a<script>if (a<b) x();</script>b<style>p{}</style>\n", "ab\n"},
+      {"<script>\nvar s = '<p>';\n</script>text\n", "\ntext\n"}, // blank lines combined (the default)
+      {"<textarea>a<b</textarea>\n", "a<b\n"},
+      {"<b>a</b>&#13;b&#10;c&amp;d\n", "a b c&d\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.document);
+    const std::string page = file("page.html", c.document);
+    const ChildRun r = run({"-s", page});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(testenv::readFile(page), c.expected);
   }

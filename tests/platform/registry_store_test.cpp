@@ -423,3 +423,20 @@ TEST_F(RegistryStore, TwoProcessesWritingAtOnceLoseNothing) {
 }
 
 } // namespace
+
+// A settings folder reached through a symbolic link (a home folder behind a link) holds the registry like any other;
+// only a link in the registry file's own place is refused.
+TEST_F(RegistryStore, AFolderBehindASymbolicLinkHoldsTheRegistry) {
+  const std::string real = testenv::freshDir("config-real");
+  const std::string linked = testenv::freshDir("config-links") + "/config";
+  ASSERT_EQ(symlink(real.c_str(), linked.c_str()), 0);
+  setenv("XDG_CONFIG_HOME", linked.c_str(), 1);
+  registry::Store store;
+  EXPECT_EQ(store.openKey(Root::currentUser, u"Software", true), Status::ok) << store.lastError();
+  struct stat st;
+  EXPECT_EQ(lstat((real + "/tarnwick-works/registry.sqlite").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  registry::Store again;
+  EXPECT_EQ(again.openKey(Root::currentUser, u"Software", false), Status::ok) << again.lastError();
+  setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+}

@@ -45,6 +45,7 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /headbody/MS        a hostile keep-alive server: a HEAD gets the headers of an HTTP/1.1 200 answer with a
                       Content-Length, then MS milliseconds later the body it should not have, and the connection
                       stays open for the next request; a GET gets the same answer with its body at once.
+  /http11/CODE        answers CODE to an HTTP/1.1 request and 505 (HTTP Version Not Supported) to any other.
   anything else       200 (a POST is answered as a GET).
 
 Every answer is HTTP/1.0 with "Content-Type: text/html" (unless the route names another) and a short body (a HEAD gets the headers only).
@@ -237,6 +238,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.flush()
             self.close_connection = False
             return None
+        if kind == "http11" and len(parts) >= 2:
+            return self.answer(int(parts[1]) if self.request_version == "HTTP/1.1" else 505)
         if kind == "gate" and len(parts) >= 3:
             gate(parts[1]).wait(60)
             return self.answer(int(parts[2]))

@@ -4,6 +4,7 @@
 
 #include "base/encoding_detect.h"
 #include "base/task_dialog.h"
+#include "base/path_ops.h"
 #include "base/str_store.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -227,7 +228,18 @@ std::u16string fileinfoclass::getBaseForLinks() {
       StrStore base;
       base.setString(engine.QNBGetString4W(results.handle, 20000, static_cast<int32_t>(array), 0));
       base.decodeEntities(0);
-      return std::u16string(base.view());
+      // A relative base element ("sub/") names a place below the document's own.
+      const bool web = (flags & flagBrowserSource) || !file.baseAddress.empty();
+      StrStore resolved;
+      const size_t slash = file.path.rfind(u'/');
+      if (!base.isEmpty() && !hasSchemeOrDrive(base.c_str()) && !web && slash != std::u16string::npos &&
+          resolveRelativePath(resolved, file.path.substr(0, slash).c_str(), base.c_str(), 2) == resolveOk) {
+        // The resolved base keeps the slash that ends a folder.
+        if (base.view().back() == u'/' && (resolved.isEmpty() || resolved.view().back() != u'/'))
+          resolved.appendChar(u'/');
+        return std::u16string(resolved.view());
+      }
+      if (!base.isEmpty()) return std::u16string(base.view());
     }
   }
   // A browser source, and a document opened from the web, resolve against their address.

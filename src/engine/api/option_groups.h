@@ -356,6 +356,7 @@ struct OutsideProgram {
 inline constexpr OutsideProgram tidyProgram{u"tidy", u"tidy"};
 inline constexpr OutsideProgram nsgmlsProgram{u"onsgmls", u"opensp"};
 inline constexpr OutsideProgram phpProgram{u"php", u"php-cli"};
+inline constexpr OutsideProgram nodeProgram{u"node", u"nodejs"}; // runs JSHint and JSLint
 
 // nsgmls (the onsgmls program). Registry key "Nsgmls", export element "nsgmls".
 struct NsgmlsOptionGroup {

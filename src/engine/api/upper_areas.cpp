@@ -65,6 +65,7 @@ int64_t LinkCheckArea::linkCount(LinksArrayControlClass *) { return 0; }
 int64_t LinkCheckArea::settledLinkCount(LinksArrayControlClass *) { return 0; }
 bool LinkCheckArea::linkFacts(LinksArrayControlClass *, const char16_t *, int32_t, LinkFacts &) { return false; }
 bool LinkCheckArea::linkFactsAt(LinksArrayControlClass *, int64_t, LinkFacts &) { return false; }
+bool LinkCheckArea::localImageSize(const std::u16string &, int64_t &, int64_t &) { return false; }
 bool LinkCheckArea::recheckLinkAt(LinksArrayControlClass *, int64_t) { return false; }
 void LinkCheckArea::emptyLinks(LinksArrayControlClass *) {}
 

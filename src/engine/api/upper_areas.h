@@ -11,6 +11,7 @@
 // overrides every member; until then upperAreas() holds the absent areas. Tests register doubles the same way (a
 // class derived from the interface overrides what the test needs) and put the previous areas back afterwards.
 #include <cstdint>
+#include <string>
 
 #include "engine/api/engine_records.h"
 
@@ -171,6 +172,9 @@ public:
   virtual bool linkFacts(LinksArrayControlClass *links, const char16_t *url, int32_t form, LinkFacts &out);
   // The facts of the link with that index (0-based); false for a bad index.
   virtual bool linkFactsAt(LinksArrayControlClass *links, int64_t index, LinkFacts &out);
+  // The pixel size of the local image file at path, read from its header as the link check reads it; false when
+  // its extension names no image format, it cannot be read or its header gives no size.
+  virtual bool localImageSize(const std::u16string &path, int64_t &width, int64_t &height);
   // Resets the status of the link with that index under the list's lock, so that it is checked again; false for a
   // bad index.
   virtual bool recheckLinkAt(LinksArrayControlClass *links, int64_t index);

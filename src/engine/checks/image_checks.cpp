@@ -2,8 +2,10 @@
 // the link checker recorded for its address (with the spacer-image advice), and the record of an image's src address
 // in the run's link arrays with a description of its alt text and size attributes.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
+#include "base/file_url.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
@@ -80,15 +82,20 @@ bool isPercentage(const StrStore &value) {
   return parseNumberEx(number.c_str(), numberSkipLeadingSpace | numberFractionAllowed, nullptr) == 1;
 }
 
-// The pixel size the link checker recorded for url; false when it is not known.
+// The pixel size the link checker recorded for url, else, for a local file that it has not checked yet (the first
+// validation of a page, before its links are checked), the size in the file's header; false when it is not known.
 bool recordedImageSize(const StrStore &url, int64_t &width, int64_t &height) {
   EngineGlobals *globals = engineGlobals();
   LinkFacts facts;
-  if (!globals || !upperAreas().linkChecks->linkFacts(globals->linkArray, url.c_str(), 0, facts)) return false;
-  if (facts.imageWidth < 0 || facts.imageHeight < 0) return false;
-  width = facts.imageWidth;
-  height = facts.imageHeight;
-  return true;
+  if (globals && upperAreas().linkChecks->linkFacts(globals->linkArray, url.c_str(), 0, facts) &&
+      facts.imageWidth >= 0 && facts.imageHeight >= 0) {
+    width = facts.imageWidth;
+    height = facts.imageHeight;
+    return true;
+  }
+  std::u16string path;
+  if (!url.view().starts_with(u"file:") || !pathFromFileUrl(url.view(), path)) return false;
+  return upperAreas().linkChecks->localImageSize(path, width, height);
 }
 
 // The src value resolved against the document's address; false when either cannot be parsed.
@@ -259,6 +266,7 @@ void recordImageLinkDetails(InterpreterW &in) {
   const int64_t index =
       engine.linkArrays.record(src.view(), type.view(), imageLinkFlags, placed ? &where : nullptr, nullptr);
   engine.linkIndex.add(src.view(), index);
+  engine.tagLinkTexts.note(src.view());
   bool image = equalsNoCase(tagName, u"img");
   if (!image) {
     const int64_t typeIndex = in.getAttIndex(u"type");

@@ -29,7 +29,8 @@ public:
   struct TokenView {
     enum class Kind : int32_t { other, markup, text, cdata };
     Kind kind = Kind::other;
-    const StrStore *text = nullptr; // null: none
+    const StrStore *text = nullptr;      // null: none
+    const StrStoreEx *located = nullptr; // the same text with its source locations; null: none
   };
   // The current token. Absent: kind other, no text.
   virtual TokenView currentToken(ValEngine &engine);

@@ -485,6 +485,8 @@ int32_t ValEngine::addLink(LinkArgs &link) {
     if (link.flags & LinkArgs::alreadyRecorded) {
       storeLinkStatus(*this, link, text, storedFlags);
     } else {
+      if (fillingTagLinks && tagLinkTexts.holds(text)) return 0;
+      tagLinkTexts.note(text);
       const Location *place = (link.parts & LinkArgs::hasLocation) ? link.location.get() : nullptr;
       std::u16string_view mediaType;
       const bool typed =

@@ -25,11 +25,13 @@
 #include <vector>
 
 #include "base/block_array.h"
+#include "base/hash_utils.h"
 #include "base/location.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/str_store_small.h"
 #include "base/unit_blocks.h"
+#include "platform/text.h"
 #include "engine/rules/symbol_values.h"
 
 class ValEngine;
@@ -195,6 +197,41 @@ struct IdReference {
   StrStore decoded;             // the value with character references decoded (made on first use)
   Location location;            // the place of the value
   int8_t plain = -1;            // -1 not yet known; 1 the value holds no "&" (decoded stays empty); 0 decoded is made
+};
+
+// The link texts recorded while one start tag is checked, so that the link-check program's attributes, run for the
+// tag after its own checks, add only the links those checks left out: validations and links-only runs record the
+// links of one list of link-bearing attributes. Texts are kept as 64-bit hashes; the list is emptied, never freed,
+// from tag to tag.
+class TagLinkTexts {
+public:
+  // A start tag's checks begin: texts are noted from now on.
+  void begin() {
+    hashes_.clear();
+    open_ = true;
+  }
+  // The tag is done: nothing more is noted.
+  void end() { open_ = false; }
+  // Texts compare with HTML white space at their ends left out.
+  void note(std::u16string_view text) {
+    if (open_) hashes_.push_back(hashUnitWords(trimmed(text)));
+  }
+  bool holds(std::u16string_view text) const {
+    const uint64_t hash = hashUnitWords(trimmed(text));
+    for (uint64_t noted : hashes_)
+      if (noted == hash) return true;
+    return false;
+  }
+
+private:
+  static std::u16string_view trimmed(std::u16string_view text) {
+    while (!text.empty() && u16::isHtmlSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && u16::isHtmlSpace(text.back())) text.remove_suffix(1);
+    return text;
+  }
+
+  std::vector<uint64_t> hashes_;
+  bool open_ = false;
 };
 
 class LinkIndex {

@@ -133,6 +133,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
       checkers.styleSheets->attachStructure(*this);
       markup.restartScanner(*this);
       RawText open = RawText::none;
+      bool styleSheetsRead = false;
       while (!limitReachedOrAborted()) {
         if (!markup.getNextToken(*this)) break;
         if (run.result && run.result->errors.hasError()) {
@@ -142,6 +143,11 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
         const MarkupChecker::TokenView token = markup.currentToken(*this);
         if (token.kind == MarkupChecker::TokenView::Kind::text || token.kind == MarkupChecker::TokenView::Kind::cdata) {
           if (spelling && open == RawText::none) markup.spellCheckText(*this, *token.text, SpellText::plain);
+          // A links-only pass reads a style element's sheet for its links (@import, url()), as a validation does.
+          if (!spelling && open == RawText::style && token.located) {
+            checkers.styleSheets->parseStyleElement(*this, *token.located, 0);
+            styleSheetsRead = true;
+          }
           continue;
         }
         std::u16string_view text = skipTagSpace(token.text->view());
@@ -169,6 +175,7 @@ int32_t ValEngine::go_LinkOrSpellCheckHTMLAux(int32_t mode) {
         }
       }
       if (spelling) markup.spellingSummaryMessages(*this);
+      if (styleSheetsRead && !limitReachedOrAborted()) checkers.styleSheets->checkCollectedDeclarations(*this);
       return 0;
     } catch (const std::exception &caught) {
       rethrowWrapped(u"2011041121: ", caught);

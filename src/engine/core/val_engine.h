@@ -298,6 +298,8 @@ public:
   VendorNameTable vendorNames;            // the vendor-prefixed names met in the document
   LinkArrays linkArrays;                  // the nine program arrays of the recorded links, bound on the first link
   LinkIndex linkIndex;                    // recorded link text -> index in "links"
+  TagLinkTexts tagLinkTexts;              // the links recorded for the current start tag (validations)
+  bool fillingTagLinks = false;           // addLink passes over a link of tagLinkTexts (the link-check program runs)
   int64_t tagPosition = -1;               // index of the current tag part (the attribute being checked), -1 none
 
   // Frees the per-run lists of these members (Initialize(1)): the word statistics are reset, the saved and current

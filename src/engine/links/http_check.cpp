@@ -193,6 +193,9 @@ void sendRequest(LinksArrayControlClass &set, LinkHttpSlot &slot, LinkClass &lin
     url = requestUrl(link);
     request.url = u16::toUtf8(url);
     request.get = useGet;
+    // HTTP/1.1: servers of today answer an HTTP/1.0 HEAD poorly or not at all, and name-based hosts need the Host
+    // header that 1.1 requires.
+    request.http11 = true;
     if (context.configuration)
       readProxySettings(&request.settings, &context.configuration->network, StrStore(url.c_str()));
     {
@@ -240,7 +243,7 @@ void resetForRequest(LinksArrayControlClass &set, LinkClass &link) {
     Fields fields(set.linkLock);
     link.resetStatus(false);
   }
-  link.clearFlags(LinkClass::redirected);
+  link.clearFlags(LinkClass::redirected | LinkClass::rateLimited);
 }
 
 // The link waits for no slot any more: back to the check queue, for a later job.
@@ -413,6 +416,11 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
     } else if (error != 0 || tooMany) {
       decide(Result::bad, 5, true);
       text = response();
+    } else if (status == 429) {
+      // Too many requests: the server asks the checker to slow down and says nothing of the link.
+      decide(Result::good, 4, false);
+      text = response();
+      link.setFlags(LinkClass::rateLimited);
     } else if (status > 399 || status == 301) {
       decide(Result::bad, 5, true);
       text = response();
@@ -470,6 +478,12 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
           addNote(set, link, std::u16string(u"Visit ") + linkids::status405Page + u" for more information.",
                   LinkClass::textAppendComment);
         }
+        break;
+      case 429:
+        addNote(set, link,
+                u"WARNING: Rate limited: the server answered 429 (Too Many Requests), so the link could not be "
+                u"checked now. Check it again later.",
+                LinkClass::textAppendComment);
         break;
       case 410:
         addNote(set, link, u"Resource has been permanently removed. There is no forwarding address.",

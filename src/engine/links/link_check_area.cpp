@@ -11,6 +11,7 @@
 #include "engine/api/link_check_context.h"
 #include "engine/api/upper_areas.h"
 #include "engine/links/http_check.h"
+#include "engine/links/image_info.h"
 #include "engine/links/dns_checks.h"
 #include "engine/links/link_check_job.h"
 #include "engine/links/link_class.h"
@@ -152,6 +153,13 @@ public:
     if (!link) return false;
     std::shared_lock<std::shared_mutex> fields(links->linkLock);
     factsOf(*link, out);
+    return true;
+  }
+  bool localImageSize(const std::u16string &path, int64_t &width, int64_t &height) override {
+    ImageInfo info;
+    if (!readImageInfoFromFile(path, info)) return false;
+    width = static_cast<int64_t>(info.probe.width);
+    height = static_cast<int64_t>(info.probe.height);
     return true;
   }
   bool linkFactsAt(LinksArrayControlClass *links, int64_t index, LinkFacts &out) override {

@@ -185,6 +185,6 @@ int32_t LinkClass::getStatusClass() const {
   else if (kind == 30 || (kind <= 27 && kind % 2 == 1)) result = 3;
   else if (kind == 28 && fourth) result = 4;
   else result = goodClass(bits);
-  if (bits & (authRequired | forbidden)) result = fourth ? 4 : 2;
+  if (bits & (authRequired | forbidden | rateLimited)) result = fourth ? 4 : 2;
   return result;
 }

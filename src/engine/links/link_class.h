@@ -53,6 +53,7 @@ public:
     redirectLoopAccepted = 1u << 28,
     forbidden = 1u << 29,
     recheck = 1u << 30,
+    rateLimited = 1u << 31, // the response status was 429: not known to be broken, shown as a warning
   };
   // Bits of the mode of setLinkText.
   enum : int32_t { keepReferences = 1, unprocessed = 2 };

@@ -27,6 +27,9 @@ void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string
 // The step of the links-only pass for the current start tag: its parts dissected silently, then the configuration's
 // link-check program (program 8, mask 0x100) run unless the program limited itself to other tag names.
 void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine);
+// The step of a validation after a start tag's checks: the link-check program run for the tag (its parts dissected
+// by the checks), adding the links of its attributes that the checks did not record (ValEngine::tagLinkTexts).
+void addLinkCheckProgramLinks(MarkupRun &run, ValEngine &engine);
 
 // --- references by ID and map name (document_references.cpp) ------------------------------------------------------
 // Keeps a reference for the end of the document: an attribute whose value names IDs (href and hx-target values by

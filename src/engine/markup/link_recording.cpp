@@ -120,8 +120,11 @@ void reportUpperCaseLink(ValEngine &engine, const LinkArgs &link, std::u16string
   }
 }
 
-void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
-  prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::silent);
+namespace {
+
+// Runs the configuration's link-check program for the current start tag, whose parts are dissected, unless the
+// program limited itself to other tag names.
+void runLinkCheckProgram(MarkupRun &run, ValEngine &engine) {
   const TagDis *name = run.currentToken->tagParts.part(0);
   if (!name || !engine.interpreter) return;
   if (run.linkCheck.linkCheckTags && !run.linkCheck.linkCheckTagIndex.contains(name->name.view())) return;
@@ -133,6 +136,27 @@ void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
     in.errorInfo.getText(engine.interpreterErrorText);
     engine.printError(markupids::msgLinkCheckProgramFailed, engine.interpreterErrorText.c_str());
   }
+}
+
+} // namespace
+
+void runLinkCheckProgramForTag(MarkupRun &run, ValEngine &engine) {
+  prepareTagParts(run, engine, DissectKind::startTag, DissectReporting::silent);
+  runLinkCheckProgram(run, engine);
+  // A style attribute's url() links, as a validation records them when it reads the declarations.
+  if (run.currentToken->tagParts.findAttribute(u"style", 5)) setTagDisStyleSsg(*run.currentToken, engine, 0);
+}
+
+void addLinkCheckProgramLinks(MarkupRun &run, ValEngine &engine) {
+  if (engine.runFlags & ValEngine::runAbort) return;
+  engine.fillingTagLinks = true;
+  try {
+    runLinkCheckProgram(run, engine);
+  } catch (...) {
+    engine.fillingTagLinks = false;
+    throw;
+  }
+  engine.fillingTagLinks = false;
 }
 
 } // namespace markup

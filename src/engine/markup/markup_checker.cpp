@@ -56,6 +56,7 @@ public:
     const TokenRecord &token = *markupRunOf(engine).currentToken;
     TokenView view;
     view.text = &token.text;
+    view.located = &token.text;
     if (token.kind == TokenRecord::kindMarkup) view.kind = TokenView::Kind::markup;
     else if (token.kind == TokenRecord::kindText) view.kind = TokenView::Kind::text;
     else if (token.kind == TokenRecord::kindCData) view.kind = TokenView::Kind::cdata;

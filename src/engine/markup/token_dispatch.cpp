@@ -14,6 +14,7 @@
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/markup/declarations.h"
+#include "engine/markup/document_links.h"
 #include "engine/markup/end_tags.h"
 #include "engine/markup/engine_scanner_host.h"
 #include "engine/markup/markup_helpers.h"
@@ -366,7 +367,10 @@ void processTag(MarkupRun &run, ValEngine &engine, std::u16string_view trimmed, 
   const std::u16string_view text = token(run).text.view();
   if (!text.empty() && u16::isHtmlSpace(text.back())) reportSpacesBeforeGreaterThan(run, engine);
   if (trimmed.front() != u'/') {
+    engine.tagLinkTexts.begin();
     validateStartTag(run, engine, trimmed);
+    addLinkCheckProgramLinks(run, engine);
+    engine.tagLinkTexts.end();
     return;
   }
   validateEndTag(run, engine, trimmed);

@@ -10,6 +10,7 @@
 #include "engine/api/engine_lifecycle.h"
 #include "engine/api/first_run.h"
 #include "engine/api/job_class.h"
+#include "engine/api/option_groups.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/core/message_sink.h"
@@ -20,6 +21,7 @@
 #include "engine/tools/linter_output.h"
 #include "engine/tools/tools_ids.h"
 #include "platform/fs_files.h"
+#include "platform/system_info.h"
 
 namespace tools {
 
@@ -115,7 +117,8 @@ void startNodeLinter(ValEngine &engine, const NodeLinterKind &kind) {
   job.settings.tempInputBom = 0;
   ExternalCheckersRun &run = externalCheckersRun(engine);
   ExternalCheckerContext &context =
-      createCheckerContext(kind.linter == NodeLinter::jsHint ? run.jsHint : run.jsLint, kind.contextTwice, StrStore());
+      createCheckerContext(kind.linter == NodeLinter::jsHint ? run.jsHint : run.jsLint, kind.contextTwice,
+                           StrStore(sysinfo::findProgram(nodeProgram.name)));
 
   const bool hint = kind.linter == NodeLinter::jsHint;
   const NodeLinterOptionGroup &group = hint ? engine.settings->jshint : engine.settings->jslint;
@@ -140,8 +143,14 @@ void startNodeLinter(ValEngine &engine, const NodeLinterKind &kind) {
   const uint32_t flags = kind.processFlags;
   startWorker(context, [documentFile, outputFile, errorFile, folder, timeout, flags](ExternalCheckerContext &own) {
     own.error.clear();
-    const StrStore program(own.programPath.isEmpty() ? StrStore(u"node") : own.programPath);
-    own.processResult = runExternalProcess(own.error, own.arguments, program, nullptr, outputFile.c_str(),
+    if (own.programPath.isEmpty()) {
+      StrStore text;
+      appendMissingProgram(text, nodeProgram);
+      own.error.setError(toolsids::errCreateProcess, text);
+      own.processResult = processNotCreated;
+      return;
+    }
+    own.processResult = runExternalProcess(own.error, own.arguments, own.programPath, nullptr, outputFile.c_str(),
                                            errorFile.c_str(), timeout, nullptr, &folder, flags, documentFile.c_str());
     loadCheckerOutput(own, outputFile, utf8CodePage);
   });

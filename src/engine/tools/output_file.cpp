@@ -1,6 +1,8 @@
-// The job output file: written in place of the old file, which stays behind as a backup copy while the new one is
-// written (and afterwards when the tools options keep backups).
+// The job output file: rewritten in place, while a copy of the old contents stays behind as a backup (and afterwards
+// when the tools options keep backups).
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "base/file_store.h"
 #include "base/file_utils.h"
@@ -10,8 +12,11 @@
 #include "engine/api/job_class.h"
 #include "engine/api/result_class.h"
 #include "engine/tools/tool_job.h"
+#include "engine/tools/tools_ids.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "platform/fs_files.h"
+#include "platform/system_error.h"
 
 namespace tools {
 
@@ -35,47 +40,102 @@ namespace {
 constexpr int32_t modeReplaceWithBackup = 1;
 constexpr int32_t modePlainWrite = 2;
 
-// Opens the file for writing as bytes (truncating it); null after the open message when it cannot.
-std::FILE *openOutputFile(const ToolJobContext &run, const StrStore &name) {
-  std::FILE *file = openFileW(name.c_str(), u"wb");
-  if (file) return file;
-  StrStore text(u"There was an error opening the output file ");
-  appendQuoted(text, name).appendText(u".\n\nBrindle cannot continue with this operation.");
-  showToolError(run, text, u"Brindle: Error Opening Output File", u"Can't open output file.",
-                u"Check the write permissions and that the required folder(s) exist.");
-  return nullptr;
+// The system's text for the last error; empty when it has none.
+std::u16string lastErrorReason() {
+  std::u16string reason;
+  syserror::errorText(syserror::lastError(), reason);
+  return reason;
 }
 
-// Moves the output file to its backup name (an older backup is deleted first) and opens a new output file. False
-// after a message when a step fails; the output file is then where it was.
+// Shows a failure of the output file, with "More info: " and the reason as its expanded text when there is one, and
+// gives the job the failure as its error: the main instruction, the file's name and the reason.
+void showOutputFileError(const ToolJobContext &run, const StrStore &text, const StrStore &name,
+                         const std::u16string &reason, const char16_t *title, const char16_t *mainInstruction,
+                         const char16_t *footer = nullptr) {
+  if (run.job) {
+    StrStore failure(mainInstruction);
+    failure.removeSuffixNoCase(u".");
+    appendQuoted(failure.appendChar(u' '), name);
+    if (!reason.empty()) failure.appendText(u": ").appendUnicodeString(reason);
+    run.job->addJobError(toolsids::errOutputFile, failure.c_str());
+  }
+  TaskDialogParams params;
+  if (footer) params.setFooter(footer, 4);
+  StrStore expanded;
+  if (!reason.empty()) {
+    expanded.appendText(u"More info: ").appendUnicodeString(reason).appendChar(u'.');
+    params.setExpandedText(expanded.c_str(), 1);
+  }
+  KZTaskDialogMBW(ownerOf(run), text.c_str(), title, dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND, mainInstruction,
+                  &params);
+}
+
+void showOpenError(const ToolJobContext &run, const StrStore &name) {
+  const std::u16string reason = lastErrorReason();
+  StrStore text(u"There was an error opening the output file ");
+  appendQuoted(text, name).appendText(u".\n\nBrindle cannot continue with this operation.");
+  showOutputFileError(run, text, name, reason, u"Brindle: Error Opening Output File", u"Can't open output file.",
+                      u"Check the write permissions and that the required folder(s) exist.");
+}
+
+void showRenameError(const ToolJobContext &run, const StrStore &output) {
+  const std::u16string reason = lastErrorReason();
+  StrStore text(u"There was an error trying to rename the file ");
+  appendQuoted(text, output).appendText(u". Brindle cannot continue with this operation.");
+  showOutputFileError(run, text, output, reason, u"Brindle: Error Renaming File", u"Can't rename file.");
+}
+
+// Opens the file for writing as bytes (truncating it: the file keeps its inode, owner and permissions, and a
+// symbolic link is written through); null after the open message when it cannot.
+std::FILE *openOutputFile(const ToolJobContext &run, const StrStore &name) {
+  std::FILE *file = openFileW(name.c_str(), u"wb");
+  if (!file) showOpenError(run, name);
+  return file;
+}
+
+// Keeps a copy of the output file under its backup name (an older backup is deleted first) and opens the output file
+// itself for writing. The file is rewritten in place, never replaced: a symbolic link stays a link to the file it
+// names, other hard links keep seeing the file, and its permissions and owner stay. A file that cannot be rewritten
+// (read-only, not the process's to write, missing) is refused before anything is touched. False after a message
+// when a step fails; the output file is then as it was.
 bool prepareOutputFileWithBackup(const ToolJobContext &run, const StrStore &output, StrStore &backup,
                                  std::FILE *&file) {
   file = nullptr;
   if (output.isEmpty()) return false;
   backupNameOf(output, backup);
-  // Only a file is deleted: a folder of the backup name stays, and the output is left alone.
-  if (fs::exists(backup.view()) && !deleteFileWithRetries(backup.c_str())) {
-    StrStore text(u"An error occurred while attempting to delete the backup file ");
-    appendQuoted(text, backup).appendText(u". Brindle cannot continue with this operation.");
-    showToolError(run, text, u"Brindle: Error Deleting File", u"Can't delete file.");
+  // A missing output has nothing to keep a backup of (the rename message, as ever); one that cannot be written is
+  // refused with the open message.
+  if (!fs::canRewriteFile(output.view())) {
+    if (syserror::lastError() == ENOENT) showRenameError(run, output);
+    else showOpenError(run, output);
     return false;
   }
-  if (!renameFile(output.c_str(), backup.c_str())) {
-    StrStore text(u"There was an error trying to rename the file ");
-    appendQuoted(text, output).appendText(u". Brindle cannot continue with this operation.");
-    showToolError(run, text, u"Brindle: Error Renaming File", u"Can't rename file.");
+  // Only a file is deleted: a folder of the backup name stays, and the output is left alone.
+  if (fs::exists(backup.view()) && !deleteFileWithRetries(backup.c_str())) {
+    const std::u16string reason = lastErrorReason();
+    StrStore text(u"An error occurred while attempting to delete the backup file ");
+    appendQuoted(text, backup).appendText(u". Brindle cannot continue with this operation.");
+    showOutputFileError(run, text, backup, reason, u"Brindle: Error Deleting File", u"Can't delete file.");
+    return false;
+  }
+  // The backup is a new file with the output's permissions (a private file's backup is private too).
+  if (!fs::copyFile(output.view(), backup.view())) {
+    const int32_t error = syserror::lastError();
+    fs::removeFile(backup.view());
+    syserror::setLastError(error);
+    showRenameError(run, output);
     return false;
   }
   file = openOutputFile(run, output);
   if (file) return true;
-  renameFile(backup.c_str(), output.c_str());
+  deleteFileWithRetries(backup.c_str());
   return false;
 }
 
-// Puts the backup back in the output file's place.
+// Puts the backup's contents back into the output file (in place, as it was written) and deletes the backup; a
+// backup that could not be copied back stays.
 void restoreOutputFromBackup(const StrStore &output, const StrStore &backup) {
-  deleteFileWithRetries(output.c_str());
-  renameFile(backup.c_str(), output.c_str());
+  if (fs::copyFile(backup.view(), output.view())) deleteFileWithRetries(backup.c_str());
 }
 
 // Writes the output lines with the job's line end (a tool's last line ends as its document's did) and closes the

@@ -22,6 +22,8 @@ class RawTextTracker {
 public:
   // Inside the content of such an element.
   bool inRawText() const { return !element_.empty(); }
+  // The element whose content it is in (lower case); empty outside.
+  std::u16string_view element() const { return element_; }
   // Inside the content: whether the '<' at position of line ends it (the tracker is then outside again).
   bool leavesAt(std::u16string_view line, size_t position);
   // A tag begins after its '<'.

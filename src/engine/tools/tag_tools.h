@@ -34,12 +34,18 @@ struct TagStripState {
   bool inTag = false;
   bool inComment = false;
   bool stripped = false; // something was removed
+  bool breakPending = false; // a removed tag separates words: a space goes before the next character kept
   RawTextTracker rawText;
+  char16_t name[12] = {};   // the current tag's name (lower case, as far as it fits)
+  uint8_t nameLength = 0;
+  bool nameOpen = false;    // the name is still being read
 };
 
 // Removes from the line every tag (from '<' to the '>' outside its quoted values) and every comment, and the part
-// of either that lies on this line when it spans lines. The content of script, style, textarea and the other
-// elements of raw_text.h is text: it stays whole.
+// of either that lies on this line when it spans lines. The content of script and style is code, not text: it goes
+// with its tags; that of textarea and the other elements of raw_text.h stays whole. A removed tag of an element that
+// breaks the text (br, p, div, li, a table cell, a heading ...) between two characters that are not white space
+// leaves one space, so that the words on either side stay apart.
 void stripTagsFromLine(TagStripState &state, std::u16string &line);
 
 } // namespace tools

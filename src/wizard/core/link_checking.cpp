@@ -94,18 +94,21 @@ StrStore &appendFixed1(StrStore &out, double value) {
 
 StrStore linkBaseUrl(const BatchWizTargetClass &target, int64_t result) {
   StrStore base;
-  const BatchWizardJobClass *job = target.job;
-  if (job && job->engine.api) {
-    const EngineApi &api = *job->engine.api;
-    const int64_t symbol = api.QNBGetInteger4EZW(result, we::resultSymbolIndex, u"basehref");
-    if (symbol >= 0) {
-      const char16_t *text = api.QNBGetString4W(result, we::resultSymbolText, static_cast<int32_t>(symbol), 0);
-      if (text && *text) base.setString(text);
-    }
-  }
-  if (base.isEmpty() && target.request && !target.request->redirectedTo.isEmpty()) base = target.request->redirectedTo;
+  if (target.request && !target.request->redirectedTo.isEmpty()) base = target.request->redirectedTo;
   // A file's links are checked as file addresses.
   if (base.isEmpty() && (target.isUrl() || !base.setFileUrlFromPath(target.target.c_str()))) base = target.target;
+  const BatchWizardJobClass *job = target.job;
+  if (!job || !job->engine.api) return base;
+  const EngineApi &api = *job->engine.api;
+  const int64_t symbol = api.QNBGetInteger4EZW(result, we::resultSymbolIndex, u"basehref");
+  if (symbol < 0) return base;
+  const char16_t *text = api.QNBGetString4W(result, we::resultSymbolText, static_cast<int32_t>(symbol), 0);
+  if (!text || !*text) return base;
+  // The base element's address, itself resolved against the document's ("sub/" names a folder of the page's).
+  UrlRecord document;
+  if (!document.parse(base.c_str(), nullptr)) document.clear();
+  StrStore resolved;
+  if (resolveLink(resolved, text, document)) return resolved;
   return base;
 }
 

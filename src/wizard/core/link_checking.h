@@ -13,8 +13,9 @@ class BatchWizTargetClass;
 // Fills the target's links from the result's link arrays (the link as written, its element and attribute, line,
 // character and flags), each resolved against baseUrl.
 void importEngineLinks(BatchWizTargetClass &target, int64_t result, const StrStore &baseUrl);
-// The base address of a validated target's links: the result's "basehref", else the address its request finally
-// fetched, else the target (a file by its file address).
+// The base address of a validated target's links: the result's "basehref" (its first base element's href) resolved
+// against the document's address, else the document's address: the one its request finally fetched, else the target
+// (a file by its file address).
 StrStore linkBaseUrl(const BatchWizTargetClass &target, int64_t result);
 // Hands each link of the target not handed over yet to the engine's link list, when onLinkCanLinkCheck allows it,
 // with the credentials that the run keeps for its address. While a link check runs the engine takes none: the links

@@ -481,3 +481,33 @@ TEST_F(ShippedEngineValidation, AToolRunReportsThatItChangedNothing) {
 #endif
 
 } // namespace
+
+namespace {
+
+// A page's links resolve against its base element: a relative base against the page's own place, an absolute one as
+// it is.
+TEST_F(ShippedEngineValidation, TheLinksOfAPageResolveAgainstItsBaseElement) {
+  const std::string folder = testenv::freshDir("editor-base");
+  const struct {
+    const char *base;
+    std::string expected;
+  } cases[] = {{"sub/", folder + "/sub/below.html"},
+               {"https://example.test/x/", "https://example.test/x/below.html"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.base);
+    const std::string path = folder + "/based.html";
+    const std::string text = std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                         "<title>B</title>\n<base href=\"") +
+                             c.base + "\">\n</head>\n<body>\n<p><a href=\"below.html\">below</a></p>\n</body>\n</html>\n";
+    testenv::writeFile(path, text);
+    auto document = documentWith(u16::fromUtf8(text), u16::fromUtf8(path));
+    ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, 0), 0);
+    ASSERT_GE(document->results.handle, 0);
+    document->importResults(1);
+    ASSERT_TRUE(document->results.links);
+    ASSERT_EQ(document->results.links->entries.size(), 1u);
+    EXPECT_EQ(u16::toUtf8(document->results.links->entries[0]->link.absoluteUrl), c.expected);
+  }
+}
+
+} // namespace

@@ -178,6 +178,34 @@ TEST_F(HttpLinkCheck, Requests) {
   EXPECT_TRUE(dialogs.take().empty());
 }
 
+TEST_F(HttpLinkCheck, RequestsAreHttp11AndATooManyRequestsAnswerIsRateLimitedNotBroken) {
+  const std::u16string modern = link('a', "/http11/204");
+  const std::u16string limited = link('a', "/s/429");
+  // A host name that ends in a dot (the DNS root) is a host name like any other.
+  const std::u16string rooted = u16::fromUtf8("http://localhost.:" + std::to_string(server->port('a')) + "/s/200");
+  for (const auto &text : {modern, limited, rooted}) add(text);
+  run();
+  EXPECT_EQ(kind(modern), 4) << u16::toUtf8(status(modern));
+  EXPECT_EQ(methods("/http11/204"), std::vector<std::string>{"HEAD"});
+
+  // Rate limited: no GET right after, a good kind with the rate-limited flag, shown as a warning (class 4, or
+  // good when hosts show three classes), never bad.
+  EXPECT_EQ(kind(limited), 4);
+  EXPECT_EQ(status(limited), u"429 - Too Many Requests");
+  EXPECT_NE(comment(limited).find(u"WARNING: Rate limited: the server answered 429 (Too Many Requests), so the link "
+                                  u"could not be checked now. Check it again later."),
+            std::u16string::npos)
+      << u16::toUtf8(comment(limited));
+  EXPECT_NE(flags(limited) & (int64_t{1} << 31), 0);
+  EXPECT_NE(api.getInteger5EZW(25001, limited.c_str()), 3);
+  EXPECT_EQ(methods("/s/429"), std::vector<std::string>{"HEAD"});
+
+  // It reaches the HTTP check (kinds 4 and 5; whether the system's resolver knows "localhost." is its own affair),
+  // never the syntax check's "Parse Error" (kind 23).
+  EXPECT_NE(status(rooted), u"Parse Error");
+  EXPECT_TRUE(kind(rooted) == 4 || kind(rooted) == 5) << u16::toUtf8(status(rooted));
+}
+
 TEST_F(HttpLinkCheck, Redirects) {
   const std::u16string chain = link('a', "/r/301.302/end");
   const std::u16string tooMany = link('a', "/n/21/302");

@@ -223,16 +223,20 @@ TEST_F(JavaScriptCheckers, NodeFailures) {
                                   {3, 2015091101, -1, -1, -1, u"[JSHint] No messages."}}))
       << describe(messages);
 
-  // No node at all.
+  // No node at all: both linters name the missing program and its package.
   ::setenv("PATH", (folder + "/nowhere").c_str(), 1);
-  messages = tagged(validate("var a;\n"), u"[JSHint] ");
-  ASSERT_EQ(messages.size(), 1u) << describe(messages);
-  const std::u16string failed = u"[JSHint] An error occurred trying to run JSHint. Error: 2005052003: CreateProcess() "
-                                u"failed for \"node\" wrapper.js --format=\"error, line {l}, char {c}:{m}\"";
-  EXPECT_EQ(messages[0].text.substr(0, failed.size()), failed) << describe(messages);
-  EXPECT_NE(messages[0].text.find(u16::fromUtf8(" \"" + path + "\"; GetLastError() returned 2: ")),
-            std::u16string::npos)
-      << describe(messages);
+  api.setFlag(configuration, 1037, 0x1, 1);
+  const auto all = validate("var a;\n");
+  for (const char16_t *name : {u"JSHint", u"JSLint"}) {
+    const std::u16string tag = u"[" + std::u16string(name) + u"] ";
+    messages = tagged(all, tag);
+    EXPECT_EQ(messages, (std::vector<Message>{{1, -1, -1, -1, -1,
+                                               tag + u"An error occurred trying to run " + name +
+                                                   u". Error: 2005052003: The program \"node\" was not found in the "
+                                                   u"folders of PATH. Install the Debian package nodejs."}}))
+        << describe(all);
+  }
+  api.setFlag(configuration, 1037, 0x1, 0);
 
   // A node that runs past the time-out.
   fakeNode("sleep 30\n");

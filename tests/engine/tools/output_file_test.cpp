@@ -52,23 +52,31 @@ TEST_F(OutputFile, AFolderOfTheBackupNameStaysAndTheOutputIsUntouched) {
                                   u16::fromUtf8(folder) + u"/page.bak.html\". Brindle cannot continue with this operation.");
 }
 
-// A write that fails part way (the process may write no file longer than 4 bytes) leaves the document as it was:
-// the backup is put back in its place.
+// A write that fails part way leaves the document as it was: the backup's contents are put back. The process may
+// write no file longer than the document (the backup copy fits), and the line-end conversion (type 5) makes the new
+// text one byte longer.
 TEST_F(OutputFile, AFailedWriteRestoresTheOldContent) {
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  testenv::writeFile(folder + "/page.html", "<P>old</P>\r\n");
+  const std::string old = "<P>old</P>\nx";
+  testenv::writeFile(folder + "/page.html", old);
+  struct stat before {};
+  ASSERT_EQ(::stat((folder + "/page.html").c_str(), &before), 0);
   rlimit small = saved;
-  small.rlim_cur = 4;
+  small.rlim_cur = old.size();
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   path = folder + "/page.html";
-  const int64_t result = runPath(1);
+  const int64_t result = runPath(5);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   ASSERT_GE(result, 0);
   EXPECT_EQ(api.getFlag(result, 3000, resultOutputFailed), 1);
-  EXPECT_EQ(output(), "<P>old</P>\r\n");
+  EXPECT_EQ(output(), old);
+  struct stat after {};
+  ASSERT_EQ(::stat((folder + "/page.html").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_FALSE(exists(folder + "/page.bak.html"));
   for (const apitest::ShownDialog &shown : dialogs.take()) ADD_FAILURE() << u16::toUtf8(shown.title) << ": " << u16::toUtf8(shown.content);
 }
 

@@ -12,8 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -236,7 +240,7 @@ TEST_F(LinkCheckRunTest, ADownloadedPageIsCheckedWithItsResponseHeaders) {
 
 // The image check takes an image's size from the link cache: a page validated after its image was checked (here by
 // an earlier run) is told the image's real width and height.
-TEST_F(LinkCheckRunTest, AnImageSizeInTheLinkCacheReachesTheImageCheck) {
+TEST_F(LinkCheckRunTest, AnImageSizeReachesTheImageCheckOnTheFirstRunAndFromTheLinkCache) {
   testenv::writeFile(*folder + "/sized.png", testimages::pngBytes(20, 30));
   const std::string path = *folder + "/sized.html";
   testenv::writeFile(path, page("<p><img src=\"sized.png\" width=\"10\" height=\"30\" alt=\"sized\"></p>"));
@@ -249,7 +253,8 @@ TEST_F(LinkCheckRunTest, AnImageSizeInTheLinkCacheReachesTheImageCheck) {
   ASSERT_NE(copy, nullptr);
   ASSERT_EQ(copy->links.size(), 1u) << first.sink.dump();
   EXPECT_EQ(copy->links[0].link.status, 2) << first.sink.dump();
-  EXPECT_EQ(reportSection(first, path).find(message), std::string::npos);
+  // The first run, before the link checker has seen the image, reads the local file's size itself.
+  EXPECT_NE(reportSection(first, path).find(message), std::string::npos) << reportSection(first, path);
   JobOnTargets second;
   second.options.flags2 |= bwflags2::htmlAndXml;
   runFiles(second, {path}, 0);
@@ -259,3 +264,72 @@ TEST_F(LinkCheckRunTest, AnImageSizeInTheLinkCacheReachesTheImageCheck) {
 }
 
 } // namespace
+
+// The link-bearing attributes of one list: a validation with link checking and a link check only (tool 7) record the
+// same links (the tags' attributes, srcset candidates, a meta refresh, the url() and @import links of style elements
+// and style attributes) and resolve them against the page's base element.
+TEST_F(LinkCheckRunTest, BothModesRecordTheLinksOfOneListAgainstTheBaseElement) {
+  const std::string path = *folder + "/modes.html";
+  testenv::writeFile(path, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>L</title>\n"
+                           "<base href=\"sub/\">\n<meta http-equiv=\"refresh\" content=\"5; url=refresh.html\">\n"
+                           "<style>@import url(\"imp.css\"); p { background: url(bg.png); }</style>\n</head>\n<body>\n"
+                           "<p style=\"background-image: url('attr.png')\">x</p>\n"
+                           "<a href=\"a.html\">a</a> <img src=\"i.png\" srcset=\"s1.png 1x, s2.png 2x\" alt=\"i\">\n"
+                           "<a href=\"q.html?a=1&amp;b=2\"> spaced </a> <area shape=\"rect\" coords=\"0,0,1,1\" href=\"ar.html\" alt=\"ar\">\n"
+                           "<iframe src=\"f.html\" title=\"f\"></iframe>\n<video poster=\"p.png\" controls><source "
+                           "src=\"v.mp4\" type=\"video/mp4\"></video>\n<blockquote cite=\"c.html\">q</blockquote>\n"
+                           "</body>\n</html>\n");
+  const std::vector<std::pair<std::string, std::string>> attributeLinks = {
+      {"meta refresh", "refresh.html"}, {"a href", "a.html"},        {"img src", "i.png"},
+      {"img srcset", "s1.png"},         {"img srcset", "s2.png"},    {"iframe src", "f.html"},
+      {"video poster", "p.png"},        {"source src", "v.mp4"},     {"blockquote cite", "c.html"},
+      {"a href", "q.html?a=1&b=2"},     {"area href", "ar.html"}}; // each once, its references decoded
+  const std::vector<std::pair<std::string, std::string>> styleLinks = {
+      {"@import url()", "imp.css"}, {"CSS url()", "attr.png"}, {"background url()", "bg.png"}};
+  for (const int tool : {1, 7}) {
+    SCOPED_TRACE(tool);
+    JobOnTargets run;
+    run.options.tool = tool;
+    runFiles(run, {path}, bwflags::linkChecking);
+    const BatchWizTargetClass *copy = jobTarget(run, path);
+    ASSERT_NE(copy, nullptr);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const TargetLinkEntry &entry : copy->links) {
+      const std::string written = wizardtest::narrow(entry.link.url.view());
+      EXPECT_EQ(wizardtest::narrow(entry.link.absoluteUrl.view()), "file://" + *folder + "/sub/" + written);
+      got.emplace_back(wizardtest::narrow(entry.link.elementAttribute.view()), written);
+    }
+    std::vector<std::pair<std::string, std::string>> expected = attributeLinks;
+    expected.insert(expected.end(), styleLinks.begin(), styleLinks.end());
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
+  }
+}
+
+// A page's relative links resolve against its base element: the file that exists below the base is good, the one
+// that exists only beside the page is reported, in both modes.
+TEST_F(LinkCheckRunTest, ABaseElementDecidesWhichRelativeLinksAreBroken) {
+  const std::string path = *folder + "/based.html";
+  ::mkdir((*folder + "/base-sub").c_str(), 0755);
+  testenv::writeFile(*folder + "/base-sub/below.html", page("<p>Below.</p>"));
+  testenv::writeFile(*folder + "/beside.html", page("<p>Beside.</p>"));
+  testenv::writeFile(path, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>B</title>\n"
+                           "<base href=\"base-sub/\">\n</head>\n<body>\n<p><a href=\"below.html\">below</a> "
+                           "<a href=\"beside.html\">beside</a></p>\n</body>\n</html>\n");
+  for (const int tool : {1, 7}) {
+    SCOPED_TRACE(tool);
+    ASSERT_EQ(loadedEngine().api.QNBSetInteger3(16001, 0), 0);
+    JobOnTargets run;
+    run.options.tool = tool;
+    runFiles(run, {path}, bwflags::linkChecking);
+    const BatchWizTargetClass *copy = jobTarget(run, path);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->links.size(), 2u) << run.sink.dump();
+    EXPECT_EQ(copy->links[0].link.absoluteUrl.view(), u16::fromUtf8("file://" + *folder + "/base-sub/below.html"));
+    EXPECT_EQ(copy->links[0].link.status, 2);
+    EXPECT_EQ(copy->links[1].link.absoluteUrl.view(), u16::fromUtf8("file://" + *folder + "/base-sub/beside.html"));
+    EXPECT_EQ(copy->links[1].link.status, 3);
+    EXPECT_EQ(run.target(path)->badLinks, 1);
+  }
+}
