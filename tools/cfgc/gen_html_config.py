@@ -94,6 +94,18 @@ ROLE_PROGRAM = ["  values (string 4)", "  program <<END",
                 "      \"\\\"aria-level\\\" attribute (the level of the heading).\");",
                 "  }",
                 "}",
+                # 5.4 Definitions of Roles, combobox: aria-expanded is a required state (whether its popup is shown).
+                "if (stricmp($rolename, \"combobox\") == 0) {",
+                "  if (hasAtt(\"aria-expanded\") == 0) {",
+                "    Message(1, MSG_ERROR, \"The <\" + getTagName() + \"> element with the role \\\"combobox\\\" must have an \" +",
+                "      \"\\\"aria-expanded\\\" attribute (whether its popup is shown).\");",
+                "  }",
+                "}",
+                # 5.4 Definitions of Roles, directory: deprecated in WAI-ARIA 1.2, which maps it to list.
+                "if (stricmp($rolename, \"directory\") == 0) {",
+                "  Message(1, MSG_WARNING, \"The \\\"directory\\\" role is deprecated in WAI-ARIA 1.2. Use the \\\"list\\\" role \" +",
+                "    \"instead.\");",
+                "}",
                 "runProgram(102, 107);", "END"]
 
 

@@ -57,16 +57,14 @@ const ElementSummary *madeSummary(const ChecksRun &run, int32_t reserved) {
   return kept.made ? &kept : nullptr;
 }
 
-// The element after node in document order below root: its first child element, else the next element sibling of
-// node or of its nearest ancestor that has one; null at the end. Iterative, whatever the depth.
+} // namespace
+
 KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
   if (KZNodeClass *child = node->getNextChild(0, 1)) return child;
   for (KZNodeClass *at = node; at && at != &root; at = at->parent)
     if (KZNodeClass *sibling = at->getNextSibling(1)) return sibling;
   return nullptr;
 }
-
-} // namespace
 
 bool TextSet::contains(std::u16string_view text) const {
   if (slots_.empty()) return false;

@@ -40,10 +40,20 @@ public:
     const VarStore *ids = engine.interpreter->variables.find(std::u16string_view(u"idattusedarray"));
     if (!ids || !ids->isArray() || !ids->array) return;
     texts_.reserve(static_cast<size_t>(ids->array->size));
+    StrStoreEx written;
+    StrStore decoded;
     for (int64_t i = 0; i < ids->array->size; ++i) {
       const VarStore *element = ids->array->at(i);
       if (!element || !element->isString()) continue;
-      texts_.emplace_back(element->stringView());
+      // The values are kept as written: an ID is the value decoded (id="a&#64;b" is the ID "a@b").
+      const std::u16string_view value = element->stringView();
+      if (value.find(u'&') == std::u16string_view::npos) {
+        texts_.emplace_back(value);
+        continue;
+      }
+      written.setStringAndStringLength(value.data(), static_cast<int64_t>(value.size()));
+      engine.decodeCharacterReferencesToText(written, decoded, nullptr, nullptr, 0);
+      texts_.emplace_back(decoded.view());
     }
     for (const std::u16string &text : texts_) {
       exact_.insert(text);
@@ -97,9 +107,41 @@ bool anchorNameObsolete(const ValEngine &engine) {
   return (engine.docTypeFlags & (0x940000 | 0x400)) != 0 && (engine.documentMode & 3) == 0;
 }
 
+int hexValue(char unit) {
+  if (unit >= '0' && unit <= '9') return unit - '0';
+  if (unit >= 'a' && unit <= 'f') return unit - 'a' + 10;
+  if (unit >= 'A' && unit <= 'F') return unit - 'A' + 10;
+  return -1;
+}
+
+// A fragment with its percent escapes decoded as UTF-8 (malformed sequences become U+FFFD), as a browser decodes
+// the fragment of an address before it looks for the element a second time; empty when it holds no escape.
+std::u16string percentDecoded(std::u16string_view fragment) {
+  if (fragment.find(u'%') == std::u16string_view::npos) return {};
+  const std::string bytes = u16::toUtf8(fragment);
+  std::string out;
+  bool escaped = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const int high = i + 2 < bytes.size() && bytes[i] == '%' ? hexValue(bytes[i + 1]) : -1;
+    const int low = high >= 0 ? hexValue(bytes[i + 2]) : -1;
+    if (low < 0) {
+      out.push_back(bytes[i]);
+      continue;
+    }
+    out.push_back(static_cast<char>(high * 16 + low));
+    i += 2;
+    escaped = true;
+  }
+  return escaped ? u16::fromUtf8(out) : std::u16string();
+}
+
 void reportBadIdReference(ValEngine &engine, const IdIndex &ids, IdReference *record, const StrStoreEx *link,
                           std::u16string_view id, uint32_t flags) {
   if (ids.contains(id)) return;
+  if ((flags & referenceFragment) != 0) {
+    const std::u16string decoded = percentDecoded(id);
+    if (!decoded.empty() && ids.contains(decoded)) return;
+  }
   const bool fragment = (flags & referenceFragment) != 0;
   const bool aria = record && beginsNoCase(record->attributeName.view(), u"aria-");
   if (record && fragment && !aria && id == u"top") return;
