@@ -132,8 +132,9 @@ ARIA_TOKEN_TYPES = {"token", "tokenlist", "boolean", "tristate"}
 
 def aria_attribute_program(name, kind, values):
     support = 131 if name in ARIA_13_ATTRIBUTES else 105 if name in ARIA_11_ATTRIBUTES else 104
-    # An aria-label goes into the document structure (21), where the check of form control labels finds it.
-    numbers = ([21] if name == "aria-label" else []) + [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
+    # An aria-label goes into the document structure (21), where the check of form control labels finds it; so does
+    # an aria-hidden, where the link checks ask whether an element hides a link.
+    numbers = ([21] if name in ("aria-label", "aria-hidden") else []) + [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
     tokens = token_list_program(values) if kind == "tokenlist" else []
     return ["  program <<END"] + tokens + [f"runProgram({', '.join(map(str, numbers))});", "END"]
 

@@ -534,6 +534,9 @@ TEST_F(RunOptionsAccessibility, LinksHiddenByThePagesOwnStyle) {
       {u"aria-hidden", u"", u"<h2>A<a href=\"#t\" aria-hidden=\"true\"></a></h2>", 0},
       {u"inside a hidden section", u"", u"<section hidden><h2>A" + link + u"</h2></section>", 0},
       {u"inside a styled-away block", u"", u"<div style=\"display:none\"><h2>A" + link + u"</h2></div>", 0},
+      {u"inside an aria-hidden block", u"", u"<div aria-hidden=\"true\"><h2>A" + link + u"</h2></div>", 0},
+      {u"a style element for print only", u"</style><style media=\"print\">.anchor{display:none}",
+       u"<h2>A" + link + u"</h2>", 1},
       {u"shown again by a later rule", u".anchor{display:none} .anchor{display:inline}", u"<h2>A" + link + u"</h2>",
        1},
       {u"shown again by a more specific rule", u"a.anchor{visibility:visible} .anchor{visibility:hidden}",
@@ -648,6 +651,11 @@ TEST_F(RunOptionsAccessibility, RovingTabStopsGoAndOneMessageAPlace) {
       {u"placeholder text, the search engine copy", headed + u"<p>See <a href=\"l.html\">here</a>.</p>", 2015062200,
        0},
       {u"empty link, the warning beside the error", headed + u"<p><a href=\"e.html\"></a></p>", 2003111301, 0},
+      {u"empty heading, the warning beside the error", headed + u"<h2></h2>", 2006050402, 0},
+      {u"empty heading, the error", headed + u"<h2></h2>", 2011020901, 1},
+      {u"center, the presentational warning beside the obsolete error", headed + u"<center>x</center>", 2003012802,
+       0},
+      {u"center, the obsolete error", headed + u"<center>x</center>", 2018102500, 1},
   });
 }
 
