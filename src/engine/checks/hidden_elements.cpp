@@ -37,8 +37,10 @@ bool isNameUnit(char16_t unit) {
 size_t stringEnd(View text, size_t at) {
   const char16_t quote = text[at];
   for (size_t i = at + 1; i < text.size(); ++i) {
-    if (text[i] == u'\\') ++i;
-    else if (text[i] == quote) return i + 1;
+    if (text[i] == u'\\')
+      ++i;
+    else if (text[i] == quote)
+      return i + 1;
   }
   return text.size();
 }
@@ -77,8 +79,10 @@ size_t findOutside(View text, size_t at, View stops) {
       continue;
     }
     if (depth == 0 && stops.find(unit) != View::npos) return i;
-    if (unit == u'(' || unit == u'[' || unit == u'{') ++depth;
-    else if ((unit == u')' || unit == u']' || unit == u'}') && depth > 0) --depth;
+    if (unit == u'(' || unit == u'[' || unit == u'{')
+      ++depth;
+    else if ((unit == u')' || unit == u']' || unit == u'}') && depth > 0)
+      --depth;
     ++i;
   }
   return text.size();
@@ -102,8 +106,7 @@ View withoutImportant(View value) {
 bool styleApplies(const KZNodeClass &style) {
   if (NodeAttribute *media = style.findAttributeNoCase(u"media", 0)) {
     const View value = trimmed(media->valueView());
-    if (!value.empty() && !markup::equalsNoCase(value, u"all") && !markup::equalsNoCase(value, u"screen"))
-      return false;
+    if (!value.empty() && !markup::equalsNoCase(value, u"all") && !markup::equalsNoCase(value, u"screen")) return false;
   }
   if (NodeAttribute *type = style.findAttributeNoCase(u"type", 0)) {
     const View value = trimmed(type->valueView());
@@ -207,17 +210,23 @@ void HiddenElementIndex::addSelector(View selector, const Declarations &says) {
     while (end < selector.size() && isNameUnit(selector[end])) ++end;
     if (end == at + 1) return;
     std::u16string name(selector.substr(at + 1, end - at - 1));
-    if (kind == u'.') rule.classes.push_back(std::move(name)), rule.specificity += 0x100;
-    else rule.ids.push_back(std::move(name)), rule.specificity += 0x10000;
+    if (kind == u'.')
+      rule.classes.push_back(std::move(name)), rule.specificity += 0x100;
+    else
+      rule.ids.push_back(std::move(name)), rule.specificity += 0x10000;
     at = end;
   }
   rule.order = static_cast<uint32_t>(rules_.size() + 1);
   rule.says = says;
   const auto index = static_cast<uint32_t>(rules_.size());
-  if (!rule.ids.empty()) byKey_[u"#" + rule.ids.front()].push_back(index);
-  else if (!rule.classes.empty()) byKey_[u"." + rule.classes.front()].push_back(index);
-  else if (!rule.type.empty()) byKey_[rule.type].push_back(index);
-  else anyElement_.push_back(index);
+  if (!rule.ids.empty())
+    byKey_[u"#" + rule.ids.front()].push_back(index);
+  else if (!rule.classes.empty())
+    byKey_[u"." + rule.classes.front()].push_back(index);
+  else if (!rule.type.empty())
+    byKey_[rule.type].push_back(index);
+  else
+    anyElement_.push_back(index);
   rules_.push_back(std::move(rule));
 }
 

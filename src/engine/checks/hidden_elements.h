@@ -45,8 +45,8 @@ private:
     std::u16string type;                 // ASCII lower case; empty for any element
     std::vector<std::u16string> classes; // case counts
     std::vector<std::u16string> ids;
-    uint32_t specificity = 0;            // ids * 0x10000 + classes * 0x100 + type
-    uint32_t order = 0;                  // source order
+    uint32_t specificity = 0; // ids * 0x10000 + classes * 0x100 + type
+    uint32_t order = 0;       // source order
     Declarations says;
   };
   struct Winner {
@@ -70,7 +70,6 @@ private:
   std::unordered_map<std::u16string, std::vector<uint32_t>> byKey_;
   std::vector<uint32_t> anyElement_; // rules of the universal selector alone
   std::u16string key_;               // scratch: a key looked up
-  std::vector<const Rule *> matched_; // scratch
 };
 
 } // namespace checks

@@ -566,10 +566,11 @@ TEST_F(RunOptionsAccessibility, LinkWithoutTextHasADisplayLimit) {
 TEST_F(RunOptionsAccessibility, ReferencesFindDecodedIds) {
   const int64_t bad = 2014060400;
   expectIdCounts({
-      {u"numeric reference", u"<h1>T</h1><p id=\"c.Data.&#64;data\">x</p><p><a href=\"#c.Data.@data\">data</a></p>", bad,
-       0},
+      {u"numeric reference", u"<h1>T</h1><p id=\"c.Data.&#64;data\">x</p><p><a href=\"#c.Data.@data\">data</a></p>",
+       bad, 0},
       {u"named reference", u"<h1>T</h1><p id=\"val-(&lt;)\">x</p><p><a href=\"#val-(%3C)\">less</a></p>", bad, 0},
-      {u"percent escapes", u"<h1>T</h1><p id=\"&lt;init&gt;()\">x</p><p><a href=\"#%3Cinit%3E()\">init</a></p>", bad, 0},
+      {u"percent escapes", u"<h1>T</h1><p id=\"&lt;init&gt;()\">x</p><p><a href=\"#%3Cinit%3E()\">init</a></p>",
+       bad, 0},
       {u"UTF-8 escapes", u"<h1>T</h1><p id=\"caf\u00e9\">x</p><p><a href=\"#caf%C3%A9\">caf\u00e9</a></p>", bad, 0},
       {u"no such id", u"<h1>T</h1><p id=\"a\">x</p><p><a href=\"#%3Cb%3E\">b</a></p>", bad, 1},
   });
