@@ -573,6 +573,11 @@ TEST_F(RunOptionsAccessibility, ReferencesFindDecodedIds) {
        bad, 0},
       {u"UTF-8 escapes", u"<h1>T</h1><p id=\"caf\u00e9\">x</p><p><a href=\"#caf%C3%A9\">caf\u00e9</a></p>", bad, 0},
       {u"no such id", u"<h1>T</h1><p id=\"a\">x</p><p><a href=\"#%3Cb%3E\">b</a></p>", bad, 1},
+      // A fragment names an a element by its name too; an ID reference of an attribute names IDs only.
+      {u"a name", u"<h1>T</h1><p><a name=\"n.1\"></a>x</p><p><a href=\"#n.1\">n</a></p>", bad, 0},
+      {u"aria-controls and a name", u"<h1>T</h1><p><a name=\"m\"></a>x</p><button type=\"button\" "
+                                    u"aria-controls=\"m\" aria-expanded=\"true\">M</button>",
+       bad, 1},
   });
   const auto messages = page(u"<h1>T</h1><p id=\"c.Data.&#64;data\">x</p>");
   const auto periods = withId(messages, 2012012601);
