@@ -12,6 +12,9 @@
 #include "engine/core/area_slot.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
+#include "engine/rules/interpreter.h"
 #include "engine/values/value_text.h"
 #include "platform/text.h"
 
@@ -58,6 +61,13 @@ const ElementSummary *madeSummary(const ChecksRun &run, int32_t reserved) {
 }
 
 } // namespace
+
+KZNodeClass *currentElementNode(InterpreterW &in) {
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
+  if (parts.structureElement) return parts.structureElement;
+  const StructureStore *structure = in.engine->structure();
+  return structure ? structure->currentNode : nullptr;
+}
 
 KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
   if (KZNodeClass *child = node->getNextChild(0, 1)) return child;

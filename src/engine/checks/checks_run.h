@@ -23,6 +23,7 @@
 #include "base/kz_node.h"
 #include "engine/checks/hidden_elements.h"
 
+class InterpreterW;
 class StructureStore;
 class ValEngine;
 
@@ -175,6 +176,9 @@ ChecksRun &checksRunOf(ValEngine &engine);
 // The element after node in document order below root: its first child element, else the next element sibling of
 // node or of its nearest ancestor that has one; null at the end. Iterative, whatever the depth.
 KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node);
+// The structure node of the current tag's element (a void element's too, which is no longer the structure's
+// current node once its start tag is in); the structure's current node when the tag made none.
+KZNodeClass *currentElementNode(InterpreterW &in);
 
 // The block-level names of the nested-block check (runProgram 2), in their order; bit i of a mask stands for name i.
 inline constexpr const char16_t *blockLevelNames[] = {

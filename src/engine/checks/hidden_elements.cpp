@@ -280,22 +280,13 @@ HiddenElementIndex::Declarations HiddenElementIndex::decide(const KZNodeClass &e
     decided.display = Says::hides;
     return decided;
   }
-  if (!rules_.empty()) {
-    Winner display, visibility;
-    const View classes = attributeValue(element, u"class");
-    const auto lookUp = [&] { // the rules kept under key_
-      const auto found = byKey_.find(key_);
-      if (found == byKey_.end()) return;
-      for (uint32_t index : found->second)
-        if (matches(rules_[index], element, classes)) consider(rules_[index], display, visibility);
-    };
-    if (const View id = attributeValue(element, u"id"); !id.empty()) key_.assign(u"#").append(id), lookUp();
-    forEachToken(classes, [&](View name) { key_.assign(u".").append(name), lookUp(); });
-    key_ = loweredAscii(element.elementNameView());
-    lookUp();
-    for (uint32_t index : anyElement_) consider(rules_[index], display, visibility);
-    decided.display = display.says;
-    decided.visibility = visibility.says;
+  const View classes = attributeValue(element, u"class");
+  decided = applyRules(element, classes);
+  if (classes.empty()) {
+    if (const auto kept = byStartTagClasses_.find(&element); kept != byStartTagClasses_.end()) {
+      if (kept->second.display != Says::nothing) decided.display = kept->second.display;
+      if (kept->second.visibility != Says::nothing) decided.visibility = kept->second.visibility;
+    }
   }
   if (NodeAttribute *style = element.findAttributeNoCase(u"style", 0)) {
     const Declarations own = readDeclarations(style->valueView());
@@ -303,6 +294,33 @@ HiddenElementIndex::Declarations HiddenElementIndex::decide(const KZNodeClass &e
     if (own.visibility != Says::nothing) decided.visibility = own.visibility;
   }
   return decided;
+}
+
+HiddenElementIndex::Declarations HiddenElementIndex::applyRules(const KZNodeClass &element, View classes) {
+  Declarations decided;
+  if (rules_.empty()) return decided;
+  Winner display, visibility;
+  const auto lookUp = [&] { // the rules kept under key_
+    const auto found = byKey_.find(key_);
+    if (found == byKey_.end()) return;
+    for (uint32_t index : found->second)
+      if (matches(rules_[index], element, classes)) consider(rules_[index], display, visibility);
+  };
+  if (const View id = attributeValue(element, u"id"); !id.empty()) key_.assign(u"#").append(id), lookUp();
+  forEachToken(classes, [&](View name) { key_.assign(u".").append(name), lookUp(); });
+  key_ = loweredAscii(element.elementNameView());
+  lookUp();
+  for (uint32_t index : anyElement_) consider(rules_[index], display, visibility);
+  decided.display = display.says;
+  decided.visibility = visibility.says;
+  return decided;
+}
+
+void HiddenElementIndex::noteClasses(const StructureStore &tree, const KZNodeClass &element, View classes) {
+  readOn(tree);
+  if (rules_.empty()) return;
+  const Declarations says = applyRules(element, classes);
+  if (says.display != Says::nothing || says.visibility != Says::nothing) byStartTagClasses_[&element] = says;
 }
 
 bool HiddenElementIndex::hides(const StructureStore &tree, const KZNodeClass &element) {

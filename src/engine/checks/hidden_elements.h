@@ -27,6 +27,9 @@ class HiddenElementIndex {
 public:
   // Whether element, or an ancestor of it, is hidden by the attributes and the style rules above.
   bool hides(const StructureStore &tree, const KZNodeClass &element);
+  // The class attribute of element's start tag (the tree keeps the attributes of few elements): what the rules of
+  // its classes say of the element is kept for it.
+  void noteClasses(const StructureStore &tree, const KZNodeClass &element, std::u16string_view classes);
 
   // What a rule (or a style attribute) says of an element's display and visibility.
   enum class Says : uint8_t { nothing, hides, shows };
@@ -60,6 +63,8 @@ private:
   void addSelector(std::u16string_view selector, const Declarations &says);
   // What the matching rules and the element's own attributes decide for it.
   Declarations decide(const KZNodeClass &element);
+  // What the rules that match element (with the classes given) say of it.
+  Declarations applyRules(const KZNodeClass &element, std::u16string_view classes);
   bool matches(const Rule &rule, const KZNodeClass &element, std::u16string_view classes) const;
   void consider(const Rule &rule, Winner &display, Winner &visibility) const;
 
@@ -70,6 +75,8 @@ private:
   std::unordered_map<std::u16string, std::vector<uint32_t>> byKey_;
   std::vector<uint32_t> anyElement_; // rules of the universal selector alone
   std::u16string key_;               // scratch: a key looked up
+  // What the rules say of elements by the classes of their start tags (noteClasses), for those they say anything of.
+  std::unordered_map<const KZNodeClass *, Declarations> byStartTagClasses_;
 };
 
 } // namespace checks

@@ -12,6 +12,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
@@ -83,15 +84,6 @@ StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
 Location attributePlace(InterpreterW &in, int64_t index) {
   const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(index);
   return part ? part->getValueLocation() : Location();
-}
-
-// The structure node of the current tag's element (a void element's too, which is no longer the structure's
-// current node once its start tag is in); the structure's current node when the tag made none.
-KZNodeClass *currentElementNode(InterpreterW &in) {
-  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
-  if (parts.structureElement) return parts.structureElement;
-  const StructureStore *structure = in.engine->structure();
-  return structure ? structure->currentNode : nullptr;
 }
 
 // The element guard of both checks: false when there is no element node or the node is the one the variable holds
