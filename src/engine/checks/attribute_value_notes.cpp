@@ -153,8 +153,8 @@ void checkClassAttribute(InterpreterW &in) {
     return;
   }
   collectValue(in, 23, value);
-  // What the page's own style rules say of the element by its classes, for the link checks.
-  const StructureStore *tree = engine.structure();
+  // What the page's own style rules say of the element by its classes, for the accessibility checks of links.
+  const StructureStore *tree = accessibilityOn(engine) ? engine.structure() : nullptr;
   if (KZNodeClass *element = tree ? currentElementNode(in) : nullptr)
     checksRunOf(engine).hiddenElements.noteClasses(*tree, *element, units);
   if (units[first] == u'.') checkLeadingPeriod(in, index, trimSpace(units));
