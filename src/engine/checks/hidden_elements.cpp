@@ -239,6 +239,13 @@ void HiddenElementIndex::readStyleElement(const KZNodeClass &style) {
 
 void HiddenElementIndex::readOn(const StructureStore &tree) {
   if (tree_ != &tree) *this = HiddenElementIndex(), tree_ = &tree;
+  // The tree is walked on only when a style element was made since the last walk (the store knows the last one of
+  // each name): most questions cost a lookup of the name.
+  if (!tree.madeElementNamed(u"style")) return;
+  const KZNodeClass *lastStyle = const_cast<StructureStore &>(tree).lastElementNamed(styleName_, false);
+  // (A style element still open, whose text is not read yet, is read when a question comes after it.)
+  if (lastStyle == lastStyleRead_ || lastStyle == tree.currentNode) return;
+  lastStyleRead_ = lastStyle;
   KZNodeClass *next = last_ ? nextElement(tree, last_) : tree.getNextChild(0, 1);
   while (next) {
     if (markup::equalsNoCase(next->elementNameView(), u"style")) readStyleElement(*next);

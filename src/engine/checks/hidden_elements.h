@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/kz_node.h"
+#include "base/str_store.h"
 
 class StructureStore;
 
@@ -70,6 +71,8 @@ private:
 
   const StructureStore *tree_ = nullptr;
   KZNodeClass *last_ = nullptr; // the last element read; null before the first
+  const KZNodeClass *lastStyleRead_ = nullptr; // the style element made last when the tree was last walked
+  StrStore styleName_{u"style"};
   std::vector<Rule> rules_;
   // Rules by their key: the first id ("#" + id), else the first class ("." + class), else the type.
   std::unordered_map<std::u16string, std::vector<uint32_t>> byKey_;

@@ -539,6 +539,8 @@ TEST_F(RunOptionsAccessibility, LinksHiddenByThePagesOwnStyle) {
        u"<div class=\"folded box\"><h2>A" + link + u"</h2></div>", 0},
       {u"inside a block of another class", u".folded{display:none}", u"<div class=\"box\"><h2>A" + link + u"</h2></div>",
        1},
+      {u"a style element with a class of its own", u"</style><style class=\"s\">.anchor{display:none}",
+       u"<h2>A" + link + u"</h2>", 0},
       {u"a style element for print only", u"</style><style media=\"print\">.anchor{display:none}",
        u"<h2>A" + link + u"</h2>", 1},
       {u"shown again by a later rule", u".anchor{display:none} .anchor{display:inline}", u"<h2>A" + link + u"</h2>",
