@@ -70,7 +70,7 @@ private:
   void consider(const Rule &rule, Winner &display, Winner &visibility) const;
 
   const StructureStore *tree_ = nullptr;
-  KZNodeClass *last_ = nullptr; // the last element read; null before the first
+  KZNodeClass *last_ = nullptr;                // the last element read; null before the first
   const KZNodeClass *lastStyleRead_ = nullptr; // the style element made last when the tree was last walked
   StrStore styleName_{u"style"};
   std::vector<Rule> rules_;
