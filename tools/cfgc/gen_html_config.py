@@ -94,6 +94,18 @@ ROLE_PROGRAM = ["  values (string 4)", "  program <<END",
                 "      \"\\\"aria-level\\\" attribute (the level of the heading).\");",
                 "  }",
                 "}",
+                # 5.4 Definitions of Roles, combobox: aria-expanded is a required state (whether its popup is shown).
+                "if (stricmp($rolename, \"combobox\") == 0) {",
+                "  if (hasAtt(\"aria-expanded\") == 0) {",
+                "    Message(1, MSG_ERROR, \"The <\" + getTagName() + \"> element with the role \\\"combobox\\\" must have an \" +",
+                "      \"\\\"aria-expanded\\\" attribute (whether its popup is shown).\");",
+                "  }",
+                "}",
+                # 5.4 Definitions of Roles, directory: deprecated in WAI-ARIA 1.2, which maps it to list.
+                "if (stricmp($rolename, \"directory\") == 0) {",
+                "  Message(1, MSG_WARNING, \"The \\\"directory\\\" role is deprecated in WAI-ARIA 1.2. Use the \\\"list\\\" role \" +",
+                "    \"instead.\");",
+                "}",
                 "runProgram(102, 107);", "END"]
 
 
@@ -120,8 +132,9 @@ ARIA_TOKEN_TYPES = {"token", "tokenlist", "boolean", "tristate"}
 
 def aria_attribute_program(name, kind, values):
     support = 131 if name in ARIA_13_ATTRIBUTES else 105 if name in ARIA_11_ATTRIBUTES else 104
-    # An aria-label goes into the document structure (21), where the check of form control labels finds it.
-    numbers = ([21] if name == "aria-label" else []) + [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
+    # An aria-label goes into the document structure (21), where the check of form control labels finds it; so does
+    # an aria-hidden, where the link checks ask whether an element hides a link.
+    numbers = ([21] if name in ("aria-label", "aria-hidden") else []) + [support] + ([106] if kind in ARIA_TOKEN_TYPES else []) + [107]
     tokens = token_list_program(values) if kind == "tokenlist" else []
     return ["  program <<END"] + tokens + [f"runProgram({', '.join(map(str, numbers))});", "END"]
 

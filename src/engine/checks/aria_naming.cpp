@@ -109,6 +109,9 @@ public:
 
 private:
   bool named() const { return named_ >= 1; }
+  // Named for the rules that want a name: a title is a source of the accessible name as well (its last one). The
+  // rules that discourage or prohibit naming are about aria-label and aria-labelledby alone.
+  bool hasName() const { return named() || hasAttribute(engine_, u"title"); }
 
   // The visit sentence (extended information only), the limit note where the message has a limit, and the message.
   void add(StrStore &text, int32_t id, uint32_t type, int64_t place, bool limited,
@@ -125,7 +128,7 @@ private:
 
   void required() {
     const bool titled = markup::equalsNoCase(element_, u"svg") && titleChildFollows(markupRunOf(engine_).scanner);
-    if (!named() && !exempt(role_, element_) && !titled) {
+    if (!hasName() && !exempt(role_, element_) && !titled) {
       StrStore text = entryText(ChecksMessage::ariaNamingRequired, {element_, roleName_});
       bool downgraded = true;
       if (valueIsNoCase(findAttribute(engine_, u"aria-hidden"), u"true"))
@@ -141,7 +144,7 @@ private:
   }
 
   void recommended() {
-    if (named()) return;
+    if (hasName()) return;
     if (role_ == aria::figure) {
       if (markup::equalsNoCase(element_, u"figure")) return;
       const StructureStore *structure = engine_.structure();

@@ -12,9 +12,11 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/config/cfg_store.h"
 #include "engine/core/engine_links.h"
 #include "engine/core/message_sink.h"
+#include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
 #include "engine/document/builtins_attributes.h"
 #include "engine/document/document_ids.h"
@@ -151,6 +153,10 @@ void checkClassAttribute(InterpreterW &in) {
     return;
   }
   collectValue(in, 23, value);
+  // What the page's own style rules say of the element by its classes, for the accessibility checks of links.
+  const StructureStore *tree = accessibilityOn(engine) ? engine.structure() : nullptr;
+  if (KZNodeClass *element = tree ? currentElementNode(in) : nullptr)
+    checksRunOf(engine).hiddenElements.noteClasses(*tree, *element, units);
   if (units[first] == u'.') checkLeadingPeriod(in, index, trimSpace(units));
   const size_t colon = units.find(u':');
   if (colon != View::npos && colon != 0) checkStyleDeclarations(in, index, units, colon);

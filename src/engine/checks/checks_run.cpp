@@ -12,6 +12,9 @@
 #include "engine/core/area_slot.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
+#include "engine/markup/markup_run.h"
+#include "engine/markup/token_record.h"
+#include "engine/rules/interpreter.h"
 #include "engine/values/value_text.h"
 #include "platform/text.h"
 
@@ -57,16 +60,21 @@ const ElementSummary *madeSummary(const ChecksRun &run, int32_t reserved) {
   return kept.made ? &kept : nullptr;
 }
 
-// The element after node in document order below root: its first child element, else the next element sibling of
-// node or of its nearest ancestor that has one; null at the end. Iterative, whatever the depth.
+} // namespace
+
+KZNodeClass *currentElementNode(InterpreterW &in) {
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
+  if (parts.structureElement) return parts.structureElement;
+  const StructureStore *structure = in.engine->structure();
+  return structure ? structure->currentNode : nullptr;
+}
+
 KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node) {
   if (KZNodeClass *child = node->getNextChild(0, 1)) return child;
   for (KZNodeClass *at = node; at && at != &root; at = at->parent)
     if (KZNodeClass *sibling = at->getNextSibling(1)) return sibling;
   return nullptr;
 }
-
-} // namespace
 
 bool TextSet::contains(std::u16string_view text) const {
   if (slots_.empty()) return false;

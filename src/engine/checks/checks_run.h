@@ -21,7 +21,9 @@
 
 #include "base/block_array.h"
 #include "base/kz_node.h"
+#include "engine/checks/hidden_elements.h"
 
+class InterpreterW;
 class StructureStore;
 class ValEngine;
 
@@ -163,12 +165,20 @@ struct ChecksRun {
   TextSet usedIdValues;                              // the ID values the document uses (case counts)
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;
+  HiddenElementIndex hiddenElements;                 // what the document's own style hides
   NameAnswers<uint8_t> textHolders;                  // whether text may stand directly in an element (runProgram 1)
   NameAnswers<uint8_t> referenceRoles;               // what an element is to the ID reference check (runProgram 71)
   NameAnswers<uint8_t> nestingRoles;                 // what an element is to the misnesting check (runProgram 35)
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);
+
+// The element after node in document order below root: its first child element, else the next element sibling of
+// node or of its nearest ancestor that has one; null at the end. Iterative, whatever the depth.
+KZNodeClass *nextElement(const KZNodeClass &root, KZNodeClass *node);
+// The structure node of the current tag's element (a void element's too, which is no longer the structure's
+// current node once its start tag is in); the structure's current node when the tag made none.
+KZNodeClass *currentElementNode(InterpreterW &in);
 
 // The block-level names of the nested-block check (runProgram 2), in their order; bit i of a mask stands for name i.
 inline constexpr const char16_t *blockLevelNames[] = {

@@ -121,9 +121,12 @@ void reportEmpty(InterpreterW &in, ChecksRun &run, const StructureStore &tree, c
     const View name = node.elementNameView();
     if (configurationFlag(in, settings::validatorFlags2, settings::enableAccessibilityChecking) &&
         configurationFlag(in, settings::validatorFlags3, settings::checkWcag20) &&
-        configurationFlag(in, settings::validatorFlags3, settings::wcag2LevelA))
+        configurationFlag(in, settings::validatorFlags3, settings::wcag2LevelA)) {
+      // One message for the fault: the error of WCAG 2 stands for the warning at the same place.
       send(in, ChecksMessage::headingNoTextLevelA, entryText(ChecksMessage::headingNoTextLevelA, {name}), &where,
            0x8011);
+      return;
+    }
     StrStore text = entryText(ChecksMessage::headingNoText, {name, identifiers.view()});
     if (extendedInfo(in)) text.appendText(u" Heading elements are important and should contain appropriate heading text.");
     send(in, ChecksMessage::headingNoText, text, &where, 13);

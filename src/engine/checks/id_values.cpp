@@ -9,6 +9,7 @@
 #include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
+#include "base/str_store_ex.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
@@ -110,7 +111,15 @@ bool holdsServerSideCode(const ValEngine &engine, std::u16string_view value) {
          markup::containsServerSideCode(engine, value, ServerCodePlace::anywhere);
 }
 
-void checkIdPeriodsColons(InterpreterW &in, const StrStore &value, int64_t index) {
+void checkIdPeriodsColons(InterpreterW &in, const StrStore &written, int64_t index) {
+  // The ID is the value decoded: id="a&#46;b" is "a.b", and the message shows it so.
+  StrStore decoded;
+  if (written.view().find(u'&') != View::npos) {
+    StrStoreEx source;
+    source.setStringAndStringLength(written.view().data(), static_cast<int64_t>(written.view().size()));
+    in.engine->decodeCharacterReferencesToText(source, decoded, nullptr, nullptr, 0);
+  }
+  const StrStore &value = decoded.isEmpty() ? written : decoded;
   if (value.view().find_first_of(u".:") == View::npos) return;
   if (incrementCounter(in, u"idattvalueperiodcolon_msgcount") > noteLimit) return;
   StrStore text = entryText(ChecksMessage::idPeriodsColons, {value.view()});

@@ -12,6 +12,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
@@ -83,15 +84,6 @@ StrStore entryText(ChecksMessage message, std::initializer_list<View> args) {
 Location attributePlace(InterpreterW &in, int64_t index) {
   const TagDis *part = markupRunOf(*in.engine).currentToken->tagParts.part(index);
   return part ? part->getValueLocation() : Location();
-}
-
-// The structure node of the current tag's element (a void element's too, which is no longer the structure's
-// current node once its start tag is in); the structure's current node when the tag made none.
-KZNodeClass *currentElementNode(InterpreterW &in) {
-  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
-  if (parts.structureElement) return parts.structureElement;
-  const StructureStore *structure = in.engine->structure();
-  return structure ? structure->currentNode : nullptr;
 }
 
 // The element guard of both checks: false when there is no element node or the node is the one the variable holds
@@ -199,6 +191,25 @@ void reportMultipleKeys(InterpreterW &in, const StrStore &attribute, const Locat
   program_messages::addMessage(in, plain, id, type, html5CompatibilityCategory, text, &where);
 }
 
+// Whether the element is an item of a composite widget whose roles take the roving tab stop of the ARIA authoring
+// practices (tabs, radio buttons, menu items, options, tree items, grid cells): tabindex="-1" on the items that are
+// not the current one is how the pattern is written.
+bool rovingTabStopItem(InterpreterW &in) {
+  const int64_t index = in.getAttIndex(u"role");
+  if (in.errorInfo.hasError() || index <= 0) return false;
+  const StrStore role(in.getAttValue(index));
+  if (in.errorInfo.hasError()) return false;
+  View value = role.view();
+  while (!value.empty() && u16::isHtmlSpace(value.front())) value.remove_prefix(1);
+  size_t end = 0;
+  while (end < value.size() && !u16::isHtmlSpace(value[end])) ++end;
+  const View first = value.substr(0, end);
+  for (View item : {View(u"tab"), View(u"radio"), View(u"menuitem"), View(u"menuitemcheckbox"),
+                    View(u"menuitemradio"), View(u"option"), View(u"treeitem"), View(u"gridcell")})
+    if (markup::equalsNoCase(first, item)) return true;
+  return false;
+}
+
 } // namespace
 
 void checkAccesskey(InterpreterW &in) {
@@ -296,7 +307,7 @@ void checkTabindex(InterpreterW &in) {
     if (number < 0) {
       // A negative value takes an element out of the tab order: a loss only for an element that is focusable by
       // itself. On any other element (a focus target for scripts or skip links) it makes it focusable by script only.
-      if (content_kinds::isInteractiveContent(currentElementNode(in), 2) &&
+      if (content_kinds::isInteractiveContent(currentElementNode(in), 2) && !rovingTabStopItem(in) &&
           incrementCounter(in, u"tabindex_value_neg_1_acc_msgcount") == 1) {
         StrStore text = entryText(ChecksMessage::tabindexNegative, {});
         if (extendedInfo(engine)) appendSentence(text, ChecksSentence::tabindexNegativeAdvice);

@@ -14,6 +14,7 @@
 #include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/checks/checks_run.h"
 #include "engine/checks/structure_support.h"
 #include "engine/core/message_table.h"
 #include "engine/core/structure_store.h"
@@ -176,25 +177,33 @@ void checkElementHasText(InterpreterW &in) {
   bool image = false;
   if (linkHasContent(*element, image)) return;
   ValEngine &engine = *in.engine;
+  // A link that the document's own style hides is neither shown nor focusable: it needs no text.
+  if (const StructureStore *tree = engine.structure();
+      tree && checksRunOf(engine).hiddenElements.hides(*tree, *element))
+    return;
+  // One message for the fault: with WCAG 2.0 checking, the error of a link without an accessible name stands for
+  // the warning. A title gives the link its accessible name (the last source of it): the link has no text, yet it
+  // has a name, and the warning says so.
+  if (!image && engine.isAccAndWCAG20Enabled() && !accessibility::hasNamingAttribute(*element, true)) {
+    if (incrementCounter(in, u"wcag20elementnolinktext_msgcount") > noTextLimit) return;
+    StrStore text = entryText(ChecksMessage::linkWithoutTextWcag20, {name});
+    values::appendMessageLimitNote(text, noTextLimit);
+    const Location where = placeOf(element);
+    send(in, ChecksMessage::linkWithoutTextWcag20, text, &where, 0x8011);
+    return;
+  }
   const ChecksMessage message = image ? ChecksMessage::linkImageWithoutAlt : ChecksMessage::linkWithoutText;
   StrStore counter(name.size() + 1, name);
   counter.appendInt64(checksMessage(message).id).appendText(u"elementnolinktext_msgcount");
-  if (incrementCounter(in, counter.view()) <= noTextLimit) {
-    StrStore identifiers;
-    markup::appendElementIdentifiers(identifiers, element, markup::identifyClass);
-    StrStore text = entryText(message, {name, identifiers.view()});
-    text.appendWord(checksSentence(ChecksSentence::linkTextUnusual));
-    if (extendedInfo(engine))
-      appendSentence(text, image ? ChecksSentence::linkImageWithoutAltHelp : ChecksSentence::linkWithoutTextHelp, {});
-    values::appendMessageLimitNote(text, noTextLimit);
-    sendAt(in, message, text, element);
-  }
-  // A title gives the link its accessible name (the last source of it): the link has no text, yet it has a name.
-  if (!image && engine.isAccAndWCAG20Enabled() && !accessibility::hasNamingAttribute(*element, true)) {
-    const Location where = placeOf(element);
-    send(in, ChecksMessage::linkWithoutTextWcag20, entryText(ChecksMessage::linkWithoutTextWcag20, {name}), &where,
-         0x8011);
-  }
+  if (incrementCounter(in, counter.view()) > noTextLimit) return;
+  StrStore identifiers;
+  markup::appendElementIdentifiers(identifiers, element, markup::identifyClass);
+  StrStore text = entryText(message, {name, identifiers.view()});
+  text.appendWord(checksSentence(ChecksSentence::linkTextUnusual));
+  if (extendedInfo(engine))
+    appendSentence(text, image ? ChecksSentence::linkImageWithoutAltHelp : ChecksSentence::linkWithoutTextHelp, {});
+  values::appendMessageLimitNote(text, noTextLimit);
+  sendAt(in, message, text, element);
 }
 
 void checkAdjacentLinks(InterpreterW &in) {

@@ -141,6 +141,13 @@ void collectAnchorAttributes(InterpreterW &in) {
   const int64_t accesskey = found[0].value;
   const int64_t href = found[2].value;
   const int64_t selected = found[6].value;
+  // A link's fragment may name an a element by its name as well as any element by its ID: the names are kept for the
+  // references checked when the document ends.
+  if (const int64_t name = found[4].value; name > 0) {
+    const StrStore &value = in.getAttValue(name);
+    if (!in.errorInfo.hasError() && !value.isEmpty())
+      in.variables.findOrAdd(View(u"anchornameusedarray"))->arrayPushString(value);
+  }
   variableOf(in, hrefValue).setString(href > 0 ? in.getAttValue(href).view() : View());
   variableOf(in, nameIdOk).setInteger(0);
   variableOf(in, aTagUsed).increment(1);

@@ -83,6 +83,10 @@ bool containsSpace(View text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return u16::isSpace(c); });
 }
 
+bool containsDigit(View text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
 bool isSkipLink(View plain) {
   return values::startsWithNoCase(plain, u"skip to ") || values::equalsNoCase(plain, u"Zum Hauptinhalt springen");
 }
@@ -111,7 +115,8 @@ void placeholderMessages(InterpreterW &in, const page_tables::PlaceholderText &r
                    row.clickHere ? checks_ids::msgClickHereAcc : checks_ids::msgPlaceholderLinkAcc, pm::storeWarning,
                    checksMessage(ChecksMessage::placeholderLinkAcc).category, text, where);
   }
-  if (searchEngine) {
+  // One message for one place and finding: with accessibility checking its message says it for search engines too.
+  if (searchEngine && !accessibility) {
     StrStore text = checksText(ChecksMessage::placeholderLinkSeo, {decoded.view(), row.question});
     if (extended) appendChecksSentence(text, ChecksSentence::placeholderLinkSeoMore, {});
     text.appendStore(limit);
@@ -295,6 +300,8 @@ void checkLinkText(InterpreterW &in) {
   if (accessibility || searchEngine) {
     const page_tables::PlaceholderText *row = findPlaceholder(decodedUnits);
     if (row && row->name == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
+    // "Go 1.22" names the language and its version: a text with a digit says more than "go".
+    if (row && row->name == View(u"go") && containsDigit(decodedUnits)) row = nullptr;
     if (row && isCodeName(decodedUnits)) row = nullptr;
     if (row) {
       if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);

@@ -12,6 +12,7 @@
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/checks/checks_messages.h"
+#include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/message_table.h"
 #include "engine/core/val_engine.h"
@@ -192,6 +193,8 @@ void checkPresentationalElement(InterpreterW &in) {
     program_messages::addMessage(in, flags, kind.id, program_messages::storeMessage, category, text, &where);
     return;
   }
+  // In an HTML5 document the error for an obsolete element says the same (use CSS): one message for one place.
+  if (isObsoleteInHtml5(tag) && (engine.docTypeFlags & doctype::html5Mask)) return;
   if (incrementCounter(in, u"cssinsteadofpresentationalelementsaccessibility_msgcount") != 1) return;
   StrStore text = entryText(ChecksMessage::presentationalOther,
                             {lead, tag, isObsoleteInHtml5(tag) ? View(u" and is obsolete in HTML5") : View()});

@@ -90,14 +90,20 @@ uint32_t MsgStore::add_TakesMessage(std::unique_ptr<MsgRecord> message, const ch
     const bool passes = !(m.stateFlags & MsgRecord::stateFiltered) || passAnyway ||
                         (m.stateFlags & MsgRecord::stateForced);
     const uint32_t textFiltered = (m.stateFlags & MsgRecord::stateTextFiltered) ? uint32_t{addTextFiltered} : 0u;
-    if (!passes || !acceptByType(m)) {
+    if (!passes) {
       setAsideMessage(std::move(message));
       return addSetAside | textFiltered;
     }
+    // A repeat of one of the last two messages is set aside before the counts take it: the counts are those of the
+    // messages listed.
     boundQuotedExcerpts(m.text);
     if (isDuplicate(m, lastAdded) || isDuplicate(m, previousAdded)) {
       setAsideMessage(std::move(message));
       return addSetAside | addDuplicate | textFiltered;
+    }
+    if (!acceptByType(m)) {
+      setAsideMessage(std::move(message));
+      return addSetAside | textFiltered;
     }
 
     const int64_t line = m.location.line;

@@ -20,12 +20,15 @@
 #include "engine/markup/placement_checks.h"
 #include "engine/rules/interpreter.h"
 #include "engine/values/email_address.h"
+#include "engine/values/message_notes.h"
 
 namespace content_models {
 
 namespace {
 
 using markup::equalsNoCase;
+
+constexpr int64_t rejectLimit = 10;
 
 // Where the check of one element stands: the counters of steps it has taken over its children, and (whole-tree form)
 // how many of its children are walked and closed. The whole-tree form keeps it for the open elements only.
@@ -139,10 +142,18 @@ private:
     reject(parent, child, state);
   }
 
-  // Step 8.
+  // Step 8. A child of one name (or text) in a parent of one name is reported up to rejectLimit times: a page that
+  // makes the same mistake in each of its entries gets the message a few times, the last of them with the note
+  // that says so.
   void reject(const KZNodeClass &parent, const KZNodeClass &child, const ScanState &) {
     if (!(flags() & firstMatch)) r_.result = 0;
     if (!(flags() & report)) return;
+    StrStore counter(u"contentmodelreject_");
+    counter.appendStore(r_.elementName).appendChar(u'_');
+    if (child.isElement) counter.appendUnicodeString(child.elementNameView());
+    counter.appendText(u"_msgcount");
+    const int64_t count = in_.variables.findOrAdd(counter)->increment(1);
+    if (count > rejectLimit) return;
     StrStore text;
     text.appendStore(r_.prefix);
     const std::u16string_view elementName = r_.elementName.view();
@@ -160,6 +171,7 @@ private:
       text.appendText(u"> element).");
       explain(text, parent);
     }
+    if (count == rejectLimit) values::appendMessageLimitNote(text, rejectLimit); // the last one shown says so
     const int32_t msgid = (flags() & noNumberOnRejects) ? -1 : r_.value;
     deliver(text, child, msgid);
   }

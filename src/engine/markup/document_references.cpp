@@ -33,24 +33,48 @@ namespace {
 // Bits of the reference checks.
 constexpr uint32_t referenceFragment = 1;
 
-// The id values of the document ("idattusedarray"), indexed exactly and ignoring case (the first spelling kept).
+// The id values of the document ("idattusedarray") and the names of its a elements ("anchornameusedarray"), which
+// a fragment may name as well, indexed exactly and ignoring case (the first spelling kept).
 class IdIndex {
 public:
   explicit IdIndex(ValEngine &engine) {
     const VarStore *ids = engine.interpreter->variables.find(std::u16string_view(u"idattusedarray"));
-    if (!ids || !ids->isArray() || !ids->array) return;
-    texts_.reserve(static_cast<size_t>(ids->array->size));
-    for (int64_t i = 0; i < ids->array->size; ++i) {
-      const VarStore *element = ids->array->at(i);
-      if (!element || !element->isString()) continue;
-      texts_.emplace_back(element->stringView());
-    }
-    for (const std::u16string &text : texts_) {
+    const VarStore *names = engine.interpreter->variables.find(std::u16string_view(u"anchornameusedarray"));
+    const auto size = [](const VarStore *list) { return list && list->isArray() && list->array ? list->array->size : 0; };
+    texts_.reserve(static_cast<size_t>(size(ids) + size(names)));
+    StrStoreEx written;
+    StrStore decoded;
+    const auto read = [&](const VarStore *list) {
+      for (int64_t i = 0; i < size(list); ++i) {
+        const VarStore *element = list->array->at(i);
+        if (!element || !element->isString()) continue;
+        // The values are kept as written: an ID is the value decoded (id="a&#64;b" is the ID "a@b").
+        const std::u16string_view value = element->stringView();
+        if (value.find(u'&') == std::u16string_view::npos) {
+          texts_.emplace_back(value);
+          continue;
+        }
+        written.setStringAndStringLength(value.data(), static_cast<int64_t>(value.size()));
+        engine.decodeCharacterReferencesToText(written, decoded, nullptr, nullptr, 0);
+        texts_.emplace_back(decoded.view());
+      }
+    };
+    read(ids);
+    idCount_ = texts_.size();
+    read(names);
+    for (size_t i = 0; i < texts_.size(); ++i) {
+      const std::u16string &text = texts_[i];
+      if (i >= idCount_) {
+        anchorNames_.insert(text);
+        continue;
+      }
       exact_.insert(text);
       noCase_.emplace(text, text);
     }
   }
   bool contains(std::u16string_view id) const { return exact_.contains(id); }
+  // Whether an a element of the document has the name (for a fragment).
+  bool namesAnchor(std::u16string_view name) const { return anchorNames_.contains(name); }
   // The id as written in the document when one matches ignoring case; empty when none.
   std::u16string_view findNoCase(std::u16string_view id) const {
     const auto found = noCase_.find(id);
@@ -59,7 +83,9 @@ public:
 
 private:
   std::vector<std::u16string> texts_; // reserved up front: the views below stay valid
+  size_t idCount_ = 0; // texts_ holds the ids first, then the anchor names
   std::unordered_set<std::u16string_view> exact_;
+  std::unordered_set<std::u16string_view> anchorNames_;
   std::unordered_map<std::u16string_view, std::u16string_view, NoCaseWordHash, NoCaseWordEqual> noCase_;
 };
 
@@ -97,9 +123,43 @@ bool anchorNameObsolete(const ValEngine &engine) {
   return (engine.docTypeFlags & (0x940000 | 0x400)) != 0 && (engine.documentMode & 3) == 0;
 }
 
+int hexValue(char unit) {
+  if (unit >= '0' && unit <= '9') return unit - '0';
+  if (unit >= 'a' && unit <= 'f') return unit - 'a' + 10;
+  if (unit >= 'A' && unit <= 'F') return unit - 'A' + 10;
+  return -1;
+}
+
+// A fragment with its percent escapes decoded as UTF-8 (malformed sequences become U+FFFD), as a browser decodes
+// the fragment of an address before it looks for the element a second time; empty when it holds no escape.
+std::u16string percentDecoded(std::u16string_view fragment) {
+  if (fragment.find(u'%') == std::u16string_view::npos) return {};
+  const std::string bytes = u16::toUtf8(fragment);
+  std::string out;
+  bool escaped = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const int high = i + 2 < bytes.size() && bytes[i] == '%' ? hexValue(bytes[i + 1]) : -1;
+    const int low = high >= 0 ? hexValue(bytes[i + 2]) : -1;
+    if (low < 0) {
+      out.push_back(bytes[i]);
+      continue;
+    }
+    out.push_back(static_cast<char>(high * 16 + low));
+    i += 2;
+    escaped = true;
+  }
+  return escaped ? u16::fromUtf8(out) : std::u16string();
+}
+
 void reportBadIdReference(ValEngine &engine, const IdIndex &ids, IdReference *record, const StrStoreEx *link,
                           std::u16string_view id, uint32_t flags) {
   if (ids.contains(id)) return;
+  // A fragment names an element by its ID or an a element by its name, as written and then percent-decoded.
+  if ((flags & referenceFragment) != 0) {
+    if (ids.namesAnchor(id)) return;
+    const std::u16string decoded = percentDecoded(id);
+    if (!decoded.empty() && (ids.contains(decoded) || ids.namesAnchor(decoded))) return;
+  }
   const bool fragment = (flags & referenceFragment) != 0;
   const bool aria = record && beginsNoCase(record->attributeName.view(), u"aria-");
   if (record && fragment && !aria && id == u"top") return;

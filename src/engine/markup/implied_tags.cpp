@@ -418,7 +418,9 @@ void closeParagraphOrOpenBody(MarkupRun &run, ValEngine &engine, const StrStoreE
   if (currentIs(*structure, {u"p"})) {
     rules.endCurrent();
   } else if (!rules.bodyOpen() && rules.htmlDocumentRule() &&
-             (currentIs(*structure, {u"html"}) || noElementOpen(*structure))) {
+             (currentIs(*structure, {u"html", u"head"}) || noElementOpen(*structure))) {
+    // In an open head (its start tag written or implied by a meta element) a block ends the head first: the implied
+    // body does that.
     implyStartTag(run, engine, u"body", source, ImpliedStartCause::startTag);
   }
 }

@@ -402,10 +402,25 @@ protected:
     useDefaultConfiguration();
   }
   const std::u16string options = u16::fromUtf8(BRD_RUN_OPTIONS);
-  std::vector<Msg> page(const std::u16string &body) {
-    return check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Test page</title></head>"
-                 u"<body>\n" + body + u"\n</body></html>",
+  std::vector<Msg> page(const std::u16string &body) { return pageWithHead(u"", body); }
+  // head: elements of the head between its meta charset and its title.
+  std::vector<Msg> pageWithHead(const std::u16string &head, const std::u16string &body) {
+    return check(u"<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">" + head +
+                     u"<title>Test page</title></head><body>\n" + body + u"\n</body></html>",
                  [&](int64_t job) { api.setString(job, 8005, options.c_str()); });
+  }
+  // A body and the number of times the message id is expected in its page.
+  struct IdCount {
+    const char16_t *what;
+    std::u16string body;
+    int64_t id;
+    size_t count;
+  };
+  void expectIdCounts(const std::vector<IdCount> &cases) {
+    for (const IdCount &c : cases) {
+      const auto messages = page(c.body);
+      EXPECT_EQ(withId(messages, c.id).size(), c.count) << u16::toUtf8(c.what) << markuptest::describe(messages);
+    }
   }
 };
 
@@ -413,13 +428,7 @@ protected:
 // The fixtures of pages that are sound give nothing; their twins with the fault give the message once.
 TEST_F(RunOptionsAccessibility, MessagesOfNamedAndSkippableContent) {
   const std::u16string headed = u"<h1>Title</h1><p>x</p>\n";
-  struct Case {
-    const char16_t *what;
-    std::u16string body;
-    int64_t id;
-    size_t count;
-  };
-  const Case cases[] = {
+  expectIdCounts({
       // One link text for two targets: permalinks and footnote back-links lead into this page; "source" to two
       // files fails only the level AAA criterion 2.4.9, which ./run does not check.
       {u"permalinks", headed + u"<h2>A<a href=\"#a\" title=\"Permalink\">\u00b6</a></h2><h2>B<a href=\"#b\" "
@@ -478,11 +487,7 @@ TEST_F(RunOptionsAccessibility, MessagesOfNamedAndSkippableContent) {
       {u"option name", headed + u"<p><a href=\"l.html#opt\">--info</a>, <a href=\"m.html\">os.link()</a></p>",
        2003012203, 0},
       {u"placeholder text", headed + u"<p>See <a href=\"l.html\">here</a>.</p>", 2003012203, 1},
-  };
-  for (const Case &c : cases) {
-    const auto messages = page(c.body);
-    EXPECT_EQ(withId(messages, c.id).size(), c.count) << u16::toUtf8(c.what) << markuptest::describe(messages);
-  }
+  });
 }
 
 // One message for one place and kind: alt="Logo" is a placeholder word, reported once, for accessibility.
@@ -514,4 +519,187 @@ TEST_F(RunOptionsAccessibility, DocumentationPageHasNoErrors) {
   for (const Msg &m : messages)
     if (m.type == 1) errors.push_back(m);
   EXPECT_TRUE(errors.empty()) << markuptest::describe(errors);
+}
+
+// Links that the page's own style hides are neither shown nor focusable: they need no text. Each case gives the
+// count of the WCAG 2 error for a link without text; a link that is shown gives the error alone (no warning for the
+// same fault beside it).
+TEST_F(RunOptionsAccessibility, LinksHiddenByThePagesOwnStyle) {
+  struct Case {
+    const char16_t *what;
+    std::u16string style;
+    std::u16string body;
+    size_t errors;
+  };
+  const std::u16string link = u"<a href=\"#t\" class=\"anchor\"></a>";
+  const Case cases[] = {
+      {u"class rule, display: none", u".anchor{display:none}", u"<h2>A" + link + u"</h2>", 0},
+      {u"id rule, visibility: hidden", u"#p { visibility: hidden }", u"<h2>A<a href=\"#t\" id=\"p\"></a></h2>", 0},
+      {u"type and class, in a list", u"p, a.anchor{display: none !important}", u"<h2>A" + link + u"</h2>", 0},
+      {u"style attribute", u"", u"<h2>A<a href=\"#t\" style=\"display: none\"></a></h2>", 0},
+      {u"hidden attribute", u"", u"<h2>A<a href=\"#t\" hidden></a></h2>", 0},
+      {u"aria-hidden", u"", u"<h2>A<a href=\"#t\" aria-hidden=\"true\"></a></h2>", 0},
+      {u"inside a hidden section", u"", u"<section hidden><h2>A" + link + u"</h2></section>", 0},
+      {u"inside a styled-away block", u"", u"<div style=\"display:none\"><h2>A" + link + u"</h2></div>", 0},
+      {u"inside an aria-hidden block", u"", u"<div aria-hidden=\"true\"><h2>A" + link + u"</h2></div>", 0},
+      {u"inside a block of a hidden class", u".folded{display:none}",
+       u"<div class=\"folded box\"><h2>A" + link + u"</h2></div>", 0},
+      {u"inside a block of another class", u".folded{display:none}", u"<div class=\"box\"><h2>A" + link + u"</h2></div>",
+       1},
+      {u"a style element with a class of its own", u"</style><style class=\"s\">.anchor{display:none}",
+       u"<h2>A" + link + u"</h2>", 0},
+      {u"a style element for print only", u"</style><style media=\"print\">.anchor{display:none}",
+       u"<h2>A" + link + u"</h2>", 1},
+      {u"shown again by a later rule", u".anchor{display:none} .anchor{display:inline}", u"<h2>A" + link + u"</h2>",
+       1},
+      {u"shown again by a more specific rule", u"a.anchor{visibility:visible} .anchor{visibility:hidden}",
+       u"<h2>A" + link + u"</h2>", 1},
+      {u"a rule for print only", u"@media print{.anchor{display:none}}", u"<h2>A" + link + u"</h2>", 1},
+      {u"a rule with a combinator", u"h2 .anchor{display:none}", u"<h2>A" + link + u"</h2>", 1},
+      {u"no rule", u"", u"<h2>A" + link + u"</h2>", 1},
+  };
+  for (const Case &c : cases) {
+    const auto messages = pageWithHead(u"<style>" + c.style + u"</style>", u"<h1 id=\"t\">T</h1>" + c.body);
+    EXPECT_EQ(withId(messages, 2012031500).size(), c.errors) << u16::toUtf8(c.what) << markuptest::describe(messages);
+    EXPECT_TRUE(withId(messages, 2003111301).empty()) << u16::toUtf8(c.what) << markuptest::describe(messages);
+  }
+}
+
+// The error for a link without text is shown 5 times, with the note that says so.
+TEST_F(RunOptionsAccessibility, LinkWithoutTextHasADisplayLimit) {
+  std::u16string body = u"<h1 id=\"t\">T</h1>";
+  for (int i = 0; i < 8; ++i) body += u"<p><a href=\"#t\"></a></p>";
+  const auto messages = page(body);
+  const auto errors = withId(messages, 2012031500);
+  ASSERT_EQ(errors.size(), 5u) << markuptest::describe(messages);
+  EXPECT_NE(errors[0].text.find(u"This message is displayed up to 5 times."), std::u16string::npos);
+}
+
+// An ID is its value decoded: character references in id, percent escapes in the fragment of a link.
+TEST_F(RunOptionsAccessibility, ReferencesFindDecodedIds) {
+  const int64_t bad = 2014060400;
+  expectIdCounts({
+      {u"numeric reference", u"<h1>T</h1><p id=\"c.Data.&#64;data\">x</p><p><a href=\"#c.Data.@data\">data</a></p>",
+       bad, 0},
+      {u"named reference", u"<h1>T</h1><p id=\"val-(&lt;)\">x</p><p><a href=\"#val-(%3C)\">less</a></p>", bad, 0},
+      {u"percent escapes", u"<h1>T</h1><p id=\"&lt;init&gt;()\">x</p><p><a href=\"#%3Cinit%3E()\">init</a></p>",
+       bad, 0},
+      {u"UTF-8 escapes", u"<h1>T</h1><p id=\"caf\u00e9\">x</p><p><a href=\"#caf%C3%A9\">caf\u00e9</a></p>", bad, 0},
+      {u"no such id", u"<h1>T</h1><p id=\"a\">x</p><p><a href=\"#%3Cb%3E\">b</a></p>", bad, 1},
+      // A fragment names an a element by its name too; an ID reference of an attribute names IDs only.
+      {u"a name", u"<h1>T</h1><p><a name=\"n.1\"></a>x</p><p><a href=\"#n.1\">n</a></p>", bad, 0},
+      {u"aria-controls and a name", u"<h1>T</h1><p><a name=\"m\"></a>x</p><button type=\"button\" "
+                                    u"aria-controls=\"m\" aria-expanded=\"true\">M</button>",
+       bad, 1},
+  });
+  const auto messages = page(u"<h1>T</h1><p id=\"c.Data.&#64;data\">x</p>");
+  const auto periods = withId(messages, 2012012601);
+  ASSERT_EQ(periods.size(), 1u) << markuptest::describe(messages);
+  EXPECT_NE(periods[0].text.find(u"\"c.Data.@data\""), std::u16string::npos) << u16::toUtf8(periods[0].text);
+}
+
+// A title and aria-labelledby name a button and a region as aria-label does.
+TEST_F(RunOptionsAccessibility, NamesFromTitleAndLabelledBy) {
+  struct Case {
+    const char16_t *what;
+    std::u16string body;
+    size_t count;
+  };
+  const std::u16string button = u"This <button> element has no text and no other accessible name";
+  const std::u16string region = u"naming this element";
+  const Case cases[] = {
+      {u"button with a title", u"<button type=\"button\" title=\"Table of Contents\"></button>", 0},
+      {u"button with aria-labelledby", u"<button type=\"button\" aria-labelledby=\"x\"></button><span id=\"x\">Menu"
+                                       u"</span>",
+       0},
+      {u"button with aria-label", u"<button type=\"button\" aria-label=\"Menu\"></button>", 0},
+      {u"button without a name", u"<button type=\"button\"></button>", 1},
+  };
+  for (const Case &c : cases) {
+    const auto messages = page(u"<h1>T</h1>" + c.body);
+    EXPECT_EQ(markuptest::containing(messages, button).size(), c.count) << u16::toUtf8(c.what)
+                                                                         << markuptest::describe(messages);
+  }
+  EXPECT_TRUE(markuptest::containing(page(u"<h1>T</h1><div role=\"region\" title=\"Quick navigation\">q</div>"), region)
+                  .empty());
+  EXPECT_EQ(markuptest::containing(page(u"<h1>T</h1><div role=\"region\">q</div>"), region).size(), 1u);
+}
+
+// A head that a meta element (or its start tag) opens ends at the first element of the body: without a title it is
+// reported as the head the p element implies is.
+TEST_F(RunOptionsAccessibility, ImpliedHeadWithoutTitle) {
+  const std::u16string missing = u"The <title> element must be used at least once in this <head> section.";
+  for (const char16_t *document :
+       {u"<!DOCTYPE html><html lang=\"en\"><meta charset=\"utf-8\"><p>x</p></html>",
+        u"<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><p>x</p></html>",
+        u"<!DOCTYPE html><html lang=\"en\"><p>x</p></html>"}) {
+    const auto messages = check(document, [&](int64_t job) { api.setString(job, 8005, options.c_str()); });
+    EXPECT_EQ(markuptest::containing(messages, missing).size(), 1u) << u16::toUtf8(document)
+                                                                    << markuptest::describe(messages);
+  }
+}
+
+// The counts of a result are those of the messages it lists.
+TEST_F(RunOptionsAccessibility, CountsAreThoseListed) {
+  for (const char16_t *body :
+       {u"<h1>T</h1><table><tr><td align=\"right\" valign=\"top\">x</td></tr></table>",
+        u"<h1>T</h1><p><a href=\"a.html\" accesskey=\"a\">a</a> <a href=\"b.html\" accesskey=\"a\">b</a></p>",
+        u"<h1>T</h1><p><img src=\"logo.png\" alt=\"Go\"></p><center>x</center>"}) {
+    const auto messages = page(body);
+    size_t errors = 0, warnings = 0;
+    for (const Msg &m : messages) {
+      if (m.type == 1) ++errors;
+      if (m.type == 2) ++warnings;
+    }
+    EXPECT_EQ(api.getIntegerEZ(result, 6000), static_cast<int64_t>(errors)) << markuptest::describe(messages);
+    EXPECT_EQ(api.getIntegerEZ(result, 6001), static_cast<int64_t>(warnings)) << markuptest::describe(messages);
+  }
+}
+
+// Roving tab stops, the Go language and one message for one finding.
+TEST_F(RunOptionsAccessibility, RovingTabStopsGoAndOneMessageAPlace) {
+  const std::u16string headed = u"<h1>T</h1>";
+  expectIdCounts({
+      {u"roving tab stop", headed + u"<div role=\"tablist\" aria-label=\"Views\"><button role=\"tab\" "
+                                    u"aria-selected=\"true\">A</button><button role=\"tab\" tabindex=\"-1\" "
+                                    u"aria-selected=\"false\">B</button></div>",
+       2021061100, 0},
+      {u"button out of the tab order", headed + u"<button type=\"button\" tabindex=\"-1\">B</button>", 2021061100, 1},
+      {u"Go and its version", headed + u"<p><a href=\"go.html\">Go 1.22</a></p>", 2003012203, 0},
+      {u"go alone", headed + u"<p><a href=\"go.html\">Go</a></p>", 2003012203, 1},
+      {u"placeholder text, the search engine copy", headed + u"<p>See <a href=\"l.html\">here</a>.</p>", 2015062200,
+       0},
+      {u"empty link, the warning beside the error", headed + u"<p><a href=\"e.html\"></a></p>", 2003111301, 0},
+      {u"empty heading, the warning beside the error", headed + u"<h2></h2>", 2006050402, 0},
+      {u"empty heading, the error", headed + u"<h2></h2>", 2011020901, 1},
+      {u"center, the presentational warning beside the obsolete error", headed + u"<center>x</center>", 2003012802,
+       0},
+      {u"center, the obsolete error", headed + u"<center>x</center>", 2018102500, 1},
+  });
+}
+
+// A combobox states whether its popup is shown; the directory role is deprecated; X-UA-Compatible is "IE=edge".
+TEST_F(RunOptionsAccessibility, ComboboxDirectoryAndUaCompatible) {
+  struct Case {
+    const char16_t *what;
+    std::u16string head, body, text;
+    size_t count;
+  };
+  const std::u16string combobox = u"element with the role \"combobox\" must have an \"aria-expanded\" attribute";
+  const std::u16string directory = u"The \"directory\" role is deprecated in WAI-ARIA 1.2.";
+  const std::u16string ua = u"The X-UA-Compatible value";
+  const Case cases[] = {
+      {u"combobox without aria-expanded", u"", u"<input role=\"combobox\" aria-label=\"Find\">", combobox, 1},
+      {u"combobox with aria-expanded", u"", u"<input role=\"combobox\" aria-label=\"Find\" aria-expanded=\"false\">",
+       combobox, 0},
+      {u"directory", u"", u"<ul role=\"directory\"><li>a</li></ul>", directory, 1},
+      {u"list", u"", u"<ul role=\"list\"><li>a</li></ul>", directory, 0},
+      {u"IE=9", u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\">", u"<p>x</p>", ua, 1},
+      {u"IE=edge", u"<meta http-equiv=\"X-UA-Compatible\" content=\"IE=Edge\">", u"<p>x</p>", ua, 0},
+  };
+  for (const Case &c : cases) {
+    const auto messages = pageWithHead(c.head, u"<h1>T</h1>" + c.body);
+    EXPECT_EQ(markuptest::containing(messages, c.text).size(), c.count) << u16::toUtf8(c.what)
+                                                                        << markuptest::describe(messages);
+  }
 }

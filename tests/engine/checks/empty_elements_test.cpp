@@ -85,14 +85,14 @@ TEST_F(EmptyElements, TextIsReadDecoded) {
   }
 }
 
-TEST_F(EmptyElements, HeadingAtLevelAGivesTheErrorFirst) {
+// One message for the fault: at level A the error stands for the warning.
+TEST_F(EmptyElements, HeadingAtLevelAGivesTheErrorAlone) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   api.setFlag(configuration, 1035, 0x1, 1);
   api.setFlag(configuration, 1035, 0x2, 1);
   const auto messages = found(u"<html><body>\n<h2></h2></body></html>");
-  ASSERT_EQ(messages.size(), 2u) << markuptest::describe(messages);
+  ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
   EXPECT_TRUE(markuptest::hasMessage(messages, {1, 2011020901, 2, -1, -1, {}})) << markuptest::describe(messages);
-  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2006050402, 2, -1, -1, {}})) << markuptest::describe(messages);
 }
 
 TEST_F(EmptyElements, SpansShareACounterByIdentifiers) {
@@ -179,6 +179,8 @@ TEST_F(EmptyElementsDefaultConfiguration, HeadingNamesItsClass) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   api.setFlag(configuration, 1035, 0x1, 1);
   api.setFlag(configuration, 1035, 0x2, 1);
+  EXPECT_EQ(markuptest::containing(found(u"<h2 class=\"x\"></h2>\n<h2></h2>"), u"[A, 1.3.1]").size(), 2u);
+  api.setFlag(configuration, 1035, 0x2, 0); // without level A the warning, which names the class
   const auto messages = found(u"<h2 class=\"x\"></h2>\n<h2></h2>");
   EXPECT_TRUE(markuptest::hasMessage(
       messages, {2, 2006050402, 3, -1, -1, u"This \"h2\" heading element (with class=\"x\") contains no detectable text."}))
@@ -186,7 +188,6 @@ TEST_F(EmptyElementsDefaultConfiguration, HeadingNamesItsClass) {
   EXPECT_TRUE(markuptest::hasMessage(
       messages, {2, 2006050402, 4, -1, -1, u"This \"h2\" heading element contains no detectable text."}))
       << markuptest::describe(messages);
-  EXPECT_EQ(markuptest::containing(messages, u"[A, 1.3.1]").size(), 2u) << markuptest::describe(messages);
 }
 
 } // namespace

@@ -68,9 +68,14 @@ TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
       links({u"Click here", u"click  HERE!", u"Click&nbsp;here", u"click here", u"Read more", u"gohere", u"Go here"});
   const auto messages = check(document);
   const auto accessibility = markuptest::containing(messages, u"Link text should be more descriptive");
-  const auto seo = markuptest::containing(messages, u"Link text is important for SEO");
   EXPECT_EQ(markuptest::countMessages(messages, {2, 2018040203, -1, -1, -1, {}}), 3u) << markuptest::describe(messages);
-  EXPECT_EQ(markuptest::countMessages(messages, {2, 2018040202, -1, -1, -1, {}}), 3u) << markuptest::describe(messages);
+  // With accessibility checking its message stands for the search engine one at the same place.
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2018040202, -1, -1, -1, {}}), 0u) << markuptest::describe(messages);
+  options(false, true, false);
+  const auto seoOnly = check(document);
+  const auto seo = markuptest::containing(seoOnly, u"Link text is important for SEO");
+  EXPECT_EQ(markuptest::countMessages(seoOnly, {2, 2018040202, -1, -1, -1, {}}), 3u) << markuptest::describe(seoOnly);
+  options(true, true, false);
   EXPECT_TRUE(markuptest::hasMessage(
       messages, {2, 2018040203, 1, 14, -1,
                  u"Link text should be more descriptive than simply \"Click here\" (click here for what?). This "
@@ -79,7 +84,7 @@ TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
   EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2003012203, 5, -1, -1,
                                                 u"Link text should be more descriptive than simply \"Read more\" "
                                                 u"(read more about what?)."}));
-  EXPECT_TRUE(markuptest::hasMessage(messages, {2, 2015062200, 7, -1, -1,
+  EXPECT_TRUE(markuptest::hasMessage(seoOnly, {2, 2015062200, 7, -1, -1,
                                                 u"Link text is important for SEO and should probably be more "
                                                 u"descriptive than simply \"Go here\" (what's here?)."}));
   EXPECT_FALSE(markuptest::hasMessage(messages, {-1, -1, 6, -1, -1, {}})) << markuptest::describe(messages);
@@ -88,6 +93,9 @@ TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
   // With extended information: the longer explanation before the limit note.
   api.setFlag(configuration, 1001, 0x200, 1);
   const auto extended = check(links({u"Read more"}));
+  options(false, true, false);
+  const auto extendedSeo = check(links({u"Read more"}));
+  options(true, true, false);
   api.setFlag(configuration, 1001, 0x200, 0);
   EXPECT_TRUE(markuptest::hasMessage(
       extended, {2, 2003012203, 1, -1, -1,
@@ -97,11 +105,11 @@ TEST_F(LinkAndClfChecks, ClickHereTextsShareOneLimit) {
                  u"useful"}))
       << markuptest::describe(extended);
   EXPECT_TRUE(markuptest::hasMessage(
-      extended, {2, 2015062200, 1, -1, -1,
+      extendedSeo, {2, 2015062200, 1, -1, -1,
                  u"Link text is important for SEO and should probably be more descriptive than simply \"Read more\" "
                  u"(read more about what?). Furthermore, poor link text may also cause accessibility issues. This "
                  u"message for \"Read more\" is displayed up to 3 times."}))
-      << markuptest::describe(extended);
+      << markuptest::describe(extendedSeo);
 }
 
 // A link's text is the text of everything inside it (comments left out, references decoded), placed at its first

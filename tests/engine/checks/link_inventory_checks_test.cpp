@@ -96,16 +96,21 @@ protected:
 // --- empty, adjacent and duplicate link text ---------------------------------------------------------------------
 
 TEST_F(LinkInventoryChecks, ElementsWithoutText) {
-  options(true, false, true);
   const std::initializer_list<int64_t> ids = {2003111300, 2003111301, 2017102700, 2012031500};
+  // Without WCAG 2.0 the warning; with it the error alone (one message for the fault), with its limit.
+  options(true, false, false);
   auto messages = withIds(u"<a href=\"x\"></a>", ids);
-  ASSERT_EQ(messages.size(), 2u) << markuptest::describe(messages);
+  ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
   EXPECT_EQ(byId(messages, 2003111301).text,
             u"The <a> element contains no link text. Although link text is not technically required, it is unusual "
             u"not to have any. This message is displayed up to 5 times.");
+  options(true, false, true);
+  messages = withIds(u"<a href=\"x\"></a>", ids);
+  ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
   const Msg wcag20 = byId(messages, 2012031500);
   EXPECT_EQ(wcag20.type, 1);
-  EXPECT_TRUE(wcag20.text.ends_with(u"[A, 1.1.1; H30] [A, 2.4.4; H30] [AAA, 2.4.9; H30]."));
+  EXPECT_TRUE(wcag20.text.ends_with(u"[A, 1.1.1; H30] [A, 2.4.4; H30] [AAA, 2.4.9; H30]. This message is displayed "
+                                    u"up to 5 times."));
 
   messages = withIds(u"<a href=\"x\" class=\" nav  top \"><img src=\"i.png\"></a>", ids);
   ASSERT_EQ(messages.size(), 1u) << markuptest::describe(messages);
@@ -130,10 +135,11 @@ TEST_F(LinkInventoryChecks, ElementsWithoutText) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(withIds(c.document, ids).size(), c.count) << u16::toUtf8(c.document);
-  // The sixth empty link of a name gives no more T; W has no limit.
-  const auto many = withIds(u"<a href=x></a><a href=x></a><a href=x></a><a href=x></a><a href=x></a><a href=x></a>",
-                            {2003111301});
-  EXPECT_EQ(many.size(), 5u);
+  // The sixth empty link of a name gives no more T, nor the sixth more W.
+  const std::u16string six = u"<a href=x></a><a href=x></a><a href=x></a><a href=x></a><a href=x></a><a href=x></a>";
+  EXPECT_EQ(withIds(six, {2012031500}).size(), 5u);
+  options(true, false, false);
+  EXPECT_EQ(withIds(six, {2003111301}).size(), 5u);
 }
 
 TEST_F(LinkInventoryChecks, AdjacentLinks) {

@@ -243,9 +243,10 @@ TEST_F(ValueNoteChecks, PresentationalElementsOncePerKind) {
   api.setFlag(configuration, 1021, 0x100000, 1);
   auto messages = found(u"<p><b>a</b><b>b</b><i>c</i><tt>d</tt><span>e</span>", 2000000000);
   // In the order of their places, the later message first at one place.
+  // An element obsolete in HTML5 has the obsolete element's error in an HTML5 document (one is assumed here), which
+  // says the same: the one message of the other elements is the span's.
   ASSERT_EQ(ids(messages), (std::vector<int64_t>{2003012802, 2011091307, 2011091306})) << markuptest::describe(messages);
-  EXPECT_NE(messages[0].text.find(u"The <tt> element is a presentational element and is obsolete in HTML5. "),
-            std::u16string::npos);
+  EXPECT_NE(messages[0].text.find(u"The <span> element is a presentational element."), std::u16string::npos);
   messages = found(u"<p><span>e</span>", 2000000000);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].text.find(u"The <span> element is a presentational element. Elements"), std::u16string::npos);

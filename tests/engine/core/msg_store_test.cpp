@@ -59,10 +59,11 @@ TEST_F(MessageList, SwitchedOffTypes) {
   EXPECT_EQ(store->errorCount + store->warningCount, 0);
 }
 
-TEST_F(MessageList, DuplicateIsCountedNotStored) {
+// The counts are those of the messages listed: a repeat of the message before is neither stored nor counted.
+TEST_F(MessageList, DuplicateIsNeitherCountedNorStored) {
   EXPECT_EQ(add(kError, u"same", 4, 2, 7), 0u);
   EXPECT_EQ(add(kError, u"same", 4, 2, 7), 9u);
-  EXPECT_EQ(store->errorCount, 2);
+  EXPECT_EQ(store->errorCount, 1);
   EXPECT_EQ(store->messages.size(), 1u);
   EXPECT_EQ(add(kError, u"same", 4, 3, 7), 0u); // another column
 }

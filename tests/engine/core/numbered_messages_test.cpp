@@ -439,11 +439,16 @@ TEST_F(NumberedMessages, IntegerValueNotesForSizeAttributes) {
 
 TEST_F(NumberedMessages, QuotedStringSpanningLinesHasADisplayLimit) {
   for (int i = 0; i < 11; ++i) {
+    Location where;
+    where.line = i + 1;
+    where.column = 1;
     ValArgs args;
     args.number = 2011061600;
+    args.location = &where; // one string a line: no message repeats the one before
     engine.printMessage(args);
   }
   ASSERT_EQ(store->warningCount, 10); // the eleventh is dropped
+  ASSERT_EQ(store->messages.size(), 10u);
   const MsgRecord *first = store->messages[store->messages.size() - 1];
   EXPECT_EQ(first->type, MsgRecord::typeWarning);
   EXPECT_EQ(first->msgid, -1);

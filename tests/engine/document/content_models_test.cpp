@@ -72,6 +72,20 @@ TEST_F(ContentModels, ListOfOneChildNameOnTheClosedElement) {
   EXPECT_EQ(out.messages[1].column, 17);
 }
 
+// One child name in one parent name is reported ten times in a document, the tenth with the note that says so;
+// another child name has its own ten.
+TEST_F(ContentModels, RejectsOfOneKindHaveADisplayLimit) {
+  std::u16string document;
+  for (int i = 0; i < 12; ++i) document += u"<ul><p>b</p></ul>";
+  document += u"<ul><div>c</div></ul>";
+  const Outcome out = run("ul", "checkTagContents(1, 9, 5, \"ul\", \"li\")", document);
+  ASSERT_EQ(out.messages.size(), 11u) << markuptest::describe(out.messages);
+  EXPECT_TRUE(out.messages[8].text.ends_with(u"child elements.")) << u16::toUtf8(out.messages[8].text);
+  EXPECT_TRUE(out.messages[9].text.ends_with(u"child elements. This message is displayed up to 10 times."))
+      << u16::toUtf8(out.messages[9].text);
+  EXPECT_TRUE(out.messages[10].text.starts_with(u"The <div> element")) << u16::toUtf8(out.messages[10].text);
+}
+
 TEST_F(ContentModels, TheSameListOverTheWholeTree) {
   const Outcome out = run("ul", "checkTagContents(1, 1, 5, \"ul\", \"li\")", u"<ul><li>a</li>x<p>b</p></ul>");
   EXPECT_EQ(out.answer, u"1");

@@ -1,0 +1,85 @@
+#pragma once
+// Which elements the document's own style hides from every user: an element with the hidden attribute or
+// aria-hidden="true", one whose style attribute or whose style rules give it display: none (or visibility: hidden or
+// collapse), and every element inside such an element. The style rules read are those of the document's style
+// elements (for all media or the screen) whose selectors are simple: a type, classes and ids, with no combinator,
+// pseudo-class or attribute selector, outside at-rule blocks. Among the rules that match an element the one of the
+// highest specificity decides, the last of equal ones, as the cascade does; a rule that shows an element again
+// (display: block, visibility: visible) counts as well.
+//
+// The style elements are read once each: a question after the tree has grown goes on from the last element read,
+// towards the current end of the tree (the tree only grows at its end while a document is read), so the whole
+// document is walked at most once, however many elements are asked about. An element asked about climbs its
+// ancestors, each looked up by its type, classes and id in the rules' index.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/kz_node.h"
+#include "base/str_store.h"
+
+class StructureStore;
+
+namespace checks {
+
+class HiddenElementIndex {
+public:
+  // Whether element, or an ancestor of it, is hidden by the attributes and the style rules above.
+  bool hides(const StructureStore &tree, const KZNodeClass &element);
+  // The class attribute of element's start tag (the tree keeps the attributes of few elements): what the rules of
+  // its classes say of the element is kept for it.
+  void noteClasses(const StructureStore &tree, const KZNodeClass &element, std::u16string_view classes);
+
+  // What a rule (or a style attribute) says of an element's display and visibility.
+  enum class Says : uint8_t { nothing, hides, shows };
+  struct Declarations {
+    Says display = Says::nothing;
+    Says visibility = Says::nothing;
+  };
+  // The display and visibility of a declaration block ("display: none; color: red"), the last declaration of each
+  // property deciding.
+  static Declarations readDeclarations(std::u16string_view block);
+  // Adds the simple-selector rules of a style sheet's text.
+  void readSheet(std::u16string_view sheet);
+
+private:
+  struct Rule {
+    std::u16string type;                 // ASCII lower case; empty for any element
+    std::vector<std::u16string> classes; // case counts
+    std::vector<std::u16string> ids;
+    uint32_t specificity = 0; // ids * 0x10000 + classes * 0x100 + type
+    uint32_t order = 0;       // source order
+    Declarations says;
+  };
+  struct Winner {
+    uint32_t specificity = 0;
+    uint32_t order = 0;
+    Says says = Says::nothing;
+  };
+
+  void readOn(const StructureStore &tree);
+  void readStyleElement(const KZNodeClass &style);
+  void addSelector(std::u16string_view selector, const Declarations &says);
+  // What the matching rules and the element's own attributes decide for it.
+  Declarations decide(const KZNodeClass &element);
+  // What the rules that match element (with the classes given) say of it.
+  Declarations applyRules(const KZNodeClass &element, std::u16string_view classes);
+  bool matches(const Rule &rule, const KZNodeClass &element, std::u16string_view classes) const;
+  void consider(const Rule &rule, Winner &display, Winner &visibility) const;
+
+  const StructureStore *tree_ = nullptr;
+  KZNodeClass *last_ = nullptr;                // the last element read; null before the first
+  const KZNodeClass *lastStyleRead_ = nullptr; // the style element made last when the tree was last walked
+  StrStore styleName_{u"style"};
+  std::vector<Rule> rules_;
+  // Rules by their key: the first id ("#" + id), else the first class ("." + class), else the type.
+  std::unordered_map<std::u16string, std::vector<uint32_t>> byKey_;
+  std::vector<uint32_t> anyElement_; // rules of the universal selector alone
+  std::u16string key_;               // scratch: a key looked up
+  // What the rules say of elements by the classes of their start tags (noteClasses), for those they say anything of.
+  std::unordered_map<const KZNodeClass *, Declarations> byStartTagClasses_;
+};
+
+} // namespace checks
