@@ -32,7 +32,8 @@ struct Row {
   Mode mode;
   const char16_t *css;
   markuptest::Msg expected; // type, id, line, column, length, text
-  int32_t until = 0;        // a note given only in the years before this one (0: in every year)
+  int32_t until = 0;        // a message given only in the years before this one (0: in every year)
+  int32_t from = 0;         // a message given only from this year on (0: in every year)
 };
 
 // The year of the library's clock while a row runs.
@@ -47,10 +48,11 @@ protected:
       api.setFlag(configuration, 1001, 0x800, row.mode.legacy ? 1 : 0);
       api.setFlag(configuration, 1021, 0x100000, row.mode.access ? 1 : 0);
       for (const uint32_t bit : {1u, 4u, 8u, 512u}) api.setFlag(configuration, 1035, bit, row.mode.wcag ? 1 : 0);
-      // A row holds in the year before its note ends and not from that year on; any other row holds in every
-      // year, as 2026 and the years after the last such note show.
-      const int32_t before = row.until ? row.until - 1 : 2026;
-      const int32_t after = row.until ? row.until : 2030;
+      // A row with a last year holds in the year before it and not from it on, a row with a first year the other
+      // way round; any other row holds in every year, as 2026 and the years after the last such change show.
+      const int32_t change = row.until ? row.until : row.from;
+      const int32_t before = change ? change - 1 : 2026;
+      const int32_t after = change ? change : 2030;
       for (const int32_t year : {before, after}) {
         clockYear = year;
         hook(BRDTestSetLocalTimeSource, reinterpret_cast<void *>(&inClockYear), nullptr);
@@ -58,7 +60,7 @@ protected:
           api.setInteger(job, 5001, 10);
           if (row.mode.strict) api.setInteger(job, 5004, 6); // standards-compliant mode
         });
-        const bool expected = year < after || !row.until;
+        const bool expected = row.until ? year < after : row.from ? year >= after : true;
         EXPECT_EQ(markuptest::hasMessage(messages, row.expected), expected)
             << u16::toUtf8(row.css) << " in " << year << "\n"
             << markuptest::describe(messages);
