@@ -132,6 +132,7 @@ void MainWindowModel::fiveMinuteTimerTimer() {
   ++fiveMinuteTicks_;
   host_.saveRecentLists();
   saveLastOpenFiles(StringArrayStore::keepKeysOpen);
+  host_.saveScratchPads();
   if (fiveMinuteTicks_ % 2 == 0) saveSearchHistory(0x3);
   // The tool-bar layout when it changed, and every four hours.
   if ((interfaceFlags & ifToolbarLayoutChanged) != 0 || fiveMinuteTicks_ % 48 == 0) {

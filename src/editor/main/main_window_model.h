@@ -83,6 +83,8 @@ struct LayoutPlan {
   bool lineNumbers = false;
   bool gutter = false;
   bool wrapRuler = false;
+  bool wrapAtMargin = false; // with word wrap, at the right margin line
+  bool wrapSymbol = false;   // wrapped lines marked in the gutter
   bool mainToolbar = false;
   bool fileToolbar = false;
   bool editorToolbar = false;
@@ -123,6 +125,8 @@ class MainWindowHost : public StatusSink {
   virtual void runQuickUpdateCheck() {}
   // The recent lists and the tool-bar layout of the five-minute save.
   virtual void saveRecentLists() {}
+  // Saves the scratch pads when they are kept in files, were loaded in this run and are modified.
+  virtual void saveScratchPads() {}
   virtual void saveInterfacePositions() {}
   // Gives the window the palette and colours of a style (0 normal, 1 dark, 2 slate gray, 3 glow).
   virtual void applyPalette(int32_t) {}

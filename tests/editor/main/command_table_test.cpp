@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -167,6 +168,88 @@ TEST(CommandTable, TheContextSeesAModifiedDocument) {
   EXPECT_FALSE(commandContext(documents, documents[0], true, true, false).writable);
   EXPECT_FALSE(commandContext(documents, nullptr, true, true, false).writable);
   EXPECT_FALSE(findCommand(cmd::editCut)->enabled(commandContext(documents, documents[0], true, true, false)));
+}
+
+// The keys a standard key gives in the window (the first of the platform's bindings).
+std::string standardKeyText(StandardKey key) {
+  switch (key) {
+    case StandardKey::newDocument: return "Ctrl+N";
+    case StandardKey::open: return "Ctrl+O";
+    case StandardKey::save: return "Ctrl+S";
+    case StandardKey::print: return "Ctrl+P";
+    case StandardKey::undo: return "Ctrl+Z";
+    case StandardKey::redo: return "Ctrl+Y";
+    case StandardKey::cut: return "Ctrl+X";
+    case StandardKey::copy: return "Ctrl+C";
+    case StandardKey::paste: return "Ctrl+V";
+    case StandardKey::selectAll: return "Ctrl+A";
+    case StandardKey::find: return "Ctrl+F";
+    case StandardKey::findNext: return "F3";
+    case StandardKey::replace: return "Ctrl+H";
+    case StandardKey::none: break;
+  }
+  return {};
+}
+
+std::string narrow(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) out += static_cast<char>(c < 0x80 ? c : '?');
+  return out;
+}
+
+std::string trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The menu a row sits in as the user reads it: the captions of the submenus that lead there, without their '&'.
+std::map<MenuId, std::string> menuPaths() {
+  std::map<MenuId, std::string> paths{{MenuId::bar, ""}};
+  for (const CommandSpec &spec : commandTable()) {
+    if (!spec.isSubmenu()) continue;
+    std::string caption;
+    for (char c : narrow(spec.caption))
+      if (c != '&') caption += c;
+    const std::string &parent = paths[spec.menu];
+    paths[spec.opens] = parent.empty() ? caption : parent + " > " + caption;
+  }
+  return paths;
+}
+
+// The menus' items as the window is to have them (menu | caption | keys): each is a row of the table in that menu
+// with that caption, and where keys are given, with those keys. An item the window lacks, or one in another menu or
+// under another key, fails here.
+TEST(CommandTable, TheMenusHoldEveryListedItemWithItsKeys) {
+  std::ifstream file(BRD_TEST_DATA "/menu_items.txt");
+  ASSERT_TRUE(file) << "menu_items.txt";
+  const std::map<MenuId, std::string> paths = menuPaths();
+  int rows = 0;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t first = line.find(" | "), second = line.find(" |", first + 3);
+    ASSERT_NE(first, std::string::npos) << line;
+    ASSERT_NE(second, std::string::npos) << line;
+    const std::string menu = trimmed(std::string_view(line).substr(0, first));
+    const std::string caption = trimmed(std::string_view(line).substr(first + 3, second - first - 3));
+    const std::string keys = trimmed(std::string_view(line).substr(second + 2));
+    ++rows;
+    const CommandSpec *found = nullptr;
+    for (const CommandSpec &spec : commandTable()) {
+      const auto path = paths.find(spec.menu);
+      if (path != paths.end() && path->second == menu && narrow(spec.caption) == caption) found = &spec;
+    }
+    if (found == nullptr) {
+      ADD_FAILURE() << "no item \"" << caption << "\" in " << menu;
+      continue;
+    }
+    if (keys.empty()) continue;
+    const std::string given = found->standardKey != StandardKey::none ? standardKeyText(found->standardKey)
+                                                                      : std::string(found->keys);
+    EXPECT_EQ(given, keys) << menu << " > " << caption;
+  }
+  EXPECT_GT(rows, 80);
 }
 
 } // namespace

@@ -135,6 +135,19 @@ TEST_F(IdleWork, TheFindHistoryIsWrittenAtEveryOtherFiveMinuteTick) {
   }
 }
 
+// Every five-minute tick asks the window to keep its scratch pads (which it does only when they are kept in files,
+// were loaded and changed).
+TEST_F(IdleWork, EveryFiveMinuteTickKeepsTheScratchPads) {
+  model.runIdle();
+  for (int tick = 1; tick <= 3; ++tick) {
+    model.fiveMinuteTimerTimer();
+    EXPECT_EQ(host.scratchSaves, tick);
+  }
+  model.shuttingDown = true;
+  model.fiveMinuteTimerTimer();
+  EXPECT_EQ(host.scratchSaves, 3);
+}
+
 TEST_F(IdleWork, CommandStatesAreRenewedAtMostEverySixHundredMilliseconds) {
   model.runIdle();
   EXPECT_EQ(host.commandStateUpdates, 1);

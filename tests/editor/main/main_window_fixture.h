@@ -40,6 +40,8 @@ class RecordingHost : public mainwin::MainWindowHost {
   std::vector<mainwin::LayoutPlan> layouts;
   std::vector<int32_t> statesSet;
   int32_t beeps = 0;
+  std::vector<std::u16string> splashTexts;
+  int32_t scratchSaves = 0;
 
   // Given.
   bool elevated = false;
@@ -58,6 +60,8 @@ class RecordingHost : public mainwin::MainWindowHost {
   uint64_t openingMs = 2001; // how long opening a document takes
 
   void setStatusPanel(std::u16string_view html) override { panels.emplace_back(html); }
+  void setSplashStatus(std::u16string_view text) override { splashTexts.emplace_back(text); }
+  void saveScratchPads() override { ++scratchSaves; }
   void setCaption(std::u16string_view text) override { caption = text; }
   bool statusBarVisible() const override { return barVisible; }
   void beep() override { ++beeps; }

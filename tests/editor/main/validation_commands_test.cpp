@@ -252,6 +252,70 @@ TEST_F(ShippedEngineWindow, TabsCloseButtonAndTheMessageWindowLock) {
   EXPECT_EQ(model.options().flags3 & (f3MessageWindowA | f3MessageWindowB), 0u);
 }
 
+// View > Windows: F9 shows and hides the results window with the current document's results, "&Hide Results
+// Window" hides it and gives the edit view the focus, and none of them does anything before the window is ready.
+TEST_F(ShippedEngineWindow, TheResultsWindowCommandsShowAndHideIt) {
+  model.ready = false;
+  validation.viewWindowsResultsClick();
+  EXPECT_EQ(model.options().flags40 & f40ResultsWindow, 0u);
+  EXPECT_EQ(window.refreshes, 0);
+  model.ready = true;
+  validation.viewWindowsResultsClick();
+  EXPECT_NE(model.options().flags40 & f40ResultsWindow, 0u);
+  EXPECT_TRUE(host.resultsVisible);
+  EXPECT_EQ(window.refreshes, 1);
+  validation.viewWindowsResultsClick();
+  EXPECT_FALSE(host.resultsVisible);
+  validation.viewWindowsResultsClick();
+  const int32_t focused = window.focusCount;
+  navigation.hideResultsWindowClick();
+  EXPECT_FALSE(host.resultsVisible);
+  EXPECT_EQ(window.focusCount, focused + 1);
+  navigation.hideResultsWindowClick();
+  EXPECT_FALSE(host.resultsVisible) << "hiding never shows it";
+}
+
+// Next and Previous Results Window Tab step over the shown tabs in their order and wrap at both ends; with the
+// results window hidden they show it instead. The Scratch tab has its switch like the others.
+TEST_F(ShippedEngineWindow, TheResultsTabStepsSkipHiddenTabsAndWrap) {
+  model.options().flags40 &= ~f40ResultsWindow;
+  window.front = resultspage::main;
+  navigation.stepResultsPage(1);
+  EXPECT_NE(model.options().flags40 & f40ResultsWindow, 0u);
+  EXPECT_EQ(window.front, resultspage::main) << "the window was only shown";
+
+  window.tabVisible.assign(11, false);
+  for (int32_t page : {resultspage::main, resultspage::errors, resultspage::css, resultspage::scratch,
+                       resultspage::response})
+    window.tabVisible[static_cast<size_t>(page)] = true;
+  const struct {
+    int32_t from, direction, to;
+  } steps[] = {
+      {resultspage::main, 1, resultspage::errors},      {resultspage::errors, 1, resultspage::css},
+      {resultspage::css, 1, resultspage::scratch},      {resultspage::scratch, 1, resultspage::response},
+      {resultspage::response, 1, resultspage::main},    {resultspage::main, -1, resultspage::response},
+      {resultspage::css, -1, resultspage::errors},
+  };
+  for (const auto &step : steps) {
+    window.front = step.from;
+    navigation.stepResultsPage(step.direction);
+    EXPECT_EQ(window.front, step.to) << step.from << " " << step.direction;
+  }
+  model.ready = false;
+  window.front = resultspage::main;
+  navigation.stepResultsPage(1);
+  EXPECT_EQ(window.front, resultspage::main);
+  model.ready = true;
+
+  model.options().flags3 &= ~f3ScratchTab;
+  EXPECT_FALSE(resultsTabShown(model.options(), resultspage::scratch));
+  navigation.toggleResultsTab(resultspage::scratch);
+  EXPECT_NE(model.options().flags3 & f3ScratchTab, 0u);
+  EXPECT_TRUE(window.tabVisible[resultspage::scratch]);
+  EXPECT_TRUE(resultsTabShown(model.options(), resultspage::scratch));
+  EXPECT_TRUE(resultsTabShown(model.options(), resultspage::main)) << "always shown";
+}
+
 TEST_F(ShippedEngineWindow, FlagItemsGoOnTopOfTheMessageOptions) {
   EditorMessage message;
   message.value15005 = 5;

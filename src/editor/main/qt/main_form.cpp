@@ -57,12 +57,14 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
 #include "editor/main/qt/form_editor_options.h"
+#include "editor/app/editor_startup.h"
 #include "editor/main/qt/form_help.h"
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_search.h"
 #include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/form_view_menu.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -129,6 +131,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
   panels_ = std::make_unique<mainwin::FormPanels>(*this);
+  viewMenu_ = new mainwin::FormViewMenu(*this);
   model_->finishConstruction();
   if (EditorGlobals *globals = editorGlobals()) globals->vol.ownerWindow = windowToken();
   bindStartTime = std::chrono::steady_clock::now();
@@ -1029,6 +1032,10 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
     static_cast<SourceEditView *>(view)->setCurrentLineHighlight((flags4 & mainwin::f4CurrentLine) != 0);
+    const EditorGlobals *globals = editorGlobals();
+    const int margin = globals && globals->viewSettings ? globals->viewSettings->rightMargin : 80;
+    static_cast<SourceEditView *>(view)->setWrapColumn(plan.wordWrap && plan.wrapAtMargin ? margin : 0);
+    static_cast<SourceEditView *>(view)->setWrapSymbol(plan.wrapSymbol);
   }
   action(mainwin::cmd::optionsWordWrap)->setChecked(plan.wordWrap);
   action(mainwin::cmd::viewLineNumbers)->setChecked(plan.lineNumbers);
@@ -1049,6 +1056,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   showOpenDocumentsDock(plan.openDocumentsPanel);
   statusBar()->setVisible(plan.statusBar);
   if (panels_) panels_->applyLayout();
+  if (viewMenu_) viewMenu_->applyLayout(plan);
   // The split view: the second pane beside or below the first.
   if (plan.splitView) {
     editsSplitter_->setOrientation(plan.splitStacked ? Qt::Vertical : Qt::Horizontal);
@@ -1141,6 +1149,15 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   }
   // The document states free their result handles while the engine is still there.
   if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
+}
+
+void TBRDQEForm::setSplashStatus(std::u16string_view text) {
+  const std::u16string line(text);
+  ::setSplashStatus(line.c_str(), 0);
+}
+
+void TBRDQEForm::saveScratchPads() {
+  if (viewMenu_) viewMenu_->saveScratchPads();
 }
 
 void TBRDQEForm::closeSplash() {

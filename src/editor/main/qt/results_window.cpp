@@ -352,10 +352,8 @@ void ResultsWindow::updateAllDocumentViews(uint32_t flags) {
 bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
 
 void ResultsWindow::setResultsTabVisible(int32_t page, bool visible) {
-  if (page >= resultspage::main && page <= resultspage::accessibility)
-    pane_->ResultsPageControl->setTabVisible(page, visible);
-  if (page == resultspage::structure)
-    pane_->ResultsPageControl->setTabVisible(pane_->ResultsPageControl->indexOf(pane_->StructureSheet), visible);
+  if (QWidget *widget = pane_->pageWidget(page))
+    pane_->ResultsPageControl->setTabVisible(pane_->ResultsPageControl->indexOf(widget), visible);
 }
 
 int32_t ResultsWindow::selectedRow(int32_t page) const {
