@@ -15,6 +15,7 @@
 #include "editor/main/status_text.h"
 
 class EditorGlobals;
+class fileinfoclass;
 
 namespace mainwin {
 
@@ -134,6 +135,11 @@ class MainWindowHost : public StatusSink {
   virtual void updateCommandStates() = 0;
   // Every fifth idle call: renews the caret panel when a caret move waited for it.
   virtual void idleEveryFifth() {}
+  // Whether input of any kind waits in the thread's queue (an idle call of the window's event loop comes only when
+  // the loop is about to wait, so none does).
+  virtual bool inputPending() const { return false; }
+  // Checks one document for changes on disk (checkFileChangedOnDisk's modes).
+  virtual void checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode) { (void)document, (void)mode; }
   // A queued command that the window model does not run itself.
   virtual void runCommand(const QueuedCommand &command) = 0;
 
@@ -215,6 +221,11 @@ class MainWindowModel {
   // Called by a command while the queue is worked off: the rest waits for the next idle call.
   void stopDraining() { stopDraining_ = true; }
   uint64_t idleCount() const { return idleCount_; }
+  // The documents still to be checked for changes on disk, one per idle call while no input waits, the last first
+  // ("-CheckForFileTimeChangeEx" fills the list); a document that closes leaves it.
+  void queueDiskChecks(std::vector<fileinfoclass *> documents) { diskChecks_ = std::move(documents); }
+  void forgetDiskCheck(const fileinfoclass *document);
+  size_t pendingDiskChecks() const { return diskChecks_.size(); }
   uint64_t fiveMinuteTicks() const { return fiveMinuteTicks_; }
   uint32_t interfaceFlags = 0; // windowFlags_t
 
@@ -271,6 +282,7 @@ class MainWindowModel {
   CommandQueue &queue_;
   WindowOptions options_;
   uint64_t idleCount_ = 0;
+  std::vector<fileinfoclass *> diskChecks_;
   bool stopDraining_ = false;
   uint64_t fiveMinuteTicks_ = 0;
   uint64_t startTick_ = 0;

@@ -788,6 +788,7 @@ void TBRDQEForm::documentsChanged() {
 }
 
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
+  model_->forgetDiskCheck(document);
   if (links_) links_->commands().forget(document);
   if (results_) results_->forgetDocument(document);
   if (panels_) panels_->documentClosing(document);
@@ -1149,6 +1150,12 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   }
   // The document states free their result handles while the engine is still there.
   if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
+}
+
+void TBRDQEForm::checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode) {
+  const std::vector<fileinfoclass *> &open = docs_->documents();
+  if (std::find(open.begin(), open.end(), document) == open.end()) return;
+  docCommands_->commands().checkFileChangedOnDisk(document, mode, nullptr);
 }
 
 void TBRDQEForm::setSplashStatus(std::u16string_view text) {

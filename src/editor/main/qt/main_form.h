@@ -173,6 +173,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void setBusyCursor(bool busy) override;
   void closeSplash() override;
   void setSplashStatus(std::u16string_view text) override;
+  void checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode) override;
   void saveScratchPads() override;
   void saveRecentLists() override;
   void addDynamicHelpButton() override;
