@@ -356,10 +356,10 @@ constexpr auto toolbars = std::to_array<ToolbarSpec>({
 constexpr std::u16string_view validateTip = u"Validate (check syntax) current document. (F6)";
 
 constexpr auto buttons = std::to_array<ButtonSpec>({
-    {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip},
+    {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip, MenuId::validate},
     {ToolbarId::main, "TidyBtn", u"Pretty Print and Fix", cmd::toolsTidy, {}},
-    {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}},
-    {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}},
+    {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}, MenuId::fileTemplates},
+    {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}, MenuId::fileOpenDropDown},
     {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},
     {ToolbarId::file, "FileSaveAllBtn", u"Save All", cmd::fileSaveAll, {}},
     {ToolbarId::file, "FileCloseBtn", u"Close", cmd::fileClose, {}},

@@ -24,6 +24,7 @@ enum class MenuId : uint8_t {
   fileTemplates,
   fileRecentFiles,
   fileRecentFolders,
+  fileOpenDropDown, // the file tool bar's Open button: recent folders and files
   fileSaveToFolder,
   filePrintOptions,
   edit,
@@ -122,6 +123,7 @@ struct ButtonSpec {
   std::u16string_view caption;
   CommandId command; // the command it runs; it is enabled by that command's rule
   std::u16string_view toolTip; // its own hint; empty: its command's
+  MenuId dropDown = MenuId::none; // the menu its arrow opens (a click still runs the command); none: no arrow
 };
 std::span<const ToolbarSpec> toolbarTable();
 std::span<const ButtonSpec> buttonTable();

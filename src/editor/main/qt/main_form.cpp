@@ -31,6 +31,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -302,6 +303,17 @@ void TBRDQEForm::buildToolbars() {
     connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
     actions_[std::string(spec.command.name)].push_back(button);
     bars[spec.bar]->addAction(button);
+    if (spec.dropDown == mainwin::MenuId::none) continue;
+    // A drop-down: the click runs the command, the arrow opens the menu (the menu bar's own, or one of its own).
+    QMenu *dropDown = menu(spec.dropDown);
+    if (dropDown == nullptr) {
+      dropDown = new QMenu(this);
+      dropDown->setObjectName(latin1(spec.objectName) + QStringLiteral("Menu"));
+      menus_[spec.dropDown] = dropDown;
+    }
+    button->setMenu(dropDown);
+    if (auto *tool = qobject_cast<QToolButton *>(bars[spec.bar]->widgetForAction(button)))
+      tool->setPopupMode(QToolButton::MenuButtonPopup);
   }
 }
 

@@ -15,6 +15,8 @@
 #include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@
 #include "editor/main/command_table.h"
 #include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
 #include "ui/qt/view_test_harness.h"
@@ -231,6 +234,58 @@ TEST_F(ViewMenu, TheResultsTabsAndEditorSubmenusInPictures) {
   EXPECT_EQ(tabs->title(), QStringLiteral("Results Window &Tabs"));
   EXPECT_TRUE(screenshotOf(menuPicture(tabs, at), "view-results-window-tabs-menu"));
   EXPECT_TRUE(screenshotOf(menuPicture(window_->menu(MenuId::viewEditor), at), "view-editor-menu"));
+}
+
+// The tool bar's New, Open and Validate buttons: a click runs the command, the arrow opens the menu that the Part
+// gives them: the templates, the recent folders and files, the Validate menu with its mode items.
+TEST_F(ViewMenu, TheToolBarDropDownsShowTheirMenus) {
+  globals_->vol.installTemplatesFolder.setString(u"" BRD_DATA_DIR "/NewTemplates");
+  start();
+  window_->documents().addRecentFile(tempPath("recent-one.html").toStdU16String(), -1);
+  window_->documents().addRecentFile(tempPath("recent-two.html").toStdU16String(), -1);
+  const auto button = [this](const char *bar, const char *name) {
+    QAction *action = window_->findChild<QAction *>(QString::fromLatin1(name));
+    auto *toolbar = window_->findChild<QToolBar *>(QString::fromLatin1(bar));
+    return action && toolbar ? qobject_cast<QToolButton *>(toolbar->widgetForAction(action)) : nullptr;
+  };
+  QToolButton *newButton = button("FileToolbarSPX", "FileNewBtn");
+  QToolButton *openButton = button("FileToolbarSPX", "FileOpenBtn");
+  QToolButton *validateButton = button("MainToolbarSPX", "ValidateBigBtn");
+  ASSERT_TRUE(newButton && openButton && validateButton);
+  for (QToolButton *tool : {newButton, openButton, validateButton}) {
+    EXPECT_EQ(tool->popupMode(), QToolButton::MenuButtonPopup) << tool->text().toStdString();
+    ASSERT_NE(tool->defaultAction()->menu(), nullptr);
+  }
+  EXPECT_EQ(newButton->defaultAction()->menu(), window_->menu(MenuId::fileTemplates));
+  EXPECT_EQ(validateButton->defaultAction()->menu(), window_->menu(MenuId::validate));
+  QMenu *open = openButton->defaultAction()->menu();
+  QStringList captions;
+  for (QAction *item : open->actions()) captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  EXPECT_EQ(captions, (QStringList{"Open from Recent Folder", "-", tempPath("recent-two.html"),
+                                   tempPath("recent-one.html"), "-", "Clear Recent Files List"}));
+  EXPECT_EQ(open->actions().front()->menu(), window_->menu(MenuId::fileRecentFolders));
+  EXPECT_EQ(open->actions().back()->statusTip(), QStringLiteral("Clear all entries in the recent files list."));
+  // The list's changes reach both menus.
+  window_->documents().addRecentFile(tempPath("recent-three.html").toStdU16String(), -1);
+  EXPECT_EQ(open->actions().size(), 7);
+  EXPECT_EQ(open->actions()[2]->text(), tempPath("recent-three.html"));
+  EXPECT_EQ(window_->menu(MenuId::fileRecentFiles)->actions().size(), 5);
+
+  // A click on the button itself runs its command.
+  int news = 0;
+  window_->setHandler(cmd::fileNew, [&news] { ++news; });
+  newButton->click();
+  EXPECT_EQ(news, 1);
+
+  // The drop-downs in pictures, each open below its button.
+  const auto picture = [this](QToolButton *tool, const char *name) {
+    QMenu *menu = tool->defaultAction()->menu();
+    const QPoint at = tool->mapTo(window_.get(), QPoint(0, tool->height()));
+    EXPECT_TRUE(screenshotOf(menuPicture(menu, at), name)) << name;
+  };
+  picture(newButton, "toolbar-new-drop-down");
+  picture(openButton, "toolbar-open-drop-down");
+  picture(validateButton, "toolbar-validate-drop-down");
 }
 
 // The Link Information Panel follows its bit; its popup and View > Other hide and show it. The status bar's popup
