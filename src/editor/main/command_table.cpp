@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/app/fileinfoclass.h"
+#include "editor/main/document_commands.h"
 
 namespace mainwin {
 
@@ -66,6 +67,15 @@ bool hasSelection(const CommandContext &c) { return c.selection; }
 bool writableSelection(const CommandContext &c) { return c.selection && c.writable; }
 bool hasText(const CommandContext &c) { return c.hasText; }
 bool writableText(const CommandContext &c) { return c.hasText && c.writable; }
+bool writable(const CommandContext &c) { return c.writable; }
+bool canUndo(const CommandContext &c) { return c.canUndo; }
+bool canRedo(const CommandContext &c) { return c.canRedo; }
+bool canReload(const CommandContext &c) { return c.canReload; }
+// Paste: text to paste into a writable view; after a paste that found the clipboard locked, Paste stays offered for
+// the next tries.
+bool canPaste(const CommandContext &c) {
+  return (c.clipboardText && c.writable) || (c.pasteFailures > 0 && c.pasteFailures < pasteRetriesOffered);
+}
 
 using M = MenuId;
 using K = StandardKey;
@@ -79,9 +89,9 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::fileRecentFiles, "FileReopenMenu", u"Open Recent &File", M::file),
     submenu(M::fileRecentFolders, "FileOpenFromRecentFolderMenu", u"Open from Recent Fol&der...", M::file),
     command(cmd::fileOpenFromTheWeb, u"Open from the We&b...", M::file, 0, "Ctrl+Shift+O"),
-    command(cmd::fileReload, u"&Reload", M::file, 0, "Ctrl+Shift+R"),
+    enabledWhen(command(cmd::fileReload, u"&Reload", M::file, 0, "Ctrl+Shift+R"), canReload),
     command(cmd::fileReloadAll, u"R&eload All", M::file, 0),
-    command(cmd::fileSave, u"&Save", M::file, 1, K::save),
+    enabledWhen(command(cmd::fileSave, u"&Save", M::file, 1, K::save), writable),
     command(cmd::fileSaveWithEncoding, u"Save with Encoding...", M::file, 1),
     command(cmd::fileSaveAs, u"Save &As...", M::file, 1, "Ctrl+Shift+S"),
     submenu(M::fileSaveToFolder, "FileSaveAsToRecentFolderMenu", u"Save As to Recent Folder...", M::file, 1),
@@ -106,17 +116,18 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::fileExit, u"E&xit", M::file, 3),
 
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
-    withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"),
-    withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"),
+    enabledWhen(withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"), canUndo),
+    enabledWhen(withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"), canRedo),
     // Its key is the first item's (the views take Ctrl+Y and Shift+Ctrl+Z alike).
-    otherItem(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), "EditRedo2"),
+    otherItem(enabledWhen(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), canRedo),
+              "EditRedo2"),
     withTip(command(cmd::editUndoLastMajorChange, u"Undo Last Major Change/Last Tool", M::edit, 0),
             u"Undo the last major change; usually a change by a tool."),
     withTip(command(cmd::editRedoLastMajorChange, u"Redo Last Major Change/Last Tool", M::edit, 0),
             u"Redo the last major change; usually a change by a tool."),
     enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, K::cut), writableSelection),
     enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, K::copy), hasSelection),
-    command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste),
+    enabledWhen(command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste), canPaste),
     enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, K::selectAll), hasText),
     submenu(M::editSelection, "EditSelection", u"&Selection", M::edit, 2),
     command(cmd::editGoToLine, u"Go to Line/Char...", M::edit, 3, "Ctrl+G"),
@@ -145,7 +156,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, K::find), hasText),
     enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
     enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
-    command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"),
+    enabledWhen(command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"), hasText),
     enabledWhen(command(cmd::searchFindPrevious, u"&Previous", M::search, 0, "Shift+F3"), hasText),
     enabledWhen(command(cmd::searchFindInAll, u"Fin&d in All Open Documents...", M::search, 1), hasText),
     command(cmd::searchReplaceAllOpen, u"Replace in &All Open Documents...", M::search, 1),
@@ -347,6 +358,16 @@ constexpr bool commandsAreUnique() {
 }
 static_assert(commandsAreUnique(), "two rows of the command table have the same id");
 
+constexpr auto itemRules = std::to_array<ItemRule>({
+    {"EditorPopupCut", writableSelection},
+    {"EditorPopupCopy", hasSelection},
+    {"EditorPopupSelection", hasSelection},
+    {"EditorPopupReload", canReload},
+    {"IndentBtn", writable},
+    {"UnindentBtn", writable},
+    {"TagsMenu", writable},
+});
+
 constexpr auto toolbars = std::to_array<ToolbarSpec>({
     {ToolbarId::main, u"Main", "MainToolbarSPX"},
     {ToolbarId::file, u"File", "FileToolbarSPX"},
@@ -379,6 +400,7 @@ CommandContext commandContext(std::span<fileinfoclass *const> documents, const f
                               bool selection, bool shiftHeld) {
   CommandContext context;
   context.writable = current != nullptr && current->isEditable();
+  context.canReload = current != nullptr && canReload(*current);
   for (const fileinfoclass *document : documents) context.anyModified = context.anyModified || document->isModified();
   context.shiftHeld = shiftHeld;
   context.hasText = hasText;
@@ -403,6 +425,7 @@ const CommandSpec *findCommand(std::string_view name) {
 
 const CommandSpec *findCommand(CommandId id) { return findCommand(id.name); }
 
+std::span<const ItemRule> itemRuleTable() { return itemRules; }
 std::span<const ToolbarSpec> toolbarTable() { return toolbars; }
 std::span<const ButtonSpec> buttonTable() { return buttons; }
 

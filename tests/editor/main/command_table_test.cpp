@@ -113,6 +113,11 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     CommandContext context;
   };
   const Case cases[] = {
+      {"undo and redo", {false, false, true, false, true, true, true}},
+      {"reloadable, clipboard text", {false, false, true, false, true, false, false, true, true}},
+      {"clipboard text, read-only", {false, false, true, false, false, false, false, true, true}},
+      {"a failed paste", {false, false, false, false, false, false, false, false, false, 1}},
+      {"three failed pastes", {false, false, false, false, false, false, false, false, false, 3}},
       {"empty view, nothing modified", {false, false, false, false, true}},
       {"a modified document", {true, false, false, false, true}},
       {"Shift held", {false, true, false, false, true}},
@@ -127,6 +132,12 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     if (id == cmd::editCopy) return c.selection;
     if (id == cmd::editCut) return c.selection && c.writable;
     if (id == cmd::searchReplace) return c.hasText && c.writable;
+    if (id == cmd::editUndo) return c.canUndo;
+    if (id == cmd::editRedo) return c.canRedo;
+    if (id == cmd::fileReload) return c.canReload;
+    if (id == cmd::fileSave) return c.writable;
+    // Paste: clipboard text into a writable view, or offered again after one or two pastes that failed.
+    if (id == cmd::editPaste) return (c.clipboardText && c.writable) || (c.pasteFailures == 1 || c.pasteFailures == 2);
     // The document tools of the Tools menu and the spelling check change the text; the outside editor and the Batch
     // Wizard take any text.
     for (CommandId tool : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsQuote, cmd::toolsTemplate,
@@ -134,7 +145,8 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
       if (id == tool) return c.hasText && c.writable;
     if (id == cmd::editWithUltraEdit || id == cmd::toolsValidateWithBatchWizard) return c.hasText;
     for (CommandId withText : {cmd::filePrint, cmd::editSelectAll, cmd::searchFind, cmd::searchFindNext,
-                               cmd::searchFindPrevious, cmd::searchFindInAll, cmd::validateIt})
+                               cmd::searchFindPrevious, cmd::searchFindInAll, cmd::validateIt,
+                               cmd::searchFindMatchingTag})
       if (id == withText) return c.hasText;
     return true;
   };
@@ -144,6 +156,32 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
       const bool enabled = spec.enabled == nullptr || spec.enabled(test.context);
       EXPECT_EQ(enabled, expected(spec.id, test.context)) << test.name << ": " << spec.id.name;
     }
+  }
+}
+
+// The items other tables make: the popup's Cut and Copy as the commands, its Selection submenu with a selection,
+// Reload by the document, the line commands and the Tags menu in a writable document.
+TEST(CommandTable, TheItemRulesOfOtherTablesItems) {
+  const CommandContext readOnlySelection{false, false, true, true, false};
+  const CommandContext writableReloadable{false, false, true, false, true, false, false, true};
+  const struct {
+    std::string_view item;
+    bool readOnlySelection, writableReloadable;
+  } cases[] = {
+      {"EditorPopupCut", false, false},       {"EditorPopupCopy", true, false}, {"EditorPopupSelection", true, false},
+      {"EditorPopupReload", false, true},     {"IndentBtn", false, true},       {"UnindentBtn", false, true},
+      {"TagsMenu", false, true},
+  };
+  std::set<std::string_view> named;
+  for (const ItemRule &rule : itemRuleTable()) named.insert(rule.objectName);
+  EXPECT_EQ(named.size(), std::size(cases));
+  for (const auto &test : cases) {
+    const ItemRule *rule = nullptr;
+    for (const ItemRule &entry : itemRuleTable())
+      if (entry.objectName == test.item) rule = &entry;
+    ASSERT_NE(rule, nullptr) << test.item;
+    EXPECT_EQ(rule->enabled(readOnlySelection), test.readOnlySelection) << test.item;
+    EXPECT_EQ(rule->enabled(writableReloadable), test.writableReloadable) << test.item;
   }
 }
 
@@ -167,6 +205,12 @@ TEST(CommandTable, TheContextSeesAModifiedDocument) {
   static_cast<ui::TextBuffer &>(*documents[0]->editDocument).setReadOnly(true);
   EXPECT_FALSE(commandContext(documents, documents[0], true, true, false).writable);
   EXPECT_FALSE(commandContext(documents, nullptr, true, true, false).writable);
+  // Reload: a document with a file to load from.
+  EXPECT_FALSE(commandContext(documents, documents[1], true, false, false).canReload);
+  documents[1]->file.path = u"/site/page.html";
+  documents[1]->file.isLocalFile = 1;
+  EXPECT_TRUE(commandContext(documents, documents[1], true, false, false).canReload);
+  EXPECT_FALSE(commandContext(documents, nullptr, true, false, false).canReload);
   EXPECT_FALSE(findCommand(cmd::editCut)->enabled(commandContext(documents, documents[0], true, true, false)));
 }
 

@@ -797,6 +797,7 @@ void FormTextServices::clipboardCommand(int which) {
         ownChange_ = false;
       },
       [](uint32_t ms) { QThread::msleep(ms); });
+  if (which == clipPaste) pasteFailures_ = done ? 0 : pasteFailures_ + 1;
   if (!done) {
     form_.model().status().messageBox(mainwin::clipboardFailedText, u"Error", mainwin::boxError,
                                       mainwin::clipboardFailedInstruction);

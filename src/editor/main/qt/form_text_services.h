@@ -57,6 +57,8 @@ class FormTextServices : public QObject,
   // editor option is on too); the same value again changes nothing.
   void setLiveSpellCheck(bool on);
   bool liveSpelling() const { return liveSpelling_; }
+  // Pastes that failed in a row because the clipboard did not answer (Paste's enable rule).
+  int32_t pasteFailures() const { return pasteFailures_; }
   // Whether live spelling reports a word (answers are kept until the next spell check or added word).
   bool misspelt(std::u16string_view word);
   // The window's spell checker (opened on first use over the user's word list); null when no dictionary opens.
@@ -124,6 +126,7 @@ class FormTextServices : public QObject,
   bool checkerTried_ = false;
   bool checkerScheduled_ = false;
   bool ownChange_ = false; // the clipboard is being set by the editor itself
+  int32_t pasteFailures_ = 0;
   uint32_t pasteChecks_ = 0;
   bool liveSpelling_ = false;
   std::vector<QWidget *> liveOverlays_;

@@ -984,7 +984,21 @@ void TBRDQEForm::updateCommandStates() {
   const bool hasText = !currentEditView_->document()->find(nonSpace).isNull();
   const bool selection = currentEditView_->textCursor().hasSelection();
   const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
-  const mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), currentFileInfo(), hasText, selection, shift);
+  fileinfoclass *current = currentFileInfo();
+  mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), current, hasText, selection, shift);
+  // Undo and Redo: another writable text control with the focus (a scratch pad) by its own steps; otherwise the
+  // current edit view's, or the current document's major change.
+  auto *focusedText = qobject_cast<QPlainTextEdit *>(focusWidget());
+  if (focusedText != nullptr && focusedText != edit1_ && focusedText != edit2_ && !focusedText->isReadOnly()) {
+    context.canUndo = focusedText->document()->isUndoAvailable();
+    context.canRedo = focusedText->document()->isRedoAvailable();
+  } else {
+    context.canUndo = currentEditView_->document()->isUndoAvailable() || (current && current->undoState);
+    context.canRedo = currentEditView_->document()->isRedoAvailable() || (current && current->redoState);
+  }
+  const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+  context.clipboardText = clip != nullptr && clip->hasText();
+  context.pasteFailures = textServices_ ? textServices_->pasteFailures() : 0;
   // Each command with a rule: its menu item and its buttons.
   for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
     if (spec.enabled == nullptr) continue;
@@ -992,6 +1006,15 @@ void TBRDQEForm::updateCommandStates() {
     if (found == actions_.end()) continue;
     const bool enabled = spec.enabled(context);
     for (QAction *item : found->second) item->setEnabled(enabled);
+  }
+  // The items other tables make: by object name (a menu by its own action).
+  for (const mainwin::ItemRule &rule : mainwin::itemRuleTable()) {
+    const QString name = latin1(rule.objectName);
+    QAction *item = action(name);
+    if (item == nullptr) {
+      if (auto *submenu = findChild<QMenu *>(name)) item = submenu->menuAction();
+    }
+    if (item != nullptr) item->setEnabled(rule.enabled(context));
   }
 }
 

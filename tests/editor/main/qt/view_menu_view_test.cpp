@@ -4,6 +4,7 @@
 // validate when clicked, the Options menu's switches, and the splash texts of the first idle step.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include "editor/app/editor_startup.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/editor_controls.h"
+#include "editor/app/fileinfoclass.h"
 #include "editor/app/message_views.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/command_table.h"
@@ -339,6 +341,51 @@ TEST_F(ViewMenu, ClickingTheValidatePromptValidates) {
   window_->model().ready = false;
   QApplication::sendEvent(prompt, &release);
   EXPECT_EQ(validations, 1);
+}
+
+// The enable rules at idle time: Undo and Redo by the edit view's steps, Paste by the clipboard, Save and the
+// line commands by a writable document, the popup's Cut and Copy by the selection.
+TEST_F(ViewMenu, TheIdleTimeRulesOfUndoPasteSaveAndThePopupItems) {
+  window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+  globals_->vol.setState(volatileclass::stateBuildingMainWindow, false);
+  window_->show();
+  window_->model().runIdle(); // the first step: the blank document
+  ASSERT_NE(window_->currentFileInfo(), nullptr);
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setFocus();
+  QApplication::clipboard()->clear();
+  window_->updateCommandStates();
+  EXPECT_FALSE(window_->action(cmd::editUndo)->isEnabled());
+  EXPECT_FALSE(window_->action(cmd::editRedo)->isEnabled());
+  EXPECT_FALSE(window_->action(cmd::editPaste)->isEnabled());
+  EXPECT_FALSE(window_->action(QStringLiteral("EditorPopupCopy"))->isEnabled());
+  EXPECT_TRUE(window_->action(cmd::fileSave)->isEnabled());
+  EXPECT_TRUE(window_->action(QStringLiteral("IndentBtn"))->isEnabled());
+  EXPECT_FALSE(window_->action(cmd::fileReload)->isEnabled()) << "an untitled document";
+
+  view->insertPlainText(QStringLiteral("<p>text</p>"));
+  view->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  window_->updateCommandStates();
+  EXPECT_TRUE(window_->action(cmd::editUndo)->isEnabled());
+  EXPECT_TRUE(window_->action(cmd::editPaste)->isEnabled());
+  EXPECT_TRUE(window_->action(QStringLiteral("EditorPopupCut"))->isEnabled());
+  EXPECT_TRUE(window_->action(QStringLiteral("EditorPopupCopy"))->isEnabled());
+  view->undo();
+  window_->updateCommandStates();
+  EXPECT_TRUE(window_->action(cmd::editRedo)->isEnabled());
+  EXPECT_TRUE(window_->action(QStringLiteral("EditRedo2"))->isEnabled());
+
+  // A read-only document: no paste, no save, no line commands, no Tags menu.
+  view->setReadOnly(true);
+  window_->currentFileInfo()->editDocument->setReadOnly(true);
+  window_->updateCommandStates();
+  EXPECT_FALSE(window_->action(cmd::editPaste)->isEnabled());
+  EXPECT_FALSE(window_->action(cmd::fileSave)->isEnabled());
+  EXPECT_FALSE(window_->action(QStringLiteral("IndentBtn"))->isEnabled());
+  EXPECT_FALSE(window_->menu(MenuId::tags)->menuAction()->isEnabled());
+  EXPECT_FALSE(window_->action(QStringLiteral("EditorPopupCut"))->isEnabled());
+  QApplication::clipboard()->clear();
 }
 
 // The first idle step's splash texts reach the splash window (and, the window being ready, the status bar).
