@@ -293,6 +293,22 @@ void ResultsNavigation::resultsPageControlClose() {
   host_.refreshResults(nullptr, 0, 0);
 }
 
+void ResultsNavigation::refreshViewClick() {
+  if (!window_.ready) return;
+  if (fileinfoclass *document = host_.currentDocument()) document->updateMessageLinesFromBookmarks();
+  host_.refreshResults(nullptr, 0, 0);
+  host_.focusEditor();
+}
+
+void ResultsNavigation::clearResultsClick() {
+  fileinfoclass *document = host_.currentDocument();
+  if (document == nullptr) return;
+  document->clearResults(fileinfoclass::clearClear | fileinfoclass::clearShow);
+  forgetMessages();
+  host_.refreshResults(document, 0, 0);
+  host_.focusEditor();
+}
+
 void ResultsNavigation::hideResultsWindowClick() {
   if (!window_.ready) return;
   window_.options().flags40 &= ~f40ResultsWindow;

@@ -100,6 +100,11 @@ class ResultsNavigation {
   void showAllTabs();
   // The tab close button: the tab stays, the whole results window is hidden.
   void resultsPageControlClose();
+  // The results popup's "&Refresh View": once ready, the message lines read again from the document's marks, the
+  // results shown again and the focus given to the edit view. "&Clear Results": the current document's results
+  // cleared (and the views emptied), then the focus to the edit view.
+  void refreshViewClick();
+  void clearResultsClick();
   // "&Hide Results Window": once ready, hides the results window and gives the focus to the edit view.
   void hideResultsWindowClick();
   // "Next Results Window Tab" (direction 1) and "Previous Results Window Tab" (-1): once ready, the next shown tab

@@ -316,6 +316,33 @@ TEST_F(ShippedEngineWindow, TheResultsTabStepsSkipHiddenTabsAndWrap) {
   EXPECT_TRUE(resultsTabShown(model.options(), resultspage::main)) << "always shown";
 }
 
+// The results popup's own commands: the checker options at the Flags page (the CSS flags while the CSS tab is in
+// front) or the Message Filters page; Refresh View and Clear Results, each giving the edit view the focus.
+TEST_F(ShippedEngineWindow, TheResultsPopupsOptionsRefreshAndClearCommands) {
+  popup.flagOptionsClick(resultspage::main);
+  popup.flagOptionsClick(resultspage::css);
+  popup.messageFilterOptionsClick();
+  EXPECT_EQ(window.optionPages, (std::vector<int32_t>{optionsPageFlags, optionsPageCssFlags, optionsPageMessageFilters}));
+  model.ready = false;
+  popup.flagOptionsClick(resultspage::main);
+  popup.messageFilterOptionsClick();
+  const int32_t refreshes = window.refreshes, focused = window.focusCount;
+  navigation.refreshViewClick();
+  EXPECT_EQ(window.optionPages.size(), 3u);
+  EXPECT_EQ(window.refreshes, refreshes);
+  model.ready = true;
+
+  fileinfoclass *document = window.openFixture("error-and-warning.html");
+  validation.validateCurrent();
+  ASSERT_GE(document->results.handle, 0);
+  navigation.refreshViewClick();
+  EXPECT_GT(window.refreshes, refreshes);
+  EXPECT_EQ(window.focusCount, focused + 1);
+  navigation.clearResultsClick();
+  EXPECT_EQ(document->results.handle, -1);
+  EXPECT_EQ(window.focusCount, focused + 2);
+}
+
 TEST_F(ShippedEngineWindow, FlagItemsGoOnTopOfTheMessageOptions) {
   EditorMessage message;
   message.value15005 = 5;
