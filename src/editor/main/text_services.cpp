@@ -270,6 +270,13 @@ size_t readOwnTag(std::u16string_view text, std::u16string &url) {
 
 } // namespace
 
+ClipboardWatchFollowUp clipboardWatchFollowUp(uint32_t optionsFlags40, bool opened) {
+  ClipboardWatchFollowUp followUp;
+  followUp.validate = opened && (optionsFlags40 & opt40ValidateFromClipboard) != 0;
+  followUp.bringToFront = (optionsFlags40 & opt40ForegroundForClipboard) != 0;
+  return followUp;
+}
+
 ClipboardWatchOutcome watchClipboardText(std::u16string_view text, bool limitToOwnTag,
                                          const std::vector<std::u16string> &tags) {
   ClipboardWatchOutcome outcome;

@@ -103,6 +103,18 @@ struct ClipboardWatchOutcome {
   std::u16string text;         // what the tab gets
   std::u16string sourceAddress; // from the editor's clipboard tag
 };
+// What the watch does after it opened a clipboard text (opened: the new tab exists), by the options (Editor\Options
+// Flags40): "Auto &validate documents from the clipboard" (0x2000) validates the new document, "Bring application
+// to &foreground when opening a new document tab" (0x4000) brings the window to the front whether or not the tab
+// could be made.
+struct ClipboardWatchFollowUp {
+  bool validate = false;
+  bool bringToFront = false;
+};
+inline constexpr uint32_t opt40ValidateFromClipboard = 0x2000;
+inline constexpr uint32_t opt40ForegroundForClipboard = 0x4000;
+ClipboardWatchFollowUp clipboardWatchFollowUp(uint32_t optionsFlags40, bool opened);
+
 // The element names of the ClipboardWatchTags setting: split at commas, white space around a name removed, empty
 // names dropped, lower case.
 std::vector<std::u16string> clipboardWatchTags(std::u16string_view setting);

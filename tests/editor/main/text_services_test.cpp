@@ -52,6 +52,27 @@ struct FakeMajorHost : mainwin::MajorChangeHost {
   }
 };
 
+// After a clipboard text was opened: validated with its option once the tab exists; the window brought to the front
+// with its option, even when the tab could not be made.
+TEST(ClipboardWatch, TheFollowUpOfAnOpenedTextByTheOptions) {
+  const struct {
+    uint32_t options;
+    bool opened, validate, front;
+  } cases[] = {
+      {0, true, false, false},
+      {mainwin::opt40ValidateFromClipboard, true, true, false},
+      {mainwin::opt40ValidateFromClipboard, false, false, false},
+      {mainwin::opt40ForegroundForClipboard, true, false, true},
+      {mainwin::opt40ForegroundForClipboard, false, false, true},
+      {mainwin::opt40ValidateFromClipboard | mainwin::opt40ForegroundForClipboard, true, true, true},
+  };
+  for (const auto &c : cases) {
+    const mainwin::ClipboardWatchFollowUp followUp = mainwin::clipboardWatchFollowUp(c.options, c.opened);
+    EXPECT_EQ(followUp.validate, c.validate) << c.options << " " << c.opened;
+    EXPECT_EQ(followUp.bringToFront, c.front) << c.options << " " << c.opened;
+  }
+}
+
 } // namespace
 
 TEST(TextServicesTest, ClipboardRetriesAndTheLongLineThreshold) {

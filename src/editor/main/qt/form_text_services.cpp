@@ -835,15 +835,25 @@ void FormTextServices::watchClipboard() {
     tags = u"body,head,html";
   const mainwin::ClipboardWatchOutcome outcome = mainwin::watchClipboardText(
       text, (options.optionsFlags40 & optionOwnClipboardTagOnly) != 0, mainwin::clipboardWatchTags(tags));
+  bool opened = false;
   if (outcome.open) {
-    // A new untitled tab; it is neither validated nor brought to the front.
-    if (form_.documents().newDocument(-1, 0, outcome.text) != mainwin::openOpened) return;
-    fileinfoclass *document = form_.documents().documents().back();
-    if (!outcome.sourceAddress.empty()) document->file.baseAddress = outcome.sourceAddress;
-    form_.documentsChanged();
+    // A new untitled tab, validated and the window brought to the front by the options.
+    opened = form_.documents().newDocument(-1, 0, outcome.text) == mainwin::openOpened;
+    if (opened) {
+      fileinfoclass *document = form_.documents().documents().back();
+      if (!outcome.sourceAddress.empty()) document->file.baseAddress = outcome.sourceAddress;
+      form_.documentsChanged();
+    }
   }
   // After the new tab's own status, so that it stays in view.
   if (!outcome.status.empty()) form_.setStatusBarText(outcome.status, 0);
+  if (!outcome.open) return;
+  const mainwin::ClipboardWatchFollowUp followUp = mainwin::clipboardWatchFollowUp(options.optionsFlags40, opened);
+  if (followUp.validate) form_.runCommand(mainwin::cmd::validateIt);
+  if (followUp.bringToFront) {
+    form_.raise();
+    form_.activateWindow();
+  }
 }
 
 // --- spelling ---------------------------------------------------------------------------------------------------

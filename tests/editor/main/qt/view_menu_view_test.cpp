@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -385,6 +386,32 @@ TEST_F(ViewMenu, TheIdleTimeRulesOfUndoPasteSaveAndThePopupItems) {
   EXPECT_FALSE(window_->action(QStringLiteral("IndentBtn"))->isEnabled());
   EXPECT_FALSE(window_->menu(MenuId::tags)->menuAction()->isEnabled());
   EXPECT_FALSE(window_->action(QStringLiteral("EditorPopupCut"))->isEnabled());
+  QApplication::clipboard()->clear();
+}
+
+// A document the clipboard watch opens is validated by its option (which options bring the window to the front is
+// clipboardWatchFollowUp's, tested without a window).
+TEST_F(ViewMenu, TheClipboardWatchValidatesAndBringsTheWindowForward) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "the process's own clipboard";
+  window_ = std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+  window_->model().ready = true;
+  int validations = 0;
+  window_->setHandler(cmd::validateIt, [&validations] { ++validations; });
+  ASSERT_EQ(QApplication::activeWindow(), nullptr) << "another program is in front";
+  const size_t before = window_->documents().documents().size();
+  window_->model().options().optionsFlags40 |= 0x1000; // watch the clipboard
+  window_->model().options().optionsFlags40 &= ~static_cast<uint32_t>(0x8000 | 0x2000 | 0x4000);
+  // The process's own clipboard changes as another program's would (the watch follows its change signal).
+  QApplication::clipboard()->setText(QStringLiteral("<!DOCTYPE html>\n<title>one</title>"));
+  QApplication::processEvents();
+  ASSERT_EQ(window_->documents().documents().size(), before + 1);
+  EXPECT_EQ(validations, 0) << "validated only with its option";
+
+  window_->model().options().optionsFlags40 |= 0x2000 | 0x4000;
+  QApplication::clipboard()->setText(QStringLiteral("<!DOCTYPE html>\n<title>two</title>"));
+  QApplication::processEvents();
+  EXPECT_EQ(window_->documents().documents().size(), before + 2);
+  EXPECT_EQ(validations, 1);
   QApplication::clipboard()->clear();
 }
 
