@@ -107,6 +107,7 @@ inline constexpr CommandId viewNextResultsPage{"ViewNextResultsPage"};
 inline constexpr CommandId viewPreviousResultsPage{"ViewPreviousResultsPage"};
 inline constexpr CommandId viewWindowsResults{"ViewWindowsResults"};
 inline constexpr CommandId viewFocusResultsWindow{"ViewFocusResultsWindow"};
+inline constexpr CommandId viewStructure{"ViewStructure"};
 inline constexpr CommandId viewEditorMainTabs{"ViewEditorMainTabs"};
 inline constexpr CommandId viewWrapBookmark{"ViewWrapBookmark"};
 inline constexpr CommandId optionsWrapAtMargin{"OptionsWrapAtMargin"};

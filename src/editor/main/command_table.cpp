@@ -203,6 +203,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     checkable(command(cmd::viewMessage, u"&Message", M::viewWindows, 0)),
     checkable(command(cmd::viewWindowsResults, u"Re&sults", M::viewWindows, 0, "F9")),
     command(cmd::viewFocusResultsWindow, u"Results (w/&Keyboard Focus)", M::viewWindows, 0, "Shift+F9"),
+    checkable(command(cmd::viewStructure, u"&Document Structure", M::viewWindows, 0)),
     submenu(M::viewResultsTabs, "ViewWindowsResultsWindowTabs", u"Results Window &Tabs", M::viewWindows, 0),
     checkable(command(cmd::viewResultsPagesWarnings, u"&Warnings", M::viewResultsTabs, 0)),
     checkable(command(cmd::viewResultsPagesLine, u"&Line", M::viewResultsTabs, 0)),

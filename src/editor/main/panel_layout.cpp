@@ -105,6 +105,12 @@ void toggleLinkInfoPanel(MainWindowModel &window) {
   window.updateLayout(0);
 }
 
+void toggleStructurePanel(MainWindowModel &window) {
+  if (!window.ready) return;
+  window.options().flags3 ^= f3StructurePanel;
+  window.updateLayout(0);
+}
+
 void hideStatusBar(MainWindowModel &window) {
   window.options().flags40 &= ~f40StatusBar;
   window.updateLayout(0);

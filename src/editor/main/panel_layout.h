@@ -53,6 +53,8 @@ void toggleWrapSymbol(MainWindowModel &window);
 // View > Other > "Lin&k Information Panel" and the panel's own "&Hide Link Information Panel": flips Flags2V45
 // 0x10000; the layout follows.
 void toggleLinkInfoPanel(MainWindowModel &window);
+// View > Windows > "&Document Structure": once the window is ready, flips Flags3 0x2000000; the layout follows.
+void toggleStructurePanel(MainWindowModel &window);
 // The status bar's popup "&Hide Status Bar": clears Flags40 0x8; the layout follows.
 void hideStatusBar(MainWindowModel &window);
 // View > Editor > "Top &Tabs": flips the option that shows the Editor, Preview, Browser and split tabs above the

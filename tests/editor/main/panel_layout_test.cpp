@@ -117,6 +117,15 @@ TEST_F(MainWindowTest, TheViewSwitchesFlipTheirBitsAndTheLayoutFollows) {
   toggleTopTabs(model);
   EXPECT_EQ(model.options().flags5 & f5BrowserControls, 0u);
 
+  // The Document Structure window: only once the window is ready.
+  toggleStructurePanel(model);
+  EXPECT_EQ(model.options().flags3 & f3StructurePanel, 0u);
+  model.ready = true;
+  toggleStructurePanel(model);
+  EXPECT_TRUE(host.layouts.back().structurePanel);
+  toggleStructurePanel(model);
+  EXPECT_FALSE(host.layouts.back().structurePanel);
+
   // Wrapping at the margin line reaches the layout with word wrap.
   model.options().flags40 |= f40WordWrap | f40WrapAtMargin;
   model.updateLayout(0);

@@ -89,6 +89,10 @@ void FormViewMenu::registerCommands() {
   ValidationCommands &validation = form_.resultsWindow().validation();
   form_.setHandler(cmd::viewWrapBookmark, [&model] { toggleWrapSymbol(model); });
   form_.setHandler(cmd::viewLinkInfoPanel, [&model] { toggleLinkInfoPanel(model); });
+  form_.setHandler(cmd::viewStructure, [this, &model] {
+    toggleStructurePanel(model);
+    form_.resultsWindow().refreshResults(nullptr, 0, 0);
+  });
   form_.setHandler(cmd::viewEditorMainTabs, [this, &model] {
     toggleTopTabs(model);
     if (FormPanels *panels = form_.panels()) panels->updateBrowserAvailability(true);
@@ -128,6 +132,7 @@ void FormViewMenu::registerCommands() {
     const WindowChecks checks = windowChecks(form_.model().options());
     form_.action(cmd::viewMessage)->setChecked(checks.message);
     form_.action(cmd::viewWindowsResults)->setChecked(checks.results);
+    form_.action(cmd::viewStructure)->setChecked(checks.structure);
     form_.action(cmd::viewOpenDocuments)->setChecked(checks.openDocuments);
   });
   connect(form_.menu(MenuId::viewOther), &QMenu::aboutToShow, this, [this] {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -173,6 +174,15 @@ TEST_F(ViewMenu, TheResultsWindowCommandsOfViewWindows) {
   EXPECT_TRUE(window_->resultsWindowVisible());
   // The tabs take the focus (their tab bar, the page control's focus proxy).
   EXPECT_TRUE(pane().ResultsPageControl->isAncestorOf(window_->focusWidget()));
+
+  // The Document Structure window.
+  auto *structure = window_->findChild<QDockWidget *>(QStringLiteral("StructureDockablePanelSPX"));
+  ASSERT_NE(structure, nullptr);
+  const bool structureShown = !structure->isHidden();
+  window_->runCommand(cmd::viewStructure);
+  EXPECT_NE(!structure->isHidden(), structureShown);
+  emit window_->menu(MenuId::viewWindows)->aboutToShow();
+  EXPECT_EQ(window_->action(cmd::viewStructure)->isChecked(), !structure->isHidden());
 
   pane().bringPageToFront(resultspage::main);
   window_->runCommand(cmd::viewNextResultsPage);
