@@ -4,6 +4,7 @@
 // validate when clicked, the Options menu's switches, and the splash texts of the first idle step.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
@@ -39,8 +40,10 @@
 #include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/form_text_services.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
+#include "platform/spell.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -423,6 +426,27 @@ TEST_F(ViewMenu, TheClipboardWatchValidatesAndBringsTheWindowForward) {
   EXPECT_EQ(window_->documents().documents().size(), before + 2);
   EXPECT_EQ(validations, 1);
   QApplication::clipboard()->clear();
+}
+
+// The window's spell checker also knows the words of the custom dictionaries ("*.adu" in the data folder's
+// Dictionary folder), which the auto-correct swap works on.
+TEST_F(ViewMenu, TheCustomDictionariesWordsAreSpeltCorrectly) {
+  const QString folder = tempPath("custom-dictionaries");
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+  writeFile(folder + "/site.aff", "SET UTF-8\n");
+  writeFile(folder + "/site.dic", "1\nbrindlewick\n");
+  writeFile(folder + "/site.adu", "");
+  start();
+  FormTextServices &services = window_->textServices();
+  services.customDictionariesFolder = folder.toStdU16String();
+  services.userWordsPath = tempPath("userwords-custom.txt").toStdU16String();
+  spell::Checker *checker = services.spellChecker();
+  if (checker == nullptr) GTEST_SKIP() << "no en_US dictionary installed";
+  EXPECT_TRUE(checker->check(u"brindlewick"));
+  EXPECT_FALSE(checker->check(u"zqxbrindle"));
+  ASSERT_EQ(services.customDictionaries()->size(), 1u);
+  EXPECT_EQ(services.customDictionaries()->find(u"site.adu"), 0);
 }
 
 // The first idle step's splash texts reach the splash window (and, the window being ready, the status bar).
