@@ -1177,6 +1177,7 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   if (work == ShutdownWork::closeTipWindow) delete ui::TipForm::current();
   if (panels_ && work == ShutdownWork::takePlacement) panels_->takePlacement();
   if (panels_ && work == ShutdownWork::saveToolBars) panels_->saveBarsLayout();
+  if (work == ShutdownWork::saveViews) saveScratchPads();
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
     if (links_) links_->saveLinkColumnOptions();

@@ -235,6 +235,10 @@ TEST_F(ViewMenu, TheScratchTabAndItsPadsKeptInTheirFiles) {
   EXPECT_TRUE(readFile(pad2).startsWith("\xEF\xBB\xBF" "second pad\n")) << "UTF-8 with its mark";
   EXPECT_TRUE(readFile(pad2).endsWith("more"));
   EXPECT_FALSE(pane().LMDScratchPad2Edit->document()->isModified());
+  // And at the exit.
+  pane().LMDScratchPad1Edit->appendPlainText("last");
+  window_->shutdownWork(MainWindowServices::ShutdownWork::saveViews);
+  EXPECT_TRUE(readFile(pad1).endsWith("last"));
 
   EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("results-scratch-pads")).isEmpty());
 }
