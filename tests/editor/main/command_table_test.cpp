@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "editor/app/fileinfoclass.h"
+#include "menu_items.h"
 #include "ui/editor_control_ops.h"
 
 namespace {
@@ -241,12 +241,6 @@ std::string narrow(std::u16string_view text) {
   return out;
 }
 
-std::string trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // The menu a row sits in as the user reads it: the captions of the submenus that lead there, without their '&'.
 std::map<MenuId, std::string> menuPaths() {
   std::map<MenuId, std::string> paths{{MenuId::bar, ""}};
@@ -265,33 +259,25 @@ std::map<MenuId, std::string> menuPaths() {
 // with that caption, and where keys are given, with those keys. An item the window lacks, or one in another menu or
 // under another key, fails here.
 TEST(CommandTable, TheMenusHoldEveryListedItemWithItsKeys) {
-  std::ifstream file(BRD_TEST_DATA "/menu_items.txt");
-  ASSERT_TRUE(file) << "menu_items.txt";
   const std::map<MenuId, std::string> paths = menuPaths();
   int rows = 0;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t first = line.find(" | "), second = line.find(" |", first + 3);
-    ASSERT_NE(first, std::string::npos) << line;
-    ASSERT_NE(second, std::string::npos) << line;
-    const std::string menu = trimmed(std::string_view(line).substr(0, first));
-    const std::string caption = trimmed(std::string_view(line).substr(first + 3, second - first - 3));
-    const std::string keys = trimmed(std::string_view(line).substr(second + 2));
+  for (const mainwin_test::MenuItemRow &row : mainwin_test::readMenuItems()) {
+    // The mode items come from the engine at run time (the validation commands' tests hold them).
+    if (row.menu == mainwin_test::validationModesMenu) continue;
     ++rows;
     const CommandSpec *found = nullptr;
     for (const CommandSpec &spec : commandTable()) {
       const auto path = paths.find(spec.menu);
-      if (path != paths.end() && path->second == menu && narrow(spec.caption) == caption) found = &spec;
+      if (path != paths.end() && path->second == row.menu && narrow(spec.caption) == row.caption) found = &spec;
     }
     if (found == nullptr) {
-      ADD_FAILURE() << "no item \"" << caption << "\" in " << menu;
+      ADD_FAILURE() << "no item \"" << row.caption << "\" in " << row.menu;
       continue;
     }
-    if (keys.empty()) continue;
+    if (row.keys.empty()) continue;
     const std::string given = found->standardKey != StandardKey::none ? standardKeyText(found->standardKey)
                                                                       : std::string(found->keys);
-    EXPECT_EQ(given, keys) << menu << " > " << caption;
+    EXPECT_EQ(given, row.keys) << row.menu << " > " << row.caption;
   }
   EXPECT_GT(rows, 80);
 }

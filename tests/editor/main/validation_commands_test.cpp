@@ -10,6 +10,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/message_export.h"
 #include "editor/main/main_window_ids.h"
+#include "menu_items.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
@@ -689,6 +690,24 @@ TEST_F(OddEngineWindow, ModeItemsFollowTheConfiguration) {
   EXPECT_EQ(defaults[0].caption, u"Full (all message types)");
   EXPECT_EQ(defaults[0].value, -1);
   EXPECT_TRUE(defaults[0].checked);
+}
+
+// The Validate menu's fixed mode items are those the menus list, with their keys.
+TEST_F(OddEngineWindow, TheModeItemsAreTheListedOnesWithTheirKeys) {
+  OddEngine::modeCount = 1;
+  OddEngine::configState = 1;
+  const std::vector<ModeItem> items = validation.validationModeItems();
+  int rows = 0;
+  for (const MenuItemRow &row : readMenuItems()) {
+    if (row.menu != validationModesMenu) continue;
+    ++rows;
+    const ModeItem *found = nullptr;
+    for (const ModeItem &item : items)
+      if (u16::toUtf8(item.caption) == row.caption) found = &item;
+    ASSERT_NE(found, nullptr) << row.caption;
+    if (!row.keys.empty()) { EXPECT_EQ(u16::toUtf8(found->shortcut), row.keys) << row.caption; }
+  }
+  EXPECT_EQ(rows, 4);
 }
 
 TEST_F(OddEngineWindow, LinkCheckOnlyValidatesLinksThenDefaultAgain) {
