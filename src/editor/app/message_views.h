@@ -113,6 +113,7 @@ inline constexpr int32_t accessibility = 6;
 inline constexpr int32_t links = 7;
 inline constexpr int32_t structure = 8;
 inline constexpr int32_t response = 9;
+inline constexpr int32_t scratch = 10;
 } // namespace resultspage
 
 // Flags of fileinfoclass::showResults (0x1 and 0x2 are passed on to the fills, fillflag).

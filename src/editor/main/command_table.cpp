@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/app/fileinfoclass.h"
+#include "editor/main/document_commands.h"
 
 namespace mainwin {
 
@@ -66,6 +67,15 @@ bool hasSelection(const CommandContext &c) { return c.selection; }
 bool writableSelection(const CommandContext &c) { return c.selection && c.writable; }
 bool hasText(const CommandContext &c) { return c.hasText; }
 bool writableText(const CommandContext &c) { return c.hasText && c.writable; }
+bool writable(const CommandContext &c) { return c.writable; }
+bool canUndo(const CommandContext &c) { return c.canUndo; }
+bool canRedo(const CommandContext &c) { return c.canRedo; }
+bool canReload(const CommandContext &c) { return c.canReload; }
+// Paste: text to paste into a writable view; after a paste that found the clipboard locked, Paste stays offered for
+// the next tries.
+bool canPaste(const CommandContext &c) {
+  return (c.clipboardText && c.writable) || (c.pasteFailures > 0 && c.pasteFailures < pasteRetriesOffered);
+}
 
 using M = MenuId;
 using K = StandardKey;
@@ -79,9 +89,9 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::fileRecentFiles, "FileReopenMenu", u"Open Recent &File", M::file),
     submenu(M::fileRecentFolders, "FileOpenFromRecentFolderMenu", u"Open from Recent Fol&der...", M::file),
     command(cmd::fileOpenFromTheWeb, u"Open from the We&b...", M::file, 0, "Ctrl+Shift+O"),
-    command(cmd::fileReload, u"&Reload", M::file, 0, "Ctrl+Shift+R"),
+    enabledWhen(command(cmd::fileReload, u"&Reload", M::file, 0, "Ctrl+Shift+R"), canReload),
     command(cmd::fileReloadAll, u"R&eload All", M::file, 0),
-    command(cmd::fileSave, u"&Save", M::file, 1, K::save),
+    enabledWhen(command(cmd::fileSave, u"&Save", M::file, 1, K::save), writable),
     command(cmd::fileSaveWithEncoding, u"Save with Encoding...", M::file, 1),
     command(cmd::fileSaveAs, u"Save &As...", M::file, 1, "Ctrl+Shift+S"),
     submenu(M::fileSaveToFolder, "FileSaveAsToRecentFolderMenu", u"Save As to Recent Folder...", M::file, 1),
@@ -106,17 +116,18 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::fileExit, u"E&xit", M::file, 3),
 
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
-    withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"),
-    withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"),
+    enabledWhen(withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"), canUndo),
+    enabledWhen(withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"), canRedo),
     // Its key is the first item's (the views take Ctrl+Y and Shift+Ctrl+Z alike).
-    otherItem(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), "EditRedo2"),
+    otherItem(enabledWhen(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), canRedo),
+              "EditRedo2"),
     withTip(command(cmd::editUndoLastMajorChange, u"Undo Last Major Change/Last Tool", M::edit, 0),
             u"Undo the last major change; usually a change by a tool."),
     withTip(command(cmd::editRedoLastMajorChange, u"Redo Last Major Change/Last Tool", M::edit, 0),
             u"Redo the last major change; usually a change by a tool."),
     enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, K::cut), writableSelection),
     enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, K::copy), hasSelection),
-    command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste),
+    enabledWhen(command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste), canPaste),
     enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, K::selectAll), hasText),
     submenu(M::editSelection, "EditSelection", u"&Selection", M::edit, 2),
     command(cmd::editGoToLine, u"Go to Line/Char...", M::edit, 3, "Ctrl+G"),
@@ -145,7 +156,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, K::find), hasText),
     enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
     enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
-    command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"),
+    enabledWhen(command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"), hasText),
     enabledWhen(command(cmd::searchFindPrevious, u"&Previous", M::search, 0, "Shift+F3"), hasText),
     enabledWhen(command(cmd::searchFindInAll, u"Fin&d in All Open Documents...", M::search, 1), hasText),
     command(cmd::searchReplaceAllOpen, u"Replace in &All Open Documents...", M::search, 1),
@@ -156,48 +167,70 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::clearFindReplaceHistory, u"Clear Find and/or Replace &History", M::search, 2),
 
     submenu(M::view, "ViewMenu", u"&View", M::bar),
-    checkable(command(cmd::viewLineNumbers, u"&Line Numbers", M::view, 0)),
-    checkable(command(cmd::optionsWordWrap, u"&Word Wrap", M::view, 0)),
-    checkable(command(cmd::viewSplitView, u"&Split View", M::view, 0)),
-    checkable(command(cmd::viewHorzSplit, u"Split View &Stacked", M::view, 0)),
+    submenu(M::viewEditor, "ViewEditorSubmenu", u"&Editor", M::view, 0),
+    checkable(command(cmd::viewLineNumbers, u"&Line Numbers", M::viewEditor, 0)),
+    checkable(command(cmd::optionsWordWrap, u"&Word Wrap", M::viewEditor, 0)),
+    checkable(command(cmd::optionsWrapAtMargin, u"Wrap at Right &Margin Line", M::viewEditor, 0)),
+    withTip(checkable(command(cmd::viewWrapBookmark, u"Wrap S&ymbol", M::viewEditor, 0)),
+            u"Toggle whether a special symbol is drawn in the gutter for each line that has word-wrap breaks."),
+    checkable(command(cmd::viewSplitView, u"&Split View", M::viewEditor, 1, "F10")),
+    checkable(command(cmd::viewHorzSplit, u"H&orizontal Split View", M::viewEditor, 1)),
+    checkable(command(cmd::viewMultiLineTabs, u"M&ulti-line Document Tabs", M::viewEditor, 1)),
+    checkable(command(cmd::viewEditorMainTabs, u"Top &Tabs", M::viewEditor, 1)),
+    checkable(command(cmd::viewRightMargin, u"&Right Margin Line", M::viewEditor, 2)),
+    checkable(command(cmd::viewFoldBar, u"Code &Folding Gutter Bar", M::viewEditor, 2)),
+    checkable(command(cmd::viewBookmarkGutter, u"&Bookmark Gutter Bar", M::viewEditor, 2)),
+    checkable(command(cmd::viewAllGutterBars, u"&All Gutter Bars", M::viewEditor, 2)),
+    command(cmd::viewGutter, u"Show/Hide Gutter", M::viewEditor, 2),
+    checkable(command(cmd::lineHighlightButton, u"Message Line &Highlighting", M::viewEditor, 2)),
     checkable(command(cmd::viewFullScreen, u"&Full Screen", M::view, 0, "F11")),
     command(cmd::viewNextDocument, u"Ne&xt Document", M::view, 1, "Ctrl+Tab"),
     command(cmd::viewPreviousDocument, u"&Previous Document", M::view, 1, "Ctrl+Shift+Tab"),
     command(cmd::viewFirstDocument, u"Fi&rst Document", M::view, 1),
     command(cmd::viewLastDocument, u"&Last Document", M::view, 1),
-    checkable(command(cmd::viewMultiLineTabs, u"M&ulti-line Document Tabs", M::view, 1)),
-    checkable(command(cmd::viewOpenDocuments, u"&Open Documents", M::view, 1)),
     command(cmd::viewNextMessage, u"&Next Message", M::view, 2, "Alt+Down"),
     command(cmd::viewPreviousMessage, u"Previ&ous Message", M::view, 2, "Alt+Up"),
-    command(cmd::viewMessage, u"&Message", M::view, 2),
-    command(cmd::viewResultsTabsAll, u"All &Tabs", M::view, 2),
-    command(cmd::viewRightMargin, u"&Right Margin Line", M::view, 2),
-    command(cmd::viewFoldBar, u"Code &Folding Gutter Bar", M::view, 2),
-    command(cmd::viewBookmarkGutter, u"&Bookmark Gutter Bar", M::view, 2),
-    command(cmd::viewAllGutterBars, u"&All Gutter Bars", M::view, 2),
-    command(cmd::viewGutter, u"Show/Hide Gutter", M::view, 2),
-    command(cmd::lineHighlightButton, u"Message Line &Highlighting", M::view, 2),
-    submenu(M::viewToolbars, "ViewToolbarsSubmenu", u"Toolbars", M::view, 2),
-    command(cmd::viewToolbarsLockToolbars, u"Loc&k", M::viewToolbars, 0),
-    withTip(checkable(command(cmd::viewStatusBar, u"Status &Bar", M::view, 2)), u"Toggle whether the status bar is visible."),
+    command(cmd::viewNextResultsPage, u"Next Results Window Tab", M::view, 2, "Alt+Right"),
+    command(cmd::viewPreviousResultsPage, u"Previous Results Window Tab", M::view, 2, "Alt+Left"),
+    submenu(M::viewToolbars, "ViewToolbarsSubmenu", u"&Toolbars", M::view, 3),
+    checkable(command(cmd::viewToolbarsLockToolbars, u"Loc&k", M::viewToolbars, 0)),
     checkable(command(cmd::viewToolbarsEditor, u"&Editor", M::viewToolbars, 1)),
     checkable(command(cmd::viewToolbarsFile, u"&File", M::viewToolbars, 1)),
     checkable(command(cmd::viewToolbarsMain, u"&Main", M::viewToolbars, 1)),
     checkable(command(cmd::viewToolbarsAll, u"&All", M::viewToolbars, 2)),
     checkable(command(cmd::viewToolbarsNone, u"&None", M::viewToolbars, 2)),
-    submenu(M::viewWindows, "ViewWindowsSubmenu", u"&Windows", M::view, 2),
-    checkable(command(cmd::viewShell1, u"Shell &1", M::viewWindows, 0, "Alt+F9")),
-    checkable(command(cmd::viewShell2, u"Shell &2", M::viewWindows, 0)),
-    checkable(command(cmd::viewWebBrowser, u"&Web Browser", M::viewWindows, 0, "F8")),
-    command(cmd::viewRefreshShellWindows, u"Refresh Shell Windows", M::view, 2, "F5"),
-    command(cmd::viewExternal, u"View with Browser/Extern&al Viewer", M::view, 2, "Alt+F8"),
-    command(cmd::viewValidationLog, u"&View Validation Log", M::view, 2),
-    submenu(M::viewMenus, "ViewMenusSubmenu", u"&Menus", M::view, 2),
+    submenu(M::viewWindows, "ViewWindowsSubmenu", u"&Windows", M::view, 3),
+    checkable(command(cmd::viewMessage, u"&Message", M::viewWindows, 0)),
+    checkable(command(cmd::viewWindowsResults, u"Re&sults", M::viewWindows, 0, "F9")),
+    command(cmd::viewFocusResultsWindow, u"Results (w/&Keyboard Focus)", M::viewWindows, 0, "Shift+F9"),
+    checkable(command(cmd::viewStructure, u"&Document Structure", M::viewWindows, 0)),
+    submenu(M::viewResultsTabs, "ViewWindowsResultsWindowTabs", u"Results Window &Tabs", M::viewWindows, 0),
+    checkable(command(cmd::viewResultsPagesWarnings, u"&Warnings", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesLine, u"&Line", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesGrouped, u"&Grouped", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesAccessibility, u"&Accessibility", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesStyles, u"C&SS", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesLinks, u"Li&nks", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesStructure, u"St&ructure", M::viewResultsTabs, 0)),
+    checkable(command(cmd::viewResultsPagesScratch, u"S&cratch", M::viewResultsTabs, 0)),
+    command(cmd::viewResultsTabsAll, u"All &Tabs", M::viewResultsTabs, 1),
+    checkable(command(cmd::viewOpenDocuments, u"&Open Documents", M::viewWindows, 1)),
+    checkable(command(cmd::viewShell1, u"Shell &1", M::viewWindows, 1, "Alt+F9")),
+    checkable(command(cmd::viewShell2, u"Shell &2", M::viewWindows, 1)),
+    checkable(command(cmd::viewWebBrowser, u"&Web Browser", M::viewWindows, 1, "F8")),
+    command(cmd::viewRefreshShellWindows, u"Refresh Shell Windows", M::view, 3, "F5"),
+    command(cmd::viewExternal, u"View with Browser/Extern&al Viewer", M::view, 3, "Alt+F8"),
+    command(cmd::viewValidationLog, u"&View Validation Log", M::view, 3),
+    command(cmd::viewRefreshMainWindow, u"Refresh Main Window", M::view, 3),
+    submenu(M::viewMenus, "ViewMenusSubmenu", u"&Menus", M::view, 3),
     checkable(command(cmd::viewMenusDragAndDrop, u"&Drag and Drop", M::viewMenus, 0)),
     checkable(command(cmd::viewMenusTags, u"&Tags", M::viewMenus, 0)),
     checkable(command(cmd::viewMenusDynamicHelp, u"Dynamic &Help", M::viewMenus, 0)),
-    submenu(M::viewOther, "ViewOtherSubmenu", u"Ot&her", M::view, 2),
-    submenu(M::viewOtherStyle, "ViewOtherStyleThemeSubmenu", u"&Style / Theme", M::viewOther, 0),
+    submenu(M::viewOther, "ViewOtherSubmenu", u"Ot&her", M::view, 3),
+    checkable(command(cmd::viewLinkInfoPanel, u"Lin&k Information Panel", M::viewOther, 0)),
+    withTip(checkable(command(cmd::viewStatusBar, u"Status &Bar", M::viewOther, 0)),
+            u"Toggle whether the status bar is visible."),
+    submenu(M::viewOtherStyle, "ViewOtherStyleThemeSubmenu", u"&Style / Theme", M::viewOther, 1),
     checkable(command(cmd::viewStyleNormal, u"&Normal / Light", M::viewOtherStyle, 0)),
     checkable(command(cmd::viewStyleDark, u"&Dark (BETA)", M::viewOtherStyle, 0)),
     checkable(command(cmd::viewStyleSlateGray, u"&Slate Gray (BETA)", M::viewOtherStyle, 0)),
@@ -275,6 +308,10 @@ constexpr auto table = std::to_array<CommandSpec>({
             M::options),
     command(cmd::editTidyProfiles, u"&HTML Tidy Profiles", M::optionsConfigurationFiles, 0),
     command(cmd::editLinkCheckerConfig, u"&Link Checker", M::optionsConfigurationFiles, 0),
+    otherItem(checkable(command(cmd::optionsWordWrap, u"&Word Wrap", M::options, 0)), "OptionsWordWrap2"),
+    otherItem(checkable(command(cmd::optionsWrapAtMargin, u"Wrap at Right &Margin Line", M::options, 0)),
+              "OptionsWrapAtMargin2"),
+    checkable(command(cmd::optionsSyntaxHighlighting, u"&Syntax Highlighting", M::options, 0)),
     checkable(command(cmd::optionsOfflineMode, u"O&ffline Mode", M::options, 0)),
     checkable(command(cmd::optionsLiveSpell, u"Live Spelling", M::options, 0)),
     command(cmd::optionsSpellChecker, u"S&pelling Options...", M::options, 0),
@@ -322,6 +359,16 @@ constexpr bool commandsAreUnique() {
 }
 static_assert(commandsAreUnique(), "two rows of the command table have the same id");
 
+constexpr auto itemRules = std::to_array<ItemRule>({
+    {"EditorPopupCut", writableSelection},
+    {"EditorPopupCopy", hasSelection},
+    {"EditorPopupSelection", hasSelection},
+    {"EditorPopupReload", canReload},
+    {"IndentBtn", writable},
+    {"UnindentBtn", writable},
+    {"TagsMenu", writable},
+});
+
 constexpr auto toolbars = std::to_array<ToolbarSpec>({
     {ToolbarId::main, u"Main", "MainToolbarSPX"},
     {ToolbarId::file, u"File", "FileToolbarSPX"},
@@ -331,10 +378,10 @@ constexpr auto toolbars = std::to_array<ToolbarSpec>({
 constexpr std::u16string_view validateTip = u"Validate (check syntax) current document. (F6)";
 
 constexpr auto buttons = std::to_array<ButtonSpec>({
-    {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip},
+    {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip, MenuId::validate},
     {ToolbarId::main, "TidyBtn", u"Pretty Print and Fix", cmd::toolsTidy, {}},
-    {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}},
-    {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}},
+    {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}, MenuId::fileTemplates},
+    {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}, MenuId::fileOpenDropDown},
     {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},
     {ToolbarId::file, "FileSaveAllBtn", u"Save All", cmd::fileSaveAll, {}},
     {ToolbarId::file, "FileCloseBtn", u"Close", cmd::fileClose, {}},
@@ -354,6 +401,7 @@ CommandContext commandContext(std::span<fileinfoclass *const> documents, const f
                               bool selection, bool shiftHeld) {
   CommandContext context;
   context.writable = current != nullptr && current->isEditable();
+  context.canReload = current != nullptr && canReload(*current);
   for (const fileinfoclass *document : documents) context.anyModified = context.anyModified || document->isModified();
   context.shiftHeld = shiftHeld;
   context.hasText = hasText;
@@ -378,6 +426,7 @@ const CommandSpec *findCommand(std::string_view name) {
 
 const CommandSpec *findCommand(CommandId id) { return findCommand(id.name); }
 
+std::span<const ItemRule> itemRuleTable() { return itemRules; }
 std::span<const ToolbarSpec> toolbarTable() { return toolbars; }
 std::span<const ButtonSpec> buttonTable() { return buttons; }
 

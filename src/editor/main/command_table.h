@@ -24,6 +24,7 @@ enum class MenuId : uint8_t {
   fileTemplates,
   fileRecentFiles,
   fileRecentFolders,
+  fileOpenDropDown, // the file tool bar's Open button: recent folders and files
   fileSaveToFolder,
   filePrintOptions,
   edit,
@@ -34,8 +35,10 @@ enum class MenuId : uint8_t {
   editSelection,
   search,
   view,
+  viewEditor,
   viewToolbars,
   viewWindows,
+  viewResultsTabs,
   viewOther,
   viewOtherStyle,
   viewMenus,
@@ -70,7 +73,14 @@ struct CommandContext {
   bool hasText = false;     // the current edit view's document has text
   bool selection = false;   // the current edit view has a selection
   bool writable = false;    // the current document can be edited (none: not)
+  bool canUndo = false;     // the edit view can undo (its own steps, or the current document's major change)
+  bool canRedo = false;
+  bool canReload = false;   // the current document can be reloaded
+  bool clipboardText = false; // the clipboard holds text
+  int32_t pasteFailures = 0;  // pastes that failed in a row because the clipboard did not answer
 };
+// How many failed pastes in a row keep Paste enabled whatever the clipboard seems to hold.
+inline constexpr int32_t pasteRetriesOffered = 3;
 // The context over the open documents, the current one (may be null) and the current edit view's state.
 CommandContext commandContext(std::span<fileinfoclass *const> documents, const fileinfoclass *current, bool hasText,
                               bool selection, bool shiftHeld);
@@ -120,7 +130,16 @@ struct ButtonSpec {
   std::u16string_view caption;
   CommandId command; // the command it runs; it is enabled by that command's rule
   std::u16string_view toolTip; // its own hint; empty: its command's
+  MenuId dropDown = MenuId::none; // the menu its arrow opens (a click still runs the command); none: no arrow
 };
+// The rules of items that other tables make (the edit views' popup, the Selection submenu's line commands, the
+// Tags menu), by the item's object name; applied with the commands' rules.
+struct ItemRule {
+  std::string_view objectName;
+  EnableRule enabled;
+};
+std::span<const ItemRule> itemRuleTable();
+
 std::span<const ToolbarSpec> toolbarTable();
 std::span<const ButtonSpec> buttonTable();
 // The hint a button shows: its own, else that of the menu item of its command (empty when neither has one).

@@ -29,8 +29,6 @@ constexpr uint32_t markChanged = 0x2;
 constexpr uint32_t markUnchanged = 0x4;
 constexpr uint32_t markGone = 0x10;
 
-bool canReload(const fileinfoclass &document) { return hasFileName(document); }
-
 bool isGone(const fileinfoclass &document) { return (document.flags & fileinfoclass::flagMissingOnDisk) != 0; }
 
 // Takes the file's time and size as the document's own: the same change is not reported again.
@@ -40,6 +38,8 @@ void acceptFileTime(fileinfoclass &document) {
 }
 
 } // namespace
+
+bool canReload(const fileinfoclass &document) { return hasFileName(document); }
 
 void DocumentCommands::warnGone(fileinfoclass *document) {
   if (document == currentDocument(-1)) {

@@ -81,6 +81,9 @@ enum closeAllFlags_t : uint32_t {
   closeAllKeepOpen = 0x10,
 };
 
+// Whether File > Reload can reload the document: it has a file (or a web address) to load from.
+bool canReload(const fileinfoclass &document);
+
 // Modes of checkFileChangedOnDisk.
 enum diskCheckMode_t : uint32_t {
   diskOnlyCheck = 0x1,

@@ -1,5 +1,6 @@
 // The idle dispatcher, the two timers, the command queue's work and the lists saved every five minutes.
 #include "base/registry_access.h"
+#include "editor/main/document_commands.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 
@@ -76,6 +77,16 @@ void MainWindowModel::runIdle() {
   }
   updateCommandStatesThrottled();
   if (idleCount_ % 5 == 0) host_.idleEveryFifth();
+  // One document's check for changes on disk, only while nothing waits for the window.
+  if (!diskChecks_.empty() && !host_.inputPending()) {
+    fileinfoclass *document = diskChecks_.back();
+    diskChecks_.pop_back();
+    host_.checkFileChangedOnDisk(document, diskWalkAfterReloadAll | diskOfferNoPrompts);
+  }
+}
+
+void MainWindowModel::forgetDiskCheck(const fileinfoclass *document) {
+  std::erase(diskChecks_, document);
 }
 
 void MainWindowModel::updateCommandStatesThrottled() {
@@ -132,6 +143,7 @@ void MainWindowModel::fiveMinuteTimerTimer() {
   ++fiveMinuteTicks_;
   host_.saveRecentLists();
   saveLastOpenFiles(StringArrayStore::keepKeysOpen);
+  host_.saveScratchPads();
   if (fiveMinuteTicks_ % 2 == 0) saveSearchHistory(0x3);
   // The tool-bar layout when it changed, and every four hours.
   if ((interfaceFlags & ifToolbarLayoutChanged) != 0 || fiveMinuteTicks_ % 48 == 0) {

@@ -1,4 +1,5 @@
 // The layout refresh: which bars and panels the option words show, full screen, and the results window's height.
+#include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "platform/dialog.h"
@@ -44,6 +45,8 @@ void MainWindowModel::updateLayout(uint32_t flags) {
   plan.lineNumbers = (o.flags40 & f40LineNumbers) != 0;
   plan.gutter = (o.flags40 & f40Gutter) != 0;
   plan.wrapRuler = (o.flags40 & f40WrapRuler) != 0;
+  plan.wrapAtMargin = (o.flags40 & f40WrapAtMargin) != 0;
+  plan.wrapSymbol = (o.flags3 & f3WrapSymbol) != 0;
   plan.splitView = (o.flags40 & f40SplitView) != 0;
   plan.splitStacked = (o.flags40 & f40SplitStacked) != 0;
   if ((flags & layoutViewsOnly) != 0 || host_.windowState() == stateMinimised) {

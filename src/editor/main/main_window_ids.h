@@ -65,6 +65,7 @@ enum interfaceFlagsOther_t : uint32_t {
   f2RevalidateOnReload = 1u << 29, // "&Revalidate documents when reloaded"
   f3MessageWindowA = 1u << 5,
   f3MessageWindowB = 1u << 11,
+  f3WrapSymbol = 1u << 8, // wrapped lines are marked in the gutter
   f3FileToolbar = 1u << 14,
   f3StructurePanel = 1u << 25,
   f4LockToolbars = 1u << 2,
@@ -104,6 +105,7 @@ enum optionsFlags40_t : uint32_t {
   opt40AutoSaveBeforeUse = 1u << 11, // save without asking before the outside editor or viewer gets the file
   opt40ReopenLastDocuments = 1u << 22,
   opt40MessageLines = 1u << 29, // message lines highlighted
+  opt40SyntaxHighlighting = 1u << 21, // the edit views colour the documents by their syntax
 };
 
 // Bits of the window's interfaceFlags.

@@ -15,6 +15,7 @@
 #include "editor/main/status_text.h"
 
 class EditorGlobals;
+class fileinfoclass;
 
 namespace mainwin {
 
@@ -83,6 +84,8 @@ struct LayoutPlan {
   bool lineNumbers = false;
   bool gutter = false;
   bool wrapRuler = false;
+  bool wrapAtMargin = false; // with word wrap, at the right margin line
+  bool wrapSymbol = false;   // wrapped lines marked in the gutter
   bool mainToolbar = false;
   bool fileToolbar = false;
   bool editorToolbar = false;
@@ -125,6 +128,8 @@ class MainWindowHost : public StatusSink {
   virtual void runQuickUpdateCheck() {}
   // The recent lists and the tool-bar layout of the five-minute save.
   virtual void saveRecentLists() {}
+  // Saves the scratch pads when they are kept in files, were loaded in this run and are modified.
+  virtual void saveScratchPads() {}
   virtual void saveInterfacePositions() {}
   // Gives the window the palette and colours of a style (0 normal, 1 dark, 2 slate gray, 3 glow).
   virtual void applyPalette(int32_t) {}
@@ -132,6 +137,11 @@ class MainWindowHost : public StatusSink {
   virtual void updateCommandStates() = 0;
   // Every fifth idle call: renews the caret panel when a caret move waited for it.
   virtual void idleEveryFifth() {}
+  // Whether input of any kind waits in the thread's queue (an idle call of the window's event loop comes only when
+  // the loop is about to wait, so none does).
+  virtual bool inputPending() const { return false; }
+  // Checks one document for changes on disk (checkFileChangedOnDisk's modes).
+  virtual void checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode) { (void)document, (void)mode; }
   // A queued command that the window model does not run itself.
   virtual void runCommand(const QueuedCommand &command) = 0;
 
@@ -213,6 +223,11 @@ class MainWindowModel {
   // Called by a command while the queue is worked off: the rest waits for the next idle call.
   void stopDraining() { stopDraining_ = true; }
   uint64_t idleCount() const { return idleCount_; }
+  // The documents still to be checked for changes on disk, one per idle call while no input waits, the last first
+  // ("-CheckForFileTimeChangeEx" fills the list); a document that closes leaves it.
+  void queueDiskChecks(std::vector<fileinfoclass *> documents) { diskChecks_ = std::move(documents); }
+  void forgetDiskCheck(const fileinfoclass *document);
+  size_t pendingDiskChecks() const { return diskChecks_.size(); }
   uint64_t fiveMinuteTicks() const { return fiveMinuteTicks_; }
   uint32_t interfaceFlags = 0; // windowFlags_t
 
@@ -271,6 +286,7 @@ class MainWindowModel {
   CommandQueue &queue_;
   WindowOptions options_;
   uint64_t idleCount_ = 0;
+  std::vector<fileinfoclass *> diskChecks_;
   bool stopDraining_ = false;
   uint64_t fiveMinuteTicks_ = 0;
   uint64_t startTick_ = 0;

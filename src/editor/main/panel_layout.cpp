@@ -1,6 +1,7 @@
 // The View menu's panel and tool bar switches and the dock acceptance rules.
 #include "editor/main/panel_layout.h"
 
+#include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
 #include "ui/pixel_density.h"
 
@@ -70,6 +71,54 @@ WindowChecks windowChecks(const WindowOptions &options) {
   checks.shell2 = (options.flags4 & f4Shell2Panel) != 0;
   checks.webBrowser = (options.flags40 & f40BrowserEnabled) != 0;
   return checks;
+}
+
+EditorChecks editorChecks(const WindowOptions &options) {
+  EditorChecks checks;
+  checks.allGutterBars = (options.flags40 & f40LineNumbers) != 0 && (options.flags4 & f4AllGutterBars) == f4AllGutterBars;
+  checks.horizontalSplit = (options.flags40 & f40SplitStacked) != 0;
+  checks.splitView = (options.flags40 & f40SplitView) != 0;
+  checks.bookmarkBar = (options.flags4 & f4BookmarkBar) != 0;
+  checks.foldBar = (options.flags4 & f4FoldBar) != 0;
+  checks.messageLines = (options.optionsFlags40 & opt40MessageLines) != 0;
+  checks.lineNumbers = (options.flags40 & f40LineNumbers) != 0;
+  checks.multiLineTabs = (options.flags5 & f5MultiLineTabs) != 0;
+  checks.rightMargin = (options.flags40 & f40WrapRuler) != 0;
+  checks.topTabs = (options.flags5 & f5BrowserControls) != 0;
+  checks.wordWrap = (options.flags40 & f40WordWrap) != 0;
+  checks.wrapAtMargin = (options.flags40 & f40WrapAtMargin) != 0;
+  checks.wrapSymbol = (options.flags3 & f3WrapSymbol) != 0;
+  return checks;
+}
+
+OtherChecks otherChecks(const WindowOptions &options) {
+  return {(options.flags2V45 & f2LinkInfoPanel) != 0, (options.flags40 & f40StatusBar) != 0};
+}
+
+void toggleWrapSymbol(MainWindowModel &window) {
+  window.options().flags3 ^= f3WrapSymbol;
+  window.updateLayout(layoutViewsOnly);
+}
+
+void toggleLinkInfoPanel(MainWindowModel &window) {
+  window.options().flags2V45 ^= f2LinkInfoPanel;
+  window.updateLayout(0);
+}
+
+void toggleStructurePanel(MainWindowModel &window) {
+  if (!window.ready) return;
+  window.options().flags3 ^= f3StructurePanel;
+  window.updateLayout(0);
+}
+
+void hideStatusBar(MainWindowModel &window) {
+  window.options().flags40 &= ~f40StatusBar;
+  window.updateLayout(0);
+}
+
+void toggleTopTabs(MainWindowModel &window) {
+  window.options().flags5 ^= f5BrowserControls;
+  window.updateLayout(0);
 }
 
 int32_t checkedStyle(int32_t chosen, int32_t running) {

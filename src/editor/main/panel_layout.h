@@ -34,6 +34,33 @@ struct WindowChecks {
 };
 WindowChecks windowChecks(const WindowOptions &options);
 
+// The check marks of View > Editor when it opens ("H&orizontal Split View" is enabled only in split view).
+struct EditorChecks {
+  bool allGutterBars = false, horizontalSplit = false, splitView = false, bookmarkBar = false, foldBar = false;
+  bool messageLines = false, lineNumbers = false, multiLineTabs = false, rightMargin = false, topTabs = false;
+  bool wordWrap = false, wrapAtMargin = false, wrapSymbol = false;
+};
+EditorChecks editorChecks(const WindowOptions &options);
+
+// The check marks of View > Other when it opens.
+struct OtherChecks {
+  bool linkInfoPanel = false, statusBar = false;
+};
+OtherChecks otherChecks(const WindowOptions &options);
+
+// View > Editor > "Wrap S&ymbol": flips Flags3 0x100 (wrapped lines marked in the gutter); the views follow.
+void toggleWrapSymbol(MainWindowModel &window);
+// View > Other > "Lin&k Information Panel" and the panel's own "&Hide Link Information Panel": flips Flags2V45
+// 0x10000; the layout follows.
+void toggleLinkInfoPanel(MainWindowModel &window);
+// View > Windows > "&Document Structure": once the window is ready, flips Flags3 0x2000000; the layout follows.
+void toggleStructurePanel(MainWindowModel &window);
+// The status bar's popup "&Hide Status Bar": clears Flags40 0x8; the layout follows.
+void hideStatusBar(MainWindowModel &window);
+// View > Editor > "Top &Tabs": flips the option that shows the Editor, Preview, Browser and split tabs above the
+// editor (the integrated browser's controls, Flags5 0x40); the window then applies it.
+void toggleTopTabs(MainWindowModel &window);
+
 // The style menu: the item of the chosen style, or of the running one when none was chosen (negative); -1 when the
 // value is outside 0 to 3 (nothing checked).
 int32_t checkedStyle(int32_t chosen, int32_t running);

@@ -1,5 +1,6 @@
 #include "editor/main/results_navigation.h"
 
+#include <iterator>
 #include <memory>
 
 #include "base/task_dialog.h"
@@ -26,7 +27,7 @@ constexpr TabBit tabBits[] = {
     {resultspage::warnings, 5, f5WarningsTab},   {resultspage::line, 4, f4LineTab},
     {resultspage::grouped, 3, f3GroupedTab},     {resultspage::accessibility, 3, f3AccessibilityTab},
     {resultspage::css, 3, f3CssTab},             {resultspage::links, 3, f3LinksTab},
-    {resultspage::structure, 3, f3StructureTab},
+    {resultspage::structure, 3, f3StructureTab}, {resultspage::scratch, 3, f3ScratchTab},
 };
 
 uint32_t &wordOf(WindowOptions &options, int32_t word) {
@@ -253,6 +254,12 @@ void ResultsNavigation::previousMessage() {
 
 // --- tabs and the window ------------------------------------------------------------------------------------------------
 
+bool resultsTabShown(WindowOptions &options, int32_t page) {
+  for (const TabBit &tab : tabBits)
+    if (tab.page == page) return (wordOf(options, tab.word) & tab.bit) != 0;
+  return true;
+}
+
 void ResultsNavigation::updateResultsTabs() {
   WindowOptions &options = window_.options();
   const int32_t front = host_.resultsPageInFront();
@@ -284,6 +291,54 @@ void ResultsNavigation::resultsPageControlClose() {
   options.flags40 &= ~f40ResultsWindow;
   window_.updateLayout(0);
   host_.refreshResults(nullptr, 0, 0);
+}
+
+void ResultsNavigation::refreshViewClick() {
+  if (!window_.ready) return;
+  if (fileinfoclass *document = host_.currentDocument()) document->updateMessageLinesFromBookmarks();
+  host_.refreshResults(nullptr, 0, 0);
+  host_.focusEditor();
+}
+
+void ResultsNavigation::clearResultsClick() {
+  fileinfoclass *document = host_.currentDocument();
+  if (document == nullptr) return;
+  document->clearResults(fileinfoclass::clearClear | fileinfoclass::clearShow);
+  forgetMessages();
+  host_.refreshResults(document, 0, 0);
+  host_.focusEditor();
+}
+
+void ResultsNavigation::hideResultsWindowClick() {
+  if (!window_.ready) return;
+  window_.options().flags40 &= ~f40ResultsWindow;
+  window_.updateLayout(0);
+  host_.focusEditor();
+}
+
+void ResultsNavigation::stepResultsPage(int32_t direction) {
+  if (!window_.ready) return;
+  if ((window_.options().flags40 & f40ResultsWindow) == 0) {
+    validation_.viewWindowsResultsClick();
+    return;
+  }
+  // The tabs in their order on the page control.
+  static constexpr int32_t order[] = {resultspage::main,      resultspage::errors,        resultspage::warnings,
+                                      resultspage::line,      resultspage::grouped,       resultspage::css,
+                                      resultspage::accessibility, resultspage::links,     resultspage::structure,
+                                      resultspage::scratch,   resultspage::response};
+  constexpr int32_t count = static_cast<int32_t>(std::size(order));
+  const int32_t front = host_.resultsPageInFront();
+  int32_t at = 0;
+  for (int32_t i = 0; i < count; ++i)
+    if (order[i] == front) at = i;
+  for (int32_t step = 1; step < count; ++step) {
+    const int32_t page = order[((at + direction * step) % count + count) % count];
+    if (host_.isResultsTabVisible(page)) {
+      host_.bringResultsPageToFront(page);
+      return;
+    }
+  }
 }
 
 bool ResultsNavigation::canCloseMessageWindow() {

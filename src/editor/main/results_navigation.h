@@ -15,6 +15,7 @@ struct ResultsViews;
 namespace mainwin {
 
 class MainWindowModel;
+struct WindowOptions;
 class ValidationCommands;
 
 // The 750 ms rule.
@@ -61,6 +62,10 @@ struct ResultsRow {
   int32_t level = 1;
 };
 
+// Whether a tab's option bit shows it (the tabs that are always shown: true), for the check marks of View >
+// Windows > "Results Window &Tabs".
+bool resultsTabShown(WindowOptions &options, int32_t page);
+
 // The rows of a page's list or tree; empty for a page without one.
 std::vector<ResultsRow> resultsRows(const ResultsViews &views, int32_t page);
 
@@ -95,6 +100,16 @@ class ResultsNavigation {
   void showAllTabs();
   // The tab close button: the tab stays, the whole results window is hidden.
   void resultsPageControlClose();
+  // The results popup's "&Refresh View": once ready, the message lines read again from the document's marks, the
+  // results shown again and the focus given to the edit view. "&Clear Results": the current document's results
+  // cleared (and the views emptied), then the focus to the edit view.
+  void refreshViewClick();
+  void clearResultsClick();
+  // "&Hide Results Window": once ready, hides the results window and gives the focus to the edit view.
+  void hideResultsWindowClick();
+  // "Next Results Window Tab" (direction 1) and "Previous Results Window Tab" (-1): once ready, the next shown tab
+  // in the tabs' order, after the last the first; a hidden results window is shown instead.
+  void stepResultsPage(int32_t direction);
 
   // The Message Window: whether it may close now (the lock asks), and its View command.
   bool canCloseMessageWindow();

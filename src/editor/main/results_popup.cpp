@@ -11,6 +11,7 @@
 #include "editor/app/link_table.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/message_export.h"
+#include "editor/app/message_views.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/validation_commands.h"
@@ -258,6 +259,15 @@ void ResultsPopup::flagHelp(int32_t flag) {
 
 void ResultsPopup::quickHelp() {
   if (editorEngine().QNBDisplayMessage) editorEngine().QNBDisplayMessage(0, engineid::filterHelpMessage);
+}
+
+void ResultsPopup::flagOptionsClick(int32_t pageInFront) {
+  if (!window_.ready) return;
+  host_.openCheckerOptions(pageInFront == resultspage::css ? optionsPageCssFlags : optionsPageFlags);
+}
+
+void ResultsPopup::messageFilterOptionsClick() {
+  if (window_.ready) host_.openCheckerOptions(optionsPageMessageFilters);
 }
 
 void ResultsPopup::exportMessages(fileinfoclass *document, uint32_t flags) {

@@ -74,6 +74,11 @@ struct MessageOptionsState {
 MessageOptionsState messageOptionsState(const EditorMessage &message);
 
 // The window's side of the popup commands.
+// The checker options' pages that the results popup opens.
+inline constexpr int32_t optionsPageFlags = 0x100;
+inline constexpr int32_t optionsPageCssFlags = 0x200;
+inline constexpr int32_t optionsPageMessageFilters = 0x40;
+
 class PopupHost {
  public:
   virtual ~PopupHost() = default;
@@ -85,6 +90,8 @@ class PopupHost {
   // Save As for a document (the user picks the place; a cancel writes nothing and the document stays open).
   virtual void saveDocumentAs(fileinfoclass *document) = 0;
   virtual const void *ownerToken() const { return nullptr; }
+  // Opens the checker options owned by the window at a page (openZazuverivOptions' page flags).
+  virtual void openCheckerOptions(int32_t pageFlags) = 0;
 };
 
 // Flags of exportMessages.
@@ -110,6 +117,10 @@ class ResultsPopup {
   void disableFlag(int32_t flag);
   void flagHelp(int32_t flag);
   void quickHelp();
+  // "Edit/View Message Fl&ags": once the window is ready, the checker options at their CSS flags page while the CSS
+  // tab is in front, else at their Flags page. "Edit/View Message &Filters": at their Message Filters page.
+  void flagOptionsClick(int32_t pageInFront);
+  void messageFilterOptionsClick();
   // Saving (exportSave) or copying the messages of the current document.
   void exportMessages(fileinfoclass *document, uint32_t flags);
   // The link export of the document (linkexport flags: csv, badOnly) into a new document tab, the caret at its

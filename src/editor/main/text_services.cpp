@@ -270,6 +270,13 @@ size_t readOwnTag(std::u16string_view text, std::u16string &url) {
 
 } // namespace
 
+ClipboardWatchFollowUp clipboardWatchFollowUp(uint32_t optionsFlags40, bool opened) {
+  ClipboardWatchFollowUp followUp;
+  followUp.validate = opened && (optionsFlags40 & opt40ValidateFromClipboard) != 0;
+  followUp.bringToFront = (optionsFlags40 & opt40ForegroundForClipboard) != 0;
+  return followUp;
+}
+
 ClipboardWatchOutcome watchClipboardText(std::u16string_view text, bool limitToOwnTag,
                                          const std::vector<std::u16string> &tags) {
   ClipboardWatchOutcome outcome;
@@ -327,8 +334,39 @@ std::u16string spellRefusal(const SpellTarget &target) {
   return {};
 }
 
+int32_t CustomDictionaries::find(std::u16string_view text) const {
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].fileName.find(text) != std::u16string::npos) return static_cast<int32_t>(i);
+  return -1;
+}
+
+CustomDictionaries::Entry CustomDictionaries::take(int32_t index) {
+  Entry entry = std::move(entries_[static_cast<size_t>(index)]);
+  entries_.erase(entries_.begin() + index);
+  return entry;
+}
+
+bool CustomDictionaries::knows(std::u16string_view word) const {
+  for (const Entry &entry : entries_)
+    if (entry.loaded && entry.knows && entry.knows(word)) return true;
+  return false;
+}
+
+AutoCorrectSwap::AutoCorrectSwap(CustomDictionaries *dictionaries, bool autoCorrectOn) : dictionaries_(dictionaries) {
+  if (dictionaries_ == nullptr || autoCorrectOn) return;
+  const int32_t index = dictionaries_->find(autoCorrectDictionaryName);
+  if (index >= 0) taken_ = dictionaries_->take(index);
+}
+
+AutoCorrectSwap::~AutoCorrectSwap() {
+  if (!taken_) return;
+  taken_->loaded = true;
+  dictionaries_->add(std::move(*taken_));
+}
+
 void spellCheckCommand(SpellCheckHost &host, uint32_t flags) {
   using namespace spellflags;
+  const AutoCorrectSwap swap(host.customDictionaries(), host.autoCorrectOn());
   if (flags & all) {
     const int32_t tabs = host.tabCount();
     for (int32_t i = 1; i <= tabs; ++i) {

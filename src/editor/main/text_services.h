@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,18 @@ struct ClipboardWatchOutcome {
   std::u16string text;         // what the tab gets
   std::u16string sourceAddress; // from the editor's clipboard tag
 };
+// What the watch does after it opened a clipboard text (opened: the new tab exists), by the options (Editor\Options
+// Flags40): "Auto &validate documents from the clipboard" (0x2000) validates the new document, "Bring application
+// to &foreground when opening a new document tab" (0x4000) brings the window to the front whether or not the tab
+// could be made.
+struct ClipboardWatchFollowUp {
+  bool validate = false;
+  bool bringToFront = false;
+};
+inline constexpr uint32_t opt40ValidateFromClipboard = 0x2000;
+inline constexpr uint32_t opt40ForegroundForClipboard = 0x4000;
+ClipboardWatchFollowUp clipboardWatchFollowUp(uint32_t optionsFlags40, bool opened);
+
 // The element names of the ClipboardWatchTags setting: split at commas, white space around a name removed, empty
 // names dropped, lower case.
 std::vector<std::u16string> clipboardWatchTags(std::u16string_view setting);
@@ -132,9 +145,54 @@ inline constexpr std::u16string_view spellRefusalTitle = u"Brindle: Cannot Spell
 inline constexpr std::u16string_view spellCanceledText = u"The spell check was canceled.";
 inline constexpr std::u16string_view spellCompleteText = u"The spell check is complete.";
 
+// The spell check's custom dictionaries: word lists by file name, in order, asked after the main dictionary (a
+// word one of them knows is spelt correctly).
+class CustomDictionaries {
+ public:
+  struct Entry {
+    std::u16string fileName;
+    std::function<bool(std::u16string_view)> knows; // whether the list holds the word
+    bool loaded = true;                             // only a loaded list is asked
+  };
+  void add(Entry entry) { entries_.push_back(std::move(entry)); }
+  // The first entry whose file name contains text (exact case), -1 when none does.
+  int32_t find(std::u16string_view text) const;
+  // Takes entry index out of the list.
+  Entry take(int32_t index);
+  bool knows(std::u16string_view word) const;
+  size_t size() const { return entries_.size(); }
+  const Entry &at(size_t index) const { return entries_[index]; }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// The auto-correct dictionary: the first custom dictionary whose file name contains this.
+inline constexpr std::u16string_view autoCorrectDictionaryName = u"autocorrect.adu";
+
+// For the length of one spell check command: with the auto-correct option off ("Enable &auto-correct during editor
+// spell check", Interface Flags4 0x80) the auto-correct dictionary leaves the list, so that its words and
+// corrections take no part; at the end it is added back and loaded again.
+class AutoCorrectSwap {
+ public:
+  AutoCorrectSwap(CustomDictionaries *dictionaries, bool autoCorrectOn);
+  ~AutoCorrectSwap();
+  AutoCorrectSwap(const AutoCorrectSwap &) = delete;
+  AutoCorrectSwap &operator=(const AutoCorrectSwap &) = delete;
+  bool tookOut() const { return taken_.has_value(); }
+
+ private:
+  CustomDictionaries *dictionaries_;
+  std::optional<CustomDictionaries::Entry> taken_;
+};
+inline constexpr uint32_t f4AutoCorrect = 0x80; // Interface Flags4
+
 class SpellCheckHost {
  public:
   virtual ~SpellCheckHost() = default;
+  // The custom dictionaries of the window's spell checker (null: none) and whether auto-correct is on.
+  virtual CustomDictionaries *customDictionaries() { return nullptr; }
+  virtual bool autoCorrectOn() const { return false; }
   virtual int32_t tabCount() = 0;
   virtual void selectTab(int32_t index) = 0;
   virtual SpellTarget target() = 0;

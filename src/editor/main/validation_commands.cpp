@@ -149,14 +149,7 @@ void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, u
   lastRun_ = validateDocument(document, mode, engineFlags);
   if (lastRun_ < 0) return;
   WindowOptions &options = window_.options();
-  if ((options.flags40 & f40ResultsWindow) == 0 && window_.ready) {
-    options.flags40 |= f40ResultsWindow;
-    window_.updateLayout(0);
-    host_.refreshResults(nullptr, 0, 0);
-    const bool wasShown = messageLinesShown;
-    messageLinesShown = messageLinesActive(options, closing(window_));
-    if (wasShown != messageLinesShown) host_.updateAllDocumentViews(2);
-  }
+  if ((options.flags40 & f40ResultsWindow) == 0 && window_.ready) viewWindowsResultsClick();
   host_.refreshResults(document, refreshValidated, flags & vcKeepFocus);
   // A tree tab without messages of its kind gives way to the Main tab.
   const int32_t page = host_.resultsPageInFront();
@@ -164,6 +157,17 @@ void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, u
                      (page == resultspage::accessibility && document->getInteger(accessibilityMessageCount) == 0) ||
                      (page == resultspage::grouped && document->getInteger(groupedMessageCount) == 0);
   if (empty) host_.bringResultsPageToFront(resultspage::main);
+}
+
+void ValidationCommands::viewWindowsResultsClick() {
+  if (!window_.ready) return;
+  WindowOptions &options = window_.options();
+  options.flags40 ^= f40ResultsWindow;
+  window_.updateLayout(0);
+  host_.refreshResults(nullptr, 0, 0);
+  const bool wasShown = messageLinesShown;
+  messageLinesShown = messageLinesActive(options, closing(window_));
+  if (wasShown != messageLinesShown) host_.updateAllDocumentViews(2);
 }
 
 void ValidationCommands::emptyDocument(uint32_t flags) {

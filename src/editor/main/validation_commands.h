@@ -131,6 +131,9 @@ class ValidationCommands {
 
   // The summary of the current document in the status bar.
   void showValidationSummary();
+  // View > Windows > "Re&sults" (F9): once ready, shows or hides the results window, shows the current document's
+  // results and renews the message lines when whether they show depends on the results window.
+  void viewWindowsResultsClick();
   bool bulkReload = false;        // set while every document is reloaded
   bool messageLinesShown = false; // message lines are highlighted now
   // The outcome of the last engine run that ValidateIt or Validate All started (validateDocument's result).

@@ -1,8 +1,10 @@
 #include "editor_test_support.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "editor/main/main_window_model.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -53,5 +55,15 @@ bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::s
   globals.config.programFolder.setString(u16::fromUtf8(folder).c_str());
   return globals.vol.loadEngineLibrary(0, 0) == volatileclass::loadOk && globals.vol.getConfigHandle() >= 0;
 }
+
+namespace {
+uint64_t clockPastStartupHold() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) + 3000;
+}
+} // namespace
+
+PastStartupHold::PastStartupHold() { sysclock::setTickSource(clockPastStartupHold); }
+PastStartupHold::~PastStartupHold() { sysclock::setTickSource(nullptr); }
 
 } // namespace editortest

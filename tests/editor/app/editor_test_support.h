@@ -42,4 +42,11 @@ std::unique_ptr<EditorGlobals> makeGlobals();
 bool loadEngineCopy(EditorGlobals &globals, const std::string &tag, const std::string &engineLibrary,
                     const std::string &dialogsLibrary = {});
 
+// The start-up's last splash text ("Finishing up...") holds the main window's status bar for two seconds: while it
+// lives, a test that reads the status bar right after the start runs on the monotonic clock three seconds ahead.
+struct PastStartupHold {
+  PastStartupHold();
+  ~PastStartupHold();
+};
+
 } // namespace editortest

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/app/fileinfoclass.h"
+#include "menu_items.h"
 #include "ui/editor_control_ops.h"
 
 namespace {
@@ -112,6 +113,11 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     CommandContext context;
   };
   const Case cases[] = {
+      {"undo and redo", {false, false, true, false, true, true, true}},
+      {"reloadable, clipboard text", {false, false, true, false, true, false, false, true, true}},
+      {"clipboard text, read-only", {false, false, true, false, false, false, false, true, true}},
+      {"a failed paste", {false, false, false, false, false, false, false, false, false, 1}},
+      {"three failed pastes", {false, false, false, false, false, false, false, false, false, 3}},
       {"empty view, nothing modified", {false, false, false, false, true}},
       {"a modified document", {true, false, false, false, true}},
       {"Shift held", {false, true, false, false, true}},
@@ -126,6 +132,12 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     if (id == cmd::editCopy) return c.selection;
     if (id == cmd::editCut) return c.selection && c.writable;
     if (id == cmd::searchReplace) return c.hasText && c.writable;
+    if (id == cmd::editUndo) return c.canUndo;
+    if (id == cmd::editRedo) return c.canRedo;
+    if (id == cmd::fileReload) return c.canReload;
+    if (id == cmd::fileSave) return c.writable;
+    // Paste: clipboard text into a writable view, or offered again after one or two pastes that failed.
+    if (id == cmd::editPaste) return (c.clipboardText && c.writable) || (c.pasteFailures == 1 || c.pasteFailures == 2);
     // The document tools of the Tools menu and the spelling check change the text; the outside editor and the Batch
     // Wizard take any text.
     for (CommandId tool : {cmd::toolsLowercase, cmd::toolsUppercase, cmd::toolsStrip, cmd::toolsQuote, cmd::toolsTemplate,
@@ -133,7 +145,8 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
       if (id == tool) return c.hasText && c.writable;
     if (id == cmd::editWithUltraEdit || id == cmd::toolsValidateWithBatchWizard) return c.hasText;
     for (CommandId withText : {cmd::filePrint, cmd::editSelectAll, cmd::searchFind, cmd::searchFindNext,
-                               cmd::searchFindPrevious, cmd::searchFindInAll, cmd::validateIt})
+                               cmd::searchFindPrevious, cmd::searchFindInAll, cmd::validateIt,
+                               cmd::searchFindMatchingTag})
       if (id == withText) return c.hasText;
     return true;
   };
@@ -143,6 +156,32 @@ TEST(CommandTable, EnableRulesGiveTheStatesOfEachCommand) {
       const bool enabled = spec.enabled == nullptr || spec.enabled(test.context);
       EXPECT_EQ(enabled, expected(spec.id, test.context)) << test.name << ": " << spec.id.name;
     }
+  }
+}
+
+// The items other tables make: the popup's Cut and Copy as the commands, its Selection submenu with a selection,
+// Reload by the document, the line commands and the Tags menu in a writable document.
+TEST(CommandTable, TheItemRulesOfOtherTablesItems) {
+  const CommandContext readOnlySelection{false, false, true, true, false};
+  const CommandContext writableReloadable{false, false, true, false, true, false, false, true};
+  const struct {
+    std::string_view item;
+    bool readOnlySelection, writableReloadable;
+  } cases[] = {
+      {"EditorPopupCut", false, false},       {"EditorPopupCopy", true, false}, {"EditorPopupSelection", true, false},
+      {"EditorPopupReload", false, true},     {"IndentBtn", false, true},       {"UnindentBtn", false, true},
+      {"TagsMenu", false, true},
+  };
+  std::set<std::string_view> named;
+  for (const ItemRule &rule : itemRuleTable()) named.insert(rule.objectName);
+  EXPECT_EQ(named.size(), std::size(cases));
+  for (const auto &test : cases) {
+    const ItemRule *rule = nullptr;
+    for (const ItemRule &entry : itemRuleTable())
+      if (entry.objectName == test.item) rule = &entry;
+    ASSERT_NE(rule, nullptr) << test.item;
+    EXPECT_EQ(rule->enabled(readOnlySelection), test.readOnlySelection) << test.item;
+    EXPECT_EQ(rule->enabled(writableReloadable), test.writableReloadable) << test.item;
   }
 }
 
@@ -166,7 +205,81 @@ TEST(CommandTable, TheContextSeesAModifiedDocument) {
   static_cast<ui::TextBuffer &>(*documents[0]->editDocument).setReadOnly(true);
   EXPECT_FALSE(commandContext(documents, documents[0], true, true, false).writable);
   EXPECT_FALSE(commandContext(documents, nullptr, true, true, false).writable);
+  // Reload: a document with a file to load from.
+  EXPECT_FALSE(commandContext(documents, documents[1], true, false, false).canReload);
+  documents[1]->file.path = u"/site/page.html";
+  documents[1]->file.isLocalFile = 1;
+  EXPECT_TRUE(commandContext(documents, documents[1], true, false, false).canReload);
+  EXPECT_FALSE(commandContext(documents, nullptr, true, false, false).canReload);
   EXPECT_FALSE(findCommand(cmd::editCut)->enabled(commandContext(documents, documents[0], true, true, false)));
+}
+
+// The keys a standard key gives in the window (the first of the platform's bindings).
+std::string standardKeyText(StandardKey key) {
+  switch (key) {
+    case StandardKey::newDocument: return "Ctrl+N";
+    case StandardKey::open: return "Ctrl+O";
+    case StandardKey::save: return "Ctrl+S";
+    case StandardKey::print: return "Ctrl+P";
+    case StandardKey::undo: return "Ctrl+Z";
+    case StandardKey::redo: return "Ctrl+Y";
+    case StandardKey::cut: return "Ctrl+X";
+    case StandardKey::copy: return "Ctrl+C";
+    case StandardKey::paste: return "Ctrl+V";
+    case StandardKey::selectAll: return "Ctrl+A";
+    case StandardKey::find: return "Ctrl+F";
+    case StandardKey::findNext: return "F3";
+    case StandardKey::replace: return "Ctrl+H";
+    case StandardKey::none: break;
+  }
+  return {};
+}
+
+std::string narrow(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) out += static_cast<char>(c < 0x80 ? c : '?');
+  return out;
+}
+
+// The menu a row sits in as the user reads it: the captions of the submenus that lead there, without their '&'.
+std::map<MenuId, std::string> menuPaths() {
+  std::map<MenuId, std::string> paths{{MenuId::bar, ""}};
+  for (const CommandSpec &spec : commandTable()) {
+    if (!spec.isSubmenu()) continue;
+    std::string caption;
+    for (char c : narrow(spec.caption))
+      if (c != '&') caption += c;
+    const std::string &parent = paths[spec.menu];
+    paths[spec.opens] = parent.empty() ? caption : parent + " > " + caption;
+  }
+  return paths;
+}
+
+// The menus' items as the window is to have them (menu | caption | keys): each is a row of the table in that menu
+// with that caption, and where keys are given, with those keys. An item the window lacks, or one in another menu or
+// under another key, fails here.
+TEST(CommandTable, TheMenusHoldEveryListedItemWithItsKeys) {
+  const std::map<MenuId, std::string> paths = menuPaths();
+  int rows = 0;
+  for (const mainwin_test::MenuItemRow &row : mainwin_test::readMenuItems()) {
+    // The mode items come from the engine at run time (the validation commands' tests hold them).
+    if (row.menu == mainwin_test::validationModesMenu) continue;
+    ++rows;
+    const CommandSpec *found = nullptr;
+    for (const CommandSpec &spec : commandTable()) {
+      const auto path = paths.find(spec.menu);
+      if (path != paths.end() && path->second == row.menu && narrow(spec.caption) == row.caption) found = &spec;
+    }
+    if (found == nullptr) {
+      ADD_FAILURE() << "no item \"" << row.caption << "\" in " << row.menu;
+      continue;
+    }
+    if (row.keys.empty()) continue;
+    const std::string given = found->standardKey != StandardKey::none ? standardKeyText(found->standardKey)
+                                                                      : std::string(found->keys);
+    EXPECT_EQ(given, row.keys) << row.menu << " > " << row.caption;
+  }
+  EXPECT_GT(rows, 80);
 }
 
 } // namespace

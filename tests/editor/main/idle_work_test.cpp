@@ -1,8 +1,11 @@
 #include <algorithm>
+
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/fileinfoclass.h"
 #include "editor/main/main_window_ids.h"
 #include "main_window_fixture.h"
 #include "platform/system_info.h"
+#include "ui/editor_control_ops.h"
 
 namespace mainwin_test {
 namespace {
@@ -133,6 +136,39 @@ TEST_F(IdleWork, TheFindHistoryIsWrittenAtEveryOtherFiveMinuteTick) {
     model.fiveMinuteTimerTimer();
     EXPECT_EQ(keyExists(keySearchStrings), tick % 2 == 0) << "tick " << tick;
   }
+}
+
+// The documents queued for the check for changes on disk are checked one per idle call, the last first, with
+// reloads walked after a Reload All and no prompts offered (0x24); not while input waits; a closed one is left out.
+TEST_F(IdleWork, QueuedDocumentsAreCheckedOnDiskOnePerIdleCall) {
+  model.runIdle();
+  fileinfoclass first(nullptr), second(nullptr), third(nullptr);
+  model.queueDiskChecks({&first, &second, &third});
+  model.forgetDiskCheck(&second);
+  host.pendingInput = true;
+  model.runIdle();
+  EXPECT_TRUE(host.diskChecks.empty());
+  host.pendingInput = false;
+  model.runIdle();
+  model.runIdle();
+  model.runIdle();
+  ASSERT_EQ(host.diskChecks.size(), 2u);
+  EXPECT_EQ(host.diskChecks[0], (std::pair<const fileinfoclass *, uint32_t>{&third, 0x24u}));
+  EXPECT_EQ(host.diskChecks[1], (std::pair<const fileinfoclass *, uint32_t>{&first, 0x24u}));
+  EXPECT_EQ(model.pendingDiskChecks(), 0u);
+}
+
+// Every five-minute tick asks the window to keep its scratch pads (which it does only when they are kept in files,
+// were loaded and changed).
+TEST_F(IdleWork, EveryFiveMinuteTickKeepsTheScratchPads) {
+  model.runIdle();
+  for (int tick = 1; tick <= 3; ++tick) {
+    model.fiveMinuteTimerTimer();
+    EXPECT_EQ(host.scratchSaves, tick);
+  }
+  model.shuttingDown = true;
+  model.fiveMinuteTimerTimer();
+  EXPECT_EQ(host.scratchSaves, 3);
 }
 
 TEST_F(IdleWork, CommandStatesAreRenewedAtMostEverySixHundredMilliseconds) {

@@ -1,6 +1,7 @@
 // The panels and tool bars of the View menu, the dock rules and sizes, the browser panel's visibility, pages and
 // modes, and the Shell windows' settings.
 #include "editor/main/browser_panel.h"
+#include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/panel_layout.h"
 #include "editor/main/shell_windows.h"
@@ -39,6 +40,96 @@ TEST(PanelSwitches, AllThenNoneHidesEveryToolbarAndTheChecksFollow) {
   setToolbarShown(o, ToolbarId::file, false);
   EXPECT_EQ(o.flags40, flags40);
   EXPECT_EQ(o.flags3 & f3FileToolbar, 0u);
+}
+
+// The check marks of View > Editor and View > Other, each from its own bit and from nothing else.
+TEST(PanelSwitches, TheEditorAndOtherChecksFollowTheirBits) {
+  struct Case {
+    uint32_t WindowOptions::*word;
+    uint32_t bit;
+    bool EditorChecks::*editor;
+    bool OtherChecks::*other;
+  } cases[] = {
+      {&WindowOptions::flags40, f40SplitStacked, &EditorChecks::horizontalSplit, nullptr},
+      {&WindowOptions::flags40, f40SplitView, &EditorChecks::splitView, nullptr},
+      {&WindowOptions::flags4, f4BookmarkBar, &EditorChecks::bookmarkBar, nullptr},
+      {&WindowOptions::flags4, f4FoldBar, &EditorChecks::foldBar, nullptr},
+      {&WindowOptions::optionsFlags40, opt40MessageLines, &EditorChecks::messageLines, nullptr},
+      {&WindowOptions::flags40, f40LineNumbers, &EditorChecks::lineNumbers, nullptr},
+      {&WindowOptions::flags5, f5MultiLineTabs, &EditorChecks::multiLineTabs, nullptr},
+      {&WindowOptions::flags40, f40WrapRuler, &EditorChecks::rightMargin, nullptr},
+      {&WindowOptions::flags5, f5BrowserControls, &EditorChecks::topTabs, nullptr},
+      {&WindowOptions::flags40, f40WordWrap, &EditorChecks::wordWrap, nullptr},
+      {&WindowOptions::flags40, f40WrapAtMargin, &EditorChecks::wrapAtMargin, nullptr},
+      {&WindowOptions::flags3, f3WrapSymbol, &EditorChecks::wrapSymbol, nullptr},
+      {&WindowOptions::flags2V45, f2LinkInfoPanel, nullptr, &OtherChecks::linkInfoPanel},
+      {&WindowOptions::flags40, f40StatusBar, nullptr, &OtherChecks::statusBar},
+  };
+  for (const Case &test : cases) {
+    WindowOptions o;
+    o.*test.word = test.bit;
+    const EditorChecks editor = editorChecks(o);
+    const OtherChecks other = otherChecks(o);
+    for (const Case &mark : cases) {
+      const bool expected = &mark == &test;
+      if (mark.editor) { EXPECT_EQ(editor.*mark.editor, expected) << test.bit; }
+      if (mark.other) { EXPECT_EQ(other.*mark.other, expected) << test.bit; }
+    }
+    EXPECT_FALSE(editor.allGutterBars);
+  }
+  // All Gutter Bars: the line numbers with both bars.
+  WindowOptions o;
+  o.flags40 = f40LineNumbers;
+  o.flags4 = f4FoldBar;
+  EXPECT_FALSE(editorChecks(o).allGutterBars);
+  o.flags4 |= f4BookmarkBar;
+  EXPECT_TRUE(editorChecks(o).allGutterBars);
+}
+
+// "Wrap S&ymbol" refreshes only the views; the Link Information Panel, Hide Status Bar and Top Tabs the layout.
+TEST_F(MainWindowTest, TheViewSwitchesFlipTheirBitsAndTheLayoutFollows) {
+  model.layoutAllowed = true;
+  model.options().flags40 = f40StatusBar;
+  toggleWrapSymbol(model);
+  ASSERT_EQ(host.layouts.size(), 1u);
+  EXPECT_TRUE(host.layouts.back().viewsOnly);
+  EXPECT_TRUE(host.layouts.back().wrapSymbol);
+  toggleWrapSymbol(model);
+  EXPECT_FALSE(host.layouts.back().wrapSymbol);
+
+  toggleLinkInfoPanel(model);
+  EXPECT_FALSE(host.layouts.back().viewsOnly);
+  EXPECT_TRUE(host.layouts.back().linksPanel);
+  EXPECT_TRUE(host.layouts.back().statusBar);
+  toggleLinkInfoPanel(model);
+  EXPECT_FALSE(host.layouts.back().linksPanel);
+
+  hideStatusBar(model);
+  EXPECT_FALSE(host.layouts.back().statusBar);
+  EXPECT_EQ(model.options().flags40 & f40StatusBar, 0u);
+  hideStatusBar(model);
+  EXPECT_EQ(model.options().flags40 & f40StatusBar, 0u) << "hiding never shows it";
+
+  const size_t before = host.layouts.size();
+  toggleTopTabs(model);
+  EXPECT_NE(model.options().flags5 & f5BrowserControls, 0u);
+  EXPECT_EQ(host.layouts.size(), before + 1);
+  toggleTopTabs(model);
+  EXPECT_EQ(model.options().flags5 & f5BrowserControls, 0u);
+
+  // The Document Structure window: only once the window is ready.
+  toggleStructurePanel(model);
+  EXPECT_EQ(model.options().flags3 & f3StructurePanel, 0u);
+  model.ready = true;
+  toggleStructurePanel(model);
+  EXPECT_TRUE(host.layouts.back().structurePanel);
+  toggleStructurePanel(model);
+  EXPECT_FALSE(host.layouts.back().structurePanel);
+
+  // Wrapping at the margin line reaches the layout with word wrap.
+  model.options().flags40 |= f40WordWrap | f40WrapAtMargin;
+  model.updateLayout(0);
+  EXPECT_TRUE(host.layouts.back().wordWrap && host.layouts.back().wrapAtMargin);
 }
 
 TEST(PanelSwitches, TheStyleMenuChecksTheChosenStyleElseTheRunningOne) {

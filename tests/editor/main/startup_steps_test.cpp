@@ -30,6 +30,22 @@ class StartupSteps : public MainWindowTest {
   }
 };
 
+// The first step tells the splash seam what it does: the reopening (only when there is a list to reopen by the
+// option) and, at its end, "Finishing up...".
+TEST_F(StartupSteps, TheFirstStepShowsItsSplashTexts) {
+  storeLastOpenFiles({});
+  model.runIdle();
+  EXPECT_EQ(host.splashTexts,
+            (std::vector<std::u16string>{u"Reopening last open documents...", u"Finishing up..."}));
+  model.runIdle();
+  EXPECT_EQ(host.splashTexts.size(), 2u) << "only the first step";
+
+  RecordingHost other;
+  MainWindowModel without(other, other.queue);
+  without.runIdle();
+  EXPECT_EQ(other.splashTexts, (std::vector<std::u16string>{u"Finishing up..."}));
+}
+
 TEST_F(StartupSteps, AnEmptyListSaysNothingAboutReopening) {
   model.runIdle();
   EXPECT_FALSE(host.panelHolds(u"Reopening"));

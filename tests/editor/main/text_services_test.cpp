@@ -52,6 +52,27 @@ struct FakeMajorHost : mainwin::MajorChangeHost {
   }
 };
 
+// After a clipboard text was opened: validated with its option once the tab exists; the window brought to the front
+// with its option, even when the tab could not be made.
+TEST(ClipboardWatch, TheFollowUpOfAnOpenedTextByTheOptions) {
+  const struct {
+    uint32_t options;
+    bool opened, validate, front;
+  } cases[] = {
+      {0, true, false, false},
+      {mainwin::opt40ValidateFromClipboard, true, true, false},
+      {mainwin::opt40ValidateFromClipboard, false, false, false},
+      {mainwin::opt40ForegroundForClipboard, true, false, true},
+      {mainwin::opt40ForegroundForClipboard, false, false, true},
+      {mainwin::opt40ValidateFromClipboard | mainwin::opt40ForegroundForClipboard, true, true, true},
+  };
+  for (const auto &c : cases) {
+    const mainwin::ClipboardWatchFollowUp followUp = mainwin::clipboardWatchFollowUp(c.options, c.opened);
+    EXPECT_EQ(followUp.validate, c.validate) << c.options << " " << c.opened;
+    EXPECT_EQ(followUp.bringToFront, c.front) << c.options << " " << c.opened;
+  }
+}
+
 } // namespace
 
 TEST(TextServicesTest, ClipboardRetriesAndTheLongLineThreshold) {
@@ -266,6 +287,11 @@ struct FakeSpellHost : mainwin::SpellCheckHost {
   std::vector<std::u16string> refusals, status;
   std::vector<std::pair<int32_t, bool>> checks; // tab, end message
   int asked = 0;
+  mainwin::CustomDictionaries dictionaries;
+  bool autoCorrect = false;
+  std::vector<bool> autoCorrectInList; // per check: whether the auto-correct dictionary took part
+  mainwin::CustomDictionaries *customDictionaries() override { return &dictionaries; }
+  bool autoCorrectOn() const override { return autoCorrect; }
   int32_t tabCount() override { return static_cast<int32_t>(tabs.size()); }
   void selectTab(int32_t index) override { selected = index; }
   mainwin::SpellTarget target() override { return tabs[static_cast<size_t>(selected)]; }
@@ -273,6 +299,7 @@ struct FakeSpellHost : mainwin::SpellCheckHost {
   void setStatusBarText(std::u16string_view text, uint32_t) override { status.emplace_back(text); }
   bool checkView(bool, bool endMessage) override {
     checks.emplace_back(selected, endMessage);
+    autoCorrectInList.push_back(dictionaries.find(mainwin::autoCorrectDictionaryName) >= 0);
     return checks.size() > cancel.size() || !cancel[checks.size() - 1];
   }
   bool askCancelRemaining() override {
@@ -339,4 +366,44 @@ TEST(TextServicesTest, SpellSessionWalksTheWordsOutsideTags) {
       << "an ignored word is passed over; two capitals and a digit word are not asked";
   EXPECT_FALSE(session.next(text, offset, length));
   EXPECT_EQ(asked, (std::vector<std::u16string>{u"Helo", u"don't", u"helo"}));
+}
+
+// The custom dictionaries: the first whose name holds a text, the words of the loaded ones. With auto-correct off
+// the auto-correct dictionary takes no part in a check (of one document or of all) and is back in the list,
+// loaded, afterwards; with it on it stays.
+TEST(TextServicesTest, TheAutoCorrectDictionarySitsOutAChecksWithAutoCorrectOff) {
+  using namespace mainwin::spellflags;
+  const auto wordList = [](std::u16string name, std::u16string word) {
+    return mainwin::CustomDictionaries::Entry{std::move(name), [word](std::u16string_view w) { return w == word; }};
+  };
+  FakeSpellHost host;
+  host.tabs.push_back(mainwin::SpellTarget{true, false, false});
+  host.dictionaries.add(wordList(u"/data/Dictionary/site.adu", u"brindle"));
+  host.dictionaries.add(wordList(u"/data/Dictionary/autocorrect.adu", u"teh"));
+  host.dictionaries.add(wordList(u"/data/Dictionary/Autocorrect.adu.old", u"zzz"));
+  EXPECT_EQ(host.dictionaries.find(u"autocorrect.adu"), 1);
+  EXPECT_EQ(host.dictionaries.find(u"AUTOCORRECT"), -1) << "exact case";
+  EXPECT_TRUE(host.dictionaries.knows(u"teh"));
+  EXPECT_FALSE(host.dictionaries.knows(u"other"));
+
+  mainwin::spellCheckCommand(host, current);
+  mainwin::spellCheckCommand(host, all);
+  EXPECT_EQ(host.autoCorrectInList, (std::vector<bool>{false, false, false}));
+  ASSERT_EQ(host.dictionaries.size(), 3u);
+  const int32_t back = host.dictionaries.find(mainwin::autoCorrectDictionaryName);
+  ASSERT_GE(back, 0);
+  EXPECT_TRUE(host.dictionaries.at(static_cast<size_t>(back)).loaded);
+  EXPECT_TRUE(host.dictionaries.knows(u"teh"));
+
+  host.autoCorrect = true;
+  host.autoCorrectInList.clear();
+  mainwin::spellCheckCommand(host, current);
+  EXPECT_EQ(host.autoCorrectInList, (std::vector<bool>{true}));
+  // A refused check leaves the list as it was too.
+  host.autoCorrect = false;
+  host.tabs[0].blank = true;
+  host.selected = 0;
+  mainwin::spellCheckCommand(host, current);
+  EXPECT_EQ(host.dictionaries.size(), 3u);
+  EXPECT_GE(host.dictionaries.find(mainwin::autoCorrectDictionaryName), 0);
 }

@@ -11,6 +11,7 @@
 #include "editor/app/message_export.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/wizard_documents.h"
+#include "menu_items.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
@@ -295,6 +296,97 @@ TEST_F(ShippedEngineWindow, TabsCloseButtonAndTheMessageWindowLock) {
   EXPECT_NE(model.options().flags3 & f3MessageWindowA, 0u);
   navigation.viewMessageClick();
   EXPECT_EQ(model.options().flags3 & (f3MessageWindowA | f3MessageWindowB), 0u);
+}
+
+// View > Windows: F9 shows and hides the results window with the current document's results, "&Hide Results
+// Window" hides it and gives the edit view the focus, and none of them does anything before the window is ready.
+TEST_F(ShippedEngineWindow, TheResultsWindowCommandsShowAndHideIt) {
+  model.ready = false;
+  validation.viewWindowsResultsClick();
+  EXPECT_EQ(model.options().flags40 & f40ResultsWindow, 0u);
+  EXPECT_EQ(window.refreshes, 0);
+  model.ready = true;
+  validation.viewWindowsResultsClick();
+  EXPECT_NE(model.options().flags40 & f40ResultsWindow, 0u);
+  EXPECT_TRUE(host.resultsVisible);
+  EXPECT_EQ(window.refreshes, 1);
+  validation.viewWindowsResultsClick();
+  EXPECT_FALSE(host.resultsVisible);
+  validation.viewWindowsResultsClick();
+  const int32_t focused = window.focusCount;
+  navigation.hideResultsWindowClick();
+  EXPECT_FALSE(host.resultsVisible);
+  EXPECT_EQ(window.focusCount, focused + 1);
+  navigation.hideResultsWindowClick();
+  EXPECT_FALSE(host.resultsVisible) << "hiding never shows it";
+}
+
+// Next and Previous Results Window Tab step over the shown tabs in their order and wrap at both ends; with the
+// results window hidden they show it instead. The Scratch tab has its switch like the others.
+TEST_F(ShippedEngineWindow, TheResultsTabStepsSkipHiddenTabsAndWrap) {
+  model.options().flags40 &= ~f40ResultsWindow;
+  window.front = resultspage::main;
+  navigation.stepResultsPage(1);
+  EXPECT_NE(model.options().flags40 & f40ResultsWindow, 0u);
+  EXPECT_EQ(window.front, resultspage::main) << "the window was only shown";
+
+  window.tabVisible.assign(11, false);
+  for (int32_t page : {resultspage::main, resultspage::errors, resultspage::css, resultspage::scratch,
+                       resultspage::response})
+    window.tabVisible[static_cast<size_t>(page)] = true;
+  const struct {
+    int32_t from, direction, to;
+  } steps[] = {
+      {resultspage::main, 1, resultspage::errors},      {resultspage::errors, 1, resultspage::css},
+      {resultspage::css, 1, resultspage::scratch},      {resultspage::scratch, 1, resultspage::response},
+      {resultspage::response, 1, resultspage::main},    {resultspage::main, -1, resultspage::response},
+      {resultspage::css, -1, resultspage::errors},
+  };
+  for (const auto &step : steps) {
+    window.front = step.from;
+    navigation.stepResultsPage(step.direction);
+    EXPECT_EQ(window.front, step.to) << step.from << " " << step.direction;
+  }
+  model.ready = false;
+  window.front = resultspage::main;
+  navigation.stepResultsPage(1);
+  EXPECT_EQ(window.front, resultspage::main);
+  model.ready = true;
+
+  model.options().flags3 &= ~f3ScratchTab;
+  EXPECT_FALSE(resultsTabShown(model.options(), resultspage::scratch));
+  navigation.toggleResultsTab(resultspage::scratch);
+  EXPECT_NE(model.options().flags3 & f3ScratchTab, 0u);
+  EXPECT_TRUE(window.tabVisible[resultspage::scratch]);
+  EXPECT_TRUE(resultsTabShown(model.options(), resultspage::scratch));
+  EXPECT_TRUE(resultsTabShown(model.options(), resultspage::main)) << "always shown";
+}
+
+// The results popup's own commands: the checker options at the Flags page (the CSS flags while the CSS tab is in
+// front) or the Message Filters page; Refresh View and Clear Results, each giving the edit view the focus.
+TEST_F(ShippedEngineWindow, TheResultsPopupsOptionsRefreshAndClearCommands) {
+  popup.flagOptionsClick(resultspage::main);
+  popup.flagOptionsClick(resultspage::css);
+  popup.messageFilterOptionsClick();
+  EXPECT_EQ(window.optionPages, (std::vector<int32_t>{optionsPageFlags, optionsPageCssFlags, optionsPageMessageFilters}));
+  model.ready = false;
+  popup.flagOptionsClick(resultspage::main);
+  popup.messageFilterOptionsClick();
+  const int32_t refreshes = window.refreshes, focused = window.focusCount;
+  navigation.refreshViewClick();
+  EXPECT_EQ(window.optionPages.size(), 3u);
+  EXPECT_EQ(window.refreshes, refreshes);
+  model.ready = true;
+
+  fileinfoclass *document = window.openFixture("error-and-warning.html");
+  validation.validateCurrent();
+  ASSERT_GE(document->results.handle, 0);
+  navigation.refreshViewClick();
+  EXPECT_GT(window.refreshes, refreshes);
+  EXPECT_EQ(window.focusCount, focused + 1);
+  navigation.clearResultsClick();
+  EXPECT_EQ(document->results.handle, -1);
+  EXPECT_EQ(window.focusCount, focused + 2);
 }
 
 TEST_F(ShippedEngineWindow, FlagItemsGoOnTopOfTheMessageOptions) {
@@ -643,6 +735,24 @@ TEST_F(OddEngineWindow, ModeItemsFollowTheConfiguration) {
   EXPECT_EQ(defaults[0].caption, u"Full (all message types)");
   EXPECT_EQ(defaults[0].value, -1);
   EXPECT_TRUE(defaults[0].checked);
+}
+
+// The Validate menu's fixed mode items are those the menus list, with their keys.
+TEST_F(OddEngineWindow, TheModeItemsAreTheListedOnesWithTheirKeys) {
+  OddEngine::modeCount = 1;
+  OddEngine::configState = 1;
+  const std::vector<ModeItem> items = validation.validationModeItems();
+  int rows = 0;
+  for (const MenuItemRow &row : readMenuItems()) {
+    if (row.menu != validationModesMenu) continue;
+    ++rows;
+    const ModeItem *found = nullptr;
+    for (const ModeItem &item : items)
+      if (u16::toUtf8(item.caption) == row.caption) found = &item;
+    ASSERT_NE(found, nullptr) << row.caption;
+    if (!row.keys.empty()) { EXPECT_EQ(u16::toUtf8(found->shortcut), row.keys) << row.caption; }
+  }
+  EXPECT_EQ(rows, 4);
 }
 
 TEST_F(OddEngineWindow, LinkCheckOnlyValidatesLinksThenDefaultAgain) {

@@ -74,6 +74,8 @@ class ValidationWindow : public mainwin::ValidationHost,
 
   // PopupHost.
   void showFilterChangeNote(std::u16string_view text) override { notes.emplace_back(text); }
+  void openCheckerOptions(int32_t pageFlags) override { optionPages.push_back(pageFlags); }
+  std::vector<int32_t> optionPages;
   fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name) override;
   void saveDocumentAs(fileinfoclass *document) override;
 

@@ -319,14 +319,20 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(sheet(LinksListView, "LinksListPage", "LinksListView"), 1);
-    auto *labels = new QHBoxLayout;
-    LinkLabel = new QLabel(QStringLiteral("NA"), page);
+    // The link information panel: the selected link as written and as an absolute address.
+    auto *panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("LinksPanel"));
+    auto *labels = new QHBoxLayout(panel);
+    labels->setContentsMargins(2, 0, 2, 0);
+    LinkLabel = new QLabel(QStringLiteral("NA"), panel);
     LinkLabel->setObjectName(QStringLiteral("LinkLabel"));
-    AbsoluteLabel = new QLabel(QStringLiteral("NA"), page);
+    AbsoluteLabel = new QLabel(QStringLiteral("NA"), panel);
     AbsoluteLabel->setObjectName(QStringLiteral("AbsoluteLabel"));
+    labels->addWidget(new QLabel(QStringLiteral("Link:"), panel));
     labels->addWidget(LinkLabel, 1);
+    labels->addWidget(new QLabel(QStringLiteral("Abs:"), panel));
     labels->addWidget(AbsoluteLabel, 1);
-    column->addLayout(labels);
+    column->addWidget(panel);
     ResultsPageControl->addTab(page, QStringLiteral("Links"));
     connect(LinksListView->header(), &QHeaderView::sectionClicked, this, [this](int c) { sortLinksByColumn(c); });
     connect(LinksListView, &QTreeView::clicked, this, [this](const QModelIndex &index) {
@@ -388,6 +394,19 @@ void ResultsPane::buildStructureAndResponse() {
     shown_->sortTagCountList(&tagCounts_, column, 1);
     refreshStructureAndResponse();
   });
+
+  ScratchSheet = new QWidget;
+  ScratchSheet->setObjectName(QStringLiteral("ScratchSheet"));
+  auto *scratchLayout = new QVBoxLayout(ScratchSheet);
+  scratchLayout->setContentsMargins(0, 0, 0, 0);
+  ScratchSplitter = new QSplitter(Qt::Horizontal, ScratchSheet);
+  ScratchSplitter->setObjectName(QStringLiteral("ScratchSplitter"));
+  LMDScratchPad1Edit = new QPlainTextEdit(ScratchSplitter);
+  LMDScratchPad1Edit->setObjectName(QStringLiteral("LMDScratchPad1Edit"));
+  LMDScratchPad2Edit = new QPlainTextEdit(ScratchSplitter);
+  LMDScratchPad2Edit->setObjectName(QStringLiteral("LMDScratchPad2Edit"));
+  scratchLayout->addWidget(ScratchSplitter);
+  ResultsPageControl->addTab(ScratchSheet, QStringLiteral("Scratch"));
 
   ResponseSheet = new QWidget;
   ResponseSheet->setObjectName(QStringLiteral("ResponseSheet"));
@@ -534,23 +553,31 @@ void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
   showLinks(document, flags);
 }
 
+QWidget *ResultsPane::pageWidget(int32_t page) const {
+  switch (page) {
+    case resultspage::links: return LinksListView ? findChild<QWidget *>(QStringLiteral("LinksSheet")) : nullptr;
+    case resultspage::structure: return StructureSheet;
+    case resultspage::scratch: return ScratchSheet;
+    case resultspage::response: return ResponseSheet;
+    default: break;
+  }
+  return page >= resultspage::main && page <= resultspage::accessibility ? ResultsPageControl->widget(page) : nullptr;
+}
+
 int32_t ResultsPane::pageInFront() const {
-  if (ResultsPageControl->currentWidget() == StructureSheet) return resultspage::structure;
-  if (ResultsPageControl->currentWidget() == ResponseSheet) return resultspage::response;
-  const int index = ResultsPageControl->currentIndex();
-  return index >= resultspage::main && index <= resultspage::accessibility ? index : resultspage::none;
+  QWidget *front = ResultsPageControl->currentWidget();
+  for (int32_t page = resultspage::main; page <= resultspage::scratch; ++page)
+    if (front != nullptr && pageWidget(page) == front) return page;
+  return resultspage::none;
 }
 
 void ResultsPane::bringPageToFront(int32_t page) {
-  if (page == resultspage::structure) ResultsPageControl->setCurrentWidget(StructureSheet);
-  if (page == resultspage::response) ResultsPageControl->setCurrentWidget(ResponseSheet);
-  if (page >= resultspage::main && page <= resultspage::accessibility) ResultsPageControl->setCurrentIndex(page);
+  if (QWidget *widget = pageWidget(page)) ResultsPageControl->setCurrentWidget(widget);
 }
 
 bool ResultsPane::isPageVisible(int32_t page) const {
-  if (page == resultspage::structure || page == resultspage::response)
-    return ResultsPageControl->isTabVisible(ResultsPageControl->indexOf(page == resultspage::structure ? StructureSheet : ResponseSheet));
-  return page >= resultspage::main && page <= resultspage::accessibility && ResultsPageControl->isTabVisible(page);
+  QWidget *widget = pageWidget(page);
+  return widget != nullptr && ResultsPageControl->isTabVisible(ResultsPageControl->indexOf(widget));
 }
 
 EditorMessage *ResultsPane::selectedMessage(int32_t viewCode) const {

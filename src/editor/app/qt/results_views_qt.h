@@ -120,6 +120,11 @@ public:
   QTreeWidget *TagCountListView = nullptr;
   QPlainTextEdit *LMDStructureEdit = nullptr;
   QWidget *ResponseSheet = nullptr;
+  // The Scratch tab: two scratch pads side by side.
+  QWidget *ScratchSheet = nullptr;
+  QSplitter *ScratchSplitter = nullptr;
+  QPlainTextEdit *LMDScratchPad1Edit = nullptr;
+  QPlainTextEdit *LMDScratchPad2Edit = nullptr;
   QPlainTextEdit *ResultsProgressEdit = nullptr;
   MessageListModel *mainModel = nullptr;
   MessageTreeModel *groupedModel = nullptr;
@@ -145,6 +150,8 @@ public:
   int32_t pageInFront() const;
   void bringPageToFront(int32_t page);
   bool isPageVisible(int32_t page) const;
+  // The tab of a page (resultspage), or null.
+  QWidget *pageWidget(int32_t page) const;
   // The message selected in the view of a view code (viewcode), or null.
   EditorMessage *selectedMessage(int32_t viewCode) const;
   // Shows the views' records again.

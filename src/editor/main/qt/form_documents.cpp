@@ -191,6 +191,10 @@ void FormDocuments::toggleMultiLineTabs() {
   tabs_.styleRows(opener_.multiLineTabs, opener_.singleRowLimit);
 }
 
+void FormDocuments::rehighlightAll() {
+  for (fileinfoclass *document : documents()) highlight(document);
+}
+
 void FormDocuments::rehighlightShown() {
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row)
     if (fileinfoclass *document = tabs_.row(row).viewDocument) highlight(document);
@@ -353,6 +357,11 @@ void FormDocuments::highlight(fileinfoclass *document) {
   if (!schemesLoaded_ || document == nullptr) return;
   QTextDocument *text = textDocumentOf(document);
   auto *highlighter = text->findChild<ui::SchemeHighlighter *>(QString(), Qt::FindDirectChildrenOnly);
+  // With syntax highlighting off the document has no highlighter (which takes its colours with it).
+  if ((form_.model().options().optionsFlags40 & mainwin::opt40SyntaxHighlighting) == 0) {
+    delete highlighter;
+    return;
+  }
   const int32_t kind = document->documentOptions.documentKind;
   // Under the dark interface styles the kind's dark colour scheme.
   const EditorGlobals *globals = editorGlobals();

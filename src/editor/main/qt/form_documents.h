@@ -154,6 +154,8 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
   // The documents the edit views show coloured again by their kinds' schemes, in the light or dark form of the
   // interface style in use (after a style change).
   void rehighlightShown();
+  // Every open document coloured again, or its colours taken away while "&Syntax Highlighting" is off.
+  void rehighlightAll();
   // Renews the caption of a document's tabs (its name, "**" while it is modified) and their colour (by the last
   // validation's result when the option colours tabs so).
   void renewTab(const fileinfoclass *document);

@@ -12,6 +12,7 @@
 #include "editor/app/startup_tips.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/qt/form_document_commands.h"
+#include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_panels.h"
@@ -61,8 +62,10 @@ void FormInternalCommands::checkFileChangedOnDisk() {
   form_.documentCommands().commands().checkFileChangedOnDisk(nullptr, diskCheckAll, &word);
 }
 
-// The check of every document at once does the stepwise check's work.
-void FormInternalCommands::checkFileChangedOnDiskStepwise() { checkFileChangedOnDisk(); }
+// Every open document is checked at a later idle call, one per call.
+void FormInternalCommands::checkFileChangedOnDiskStepwise() {
+  form_.model().queueDiskChecks(form_.documents().documents());
+}
 
 void FormInternalCommands::fileExit() { form_.runCommand(cmd::fileExit); }
 

@@ -105,6 +105,10 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void maximisePanel() override;
   void queueMaximisePanel() override;
 
+  // Shows the browser's command and the top tabs by the browser controls option (forced: even when they seem to
+  // match it already).
+  void updateBrowserAvailability(bool force);
+
  protected:
   // A dock's close button.
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -121,7 +125,6 @@ class FormPanels : public QObject, public BrowserPanelHost {
   void restoreShellColumns(ShellWindow &window, const StrStore &text);
   void saveShellColumns();
   void registerCommands();
-  void updateBrowserAvailability(bool force);
   void browserCreateFailed();
   void sizeDockedPanel(QDockWidget *dock, PanelId panel);
   // The browser panel's own status bar (floating, by its option) and its hiding while the program is inactive.

@@ -39,20 +39,36 @@ void FormDocuments::removeRecentFile(std::u16string_view name) {
 }
 
 void FormDocuments::buildRecentFilesMenu() {
-  auto *menu = form_.menu(MenuId::fileRecentFiles);
-  if (menu == nullptr) return;
-  menu->clear();
-  for (size_t i = 0; i < recent_.files.size(); ++i) {
-    const std::u16string &entry = recent_.files[i].name;
-    QAction *item = menu->addAction(qtext(RecentLists::menuCaption(entry)));
-    item->setStatusTip(QStringLiteral("Open \"%1\".").arg(qtext(entry)));
-    QObject::connect(item, &QAction::triggered, menu, [this, i] { openRecentFile(i); });
+  // File > Open Recent File, and the Open button's drop-down below its first two items (the recent folders and a
+  // separator), which it gets the first time.
+  QMenu *dropDown = form_.menu(MenuId::fileOpenDropDown);
+  if (dropDown != nullptr && dropDown->isEmpty()) {
+    QAction *folders = dropDown->addAction(QStringLiteral("Open from Recent Folder"));
+    folders->setObjectName(QStringLiteral("FileOpenBtnRecentFolders"));
+    folders->setMenu(form_.menu(MenuId::fileRecentFolders));
+    dropDown->addSeparator();
   }
-  if (recent_.files.empty()) return;
-  menu->addSeparator();
-  QAction *clear = menu->addAction(QStringLiteral("Clear Recent Files List"));
-  clear->setObjectName(QStringLiteral("ClearRecentFiles"));
-  QObject::connect(clear, &QAction::triggered, menu, [this] { clearRecentFiles(); });
+  const std::pair<QMenu *, int> menus[] = {{form_.menu(MenuId::fileRecentFiles), 0}, {dropDown, 2}};
+  for (const auto &[menu, kept] : menus) {
+    if (menu == nullptr) continue;
+    while (menu->actions().size() > kept) {
+      QAction *old = menu->actions().back();
+      menu->removeAction(old);
+      if (old->parent() == menu) delete old;
+    }
+    for (size_t i = 0; i < recent_.files.size(); ++i) {
+      const std::u16string &entry = recent_.files[i].name;
+      QAction *item = menu->addAction(qtext(RecentLists::menuCaption(entry)));
+      item->setStatusTip(QStringLiteral("Open \"%1\".").arg(qtext(entry)));
+      QObject::connect(item, &QAction::triggered, menu, [this, i] { openRecentFile(i); });
+    }
+    if (recent_.files.empty()) continue;
+    menu->addSeparator();
+    QAction *clear = menu->addAction(QStringLiteral("Clear Recent Files List"));
+    clear->setObjectName(kept == 0 ? QStringLiteral("ClearRecentFiles") : QStringLiteral("FileOpenBtnClearRecentFiles"));
+    if (kept != 0) clear->setStatusTip(QStringLiteral("Clear all entries in the recent files list."));
+    QObject::connect(clear, &QAction::triggered, menu, [this] { clearRecentFiles(); });
+  }
 }
 
 void FormDocuments::buildRecentFoldersMenu(bool forSaving) {

@@ -37,6 +37,7 @@
 #include "editor/main/qt/spelling_dialog.h"
 #include "host/engine_api.h"
 #include "platform/dialog.h"
+#include "platform/fs_files.h"
 #include "platform/shell_open.h"
 #include "platform/spell.h"
 #include "ui/editor_control_ops.h"
@@ -77,10 +78,12 @@ bool knownColourName(std::u16string_view name) { return !colourValue(name).empty
 // every question goes through one lock.
 class SharedChecker final : public spell::Checker {
  public:
-  explicit SharedChecker(std::unique_ptr<spell::Checker> checker) : checker_(std::move(checker)) {}
+  // customs: the window's custom dictionaries, asked after the checker (they stay while the checker lives).
+  SharedChecker(std::unique_ptr<spell::Checker> checker, const mainwin::CustomDictionaries *customs)
+      : checker_(std::move(checker)), customs_(customs) {}
   bool check(std::u16string_view word) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    return checker_->check(word);
+    return checker_->check(word) || (customs_ != nullptr && customs_->knows(word));
   }
   std::vector<std::u16string> suggest(std::u16string_view word) override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -103,6 +106,7 @@ class SharedChecker final : public spell::Checker {
 
  private:
   std::unique_ptr<spell::Checker> checker_;
+  const mainwin::CustomDictionaries *customs_;
   mutable std::mutex mutex_;
 };
 
@@ -797,6 +801,7 @@ void FormTextServices::clipboardCommand(int which) {
         ownChange_ = false;
       },
       [](uint32_t ms) { QThread::msleep(ms); });
+  if (which == clipPaste) pasteFailures_ = done ? 0 : pasteFailures_ + 1;
   if (!done) {
     form_.model().status().messageBox(mainwin::clipboardFailedText, u"Error", mainwin::boxError,
                                       mainwin::clipboardFailedInstruction);
@@ -834,24 +839,59 @@ void FormTextServices::watchClipboard() {
     tags = u"body,head,html";
   const mainwin::ClipboardWatchOutcome outcome = mainwin::watchClipboardText(
       text, (options.optionsFlags40 & optionOwnClipboardTagOnly) != 0, mainwin::clipboardWatchTags(tags));
+  bool opened = false;
   if (outcome.open) {
-    // A new untitled tab; it is neither validated nor brought to the front.
-    if (form_.documents().newDocument(-1, 0, outcome.text) != mainwin::openOpened) return;
-    fileinfoclass *document = form_.documents().documents().back();
-    if (!outcome.sourceAddress.empty()) document->file.baseAddress = outcome.sourceAddress;
-    form_.documentsChanged();
+    // A new untitled tab, validated and the window brought to the front by the options.
+    opened = form_.documents().newDocument(-1, 0, outcome.text) == mainwin::openOpened;
+    if (opened) {
+      fileinfoclass *document = form_.documents().documents().back();
+      if (!outcome.sourceAddress.empty()) document->file.baseAddress = outcome.sourceAddress;
+      form_.documentsChanged();
+    }
   }
   // After the new tab's own status, so that it stays in view.
   if (!outcome.status.empty()) form_.setStatusBarText(outcome.status, 0);
+  if (!outcome.open) return;
+  const mainwin::ClipboardWatchFollowUp followUp = mainwin::clipboardWatchFollowUp(options.optionsFlags40, opened);
+  if (followUp.validate) form_.runCommand(mainwin::cmd::validateIt);
+  if (followUp.bringToFront) {
+    form_.raise();
+    form_.activateWindow();
+  }
 }
 
 // --- spelling ---------------------------------------------------------------------------------------------------
 
+// The custom dictionaries: the word lists ("*.adu") of the data folder's "Dictionary" folder, each opened when it is
+// first asked.
+void FormTextServices::loadCustomDictionaries() {
+  if (customDictionariesFolder.empty()) {
+    EditorGlobals *globals = editorGlobals();
+    if (globals == nullptr || globals->config.dataFolder.isEmpty()) return;
+    StrStore path;
+    globals->config.buildDataPath(path, u"Dictionary");
+    customDictionariesFolder.assign(path.view());
+  }
+  for (const std::u16string &name : fs::listFiles(customDictionariesFolder, u".adu")) {
+    const std::u16string folder = customDictionariesFolder;
+    const std::u16string base = spell::dictionaryBaseName(name); // "site.adu": the files "site.aff" and "site.dic"
+    if (base.empty()) continue;
+    auto list = std::make_shared<spell::Dictionary>(
+        [base, folder] { return spell::Checker::open(base, {}, folder); });
+    customDictionaries_.add({folder + u"/" + name, [list](std::u16string_view word) { return list->knows(word); }});
+  }
+}
+
+bool FormTextServices::autoCorrectOn() const {
+  return (form_.model().options().flags4 & mainwin::f4AutoCorrect) != 0;
+}
+
 spell::Checker *FormTextServices::spellChecker() {
   if (!checkerTried_) {
     checkerTried_ = true;
+    loadCustomDictionaries();
     if (std::unique_ptr<spell::Checker> opened = spell::Checker::open(dictionary, userWordsPath))
-      checker_ = std::make_unique<SharedChecker>(std::move(opened));
+      checker_ = std::make_unique<SharedChecker>(std::move(opened), &customDictionaries_);
     if (checker_) {
       // The engine asks this checker from now on, so that a word added here is known to the next validation.
       setEditorSpellChecker(checker_.get());

@@ -57,6 +57,8 @@ class FormTextServices : public QObject,
   // editor option is on too); the same value again changes nothing.
   void setLiveSpellCheck(bool on);
   bool liveSpelling() const { return liveSpelling_; }
+  // Pastes that failed in a row because the clipboard did not answer (Paste's enable rule).
+  int32_t pasteFailures() const { return pasteFailures_; }
   // Whether live spelling reports a word (answers are kept until the next spell check or added word).
   bool misspelt(std::u16string_view word);
   // The window's spell checker (opened on first use over the user's word list); null when no dictionary opens.
@@ -64,6 +66,10 @@ class FormTextServices : public QObject,
   // The dictionary and word list the checker opens (tests choose their own list before the first use).
   std::u16string dictionary = u"en_US";
   std::u16string userWordsPath;
+  // The folder of the custom dictionaries ("*.adu"; empty: the data folder's "Dictionary").
+  std::u16string customDictionariesFolder;
+  mainwin::CustomDictionaries *customDictionaries() override { return &customDictionaries_; }
+  bool autoCorrectOn() const override;
 
   // --- SelectionHost ---
   bool shiftHeld() override;
@@ -120,10 +126,15 @@ class FormTextServices : public QObject,
   std::vector<QAction *> textItems_; // enabled while the document is not blank
   QMenu *genericPopup_ = nullptr;
   QPlainTextEdit *genericTarget_ = nullptr; // the control the generic popup was opened on
+  // The custom dictionaries before the checker that asks them (which goes first).
+  mainwin::CustomDictionaries customDictionaries_;
+  void loadCustomDictionaries();
   std::unique_ptr<spell::Checker> checker_;
   bool checkerTried_ = false;
   bool checkerScheduled_ = false;
   bool ownChange_ = false; // the clipboard is being set by the editor itself
+  int32_t pasteFailures_ = 0;
+
   uint32_t pasteChecks_ = 0;
   bool liveSpelling_ = false;
   std::vector<QWidget *> liveOverlays_;

@@ -31,6 +31,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,12 +58,14 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_internal_commands.h"
 #include "editor/main/qt/form_editor_options.h"
+#include "editor/app/editor_startup.h"
 #include "editor/main/qt/form_help.h"
 #include "editor/main/qt/form_help_commands.h"
 #include "editor/main/qt/form_links.h"
 #include "editor/main/qt/form_search.h"
 #include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/form_view_menu.h"
 #include "ui/qt/widget_utilities.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
@@ -129,6 +132,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   setWindowTitle(toQString(mainwin::productNameWithYear));
   resize(ui::scaleToFormDpi(this, 1000), ui::scaleToFormDpi(this, 700));
   panels_ = std::make_unique<mainwin::FormPanels>(*this);
+  viewMenu_ = new mainwin::FormViewMenu(*this);
   model_->finishConstruction();
   if (EditorGlobals *globals = editorGlobals()) globals->vol.ownerWindow = windowToken();
   bindStartTime = std::chrono::steady_clock::now();
@@ -299,6 +303,17 @@ void TBRDQEForm::buildToolbars() {
     connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
     actions_[std::string(spec.command.name)].push_back(button);
     bars[spec.bar]->addAction(button);
+    if (spec.dropDown == mainwin::MenuId::none) continue;
+    // A drop-down: the click runs the command, the arrow opens the menu (the menu bar's own, or one of its own).
+    QMenu *dropDown = menu(spec.dropDown);
+    if (dropDown == nullptr) {
+      dropDown = new QMenu(this);
+      dropDown->setObjectName(latin1(spec.objectName) + QStringLiteral("Menu"));
+      menus_[spec.dropDown] = dropDown;
+    }
+    button->setMenu(dropDown);
+    if (auto *tool = qobject_cast<QToolButton *>(bars[spec.bar]->widgetForAction(button)))
+      tool->setPopupMode(QToolButton::MenuButtonPopup);
   }
 }
 
@@ -785,6 +800,7 @@ void TBRDQEForm::documentsChanged() {
 }
 
 void TBRDQEForm::documentClosing(const fileinfoclass *document) {
+  model_->forgetDiskCheck(document);
   if (links_) links_->commands().forget(document);
   if (results_) results_->forgetDocument(document);
   if (panels_) panels_->documentClosing(document);
@@ -970,7 +986,21 @@ void TBRDQEForm::updateCommandStates() {
   const bool hasText = !currentEditView_->document()->find(nonSpace).isNull();
   const bool selection = currentEditView_->textCursor().hasSelection();
   const bool shift = (QApplication::keyboardModifiers() & Qt::ShiftModifier) != 0;
-  const mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), currentFileInfo(), hasText, selection, shift);
+  fileinfoclass *current = currentFileInfo();
+  mainwin::CommandContext context = mainwin::commandContext(docs_->documents(), current, hasText, selection, shift);
+  // Undo and Redo: another writable text control with the focus (a scratch pad) by its own steps; otherwise the
+  // current edit view's, or the current document's major change.
+  auto *focusedText = qobject_cast<QPlainTextEdit *>(focusWidget());
+  if (focusedText != nullptr && focusedText != edit1_ && focusedText != edit2_ && !focusedText->isReadOnly()) {
+    context.canUndo = focusedText->document()->isUndoAvailable();
+    context.canRedo = focusedText->document()->isRedoAvailable();
+  } else {
+    context.canUndo = currentEditView_->document()->isUndoAvailable() || (current && current->undoState);
+    context.canRedo = currentEditView_->document()->isRedoAvailable() || (current && current->redoState);
+  }
+  const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+  context.clipboardText = clip != nullptr && clip->hasText();
+  context.pasteFailures = textServices_ ? textServices_->pasteFailures() : 0;
   // Each command with a rule: its menu item and its buttons.
   for (const mainwin::CommandSpec &spec : mainwin::commandTable()) {
     if (spec.enabled == nullptr) continue;
@@ -978,6 +1008,15 @@ void TBRDQEForm::updateCommandStates() {
     if (found == actions_.end()) continue;
     const bool enabled = spec.enabled(context);
     for (QAction *item : found->second) item->setEnabled(enabled);
+  }
+  // The items other tables make: by object name (a menu by its own action).
+  for (const mainwin::ItemRule &rule : mainwin::itemRuleTable()) {
+    const QString name = latin1(rule.objectName);
+    QAction *item = action(name);
+    if (item == nullptr) {
+      if (auto *submenu = findChild<QMenu *>(name)) item = submenu->menuAction();
+    }
+    if (item != nullptr) item->setEnabled(rule.enabled(context));
   }
 }
 
@@ -1031,6 +1070,10 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
     static_cast<SourceEditView *>(view)->setCurrentLineHighlight((flags4 & mainwin::f4CurrentLine) != 0);
+    const EditorGlobals *globals = editorGlobals();
+    const int margin = globals && globals->viewSettings ? globals->viewSettings->rightMargin : 80;
+    static_cast<SourceEditView *>(view)->setWrapColumn(plan.wordWrap && plan.wrapAtMargin ? margin : 0);
+    static_cast<SourceEditView *>(view)->setWrapSymbol(plan.wrapSymbol);
   }
   action(mainwin::cmd::optionsWordWrap)->setChecked(plan.wordWrap);
   action(mainwin::cmd::viewLineNumbers)->setChecked(plan.lineNumbers);
@@ -1051,6 +1094,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   showOpenDocumentsDock(plan.openDocumentsPanel);
   statusBar()->setVisible(plan.statusBar);
   if (panels_) panels_->applyLayout();
+  if (viewMenu_) viewMenu_->applyLayout(plan);
   // The split view: the second pane beside or below the first.
   if (plan.splitView) {
     editsSplitter_->setOrientation(plan.splitStacked ? Qt::Vertical : Qt::Horizontal);
@@ -1135,6 +1179,7 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   if (work == ShutdownWork::closeTipWindow) delete ui::TipForm::current();
   if (panels_ && work == ShutdownWork::takePlacement) panels_->takePlacement();
   if (panels_ && work == ShutdownWork::saveToolBars) panels_->saveBarsLayout();
+  if (work == ShutdownWork::saveViews) saveScratchPads();
   // The option words the window changed go back into the settings records before they are written.
   if (work == ShutdownWork::keepLayout) {
     if (links_) links_->saveLinkColumnOptions();
@@ -1143,6 +1188,21 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   }
   // The document states free their result handles while the engine is still there.
   if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
+}
+
+void TBRDQEForm::checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode) {
+  const std::vector<fileinfoclass *> &open = docs_->documents();
+  if (std::find(open.begin(), open.end(), document) == open.end()) return;
+  docCommands_->commands().checkFileChangedOnDisk(document, mode, nullptr);
+}
+
+void TBRDQEForm::setSplashStatus(std::u16string_view text) {
+  const std::u16string line(text);
+  ::setSplashStatus(line.c_str(), 0);
+}
+
+void TBRDQEForm::saveScratchPads() {
+  if (viewMenu_) viewMenu_->saveScratchPads();
 }
 
 void TBRDQEForm::closeSplash() {

@@ -51,6 +51,7 @@ class FormInternalCommands;
 class FormEditorOptions;
 class FormPanels;
 class FormTools;
+class FormViewMenu;
 }
 
 class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public MainWindowServices {
@@ -171,6 +172,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   void enableFiveMinuteTimer() override;
   void setBusyCursor(bool busy) override;
   void closeSplash() override;
+  void setSplashStatus(std::u16string_view text) override;
+  void checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode) override;
+  void saveScratchPads() override;
   void saveRecentLists() override;
   void addDynamicHelpButton() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
@@ -329,6 +333,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   std::unique_ptr<QTextDocument> masterDocument_;
   std::unique_ptr<MainFormEditing> editing_;
   std::unique_ptr<FormSearch> search_;
+  mainwin::FormViewMenu *viewMenu_ = nullptr; // a child of the window
   FormTextServices *textServices_ = nullptr; // a child of the window
   std::unique_ptr<mainwin::FormInternalCommands> internalCommands_;
   std::unique_ptr<mainwin::FormEditorOptions> editorOptions_;

@@ -356,10 +356,8 @@ void ResultsWindow::updateAllDocumentViews(uint32_t flags) {
 bool ResultsWindow::isResultsTabVisible(int32_t page) const { return pane_->isPageVisible(page); }
 
 void ResultsWindow::setResultsTabVisible(int32_t page, bool visible) {
-  if (page >= resultspage::main && page <= resultspage::accessibility)
-    pane_->ResultsPageControl->setTabVisible(page, visible);
-  if (page == resultspage::structure)
-    pane_->ResultsPageControl->setTabVisible(pane_->ResultsPageControl->indexOf(pane_->StructureSheet), visible);
+  if (QWidget *widget = pane_->pageWidget(page))
+    pane_->ResultsPageControl->setTabVisible(pane_->ResultsPageControl->indexOf(widget), visible);
 }
 
 int32_t ResultsWindow::selectedRow(int32_t page) const {
@@ -529,9 +527,25 @@ void ResultsWindow::fillMessageOptions(QMenu *menu, EditorMessage *message) {
     connect(byText, &QAction::triggered, this,
             [this, message, textChecked] { popup_.disableUsingExactMatch(*message, textChecked); });
   }
+  const auto optionsItem = [this, menu](const char *name, const QString &caption, const QString &hint) {
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setStatusTip(hint);
+    return item;
+  };
+  connect(optionsItem("ResultsPopupFlagOptions", QStringLiteral("Edit/View Message Fl&ags"),
+                      QStringLiteral("Open the Flags page in the Vizavodod Uzazaz Options.")),
+          &QAction::triggered, this, [this] { popup_.flagOptionsClick(resultsPageInFront()); });
+  connect(optionsItem("ResultsPopupMessageIDOptions", QStringLiteral("Edit/View Message &Filters"),
+                      QStringLiteral("Open the Message Filters page in the Vizavodod Uzazaz Options.")),
+          &QAction::triggered, this, [this] { popup_.messageFilterOptionsClick(); });
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("&Quick Help")), &QAction::triggered, this, [this] { popup_.quickHelp(); });
+  QAction *help = optionsItem("ResultsPopupQuickHelp", QStringLiteral("&Quick Help"),
+                              QStringLiteral("Help with these options. Explains the message filter feature."));
+  connect(help, &QAction::triggered, this, [this] { popup_.quickHelp(); });
 }
+
+void ResultsWindow::openCheckerOptions(int32_t pageFlags) { openZazuverivOptions(form_.windowToken(), pageFlags); }
 
 QMenu *ResultsWindow::buildResultsPopup() {
   auto *menu = new QMenu(&form_);
@@ -597,6 +611,12 @@ QMenu *ResultsWindow::buildResultsPopup() {
   lock->setCheckable(true);
   lock->setChecked((words.flags3 & f3MessageWindowB) != 0);
   connect(lock, &QAction::triggered, this, [this] { navigation_.alwaysShowMessageWindowClick(); });
+  connect(item("HideResultsWindow", QStringLiteral("&Hide Results Window"),
+               QStringLiteral("Hide results window to give the editor more room.")),
+          &QAction::triggered, this, [this] { navigation_.hideResultsWindowClick(); });
+  connect(item("ResultsListRefresh", QStringLiteral("&Refresh View"),
+               QStringLiteral("Refresh results window (update message line numbers).")),
+          &QAction::triggered, this, [this] { navigation_.refreshViewClick(); });
   menu->addSeparator();
   QAction *validate = menu->addAction(QStringLiteral("&Validate"));
   validate->setObjectName(QStringLiteral("ResultsPopupValidateHTML"));
@@ -605,6 +625,12 @@ QMenu *ResultsWindow::buildResultsPopup() {
   connect(validate, &QAction::triggered, this, [this] { validation_.validateCurrent(); });
   form_.links().addToResultsPopup(menu);
   addExportMenus(menu, document);
+  menu->addSeparator();
+  QAction *clear = menu->addAction(QStringLiteral("&Clear Results"));
+  clear->setObjectName(QStringLiteral("ResultsListClear"));
+  clear->setStatusTip(QStringLiteral("Clear (reset) the Results Window."));
+  clear->setEnabled(document != nullptr);
+  connect(clear, &QAction::triggered, this, [this] { navigation_.clearResultsClick(); });
   return menu;
 }
 

@@ -76,6 +76,7 @@ class ResultsWindow : public QObject,
 
   // PopupHost.
   void showFilterChangeNote(std::u16string_view text) override;
+  void openCheckerOptions(int32_t pageFlags) override;
   fileinfoclass *openExportDocument(int32_t kind, std::u16string_view name) override;
   void saveDocumentAs(fileinfoclass *document) override;
 

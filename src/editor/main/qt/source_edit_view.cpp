@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -186,8 +187,15 @@ void SourceEditView::shareWrapWidth() {
                       partner_->lineWrapMode() == WidgetWidth && partner_->isVisible() && isVisible();
   const int own = viewport()->width() + rightMargin_;
   const int partnerOwn = partner_ ? partner_->viewport()->width() + partner_->rightMargin_ : own;
-  const int margin = shared ? own - std::min(own, partnerOwn) : 0;
-  const int partnerMargin = shared ? partnerOwn - std::min(own, partnerOwn) : 0;
+  int margin = shared ? own - std::min(own, partnerOwn) : 0;
+  int partnerMargin = shared ? partnerOwn - std::min(own, partnerOwn) : 0;
+  // Wrapping at the margin line: no wider than that many characters (and the document's own margins).
+  if (wrapColumn_ > 0 && lineWrapMode() == WidgetWidth) {
+    const int limit = wrapColumn_ * fontMetrics().horizontalAdvance(QLatin1Char('x')) +
+                      2 * static_cast<int>(document()->documentMargin()) + 1;
+    margin = std::max(margin, own - limit);
+    if (shared) partnerMargin = std::max(partnerMargin, partnerOwn - limit);
+  }
   if (margin != rightMargin_) {
     rightMargin_ = margin;
     setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
@@ -196,6 +204,18 @@ void SourceEditView::shareWrapWidth() {
     partner_->rightMargin_ = partnerMargin;
     partner_->setViewportMargins(partner_->gutterWidth(), 0, partnerMargin, 0);
   }
+}
+
+void SourceEditView::setWrapColumn(int columns) {
+  if (columns == wrapColumn_) return;
+  wrapColumn_ = columns;
+  shareWrapWidth();
+}
+
+void SourceEditView::setWrapSymbol(bool on) {
+  if (on == wrapSymbol_) return;
+  wrapSymbol_ = on;
+  gutter_->update();
 }
 
 void SourceEditView::foldLines(int first, int last) {
@@ -263,6 +283,16 @@ void SourceEditView::paintGutter(QPaintEvent *event) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
         painter.drawText(QRect(numberLeft, top, foldLeft - numberLeft - numberPadding, lineHeight),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(number + 1));
+      }
+      if (wrapSymbol_ && block.layout() != nullptr) {
+        // The rows a wrap broke off: a small hooked arrow at the right of the number bar.
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        const QTextLayout *layout = block.layout();
+        for (int row = 1; row < layout->lineCount(); ++row) {
+          const int rowTop = top + static_cast<int>(layout->lineAt(row).y());
+          painter.drawText(QRect(numberLeft, rowTop, foldLeft - numberLeft - 2, lineHeight),
+                           Qt::AlignRight | Qt::AlignVCenter, QString(QChar(0x21B3)));
+        }
       }
       if (bookmarks_) {
         for (int name = 0; name < ui::EditorControl::bookmarkCount; ++name) {

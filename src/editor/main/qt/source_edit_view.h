@@ -47,6 +47,10 @@ class SourceEditView : public QPlainTextEdit {
   // layout wraps at the narrower of the two views' widths, so that neither view cuts lines off.
   void setSplitPartner(SourceEditView *partner) { partner_ = partner; }
   void shareWrapWidth();
+  // Word wrap at the right margin line: the text wraps at that many characters (0: at the window's edge).
+  void setWrapColumn(int columns);
+  // Each wrapped row after a line's first gets a mark in the gutter.
+  void setWrapSymbol(bool on);
 
   // The view's own block indent or unindent of the selected lines (the indent width, or a TAB with the option).
   void indentSelection(bool unindent);
@@ -77,4 +81,6 @@ class SourceEditView : public QPlainTextEdit {
   bool currentLine_ = false;
   SourceEditView *partner_ = nullptr;
   int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width
+  int wrapColumn_ = 0;
+  bool wrapSymbol_ = false;
 };

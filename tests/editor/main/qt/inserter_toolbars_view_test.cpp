@@ -128,6 +128,7 @@ TEST_F(InserterBars, FirstStartCopiesTheFilesAndShowsTheBars) {
 
 TEST_F(InserterBars, HoveringACssEntryShowsTheEnginesSyntax) {
   start(false, allInserters);
+  const editortest::PastStartupHold pastHold;
   auto *button = bar(inserterkind::css)->findChild<QToolButton *>(QStringLiteral("CSSInserterToolbar_Common"));
   ASSERT_TRUE(button && button->menu());
   EXPECT_TRUE(button->font().bold());

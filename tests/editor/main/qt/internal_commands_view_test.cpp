@@ -10,6 +10,7 @@
 #include "editor/app/batch_wizard_seam.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
+#include "editor/main/qt/form_documents.h"
 #include "platform/dialog.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -90,6 +91,29 @@ TEST(InternalCommandsView, WordsTheTableDoesNotKnowOpenAsFilesAndAPauseWaitsForT
   form.model().runIdle();
   ASSERT_EQ(tabs->count(), 3);
   EXPECT_EQ(tabs->tabText(2), "later.html");
+  QDir::setCurrent(before);
+}
+
+// "-CheckForFileTimeChangeEx" leaves the open documents to the idle calls, which check one each.
+TEST(InternalCommandsView, TheStepwiseDiskCheckTakesOneDocumentPerIdleCall) {
+  YesDialogs dialogs;
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(qEnvironmentVariable("TMPDIR"));
+  writeFile("step-one.html", "<p>a</p>");
+  writeFile("step-two.html", "<p>b</p>");
+  TBRDQEForm form;
+  form.model().runIdle();
+  for (std::u16string_view word : {u"step-one.html", u"step-two.html"}) form.model().queue().queueWord(word);
+  form.model().runIdle();
+  const size_t open = form.documents().documents().size();
+  ASSERT_GE(open, 2u);
+  form.model().queue().queueWord(u"-CheckForFileTimeChangeEx");
+  form.model().runIdle();
+  EXPECT_EQ(form.model().pendingDiskChecks(), open);
+  for (size_t left = open; left > 0; --left) {
+    form.model().runIdle();
+    EXPECT_EQ(form.model().pendingDiskChecks(), left - 1);
+  }
   QDir::setCurrent(before);
 }
 

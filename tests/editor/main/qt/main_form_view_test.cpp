@@ -721,6 +721,7 @@ TEST(MainFormView, TheTemplatesMenuOpensTemplatesUntitledAndRefreshes) {
   {
     TBRDQEForm form;
     form.model().runIdle();
+    const editortest::PastStartupHold pastHold;
     auto *menu = form.findChild<QMenu *>("FileNewFromTemplateMenu");
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();

@@ -222,7 +222,8 @@ TEST_F(ResultsWindowView, TheOtherOptionsSwitchTheWindowAndTheStoredOptions) {
   for (QAction *item : other->actions()) captions << item->text();
   EXPECT_EQ(captions, QStringList({"&Jump to First Error or Warning", "&Select Text", "Single &Click Focus",
                                    "&Use Larger Font", "More &Options...", "Message Window Shows &All Messages",
-                                   "View &Message Window", "Always Show Message Window (Lock)"}));
+                                   "View &Message Window", "Always Show Message Window (Lock)",
+                                   "&Hide Results Window", "&Refresh View"}));
   const auto find = [&](const char *name) { return other->findChild<QAction *>(QString::fromLatin1(name)); };
 
   ResultsPane &pane = form->resultsWindow().pane();
@@ -250,6 +251,39 @@ TEST_F(ResultsWindowView, TheOtherOptionsSwitchTheWindowAndTheStoredOptions) {
   EXPECT_FALSE(messages->isHidden());
   globals->options->flags4 &= ~editorflags::largerResultsFont;
   globals->options->flags5 &= ~editorflags::detailsListLine;
+}
+
+// The popup's message options end in the two option pages and Quick Help; Hide Results Window hides the window,
+// and Clear Results, the popup's last item, empties the current document's results.
+TEST_F(ResultsWindowView, ThePopupHidesTheWindowAndClearsTheResults) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  std::unique_ptr<QMenu> menu(form->resultsWindow().buildResultsPopup());
+  auto *options = menu->findChild<QMenu *>(QStringLiteral("ResultsPopupMessageOptions"));
+  ASSERT_NE(options, nullptr);
+  QStringList tail;
+  for (QAction *item : options->actions()) tail << (item->isSeparator() ? QStringLiteral("-") : item->text());
+  ASSERT_GE(tail.size(), 4);
+  EXPECT_EQ(tail.mid(tail.size() - 4),
+            QStringList({"Edit/View Message Fl&ags", "Edit/View Message &Filters", "-", "&Quick Help"}));
+  EXPECT_EQ(menu->findChild<QAction *>(QStringLiteral("ResultsPopupFlagOptions"))->statusTip(),
+            QStringLiteral("Open the Flags page in the Vizavodod Uzazaz Options."));
+  EXPECT_EQ(menu->findChild<QAction *>(QStringLiteral("ResultsPopupMessageIDOptions"))->statusTip(),
+            QStringLiteral("Open the Message Filters page in the Vizavodod Uzazaz Options."));
+  QAction *last = menu->actions().back();
+  EXPECT_EQ(last->text(), QStringLiteral("&Clear Results"));
+  EXPECT_EQ(last->statusTip(), QStringLiteral("Clear (reset) the Results Window."));
+
+  ResultsPane &pane = form->resultsWindow().pane();
+  ASSERT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  fileinfoclass *document = form->currentFileInfo();
+  last->trigger();
+  EXPECT_EQ(document->results.handle, -1);
+  EXPECT_EQ(pane.ResultsListView->model()->rowCount(), 0);
+
+  ASSERT_TRUE(form->resultsWindowVisible());
+  menu->findChild<QAction *>(QStringLiteral("HideResultsWindow"))->trigger();
+  EXPECT_FALSE(form->resultsWindowVisible());
+  EXPECT_EQ(form->model().options().flags40 & mainwin::f40ResultsWindow, 0u);
 }
 
 TEST_F(ResultsWindowView, TheResultsFollowTheDocumentThatATabChangeShows) {
