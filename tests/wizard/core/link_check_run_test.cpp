@@ -319,7 +319,7 @@ TEST_F(LinkCheckRunTest, ABaseElementDecidesWhichRelativeLinksAreBroken) {
                            "<a href=\"beside.html\">beside</a></p>\n</body>\n</html>\n");
   for (const int tool : {1, 7}) {
     SCOPED_TRACE(tool);
-    ASSERT_EQ(loadedEngine().api.QNBSetInteger3(16001, 0), 0);
+    ASSERT_EQ(wizardtest::emptyLinkCache(), 0);
     JobOnTargets run;
     run.options.tool = tool;
     runFiles(run, {path}, bwflags::linkChecking);
