@@ -85,6 +85,23 @@ protected:
     return net::waitReadable(fd, 30000) > 0 && net::readSome(fd, &byte, 1) == 0;
   }
 
+  // Listens at a socket in the test's folder and starts promptworker on it; the socket's path.
+  std::string serveAtSocket() {
+    const std::string path = dir_ + "/pw.sock";
+    const int listening = net::listenAt(path);
+    EXPECT_GE(listening, 0);
+    serve(listening);
+    return path;
+  }
+  // Sends the bytes on a connection of their own and reads the replies of one request.
+  static std::vector<Reply> exchangeAlone(const std::string &socketPath, const std::string &bytes) {
+    const int fd = net::connectTo(socketPath);
+    EXPECT_GE(fd, 0);
+    std::vector<Reply> replies = exchangeOn(fd, bytes, 1);
+    net::closeSocket(fd);
+    return replies;
+  }
+
   int listening_ = -1;
   std::thread server_;
   ChildRun served_;
@@ -765,10 +782,7 @@ TEST_F(FastCgiServerTest, DISABLED_KilledWhileServing) {
   const char *probe = std::getenv("BRD_PROBE_DIR");
   ASSERT_NE(probe, nullptr);
   environment_.emplace_back(u"BRD_CHILD_TAG", u16::fromUtf8(probe));
-  const std::string socketPath = dir_ + "/pw.sock";
-  const int listening = net::listenAt(socketPath);
-  ASSERT_GE(listening, 0);
-  serve(listening);
+  const std::string socketPath = serveAtSocket();
   const int fd = net::connectTo(socketPath);
   ASSERT_GE(fd, 0);
   EXPECT_EQ(body(exchangeOn(fd, request(1, {}, "lines=1"), 1)[1]), fakeLines(1));
@@ -810,10 +824,7 @@ TEST_F(FastCgiServerTest, AKilledTestProcessLeavesNoResponderRunning) {
 // connection it serves is answered, and the responder ends with 0.
 TEST_F(FastCgiServerTest, ATerminationRequestEndsTheResponderAfterTheRequestsInFlight) {
   environment_.emplace_back(u"BRD_CHILD_TAG", u16::fromUtf8(dir_));
-  const std::string socketPath = dir_ + "/pw.sock";
-  const int listening = net::listenAt(socketPath);
-  ASSERT_GE(listening, 0);
-  serve(listening);
+  const std::string socketPath = serveAtSocket();
   const int fd = net::connectTo(socketPath);
   ASSERT_GE(fd, 0);
   // The connection is served (its first answer came) before the request that is in flight at the signal.
@@ -835,10 +846,7 @@ TEST_F(FastCgiServerTest, ATerminationRequestEndsTheResponderAfterTheRequestsInF
 // Management records (request id 0) are answered: FCGI_GET_VALUES with the values the responder knows among those
 // asked for, any other type with FCGI_UNKNOWN_TYPE naming it.
 TEST_F(FastCgiServerTest, ManagementRecordsAreAnswered) {
-  const std::string socketPath = dir_ + "/pw.sock";
-  const int listening = net::listenAt(socketPath);
-  ASSERT_GE(listening, 0);
-  serve(listening);
+  const std::string socketPath = serveAtSocket();
   const int fd = net::connectTo(socketPath);
   ASSERT_GE(fd, 0);
   const std::string asked =
@@ -870,22 +878,13 @@ TEST_F(FastCgiServerTest, ManagementRecordsAreAnswered) {
 // Without a charset in the posted content type the page's own declaration decodes it (a meta element here); a page
 // that declares none is read as UTF-8, so a byte that is not refuses it.
 TEST_F(FastCgiServerTest, WithoutAPostedCharsetThePagesOwnDeclarationDecodesIt) {
-  const std::string socketPath = dir_ + "/pw.sock";
-  const int listening = net::listenAt(socketPath);
-  ASSERT_GE(listening, 0);
-  serve(listening);
+  const std::string socketPath = serveAtSocket();
   const Pairs html = {{"CONTENT_TYPE", "text/html"}};
   const std::string declared = "<!DOCTYPE html><html><head><meta charset=\"windows-1252\"><title>caf\xe9</title></head>"
                                "<body>lines=1</body></html>";
-  int fd = net::connectTo(socketPath);
-  ASSERT_GE(fd, 0);
-  EXPECT_EQ(body(exchangeOn(fd, request(1, html, declared), 1)[1]), fakeLines(1));
-  net::closeSocket(fd);
+  EXPECT_EQ(body(exchangeAlone(socketPath, request(1, html, declared))[1]), fakeLines(1));
   const std::string undeclared = "<!DOCTYPE html><html><head><title>caf\xe9</title></head><body>lines=1</body></html>";
-  fd = net::connectTo(socketPath);
-  ASSERT_GE(fd, 0);
-  EXPECT_EQ(failure(exchangeOn(fd, request(1, html, undeclared), 1)[1]).status, "400 Bad Request");
-  net::closeSocket(fd);
+  EXPECT_EQ(failure(exchangeAlone(socketPath, request(1, html, undeclared))[1]).status, "400 Bad Request");
   EXPECT_EQ(stopServing().exitCode, 0);
 }
 
@@ -893,10 +892,7 @@ TEST_F(FastCgiServerTest, WithoutAPostedCharsetThePagesOwnDeclarationDecodesIt) 
 // them than the responder serves connections at once, requests are answered and none of the silent peers is closed
 // for them.
 TEST_F(FastCgiServerTest, SilentPeersHoldNoSlotHoweverManyReconnect) {
-  const std::string socketPath = dir_ + "/pw.sock";
-  const int listening = net::listenAt(socketPath);
-  ASSERT_GE(listening, 0);
-  serve(listening);
+  const std::string socketPath = serveAtSocket();
   std::vector<int> silent;
   for (int i = 0; i < 2 * fcgi::maxConnections; ++i) {
     const int fd = net::connectTo(socketPath);
@@ -907,11 +903,8 @@ TEST_F(FastCgiServerTest, SilentPeersHoldNoSlotHoweverManyReconnect) {
     // A silent peer that leaves and comes back at once, as a reconnecting one does.
     net::closeSocket(silent[id % silent.size()]);
     silent[id % silent.size()] = net::connectTo(socketPath);
-    const int fd = net::connectTo(socketPath);
-    ASSERT_GE(fd, 0);
     const uint16_t requestId = static_cast<uint16_t>(id % 15 + 1);
-    EXPECT_EQ(body(exchangeOn(fd, request(requestId, {}, "lines=1"), 1)[requestId]), fakeLines(1)) << id;
-    net::closeSocket(fd);
+    EXPECT_EQ(body(exchangeAlone(socketPath, request(requestId, {}, "lines=1"))[requestId]), fakeLines(1)) << id;
   }
   for (int fd : silent) {
     EXPECT_EQ(net::waitHangUp(fd, 0), 0);

@@ -39,15 +39,21 @@ inline void PrintTo(const Shown &shown, std::ostream *out) {
 
 inline uint64_t fixedTicks() { return 5000; }
 
+// A local time of June 1 of year, for the clocks that tests fix (BRDTestSetLocalTimeSource).
+inline sysclock::LocalTime localTimeIn(int32_t year) {
+  sysclock::LocalTime at;
+  at.year = year;
+  at.month = 6;
+  at.day = 1;
+  return at;
+}
+
 // The library's local time while a test runs, unless the test sets another: noon of 1 June 2026, before the years
 // from which the engine leaves out its notes on features that browsers had not all shipped (2027, 2028 and 2029), so
 // that a test gives the same messages on any day it runs.
 inline sysclock::LocalTime fixedLocalTime() {
-  sysclock::LocalTime at;
-  at.year = 2026;
-  at.month = 6;
-  at.day = 1;
-  at.dayOfWeek = 1;
+  sysclock::LocalTime at = localTimeIn(2026);
+  at.dayOfWeek = 1; // a Monday
   at.hour = 12;
   return at;
 }

@@ -51,14 +51,7 @@ struct Msg {
         category(std::move(category)) {}
 };
 
-// A local time of June 1 of year, for the clocks that tests fix (BRDTestSetLocalTimeSource).
-inline sysclock::LocalTime localTimeIn(int32_t year) {
-  sysclock::LocalTime at;
-  at.year = year;
-  at.month = 6;
-  at.day = 1;
-  return at;
-}
+using runhost::localTimeIn;
 
 inline std::string describe(const std::vector<Msg> &messages) {
   std::string out = "messages:\n";
