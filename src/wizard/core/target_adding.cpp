@@ -143,8 +143,13 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
                                   const WebRequestSettings *webRequest, uint16_t flags, const BatchWizClass *options,
                                   std::unique_ptr<BatchWizTargetClass> *made) {
   if (!list || (!text && !webRequest)) return nullptr;
+  // The mode bits 0x2 and 0x4 share their values with create's path and request kinds: a kind named by 0x8, 0x10
+  // or 0x20 wins over them, so that a sorted URL insertion makes a URL target and not a file named like the address.
+  uint32_t how = flags & 0x7e;
+  if (how & (inserthow::file | inserthow::folder | inserthow::url)) how &= ~uint32_t{createhow::path};
+  if (!webRequest) how &= ~uint32_t{createhow::request};
   std::unique_ptr<BatchWizTargetClass> target =
-      BatchWizTargetClass::create(job, text, webRequest, nullptr, (flags & 0x7e) | createhow::defaultLimit);
+      BatchWizTargetClass::create(job, text, webRequest, nullptr, how | createhow::defaultLimit);
   if (!target) return nullptr;
   const BatchWizClass *wizard = job ? &job->options : options;
   BatchWizTargetClass *raw = target.get();
