@@ -1,6 +1,7 @@
 #include "wizard/core/job_run.h"
 
 #include "base/date_time_text.h"
+#include "base/document_sniff.h"
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/text_search.h"
@@ -12,6 +13,7 @@
 #include "platform/fs.h"
 #include "platform/fs_entries.h"
 #include "platform/fs_files.h"
+#include "platform/fs_probe.h"
 #include "platform/sleep.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/link_checking.h"
@@ -773,9 +775,40 @@ void onTargetExpandFolder(BatchWizardJobClass &job) {
 
 // --- per-target processing ------------------------------------------------------------------------------------------
 
+// Files from this size on have their first bytes looked at before the engine reads the whole of them.
+constexpr uint64_t sniffedFileSize = 1u << 20;
+
+// Whether the engine may read a file target. Only a regular file is read: a FIFO or a device would keep the read
+// (and the Stop that waits for it) waiting for ever, and a folder gives no document. A large file whose first bytes
+// are binary is refused from those bytes, not after all of it has been read into memory. A path that names nothing
+// is left to the engine, whose reason names the file. False with the reason in the target's problem.
+bool fileTargetReadable(BatchWizTargetClass &target) {
+  if (!target.isFile()) return true;
+  const fs::EntryInfo info = fs::entryInfo(target.target.view());
+  if (info.kind == fs::EntryKind::none) return true;
+  if (info.kind == fs::EntryKind::file) {
+    if (info.size < sniffedFileSize) return true;
+    int32_t sniffed = 0;
+    fileLooksLikeHtml(target.target.c_str(), &sniffed);
+    if (!(sniffed & 0x1)) return true;
+    target.problem.setError(ErrorInfo::textOnly, u"stream is binary (or encoding issue)");
+    return false;
+  }
+  StrStore reason(u"can't open ");
+  reason.appendStore(quoted(target.target))
+      .appendText(u": it is not a regular file: a folder, a device or a pipe cannot be read as a document");
+  target.problem.setError(ErrorInfo::textOnly, reason);
+  return false;
+}
+
 int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChange) {
   noChange = false;
   BatchWizardJobClass &job = *target.job;
+  if (!fileTargetReadable(target)) {
+    markDone(target);
+    target.targetflags2 |= targetflag2::failed;
+    return -13;
+  }
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
@@ -809,6 +842,10 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   WebRequestSettings *web = target.isUrl() ? target.request.get() : nullptr;
   if (target.isUrl() && !web) return -9;
   if (web && !web->content) return -10;
+  if (!fileTargetReadable(target)) {
+    target.targetflags2 |= targetflag2::failed;
+    return -13;
+  }
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
@@ -1061,14 +1098,17 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     std::lock_guard<std::mutex> hold(job.jobVariablesLock);
     job.jobVariables.set(u"veofile", HookValue::ofText(std::u16string(job.listOptions.veofilename.view())));
   }
-  job.tool = job.options.tool;
+  // A run over open editor documents validates those documents alone: the window's target list, its tool and its
+  // report file take no part in it.
+  const bool documentsRun = (job.runFlags & 0x1) != 0;
+  job.tool = documentsRun ? 1 : job.options.tool;
   loadFunctionsFile(job);
   if (job.aborted()) return;
   job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
   job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
   if (isReportingTool(job.tool)) {
-    StrStore report(job.listOptions.htmlreportfilename.isEmpty() ? job.options.htmlreportfilename
-                                                                 : job.listOptions.htmlreportfilename);
+    StrStore report(documentsRun || job.listOptions.htmlreportfilename.isEmpty() ? job.options.htmlreportfilename
+                                                                                 : job.listOptions.htmlreportfilename);
     if (!report.isEmpty()) setupReportFiles(job, report);
   }
   // The style sheets go beside a report (none without a report file).
@@ -1080,16 +1120,18 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   loadFooterFile(job);
   if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
   line.clear();
-  appendCounted(line, mainList.size(), u"initial target to process.", u"initial targets to process.");
+  appendCounted(line, documentsRun ? job.temporaryList.size() : mainList.size(), u"initial target to process.",
+                u"initial targets to process.");
   job.progress_AddLine(line, 1, pf{1});
-  if (verbose(job)) {
-    job.progress_AddLine(u"Generating a temporary list of targets to process...", 3, pf{1});
-    job.progress_AddLine(u"Adding targets with process set to 'Yes' (active targets) to the temporary list (excluding "
-                         u"URLs if not using the validator, targets flagged 'N' if using the validator, and targets "
-                         u"matching exclude strings)...",
-                         3, pf{1});
+  if (verbose(job)) job.progress_AddLine(u"Generating a temporary list of targets to process...", 3, pf{1});
+  if (!documentsRun) {
+    if (verbose(job))
+      job.progress_AddLine(u"Adding targets with process set to 'Yes' (active targets) to the temporary list "
+                           u"(excluding URLs if not using the validator, targets flagged 'N' if using the validator, "
+                           u"and targets matching exclude strings)...",
+                           3, pf{1});
+    addToJob(job, mainList, 0x38);
   }
-  addToJob(job, mainList, 0x38);
   if (!minimumVerbosity(job)) {
     line.clear();
     appendCounted(line, job.temporaryList.size(), u"active target added to the temporary list.",

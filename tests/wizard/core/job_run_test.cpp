@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -271,6 +273,59 @@ TEST_F(JobRunTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
   for (const std::u16string &line : sink_.texts()) reported = reported || line.rfind(problem, 0) == 0;
   EXPECT_TRUE(reported) << sink_.dump();
   EXPECT_EQ(job_.cleanTargets, 1); // the readable one only
+}
+
+// A file target that is no regular file (a FIFO, which would keep the engine's read waiting for ever, a folder) is
+// refused at once with its reason, and a large file whose first bytes are binary from those bytes; the run goes on.
+TEST_F(JobRunTest, AFifoAFolderAndALargeBinaryFileAreRefusedAtOnce) {
+  useEngine();
+  const std::string readable = file("odd/a.html", page("<p>Fine.</p>"));
+  const std::string fifo = dir_ + "/odd/pipe.html";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir_ + "/odd/folder.html";
+  std::filesystem::create_directories(folder);
+  const std::string binary = file("odd/large.html", std::string(size_t{3} << 20, '\0'));
+  for (const std::string &path : {readable, fifo, folder, binary}) addTarget(path, inserthow::file);
+  run();
+  EXPECT_TRUE(sink_.has(u"1 target(s) validated, 0 target report(s) generated.")) << sink_.dump();
+  struct Case {
+    std::string path;
+    std::u16string details;
+  };
+  const std::u16string notRegular =
+      u"\": it is not a regular file: a folder, a device or a pipe cannot be read as a document\" ***";
+  const Case cases[] = {
+      {fifo, u"Details: \"can't open \"" + u16::fromUtf8(fifo) + notRegular},
+      {folder, u"Details: \"can't open \"" + u16::fromUtf8(folder) + notRegular},
+      {binary, u"Details: \"stream is binary (or encoding issue)\" ***"},
+  };
+  for (const Case &c : cases)
+    EXPECT_TRUE(sink_.has(u"*** A problem occurred processing the target \"" + u16::fromUtf8(c.path) + u"\". " +
+                          c.details))
+        << c.path << "\n" << sink_.dump();
+  EXPECT_EQ(job_.cleanTargets, 1);
+}
+
+// A run over open editor documents validates the documents handed to it alone: the targets of the loaded list are
+// not run, keep their results, and the list's own report file is not written.
+TEST_F(JobRunTest, ARunOverOpenDocumentsLeavesTheTargetListAlone) {
+  useEngine();
+  const std::string listed = file("docs/listed.html", page("<p>Listed.</p>"));
+  const std::string open = file("docs/open.html", page("<p>Open.</p>"));
+  addTarget(listed, inserthow::file);
+  listOptions_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/list-report.html"));
+  options_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/own-report.html"));
+  options_.tool = 2; // the documents are validated whatever the window's tool
+  const int document = 0;
+  const std::vector<OpenEditorDocument> documents{{&document, StrStore(u16::fromUtf8(open))}};
+  job_.runFlags |= 0x1;
+  BatchWizTargetClass::fromDocuments(job_, documents);
+  run();
+  EXPECT_TRUE(sink_.has(u"1 initial target to process.")) << sink_.dump();
+  EXPECT_EQ(job_.processedCount, 1);
+  for (const std::u16string &line : sink_.texts()) EXPECT_EQ(line.find(u"listed.html"), std::u16string::npos) << sink_.dump();
+  EXPECT_EQ(mainList_.at(0)->errors, -1); // never run
+  EXPECT_EQ(job_.reportFileName.view(), u16::fromUtf8(dir_ + "/own-report.html"));
 }
 
 TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
