@@ -144,7 +144,12 @@ TEST_F(BatchWizardFormView, ANewAddressAsksWhetherToCrawlThenShowsItsPropertiesA
   answer = 0;
   form.addUrlClicked();
   dialog::setTaskPresenter(nullptr);
-  EXPECT_EQ(list_.size(), 1u);
+  ASSERT_EQ(list_.size(), 1u);
+  // A URL target with its request, not a file named like the address.
+  EXPECT_TRUE(list_.at(0)->isUrl());
+  EXPECT_FALSE(list_.at(0)->isFile());
+  ASSERT_NE(list_.at(0)->request, nullptr);
+  EXPECT_EQ(list_.at(0)->request->enteredUrl.view(), u"https://www.example.test/");
 }
 
 } // namespace
