@@ -575,6 +575,7 @@ void BatchWizardWindow::enableForProcessing(bool busyNow) {
     view_.rowsChanged();
   }
   view_.commandsChanged();
+  if (!busyNow && processingEnded) processingEnded();
 }
 
 void BatchWizardWindow::progressTimerTick() {

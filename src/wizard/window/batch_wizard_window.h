@@ -136,6 +136,8 @@ public:
   std::function<WizardHooks *(BatchWizardJobClass &job)> makeHooks;
   WizardEngine engine;
   std::function<void(const StrStore &)> queueEditorCommand;
+  // Called when the window is no longer busy: the editor takes back the commands it diverted to the window.
+  std::function<void()> processingEnded;
   MainThread *mainThread = nullptr;
   // The name of the editor's message window, shown in front of the caption; empty: none.
   std::u16string messageWindowName;

@@ -73,10 +73,10 @@ class RecordingWizard : public BatchWizardSeam {
   bool windowExists() const override { return true; }
   bool isBusy() const override { return busy; }
   void showWindow() override {}
-  void queueCommand(std::u16string_view text) override { queued.emplace_back(text); }
-  bool holdsCommand(std::u16string_view text) const override {
-    for (const std::u16string &entry : queued)
-      if (entry == text) return true;
+  void queueCommand(const editor::QueuedCommand &entry) override { queued.push_back(editor::entryText(entry)); }
+  bool holdsCommand(const editor::QueuedCommand &entry) const override {
+    for (const std::u16string &text : queued)
+      if (text == editor::entryText(entry)) return true;
     return false;
   }
   int32_t tool() const override { return currentTool; }

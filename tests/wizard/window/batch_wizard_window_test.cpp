@@ -223,6 +223,11 @@ TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/site"))}, inserthow::folder | inserthow::sorted);
   ASSERT_EQ(list_.size(), 1u);
   EXPECT_TRUE(window_->commands().start);
+  int handedBack = 0; // the editor takes back the commands it diverted, once the window is no longer busy
+  window_->processingEnded = [&] {
+    EXPECT_FALSE(window_->busy());
+    ++handedBack;
+  };
   window_->startClicked(true);
   EXPECT_EQ(view_.page, 2);
   EXPECT_EQ(window_->commands().playCaption, u"Pause");
@@ -237,7 +242,9 @@ TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   window_->startClicked(true);
   EXPECT_EQ(window_->commands().playCaption, u"Resume");
   window_->startClicked(true); // resume, and let it end
+  EXPECT_EQ(handedBack, 0);
   window_->waitForRun();
+  EXPECT_EQ(handedBack, 1);
   EXPECT_EQ(window_->runningJob(), nullptr);
   EXPECT_EQ(window_->commands().playCaption, u"Start");
   EXPECT_EQ(view_.status, u"Processing complete.");

@@ -71,6 +71,12 @@ public:
       if (name.size() >= 2 && name.front() == u'"' && name.back() == u'"') name = name.substr(1, name.size() - 2);
       queue_.queueCommand(editor::cmdOpen, name, 0);
     };
+    // The commands that came during the run go back to the editor's queue, in order, behind what waits there.
+    model.processingEnded = [this] {
+      std::vector<editor::QueuedCommand> held = std::move(pending_);
+      pending_.clear();
+      for (const editor::QueuedCommand &entry : held) queue_.queueCommand(entry.command, entry.argument, entry.flags);
+    };
     form_->openTargetInEditor = [this](const BatchWizTargetClass &target) {
       if (target.isUrl()) {
         showNotBuiltBox(u"opening a URL target in the editor");
@@ -116,10 +122,10 @@ public:
   void loadLastTargetList() override {
     if (form_) form_->model().openTargetList(nullptr, 0x2, nullptr);
   }
-  void queueCommand(std::u16string_view text) override { pending_.emplace_back(text); }
-  bool holdsCommand(std::u16string_view text) const override {
-    for (const std::u16string &held : pending_)
-      if (held == text) return true;
+  void queueCommand(const editor::QueuedCommand &entry) override { pending_.push_back(entry); }
+  bool holdsCommand(const editor::QueuedCommand &entry) const override {
+    for (const editor::QueuedCommand &held : pending_)
+      if (held.command == entry.command && held.argument == entry.argument) return true;
     return false;
   }
   int32_t tool() const override { return state_.options.tool; }
@@ -152,7 +158,7 @@ private:
   BatchWizardState state_;
   BatchWizTargetList list_;
   BatchReportCompiler compiler_;
-  std::vector<std::u16string> pending_;
+  std::vector<editor::QueuedCommand> pending_; // the window's pending commands, in the order they came
   std::unique_ptr<TBatchWizardForm> form_;
   bool firstShown_ = false;
 };
