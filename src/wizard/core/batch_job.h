@@ -14,6 +14,7 @@
 #include "wizard/core/message_index.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -257,6 +258,11 @@ public:
   bool queueHasEmptySlots = false;
   std::atomic<int32_t> queuedJobs{0};
   int64_t queuedBytes = 0;
+  // Signalled under queueLock whenever the work queue or the worker changes: a target queued or taken, a target
+  // done (workerDone), the worker idle or ended, the feeding stopped. Both threads wait on it instead of napping for
+  // a fixed time; their time-outs only bound how late they see the window's stop or pause (a flag word).
+  std::condition_variable queueChanged;
+  uint64_t workerDone = 0; // the targets the worker has finished (under queueLock)
   BatchWizClass options;       // the job's copy, limits clamped
   batchwizclass2 listOptions;  // the job's copy of the list's options
   WizardHooks *hooks = nullptr; // not owned; none: no user functions

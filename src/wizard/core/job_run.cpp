@@ -26,6 +26,7 @@
 #include "wizard/core/wizard_ids.h"
 #include "wizard/core/user_functions.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -126,6 +127,11 @@ void workerLoop(BatchWizardJobClass &job) {
       if (!target) break;
       ProcessJob(*target);
       target->compactAfterRun();
+      {
+        std::lock_guard<std::mutex> hold(job.queueLock);
+        ++job.workerDone;
+      }
+      job.queueChanged.notify_all();
     } catch (const EOutOfMemoryError &e) {
       lowMemory(job);
       StrStore line(wizardid::workerOutOfMemory);
@@ -142,7 +148,11 @@ void workerLoop(BatchWizardJobClass &job) {
       break;
     }
   }
-  job.workerRunning_.store(false);
+  {
+    std::lock_guard<std::mutex> hold(job.queueLock);
+    job.workerRunning_.store(false);
+  }
+  job.queueChanged.notify_all();
 }
 
 // The folder of a path ("." for a bare name).
@@ -430,7 +440,7 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
     // A stop that ended a pause ends the worker before it takes anything more.
     if (aborted()) return nullptr;
     {
-      std::lock_guard<std::mutex> hold(queueLock);
+      std::unique_lock<std::mutex> hold(queueLock);
       for (BatchWizTargetClass *&slot : readyforDLL_q) {
         if (!slot) continue;
         BatchWizTargetClass *target = slot;
@@ -438,12 +448,17 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
         queueHasEmptySlots = true;
         queuedJobs.fetch_sub(1);
         queuedBytes -= downloadedSize(*target);
+        hold.unlock();
+        queueChanged.notify_all();
         return target;
       }
       state.fetch_or(jobstate::workerIdle);
+      queueChanged.notify_all();
+      if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
+      // Woken by a queued target or the end of feeding; the time-out sees a stop or pause of the window.
+      queueChanged.wait_for(hold, std::chrono::milliseconds(250),
+                            [&] { return queuedJobs.load() > 0 || feedingStopped() || !workerRunning(); });
     }
-    if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
-    timing::sleepMilliseconds(250);
     if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
   }
 }
@@ -472,6 +487,7 @@ void BatchWizardJobClass::queueTarget(BatchWizTargetClass &target, bool backPres
     queuedJobs.fetch_add(1);
     queuedBytes += downloadedSize(target);
   }
+  queueChanged.notify_all();
   if (backPressure) BatchJobBackPressure();
 }
 
@@ -492,31 +508,36 @@ void BatchWizardJobClass::BatchJobBackPressure() {
     std::lock_guard<std::mutex> hold(queueLock);
     bytes = queuedBytes;
   }
+  // Each break lasts until the worker has brought the queue down far enough, or at most its time; a wait is woken by
+  // every target the worker takes, so the break never outlasts the work that it waits for.
+  auto waitUntil = [&](uint32_t milliseconds, auto drained) {
+    std::unique_lock<std::mutex> hold(queueLock);
+    queueChanged.wait_for(hold, std::chrono::milliseconds(milliseconds), [&] { return drained() || !running(); });
+    return drained();
+  };
   if (bytes > backPressureBytes) {
     StrStore line(u"Taking a break because over 25,000,000 bytes (");
     line.appendInt64(bytes).appendText(u") to work on in the job queue.");
     progress_AddLine(line, 2, 0x81);
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> hold(queueLock);
-        if (queuedBytes <= backPressureBytes || queuedJobs.load() < 1) break;
-      }
-      if (!running()) break;
-      timing::sleepMilliseconds(500);
+    auto drained = [&] { return queuedBytes <= backPressureBytes || queuedJobs.load() < 1; };
+    while (!waitUntil(500, drained) && running()) {
     }
     return;
   }
   const int32_t n = queuedJobs.load();
   if (n <= 100) return;
+  auto underHundred = [&] { return queuedJobs.load() <= 100; };
   if (n <= 200) {
-    timing::sleepMilliseconds(1000);
+    waitUntil(1000, underHundred);
   } else if (n <= 300) {
-    timing::sleepMilliseconds(3000);
+    waitUntil(3000, underHundred);
   } else {
     StrStore line(u"Taking a break because over 300 jobs (");
     line.appendInt64(n).appendText(u") to work on in the job queue.");
     progress_AddLine(line, 2, 0x81);
-    while (queuedJobs.load() > 275 && running()) timing::sleepMilliseconds(500);
+    auto under275 = [&] { return queuedJobs.load() <= 275; };
+    while (!waitUntil(500, under275) && running()) {
+    }
   }
 }
 
@@ -529,6 +550,7 @@ void BatchWizardJobClass::stopFeeding() {
     queuedJobs.store(0);
     queuedBytes = 0;
   }
+  queueChanged.notify_all();
   // A stopped run stops the check that the worker started, once. At the normal end of processing the check goes on
   // into the run's link-check phase: an aborted check would leave the links it had not reached unchecked.
   if ((aborted() || memoryLow.load()) && !(before & jobstate::stopFeeding) && (before & jobstate::linkCheckStarted) &&
@@ -1222,11 +1244,17 @@ void processTargets(BatchWizardJobClass &job) {
         job.stopFeeding();
         continue;
       }
-      // Nothing new while the worker validates what it has: a short nap keeps this loop from taking a core.
-      if (job.queuedTargetSlots() > 20)
-        timing::sleepMilliseconds(1000);
-      else if (!queuedAny)
-        timing::sleepMilliseconds(20);
+      // Nothing new while the worker validates what it has: wait until it has finished a target (whose links may
+      // be new targets) or has gone idle, which keeps this loop from taking a core without setting its pace.
+      const size_t slots = job.queuedTargetSlots();
+      if (slots > 20 || !queuedAny) {
+        std::unique_lock<std::mutex> hold(job.queueLock);
+        const uint64_t done = job.workerDone;
+        job.queueChanged.wait_for(hold, std::chrono::milliseconds(slots > 20 ? 1000 : 20), [&] {
+          return job.workerDone != done || (job.state.load() & jobstate::workerIdle) || job.feedingStopped() ||
+                 !job.workerRunning() || job.aborted();
+        });
+      }
       takeFollowedLinks(job);
     } else if (!minimumVerbosity(job)) {
       job.progress_AddLine(u"Making another pass to validate the remaining and followed links...", 2, pf{1});
@@ -1240,7 +1268,11 @@ void processTargets(BatchWizardJobClass &job) {
     job.anotherPass = true;
   }
   if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
-  timing::sleepMilliseconds(250);
+  {
+    // The worker has a moment to end on its own before the run says that it waits for it.
+    std::unique_lock<std::mutex> hold(job.queueLock);
+    job.queueChanged.wait_for(hold, std::chrono::milliseconds(250), [&] { return !job.workerRunning(); });
+  }
   if (job.workerRunning()) {
     job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, 0x81);
     if (!job.aborted()) job.stopFeeding();

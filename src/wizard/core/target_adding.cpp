@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/full_path.h"
 #include "wizard/core/batch_job.h"
+#include "wizard/core/job_run.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <mutex>
@@ -469,7 +470,13 @@ StrStore &linkExtraAttributes(const BatchWizardJobClass &job, StrStore &out) {
 
 void addToJob(BatchWizardJobClass &job, const BatchWizTargetList &list, uint32_t how) {
   const int32_t tool = job.options.tool;
+  const bool reporting = tool == 1 || tool == 7 || tool == 8;
   for (size_t i = 0; i < list.size(); ++i) {
+    // A job of a reporting tool holds at most its maximum number of targets, the list's own targets included.
+    if (reporting && job.maxTargets != 0 && job.temporaryList.size() >= job.maxTargets) {
+      maxTargetsReached(job);
+      break;
+    }
     const BatchWizTargetClass &source = *list.at(i);
     if (!(source.targetflags & targetflag::process)) continue;
     if (source.isUrl() && tool != 1 && tool != 7 && tool != 8) continue;

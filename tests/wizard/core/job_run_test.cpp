@@ -124,6 +124,10 @@ std::string page(const std::string &body) {
 
 using wizardtest::commandLineCounts;
 
+const std::u16string maximumTargetsLine =
+    u"No more new targets will be added for processing because maximum number of targets (5) has been reached. You "
+    u"may be able to increase this limit in the 'Limits' page of the Batch Wizard Options.";
+
 TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   useEngine();
   const std::vector<std::string> bodies = {
@@ -334,11 +338,17 @@ TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
   options_.maxtargets = 5;
   addTarget(dir_ + "/many", inserthow::folder);
   run();
-  EXPECT_EQ(sink_.count(u"No more new targets will be added for processing because maximum number of targets (5) has "
-                        u"been reached. You may be able to increase this limit in the 'Limits' page of the Batch "
-                        u"Wizard Options."),
-            1u)
-      << sink_.dump();
+  EXPECT_EQ(sink_.count(maximumTargetsLine), 1u) << sink_.dump();
+}
+
+// A list that holds more file targets than the maximum gives the run the maximum, with the message once.
+TEST_F(JobRunTest, AListOfMoreTargetsThanTheMaximumRunsTheMaximum) {
+  useEngine();
+  for (int i = 0; i < 12; ++i) addTarget(file("listed/p" + std::to_string(i) + ".html", page("<p>x</p>")), inserthow::file);
+  options_.maxtargets = 5;
+  run();
+  EXPECT_EQ(sink_.count(maximumTargetsLine), 1u) << sink_.dump();
+  EXPECT_EQ(job_.processedCount, 5);
 }
 
 TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
