@@ -10,6 +10,7 @@
 #include "wizard/core/job_run.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/target_list_file.h"
+#include "wizard/window/wizard_options_model.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -139,9 +140,18 @@ void BatchWizardWindow::updateStatusBar(uint32_t flags) {
   }
 }
 
+std::u16string BatchWizardWindow::subtypeInForce() const {
+  const BatchWizClass &o = state_.options;
+  // A validation type that the engine does not offer leaves the engine's full validation in force, which the
+  // options dialog shows in its place.
+  return o.findJobSubtype(engine) == -1 ? std::u16string(wizOptFullSubtype) : std::u16string(o.jobsubtype.view());
+}
+
 std::u16string BatchWizardWindow::infoPanelText() const {
   const BatchWizClass &o = state_.options;
-  std::u16string text = u"<b>Tool:</b> " + std::u16string(o.toolName(true).view()) + u", <b>Link Checking:</b> ";
+  std::u16string tool(o.toolName(false).view());
+  if (o.tool == 1 && !o.jobsubtype.isEmpty()) tool += u" (" + subtypeInForce() + u")";
+  std::u16string text = u"<b>Tool:</b> " + tool + u", <b>Link Checking:</b> ";
   text += linkCapable(o.tool) ? ((o.flags & bwflags::linkChecking) ? u"Enabled" : u"Disabled") : u"NA";
   if (list_.empty())
     text += std::u16string(u" / <a href=\"") + productWebSite + u"brindle/help/index.html?wizard_main.htm\">Online Batch "
@@ -452,7 +462,7 @@ bool BatchWizardWindow::confirmJob(bool fromStartControl) {
     request.customButtons = {u"&Start processing now", u"Change &job or link checking setting",
                              u"Check or change &Batch Wizard Options", u"Check or change &Vizavodod Uzazaz Options"};
     std::u16string text = u"Job: " + std::u16string(o.toolName(false).view());
-    if (o.tool == 1) text += u" (" + std::u16string(o.jobsubtype.view()) + u")";
+    if (o.tool == 1) text += u" (" + (o.jobsubtype.isEmpty() ? std::u16string() : subtypeInForce()) + u")";
     const bool capable = linkCapable(o.tool);
     text += u"\nLink checking: ";
     text += capable ? ((o.flags & bwflags::linkChecking) ? u"Enabled" : u"Disabled") : u"(not relevant)";

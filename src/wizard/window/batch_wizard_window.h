@@ -178,6 +178,8 @@ public:
 
   // --- processing ------------------------------------------------------------------------------------------------
   bool busy() const;
+  // The validation type that a run of the current options uses, as the window names it.
+  std::u16string subtypeInForce() const;
   bool paused() const { return (runControlFlags.load() & jobrun::pause) != 0; }
   // Start, or Pause while running, or Resume while paused (PlayBtn and "S&tart Processing").
   void startClicked(bool fromStartControl);

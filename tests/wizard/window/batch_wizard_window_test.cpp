@@ -284,6 +284,16 @@ TEST_F(WindowTest, PauseIsRefusedDuringALinkCheckAndStopAsksFirst) {
   EXPECT_EQ(window_->runningJob(), nullptr);
 }
 
+// The window names the validation type that a run uses: one the engine does not offer leaves its full validation.
+TEST_F(WindowTest, TheToolNamesTheValidationTypeInForce) {
+  useEngine();
+  EXPECT_EQ(state_.options.jobsubtype.view(), u"Errors only"); // the default, which the engine does not offer
+  EXPECT_EQ(window_->subtypeInForce(), u"Full (all message types)");
+  EXPECT_NE(window_->infoPanelText().find(u"<b>Tool:</b> Validate (Full (all message types)),"), std::u16string::npos);
+  window_->engine.api = nullptr; // nothing to ask: the option as it stands
+  EXPECT_EQ(window_->subtypeInForce(), u"Errors only");
+}
+
 TEST_F(WindowTest, ShiftOnStartConfirmsAndTheToolChoiceComesBackToTheConfirmation) {
   file("c/p.html");
   window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/c"))}, inserthow::folder | inserthow::sorted);
