@@ -1399,8 +1399,11 @@ void openInEditor(BatchWizardJobClass &job) {
 void finishJobRun(BatchWizardJobClass &job) {
   job.requestCompletion();
   runPlainHook(job, u"onProcessingComplete");
-  // The tip only when a report compiler wrote a report to open.
-  if ((isReportingTool(job.tool) || (job.runFlags & 0x1)) && job.reportCompiler != nullptr)
+  // The tip only when a report compiler wrote a report to open: not after a run that ended without its report
+  // (stopped before it, or with no report file set up).
+  const bool reported = (isReportingTool(job.tool) || (job.runFlags & 0x1)) && job.reportCompiler != nullptr &&
+                        !(job.runControlFlags->load() & jobrun::noReport) && !job.reportBasePath.isEmpty();
+  if (reported)
     job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
   else
     job.progress_AddLine(u"Processing complete.", 1, 0x2081);

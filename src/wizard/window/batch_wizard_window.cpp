@@ -127,7 +127,7 @@ void BatchWizardWindow::updateStatusBar(uint32_t flags) {
     view_.setProgressBar(0, false);
   } else if (flags & statusbar::complete) {
     text = u"Processing complete.";
-    view_.setProgressBar(0, false);
+    view_.setProgressBar(100, false); // a complete run reads 100 %
     view_.setInfoPanel(statisticsText(), false);
   } else if (flags & statusbar::saved) {
     text = u"Target list saved.";
@@ -595,11 +595,16 @@ void BatchWizardWindow::progressTimerTick() {
     return;
   }
   job_->flushProgressLines();
+  showRequestedProgress();
+}
+
+void BatchWizardWindow::showRequestedProgress() {
   const WindowRequests requests = job_->windowRequests();
-  if (requests.overallWaiting) {
-    setOverallProgress(requests.overallPercent, requests.overallMode ? static_cast<uint32_t>(requests.overallMode) : 0x4);
-    showProgress(requests.overallPercent, job_->doneTargets.load(), 0, 0x4);
-  }
+  if (!requests.overallWaiting) return;
+  // The bar and the caption take the request's mode: a completed run shows 100 %, not the request's value.
+  const uint32_t mode = requests.overallMode ? static_cast<uint32_t>(requests.overallMode) : 0x4;
+  setOverallProgress(requests.overallPercent, mode);
+  showProgress(requests.overallPercent, job_->doneTargets.load(), 0, mode);
 }
 
 void BatchWizardWindow::keepTotals() {
@@ -613,6 +618,7 @@ void BatchWizardWindow::keepTotals() {
 void BatchWizardWindow::runEnded() {
   if (!job_) return;
   job_->flushProgressLines();
+  showRequestedProgress(); // the run's last request, its completion
   keepTotals();
   job_.reset();
   thread_.reset();

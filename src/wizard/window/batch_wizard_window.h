@@ -222,6 +222,8 @@ public:
 private:
   void drainLines(const ProgressLine *lines, size_t count);
   void enableForProcessing(bool busy);
+  // Shows the overall progress that the run asks for last (the bar, the caption).
+  void showRequestedProgress();
   bool confirmJob(bool fromStartControl);
   // The functions files a list names run code of the user: the first run of each list and files asks.
   bool confirmFunctions();

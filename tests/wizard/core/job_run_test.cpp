@@ -366,6 +366,9 @@ TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
   EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
   EXPECT_EQ(job_.runControlFlags->load() & (jobrun::stop | jobrun::noReport), jobrun::stop | jobrun::noReport);
   EXPECT_EQ(compiler_.calls, 0) << "a run stopped without report compiles none";
+  // and gives no tip to open a report again.
+  EXPECT_TRUE(sink_.has(u"Processing complete.")) << sink_.dump();
+  EXPECT_FALSE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
 }
 
 // --- report set-up ------------------------------------------------------------------------------------------------
@@ -823,8 +826,9 @@ TEST_F(JobRunTest, AnExceptionOnTheControlThreadEndsItsStepsWithABoxAndTheRunCom
   EXPECT_EQ(boxes.shown[0].text, u"2011031502: boom\n\nPlease report this to the maker's support address.");
   // The end step did not run; the completion did.
   EXPECT_EQ(failing.dump().find("End processing at"), std::string::npos) << failing.dump();
-  EXPECT_TRUE(failing.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."))
-      << failing.dump();
+  // No report file was set up, so there is no report to open again.
+  EXPECT_TRUE(failing.has(u"Processing complete.")) << failing.dump();
+  EXPECT_FALSE(failing.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
 }
 
 TEST_F(JobRunTest, ReportFilesAreWrittenAppendedAndTheirFailuresReported) {

@@ -245,6 +245,7 @@ TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   EXPECT_EQ(handedBack, 0);
   window_->waitForRun();
   EXPECT_EQ(handedBack, 1);
+  EXPECT_EQ(view_.bar, 100); // complete
   EXPECT_EQ(window_->runningJob(), nullptr);
   EXPECT_EQ(window_->commands().playCaption, u"Start");
   EXPECT_EQ(view_.status, u"Processing complete.");
