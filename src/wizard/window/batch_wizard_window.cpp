@@ -440,7 +440,14 @@ void BatchWizardWindow::pauseClicked() {
 }
 
 void BatchWizardWindow::stopClicked() {
-  if (!yes(u"Are you sure you want to stop processing?", u"Brindle Batch Wizard: Stop Processing?")) return;
+  // The run waits while the question is asked (a link check cannot wait), and goes on after No as it was.
+  const uint32_t before = runControlFlags.load();
+  const bool holds = job_ && !(before & (jobrun::pause | jobrun::linkPhase));
+  if (holds) runControlFlags.fetch_or(jobrun::pause);
+  if (!yes(u"Are you sure you want to stop processing?", u"Brindle Batch Wizard: Stop Processing?")) {
+    if (holds) runControlFlags.fetch_and(~jobrun::pause);
+    return;
+  }
   runControlFlags.fetch_or(jobrun::stop);
   runControlFlags.fetch_and(~jobrun::pause);
   updateStatusBar(statusbar::aborting);

@@ -268,12 +268,28 @@ TEST_F(WindowTest, PauseIsRefusedDuringALinkCheckAndStopAsksFirst) {
   EXPECT_TRUE(paneHas(u"Sorry, can't pause a link check."));
   window_->runControlFlags.fetch_and(~jobrun::linkPhase);
   {
-    DialogRecorder boxes;
-    boxes.answer = dialog::IDNO;
+    // The run is held while the question is open, and goes on after No.
+    uint32_t whileAsked = 0;
+    std::vector<std::u16string> asked;
+    auto record = [&](const std::u16string &text) {
+      asked.push_back(text);
+      whileAsked = window_->runControlFlags.load();
+    };
+    dialog::setPresenter([&](const dialog::MessageBoxRequest &request) {
+      record(request.text);
+      return dialog::IDNO;
+    });
+    dialog::setTaskPresenter([&](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &reply) {
+      record(request.content);
+      reply.button = dialog::IDNO;
+      return true;
+    });
     window_->stopClicked();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, u"Are you sure you want to stop processing?");
-    EXPECT_FALSE(window_->runControlFlags.load() & jobrun::stop);
+    dialog::setPresenter(nullptr);
+    dialog::setTaskPresenter(nullptr);
+    ASSERT_EQ(asked, std::vector<std::u16string>{u"Are you sure you want to stop processing?"});
+    EXPECT_TRUE(whileAsked & jobrun::pause);
+    EXPECT_FALSE(window_->runControlFlags.load() & (jobrun::stop | jobrun::pause));
   }
   {
     DialogRecorder boxes;
