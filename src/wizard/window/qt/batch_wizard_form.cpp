@@ -417,8 +417,13 @@ void TBatchWizardForm::buildMenus() {
   add(all, "AllProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
   add(all, "AllProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
   add(target, "TargetProperties", QStringLiteral("P&roperties"), QKeySequence(Qt::Key_F5), [this] { showTargetProperties(); });
-  add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"), QKeySequence(QStringLiteral("Ctrl+A")),
-      [this] { listView_->selectAll(); });
+  // On the Batch Progress page Ctrl+A selects the progress text, as in a text field; elsewhere the targets.
+  add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"), QKeySequence(QStringLiteral("Ctrl+A")), [this] {
+    if (pages_->currentWidget() == pane_->parentWidget())
+      pane_->selectAll();
+    else
+      listView_->selectAll();
+  });
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
   add(options, "OptionsWizard", QStringLiteral("&Batch Wizard Options..."), QKeySequence(Qt::Key_F4),
       [this] { showOptionsDialog(0); });
