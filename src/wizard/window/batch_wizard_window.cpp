@@ -343,7 +343,9 @@ int32_t BatchWizardWindow::saveList(bool saveAs, const ListFileChooser &choose) 
   const int32_t result =
       saveTargetListFile(state_, list_, name, saveAs ? 0x2 : 0x1, choose ? choose : chooseListFile);
   if (result == 0) {
+    // The list saved is the one the next start of the window reopens.
     state_.options.currentListFile = name;
+    state_.options.lastOpenListFile = name;
     addRecent(state_.options, name);
     list_.saved = true;
     updateStatusBar(statusbar::saved);

@@ -301,6 +301,22 @@ TEST_F(WindowTest, PauseIsRefusedDuringALinkCheckAndStopAsksFirst) {
   EXPECT_EQ(window_->runningJob(), nullptr);
 }
 
+// A list saved under a new name is the one the window reopens next time, and the newest of the recent lists.
+TEST_F(WindowTest, ASavedAsListIsTheOneReopenedNextTime) {
+  file("saved/p.html");
+  window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/saved"))}, inserthow::folder | inserthow::sorted);
+  const std::string name = dir_ + "/saved-as.lst";
+  ASSERT_EQ(window_->saveList(true, [&](bool save, StrStore &fileName) {
+    EXPECT_TRUE(save);
+    fileName = StrStore(u16::fromUtf8(name));
+    return true;
+  }),
+            0);
+  EXPECT_EQ(state_.options.lastOpenListFile.view(), u16::fromUtf8(name));
+  ASSERT_FALSE(state_.options.recentLists.empty());
+  EXPECT_EQ(state_.options.recentLists.front().view(), u16::fromUtf8(name));
+}
+
 // The window names the validation type that a run uses: one the engine does not offer leaves its full validation.
 TEST_F(WindowTest, TheToolNamesTheValidationTypeInForce) {
   useEngine();

@@ -6,7 +6,10 @@
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/main_window_services.h"
+#include "base/exception.h"
+#include "ui/qt/form_geometry.h"
 #include "wizard/core/report_compiler.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 #include "wizard/window/qt/target_properties_form.h"
@@ -33,6 +36,8 @@ public:
   bool isBusy() const override { return form_ && form_->model().busy(); }
   void showWindow() override {
     if (!form_) return;
+    // Its first showing puts the window where it was last, or else over its owner.
+    if (!firstShown_) placeWindow();
     form_->show();
     form_->raise();
     form_->activateWindow();
@@ -47,19 +52,28 @@ public:
   }
   int32_t askSaveTargetList() override { return form_ ? form_->model().askSaveTargetList() : 0; }
   void exitWindow() override {
-    if (form_) form_->hide();
+    if (!form_) return;
+    savePlacement();
+    form_->hide();
   }
   void saveAndFree() override {
     if (!form_) return;
-    if (EditorGlobals *globals = editorGlobals(); globals && globals->batchWizardSettings)
+    savePlacement();
+    if (EditorGlobals *globals = editorGlobals(); globals && globals->batchWizardSettings) {
       globals->batchWizardSettings->assign(state_.options);
+      globals->batchWizardSettings->recentLists = state_.options.recentLists; // kept apart by assign
+    }
     form_.reset();
   }
   bool createWindow() override {
     if (form_) return true;
     EditorGlobals *globals = editorGlobals();
-    if (globals && globals->batchWizardSettings) state_.options.assign(*globals->batchWizardSettings);
-    else state_.options.setDefaults();
+    if (globals && globals->batchWizardSettings) {
+      state_.options.assign(*globals->batchWizardSettings);
+      state_.options.recentLists = globals->batchWizardSettings->recentLists;
+    } else {
+      state_.options.setDefaults();
+    }
     form_ = std::make_unique<TBatchWizardForm>(state_, list_, owner_);
     BatchWizardWindow &model = form_->model();
     model.engine.api = &editorEngine();
@@ -153,6 +167,27 @@ public:
   }
 
 private:
+  static StrStore *placementText() {
+    EditorGlobals *globals = editorGlobals();
+    return globals && globals->options ? &globals->options->batchWizardFormPosition : nullptr;
+  }
+  void placeWindow() {
+    StrStore *text = placementText();
+    if (!text) return;
+    ui::WidgetPlacement placement(*form_);
+    try {
+      ui::placeForm(*text, placement, ui::placeOnOwner);
+    } catch (const Exception &) {
+      placement.centreOnOwner(); // a placement that cannot be applied leaves the window over its owner
+    }
+  }
+  void savePlacement() {
+    StrStore *text = placementText();
+    if (!text || !form_->isVisible()) return;
+    ui::WidgetPlacement placement(*form_);
+    ui::saveFormPlacement(*text, placement, 0);
+  }
+
   QWidget *owner_;
   editor::CommandQueue &queue_;
   BatchWizardState state_;

@@ -585,6 +585,29 @@ TEST_F(ValidatedWindow, ToolsBatchWizardRunsAFolderAndOpensItsReport) {
   batchWizard().saveAndFree();
 }
 
+// Without a saved placement the Batch Wizard's window opens over the main window, its owner; hidden, it keeps where
+// it was for its next showing.
+TEST_F(ValidatedWindow, TheBatchWizardOpensOverItsOwner) {
+  TBRDQEForm &window = validated(faultsPage);
+  window.resize(1000, 700);
+  window.move(400, 250);
+  window.show();
+  QApplication::processEvents();
+  globals_->options->batchWizardFormPosition.clear();
+  window.action(QStringLiteral("ToolsBatchWizard"))->trigger();
+  TBatchWizardForm *form = batchWizardForm();
+  ASSERT_NE(form, nullptr);
+  form->chooseFiles = [] { return std::vector<StrStore>(); }; // the first window's question adds nothing
+  QApplication::processEvents();
+  // Centred on the main window (within the rounding of its frame).
+  const QPoint centre = form->frameGeometry().center(), owner = window.frameGeometry().center();
+  EXPECT_LE((centre - owner).manhattanLength(), 8)
+      << centre.x() << "," << centre.y() << " is not the centre of the main window, " << owner.x() << "," << owner.y();
+  batchWizard().exitWindow();
+  EXPECT_FALSE(globals_->options->batchWizardFormPosition.isEmpty());
+  batchWizard().saveAndFree();
+}
+
 // A file handed over while the Batch Wizard runs waits in the wizard's own queue and opens when the run ends: the
 // window hands its pending commands back to the editor's queue.
 TEST_F(ValidatedWindow, AFileHandedOverDuringABatchRunOpensWhenTheRunEnds) {
