@@ -9,6 +9,7 @@
 #include "base/error_info.h"
 #include "base/str_store.h"
 #include "platform/clock.h"
+#include "platform/fs_lock.h"
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/message_index.h"
@@ -252,6 +253,10 @@ public:
   std::timed_mutex importantLock;
   std::vector<StrStore> importantMessages;
   uint64_t importantErrorCount = 0;
+
+  // Held from the report's set-up to the end of the run (reportLockName, job_run.h), so that a second job, in this
+  // process or another, that names the same report cannot delete or overwrite its files meanwhile.
+  fs::FileLock reportLock;
 
   std::mutex queueLock;
   std::vector<BatchWizTargetClass *> readyforDLL_q; // not owned; a taken slot is set to null

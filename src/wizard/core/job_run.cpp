@@ -14,6 +14,9 @@
 #include "platform/fs_entries.h"
 #include "platform/fs_files.h"
 #include "platform/fs_probe.h"
+#include "platform/digest.h"
+#include "platform/folders.h"
+#include "platform/full_path.h"
 #include "platform/sleep.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/link_checking.h"
@@ -583,6 +586,15 @@ void lowMemory(BatchWizardJobClass &job) {
 
 // --- report files ---------------------------------------------------------------------------------------------------
 
+StrStore reportLockName(const StrStore &basePath) {
+  std::u16string folder, full;
+  if (basePath.isEmpty() || !folders::privateTempFolder(folder)) return StrStore();
+  if (!fs::fullPathName(basePath.view(), full)) full = std::u16string(basePath.view());
+  const std::string hex = digest::sha256Hex(u16::toUtf8(full));
+  if (hex.empty()) return StrStore();
+  return StrStore(folder + u"/report-" + u16::fromUtf8(hex) + u".lock");
+}
+
 bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
   StrStore xmlName;
   if (job.xmlReport) {
@@ -607,6 +619,19 @@ bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
     job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - extension.length - 1));
   else if (job.reportBasePath.view().ends_with(u'.'))
     job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - 1));
+  // A job that writes the same report now would lose its pages to this one's deletions and writes, and this one
+  // its pages to the other's.
+  const StrStore lockName = reportLockName(job.reportBasePath);
+  if (!lockName.isEmpty() && !job.reportLock.tryLock(lockName.view())) {
+    StrStore line(u"Another Batch Wizard job is writing the report file ");
+    line.appendStore(quoted(job.reportFileName))
+        .appendText(u" now. Choose another report file for this job, or start it again when the other job is "
+                    u"complete. Aborting...");
+    job.progress_AddLine(line, 1, 2);
+    job.runControlFlags->fetch_or(jobrun::stop | jobrun::noReport);
+    job.reportBasePath.clear();
+    return false;
+  }
   if (job.options.flags2 & 0x4) {
     if (job.htmlReport) deleteOldReportFiles(job, extension);
     if (job.xmlReport) deleteOldReportFiles(job, extensionOf(xmlName));
@@ -1436,6 +1461,7 @@ void TBatchJobThread::Execute() {
   } catch (const std::exception &e) {
     showJobException(wizardid::jobExceptionCaption, wizardid::controlThreadException, exceptionText(e));
   }
+  job_.reportLock.release(); // the report is written: another job may take it now
   finishJobRun(job_);
   if (job_.debugLine) job_.debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");
 }

@@ -6,6 +6,7 @@
 #include "host/engine_api.h"
 #include "platform/clock.h"
 #include "platform/dynamic_library.h"
+#include "platform/fs_lock.h"
 #include "platform/process.h"
 #include "platform/sleep.h"
 #include "platform/text.h"
@@ -372,6 +373,26 @@ TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
 }
 
 // --- report set-up ------------------------------------------------------------------------------------------------
+
+// A second job that names the report another job is writing now stops before it deletes or writes any report file.
+TEST_F(JobRunTest, ASecondJobOnTheSameReportStopsWithItsReason) {
+  useEngine();
+  file("shared/a.html", page("<p>x</p>"));
+  const std::string old = file("shared/report-1.html", "an earlier page of the other job's report");
+  options_.flags2 |= 0x4; // delete the old report pages
+  listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/shared/report.html"));
+  addTarget(dir_ + "/shared/a.html", inserthow::file);
+  fs::FileLock other; // the other job's
+  ASSERT_TRUE(other.tryLock(reportLockName(StrStore(u16::fromUtf8(dir_ + "/shared/report"))).view()));
+  run();
+  EXPECT_TRUE(sink_.has(u"Another Batch Wizard job is writing the report file \"" + u16::fromUtf8(dir_) +
+                        u"/shared/report.html\" now. Choose another report file for this job, or start it again when "
+                        u"the other job is complete. Aborting..."))
+      << sink_.dump();
+  EXPECT_TRUE(std::filesystem::exists(old));
+  EXPECT_EQ(compiler_.calls, 0);
+  EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
+}
 
 TEST_F(JobRunTest, BothReportFormatsFromAnXmlName) {
   options_.flags2 |= bwflags2::htmlAndXml;
