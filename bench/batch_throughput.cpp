@@ -5,12 +5,15 @@
 //
 //   bench_batch_throughput                 the whole table
 //   bench_batch_throughput --run FOLDER    one run over the pages of FOLDER (a child of the table)
+//   bench_batch_throughput --report FOLDER one run over the pages of FOLDER that compiles the wizard's HTML report
+//                                          into the folder $TMPDIR/report, as the wizard's window runs it
 #include "host/engine_api.h"
 #include "platform/dynamic_library.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/job_run.h"
+#include "wizard/core/report_compiler.h"
 #include "wizard/core/target_adding.h"
 
 #include "corpus_files.h"
@@ -40,8 +43,9 @@ long peakKilobytes() {
   return 0;
 }
 
-// One run over the pages of folder: prints "pages bytes seconds peak-kB".
-int runOne(const std::string &folder) {
+// One run over the pages of folder (with the report: the report compiled as well): prints "pages bytes seconds
+// peak-kB".
+int runOne(const std::string &folder, bool report) {
   void *library = dynlib::open(u16::fromUtf8(BRD_ENGINE_SO));
   EngineApi api;
   if (!library || resolveEngineExports(library, api) != 0) return 2;
@@ -62,9 +66,17 @@ int runOne(const std::string &folder) {
   StrStore text;
   text.appendUnicodeString(u16::fromUtf8(folder));
   insertTarget(nullptr, &list, &text, nullptr, inserthow::folder, &options);
+  BatchReportCompiler compiler([](const StrStore &) {});
+  if (report) {
+    const char *tmp = std::getenv("TMPDIR");
+    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/report";
+    std::filesystem::create_directories(folder);
+    options.htmlreportfilename = StrStore(u16::fromUtf8(folder + "/report.html"));
+  }
   BatchWizardJobClass job;
   QuietSink sink;
   job.progressSink = &sink;
+  if (report) job.reportCompiler = &compiler;
   job.engine = {&api, config, 0};
   job.setUp(options, nullptr);
   const auto start = std::chrono::steady_clock::now();
@@ -135,7 +147,8 @@ Child runChild(const std::string &self, const std::string &folder) {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc == 3 && std::string(argv[1]) == "--run") return runOne(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--run") return runOne(argv[2], false);
+  if (argc == 3 && std::string(argv[1]) == "--report") return runOne(argv[2], true);
   const auto corpus = benchcorpus::htmlFiles(benchcorpus::defaultFolder());
   const char *tmp = std::getenv("TMPDIR");
   const std::string root = std::string(tmp && *tmp ? tmp : "/tmp") + "/batch_throughput_" + std::to_string(getpid());

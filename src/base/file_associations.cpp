@@ -88,9 +88,11 @@ std::string desktopEntry(const StrStore &editor, const StrStore &validator) {
   std::string types;
   for (const std::u16string &type : handledTypes()) types += u16::toUtf8(type) + ";";
   const std::string edit = quotedForExec(editor) + " %F";
+  // Validate checks the file and opens its results in the viewer (-v): without a command the validator would hand
+  // a plain document to the editor, as the output flags have it by default, which is the Edit action.
   return "[Desktop Entry]\nType=Application\nName=Brindle Editor\nExec=" + edit + "\nMimeType=" + types +
          "\nActions=Edit;Validate;\n\n[Desktop Action Edit]\nName=Edit\nExec=" + edit +
-         "\n\n[Desktop Action Validate]\nName=Validate\nExec=" + quotedForExec(validator) + " %f\n";
+         "\n\n[Desktop Action Validate]\nName=Validate\nExec=" + quotedForExec(validator) + " -v %f\n";
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(FileAssociations, InstalledTheyNameTheEditorAndRemovedTheyAreGoneTwice) {
   EXPECT_EQ(defaultOf(u"text/html"), "brd260.desktop");
   const std::string entry = testenv::readFile(data_ + "/applications/brd260.desktop");
   EXPECT_NE(entry.find("Exec=\"/opt/brindle/brd260\" %F"), std::string::npos) << entry;
-  EXPECT_NE(entry.find("[Desktop Action Validate]\nName=Validate\nExec=\"/opt/brindle/promptworker\" %f"),
+  EXPECT_NE(entry.find("[Desktop Action Validate]\nName=Validate\nExec=\"/opt/brindle/promptworker\" -v %f"),
             std::string::npos)
       << entry;
   EXPECT_NE(entry.find("MimeType=text/html;"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/app/command_queue.h"
 #include "wizard/core/batch_options.h" // BatchWizClass, the settings record in force (a current and a saved copy)
 #include "wizard/core/batch_target.h"  // OpenEditorDocument
 
@@ -39,10 +40,11 @@ class BatchWizardSeam {
   virtual void loadLastTargetList() {}
 
   // --- what the editor's internal commands call ------------------------------------------------------------------
-  // The window's own command queue: adds a command text (a queued entry's command and argument, as one text).
-  virtual void queueCommand(std::u16string_view text) { (void)text; }
-  // Whether an equal text (case-sensitive) already waits in it.
-  virtual bool holdsCommand(std::u16string_view text) const { (void)text; return false; }
+  // The window's own command queue: keeps an editor entry that arrived while the window was busy, as it arrived,
+  // until the run ends and the window hands its entries back to the editor's queue.
+  virtual void queueCommand(const editor::QueuedCommand &entry) { (void)entry; }
+  // Whether an equal entry (command and argument, case-sensitive) already waits in it.
+  virtual bool holdsCommand(const editor::QueuedCommand &entry) const { (void)entry; return false; }
   // The tool number of the current settings record.
   virtual int32_t tool() const { return 1; }
   virtual void setTool(int32_t tool) { (void)tool; }

@@ -50,4 +50,11 @@ bool isCommand(const QueuedCommand &entry, std::u16string_view command) {
          u16::compareNoCaseN(entry.command.data(), command.data(), command.size()) == 0;
 }
 
+std::u16string entryText(const QueuedCommand &entry) {
+  const std::u16string &name = entry.argument;
+  const std::u16string quoted = name.find(u' ') == std::u16string::npos ? name : u"\"" + name + u"\"";
+  if (isCommand(entry, cmdOpen)) return quoted;
+  return name.empty() ? entry.command : entry.command + u" " + quoted;
+}
+
 } // namespace editor

@@ -52,5 +52,8 @@ class CommandQueue {
 
 // Whether an entry is the command (compared ignoring case, as commands are typed by hand).
 bool isCommand(const QueuedCommand &entry, std::u16string_view command);
+// An entry as one command text: a file to open is its name, a command its word and argument; a name with blanks
+// is quoted.
+std::u16string entryText(const QueuedCommand &entry);
 
 } // namespace editor

@@ -116,6 +116,29 @@ bool writeBatchWizardExtras(EditorGlobals &globals, RegistryAccess &registry, co
   return registry.writeString(lastOpenListFileValue, settings.lastOpenListFile.c_str());
 }
 
+// The Batch Wizard's recent target lists, newest first, under the key of its settings.
+constexpr std::u16string_view batchWizardReopenBelow = u"\\Reopen";
+constexpr size_t batchWizardRecentLimit = 15;
+
+bool readBatchWizardRecentLists(BatchWizClass &settings, RegistryAccess &registry) {
+  const std::u16string key = std::u16string(editorkeys::batchWizard) + std::u16string(batchWizardReopenBelow);
+  if (!registry.keyExists(key)) return true;
+  StringArrayStore stored;
+  const bool ok = stored.readRegistry(&registry, RegistryRoot::currentUser, key, StringArrayStore::allEntries, 0);
+  settings.recentLists.clear();
+  for (uint64_t i = 0; i < stored.count() && settings.recentLists.size() < batchWizardRecentLimit; ++i)
+    if (const StrStore text = stored.textAt(i); !text.isEmpty()) settings.recentLists.push_back(text);
+  return ok;
+}
+
+bool writeBatchWizardRecentLists(const BatchWizClass &settings, RegistryAccess &registry) {
+  StringArrayStore stored;
+  for (size_t i = 0; i < settings.recentLists.size() && i < batchWizardRecentLimit; ++i)
+    stored.add(settings.recentLists[i].c_str(), StringArrayStore::atEnd | StringArrayStore::noTrim, nullptr);
+  const std::u16string key = std::u16string(editorkeys::batchWizard) + std::u16string(batchWizardReopenBelow);
+  return stored.writeRegistry(&registry, RegistryRoot::currentUser, key, StringArrayStore::allEntries, 0);
+}
+
 // The lists are stored with their number of entries ("NumberOfStrings"), so that a short list reads back whole.
 bool readRecentLists(EditorOptions &options, RegistryAccess &registry) {
   bool ok = true;
@@ -176,6 +199,7 @@ void loadBatchWizardSettings(bool &success) {
     else if (seconds >= 0 && seconds <= INT32_MAX / 1000) settings.urlwaittimems = seconds * 1000;
   }
   if (!readSettings(batchWizardSettings(), settings, registry, openKey)) success = false;
+  if (!readBatchWizardRecentLists(settings, registry)) success = false;
   settings.stateFlags |= bwstate::settingsLoaded;
 }
 
@@ -247,6 +271,7 @@ bool saveEditorSettings() {
   RegistryAccess &registry = *globals->config.registry;
   // The lists' writer opens and closes keys of its own: before the batch of the rows.
   bool ok = writeRecentLists(*globals->options, registry);
+  if (globals->batchWizardSettings) ok = writeBatchWizardRecentLists(*globals->batchWizardSettings, registry) && ok;
   registry.reopen(false);
   registry.setRootKey(RegistryRoot::currentUser);
   ok = registry.beginBatch() && ok;

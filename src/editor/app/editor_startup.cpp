@@ -7,6 +7,7 @@
 
 #include "base/debug_log.h"
 #include "base/file_associations.h"
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "base/registry_access.h"
 #include "base/text_search.h"
@@ -97,10 +98,16 @@ void takeProgramArguments(const std::vector<std::u16string> &arguments) {
     globals->processCommandLine.appendUnicodeString(argument);
     if (i == 0) continue;
     if (i > 1) globals->commandLine.appendChar(u' ');
-    const bool quote = argument.find_first_of(u" \t") != std::u16string::npos;
-    if (quote) globals->commandLine.appendChar(u'"');
+    // An argument with blanks, or one that begins with a quotation mark, is quoted so that it stays one word: in
+    // single quotation marks when it holds a double one (a name like 'say "hi".html'), else in double ones.
+    const bool quote = argument.find_first_of(u" \t") != std::u16string::npos ||
+                       (!argument.empty() && (argument.front() == u'"' || argument.front() == u'\''));
+    const char16_t mark = argument.find(u'"') != std::u16string::npos && argument.find(u'\'') == std::u16string::npos
+                              ? u'\''
+                              : u'"';
+    if (quote) globals->commandLine.appendChar(mark);
     globals->commandLine.appendUnicodeString(argument);
-    if (quote) globals->commandLine.appendChar(u'"');
+    if (quote) globals->commandLine.appendChar(mark);
   }
 }
 
@@ -214,6 +221,12 @@ std::vector<editor::QueuedCommand> handOverCommands(std::u16string_view text) {
   editor::QueuedCommand entry;
   while (words.take(entry)) {
     const bool number = editor::isCommand(entry, editor::cmdLinkCheckMessage);
+    // A word that looks like a command but names an entry of the caller's folder (a file "-notes.html") is that
+    // file, by its full path: the running editor, in another folder, would otherwise look for it in its own.
+    if (entry.argument.empty() && entry.command.size() >= 2 && fs::exists(entry.command)) {
+      entry.argument = editor::pathToOpen(entry.command);
+      entry.command = std::u16string(editor::cmdOpen);
+    }
     if (!entry.argument.empty() && !number) entry.argument = editor::pathToOpen(entry.argument);
     commands.push_back(std::move(entry));
   }

@@ -19,15 +19,6 @@ std::u16string editorKey(std::u16string_view below) {
   return path;
 }
 
-// An entry as one command text: a file to open is its name, a command its word and argument; a name with blanks
-// is quoted.
-std::u16string entryText(const QueuedCommand &entry) {
-  const std::u16string &name = entry.argument;
-  const std::u16string quoted = name.find(u' ') == std::u16string::npos ? name : u"\"" + name + u"\"";
-  if (isCommand(entry, cmdOpen)) return quoted;
-  return name.empty() ? entry.command : entry.command + u" " + quoted;
-}
-
 } // namespace
 
 MainWindowModel::MainWindowModel(MainWindowHost &host, CommandQueue &queue)
@@ -103,8 +94,7 @@ void MainWindowModel::processQueuedCommands() {
   // Commands queued while these run wait for the next idle call.
   for (size_t n = queue_.size(); n > 0 && !stopDraining_ && queue_.take(command); --n) {
     if (isBatchWizardBusy()) {
-      const std::u16string text = entryText(command);
-      if (!batchWizard().holdsCommand(text)) batchWizard().queueCommand(text);
+      if (!batchWizard().holdsCommand(command)) batchWizard().queueCommand(command);
       continue;
     }
     if (isCommand(command, cmdQuit)) {

@@ -9,11 +9,13 @@
 #include "base/error_info.h"
 #include "base/str_store.h"
 #include "platform/clock.h"
+#include "platform/fs_lock.h"
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/message_index.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -255,11 +257,20 @@ public:
   std::vector<StrStore> importantMessages;
   uint64_t importantErrorCount = 0;
 
+  // Held from the report's set-up to the end of the run (reportLockName, job_run.h), so that a second job, in this
+  // process or another, that names the same report cannot delete or overwrite its files meanwhile.
+  fs::FileLock reportLock;
+
   std::mutex queueLock;
   std::vector<BatchWizTargetClass *> readyforDLL_q; // not owned; a taken slot is set to null
   bool queueHasEmptySlots = false;
   std::atomic<int32_t> queuedJobs{0};
   int64_t queuedBytes = 0;
+  // Signalled under queueLock whenever the work queue or the worker changes: a target queued or taken, a target
+  // done (workerDone), the worker idle or ended, the feeding stopped. Both threads wait on it instead of napping for
+  // a fixed time; their time-outs only bound how late they see the window's stop or pause (a flag word).
+  std::condition_variable queueChanged;
+  uint64_t workerDone = 0; // the targets the worker has finished (under queueLock)
   BatchWizClass options;       // the job's copy, limits clamped
   batchwizclass2 listOptions;  // the job's copy of the list's options
   WizardHooks *hooks = nullptr; // not owned; none: no user functions

@@ -200,17 +200,18 @@ void BatchWizClass::refresh(uint32_t what, const WizardEngine &engine) {
     for (std::vector<StrStore> &lines : reportLists) std::vector<StrStore>().swap(lines);
   }
   if (!(what & 0x2)) return;
-  jobSubtypeIndex = -1;
+  jobSubtypeIndex = std::max(findJobSubtype(engine), int32_t{-1});
+}
+
+int32_t BatchWizClass::findJobSubtype(const WizardEngine &engine) const {
   const EngineApi *api = engine.api;
-  if (!api || engine.configHandle < 0) return;
+  if (!api || engine.configHandle < 0) return -2;
   const int64_t count = api->QNBGetIntegerEZ(engine.configHandle, wizardengine::configJobSubtypeCount);
   for (int64_t i = 0; i < count; ++i) {
     const char16_t *name = api->QNBGetString2W(engine.configHandle, wizardengine::configJobSubtypeName, i);
-    if (name && jobsubtype.equalsTextNoCase(name)) {
-      jobSubtypeIndex = static_cast<int32_t>(i);
-      return;
-    }
+    if (name && jobsubtype.equalsTextNoCase(name)) return static_cast<int32_t>(i);
   }
+  return -1;
 }
 
 StrStore BatchWizClass::toolName(bool withSubtype) const {

@@ -184,6 +184,9 @@ public:
   // What 1: both report lists become empty. What 2: jobSubtypeIndex becomes the index of the first of the engine configuration's job subtypes whose name
   // equals jobsubtype ignoring case, -1 when none does (or without an engine).
   void refresh(uint32_t what, const WizardEngine &engine);
+  // The index of the first of the engine configuration's job subtypes whose name equals jobsubtype ignoring case;
+  // -1 when none does, -2 without an engine to ask.
+  int32_t findJobSubtype(const WizardEngine &engine) const;
 
 private:
   // The defaults, without the list options pointer.

@@ -1,6 +1,7 @@
 #include "wizard/core/job_run.h"
 
 #include "base/date_time_text.h"
+#include "base/document_sniff.h"
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/text_search.h"
@@ -12,6 +13,10 @@
 #include "platform/fs.h"
 #include "platform/fs_entries.h"
 #include "platform/fs_files.h"
+#include "platform/fs_probe.h"
+#include "platform/digest.h"
+#include "platform/folders.h"
+#include "platform/full_path.h"
 #include "platform/sleep.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/link_checking.h"
@@ -24,6 +29,7 @@
 #include "wizard/core/wizard_ids.h"
 #include "wizard/core/user_functions.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -124,6 +130,11 @@ void workerLoop(BatchWizardJobClass &job) {
       if (!target) break;
       ProcessJob(*target);
       target->compactAfterRun();
+      {
+        std::lock_guard<std::mutex> hold(job.queueLock);
+        ++job.workerDone;
+      }
+      job.queueChanged.notify_all();
     } catch (const EOutOfMemoryError &e) {
       lowMemory(job);
       StrStore line(wizardid::workerOutOfMemory);
@@ -140,7 +151,11 @@ void workerLoop(BatchWizardJobClass &job) {
       break;
     }
   }
-  job.workerRunning_.store(false);
+  {
+    std::lock_guard<std::mutex> hold(job.queueLock);
+    job.workerRunning_.store(false);
+  }
+  job.queueChanged.notify_all();
 }
 
 // The folder of a path ("." for a bare name).
@@ -429,7 +444,7 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
     // A stop that ended a pause ends the worker before it takes anything more.
     if (aborted()) return nullptr;
     {
-      std::lock_guard<std::mutex> hold(queueLock);
+      std::unique_lock<std::mutex> hold(queueLock);
       for (BatchWizTargetClass *&slot : readyforDLL_q) {
         if (!slot) continue;
         BatchWizTargetClass *target = slot;
@@ -437,16 +452,17 @@ BatchWizTargetClass *BatchWizardJobClass::takeQueuedTarget() {
         queueHasEmptySlots = true;
         queuedJobs.fetch_sub(1);
         queuedBytes -= downloadedSize(*target);
+        hold.unlock();
+        queueChanged.notify_all();
         return target;
       }
       state.fetch_or(jobstate::workerIdle);
+      queueChanged.notify_all();
+      if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
+      // Woken by a queued target or the end of feeding; the time-out sees a stop or pause of the window.
+      queueChanged.wait_for(hold, std::chrono::milliseconds(250),
+                            [&] { return queuedJobs.load() > 0 || feedingStopped() || !workerRunning(); });
     }
-    if (aborted() || feedingStopped() || !workerRunning()) return nullptr;
-    // The round of 250 ms ends at once when a target comes, the feeding stops or a stop or pause is asked for.
-    for (int waited = 0; waited < 250 && queuedJobs.load() == 0 && !feedingStopped() && workerRunning() &&
-                         !(runControlFlags->load() & (jobrun::stop | jobrun::pause));
-         waited += 10)
-      timing::sleepMilliseconds(10);
     if (runControlFlags->load() & jobrun::pause) pauseWorkerThread();
   }
 }
@@ -475,6 +491,7 @@ void BatchWizardJobClass::queueTarget(BatchWizTargetClass &target, bool backPres
     queuedJobs.fetch_add(1);
     queuedBytes += downloadedSize(target);
   }
+  queueChanged.notify_all();
   if (backPressure) BatchJobBackPressure();
 }
 
@@ -495,31 +512,36 @@ void BatchWizardJobClass::BatchJobBackPressure() {
     std::lock_guard<std::mutex> hold(queueLock);
     bytes = queuedBytes;
   }
+  // Each break lasts until the worker has brought the queue down far enough, or at most its time; a wait is woken by
+  // every target the worker takes, so the break never outlasts the work that it waits for.
+  auto waitUntil = [&](uint32_t milliseconds, auto drained) {
+    std::unique_lock<std::mutex> hold(queueLock);
+    queueChanged.wait_for(hold, std::chrono::milliseconds(milliseconds), [&] { return drained() || !running(); });
+    return drained();
+  };
   if (bytes > backPressureBytes) {
     StrStore line(u"Taking a break because over 25,000,000 bytes (");
     line.appendInt64(bytes).appendText(u") to work on in the job queue.");
     progress_AddLine(line, 2, 0x81);
-    for (;;) {
-      {
-        std::lock_guard<std::mutex> hold(queueLock);
-        if (queuedBytes <= backPressureBytes || queuedJobs.load() < 1) break;
-      }
-      if (!running()) break;
-      timing::sleepMilliseconds(500);
+    auto drained = [&] { return queuedBytes <= backPressureBytes || queuedJobs.load() < 1; };
+    while (!waitUntil(500, drained) && running()) {
     }
     return;
   }
   const int32_t n = queuedJobs.load();
   if (n <= 100) return;
+  auto underHundred = [&] { return queuedJobs.load() <= 100; };
   if (n <= 200) {
-    timing::sleepMilliseconds(1000);
+    waitUntil(1000, underHundred);
   } else if (n <= 300) {
-    timing::sleepMilliseconds(3000);
+    waitUntil(3000, underHundred);
   } else {
     StrStore line(u"Taking a break because over 300 jobs (");
     line.appendInt64(n).appendText(u") to work on in the job queue.");
     progress_AddLine(line, 2, 0x81);
-    while (queuedJobs.load() > 275 && running()) timing::sleepMilliseconds(500);
+    auto under275 = [&] { return queuedJobs.load() <= 275; };
+    while (!waitUntil(500, under275) && running()) {
+    }
   }
 }
 
@@ -532,6 +554,7 @@ void BatchWizardJobClass::stopFeeding() {
     queuedJobs.store(0);
     queuedBytes = 0;
   }
+  queueChanged.notify_all();
   // A stopped run stops the check that the worker started, once. At the normal end of processing the check goes on
   // into the run's link-check phase: an aborted check would leave the links it had not reached unchecked.
   if ((aborted() || memoryLow.load()) && !(before & jobstate::stopFeeding) && (before & jobstate::linkCheckStarted) &&
@@ -564,6 +587,15 @@ void lowMemory(BatchWizardJobClass &job) {
 
 // --- report files ---------------------------------------------------------------------------------------------------
 
+StrStore reportLockName(const StrStore &basePath) {
+  std::u16string folder, full;
+  if (basePath.isEmpty() || !folders::privateTempFolder(folder)) return StrStore();
+  if (!fs::fullPathName(basePath.view(), full)) full = std::u16string(basePath.view());
+  const std::string hex = digest::sha256Hex(u16::toUtf8(full));
+  if (hex.empty()) return StrStore();
+  return StrStore(folder + u"/report-" + u16::fromUtf8(hex) + u".lock");
+}
+
 bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
   StrStore xmlName;
   if (job.xmlReport) {
@@ -588,6 +620,19 @@ bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
     job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - extension.length - 1));
   else if (job.reportBasePath.view().ends_with(u'.'))
     job.reportBasePath.setStringAndStringLength(htmlName.c_str(), static_cast<int64_t>(htmlName.length - 1));
+  // A job that writes the same report now would lose its pages to this one's deletions and writes, and this one
+  // its pages to the other's.
+  const StrStore lockName = reportLockName(job.reportBasePath);
+  if (!lockName.isEmpty() && !job.reportLock.tryLock(lockName.view())) {
+    StrStore line(u"Another Batch Wizard job is writing the report file ");
+    line.appendStore(quoted(job.reportFileName))
+        .appendText(u" now. Choose another report file for this job, or start it again when the other job is "
+                    u"complete. Aborting...");
+    job.progress_AddLine(line, 1, 2);
+    job.runControlFlags->fetch_or(jobrun::stop | jobrun::noReport);
+    job.reportBasePath.clear();
+    return false;
+  }
   if (job.options.flags2 & 0x4) {
     if (job.htmlReport) deleteOldReportFiles(job, extension);
     if (job.xmlReport) deleteOldReportFiles(job, extensionOf(xmlName));
@@ -778,9 +823,40 @@ void onTargetExpandFolder(BatchWizardJobClass &job) {
 
 // --- per-target processing ------------------------------------------------------------------------------------------
 
+// Files from this size on have their first bytes looked at before the engine reads the whole of them.
+constexpr uint64_t sniffedFileSize = 1u << 20;
+
+// Whether the engine may read a file target. Only a regular file is read: a FIFO or a device would keep the read
+// (and the Stop that waits for it) waiting for ever, and a folder gives no document. A large file whose first bytes
+// are binary is refused from those bytes, not after all of it has been read into memory. A path that names nothing
+// is left to the engine, whose reason names the file. False with the reason in the target's problem.
+bool fileTargetReadable(BatchWizTargetClass &target) {
+  if (!target.isFile()) return true;
+  const fs::EntryInfo info = fs::entryInfo(target.target.view());
+  if (info.kind == fs::EntryKind::none) return true;
+  if (info.kind == fs::EntryKind::file) {
+    if (info.size < sniffedFileSize) return true;
+    int32_t sniffed = 0;
+    fileLooksLikeHtml(target.target.c_str(), &sniffed);
+    if (!(sniffed & 0x1)) return true;
+    target.problem.setError(ErrorInfo::textOnly, u"stream is binary (or encoding issue)");
+    return false;
+  }
+  StrStore reason(u"can't open ");
+  reason.appendStore(quoted(target.target))
+      .appendText(u": it is not a regular file: a folder, a device or a pipe cannot be read as a document");
+  target.problem.setError(ErrorInfo::textOnly, reason);
+  return false;
+}
+
 int32_t runTargetToolJob(BatchWizTargetClass &target, int32_t type, bool &noChange) {
   noChange = false;
   BatchWizardJobClass &job = *target.job;
+  if (!fileTargetReadable(target)) {
+    markDone(target);
+    target.targetflags2 |= targetflag2::failed;
+    return -13;
+  }
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
@@ -819,6 +895,10 @@ int32_t go_Validate(BatchWizTargetClass &target) {
   WebRequestSettings *web = !document && target.isUrl() ? target.request.get() : nullptr;
   if (!document && target.isUrl() && !web) return -9;
   if (web && !web->content) return -10;
+  if (!fileTargetReadable(target)) {
+    target.targetflags2 |= targetflag2::failed;
+    return -13;
+  }
   const EngineApi &api = *job.engine.api;
   const int64_t handle = api.QNBGetNewHandle(we::newJob);
   if (handle < 0) return -1;
@@ -1096,14 +1176,17 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     std::lock_guard<std::mutex> hold(job.jobVariablesLock);
     job.jobVariables.set(u"veofile", HookValue::ofText(std::u16string(job.listOptions.veofilename.view())));
   }
-  job.tool = job.options.tool;
+  // A run over open editor documents validates those documents alone: the window's target list, its tool and its
+  // report file take no part in it.
+  const bool documentsRun = (job.runFlags & 0x1) != 0;
+  job.tool = documentsRun ? 1 : job.options.tool;
   loadFunctionsFile(job);
   if (job.aborted()) return;
   job.xmlReport = (job.options.flags2 & (bwflags2::xmlOnly | bwflags2::htmlAndXml)) != 0;
   job.htmlReport = !(job.options.flags2 & bwflags2::xmlOnly) || (job.options.flags2 & bwflags2::htmlAndXml);
   if (isReportingTool(job.tool)) {
-    StrStore report(job.listOptions.htmlreportfilename.isEmpty() ? job.options.htmlreportfilename
-                                                                 : job.listOptions.htmlreportfilename);
+    StrStore report(documentsRun || job.listOptions.htmlreportfilename.isEmpty() ? job.options.htmlreportfilename
+                                                                                 : job.listOptions.htmlreportfilename);
     if (!report.isEmpty()) setupReportFiles(job, report);
   }
   // The style sheets go beside a report (none without a report file).
@@ -1121,16 +1204,15 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   appendCounted(line, documentsRun ? job.temporaryList.size() : mainList.size(), u"initial target to process.",
                 u"initial targets to process.");
   job.progress_AddLine(line, 1, pf{1});
-  if (verbose(job)) {
-    job.progress_AddLine(u"Generating a temporary list of targets to process...", 3, pf{1});
+  if (verbose(job)) job.progress_AddLine(u"Generating a temporary list of targets to process...", 3, pf{1});
+  if (!documentsRun) {
+    if (verbose(job))
+      job.progress_AddLine(u"Adding targets with process set to 'Yes' (active targets) to the temporary list "
+                           u"(excluding URLs if not using the validator, targets flagged 'N' if using the validator, "
+                           u"and targets matching exclude strings)...",
+                           3, pf{1});
+    addToJob(job, mainList, 0x38);
   }
-  if (verbose(job) && !documentsRun) {
-    job.progress_AddLine(u"Adding targets with process set to 'Yes' (active targets) to the temporary list (excluding "
-                         u"URLs if not using the validator, targets flagged 'N' if using the validator, and targets "
-                         u"matching exclude strings)...",
-                         3, pf{1});
-  }
-  if (!documentsRun) addToJob(job, mainList, 0x38);
   if (!minimumVerbosity(job)) {
     line.clear();
     appendCounted(line, job.temporaryList.size(), u"active target added to the temporary list.",
@@ -1168,19 +1250,6 @@ void beforeMainStart(BatchWizardJobClass &job) {
   job.requestOverallPercent(15, 0);
   if (job.aborted()) abortRequestsInFlight(job);
 }
-
-namespace {
-
-// Waits up to ms in short steps while the worker validates: its going idle, its end or a stop ends the wait at once.
-void waitWhileWorkerBusy(const BatchWizardJobClass &job, uint32_t ms) {
-  constexpr uint32_t step = 10;
-  for (uint32_t waited = 0;
-       waited < ms && job.workerRunning() && !(job.state.load() & jobstate::workerIdle) && !job.aborted();
-       waited += step)
-    timing::sleepMilliseconds(step);
-}
-
-} // namespace
 
 void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
@@ -1233,12 +1302,17 @@ void processTargets(BatchWizardJobClass &job) {
         job.stopFeeding();
         continue;
       }
-      // Nothing new while the worker validates what it has: a nap keeps this loop from taking a core, and a worker
-      // that goes idle (or ends) ends it at once.
-      if (job.queuedTargetSlots() > 20)
-        waitWhileWorkerBusy(job, 1000);
-      else if (!queuedAny)
-        timing::sleepMilliseconds(20);
+      // Nothing new while the worker validates what it has: wait until it has finished a target (whose links may
+      // be new targets) or has gone idle, which keeps this loop from taking a core without setting its pace.
+      const size_t slots = job.queuedTargetSlots();
+      if (slots > 20 || !queuedAny) {
+        std::unique_lock<std::mutex> hold(job.queueLock);
+        const uint64_t done = job.workerDone;
+        job.queueChanged.wait_for(hold, std::chrono::milliseconds(slots > 20 ? 1000 : 20), [&] {
+          return job.workerDone != done || (job.state.load() & jobstate::workerIdle) || job.feedingStopped() ||
+                 !job.workerRunning() || job.aborted();
+        });
+      }
       takeFollowedLinks(job);
     } else if (!minimumVerbosity(job)) {
       job.progress_AddLine(u"Making another pass to validate the remaining and followed links...", 2, pf{1});
@@ -1252,7 +1326,11 @@ void processTargets(BatchWizardJobClass &job) {
     job.anotherPass = true;
   }
   if (job.aborted()) job.progress_AddLine(u"", 1, progressflag::abortMarker);
-  waitWhileWorkerBusy(job, 250);
+  {
+    // The worker has a moment to end on its own before the run says that it waits for it.
+    std::unique_lock<std::mutex> hold(job.queueLock);
+    job.queueChanged.wait_for(hold, std::chrono::milliseconds(250), [&] { return !job.workerRunning(); });
+  }
   if (job.workerRunning()) {
     job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, 0x81);
     if (!job.aborted()) job.stopFeeding();
@@ -1380,8 +1458,11 @@ void openInEditor(BatchWizardJobClass &job) {
 void finishJobRun(BatchWizardJobClass &job) {
   job.requestCompletion();
   runPlainHook(job, u"onProcessingComplete");
-  // The tip only when a report compiler wrote a report to open.
-  if ((isReportingTool(job.tool) || (job.runFlags & 0x1)) && job.reportCompiler != nullptr)
+  // The tip only when a report compiler wrote a report to open: not after a run that ended without its report
+  // (stopped before it, or with no report file set up).
+  const bool reported = (isReportingTool(job.tool) || (job.runFlags & 0x1)) && job.reportCompiler != nullptr &&
+                        !(job.runControlFlags->load() & jobrun::noReport) && !job.reportBasePath.isEmpty();
+  if (reported)
     job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
   else
     job.progress_AddLine(u"Processing complete.", 1, 0x2081);
@@ -1414,6 +1495,7 @@ void TBatchJobThread::Execute() {
   } catch (const std::exception &e) {
     showJobException(wizardid::jobExceptionCaption, wizardid::controlThreadException, exceptionText(e));
   }
+  job_.reportLock.release(); // the report is written: another job may take it now
   finishJobRun(job_);
   if (job_.debugLine) job_.debugLine(u"Batch Wizard: exit TBatchJobThread::Execute()");
 }

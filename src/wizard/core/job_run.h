@@ -51,6 +51,10 @@ void openInEditor(BatchWizardJobClass &job);
 // an address is refused), and the deletion of the pages of an earlier run. False (the run stopped without report)
 // when a report file cannot be written.
 bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile);
+// The lock file of a report (its base path): in the user's private temporary folder, named by the digest of the base
+// path made absolute, so that the report's folder (which may be a target) gets no file of it. Empty when there is no
+// such folder: the report is then not locked.
+StrStore reportLockName(const StrStore &basePath);
 // Deletes the report pages of an earlier run in the folder of the report base: only plain files (or symbolic links,
 // removed themselves) whose names are the base's, a "-" and a number or one of the special page tails, with the
 // extension compared exactly.

@@ -43,7 +43,8 @@ using ReportOpener = std::function<void(const StrStore &path)>;
 ReportOpener desktopReportOpener();
 
 // The Master Link Report's entries of a compilation: one text per distinct link and linking document (status,
-// link, document and occurrences, separated by CR LF), each stored once, and the occurrences counted once per link.
+// link, document and occurrences, separated by CR LF), each stored once, and the number of entries of each list (one
+// per link per linking document, as the report's headings give them).
 struct MasterLinkLists {
   std::vector<StrStore> bad;
   std::vector<StrStore> warning;

@@ -578,29 +578,25 @@ void addToMasterLinkReport(ReportRun &run, BatchWizTargetClass &target) {
   for (size_t i = 0; i < target.links.size(); ++i) {
     const EditorLinkStore &link = target.links[i].link;
     if (link.status != 3 && link.status != 4) continue;
-    (link.status == 3 ? run.masterLinks.badCount : run.masterLinks.warningCount) += 1;
     auto [at, fresh] = counts.try_emplace(std::u16string(link.absoluteUrl.view()), i, 0);
     ++at->second.second;
     if (fresh) (link.status == 3 ? badOrder : warningOrder).push_back(at->first);
   }
-  StrStore document;
-  target.displayName(document);
+  // The linking document by its address (the final one of a download), which the entry's link leads to.
+  const StrStore &document = target.effectiveAddress();
   for (const auto *order : {&badOrder, &warningOrder}) {
     for (const std::u16string &address : *order) {
       const auto &[first, occurrences] = counts[address];
       const EditorLinkStore &link = target.links[first].link;
       const LinkFacts facts = linkFacts(job.engine.api, link);
       StrStore entry(facts.statusText);
-      entry.appendText(u"\r\n").appendStore(link.absoluteUrl).appendText(u"\r\n");
-      if (link.absoluteUrl.view().starts_with(u"file:")) {
-        const std::u16string_view url = link.url.view();
-        entry.appendUnicodeString(url.substr(0, url.find(u'#')));
-      } else {
-        entry.appendStore(document);
-      }
+      entry.appendText(u"\r\n").appendStore(link.absoluteUrl).appendText(u"\r\n").appendStore(document);
       entry.appendText(u"\r\n").appendInt64(occurrences);
-      if (run.masterLinks.seen.insert(std::u16string(entry.view())).second)
+      // The headings count the lines listed: one per link per document.
+      if (run.masterLinks.seen.insert(std::u16string(entry.view())).second) {
         (link.status == 3 ? run.masterLinks.bad : run.masterLinks.warning).push_back(std::move(entry));
+        (link.status == 3 ? run.masterLinks.badCount : run.masterLinks.warningCount) += 1;
+      }
     }
   }
 }

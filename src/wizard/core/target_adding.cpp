@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/full_path.h"
 #include "wizard/core/batch_job.h"
+#include "wizard/core/job_run.h"
 #include "wizard/core/wizard_ids.h"
 
 #include <mutex>
@@ -143,8 +144,13 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
                                   const WebRequestSettings *webRequest, uint16_t flags, const BatchWizClass *options,
                                   std::unique_ptr<BatchWizTargetClass> *made) {
   if (!list || (!text && !webRequest)) return nullptr;
+  // The mode bits 0x2 and 0x4 share their values with create's path and request kinds: a kind named by 0x8, 0x10
+  // or 0x20 wins over them, so that a sorted URL insertion makes a URL target and not a file named like the address.
+  uint32_t how = flags & 0x7e;
+  if (how & (inserthow::file | inserthow::folder | inserthow::url)) how &= ~uint32_t{createhow::path};
+  if (!webRequest) how &= ~uint32_t{createhow::request};
   std::unique_ptr<BatchWizTargetClass> target =
-      BatchWizTargetClass::create(job, text, webRequest, nullptr, (flags & 0x7e) | createhow::defaultLimit);
+      BatchWizTargetClass::create(job, text, webRequest, nullptr, how | createhow::defaultLimit);
   if (!target) return nullptr;
   const BatchWizClass *wizard = job ? &job->options : options;
   BatchWizTargetClass *raw = target.get();
@@ -464,7 +470,13 @@ StrStore &linkExtraAttributes(const BatchWizardJobClass &job, StrStore &out) {
 
 void addToJob(BatchWizardJobClass &job, const BatchWizTargetList &list, uint32_t how) {
   const int32_t tool = job.options.tool;
+  const bool reporting = tool == 1 || tool == 7 || tool == 8;
   for (size_t i = 0; i < list.size(); ++i) {
+    // A job of a reporting tool holds at most its maximum number of targets, the list's own targets included.
+    if (reporting && job.maxTargets != 0 && job.temporaryList.size() >= job.maxTargets) {
+      maxTargetsReached(job);
+      break;
+    }
     const BatchWizTargetClass &source = *list.at(i);
     if (!(source.targetflags & targetflag::process)) continue;
     if (source.isUrl() && tool != 1 && tool != 7 && tool != 8) continue;

@@ -330,6 +330,23 @@ void DownloadSlot::onDone(const http::Outcome &outcome) {
   if (job_.isReadyToQueue(target_)) job_.queueTarget(target_, true);
 }
 
+namespace {
+
+// The error of a failed transfer as the message gives it: the connection failures in words (their numbers are
+// another system's), the client's own codes and 0 (no transfer error) as numbers.
+std::u16string transferErrorText(uint16_t error) {
+  switch (error) {
+  case http::connectionAborted: return u"connection aborted";
+  case http::connectionReset: return u"connection reset";
+  case http::connectionTimedOut: return u"connection timed out";
+  case http::connectionRefused: return u"connection refused";
+  case http::hostNotFound: return u"host not found";
+  default: return wide(std::to_string(error));
+  }
+}
+
+} // namespace
+
 void DownloadSlot::requestFailed(std::u16string message, const http::Outcome &outcome) {
   if (target_.failedRequests < 255) ++target_.failedRequests;
   const int32_t attempts = target_.failedRequests;
@@ -339,7 +356,7 @@ void DownloadSlot::requestFailed(std::u16string message, const http::Outcome &ou
     if (const size_t at = reason.find(aborted); at != std::u16string::npos)
       reason.replace(at, aborted.size(), u"Connection aborted due to timeout");
   }
-  message += u" Failed Count: " + wide(std::to_string(attempts)) + u", Error: " + wide(std::to_string(outcome.error)) +
+  message += u" Failed Count: " + wide(std::to_string(attempts)) + u", Error: " + transferErrorText(outcome.error) +
              u", Status: " + wide(std::to_string(outcome.status)) + u", Reason: " + reason + u".";
   const bool retry = attempts < job_.maxAttempts &&
                      (outcome.error == 10048 || outcome.error == http::connectionAborted || outcome.status == 500 ||

@@ -262,6 +262,8 @@ void processValResults(BatchWizTargetClass &target) {
   target.misspellings = api.QNBGetIntegerEZ(result, we::resultMisspellings);
   target.repeatedWords = api.QNBGetIntegerEZ(result, we::resultRepeatedWords);
   if (job.tool == 1 && (job.options.flags2 & (bwflags2::duplicateTitles | bwflags2::duplicateDescriptions))) {
+    // The engine gives the texts as the source writes them: their character references are decoded here, so that
+    // "&mdash;", "&#8212;" and the dash itself compare equal and a report escapes the text once.
     TitleRecord record;
     record.target = &target;
     std::u16string value;
@@ -269,12 +271,14 @@ void processValResults(BatchWizTargetClass &target) {
         symbolText(api, result, u"documenttitletext", value)) {
       record.hasTitle = true;
       record.title.setString(value.c_str());
+      record.title.decodeEntities(0);
     }
     if ((job.options.flags2 & bwflags2::duplicateDescriptions) &&
         !(target.targetflags2 & targetflag2::noDuplicateDescription) &&
         symbolText(api, result, u"metadesctext", value)) {
       record.hasDescription = true;
       record.description.setString(value.c_str());
+      record.description.decodeEntities(0);
     }
     if (record.hasTitle || record.hasDescription) job.titleRecords.push_back(std::move(record));
   }

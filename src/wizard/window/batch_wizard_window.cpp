@@ -10,6 +10,7 @@
 #include "wizard/core/job_run.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/core/target_list_file.h"
+#include "wizard/window/wizard_options_model.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -126,7 +127,7 @@ void BatchWizardWindow::updateStatusBar(uint32_t flags) {
     view_.setProgressBar(0, false);
   } else if (flags & statusbar::complete) {
     text = u"Processing complete.";
-    view_.setProgressBar(0, false);
+    view_.setProgressBar(100, false); // a complete run reads 100 %
     view_.setInfoPanel(statisticsText(), false);
   } else if (flags & statusbar::saved) {
     text = u"Target list saved.";
@@ -139,9 +140,18 @@ void BatchWizardWindow::updateStatusBar(uint32_t flags) {
   }
 }
 
+std::u16string BatchWizardWindow::subtypeInForce() const {
+  const BatchWizClass &o = state_.options;
+  // A validation type that the engine does not offer leaves the engine's full validation in force, which the
+  // options dialog shows in its place.
+  return o.findJobSubtype(engine) == -1 ? std::u16string(wizOptFullSubtype) : std::u16string(o.jobsubtype.view());
+}
+
 std::u16string BatchWizardWindow::infoPanelText() const {
   const BatchWizClass &o = state_.options;
-  std::u16string text = u"<b>Tool:</b> " + std::u16string(o.toolName(true).view()) + u", <b>Link Checking:</b> ";
+  std::u16string tool(o.toolName(false).view());
+  if (o.tool == 1 && !o.jobsubtype.isEmpty()) tool += u" (" + subtypeInForce() + u")";
+  std::u16string text = u"<b>Tool:</b> " + tool + u", <b>Link Checking:</b> ";
   text += linkCapable(o.tool) ? ((o.flags & bwflags::linkChecking) ? u"Enabled" : u"Disabled") : u"NA";
   if (list_.empty())
     text += std::u16string(u" / <a href=\"") + productWebSite + u"brindle/help/index.html?wizard_main.htm\">Online Batch "
@@ -333,7 +343,9 @@ int32_t BatchWizardWindow::saveList(bool saveAs, const ListFileChooser &choose) 
   const int32_t result =
       saveTargetListFile(state_, list_, name, saveAs ? 0x2 : 0x1, choose ? choose : chooseListFile);
   if (result == 0) {
+    // The list saved is the one the next start of the window reopens.
     state_.options.currentListFile = name;
+    state_.options.lastOpenListFile = name;
     addRecent(state_.options, name);
     list_.saved = true;
     updateStatusBar(statusbar::saved);
@@ -430,7 +442,14 @@ void BatchWizardWindow::pauseClicked() {
 }
 
 void BatchWizardWindow::stopClicked() {
-  if (!yes(u"Are you sure you want to stop processing?", u"Brindle Batch Wizard: Stop Processing?")) return;
+  // The run waits while the question is asked (a link check cannot wait), and goes on after No as it was.
+  const uint32_t before = runControlFlags.load();
+  const bool holds = job_ && !(before & (jobrun::pause | jobrun::linkPhase));
+  if (holds) runControlFlags.fetch_or(jobrun::pause);
+  if (!yes(u"Are you sure you want to stop processing?", u"Brindle Batch Wizard: Stop Processing?")) {
+    if (holds) runControlFlags.fetch_and(~jobrun::pause);
+    return;
+  }
   runControlFlags.fetch_or(jobrun::stop);
   runControlFlags.fetch_and(~jobrun::pause);
   updateStatusBar(statusbar::aborting);
@@ -452,7 +471,7 @@ bool BatchWizardWindow::confirmJob(bool fromStartControl) {
     request.customButtons = {u"&Start processing now", u"Change &job or link checking setting",
                              u"Check or change &Batch Wizard Options", u"Check or change &Vizavodod Uzazaz Options"};
     std::u16string text = u"Job: " + std::u16string(o.toolName(false).view());
-    if (o.tool == 1) text += u" (" + std::u16string(o.jobsubtype.view()) + u")";
+    if (o.tool == 1) text += u" (" + (o.jobsubtype.isEmpty() ? std::u16string() : subtypeInForce()) + u")";
     const bool capable = linkCapable(o.tool);
     text += u"\nLink checking: ";
     text += capable ? ((o.flags & bwflags::linkChecking) ? u"Enabled" : u"Disabled") : u"(not relevant)";
@@ -588,6 +607,7 @@ void BatchWizardWindow::enableForProcessing(bool busyNow) {
     view_.rowsChanged();
   }
   view_.commandsChanged();
+  if (!busyNow && processingEnded) processingEnded();
 }
 
 void BatchWizardWindow::progressTimerTick() {
@@ -597,11 +617,16 @@ void BatchWizardWindow::progressTimerTick() {
     return;
   }
   job_->flushProgressLines();
+  showRequestedProgress();
+}
+
+void BatchWizardWindow::showRequestedProgress() {
   const WindowRequests requests = job_->windowRequests();
-  if (requests.overallWaiting) {
-    setOverallProgress(requests.overallPercent, requests.overallMode ? static_cast<uint32_t>(requests.overallMode) : 0x4);
-    showProgress(requests.overallPercent, job_->doneTargets.load(), 0, 0x4);
-  }
+  if (!requests.overallWaiting) return;
+  // The bar and the caption take the request's mode: a completed run shows 100 %, not the request's value.
+  const uint32_t mode = requests.overallMode ? static_cast<uint32_t>(requests.overallMode) : 0x4;
+  setOverallProgress(requests.overallPercent, mode);
+  showProgress(requests.overallPercent, job_->doneTargets.load(), 0, mode);
 }
 
 void BatchWizardWindow::keepTotals() {
@@ -615,6 +640,7 @@ void BatchWizardWindow::keepTotals() {
 void BatchWizardWindow::runEnded() {
   if (!job_) return;
   job_->flushProgressLines();
+  showRequestedProgress(); // the run's last request, its completion
   keepTotals();
   job_.reset();
   thread_.reset();

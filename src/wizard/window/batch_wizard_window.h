@@ -136,6 +136,8 @@ public:
   std::function<WizardHooks *(BatchWizardJobClass &job)> makeHooks;
   WizardEngine engine;
   std::function<void(const StrStore &)> queueEditorCommand;
+  // Called when the window is no longer busy: the editor takes back the commands it diverted to the window.
+  std::function<void()> processingEnded;
   MainThread *mainThread = nullptr;
   // The name of the editor's message window, shown in front of the caption; empty: none.
   std::u16string messageWindowName;
@@ -176,6 +178,8 @@ public:
 
   // --- processing ------------------------------------------------------------------------------------------------
   bool busy() const;
+  // The validation type that a run of the current options uses, as the window names it.
+  std::u16string subtypeInForce() const;
   bool paused() const { return (runControlFlags.load() & jobrun::pause) != 0; }
   // Start, or Pause while running, or Resume while paused (PlayBtn and "S&tart Processing").
   void startClicked(bool fromStartControl);
@@ -221,6 +225,8 @@ public:
 private:
   void drainLines(const ProgressLine *lines, size_t count);
   void enableForProcessing(bool busy);
+  // Shows the overall progress that the run asks for last (the bar, the caption).
+  void showRequestedProgress();
   bool confirmJob(bool fromStartControl);
   // The functions files a list names run code of the user: the first run of each list and files asks.
   bool confirmFunctions();

@@ -245,6 +245,23 @@ TEST_F(EditorSettingsTest, TheRecentListsAreStoredUnderReopenAndReadBackWithThei
   end(std::move(globals));
 }
 
+// The Batch Wizard's recent target lists are stored under Editor\BatchWizard\Reopen by the shutdown write and read
+// at the next start, newest first; at most 15 are kept.
+TEST_F(EditorSettingsTest, TheBatchWizardsRecentListsSurviveAWriteAndARead) {
+  auto globals = start();
+  EXPECT_TRUE(globals->batchWizardSettings->recentLists.empty());
+  for (int i = 0; i < 17; ++i)
+    globals->batchWizardSettings->recentLists.emplace_back(u16::fromUtf8("/home/user/list" + std::to_string(i) + ".lst"));
+  ASSERT_TRUE(saveEditorSettings());
+  end(std::move(globals));
+  globals = start();
+  const std::vector<StrStore> &read = globals->batchWizardSettings->recentLists;
+  ASSERT_EQ(read.size(), 15u);
+  EXPECT_EQ(read.front().view(), u"/home/user/list0.lst");
+  EXPECT_EQ(read.back().view(), u"/home/user/list14.lst");
+  end(std::move(globals));
+}
+
 // The Batch Wizard's flag words are unsigned: a set bit 31 survives the shutdown write and the next start.
 TEST_F(EditorSettingsTest, TheBatchWizardsHighFlagBitsSurviveAWriteAndARead) {
   auto globals = start();

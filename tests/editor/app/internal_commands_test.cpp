@@ -73,10 +73,10 @@ class RecordingWizard : public BatchWizardSeam {
   bool windowExists() const override { return true; }
   bool isBusy() const override { return busy; }
   void showWindow() override {}
-  void queueCommand(std::u16string_view text) override { queued.emplace_back(text); }
-  bool holdsCommand(std::u16string_view text) const override {
-    for (const std::u16string &entry : queued)
-      if (entry == text) return true;
+  void queueCommand(const editor::QueuedCommand &entry) override { queued.push_back(editor::entryText(entry)); }
+  bool holdsCommand(const editor::QueuedCommand &entry) const override {
+    for (const std::u16string &text : queued)
+      if (text == editor::entryText(entry)) return true;
     return false;
   }
   int32_t tool() const override { return currentTool; }
@@ -238,6 +238,11 @@ TEST(CommandLineWords, NamesToOpenBecomePathsAndAddressesStay) {
                                                    {u"-LinkCheckMessage", u"40"},
                                                    {u"-open", u"https://127.0.0.1/"}};
   EXPECT_EQ(handOverEntries(u"a.html \"my b.html\" -b2x l.lst -LinkCheckMessage 40 https://127.0.0.1/"), expected);
+  // A file of this folder whose name begins with "-" is that file, by its full path; a command stays a command.
+  testenv::writeFile(u16::toUtf8(folder) + "/-notes.html", "<!DOCTYPE html>\n<title>Notes</title>\n");
+  const std::vector<editorchannel::Entry> dashed{{u"-open", folder + u"/-notes.html"}, {u"-BringToFront", u""},
+                                                 {u"-missing.html", u""}};
+  EXPECT_EQ(handOverEntries(u"-notes.html -BringToFront -missing.html"), dashed);
   ASSERT_EQ(::chdir(before), 0);
 }
 

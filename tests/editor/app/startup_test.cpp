@@ -88,6 +88,24 @@ TEST(PrescanCommandLine, ArgumentsWithBlanksStayOneWord) {
   EXPECT_EQ(queue.at(2).argument, u"");
 }
 
+// Names that hold quotation marks stay one word each, whatever marks and blanks they hold.
+TEST(PrescanCommandLine, NamesWithQuotationMarksStayOneWord) {
+  auto globals = editortest::makeGlobals();
+  const std::vector<std::u16string> names{u"say \"hi\" there.html", u"\"quoted\".html", u"it's mine.html",
+                                          u"a\"b.html"};
+  std::vector<std::u16string> arguments{u"brd260"};
+  arguments.insert(arguments.end(), names.begin(), names.end());
+  takeProgramArguments(arguments);
+  prescanCommandLine();
+  queueCommandLine();
+  const editor::CommandQueue &queue = globals->vol.commandQueue;
+  ASSERT_EQ(queue.size(), names.size()) << u16::toUtf8(globals->commandLine.view());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(queue.at(i).command, editor::cmdOpen);
+    EXPECT_EQ(queue.at(i).argument, names[i]);
+  }
+}
+
 TEST(PrescanCommandLine, TheDebugLogGoesToThePrivateFolderWithTheCommandLine) {
   auto globals = editortest::makeGlobals();
   globals->commandLine.setString(u"-debuglog page.html");

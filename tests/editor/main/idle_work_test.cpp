@@ -107,9 +107,9 @@ class BusyWizard : public BatchWizardSeam {
  public:
   bool windowExists() const override { return true; }
   bool isBusy() const override { return true; }
-  void queueCommand(std::u16string_view text) override { queued.emplace_back(text); }
-  bool holdsCommand(std::u16string_view text) const override {
-    return std::find(queued.begin(), queued.end(), text) != queued.end();
+  void queueCommand(const editor::QueuedCommand &entry) override { queued.push_back(editor::entryText(entry)); }
+  bool holdsCommand(const editor::QueuedCommand &entry) const override {
+    return std::find(queued.begin(), queued.end(), editor::entryText(entry)) != queued.end();
   }
   std::vector<std::u16string> queued;
 };

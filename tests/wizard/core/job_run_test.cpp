@@ -6,6 +6,7 @@
 #include "host/engine_api.h"
 #include "platform/clock.h"
 #include "platform/dynamic_library.h"
+#include "platform/fs_lock.h"
 #include "platform/process.h"
 #include "platform/sleep.h"
 #include "platform/text.h"
@@ -18,6 +19,8 @@
 #include "wizard/core/wizard_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -128,6 +131,10 @@ std::string page(const std::string &body) {
 }
 
 using wizardtest::commandLineCounts;
+
+const std::u16string maximumTargetsLine =
+    u"No more new targets will be added for processing because maximum number of targets (5) has been reached. You "
+    u"may be able to increase this limit in the 'Limits' page of the Batch Wizard Options.";
 
 TEST_F(JobRunTest, AFolderOfPagesThroughTheEngine) {
   useEngine();
@@ -279,17 +286,76 @@ TEST_F(JobRunTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(job_.cleanTargets, 1); // the readable one only
 }
 
+// A file target that is no regular file (a FIFO, which would keep the engine's read waiting for ever, a folder) is
+// refused at once with its reason, and a large file whose first bytes are binary from those bytes; the run goes on.
+TEST_F(JobRunTest, AFifoAFolderAndALargeBinaryFileAreRefusedAtOnce) {
+  useEngine();
+  const std::string readable = file("odd/a.html", page("<p>Fine.</p>"));
+  const std::string fifo = dir_ + "/odd/pipe.html";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir_ + "/odd/folder.html";
+  std::filesystem::create_directories(folder);
+  const std::string binary = file("odd/large.html", std::string(size_t{3} << 20, '\0'));
+  for (const std::string &path : {readable, fifo, folder, binary}) addTarget(path, inserthow::file);
+  run();
+  EXPECT_TRUE(sink_.has(u"1 target(s) validated, 0 target report(s) generated.")) << sink_.dump();
+  struct Case {
+    std::string path;
+    std::u16string details;
+  };
+  const std::u16string notRegular =
+      u"\": it is not a regular file: a folder, a device or a pipe cannot be read as a document\" ***";
+  const Case cases[] = {
+      {fifo, u"Details: \"can't open \"" + u16::fromUtf8(fifo) + notRegular},
+      {folder, u"Details: \"can't open \"" + u16::fromUtf8(folder) + notRegular},
+      {binary, u"Details: \"stream is binary (or encoding issue)\" ***"},
+  };
+  for (const Case &c : cases)
+    EXPECT_TRUE(sink_.has(u"*** A problem occurred processing the target \"" + u16::fromUtf8(c.path) + u"\". " +
+                          c.details))
+        << c.path << "\n" << sink_.dump();
+  EXPECT_EQ(job_.cleanTargets, 1);
+}
+
+// A run over open editor documents validates the documents handed to it alone: the targets of the loaded list are
+// not run, keep their results, and the list's own report file is not written.
+TEST_F(JobRunTest, ARunOverOpenDocumentsLeavesTheTargetListAlone) {
+  useEngine();
+  const std::string listed = file("docs/listed.html", page("<p>Listed.</p>"));
+  const std::string open = file("docs/open.html", page("<p>Open.</p>"));
+  addTarget(listed, inserthow::file);
+  listOptions_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/list-report.html"));
+  options_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/own-report.html"));
+  options_.tool = 2; // the documents are validated whatever the window's tool
+  const int document = 0;
+  const std::vector<OpenEditorDocument> documents{{&document, StrStore(u16::fromUtf8(open))}};
+  job_.runFlags |= 0x1;
+  BatchWizTargetClass::fromDocuments(job_, documents);
+  run();
+  EXPECT_TRUE(sink_.has(u"1 initial target to process.")) << sink_.dump();
+  EXPECT_EQ(job_.processedCount, 1);
+  for (const std::u16string &line : sink_.texts()) EXPECT_EQ(line.find(u"listed.html"), std::u16string::npos) << sink_.dump();
+  EXPECT_EQ(mainList_.at(0)->errors, -1); // never run
+  EXPECT_EQ(job_.reportFileName.view(), u16::fromUtf8(dir_ + "/own-report.html"));
+}
+
 TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
   useEngine();
   for (int i = 0; i < 12; ++i) file("many/p" + std::to_string(i) + ".html", page("<p>x</p>"));
   options_.maxtargets = 5;
   addTarget(dir_ + "/many", inserthow::folder);
   run();
-  EXPECT_EQ(sink_.count(u"No more new targets will be added for processing because maximum number of targets (5) has "
-                        u"been reached. You may be able to increase this limit in the 'Limits' page of the Batch "
-                        u"Wizard Options."),
-            1u)
-      << sink_.dump();
+  EXPECT_EQ(sink_.count(maximumTargetsLine), 1u) << sink_.dump();
+}
+
+// A list that holds more file targets than the maximum gives the run the maximum, with the message once.
+TEST_F(JobRunTest, AListOfMoreTargetsThanTheMaximumRunsTheMaximum) {
+  useEngine();
+  for (int i = 0; i < 12; ++i) addTarget(file("listed/p" + std::to_string(i) + ".html", page("<p>x</p>")), inserthow::file);
+  options_.maxtargets = 5;
+  run();
+  EXPECT_EQ(sink_.count(maximumTargetsLine), 1u) << sink_.dump();
+  EXPECT_EQ(job_.processedCount, 5);
 }
 
 TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
@@ -307,9 +373,32 @@ TEST_F(JobRunTest, AReportFolderWithoutWriteAccessStopsTheRunBeforeProcessing) {
   EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
   EXPECT_EQ(job_.runControlFlags->load() & (jobrun::stop | jobrun::noReport), jobrun::stop | jobrun::noReport);
   EXPECT_EQ(compiler_.calls, 0) << "a run stopped without report compiles none";
+  // and gives no tip to open a report again.
+  EXPECT_TRUE(sink_.has(u"Processing complete.")) << sink_.dump();
+  EXPECT_FALSE(sink_.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
 }
 
 // --- report set-up ------------------------------------------------------------------------------------------------
+
+// A second job that names the report another job is writing now stops before it deletes or writes any report file.
+TEST_F(JobRunTest, ASecondJobOnTheSameReportStopsWithItsReason) {
+  useEngine();
+  file("shared/a.html", page("<p>x</p>"));
+  const std::string old = file("shared/report-1.html", "an earlier page of the other job's report");
+  options_.flags2 |= 0x4; // delete the old report pages
+  listOptions_.htmlreportfilename.appendUnicodeString(u16::fromUtf8(dir_ + "/shared/report.html"));
+  addTarget(dir_ + "/shared/a.html", inserthow::file);
+  fs::FileLock other; // the other job's
+  ASSERT_TRUE(other.tryLock(reportLockName(StrStore(u16::fromUtf8(dir_ + "/shared/report"))).view()));
+  run();
+  EXPECT_TRUE(sink_.has(u"Another Batch Wizard job is writing the report file \"" + u16::fromUtf8(dir_) +
+                        u"/shared/report.html\" now. Choose another report file for this job, or start it again when "
+                        u"the other job is complete. Aborting..."))
+      << sink_.dump();
+  EXPECT_TRUE(std::filesystem::exists(old));
+  EXPECT_EQ(compiler_.calls, 0);
+  EXPECT_EQ(sink_.dump().find("Validating"), std::string::npos) << sink_.dump();
+}
 
 TEST_F(JobRunTest, BothReportFormatsFromAnXmlName) {
   options_.flags2 |= bwflags2::htmlAndXml;
@@ -842,8 +931,9 @@ TEST_F(JobRunTest, AnExceptionOnTheControlThreadEndsItsStepsWithABoxAndTheRunCom
   EXPECT_EQ(boxes.shown[0].text, u"2011031502: boom\n\nPlease report this to the maker's support address.");
   // The end step did not run; the completion did.
   EXPECT_EQ(failing.dump().find("End processing at"), std::string::npos) << failing.dump();
-  EXPECT_TRUE(failing.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."))
-      << failing.dump();
+  // No report file was set up, so there is no report to open again.
+  EXPECT_TRUE(failing.has(u"Processing complete.")) << failing.dump();
+  EXPECT_FALSE(failing.has(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file."));
 }
 
 TEST_F(JobRunTest, ReportFilesAreWrittenAppendedAndTheirFailuresReported) {

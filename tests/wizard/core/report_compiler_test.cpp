@@ -722,18 +722,33 @@ TEST_F(CannedLinks, AlwaysAReportEvenWithoutLinksOrWhenTheFunctionsRefuseEveryLi
   EXPECT_EQ(read("report-2.html").find("linksummary"), std::string::npos);
 }
 
+// One line per link per linking document, its occurrences in parentheses; the headings count the lines listed.
 TEST_F(CannedLinks, TheMasterLinkReportCountsEachLinkOnceWhateverTheFormats) {
   job_.optionFlags2 |= bwflags2::masterLinkReport;
   linked("page.html", {{"http://x/bad", 3}, {"http://x/bad", 3}, {"http://x/bad", 3}, {"http://y/warn", 4}});
   linked("other.html", {{"http://x/bad", 3}});
   compile();
   const std::string page = read("report_MLR.html");
-  EXPECT_NE(page.find("Bad Links (4)</a></h2>"), std::string::npos) << page;
+  EXPECT_NE(page.find("Bad Links (2)</a></h2>"), std::string::npos) << page;
   EXPECT_NE(page.find("Warning Links (1)</a></h2>"), std::string::npos);
   EXPECT_NE(page.find("page.html</a>) (3)</span></li>"), std::string::npos) << page;
   EXPECT_NE(page.find("other.html</a>)</span></li>"), std::string::npos);
   EXPECT_NE(read("report_MLR.xml").find("numtimes=\"3\""), std::string::npos);
   EXPECT_TRUE(xmlParses(dir_ + "/report_MLR.xml"));
+}
+
+// A local link's entry names the page that holds it, by the page's address, not the link itself.
+TEST_F(CannedLinks, TheMasterLinkReportNamesThePageOfALocalLink) {
+  job_.optionFlags2 |= bwflags2::masterLinkReport;
+  const std::string missing = "file://" + dir_ + "/missing.png";
+  linked("page.html", {{missing, 3}});
+  compile();
+  const std::string page = read("report_MLR.html");
+  EXPECT_NE(page.find("Bad Links (1)</a></h2>"), std::string::npos) << page;
+  EXPECT_NE(page.find("(linked from <a href=\"file://" + dir_ + "/page.html\">" + dir_ + "/page.html</a>)"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(read("report_MLR.xml").find("linkedfrom=\"" + dir_ + "/page.html\""), std::string::npos);
 }
 
 } // namespace

@@ -124,9 +124,9 @@ TEST_F(ReportRunTest, LinkCheckingGivesLinkReportsTheMasterLinkReportAndTheDupli
   EXPECT_EQ(mlr.find("<img src=x"), std::string::npos);
   const std::string titles = testenv::readFile(out + "/report_DPT.html");
   EXPECT_NE(titles.find("Duplicate Page Titles (1)"), std::string::npos) << titles;
-  // The title as its source writes it, escaped.
-  EXPECT_NE(titles.find("&amp;lt;/title&amp;gt;&amp;lt;script&amp;gt;alert(1)&amp;lt;/script&amp;gt;"), std::string::npos)
-      << titles;
+  // The title's characters (its references decoded), escaped once.
+  EXPECT_NE(titles.find("&lt;/title&gt;&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos) << titles;
+  EXPECT_EQ(titles.find("&amp;lt;"), std::string::npos) << titles;
   EXPECT_EQ(titles.find("<script>alert"), std::string::npos);
   std::string pages, xmlPages;
   for (const char *name : {"report-1", "report-2"})
@@ -158,6 +158,35 @@ TEST_F(ReportRunTest, LinkCheckingGivesLinkReportsTheMasterLinkReportAndTheDupli
   ASSERT_NE(check.add(out, inserthow::folder), nullptr);
   check.run();
   EXPECT_EQ(check.job.totalBadLinks, 0) << check.sink.dump();
+}
+
+// Titles and descriptions compare by their characters: a dash written as a named reference, as itself and as a
+// numeric reference is one title, and a title is escaped once in the report.
+TEST(DuplicateTitles, ReferencesAreDecodedBeforeTheyAreComparedAndEscapedOnce) {
+  const std::string site = testenv::freshDir("dup-titles") + "/site";
+  const std::string out = site + "-out";
+  std::filesystem::create_directories(site);
+  std::filesystem::create_directories(out);
+  const char *dashes[] = {"A &mdash; B", "A \xE2\x80\x94 B", "A &#8212; B"};
+  for (int i = 0; i < 3; ++i)
+    testenv::writeFile(site + "/dash" + std::to_string(i) + ".html",
+                       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                           std::string(dashes[i]) + "</title>\n<meta name=\"description\" content=\"Tom &amp; Jerry\">\n"
+                           "</head>\n<body>\n<p>x</p>\n</body>\n</html>\n");
+  JobOnTargets run;
+  run.options.flags2 |= bwflags2::duplicateTitles | bwflags2::duplicateDescriptions;
+  run.listOptions.htmlreportfilename = StrStore(u16::fromUtf8(out + "/report.html"));
+  BatchReportCompiler compiler([](const StrStore &) {});
+  run.job.reportCompiler = &compiler;
+  ASSERT_NE(run.add(site, inserthow::folder), nullptr);
+  run.run();
+  const std::string titles = testenv::readFile(out + "/report_DPT.html");
+  EXPECT_NE(titles.find("Duplicate Page Titles (1)"), std::string::npos) << titles;
+  EXPECT_NE(titles.find("Title: \"A \xE2\x80\x94 B\""), std::string::npos) << titles;
+  for (int i = 0; i < 3; ++i) EXPECT_NE(titles.find("dash" + std::to_string(i) + ".html"), std::string::npos) << titles;
+  const std::string descriptions = testenv::readFile(out + "/report_DMD.html");
+  EXPECT_NE(descriptions.find("Description: \"Tom &amp; Jerry\""), std::string::npos) << descriptions;
+  EXPECT_EQ(descriptions.find("&amp;amp;"), std::string::npos) << descriptions;
 }
 
 } // namespace

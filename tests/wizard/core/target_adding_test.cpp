@@ -344,6 +344,39 @@ TEST(AddingTargets, DuplicatesAndAutomaticFlags) {
   EXPECT_EQ(list.size(), 2u);
 }
 
+// The insertion mode bits 0x2 and 0x4 have the values of the path and request kinds: the kind bit chooses the kind,
+// whichever mode the caller asks for, as the window's commands and the list files pass them.
+TEST(AddingTargets, KindBitWinsOverTheInsertionMode) {
+  struct Case {
+    const char *text;
+    uint16_t flags;
+    bool url, file, folder;
+  };
+  const std::string folderPath = std::filesystem::temp_directory_path().string();
+  const Case cases[] = {
+      {"https://example.test/a/", inserthow::url | inserthow::sorted | inserthow::tellDuplicate, true, false, false},
+      {"https://example.test/b/", inserthow::url | inserthow::sortedQuiet, true, false, false},
+      {"https://example.test/c/", inserthow::url | inserthow::unsortedView, true, false, false},
+      {"/srv/page.html", inserthow::file | inserthow::sorted, false, true, false},
+      {folderPath.c_str(), inserthow::folder | inserthow::sorted | inserthow::subfolderRule, false, false, true},
+      {folderPath.c_str(), inserthow::sorted | inserthow::noDuplicateTest, false, false, true}, // by the folder
+      {"/srv/not-there.html", inserthow::sorted, false, true, false},
+  };
+  for (const Case &c : cases) {
+    BatchWizTargetList list;
+    const StrStore text = store(c.text);
+    BatchWizTargetClass *made = insertTarget(nullptr, &list, &text, nullptr, c.flags);
+    ASSERT_NE(made, nullptr) << c.text;
+    EXPECT_EQ(made->isUrl(), c.url) << c.text << " " << c.flags;
+    EXPECT_EQ(made->isFile(), c.file) << c.text << " " << c.flags;
+    EXPECT_EQ(made->isFolder(), c.folder) << c.text << " " << c.flags;
+    if (c.url) {
+      ASSERT_NE(made->request, nullptr) << c.text;
+      EXPECT_EQ(made->request->enteredUrl.view(), u16(c.text));
+    }
+  }
+}
+
 TEST(ReportPages, PagesOfTenTargets) {
   for (bool multiple : {true, false}) {
     BatchWizClass options;

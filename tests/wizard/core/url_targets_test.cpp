@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -141,6 +146,36 @@ TEST_F(UrlTargetsTest, DownloadedDocumentsAreValidatedAsTheirFilesAre) {
   EXPECT_GT(files[2].first, 0);
   EXPECT_EQ(files[3], std::make_pair(int64_t{0}, int64_t{0}));
   EXPECT_NE(files[2], fileCounts({serve("sheet-as-page.html", badSheet)})[0]);
+}
+
+// A loopback port that nothing listens on: one the system gave a socket that is closed again.
+int closedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 9;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  if (fd >= 0) ::close(fd);
+  return port;
+}
+
+// A connection that nothing accepts is named in words, not by another system's error number.
+TEST_F(UrlTargetsTest, ARefusedConnectionIsNamedInWords) {
+  const int closed = closedPort();
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closed) + "/page.html";
+  JobOnTargets web;
+  ASSERT_NE(web.add(refused, inserthow::url), nullptr);
+  web.run();
+  bool named = false;
+  for (const std::u16string &line : web.sink.texts())
+    named = named || (line.find(u"An error occurred for the request \"" + wide(refused) + u"\". Failed Count: 1, "
+                                u"Error: connection refused, Status: 0, Reason: ") == 0);
+  EXPECT_TRUE(named) << web.sink.dump();
+  EXPECT_EQ(web.sink.dump().find("10061"), std::string::npos) << web.sink.dump();
 }
 
 TEST_F(UrlTargetsTest, FailedRequestsAreRetriedOnlyWhenWorthIt) {

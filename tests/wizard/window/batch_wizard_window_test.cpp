@@ -223,6 +223,11 @@ TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/site"))}, inserthow::folder | inserthow::sorted);
   ASSERT_EQ(list_.size(), 1u);
   EXPECT_TRUE(window_->commands().start);
+  int handedBack = 0; // the editor takes back the commands it diverted, once the window is no longer busy
+  window_->processingEnded = [&] {
+    EXPECT_FALSE(window_->busy());
+    ++handedBack;
+  };
   window_->startClicked(true);
   EXPECT_EQ(view_.page, 2);
   EXPECT_EQ(window_->commands().playCaption, u"Pause");
@@ -237,7 +242,10 @@ TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   window_->startClicked(true);
   EXPECT_EQ(window_->commands().playCaption, u"Resume");
   window_->startClicked(true); // resume, and let it end
+  EXPECT_EQ(handedBack, 0);
   window_->waitForRun();
+  EXPECT_EQ(handedBack, 1);
+  EXPECT_EQ(view_.bar, 100); // complete
   EXPECT_EQ(window_->runningJob(), nullptr);
   EXPECT_EQ(window_->commands().playCaption, u"Start");
   EXPECT_EQ(view_.status, u"Processing complete.");
@@ -260,12 +268,28 @@ TEST_F(WindowTest, PauseIsRefusedDuringALinkCheckAndStopAsksFirst) {
   EXPECT_TRUE(paneHas(u"Sorry, can't pause a link check."));
   window_->runControlFlags.fetch_and(~jobrun::linkPhase);
   {
-    DialogRecorder boxes;
-    boxes.answer = dialog::IDNO;
+    // The run is held while the question is open, and goes on after No.
+    uint32_t whileAsked = 0;
+    std::vector<std::u16string> asked;
+    auto record = [&](const std::u16string &text) {
+      asked.push_back(text);
+      whileAsked = window_->runControlFlags.load();
+    };
+    dialog::setPresenter([&](const dialog::MessageBoxRequest &request) {
+      record(request.text);
+      return dialog::IDNO;
+    });
+    dialog::setTaskPresenter([&](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &reply) {
+      record(request.content);
+      reply.button = dialog::IDNO;
+      return true;
+    });
     window_->stopClicked();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, u"Are you sure you want to stop processing?");
-    EXPECT_FALSE(window_->runControlFlags.load() & jobrun::stop);
+    dialog::setPresenter(nullptr);
+    dialog::setTaskPresenter(nullptr);
+    ASSERT_EQ(asked, std::vector<std::u16string>{u"Are you sure you want to stop processing?"});
+    EXPECT_TRUE(whileAsked & jobrun::pause);
+    EXPECT_FALSE(window_->runControlFlags.load() & (jobrun::stop | jobrun::pause));
   }
   {
     DialogRecorder boxes;
@@ -275,6 +299,32 @@ TEST_F(WindowTest, PauseIsRefusedDuringALinkCheckAndStopAsksFirst) {
   }
   window_->waitForRun();
   EXPECT_EQ(window_->runningJob(), nullptr);
+}
+
+// A list saved under a new name is the one the window reopens next time, and the newest of the recent lists.
+TEST_F(WindowTest, ASavedAsListIsTheOneReopenedNextTime) {
+  file("saved/p.html");
+  window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/saved"))}, inserthow::folder | inserthow::sorted);
+  const std::string name = dir_ + "/saved-as.lst";
+  ASSERT_EQ(window_->saveList(true, [&](bool save, StrStore &fileName) {
+    EXPECT_TRUE(save);
+    fileName = StrStore(u16::fromUtf8(name));
+    return true;
+  }),
+            0);
+  EXPECT_EQ(state_.options.lastOpenListFile.view(), u16::fromUtf8(name));
+  ASSERT_FALSE(state_.options.recentLists.empty());
+  EXPECT_EQ(state_.options.recentLists.front().view(), u16::fromUtf8(name));
+}
+
+// The window names the validation type that a run uses: one the engine does not offer leaves its full validation.
+TEST_F(WindowTest, TheToolNamesTheValidationTypeInForce) {
+  useEngine();
+  EXPECT_EQ(state_.options.jobsubtype.view(), u"Errors only"); // the default, which the engine does not offer
+  EXPECT_EQ(window_->subtypeInForce(), u"Full (all message types)");
+  EXPECT_NE(window_->infoPanelText().find(u"<b>Tool:</b> Validate (Full (all message types)),"), std::u16string::npos);
+  window_->engine.api = nullptr; // nothing to ask: the option as it stands
+  EXPECT_EQ(window_->subtypeInForce(), u"Errors only");
 }
 
 TEST_F(WindowTest, ShiftOnStartConfirmsAndTheToolChoiceComesBackToTheConfirmation) {

@@ -6,9 +6,12 @@
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
 #include "editor/app/main_window_services.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
+#include "base/exception.h"
+#include "ui/qt/form_geometry.h"
 #include "wizard/core/report_compiler.h"
 #include "wizard/window/qt/batch_wizard_form.h"
 #include "wizard/window/qt/target_properties_form.h"
@@ -35,6 +38,8 @@ public:
   bool isBusy() const override { return form_ && form_->model().busy(); }
   void showWindow() override {
     if (!form_) return;
+    // Its first showing puts the window where it was last, or else over its owner.
+    if (!firstShown_) placeWindow();
     form_->show();
     form_->raise();
     form_->activateWindow();
@@ -49,19 +54,28 @@ public:
   }
   int32_t askSaveTargetList() override { return form_ ? form_->model().askSaveTargetList() : 0; }
   void exitWindow() override {
-    if (form_) form_->hide();
+    if (!form_) return;
+    savePlacement();
+    form_->hide();
   }
   void saveAndFree() override {
     if (!form_) return;
-    if (EditorGlobals *globals = editorGlobals(); globals && globals->batchWizardSettings)
+    savePlacement();
+    if (EditorGlobals *globals = editorGlobals(); globals && globals->batchWizardSettings) {
       globals->batchWizardSettings->assign(state_.options);
+      globals->batchWizardSettings->recentLists = state_.options.recentLists; // kept apart by assign
+    }
     form_.reset();
   }
   bool createWindow() override {
     if (form_) return true;
     EditorGlobals *globals = editorGlobals();
-    if (globals && globals->batchWizardSettings) state_.options.assign(*globals->batchWizardSettings);
-    else state_.options.setDefaults();
+    if (globals && globals->batchWizardSettings) {
+      state_.options.assign(*globals->batchWizardSettings);
+      state_.options.recentLists = globals->batchWizardSettings->recentLists;
+    } else {
+      state_.options.setDefaults();
+    }
     form_ = std::make_unique<TBatchWizardForm>(state_, list_, owner_);
     BatchWizardWindow &model = form_->model();
     model.engine.api = &editorEngine();
@@ -72,6 +86,12 @@ public:
       std::u16string name(text.view());
       if (name.size() >= 2 && name.front() == u'"' && name.back() == u'"') name = name.substr(1, name.size() - 2);
       queue_.queueCommand(editor::cmdOpen, name, 0);
+    };
+    // The commands that came during the run go back to the editor's queue, in order, behind what waits there.
+    model.processingEnded = [this] {
+      std::vector<editor::QueuedCommand> held = std::move(pending_);
+      pending_.clear();
+      for (const editor::QueuedCommand &entry : held) queue_.queueCommand(entry.command, entry.argument, entry.flags);
     };
     form_->openTargetInEditor = [this](const BatchWizTargetClass &target) { openInEditor(target); };
     form_->showOptions = [this](uint32_t openAt) {
@@ -112,10 +132,10 @@ public:
   void loadLastTargetList() override {
     if (form_) form_->model().openTargetList(nullptr, 0x2, nullptr);
   }
-  void queueCommand(std::u16string_view text) override { pending_.emplace_back(text); }
-  bool holdsCommand(std::u16string_view text) const override {
-    for (const std::u16string &held : pending_)
-      if (held == text) return true;
+  void queueCommand(const editor::QueuedCommand &entry) override { pending_.push_back(entry); }
+  bool holdsCommand(const editor::QueuedCommand &entry) const override {
+    for (const editor::QueuedCommand &held : pending_)
+      if (held.command == entry.command && held.argument == entry.argument) return true;
     return false;
   }
   // The options file is applied to the wizard's options at once when it is idle, else when its run has ended; the
@@ -169,12 +189,33 @@ private:
     main->documents().startWebDownload(std::move(request));
   }
 
+  static StrStore *placementText() {
+    EditorGlobals *globals = editorGlobals();
+    return globals && globals->options ? &globals->options->batchWizardFormPosition : nullptr;
+  }
+  void placeWindow() {
+    StrStore *text = placementText();
+    if (!text) return;
+    ui::WidgetPlacement placement(*form_);
+    try {
+      ui::placeForm(*text, placement, ui::placeOnOwner);
+    } catch (const Exception &) {
+      placement.centreOnOwner(); // a placement that cannot be applied leaves the window over its owner
+    }
+  }
+  void savePlacement() {
+    StrStore *text = placementText();
+    if (!text || !form_->isVisible()) return;
+    ui::WidgetPlacement placement(*form_);
+    ui::saveFormPlacement(*text, placement, 0);
+  }
+
   QWidget *owner_;
   editor::CommandQueue &queue_;
   BatchWizardState state_;
   BatchWizTargetList list_;
   BatchReportCompiler compiler_;
-  std::vector<std::u16string> pending_;
+  std::vector<editor::QueuedCommand> pending_; // the window's pending commands, in the order they came
   std::unique_ptr<TBatchWizardForm> form_;
   bool firstShown_ = false;
 };

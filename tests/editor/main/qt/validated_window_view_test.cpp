@@ -777,6 +777,76 @@ TEST_F(ValidatedWindow, ToolsBatchWizardRunsAFolderAndOpensItsReport) {
   batchWizard().saveAndFree();
 }
 
+// Without a saved placement the Batch Wizard's window opens over the main window, its owner; hidden, it keeps where
+// it was for its next showing.
+TEST_F(ValidatedWindow, TheBatchWizardOpensOverItsOwner) {
+  TBRDQEForm &window = validated(faultsPage);
+  window.resize(1000, 700);
+  window.move(400, 250);
+  window.show();
+  QApplication::processEvents();
+  globals_->options->batchWizardFormPosition.clear();
+  window.action(QStringLiteral("ToolsBatchWizard"))->trigger();
+  TBatchWizardForm *form = batchWizardForm();
+  ASSERT_NE(form, nullptr);
+  form->chooseFiles = [] { return std::vector<StrStore>(); }; // the first window's question adds nothing
+  QApplication::processEvents();
+  // Centred on the main window (within the rounding of its frame).
+  const QPoint centre = form->frameGeometry().center(), owner = window.frameGeometry().center();
+  EXPECT_LE((centre - owner).manhattanLength(), 8)
+      << centre.x() << "," << centre.y() << " is not the centre of the main window, " << owner.x() << "," << owner.y();
+  batchWizard().exitWindow();
+  EXPECT_FALSE(globals_->options->batchWizardFormPosition.isEmpty());
+  batchWizard().saveAndFree();
+}
+
+// A file handed over while the Batch Wizard runs waits in the wizard's own queue and opens when the run ends: the
+// window hands its pending commands back to the editor's queue.
+TEST_F(ValidatedWindow, AFileHandedOverDuringABatchRunOpensWhenTheRunEnds) {
+  const std::string dir = testenv::freshDir("batch-wizard-hand-back");
+  std::filesystem::create_directories(dir + "/site");
+  for (const char *name : {"a.html", "b.html"})
+    testenv::writeFile(dir + "/site/" + name, "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>"
+                                              "T</title></head><body><p>x</p></body></html>\n");
+  const std::string handed = dir + "/handed-over.html";
+  testenv::writeFile(handed, "<!DOCTYPE html>\n<title>Handed over</title>\n");
+  TBRDQEForm &window = validated(faultsPage);
+  window.action(QStringLiteral("ToolsBatchWizard"))->trigger();
+  TBatchWizardForm *form = batchWizardForm();
+  ASSERT_NE(form, nullptr);
+  form->chooseFiles = [] { return std::vector<StrStore>(); };
+  form->chooseFolder = [&] { return StrStore(u16::fromUtf8(dir + "/site")); };
+  form->model().options().htmlreportfilename = StrStore(u16::fromUtf8(dir + "/report.html"));
+  QApplication::processEvents();
+  form->addFolderClicked();
+  form->startClicked();
+  form->startClicked(); // paused: the run stays busy while the hand-over arrives
+  ASSERT_TRUE(form->model().busy());
+  auto handedOverOpen = [&] {
+    for (fileinfoclass *document : window.documents().documents())
+      if (document && document->file.path == u16::fromUtf8(handed)) return true;
+    return false;
+  };
+  window.model().queue().queueCommand(editor::cmdOpen, u16::fromUtf8(handed), 0);
+  // The idle calls that drain the queue (processEvents returns without waiting, so the loop never goes idle).
+  auto idle = [&] {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    window.model().runIdle();
+  };
+  for (int i = 0; i < 5; ++i) idle();
+  EXPECT_TRUE(window.model().queue().empty());
+  EXPECT_TRUE(batchWizard().holdsCommand(editor::QueuedCommand{std::u16string(editor::cmdOpen), u16::fromUtf8(handed)}));
+  EXPECT_FALSE(handedOverOpen());
+  form->startClicked(); // resumed, to its end
+  QElapsedTimer clock;
+  clock.start();
+  while ((form->model().busy() || !handedOverOpen()) && clock.elapsed() < 60000) idle();
+  EXPECT_FALSE(form->model().busy());
+  EXPECT_TRUE(handedOverOpen());
+  EXPECT_FALSE(batchWizard().holdsCommand(editor::QueuedCommand{std::u16string(editor::cmdOpen), u16::fromUtf8(handed)}));
+  batchWizard().saveAndFree();
+}
+
 // Without the engine's dialogs library the options command says in one box that the window could not be opened.
 TEST_F(ValidatedWindow, WithoutTheDialogsLibraryTheOptionsCommandSaysTheWindowCouldNotBeOpened) {
   TBRDQEForm &window = validated(faultsPage);

@@ -265,7 +265,38 @@ TEST_F(BatchWizardFormView, ANewAddressAsksWhetherToCrawlThenShowsItsPropertiesA
   answer = 0;
   form.addUrlClicked();
   dialog::setTaskPresenter(nullptr);
-  EXPECT_EQ(list_.size(), 1u);
+  ASSERT_EQ(list_.size(), 1u);
+  // A URL target with its request, not a file named like the address.
+  EXPECT_TRUE(list_.at(0)->isUrl());
+  EXPECT_FALSE(list_.at(0)->isFile());
+  ASSERT_NE(list_.at(0)->request, nullptr);
+  EXPECT_EQ(list_.at(0)->request->enteredUrl.view(), u"https://www.example.test/");
+}
+
+// Ctrl+A selects the progress text on the Batch Progress page and the targets on the Target List page.
+TEST_F(BatchWizardFormView, CtrlASelectsTheTextOfTheProgressPage) {
+  TBatchWizardForm form(state_, list_);
+  form.chooseUrl = [] { return StrStore(u"https://www.example.test/"); };
+  dialog::setTaskPresenter([](const dialog::TaskDialogRequest &, dialog::TaskDialogAnswer &reply) {
+    reply.button = dialog::IDNO;
+    return true;
+  });
+  form.addUrlClicked();
+  dialog::setTaskPresenter(nullptr);
+  form.progressPane()->setPlainText(QStringLiteral("Begin processing.\nProcessing complete."));
+  QAction *selectAll = form.findChild<QAction *>(QStringLiteral("TargetSelectAll"));
+  ASSERT_NE(selectAll, nullptr);
+  auto *pages = form.findChild<QTabWidget *>();
+  ASSERT_NE(pages, nullptr);
+  pages->setCurrentIndex(pages->count() - 1); // Batch Progress
+  form.targetListView()->clearSelection();
+  selectAll->trigger();
+  EXPECT_EQ(form.progressPane()->textCursor().selectedText(),
+            QStringLiteral("Begin processing.\u2029Processing complete."));
+  EXPECT_TRUE(form.targetListView()->selectedItems().isEmpty());
+  pages->setCurrentIndex(0); // Target List
+  selectAll->trigger();
+  EXPECT_EQ(form.targetListView()->selectedItems().size(), 1);
 }
 
 } // namespace
