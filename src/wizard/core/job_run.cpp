@@ -1196,9 +1196,6 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
     copyReportXslSheet(job);
   if (job.aborted()) return;
   loadFooterFile(job);
-  // A run of open editor documents validates them, and only them: the target list stays out of it.
-  const bool documentsRun = (job.runFlags & 0x1) != 0;
-  if (documentsRun) job.tool = 1;
   if (job.tool == 7) job.optionFlags |= bwflags::linkChecking | bwflags::reportOnlyWithProblems;
   line.clear();
   appendCounted(line, documentsRun ? job.temporaryList.size() : mainList.size(), u"initial target to process.",

@@ -317,28 +317,6 @@ TEST_F(JobRunTest, AFifoAFolderAndALargeBinaryFileAreRefusedAtOnce) {
   EXPECT_EQ(job_.cleanTargets, 1);
 }
 
-// A run over open editor documents validates the documents handed to it alone: the targets of the loaded list are
-// not run, keep their results, and the list's own report file is not written.
-TEST_F(JobRunTest, ARunOverOpenDocumentsLeavesTheTargetListAlone) {
-  useEngine();
-  const std::string listed = file("docs/listed.html", page("<p>Listed.</p>"));
-  const std::string open = file("docs/open.html", page("<p>Open.</p>"));
-  addTarget(listed, inserthow::file);
-  listOptions_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/list-report.html"));
-  options_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/own-report.html"));
-  options_.tool = 2; // the documents are validated whatever the window's tool
-  const int document = 0;
-  const std::vector<OpenEditorDocument> documents{{&document, StrStore(u16::fromUtf8(open))}};
-  job_.runFlags |= 0x1;
-  BatchWizTargetClass::fromDocuments(job_, documents);
-  run();
-  EXPECT_TRUE(sink_.has(u"1 initial target to process.")) << sink_.dump();
-  EXPECT_EQ(job_.processedCount, 1);
-  for (const std::u16string &line : sink_.texts()) EXPECT_EQ(line.find(u"listed.html"), std::u16string::npos) << sink_.dump();
-  EXPECT_EQ(mainList_.at(0)->errors, -1); // never run
-  EXPECT_EQ(job_.reportFileName.view(), u16::fromUtf8(dir_ + "/own-report.html"));
-}
-
 TEST_F(JobRunTest, TheTargetLimitIsWrittenOnce) {
   useEngine();
   for (int i = 0; i < 12; ++i) file("many/p" + std::to_string(i) + ".html", page("<p>x</p>"));
@@ -777,6 +755,27 @@ TEST_F(JobRunTest, OpenDocumentsAreValidatedOnTheirTextAndKeepTheirResults) {
   for (const ProgressLine &line : sink_.lines)
     EXPECT_FALSE(line.text.view().starts_with(u"Using the Uppercase Tags Tool")) << sink_.dump();
   EXPECT_TRUE(sink_.has(u"3 initial targets to process.")) << sink_.dump();
+}
+
+// A run over open editor documents validates the documents handed to it alone: the targets of the loaded list are
+// not run, keep their results, and the list's own report file is not written.
+TEST_F(JobRunTest, ARunOverOpenDocumentsLeavesTheTargetListAlone) {
+  useEngine();
+  const std::string listed = file("docs/listed.html", page("<p>Listed.</p>"));
+  const std::string open = file("docs/open.html", page("<p>Open.</p>"));
+  addTarget(listed, inserthow::file);
+  listOptions_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/list-report.html"));
+  options_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/own-report.html"));
+  options_.tool = 2; // the documents are validated whatever the window's tool
+  auto document = std::make_shared<TextDocument>(*job_.engine.api, page("<p>Open.</p>"), 1);
+  job_.runFlags |= 0x1;
+  BatchWizTargetClass::fromDocuments(job_, {{document, StrStore(u16::fromUtf8(open))}});
+  run();
+  EXPECT_TRUE(sink_.has(u"1 initial target to process.")) << sink_.dump();
+  EXPECT_EQ(job_.processedCount, 1);
+  for (const std::u16string &line : sink_.texts()) EXPECT_EQ(line.find(u"listed.html"), std::u16string::npos) << sink_.dump();
+  EXPECT_EQ(mainList_.at(0)->errors, -1); // never run
+  EXPECT_EQ(job_.reportFileName.view(), u16::fromUtf8(dir_ + "/own-report.html"));
 }
 
 // --- back-pressure --------------------------------------------------------------------------------------------------

@@ -33,7 +33,7 @@ inline LoadedEngine &loadedEngine() {
 // Empties the engine's link cache (QNBSetInteger3 16001 0, its answer returned), once the link check of an earlier
 // run has wound down: a run ends when every link has its answer, while the engine's check still takes a moment to
 // end, and the cache cannot be emptied while a check runs.
-inline int32_t emptyLinkCache() {
+inline int64_t emptyLinkCache() {
   const EngineApi &api = loadedEngine().api;
   constexpr int32_t linkChecksRunning = 16002;
   // The engine's own thread is waited for (the tests' sleeper replaces the run's pauses, not this wait).
