@@ -10,6 +10,10 @@
 
 class QWidget;
 
+// Where the page's request for a new window opens it: in this browser's view, in a pop-up window of its own, or
+// nowhere.
+enum class NewWindowAnswer { inPlace, popup, cancel };
+
 class BrowserControl {
  public:
   virtual ~BrowserControl() = default;
@@ -23,6 +27,8 @@ class BrowserControl {
   virtual void forward() = 0;
   virtual bool canGoBack() const = 0;
   virtual bool canGoForward() const = 0;
+  // Whether the web view is ready for a navigation: it has finished its last load (or has begun none).
+  virtual bool webViewReady() const { return true; }
   // Runs a script in the page; done gets its result as text (empty when it gave none).
   virtual void runScript(const QString &script, std::function<void(const QString &)> done) = 0;
   // Script dialogs of the page off (silent) or on.
@@ -32,6 +38,8 @@ class BrowserControl {
   std::function<void(bool ok)> onLoadFinished;
   std::function<void(const QString &)> onTitleChanged;
   std::function<void()> onHistoryChanged;
+  // The page asks for a new window (a link with a target, a script); unset: it opens in place.
+  std::function<NewWindowAnswer()> onNewWindowRequested;
 };
 
 // Makes the control inside parent; null when the build has no browser.
