@@ -249,8 +249,14 @@ TEST_F(Browser, WaitingForTheWebViewWaitsForItsLoadAndGivesUpOnASilentServer) {
   EXPECT_GE(waited.elapsed(), 300);
   // The holder's browser going away ends the wait at once.
   EXPECT_EQ(ui::waitForWebView([] { return false; }, ready), ui::WebViewState::missing);
-  control()->stop();
+  // A hidden panel's browser, still on the silent server, is stopped and waited for before it navigates.
+  window->runCommand(cmd::viewWebBrowser);
+  ASSERT_FALSE(panels().browser().wantedVisible());
+  control()->navigate(QUrl(url("/gate/silent/200")));
+  EXPECT_EQ(panels().navigateBrowser(url("/file/two.html").toStdU16String(), navNoShow), navDone);
+  EXPECT_TRUE(shows(url("/file/two.html"))) << location().toStdString();
   server->openGate("silent");
+  window->runCommand(cmd::viewWebBrowser);
   EXPECT_TRUE(waitFor(ready));
 }
 
