@@ -78,7 +78,11 @@ class WebEngineBrowser : public BrowserControl {
     return true;
   }
   QUrl location() const override { return view_->url(); }
-  void stop() override { view_->stop(); }
+  // A load asked for and not yet begun never begins once stopped; one begun ends with its own signal.
+  void stop() override {
+    asked_ = false;
+    view_->stop();
+  }
   void reload() override { view_->reload(); }
   void back() override { view_->back(); }
   void forward() override { view_->forward(); }

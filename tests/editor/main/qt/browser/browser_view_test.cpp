@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QWebEngineView>
 
 #include <filesystem>
 
@@ -204,10 +205,18 @@ TEST_F(Browser, APageLoadsAndTheToolBarMovesThroughItsHistory) {
 TEST_F(Browser, ALinkToANewWindowAsksWhereItOpens) {
   browseTo(url("/file/one.html"));
   ASSERT_TRUE(shows(url("/file/one.html")));
+  enum Where { nowhere, popup, inPlace };
   struct Case {
     int answer;
-    bool opensInPlace;
-  } cases[] = {{dialog::IDCANCEL, false}, {dialog::IDYES, true}};
+    Where opens;
+  } cases[] = {{dialog::IDCANCEL, nowhere}, {dialog::IDNO, popup}, {dialog::IDYES, inPlace}};
+  // The pop-up: a browser window of its own, apart from the panel's.
+  const auto popupWindow = []() -> QWebEngineView * {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *view = qobject_cast<QWebEngineView *>(top); view && view != control()->widget() && view->isVisible())
+        return view;
+    return nullptr;
+  };
   for (const Case &c : cases) {
     boxes_.shown.clear();
     boxes_.answers = {c.answer};
@@ -219,11 +228,17 @@ TEST_F(Browser, ALinkToANewWindowAsksWhereItOpens) {
     ASSERT_FALSE(boxes_.shown.empty()) << c.answer;
     EXPECT_EQ(boxes_.shown[0].title, u"Brindle: How To Open the New Window?");
     EXPECT_EQ(boxes_.shown[0].mainInstruction, u"The browser is trying to open a new window.");
-    if (c.opensInPlace) {
+    if (c.opens == inPlace) {
       EXPECT_TRUE(shows(url("/file/three.html"))) << location().toStdString();
-    } else {
-      waitFor([] { return false; }, 300);
+    } else if (c.opens == popup) {
+      ASSERT_TRUE(waitFor([&] { return popupWindow() && popupWindow()->url() == url("/file/three.html"); }));
       EXPECT_EQ(location(), url("/file/one.html"));
+      popupWindow()->close();
+      EXPECT_TRUE(waitFor([&] { return popupWindow() == nullptr; }));
+    } else {
+      EXPECT_TRUE(painted());
+      EXPECT_EQ(location(), url("/file/one.html"));
+      EXPECT_EQ(popupWindow(), nullptr);
     }
   }
 }
