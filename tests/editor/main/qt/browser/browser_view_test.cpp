@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -339,8 +340,11 @@ TEST_F(Browser, TheOptionsMenuAndTheViewMenuHoldTheBrowsersItems) {
   EXPECT_TRUE(window->menu(MenuId::viewOther)->actions().contains(window->action(cmd::viewOtherWBControls)));
   // With the browser shown its controls cannot be switched off.
   ASSERT_TRUE(panels().browser().wantedVisible() || (window->runCommand(cmd::viewWebBrowser), true));
+  ASSERT_NE(window->model().options().flags5 & f5BrowserControls, 0u);
   window->action(cmd::viewOtherWBControls)->trigger();
   EXPECT_NE(window->model().options().flags5 & f5BrowserControls, 0u);
+  const QString status = window->findChild<QLabel *>("StatusBar_MainText")->text();
+  EXPECT_TRUE(status.contains("Web browser currently being used; browser controls enabled.")) << status.toStdString();
 }
 
 } // namespace
