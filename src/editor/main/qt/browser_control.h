@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -49,3 +50,11 @@ void setBrowserFactory(BrowserFactory factory);
 std::unique_ptr<BrowserControl> makeBrowserControl(QWidget *parent);
 // Whether the build has a browser of its own.
 bool browserBuiltIn();
+// The browser module of the build (brd260-browser.so): the one beside the running program unless one is set here (a
+// test program's folder holds none); an empty path restores that.
+void setBrowserModulePath(const std::u16string &path);
+// Why the browser module could not be loaded (empty when it was, or was not tried).
+const std::u16string &browserModuleError();
+// What the browser module exports: makes the control inside parent; the caller owns it.
+using MakeBrowserFunction = BrowserControl *(*)(QWidget *parent);
+inline constexpr const char *makeBrowserSymbol = "brd_make_browser";

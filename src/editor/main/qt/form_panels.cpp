@@ -919,10 +919,14 @@ void FormPanels::browserCreateFailed() {
   form_.setStatusBarText(mainwin::browserCreateFailed, statusError);
   if (createErrorShown_) return;
   createErrorShown_ = true;
-  form_.messageBox(u"\n\nMore: this build of Brindle has no integrated browser (it was built without Qt WebEngine)."
-                   u"\n\nInstall the optional Qt WebEngine package and build with BRD_WEBENGINE=ON, then restart "
-                   u"this program.",
-                   u"Brindle: Browser Error", boxInformation, mainwin::browserCreateFailed, nullptr);
+  const std::u16string more =
+      browserBuiltIn()
+          ? u"\n\nMore: the integrated browser's module could not be loaded (" + browserModuleError() +
+                u").\n\nInstall Qt WebEngine (tools/install-deps installs it), then restart this program."
+          : std::u16string(u"\n\nMore: this build of Brindle has no integrated browser (it was built without Qt "
+                           u"WebEngine).\n\nInstall Qt WebEngine and build with BRD_WEBENGINE=ON, then restart this "
+                           u"program.");
+  form_.messageBox(more, u"Brindle: Browser Error", boxInformation, mainwin::browserCreateFailed, nullptr);
 }
 
 bool FormPanels::browserExists() const { return control_ != nullptr; }

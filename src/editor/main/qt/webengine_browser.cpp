@@ -1,4 +1,5 @@
-// The integrated browser over Qt WebEngine (built with BRD_WEBENGINE).
+// The integrated browser over Qt WebEngine: the browser module (brd260-browser.so, built with BRD_WEBENGINE), which
+// the program loads when it first makes the browser.
 #include "editor/main/qt/browser_control.h"
 
 #include <QPointer>
@@ -9,8 +10,6 @@
 #include <QWebEngineView>
 
 #include <memory>
-
-#include "platform/system_info.h"
 
 namespace {
 
@@ -123,9 +122,6 @@ class WebEngineBrowser : public BrowserControl {
 
 } // namespace
 
-std::unique_ptr<BrowserControl> makeBuiltInBrowser(QWidget *parent) {
-  // The browser's engine runs its pages in sandboxed processes, a sandbox that cannot be set up for a program run as
-  // root: only then is it switched off (read when the first view is made).
-  if (sysinfo::isElevated()) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  return std::make_unique<WebEngineBrowser>(parent);
+extern "C" __attribute__((visibility("default"))) BrowserControl *brd_make_browser(QWidget *parent) {
+  return new WebEngineBrowser(parent);
 }

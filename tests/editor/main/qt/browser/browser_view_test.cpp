@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
-#include <QWebEngineView>
 
 #include <filesystem>
 
@@ -41,6 +40,12 @@ namespace {
 
 using namespace mainwin;
 
+// As the program does before it makes its application (which the tests' environment makes before the first test).
+const bool sharedContexts = [] {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  return true;
+}();
+
 // Runs the events until done() holds (at most ms; a page of the loopback server loads in well under a second).
 bool waitFor(const std::function<bool()> &done, int ms = 30000) {
   QElapsedTimer timer;
@@ -52,6 +57,7 @@ bool waitFor(const std::function<bool()> &done, int ms = 30000) {
 class Browser : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    setBrowserModulePath(u"" BRD_BROWSER_MODULE);
     const std::string root = testenv::freshDir("browser-server");
     std::filesystem::create_directories(root + "/files");
     folder = new std::string(root + "/files");
@@ -89,6 +95,7 @@ class Browser : public ::testing::Test {
     delete globals;
     globals = nullptr;
     setEditorEngine(EngineApi());
+    setBrowserModulePath({});
     delete folder;
   }
 
@@ -211,11 +218,10 @@ TEST_F(Browser, ALinkToANewWindowAsksWhereItOpens) {
     int answer;
     Where opens;
   } cases[] = {{dialog::IDCANCEL, nowhere}, {dialog::IDNO, popup}, {dialog::IDYES, inPlace}};
-  // The pop-up: a browser window of its own, apart from the panel's.
-  const auto popupWindow = []() -> QWebEngineView * {
+  // The pop-up: a browser window of its own, apart from the panel's (a view of the browser module).
+  const auto popupWindow = []() -> QWidget * {
     for (QWidget *top : QApplication::topLevelWidgets())
-      if (auto *view = qobject_cast<QWebEngineView *>(top); view && view != control()->widget() && view->isVisible())
-        return view;
+      if (top->inherits("QWebEngineView") && top != control()->widget() && top->isVisible()) return top;
     return nullptr;
   };
   for (const Case &c : cases) {
@@ -232,7 +238,7 @@ TEST_F(Browser, ALinkToANewWindowAsksWhereItOpens) {
     if (c.opens == inPlace) {
       EXPECT_TRUE(shows(url("/file/three.html"))) << location().toStdString();
     } else if (c.opens == popup) {
-      ASSERT_TRUE(waitFor([&] { return popupWindow() && popupWindow()->url() == url("/file/three.html"); }));
+      ASSERT_TRUE(waitFor([&] { return popupWindow() && popupWindow()->property("url").toUrl() == QUrl(url("/file/three.html")); }));
       EXPECT_EQ(location(), url("/file/one.html"));
       popupWindow()->close();
       EXPECT_TRUE(waitFor([&] { return popupWindow() == nullptr; }));
