@@ -1,8 +1,8 @@
 // The editor's start-up: starts brd260 (given as the first argument) a number of times (the second argument, 20 by
 // default) on Qt's offscreen platform with a page, each run in a private home, and reports the median and the worst
 // time from the start of the program to its first idle step and to its main window's first paint, with the engine
-// binding, the configuration load and the shutdown's write of every setting apart. brd260 writes its moments into
-// the file that BRD_EDITOR_STARTUP_REPORT names and closes itself.
+// binding, the configuration load and the shutdown's write of every setting apart, and the peak resident size of the
+// largest start. brd260 writes its moments into the file that BRD_EDITOR_STARTUP_REPORT names and closes itself.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "platform/process.h"
 #include "platform/text.h"
@@ -94,5 +96,9 @@ int main(int argc, char **argv) {
   report("binding the engine library", figures.binding);
   report("loading the configuration", figures.configuration);
   report("writing every setting (shutdown)", figures.settingsWrite);
+  // The children's peak is the largest of their peaks (each start is one child, waited for).
+  struct rusage children {};
+  getrusage(RUSAGE_CHILDREN, &children);
+  std::printf("%-40s %8.1f MiB\n", "peak resident size (the largest start)", children.ru_maxrss / 1024.0);
   return 0;
 }

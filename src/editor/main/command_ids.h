@@ -128,6 +128,7 @@ inline constexpr CommandId viewToolbarsEditor{"ViewToolbarsEditor"};
 inline constexpr CommandId viewToolbarsAll{"ViewToolbarsAll"};
 inline constexpr CommandId viewToolbarsNone{"ViewToolbarsNone"};
 inline constexpr CommandId viewWebBrowser{"ViewWebBrowser"};
+inline constexpr CommandId viewOtherWBControls{"ViewOtherWBControls"};
 inline constexpr CommandId viewShell1{"ViewShell1"};
 inline constexpr CommandId viewShell2{"ViewShell2"};
 inline constexpr CommandId viewRefreshShellWindows{"ViewRefreshShellWindows"};

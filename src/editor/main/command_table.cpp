@@ -235,6 +235,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     checkable(command(cmd::viewStyleDark, u"&Dark (BETA)", M::viewOtherStyle, 0)),
     checkable(command(cmd::viewStyleSlateGray, u"&Slate Gray (BETA)", M::viewOtherStyle, 0)),
     checkable(command(cmd::viewStyleGlow, u"&Glow (BETA)", M::viewOtherStyle, 0)),
+    checkable(command(cmd::viewOtherWBControls, u"Integrated &Web Browser Controls", M::viewOther, 0)),
 
     submenu(M::tags, "TagsMenu", u"T&ags", M::bar),
     command(cmd::tagsBold, u"&Bold", M::tags, 0, "Ctrl+B"),

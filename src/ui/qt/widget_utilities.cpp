@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFrame>
 #include <QHeaderView>
@@ -10,8 +11,10 @@
 #include <QMenu>
 #include <QPalette>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,7 +59,22 @@ void pumpMessages(int maxMs) {
   }
 }
 
-WebViewState waitForWebView() { return WebViewState::none; }
+WebViewState waitForWebView(const std::function<bool()> &present, const std::function<bool()> &ready, int totalMs,
+                            int roundMs) {
+  QElapsedTimer waited;
+  waited.start();
+  while (true) {
+    if (!present()) return WebViewState::missing;
+    if (ready()) return WebViewState::ready;
+    const qint64 left = totalMs - waited.elapsed();
+    if (left <= 0) return WebViewState::none;
+    // Wait for an event (the view's own, or a timer's), then handle those pending.
+    QEventLoop round;
+    QTimer::singleShot(static_cast<int>(std::min<qint64>(left, roundMs)), &round, &QEventLoop::quit);
+    round.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    pumpMessages();
+  }
+}
 
 QTreeWidgetItem *findTreeNodeByText(QTreeWidget *tree, const QString &text, uint32_t flags) {
   if (!tree) return nullptr;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include "base/str_store.h"
 #include "ui/interface_utilities.h"
@@ -31,10 +32,14 @@ bool controlContainsFocus(const QWidget *widget);
 inline constexpr int pumpMessagesMs = 100;
 void pumpMessages(int maxMs = pumpMessagesMs);
 
-// What a wait for the embedded web view answers. This build has no web view: the answer is none, at once.
+// What a wait for the embedded web view answers: ready (its web view is there), missing (the holder's browser went
+// away while waiting), none (the web view did not come within the time).
 enum class WebViewState { none, ready, missing };
 inline constexpr int webViewWaitMs = 2000, webViewWaitRoundMs = 500;
-WebViewState waitForWebView();
+// Waits until ready() holds, for at most totalMs, processing events in rounds of at most roundMs; stops early when
+// present() no longer holds (the holder's browser is gone).
+WebViewState waitForWebView(const std::function<bool()> &present, const std::function<bool()> &ready,
+                            int totalMs = webViewWaitMs, int roundMs = webViewWaitRoundMs);
 
 // Flag of findTreeNodeByText and deleteTreeNodeByText: compare exactly (otherwise in upper case).
 inline constexpr uint32_t treeTextExact = 0x1;

@@ -187,6 +187,11 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
 int runEditorProgram(int argc, char **argv) {
   StartupReport report;
   GlobalConfigClass::initUtf8Locale();
+#ifdef BRD_WEBENGINE
+  // The browser module, loaded when the browser is first made, draws with the window system's shared contexts,
+  // which must be asked for before the application is made.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brindle"));
   dialog::setTaskPresenter(&ui::showTaskDialog);

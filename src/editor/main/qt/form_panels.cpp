@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_controls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -47,6 +48,7 @@
 #include "platform/dialog.h"
 #include "ui/qt/form_geometry.h"
 #include "ui/qt/screens.h"
+#include "ui/qt/widget_utilities.h"
 #include "platform/folders.h"
 #include "ui/help_addresses.h"
 
@@ -106,6 +108,13 @@ DockSite siteOf(Qt::DockWidgetArea area) {
   }
 }
 
+// The engine's help context of the browser's help topic, and the page of its options window that holds the path
+// mapping.
+constexpr int32_t helpTopic = 35002;
+constexpr int32_t pathMappingOptionsPage = 128;
+// How long a navigation lets a hidden panel's pending events run before it waits for the view.
+constexpr int hiddenPanelSettleMs = 200;
+
 constexpr std::u16string_view quickHelpText =
     u"Browse Mode: When in browse mode, you can use the integrated web browser as a normal browser, and the HTML source "
     u"(from the DOM, not the original source) is shown in a \"WB Source\" tab in the editor. This lets you easily "
@@ -118,6 +127,27 @@ constexpr std::u16string_view quickHelpText =
     u"editor. The web browser must be in preview mode for this option to have an effect.\n\n"
     u"Auto Validate in Browse Mode: Check this option to automatically validate the page source as you browse the web "
     u"in the integrated web browser. The web browser must be in browse mode for this option to have an effect.";
+
+// Asks where a window that the page opens goes: Yes in this browser, No in a pop-up of its own, Cancel nowhere.
+NewWindowAnswer askNewWindow() {
+  dialog::TaskDialogRequest request;
+  request.commonButtons = dialog::TDB_YES | dialog::TDB_NO | dialog::TDB_CANCEL;
+  request.icon = dialog::TaskIcon::question;
+  request.title = u"Brindle: How To Open the New Window?";
+  request.mainInstruction = u"The browser is trying to open a new window.";
+  request.content = u"Select 'Yes' to open the new window in the integrated web browser.\n\nSelect 'No' to open a new "
+                    u"pop-up window.\n\nSelect 'Cancel' to cancel and not open a new window.";
+  dialog::TaskDialogAnswer answer;
+  int button = 0;
+  if (dialog::taskDialog(request, answer))
+    button = answer.button;
+  else
+    button = dialog::messageBox(nullptr, request.mainInstruction + u"\n\n" + request.content, request.title,
+                                dialog::MB_YESNOCANCEL | dialog::MB_ICONQUESTION);
+  if (button == dialog::IDYES) return NewWindowAnswer::inPlace;
+  if (button == dialog::IDCANCEL) return NewWindowAnswer::cancel;
+  return NewWindowAnswer::popup;
+}
 
 } // namespace
 
@@ -300,6 +330,10 @@ void FormPanels::buildBrowserPanel() {
     if ((form_.model().options().flags5 & f5PathMapping) != 0) refresh();
   });
   for (QAction *check : {mapOn, mapLinks, mapNavigated}) check->setCheckable(true);
+  mapping->addSeparator();
+  item(mapping, "WBOptionsPathMappingOptions", "Path Mapping &Options...", [this] {
+    if (form_.model().ready) openZazuverivOptions(form_.windowToken(), pathMappingOptionsPage);
+  });
   connect(mapping, &QMenu::aboutToShow, this, [this, mapOn, mapLinks, mapNavigated] {
     const uint32_t flags5 = form_.model().options().flags5;
     mapOn->setChecked((flags5 & f5PathMapping) != 0);
@@ -339,6 +373,10 @@ void FormPanels::buildBrowserPanel() {
     form_.setStatusBarText(u"Cleared integrated web browser history.", statusSuccess);
   });
   options->addSeparator();
+  item(options, "WBHelpBtn", "&Help with Integrated Web Browser", [this] {
+    const EngineApi &engine = editorEngine();
+    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"integrated_web_browser.htm", 0);
+  });
   item(options, "WBOptionsQuickHelp", "Q&uick Help", [this] {
     dialog::TaskDialogRequest request;
     request.title = u"Brindle: Web Browser Quick Help";
@@ -642,6 +680,13 @@ void FormPanels::registerCommands() {
     }
   });
   f.setHandler(cmd::viewWebBrowser, [this] { browser_.toggleWebBrowser(0); });
+  f.setHandler(cmd::viewOtherWBControls, [this] {
+    form_.model().options().flags5 ^= f5BrowserControls;
+    updateBrowserAvailability(true);
+  });
+  connect(f.menu(MenuId::viewOther), &QMenu::aboutToShow, this, [this] {
+    form_.action(cmd::viewOtherWBControls)->setChecked((form_.model().options().flags5 & f5BrowserControls) != 0);
+  });
   connect(f.menu(MenuId::viewWindows), &QMenu::aboutToShow, this, [this] {
     const WindowChecks checks = windowChecks(form_.model().options());
     form_.action(cmd::viewShell1)->setChecked(checks.shell1);
@@ -852,6 +897,7 @@ bool FormPanels::createBrowser() {
     form_.findChild<QAction *>("WBBackBtn")->setEnabled(control_->canGoBack());
     form_.findChild<QAction *>("WBForwardBtn")->setEnabled(control_->canGoForward());
   };
+  control_->onNewWindowRequested = [] { return askNewWindow(); };
   control_->setSilent((form_.model().options().flags5 & f5BrowserSilent) != 0);
   if (address_->count() == 0) {
     for (const std::u16string &entry : readBrowseHistory()) address_->addItem(qtext(entry));
@@ -873,10 +919,14 @@ void FormPanels::browserCreateFailed() {
   form_.setStatusBarText(mainwin::browserCreateFailed, statusError);
   if (createErrorShown_) return;
   createErrorShown_ = true;
-  form_.messageBox(u"\n\nMore: this build of Brindle has no integrated browser (it was built without Qt WebEngine)."
-                   u"\n\nInstall the optional Qt WebEngine package and build with BRD_WEBENGINE=ON, then restart "
-                   u"this program.",
-                   u"Brindle: Browser Error", boxInformation, mainwin::browserCreateFailed, nullptr);
+  const std::u16string more =
+      browserBuiltIn()
+          ? u"\n\nMore: the integrated browser's module could not be loaded (" + browserModuleError() +
+                u").\n\nInstall Qt WebEngine (tools/install-deps installs it), then restart this program."
+          : std::u16string(u"\n\nMore: this build of Brindle has no integrated browser (it was built without Qt "
+                           u"WebEngine).\n\nInstall Qt WebEngine and build with BRD_WEBENGINE=ON, then restart this "
+                           u"program.");
+  form_.messageBox(more, u"Brindle: Browser Error", boxInformation, mainwin::browserCreateFailed, nullptr);
 }
 
 bool FormPanels::browserExists() const { return control_ != nullptr; }
@@ -1055,6 +1105,14 @@ int32_t FormPanels::navigateBrowser(std::u16string_view text, uint32_t flags) {
   if (!isPreviewableAddress(address, previewExtensions())) return navDone;
   if (!control_) return navBrowserGone;
   if ((flags & navNoStop) == 0) control_->stop();
+  // A hidden panel's view may still be busy with its last load (a stop ends it a moment later): its events run
+  // first, then the view is waited for.
+  if (!wbMainPanel_->isVisible()) {
+    ui::pumpMessages(hiddenPanelSettleMs);
+    const ui::WebViewState view =
+        ui::waitForWebView([this] { return control_ != nullptr; }, [this] { return control_->webViewReady(); });
+    if (view == ui::WebViewState::missing) return navBrowserGone;
+  }
   const QString target = qtext(address);
   const QUrl url = target.startsWith('/') ? QUrl::fromLocalFile(target) : QUrl(target);
   bool ok = control_->navigate(url);
