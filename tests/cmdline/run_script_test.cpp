@@ -571,6 +571,7 @@ TEST_F(RunScriptTest, LinksHiddenByTheLinkedLocalStyleSheetNeedNoText) {
        "<link rel=\"stylesheet\" media=\"screen\" href=\"../../static.files/theme.css?v=2\">", 0},
       {"a sheet that hides nothing", "<link rel=\"stylesheet\" href=\"../../static.files/plain.css\">", 1},
       {"a sheet for print", "<link rel=\"stylesheet\" media=\"print\" href=\"../../static.files/theme.css\">", 1},
+      {"a disabled sheet", "<link rel=\"stylesheet\" href=\"../../static.files/theme.css\" disabled>", 1},
       {"an alternate sheet", "<link rel=\"alternate stylesheet\" href=\"../../static.files/theme.css\">", 1},
       {"not a style sheet", "<link rel=\"icon\" href=\"../../static.files/theme.css\">", 1},
       {"a missing sheet", "<link rel=\"stylesheet\" href=\"../../static.files/gone.css\">", 1},

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/file_url.h"
+#include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "base/url_record.h"
 #include "engine/api/job_class.h"
@@ -280,7 +281,9 @@ void HiddenElementIndex::readStyleElement(const KZNodeClass &style) {
 }
 
 void HiddenElementIndex::readLinkedSheet(ValEngine &engine, const KZNodeClass &link) {
-  if (linkedSheetsRead_ >= linkedSheetCount || !linksStyleSheet(attributeValue(link, u"rel")) || !styleApplies(link))
+  // A disabled sheet (one a page's script may switch to) is not applied.
+  if (linkedSheetsRead_ >= linkedSheetCount || !linksStyleSheet(attributeValue(link, u"rel")) ||
+      link.findAttributeNoCase(u"disabled", 0) || !styleApplies(link))
     return;
   const std::u16string path = localSheetPath(engine, attributeValue(link, u"href"));
   if (path.empty()) return;
@@ -298,15 +301,14 @@ void HiddenElementIndex::readLinkedSheet(ValEngine &engine, const KZNodeClass &l
 }
 
 void HiddenElementIndex::readOn(ValEngine &engine, const StructureStore &tree) {
-  if (tree_ != &tree) *this = HiddenElementIndex(), tree_ = &tree;
+  if (tree_ != &tree || tree.generation() != generation_)
+    *this = HiddenElementIndex(), tree_ = &tree, generation_ = tree.generation();
   // The tree is walked on only when a style or link element was made since the last walk (the store knows the last
-  // one of each name): most questions cost a lookup of the names.
-  const bool styles = tree.madeElementNamed(u"style");
-  const bool links = tree.madeElementNamed(u"link");
-  if (!styles && !links) return;
-  auto &store = const_cast<StructureStore &>(tree);
-  const KZNodeClass *lastStyle = styles ? store.lastElementNamed(styleName_, false) : nullptr;
-  const KZNodeClass *lastLink = links ? store.lastElementNamed(linkName_, false) : nullptr;
+  // one of each name, by the name's number, which stays once the name is met): most questions cost two reads.
+  if (styleNumber_ < 0) styleNumber_ = tree.nameNumber(u"style");
+  if (linkNumber_ < 0) linkNumber_ = tree.nameNumber(u"link");
+  const KZNodeClass *lastStyle = tree.lastElementOf(styleNumber_);
+  const KZNodeClass *lastLink = tree.lastElementOf(linkNumber_);
   // (A style element still open, whose text is not read yet, is read when a question comes after it.)
   if ((lastStyle == lastStyleRead_ && lastLink == lastLinkRead_) || (lastStyle && lastStyle == tree.currentNode))
     return;

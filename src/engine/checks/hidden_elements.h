@@ -7,8 +7,8 @@
 // highest specificity decides, the last of equal ones, as the cascade does; a rule that shows an element again
 // (display: block, visibility: visible) counts as well.
 //
-// The style sheets that link elements (rel="stylesheet", for all media or the screen) bring in are read with them, in
-// document order, when the document is a local file and the sheet is one too: a relative address (no scheme, no
+// The style sheets that link elements (rel="stylesheet", not disabled, for all media or the screen) bring in are read
+// with them, in document order, when the document is a local file and the sheet is one too: a relative address (no scheme, no
 // host, no path from the root) resolved against the document's, a regular file of at most linkedSheetLimit bytes,
 // read as UTF-8; at most linkedSheetCount sheets a document. Nothing is fetched from the network.
 //
@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "base/kz_node.h"
-#include "base/str_store.h"
 
 class StructureStore;
 class ValEngine;
@@ -85,8 +84,8 @@ private:
   KZNodeClass *last_ = nullptr;                // the last element read; null before the first
   const KZNodeClass *lastStyleRead_ = nullptr; // the style element made last when the tree was last walked
   const KZNodeClass *lastLinkRead_ = nullptr;  // the link element made last then
-  StrStore styleName_{u"style"};
-  StrStore linkName_{u"link"};
+  uint64_t generation_ = 0;                    // the tree's generation the index belongs to
+  int64_t styleNumber_ = -1, linkNumber_ = -1; // the store's numbers of the names, once it has them
   int linkedSheetsRead_ = 0;
   std::vector<Rule> rules_;
   // Rules by their key: the first id ("#" + id), else the first class ("." + class), else the type.
