@@ -551,6 +551,46 @@ TEST_F(RunScriptTest, DocumentationPagesGetTheMessagesTheirFaultsDeserve) {
   }
 }
 
+// Permalinks that the page's linked local style sheet hides, as documentation generators write them (a sheet in a
+// folder beside the page's, a page in a folder of its own), need no text; a sheet the page does not apply, one that
+// is not a local file of the page's and one that does not hide them leave the error.
+TEST_F(RunScriptTest, LinksHiddenByTheLinkedLocalStyleSheetNeedNoText) {
+  std::filesystem::create_directories(dir_ + "/site/static.files");
+  std::filesystem::create_directories(dir_ + "/site/crate/module");
+  file("site/static.files/theme.css", "/* theme */ body { margin: 0 }\n.anchor { display: none }\n");
+  file("site/static.files/plain.css", "body { margin: 0 }\n");
+  const std::string noText = "No link text was found for this link";
+  struct Case {
+    const char *name;
+    std::string link;
+    size_t errors; // lines with noText
+  };
+  const Case cases[] = {
+      {"a sheet in a folder beside the page's", "<link rel=\"stylesheet\" href=\"../../static.files/theme.css\">", 0},
+      {"with a query and for the screen",
+       "<link rel=\"stylesheet\" media=\"screen\" href=\"../../static.files/theme.css?v=2\">", 0},
+      {"a sheet that hides nothing", "<link rel=\"stylesheet\" href=\"../../static.files/plain.css\">", 1},
+      {"a sheet for print", "<link rel=\"stylesheet\" media=\"print\" href=\"../../static.files/theme.css\">", 1},
+      {"a disabled sheet", "<link rel=\"stylesheet\" href=\"../../static.files/theme.css\" disabled>", 1},
+      {"an alternate sheet", "<link rel=\"alternate stylesheet\" href=\"../../static.files/theme.css\">", 1},
+      {"not a style sheet", "<link rel=\"icon\" href=\"../../static.files/theme.css\">", 1},
+      {"a missing sheet", "<link rel=\"stylesheet\" href=\"../../static.files/gone.css\">", 1},
+      {"a path from the root", "<link rel=\"stylesheet\" href=\"" + dir_ + "/site/static.files/theme.css\">", 1},
+      {"a file address", "<link rel=\"stylesheet\" href=\"file://" + dir_ + "/site/static.files/theme.css\">", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string page = file("site/crate/module/page.html",
+                                  "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Page</title>" +
+                                      c.link + "</head><body><main><h1>Reference</h1>\n<h2 id=\"a\">Alpha<a "
+                                               "href=\"#a\" class=\"anchor\"></a></h2>\n</main></body></html>\n");
+    const ScriptRun result = run({page});
+    size_t errors = 0;
+    for (size_t at = 0; (at = result.out.find(noText, at)) != std::string::npos; at += noText.size()) ++errors;
+    EXPECT_EQ(errors, c.errors) << result.out;
+  }
+}
+
 } // namespace
 
 namespace {

@@ -156,7 +156,7 @@ void checkClassAttribute(InterpreterW &in) {
   // What the page's own style rules say of the element by its classes, for the accessibility checks of links.
   const StructureStore *tree = accessibilityOn(engine) ? engine.structure() : nullptr;
   if (KZNodeClass *element = tree ? currentElementNode(in) : nullptr)
-    checksRunOf(engine).hiddenElements.noteClasses(*tree, *element, units);
+    checksRunOf(engine).hiddenElements.noteClasses(engine, *tree, *element, units);
   if (units[first] == u'.') checkLeadingPeriod(in, index, trimSpace(units));
   const size_t colon = units.find(u':');
   if (colon != View::npos && colon != 0) checkStyleDeclarations(in, index, units, colon);

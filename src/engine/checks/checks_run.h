@@ -169,6 +169,7 @@ struct ChecksRun {
   NameAnswers<uint8_t> textHolders;                  // whether text may stand directly in an element (runProgram 1)
   NameAnswers<uint8_t> referenceRoles;               // what an element is to the ID reference check (runProgram 71)
   NameAnswers<uint8_t> nestingRoles;                 // what an element is to the misnesting check (runProgram 35)
+  NameAnswers<uint8_t> labelKinds;                   // what an element is to the form-control label walk
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

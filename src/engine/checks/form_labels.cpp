@@ -10,6 +10,7 @@
 #include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
 #include "engine/checks/checks_ids.h"
+#include "engine/checks/checks_run.h"
 #include "engine/core/doctype_flags.h"
 #include "engine/core/message_sink.h"
 #include "engine/core/structure_store.h"
@@ -218,6 +219,14 @@ void checkFormControlLabels(InterpreterW &in) {
     uint64_t next;
   };
   std::vector<Level> stack{{structure, 0}};
+  // What an element is to the walk, looked up once per name of the document.
+  enum : uint32_t { otherElement, formControl, leftOut };
+  const auto kindOf = [](const KZNodeClass &element) -> uint32_t {
+    const View name = element.elementNameView();
+    if (name.empty() || isForeignRoot(name)) return leftOut;
+    return isControl(name) ? formControl : otherElement;
+  };
+  auto &kinds = checksRunOf(engine).labelKinds;
   while (!stack.empty() && !in.errorInfo.hasError()) {
     Level &level = stack.back();
     if (level.next >= level.node->childCount()) {
@@ -226,10 +235,9 @@ void checkFormControlLabels(InterpreterW &in) {
     }
     const KZNodeClass *child = level.node->childAt(level.next++);
     if (!child || !child->isElement) continue;
-    const View name = child->elementNameView();
-    if (name.empty()) continue;
-    if (isForeignRoot(name)) continue;
-    if (isControl(name)) check.control(*child, name);
+    const uint32_t kind = kinds.of(structure, *child, kindOf);
+    if (kind == leftOut) continue;
+    if (kind == formControl) check.control(*child, child->elementNameView());
     if (child->childCount() > 0) stack.push_back({child, 0});
   }
 }

@@ -1,10 +1,18 @@
 // HiddenElementIndex: which elements the document's own attributes and simple style rules hide.
 #include "engine/checks/hidden_elements.h"
 
+#include <cstdio>
+
+#include "base/file_url.h"
+#include "base/str_store.h"
 #include "base/str_store_ex.h"
+#include "base/url_record.h"
+#include "engine/api/job_class.h"
 #include "engine/checks/checks_run.h"
 #include "engine/core/structure_store.h"
+#include "engine/core/val_engine.h"
 #include "engine/markup/markup_helpers.h"
+#include "platform/fs_probe.h"
 #include "platform/text.h"
 
 namespace checks {
@@ -102,7 +110,7 @@ View withoutImportant(View value) {
   return value;
 }
 
-// Whether the style element applies on the screen: no media, or all or screen; a type of CSS or none.
+// Whether the style (or link) element applies on the screen: no media, or all or screen; a type of CSS or none.
 bool styleApplies(const KZNodeClass &style) {
   if (NodeAttribute *media = style.findAttributeNoCase(u"media", 0)) {
     const View value = trimmed(media->valueView());
@@ -130,6 +138,41 @@ template <class Visit> void forEachToken(View list, Visit &&visit) {
     if (end > at) visit(list.substr(at, end - at));
     at = end;
   }
+}
+
+// Whether the rel value names the stylesheet link type (and not alternate: an alternate sheet is not applied).
+bool linksStyleSheet(View rel) {
+  bool sheet = false, alternate = false;
+  forEachToken(rel, [&](View type) {
+    sheet = sheet || markup::equalsNoCase(type, u"stylesheet");
+    alternate = alternate || markup::equalsNoCase(type, u"alternate");
+  });
+  return sheet && !alternate;
+}
+
+// The local path of a linked sheet: href, a relative address without scheme, host or path from the root, resolved
+// against the document's file address; empty when it is not one.
+std::u16string localSheetPath(ValEngine &engine, View href) {
+  href = trimmed(href);
+  if (href.empty() || href.front() == u'/' || href.front() == u'\\' || href.front() == u'#') return {};
+  for (const char16_t unit : href) {
+    if (unit == u':' || unit == u'\\') return {}; // a scheme (or a drive), or a Windows path
+    if (unit == u'/' || unit == u'?' || unit == u'#') break;
+  }
+  JobClass *job = engine.run.job;
+  if (!job) return {};
+  const UrlRecord &base = job->getSourceUrlRecord();
+  if (base.flags & UrlRecord::failedFlag) return {};
+  UrlRecord url;
+  const StrStore written(href.size(), href);
+  if (!url.parse(written.c_str(), &base)) return {};
+  StrStore address;
+  url.serialize(address, 3, nullptr);
+  // The document's host is the sheet's: only an address of this machine's files is read.
+  if (!address.view().starts_with(u"file:///")) return {};
+  std::u16string path;
+  if (!pathFromFileUrl(address.view(), path)) return {};
+  return path;
 }
 
 } // namespace
@@ -237,18 +280,47 @@ void HiddenElementIndex::readStyleElement(const KZNodeClass &style) {
   readSheet(text.view());
 }
 
-void HiddenElementIndex::readOn(const StructureStore &tree) {
-  if (tree_ != &tree) *this = HiddenElementIndex(), tree_ = &tree;
-  // The tree is walked on only when a style element was made since the last walk (the store knows the last one of
-  // each name): most questions cost a lookup of the name.
-  if (!tree.madeElementNamed(u"style")) return;
-  const KZNodeClass *lastStyle = const_cast<StructureStore &>(tree).lastElementNamed(styleName_, false);
+void HiddenElementIndex::readLinkedSheet(ValEngine &engine, const KZNodeClass &link) {
+  // A disabled sheet (one a page's script may switch to) is not applied.
+  if (linkedSheetsRead_ >= linkedSheetCount || !linksStyleSheet(attributeValue(link, u"rel")) ||
+      link.findAttributeNoCase(u"disabled", 0) || !styleApplies(link))
+    return;
+  const std::u16string path = localSheetPath(engine, attributeValue(link, u"href"));
+  if (path.empty()) return;
+  std::FILE *file = fs::openRegularFile(path);
+  if (!file) return;
+  ++linkedSheetsRead_;
+  std::string bytes;
+  char chunk[16384];
+  for (size_t n; bytes.size() <= linkedSheetLimit && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    bytes.append(chunk, n);
+  std::fclose(file);
+  if (bytes.size() > linkedSheetLimit) return; // too large to be read whole: none of it is read
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  readSheet(u16::fromUtf8(bytes));
+}
+
+void HiddenElementIndex::readOn(ValEngine &engine, const StructureStore &tree) {
+  if (tree_ != &tree || tree.generation() != generation_)
+    *this = HiddenElementIndex(), tree_ = &tree, generation_ = tree.generation();
+  // The tree is walked on only when a style or link element was made since the last walk (the store knows the last
+  // one of each name, by the name's number, which stays once the name is met): most questions cost two reads.
+  if (styleNumber_ < 0) styleNumber_ = tree.nameNumber(u"style");
+  if (linkNumber_ < 0) linkNumber_ = tree.nameNumber(u"link");
+  const KZNodeClass *lastStyle = tree.lastElementOf(styleNumber_);
+  const KZNodeClass *lastLink = tree.lastElementOf(linkNumber_);
   // (A style element still open, whose text is not read yet, is read when a question comes after it.)
-  if (lastStyle == lastStyleRead_ || lastStyle == tree.currentNode) return;
+  if ((lastStyle == lastStyleRead_ && lastLink == lastLinkRead_) || (lastStyle && lastStyle == tree.currentNode))
+    return;
   lastStyleRead_ = lastStyle;
+  lastLinkRead_ = lastLink;
   KZNodeClass *next = last_ ? nextElement(tree, last_) : tree.getNextChild(0, 1);
   while (next) {
-    if (markup::equalsNoCase(next->elementNameView(), u"style")) readStyleElement(*next);
+    const View name = next->elementNameView();
+    if (markup::equalsNoCase(name, u"style"))
+      readStyleElement(*next);
+    else if (markup::equalsNoCase(name, u"link"))
+      readLinkedSheet(engine, *next);
     last_ = next;
     next = nextElement(tree, next);
   }
@@ -323,15 +395,16 @@ HiddenElementIndex::Declarations HiddenElementIndex::applyRules(const KZNodeClas
   return decided;
 }
 
-void HiddenElementIndex::noteClasses(const StructureStore &tree, const KZNodeClass &element, View classes) {
-  readOn(tree);
+void HiddenElementIndex::noteClasses(ValEngine &engine, const StructureStore &tree, const KZNodeClass &element,
+                                     View classes) {
+  readOn(engine, tree);
   if (rules_.empty()) return;
   const Declarations says = applyRules(element, classes);
   if (says.display != Says::nothing || says.visibility != Says::nothing) byStartTagClasses_[&element] = says;
 }
 
-bool HiddenElementIndex::hides(const StructureStore &tree, const KZNodeClass &element) {
-  readOn(tree);
+bool HiddenElementIndex::hides(ValEngine &engine, const StructureStore &tree, const KZNodeClass &element) {
+  readOn(engine, tree);
   Says visibility = Says::nothing; // the nearest element that says anything of it decides (it is inherited)
   for (const KZNodeClass *node = &element; node && node->isElement; node = node->parent) {
     const Declarations decided = decide(*node);

@@ -7,6 +7,11 @@
 // highest specificity decides, the last of equal ones, as the cascade does; a rule that shows an element again
 // (display: block, visibility: visible) counts as well.
 //
+// The style sheets that link elements (rel="stylesheet", not disabled, for all media or the screen) bring in are read
+// with them, in document order, when the document is a local file and the sheet is one too: a relative address (no scheme, no
+// host, no path from the root) resolved against the document's, a regular file of at most linkedSheetLimit bytes,
+// read as UTF-8; at most linkedSheetCount sheets a document. Nothing is fetched from the network.
+//
 // The style elements are read once each: a question after the tree has grown goes on from the last element read,
 // towards the current end of the tree (the tree only grows at its end while a document is read), so the whole
 // document is walked at most once, however many elements are asked about. An element asked about climbs its
@@ -18,19 +23,24 @@
 #include <vector>
 
 #include "base/kz_node.h"
-#include "base/str_store.h"
 
 class StructureStore;
+class ValEngine;
 
 namespace checks {
 
 class HiddenElementIndex {
 public:
-  // Whether element, or an ancestor of it, is hidden by the attributes and the style rules above.
-  bool hides(const StructureStore &tree, const KZNodeClass &element);
+  static constexpr uint64_t linkedSheetLimit = 1 << 20;
+  static constexpr int linkedSheetCount = 16;
+
+  // Whether element, or an ancestor of it, is hidden by the attributes and the style rules above (engine: the run
+  // whose document the linked sheets are resolved against).
+  bool hides(ValEngine &engine, const StructureStore &tree, const KZNodeClass &element);
   // The class attribute of element's start tag (the tree keeps the attributes of few elements): what the rules of
   // its classes say of the element is kept for it.
-  void noteClasses(const StructureStore &tree, const KZNodeClass &element, std::u16string_view classes);
+  void noteClasses(ValEngine &engine, const StructureStore &tree, const KZNodeClass &element,
+                   std::u16string_view classes);
 
   // What a rule (or a style attribute) says of an element's display and visibility.
   enum class Says : uint8_t { nothing, hides, shows };
@@ -59,8 +69,9 @@ private:
     Says says = Says::nothing;
   };
 
-  void readOn(const StructureStore &tree);
+  void readOn(ValEngine &engine, const StructureStore &tree);
   void readStyleElement(const KZNodeClass &style);
+  void readLinkedSheet(ValEngine &engine, const KZNodeClass &link);
   void addSelector(std::u16string_view selector, const Declarations &says);
   // What the matching rules and the element's own attributes decide for it.
   Declarations decide(const KZNodeClass &element);
@@ -72,7 +83,10 @@ private:
   const StructureStore *tree_ = nullptr;
   KZNodeClass *last_ = nullptr;                // the last element read; null before the first
   const KZNodeClass *lastStyleRead_ = nullptr; // the style element made last when the tree was last walked
-  StrStore styleName_{u"style"};
+  const KZNodeClass *lastLinkRead_ = nullptr;  // the link element made last then
+  uint64_t generation_ = 0;                    // the tree's generation the index belongs to
+  int64_t styleNumber_ = -1, linkNumber_ = -1; // the store's numbers of the names, once it has them
+  int linkedSheetsRead_ = 0;
   std::vector<Rule> rules_;
   // Rules by their key: the first id ("#" + id), else the first class ("." + class), else the type.
   std::unordered_map<std::u16string, std::vector<uint32_t>> byKey_;

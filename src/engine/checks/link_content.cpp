@@ -179,7 +179,7 @@ void checkElementHasText(InterpreterW &in) {
   ValEngine &engine = *in.engine;
   // A link that the document's own style hides is neither shown nor focusable: it needs no text.
   if (const StructureStore *tree = engine.structure();
-      tree && checksRunOf(engine).hiddenElements.hides(*tree, *element))
+      tree && checksRunOf(engine).hiddenElements.hides(engine, *tree, *element))
     return;
   // One message for the fault: with WCAG 2.0 checking, the error of a link without an accessible name stands for
   // the warning. A title gives the link its accessible name (the last source of it): the link has no text, yet it

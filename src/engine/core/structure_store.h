@@ -289,6 +289,12 @@ public:
     const int64_t number = findName(name);
     return number >= 0 && nameCounts_[static_cast<size_t>(number)].lastElement != nullptr;
   }
+  // The element of the name of count entry number (nameNumber) made last, implied or not (lastElementNamed without
+  // explicitOnly, for a name that is not the root's); null when none was made or for a bad number.
+  KZNodeClass *lastElementOf(int64_t number) const {
+    if (number < 0 || number >= tagCountSize()) return nullptr;
+    return nameCounts_[static_cast<size_t>(number)].lastElement;
+  }
   // nearestOpenElement for the name of count entry number (nameNumber), or null for a bad number.
   KZNodeClass *nearestOpenElementOf(int64_t number) const {
     if (number < 0 || number >= tagCountSize()) return nullptr;

@@ -144,6 +144,19 @@ void appendView(StrStore &text, std::u16string_view view) {
   text.append(view.data(), static_cast<int64_t>(view.size()));
 }
 
+// Whether the current tag has a part named name (ignoring case), as addLinkBody looks for one; true when the tag
+// cannot be read here, so that the body reports why.
+bool currentTagHasPart(InterpreterW &in, std::u16string_view name) {
+  if (name.empty() || !in.engine || in.errorInfo.hasError() || !(in.programTypeMask & programMaskStartTagAtts))
+    return true;
+  const TagDisArray &parts = markupRunOf(*in.engine).currentToken->tagParts;
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    const TagDis *part = parts.part(i);
+    if (part && equalsNoCase(part->name.view(), name)) return true;
+  }
+  return false;
+}
+
 // addLinkFromArgs: a LinkArgs filled from the call's arguments, recorded by the body.
 void addLinkFromArgs(InterpreterW &in, int32_t flags, int32_t callFlags, const StrStore &typeText,
                      const StrStore *attributeName, int64_t partIndex, const VarStore *value,
@@ -419,6 +432,11 @@ bool addLink(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const P
       if (hasName && (in.programTypeMask & (programStartTag | programAttribute | programAttributeValue)) && !hasPart)
         partIndex = in.getAttIndex(attributeName);
       if (document_frame::held(in)) return;
+      // An attribute named that the current tag does not have records nothing (the kinds of a tag name no part of
+      // it): the kinds are not worked out. The link-check program asks so for seven names at every listed tag.
+      if (hasName && !hasPart && partIndex == 0 && !(flags & (currentAttribute | fromValue)) &&
+          !currentTagHasPart(in, attributeName.view()))
+        return;
       probe.partIndex = partIndex;
       recorded = getLinkKindFlags(in, probe) | (flags & ~withKinds);
       if (document_frame::held(in)) return;
