@@ -167,7 +167,7 @@ void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
     checkedQNBFreeHandle(handle, 0);
     return;
   }
-  clearResults(clearClear);
+  const bool marked = dropResults(clearClear);
   results.handle = handle;
   if (handleFlags & 4)
     flags |= flagResultFlag4;
@@ -181,27 +181,43 @@ void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   results.stale = 0;
   results.linkCount = linkArrayCount(handle);
   flags |= flagViewUpdatePending;
+  resultsDropped(marked);
 }
 
 void fileinfoclass::clearResults(uint32_t clearFlags) {
   if (!(clearFlags & clearClear)) return;
+  resultsDropped(dropResults(clearFlags));
+}
+
+bool fileinfoclass::dropResults(uint32_t clearFlags) {
   results.stale = 1;
   results.linkCount = 0;
+  results.importCalls = 0;
   if (results.links && results.links->statistics.count > 0) results.links->statistics[0] = 0;
   results.messages.loaded = 0;
-  // The views let go of the results, and the edit views' marks of their lines go.
-  MainWindowServices *window = mainWindowServices();
-  if (window) window->forgetResults(this);
   const bool marked = !results.lineMarkers.empty();
   clearLineMarkers(1);
-  if (marked && window) window->repaintDocumentViews(this);
   if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(results.handle, 0);
   results.handle = -1;
   results.structureText.clear();
   stateBits &= ~stateResultText;
+  return marked;
+}
+
+void fileinfoclass::resultsDropped(bool marked) {
+  // The views let go of the results, and the edit views' marks of their lines go.
+  MainWindowServices *window = mainWindowServices();
+  if (!window) return;
+  window->forgetResults(this);
+  if (marked) window->repaintDocumentViews(this);
+}
+
+bool fileinfoclass::linksImported() const {
+  return results.links && results.links->statistics.count > 0 && results.links->statistics[0] != 0;
 }
 
 int32_t fileinfoclass::importResults(uint32_t importFlags) {
+  ++results.importCalls;
   if (importFlags & 1) {
     if (!results.links) results.links = std::make_unique<EditorLinkList>();
     if (!(importFlags & 0x10) || results.links->statistics[0] == 0) {
@@ -255,7 +271,7 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
   LinksShown shown;
   if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
   if (results.handle < 0) return shown;
-  importResults(0x11);
+  if (!linksImported()) importResults(importLinks | importLinksOnce);
   // Links refreshed from the engine are counted again; otherwise only stale counts are.
   editor::recountLinkStatistics(*results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
   const EditorGlobals *globals = editorGlobals();
