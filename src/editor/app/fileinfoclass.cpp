@@ -163,13 +163,13 @@ void fileinfoclass::setRedoState(std::unique_ptr<fileinfoclass> later) {
 
 void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   if (handle < 0 || handle == results.handle) return;
-  if ((handleFlags & 2) && results.handle >= 0) {
+  if ((handleFlags & handleKeepOld) && results.handle >= 0) {
     checkedQNBFreeHandle(handle, 0);
     return;
   }
   const bool marked = dropResults(clearClear);
   results.handle = handle;
-  if (handleFlags & 4)
+  if (handleFlags & handleSelectionOnly)
     flags |= flagResultFlag4;
   else
     flags &= ~flagResultFlag4;
@@ -218,17 +218,17 @@ bool fileinfoclass::linksImported() const {
 
 int32_t fileinfoclass::importResults(uint32_t importFlags) {
   ++results.importCalls;
-  if (importFlags & 1) {
+  if (importFlags & importLinks) {
     if (!results.links) results.links = std::make_unique<EditorLinkList>();
-    if (!(importFlags & 0x10) || results.links->statistics[0] == 0) {
+    if (!(importFlags & importLinksOnce) || results.links->statistics[0] == 0) {
       const std::u16string base = getBaseForLinks();
       editor::EditorLinkStore::setString(results.handle, results.links, results.linkTextPool, nullptr,
                                          &results.linkCount, &base);
-      if (importFlags & 0x20) results.links->recountStatistics(false);
+      if (importFlags & importRecountLinks) results.links->recountStatistics(false);
     }
   }
-  if (importFlags & 2) editor::queueLinkChecks(results.links.get(), false);
-  if (importFlags & 8) {
+  if (importFlags & importQueueLinkChecks) editor::queueLinkChecks(results.links.get(), false);
+  if (importFlags & importMessageList) {
     if (results.messages.loaded) return 3;
     importMessages();
   }
@@ -292,7 +292,7 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
 int64_t fileinfoclass::linkStatistic(int64_t entry) {
   if (!results.links) return 0;
   if (results.links->statistics.count == 0) return -1;
-  if (results.links->statistics[0] == 0) importResults(0x21);
+  if (results.links->statistics[0] == 0) importResults(importLinks | importRecountLinks);
   // An import leaves the store short of the entries that only the recount fills: count first.
   if (results.links->statistics.count <= entry) results.links->recountStatistics(true);
   return results.links->statistics[entry];

@@ -297,18 +297,20 @@ public:
 
   // --- results --------------------------------------------------------------------------------------------------
 
-  // Takes a new result handle (nothing for a negative one). With flag 2 and a handle present the new handle is freed
-  // and the old one kept; the same handle again changes nothing. Flag 4 is kept in flags bit 0x2000. The views hear
+  // Takes a new result handle (nothing for a negative one). With handleKeepOld and a handle present the new handle is
+  // freed and the old one kept; the same handle again changes nothing. handleSelectionOnly is kept in flags as
+  // flagResultFlag4. The views hear
   // of it once, after the document holds the new handle (forgetResults); they read the new result when shown.
   void setResultHandle(int64_t handle, uint32_t flags);
+  static constexpr uint32_t handleKeepOld = 0x2, handleSelectionOnly = 0x4;
   // clearClear clears the results (freeing the handle unless clearKeepHandle); then the views let go of them.
   void clearResults(uint32_t flags);
-  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 2 hands the
-  // links not yet handed over to the engine's link check; 8 imports the
-  // messages, 3 when they were imported already. Returns 0 otherwise.
+  // importLinks imports the links (importLinksOnce: only when not imported yet; importRecountLinks: recount their
+  // statistics afterwards); importQueueLinkChecks hands the links not yet handed over to the engine's link check;
+  // importMessageList imports the messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
-  // Bits of importResults: the links (only when not imported yet with importLinksOnce), the messages.
-  static constexpr uint32_t importLinks = 0x1, importLinksOnce = 0x10, importMessageList = 0x8;
+  static constexpr uint32_t importLinks = 0x1, importQueueLinkChecks = 0x2, importMessageList = 0x8,
+                            importLinksOnce = 0x10, importRecountLinks = 0x20;
   // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
   // address or the file; empty for none.
   std::u16string getBaseForLinks();

@@ -221,6 +221,8 @@ TEST(MainFormEditing, EveryTagsItemInsertsItsText) {
     f.view->setPlainText(QString());
     ASSERT_NE(f.form.action(id), nullptr);
     ASSERT_TRUE(f.form.runCommand(name));
-    if (i < dated) EXPECT_FALSE(f.view->toPlainText().isEmpty());
+    if (i < dated) {
+      EXPECT_FALSE(f.view->toPlainText().isEmpty());
+    }
   }
 }
