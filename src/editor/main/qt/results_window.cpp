@@ -298,7 +298,8 @@ void ResultsWindow::showOpenDialog() {
 void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) {
   fileinfoclass *shown = document ? document : currentDocument();
   // The result is read once: its links and its messages (the bookmarks are placed for freshly read messages).
-  constexpr uint32_t readResult = fileinfoclass::importLinks | fileinfoclass::importLinksOnce | fileinfoclass::importMessageList;
+  constexpr uint32_t readResult =
+      fileinfoclass::importLinks | fileinfoclass::importLinksOnce | fileinfoclass::importMessageList;
   if (shown && shown->results.handle >= 0 && shown->importResults(readResult) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
   if (shown) form_.documents().renewTab(shown); // its colour follows the result
