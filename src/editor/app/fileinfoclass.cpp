@@ -163,13 +163,13 @@ void fileinfoclass::setRedoState(std::unique_ptr<fileinfoclass> later) {
 
 void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   if (handle < 0 || handle == results.handle) return;
-  if ((handleFlags & 2) && results.handle >= 0) {
+  if ((handleFlags & handleKeepOld) && results.handle >= 0) {
     checkedQNBFreeHandle(handle, 0);
     return;
   }
-  clearResults(clearClear);
+  const bool marked = dropResults(clearClear);
   results.handle = handle;
-  if (handleFlags & 4)
+  if (handleFlags & handleSelectionOnly)
     flags |= flagResultFlag4;
   else
     flags &= ~flagResultFlag4;
@@ -181,38 +181,54 @@ void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   results.stale = 0;
   results.linkCount = linkArrayCount(handle);
   flags |= flagViewUpdatePending;
+  resultsDropped(marked);
 }
 
 void fileinfoclass::clearResults(uint32_t clearFlags) {
   if (!(clearFlags & clearClear)) return;
+  resultsDropped(dropResults(clearFlags));
+}
+
+bool fileinfoclass::dropResults(uint32_t clearFlags) {
   results.stale = 1;
   results.linkCount = 0;
+  results.importCalls = 0;
   if (results.links && results.links->statistics.count > 0) results.links->statistics[0] = 0;
   results.messages.loaded = 0;
-  // The views let go of the results, and the edit views' marks of their lines go.
-  MainWindowServices *window = mainWindowServices();
-  if (window) window->forgetResults(this);
   const bool marked = !results.lineMarkers.empty();
   clearLineMarkers(1);
-  if (marked && window) window->repaintDocumentViews(this);
   if (!(clearFlags & clearKeepHandle)) checkedQNBFreeHandle(results.handle, 0);
   results.handle = -1;
   results.structureText.clear();
   stateBits &= ~stateResultText;
+  return marked;
+}
+
+void fileinfoclass::resultsDropped(bool marked) {
+  // The views let go of the results, and the edit views' marks of their lines go.
+  MainWindowServices *window = mainWindowServices();
+  if (!window) return;
+  window->forgetResults(this);
+  if (marked) window->repaintDocumentViews(this);
+}
+
+bool fileinfoclass::linksImported() const {
+  return results.links && results.links->statistics.count > 0 && results.links->statistics[0] != 0;
 }
 
 int32_t fileinfoclass::importResults(uint32_t importFlags) {
-  if (importFlags & 1) {
+  ++results.importCalls;
+  if (importFlags & importLinks) {
     if (!results.links) results.links = std::make_unique<EditorLinkList>();
-    if (!(importFlags & 0x10) || results.links->statistics[0] == 0) {
+    if (!(importFlags & importLinksOnce) || results.links->statistics[0] == 0) {
       const std::u16string base = getBaseForLinks();
       editor::EditorLinkStore::setString(results.handle, results.links, results.linkTextPool, nullptr,
                                          &results.linkCount, &base);
-      if (importFlags & 0x20) results.links->recountStatistics(false);
+      if (importFlags & importRecountLinks) results.links->recountStatistics(false);
     }
   }
-  if (importFlags & 2) editor::queueLinkChecks(results.links.get(), false);
-  if (importFlags & 8) {
+  if (importFlags & importQueueLinkChecks) editor::queueLinkChecks(results.links.get(), false);
+  if (importFlags & importMessageList) {
     if (results.messages.loaded) return 3;
     importMessages();
   }
@@ -255,7 +271,7 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
   LinksShown shown;
   if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
   if (results.handle < 0) return shown;
-  importResults(0x11);
+  if (!linksImported()) importResults(importLinks | importLinksOnce);
   // Links refreshed from the engine are counted again; otherwise only stale counts are.
   editor::recountLinkStatistics(*results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
   const EditorGlobals *globals = editorGlobals();
@@ -276,7 +292,7 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
 int64_t fileinfoclass::linkStatistic(int64_t entry) {
   if (!results.links) return 0;
   if (results.links->statistics.count == 0) return -1;
-  if (results.links->statistics[0] == 0) importResults(0x21);
+  if (results.links->statistics[0] == 0) importResults(importLinks | importRecountLinks);
   // An import leaves the store short of the entries that only the recount fills: count first.
   if (results.links->statistics.count <= entry) results.links->recountStatistics(true);
   return results.links->statistics[entry];

@@ -201,6 +201,7 @@ struct DocumentResultState {
   LineMarks lineMarkers;             // (line, state) by line
   std::u16string structureText;      // the result's structure text, one line a line (stateResultText once read)
   uint64_t messageLinesRevision = 0; // counts up whenever message lines change
+  uint32_t importCalls = 0;          // importResults calls since the handle was taken
 };
 
 // The options a document keeps for itself: its kind (documentKind, and defaultKind the one it was given at the
@@ -296,20 +297,25 @@ public:
 
   // --- results --------------------------------------------------------------------------------------------------
 
-  // Takes a new result handle (nothing for a negative one). With flag 2 and a handle present the new handle is freed
-  // and the old one kept; the same handle again changes nothing. Flag 4 is kept in flags bit 0x2000.
+  // Takes a new result handle (nothing for a negative one). With handleKeepOld and a handle present the new handle is
+  // freed and the old one kept; the same handle again changes nothing. handleSelectionOnly is kept in flags as
+  // flagResultFlag4. The views hear
+  // of it once, after the document holds the new handle (forgetResults); they read the new result when shown.
   void setResultHandle(int64_t handle, uint32_t flags);
-  // clearClear clears the results (freeing the handle unless clearKeepHandle).
+  static constexpr uint32_t handleKeepOld = 0x2, handleSelectionOnly = 0x4;
+  // clearClear clears the results (freeing the handle unless clearKeepHandle); then the views let go of them.
   void clearResults(uint32_t flags);
-  // 1 imports the links (0x10: only when not imported yet; 0x20: recount their statistics afterwards); 2 hands the
-  // links not yet handed over to the engine's link check; 8 imports the
-  // messages, 3 when they were imported already. Returns 0 otherwise.
+  // importLinks imports the links (importLinksOnce: only when not imported yet; importRecountLinks: recount their
+  // statistics afterwards); importQueueLinkChecks hands the links not yet handed over to the engine's link check;
+  // importMessageList imports the messages, 3 when they were imported already. Returns 0 otherwise.
   int32_t importResults(uint32_t flags);
-  // Bits of importResults: the links (only when not imported yet with importLinksOnce).
-  static constexpr uint32_t importLinks = 0x1, importLinksOnce = 0x10;
+  static constexpr uint32_t importLinks = 0x1, importQueueLinkChecks = 0x2, importMessageList = 0x8,
+                            importLinksOnce = 0x10, importRecountLinks = 0x20;
   // The text relative links are resolved against: the fixed base, the result's base element, the browser source's
   // address or the file; empty for none.
   std::u16string getBaseForLinks();
+  // Whether the links of the result handle are imported.
+  bool linksImported() const;
   // What the Links list shows for this document: 0 filled, 1 not validated (the prompt is shown instead). Flag 2
   // refreshes every link from the engine first. The rows are sorted by the document's links sort state.
   struct LinksShown {
@@ -525,6 +531,11 @@ public:
 private:
   // The number that names the document's file in the temporary folder when it has no path of its own.
   uint64_t documentNumber_ = 0;
+
+  // Drops the results in the model alone (clearResults without the views); true when message line marks went.
+  bool dropResults(uint32_t clearFlags);
+  // The one change the views hear of dropped results: they let go of them (and repaint the lines when marked).
+  void resultsDropped(bool marked);
 
   // Reads a link statistics entry for getInteger: the links are imported first when they are not, and a store that
   // an import left short is recounted first.

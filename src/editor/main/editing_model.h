@@ -4,10 +4,12 @@
 // commands (typed text, Tab on a selection), bookmarks, Go to Line/Char, the word-wrap switch, matching pairs and
 // automatic end tags. The views are ui::EditorControl; the window answers the questions of EditingHost.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editor/main/command_ids.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "platform/clock.h"
@@ -119,9 +121,10 @@ class EditingHost {
   virtual void markEdited() {}
 };
 
-// The Tags menu's commands with texts of their own.
+// The Tags menu's commands with texts of their own. Every command of the three tables has one row, by its id
+// (its menu item's object name; the handler's name, the Repeat Last memory's, adds "Click").
 struct TagCommand {
-  const char *name;
+  CommandId id;
   const char16_t *start, *end;
   uint32_t flags;
   const char16_t *xhtmlStart, *xhtmlEnd; // null: one form only
@@ -129,21 +132,23 @@ struct TagCommand {
 };
 // The paired elements: start "<" + element + ">", end "</" + element + ">".
 struct PairedTagCommand {
-  const char *name;
+  CommandId id;
   const char16_t *element;
 };
-const std::vector<TagCommand> &tagCommands();
-const std::vector<PairedTagCommand> &pairedTagCommands();
+std::span<const TagCommand> tagCommands();
+std::span<const PairedTagCommand> pairedTagCommands();
+// The Tags menu's own items that run a command of these tables (or Insert Color).
+std::span<const CommandId> tagMenuCommands();
 
 // The date items of Insert Time/Date.
 enum class DateItem { date, time, dateTime, timeDate, date2, date3, dateTime2, dateTime3 };
 struct DateCommand {
-  const char *name;
+  CommandId id;
   DateItem item;
   const char16_t *caption; // the form's, until the submenu first opens
   const char16_t *label;   // after the quoted value; null: none
 };
-const std::vector<DateCommand> &dateCommands();
+std::span<const DateCommand> dateCommands();
 
 // The commands of Edit > Fold.
 enum class FoldCommand {
@@ -207,9 +212,9 @@ class EditingModel {
   bool isCurrentDocumentXhtml();
 
   // --- Tags menu -----------------------------------------------------------------------------------------------
-  // Runs a command of tagCommands, pairedTagCommands or dateCommands by name, or Insert Color ("TagsColorClick");
-  // false for another name.
-  bool runTagCommand(const std::string &name);
+  // Runs a command of tagCommands, pairedTagCommands or dateCommands by its id, or Insert Color; false for another
+  // id.
+  bool runTagCommand(CommandId id);
   // The text a date item inserts now, and its menu caption.
   std::u16string dateText(DateItem item);
   std::u16string dateCaption(const DateCommand &command);

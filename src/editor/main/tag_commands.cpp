@@ -9,138 +9,175 @@
 
 namespace mainwin {
 
-const std::vector<PairedTagCommand> &pairedTagCommands() {
-  static const std::vector<PairedTagCommand> table = {
-      {"TagsBoldClick", u"b"},
-      {"TagsItalicClick", u"i"},
-      {"TagsBlockquoteClick", u"blockquote"},
-      {"TagsParagraphClick", u"p"},
-      {"TagsHeadingsH1Click", u"h1"},
-      {"TagsHeadingsH2Click", u"h2"},
-      {"TagsHeadingsH3Click", u"h3"},
-      {"TagsHeadingsH4Click", u"h4"},
-      {"TagsHeadingsH5Click", u"h5"},
-      {"TagsHeadingsH6Click", u"h6"},
-      {"TagsFormsOPTIONClick", u"option"},
-      {"TagsFormsSELECTClick", u"select"},
-      {"TagsFormsTEXTAREAClick", u"textarea"},
-      {"TagsFramesIFRAMEClick", u"iframe"},
-      {"TagsFramesFRAMESETClick", u"frameset"},
-      {"TagsFramesNOFRAMESClick", u"noframes"},
-      {"TagsListsOLClick", u"ol"},
-      {"TagsListsULClick", u"ul"},
-      {"TagsListsLIClick", u"li"},
-      {"TagsListsDDClick", u"dd"},
-      {"TagsListsDTClick", u"dt"},
-      {"TagsListsMENUClick", u"menu"},
-      {"TagsMedia_audioClick", u"audio"},
-      {"TagsMediaEMBEDClick", u"embed"},
-      {"TagsMediaOBJECTClick", u"object"},
-      {"TagsMedia_videoClick", u"video"},
-      {"TagsStructural_addressClick", u"address"},
-      {"TagsStructural_articleClick", u"article"},
-      {"TagsStructural_asideClick", u"aside"},
-      {"TagsStructural_bodyClick", u"body"},
-      {"TagsStructural_divClick", u"div"},
-      {"TagsStructural_footerClick", u"footer"},
-      {"TagsStructural_headClick", u"head"},
-      {"TagsStructural_headerClick", u"header"},
-      {"TagsStructural_htmlClick", u"html"},
-      {"TagsStructural_mainClick", u"main"},
-      {"TagsStructural_navClick", u"nav"},
-      {"TagsStructural_sectionClick", u"section"},
-      {"TagsTablesCAPTIONClick", u"caption"},
-      {"TagsTables_colgroupClick", u"colgroup"},
-      {"TagsTablesTABLEClick", u"table"},
-      {"TagsTablesTBODYClick", u"tbody"},
-      {"TagsTablesTDClick", u"td"},
-      {"TagsTablesTFOOTClick", u"tfoot"},
-      {"TagsTablesTHClick", u"th"},
-      {"TagsTablesTHEADClick", u"thead"},
-      {"TagsTablesTRClick", u"tr"},
-      {"TagsTextCITEClick", u"cite"},
-      {"TagsTextCODEClick", u"code"},
-      {"TagsTextDELClick", u"del"},
-      {"TagsTextDFNClick", u"dfn"},
-      {"TagsTextEMClick", u"em"},
-      {"TagsTextINSClick", u"ins"},
-      {"TagsTextKBDClick", u"kbd"},
-      {"TagsTextQClick", u"q"},
-      {"TagsTextSClick", u"s"},
-      {"TagsTextSAMPClick", u"samp"},
-      {"TagsTextSMALLClick", u"small"},
-      {"TagsTextSTRONGClick", u"strong"},
-      {"TagsTextSUBClick", u"sub"},
-      {"TagsTextSUPClick", u"sup"},
-      {"TagsUnderlineClick", u"u"},
-      {"TagsTextVARClick", u"var"},
-      {"TagsTextUClick", u"u"},
-  };
-  return table;
-}
-
-const std::vector<TagCommand> &tagCommands() {
-  static const std::vector<TagCommand> table = {
-      {"TagsAClick", u"<a href=\"", u"\"></a>", 0, u"<a href=\"", u"\"></a>", 2},
-      {"TagsBreakClick", u"<br>", u"", 0, u"<br />", u"", 2},
-      {"TagsBreakAndNewlineClick", u"<br>", u"", 1, u"<br />", u"", 3},
-      {"TagsHorizontalRuleClick", u"<hr>", u"", 0, u"<hr />", u"", 2},
-      {"TagsCommentClick", u"<!-- ", u" -->", 0, nullptr, nullptr, 0},
-      {"TagsStartTagClick", u"<", u">", 0, nullptr, nullptr, 0},
-      {"TagsEndTagClick", u"</", u">", 0, nullptr, nullptr, 0},
-      {"TagsHTML5Click", u"<!DOCTYPE html>", u"", 3, nullptr, nullptr, 0},
-      {"TagsFormsFORMClick", u"<form action=\"", u"\"></form>", 0, u"<form action=\"", u"\"></form>", 2},
-      {"TagsFormsINPUTClick", u"<input type=\"", u"\"></input>", 0, u"<input type=\"", u"\"></input>", 2},
-      {"TagsFramesFRAMEClick", u"<frame src=\"", u"\">", 0, u"<frame src=\"", u"\" />", 2},
-      {"TagsMediaIMGClick", u"<img src=\"", u"\" alt=\"\">", 0, u"<img src=\"", u"\" alt=\"\" />", 2},
-      {"TagsTables_colClick", u"<col>", u"", 0, u"<col />", u"", 2},
-      {"TagsMetaAuthorClick", u"<meta name=\"author\" content=\"", u"\">", 0, u"<meta name=\"author\" content=\"",
-       u"\" />", 2},
-      {"TagsMetaCopyrightClick", u"<meta name=\"copyright\" content=\"", u"\">", 0,
-       u"<meta name=\"copyright\" content=\"", u"\" />", 2},
-      {"TagsMetaDescriptionClick", u"<meta name=\"description\" content=\"", u"\">", 0,
-       u"<meta name=\"description\" content=\"", u"\" />", 2},
-      {"TagsMetaKeywordsClick", u"<meta name=\"keywords\" content=\"", u"\">", 0,
-       u"<meta name=\"keywords\" content=\"", u"\" />", 2},
-      {"TagsMetaCSS1Click", u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css\">", u"", 1,
-       u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css\" />", u"", 3},
-      {"TagsMetaCSS2Click", u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css2\">", u"", 1,
-       u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css2\" />", u"", 3},
-      {"TagsXMLUTF8DeclarationClick", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", u"", 3, nullptr, nullptr, 0},
-      {"TagsXHTMLBasic10Click",
-       u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic 1.0//EN\" "
-       u"\"http://www.w3.org/TR/xhtml-basic/xhtml-basic10.dtd\">",
-       u"", 3, nullptr, nullptr, 0},
-      {"TagsXHTMLBasic11Click",
-       u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic 1.1//EN\" "
-       u"\"http://www.w3.org/TR/xhtml-basic/xhtml-basic11.dtd\">",
-       u"", 3, nullptr, nullptr, 0},
-      {"TagsEntitiesSpaceClick", u"&nbsp;", u"", 2, nullptr, nullptr, 0},
-      {"TagsEntitiesDoubleQuoteClick", u"&quot;", u"", 2, nullptr, nullptr, 0},
-      {"TagsEntitiesLessThanClick", u"&lt;", u"", 2, nullptr, nullptr, 0},
-      {"TagsEntitiesGreaterThanClick", u"&gt;", u"", 2, nullptr, nullptr, 0},
-      {"TagsEntitiesAmpersandClick", u"&amp;", u"", 2, nullptr, nullptr, 0},
-      {"TagsEntitiesCopyrightClick", u"&copy;", u"", 2, nullptr, nullptr, 0},
-      {"TagsEntitiesTrademarkClick", u"&#8482;", u"", 2, nullptr, nullptr, 0},
-  };
-  return table;
-}
-
-const std::vector<DateCommand> &dateCommands() {
-  static const std::vector<DateCommand> table = {
-      {"TagsDateTimeDateClick", DateItem::date, u"Date Only", u" \t(&Date Only)"},
-      {"TagsDateTimeTimeClick", DateItem::time, u"Time Only", u" \t(&Time Only)"},
-      {"TagsDateTimeDateTimeClick", DateItem::dateTime, u"Date then Time", u" \t(D&ate then Time)"},
-      {"TagsDateTimeTimeDateClick", DateItem::timeDate, u"Time then Date", u" \t(Ti&me then Date)"},
-      {"TagsDateTimeDate2Click", DateItem::date2, u"Month/Day/Year", u" \t(Month/Day/Year)"},
-      {"TagsDateTimeDate3Click", DateItem::date3, u"Date with Full Names", u" \t(Date with Full Names)"},
-      {"TagsDateTimeDateTime2Click", DateItem::dateTime2, u"Month/Day/Year Time", u" \t(Month/Day/Year Time)"},
-      {"TagsDateTimeDateTime3Click", DateItem::dateTime3, u"Date (full names) Time", nullptr},
-  };
-  return table;
-}
-
 namespace {
+
+constexpr PairedTagCommand pairedTagTable[] = {
+    {cmd::tagsBold, u"b"},
+    {cmd::tagsItalic, u"i"},
+    {cmd::tagsBlockquote, u"blockquote"},
+    {cmd::tagsParagraph, u"p"},
+    {CommandId{"TagsHeadingsH1"}, u"h1"},
+    {CommandId{"TagsHeadingsH2"}, u"h2"},
+    {CommandId{"TagsHeadingsH3"}, u"h3"},
+    {CommandId{"TagsHeadingsH4"}, u"h4"},
+    {CommandId{"TagsHeadingsH5"}, u"h5"},
+    {CommandId{"TagsHeadingsH6"}, u"h6"},
+    {CommandId{"TagsFormsOPTION"}, u"option"},
+    {CommandId{"TagsFormsSELECT"}, u"select"},
+    {CommandId{"TagsFormsTEXTAREA"}, u"textarea"},
+    {CommandId{"TagsFramesIFRAME"}, u"iframe"},
+    {CommandId{"TagsFramesFRAMESET"}, u"frameset"},
+    {CommandId{"TagsFramesNOFRAMES"}, u"noframes"},
+    {CommandId{"TagsListsOL"}, u"ol"},
+    {CommandId{"TagsListsUL"}, u"ul"},
+    {CommandId{"TagsListsLI"}, u"li"},
+    {CommandId{"TagsListsDD"}, u"dd"},
+    {CommandId{"TagsListsDT"}, u"dt"},
+    {CommandId{"TagsListsMENU"}, u"menu"},
+    {CommandId{"TagsMedia_audio"}, u"audio"},
+    {CommandId{"TagsMediaEMBED"}, u"embed"},
+    {CommandId{"TagsMediaOBJECT"}, u"object"},
+    {CommandId{"TagsMedia_video"}, u"video"},
+    {CommandId{"TagsStructural_address"}, u"address"},
+    {CommandId{"TagsStructural_article"}, u"article"},
+    {CommandId{"TagsStructural_aside"}, u"aside"},
+    {CommandId{"TagsStructural_body"}, u"body"},
+    {CommandId{"TagsStructural_div"}, u"div"},
+    {CommandId{"TagsStructural_footer"}, u"footer"},
+    {CommandId{"TagsStructural_head"}, u"head"},
+    {CommandId{"TagsStructural_header"}, u"header"},
+    {CommandId{"TagsStructural_html"}, u"html"},
+    {CommandId{"TagsStructural_main"}, u"main"},
+    {CommandId{"TagsStructural_nav"}, u"nav"},
+    {CommandId{"TagsStructural_section"}, u"section"},
+    {CommandId{"TagsTablesCAPTION"}, u"caption"},
+    {CommandId{"TagsTables_colgroup"}, u"colgroup"},
+    {CommandId{"TagsTablesTABLE"}, u"table"},
+    {CommandId{"TagsTablesTBODY"}, u"tbody"},
+    {CommandId{"TagsTablesTD"}, u"td"},
+    {CommandId{"TagsTablesTFOOT"}, u"tfoot"},
+    {CommandId{"TagsTablesTH"}, u"th"},
+    {CommandId{"TagsTablesTHEAD"}, u"thead"},
+    {CommandId{"TagsTablesTR"}, u"tr"},
+    {CommandId{"TagsTextCITE"}, u"cite"},
+    {CommandId{"TagsTextCODE"}, u"code"},
+    {CommandId{"TagsTextDEL"}, u"del"},
+    {CommandId{"TagsTextDFN"}, u"dfn"},
+    {CommandId{"TagsTextEM"}, u"em"},
+    {CommandId{"TagsTextINS"}, u"ins"},
+    {CommandId{"TagsTextKBD"}, u"kbd"},
+    {CommandId{"TagsTextQ"}, u"q"},
+    {CommandId{"TagsTextS"}, u"s"},
+    {CommandId{"TagsTextSAMP"}, u"samp"},
+    {CommandId{"TagsTextSMALL"}, u"small"},
+    {CommandId{"TagsTextSTRONG"}, u"strong"},
+    {CommandId{"TagsTextSUB"}, u"sub"},
+    {CommandId{"TagsTextSUP"}, u"sup"},
+    {CommandId{"TagsUnderline"}, u"u"},
+    {CommandId{"TagsTextVAR"}, u"var"},
+    {CommandId{"TagsTextU"}, u"u"},
+};
+
+constexpr TagCommand tagTable[] = {
+    {cmd::tagsA, u"<a href=\"", u"\"></a>", 0, u"<a href=\"", u"\"></a>", 2},
+    {cmd::tagsBreak, u"<br>", u"", 0, u"<br />", u"", 2},
+    {cmd::tagsBreakAndNewline, u"<br>", u"", 1, u"<br />", u"", 3},
+    {cmd::tagsHorizontalRule, u"<hr>", u"", 0, u"<hr />", u"", 2},
+    {cmd::tagsComment, u"<!-- ", u" -->", 0, nullptr, nullptr, 0},
+    {cmd::tagsStartTag, u"<", u">", 0, nullptr, nullptr, 0},
+    {cmd::tagsEndTag, u"</", u">", 0, nullptr, nullptr, 0},
+    {cmd::tagsHTML5, u"<!DOCTYPE html>", u"", 3, nullptr, nullptr, 0},
+    {CommandId{"TagsFormsFORM"}, u"<form action=\"", u"\"></form>", 0, u"<form action=\"", u"\"></form>", 2},
+    {CommandId{"TagsFormsINPUT"}, u"<input type=\"", u"\"></input>", 0, u"<input type=\"", u"\"></input>", 2},
+    {CommandId{"TagsFramesFRAME"}, u"<frame src=\"", u"\">", 0, u"<frame src=\"", u"\" />", 2},
+    {CommandId{"TagsMediaIMG"}, u"<img src=\"", u"\" alt=\"\">", 0, u"<img src=\"", u"\" alt=\"\" />", 2},
+    {CommandId{"TagsTables_col"}, u"<col>", u"", 0, u"<col />", u"", 2},
+    {CommandId{"TagsMetaAuthor"}, u"<meta name=\"author\" content=\"", u"\">", 0, u"<meta name=\"author\" content=\"",
+     u"\" />", 2},
+    {CommandId{"TagsMetaCopyright"}, u"<meta name=\"copyright\" content=\"", u"\">", 0,
+     u"<meta name=\"copyright\" content=\"", u"\" />", 2},
+    {CommandId{"TagsMetaDescription"}, u"<meta name=\"description\" content=\"", u"\">", 0,
+     u"<meta name=\"description\" content=\"", u"\" />", 2},
+    {CommandId{"TagsMetaKeywords"}, u"<meta name=\"keywords\" content=\"", u"\">", 0,
+     u"<meta name=\"keywords\" content=\"", u"\" />", 2},
+    {CommandId{"TagsMetaCSS1"}, u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css\">", u"", 1,
+     u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css\" />", u"", 3},
+    {CommandId{"TagsMetaCSS2"}, u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css2\">", u"", 1,
+     u"<meta http-equiv=\"Content-Style-Type\" content=\"text/css2\" />", u"", 3},
+    {CommandId{"TagsXMLUTF8Declaration"}, u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", u"", 3, nullptr, nullptr, 0},
+    {CommandId{"TagsXHTMLBasic10"},
+     u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic 1.0//EN\" "
+     u"\"http://www.w3.org/TR/xhtml-basic/xhtml-basic10.dtd\">",
+     u"", 3, nullptr, nullptr, 0},
+    {CommandId{"TagsXHTMLBasic11"},
+     u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML Basic 1.1//EN\" "
+     u"\"http://www.w3.org/TR/xhtml-basic/xhtml-basic11.dtd\">",
+     u"", 3, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesSpace, u"&nbsp;", u"", 2, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesDoubleQuote, u"&quot;", u"", 2, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesLessThan, u"&lt;", u"", 2, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesGreaterThan, u"&gt;", u"", 2, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesAmpersand, u"&amp;", u"", 2, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesCopyright, u"&copy;", u"", 2, nullptr, nullptr, 0},
+    {cmd::tagsEntitiesTrademark, u"&#8482;", u"", 2, nullptr, nullptr, 0},
+};
+
+constexpr DateCommand dateTable[] = {
+    {CommandId{"TagsDateTimeDate"}, DateItem::date, u"Date Only", u" \t(&Date Only)"},
+    {CommandId{"TagsDateTimeTime"}, DateItem::time, u"Time Only", u" \t(&Time Only)"},
+    {CommandId{"TagsDateTimeDateTime"}, DateItem::dateTime, u"Date then Time", u" \t(D&ate then Time)"},
+    {CommandId{"TagsDateTimeTimeDate"}, DateItem::timeDate, u"Time then Date", u" \t(Ti&me then Date)"},
+    {CommandId{"TagsDateTimeDate2"}, DateItem::date2, u"Month/Day/Year", u" \t(Month/Day/Year)"},
+    {CommandId{"TagsDateTimeDate3"}, DateItem::date3, u"Date with Full Names", u" \t(Date with Full Names)"},
+    {CommandId{"TagsDateTimeDateTime2"}, DateItem::dateTime2, u"Month/Day/Year Time", u" \t(Month/Day/Year Time)"},
+    {CommandId{"TagsDateTimeDateTime3"}, DateItem::dateTime3, u"Date (full names) Time", nullptr},
+};
+
+// The Tags menu's own items (the window binds each by its id): each has one row in the tables above.
+constexpr CommandId tagMenuTable[] = {
+    cmd::tagsBold,
+    cmd::tagsItalic,
+    cmd::tagsParagraph,
+    cmd::tagsBlockquote,
+    cmd::tagsA,
+    cmd::tagsBreak,
+    cmd::tagsBreakAndNewline,
+    cmd::tagsHorizontalRule,
+    cmd::tagsComment,
+    cmd::tagsStartTag,
+    cmd::tagsEndTag,
+    cmd::tagsHTML5,
+    cmd::tagsColor,
+    cmd::tagsEntitiesSpace,
+    cmd::tagsEntitiesDoubleQuote,
+    cmd::tagsEntitiesLessThan,
+    cmd::tagsEntitiesGreaterThan,
+    cmd::tagsEntitiesAmpersand,
+    cmd::tagsEntitiesCopyright,
+    cmd::tagsEntitiesTrademark,
+};
+
+// How many rows of the three tables have the id (Insert Color has none: it asks for its colour).
+constexpr int rowsOf(CommandId id) {
+  int rows = 0;
+  for (const PairedTagCommand &row : pairedTagTable) rows += row.id == id;
+  for (const TagCommand &row : tagTable) rows += row.id == id;
+  for (const DateCommand &row : dateTable) rows += row.id == id;
+  return rows;
+}
+
+constexpr bool eachIdHasOneRow() {
+  for (const PairedTagCommand &row : pairedTagTable)
+    if (rowsOf(row.id) != 1) return false;
+  for (const TagCommand &row : tagTable)
+    if (rowsOf(row.id) != 1) return false;
+  for (const DateCommand &row : dateTable)
+    if (rowsOf(row.id) != 1) return false;
+  for (CommandId id : tagMenuTable)
+    if (rowsOf(id) != (id == cmd::tagsColor ? 0 : 1)) return false;
+  return true;
+}
+static_assert(eachIdHasOneRow(), "a Tags command without its row, or with two");
 
 // A line of the first two that begins with "<!doctype" and holds "xhtml", in any case.
 bool isXhtmlDoctypeLine(const std::u16string &line) {
@@ -154,6 +191,11 @@ constexpr const char16_t *fullNames = u"dddd',' MMMM d',' yyyy";
 constexpr const char16_t *clockTime = u"h':'mm':'ss tt";
 
 } // namespace
+
+std::span<const PairedTagCommand> pairedTagCommands() { return pairedTagTable; }
+std::span<const TagCommand> tagCommands() { return tagTable; }
+std::span<const DateCommand> dateCommands() { return dateTable; }
+std::span<const CommandId> tagMenuCommands() { return tagMenuTable; }
 
 bool EditingModel::isXhtmlDocument(const ui::EditorControl *view) {
   if (!view || !view->hasDocument()) return false;
@@ -197,16 +239,18 @@ void EditingModel::setDateFormatsClick(bool editorReady) {
                 &options_.tipFlags, tipDateFormats);
 }
 
-bool EditingModel::runTagCommand(const std::string &name) {
+bool EditingModel::runTagCommand(CommandId id) {
+  // The Repeat Last memory keeps the handler's name.
+  const std::string name = std::string(id.name) + "Click";
   for (const PairedTagCommand &command : pairedTagCommands()) {
-    if (name != command.name) continue;
+    if (id != command.id) continue;
     const std::u16string element(command.element);
     insertAndRemember(name, u"<" + element + u">", u"</" + element + u">",
                       isCurrentDocumentXhtml() ? insertKeepCase : 0);
     return true;
   }
   for (const TagCommand &command : tagCommands()) {
-    if (name != command.name) continue;
+    if (id != command.id) continue;
     if (command.xhtmlStart && isCurrentDocumentXhtml())
       insertAndRemember(name, command.xhtmlStart, command.xhtmlEnd, command.xhtmlFlags);
     else
@@ -214,11 +258,11 @@ bool EditingModel::runTagCommand(const std::string &name) {
     return true;
   }
   for (const DateCommand &command : dateCommands()) {
-    if (name != command.name) continue;
+    if (id != command.id) continue;
     insertAndRemember(name, dateText(command.item), u"", insertKeepCase);
     return true;
   }
-  if (name == "TagsColorClick") {
+  if (id == cmd::tagsColor) {
     uint32_t rgb = 0;
     if (!host_.chooseColour(rgb)) return true;
     char text[8];

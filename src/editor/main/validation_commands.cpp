@@ -149,8 +149,11 @@ void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, u
   lastRun_ = validateDocument(document, mode, engineFlags);
   if (lastRun_ < 0) return;
   WindowOptions &options = window_.options();
-  if ((options.flags40 & f40ResultsWindow) == 0 && window_.ready) viewWindowsResultsClick();
+  // A hidden results window is shown first; it shows the result once, with the validation's own refresh.
+  const bool showWindow = (options.flags40 & f40ResultsWindow) == 0 && window_.ready;
+  if (showWindow) toggleResultsWindow();
   host_.refreshResults(document, refreshValidated, flags & vcKeepFocus);
+  if (showWindow) updateMessageLines();
   // A tree tab without messages of its kind gives way to the Main tab.
   const int32_t page = host_.resultsPageInFront();
   const bool empty = (page == resultspage::css && document->getInteger(cssMessageCount) == 0) ||
@@ -161,12 +164,19 @@ void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, u
 
 void ValidationCommands::viewWindowsResultsClick() {
   if (!window_.ready) return;
-  WindowOptions &options = window_.options();
-  options.flags40 ^= f40ResultsWindow;
-  window_.updateLayout(0);
+  toggleResultsWindow();
   host_.refreshResults(nullptr, 0, 0);
+  updateMessageLines();
+}
+
+void ValidationCommands::toggleResultsWindow() {
+  window_.options().flags40 ^= f40ResultsWindow;
+  window_.updateLayout(0);
+}
+
+void ValidationCommands::updateMessageLines() {
   const bool wasShown = messageLinesShown;
-  messageLinesShown = messageLinesActive(options, closing(window_));
+  messageLinesShown = messageLinesActive(window_.options(), closing(window_));
   if (wasShown != messageLinesShown) host_.updateAllDocumentViews(2);
 }
 

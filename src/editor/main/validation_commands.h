@@ -144,6 +144,10 @@ class ValidationCommands {
   std::vector<std::pair<int32_t, std::u16string>> offeredModes();
   void validateCurrentDocument(int32_t mode, uint32_t flags, uint32_t engineFlags);
   void emptyDocument(uint32_t flags);
+  // The results window shown or hidden (its layout renewed), and the message lines renewed when whether they show
+  // changed: the two halves of viewWindowsResultsClick, around its refresh.
+  void toggleResultsWindow();
+  void updateMessageLines();
 
   MainWindowModel &window_;
   ValidationHost &host_;

@@ -45,20 +45,26 @@ TEST(EditingModelTest, ReadOnlyDocumentRefusesInsertion) {
 TEST(EditingModelTest, RepeatLast) {
   mainwin::resetRepeatTipForTests();
   Bench b(makeBuffer);
-  b.host.rerun = [&](const std::string &name) { b.model.runTagCommand(name); };
+  // As the window does: the remembered handler's name less its "Click" names the command.
+  std::string rerunId;
+  b.host.rerun = [&](const std::string &name) {
+    ASSERT_TRUE(name.ends_with("Click")) << name;
+    rerunId = name.substr(0, name.size() - 5);
+    b.model.runTagCommand(mainwin::CommandId{rerunId});
+  };
   b.model.repeatLast();
   EXPECT_EQ(narrow(b.host.lastStatus()), "The repeat last text insertion command is not currently available.");
   EXPECT_EQ(b.host.statusFlags.back(), mainwin::statusRefused);
 
   b.options.tipFlags = mainwin::tipRepeatLast;
-  ASSERT_TRUE(b.model.runTagCommand("TagsColorClick"));
+  ASSERT_TRUE(b.model.runTagCommand(mainwin::cmd::tagsColor));
   EXPECT_EQ(narrow(marked(*b.view)), "#ff0000|");
   EXPECT_TRUE(b.host.tips.empty());
-  ASSERT_TRUE(b.model.runTagCommand("TagsColorClick"));
+  ASSERT_TRUE(b.model.runTagCommand(mainwin::cmd::tagsColor));
   ASSERT_EQ(b.host.tips.size(), 1u) << "the same command twice from the menu offers the F4 tip";
   EXPECT_EQ(narrow(b.host.tips[0]), "Did you know? You could have used F4.\n\nUse F4 to repeat the last text "
                                     "insertion, text selection, or text sort command.");
-  ASSERT_TRUE(b.model.runTagCommand("TagsColorClick"));
+  ASSERT_TRUE(b.model.runTagCommand(mainwin::cmd::tagsColor));
   EXPECT_EQ(b.host.tips.size(), 1u) << "once per run";
 
   b.model.repeatLast();
@@ -69,15 +75,15 @@ TEST(EditingModelTest, RepeatLast) {
 
   // A cancelled dialog inserts and remembers nothing.
   b.host.colourChosen = false;
-  ASSERT_TRUE(b.model.runTagCommand("TagsColorClick"));
+  ASSERT_TRUE(b.model.runTagCommand(mainwin::cmd::tagsColor));
   EXPECT_EQ(narrow(marked(*b.view)), "#ff0000#ff0000#ff0000#ff0000|");
 }
 
 TEST(EditingModelTest, RepeatTipWaitsForItsBit) {
   mainwin::resetRepeatTipForTests();
   Bench b(makeBuffer);
-  b.model.runTagCommand("TagsBoldClick");
-  b.model.runTagCommand("TagsBoldClick");
+  b.model.runTagCommand(mainwin::cmd::tagsBold);
+  b.model.runTagCommand(mainwin::cmd::tagsBold);
   EXPECT_TRUE(b.host.tips.empty()) << "the tip's bit is clear";
   EXPECT_TRUE(mainwin::repeatTipWasOffered());
 }
@@ -136,28 +142,33 @@ TEST(EditingModelTest, TheRepeatTipIsNotShownOnceF4WasUsed) {
 TEST(EditingModelTest, TagCommandsChooseTheirForm) {
   struct Case {
     const char *what;
-    const char *command;
+    mainwin::CommandId command;
+    const char *sender; // what Repeat Last remembers
     const char16_t *before;
     bool upperCase;
     uint32_t colour;
     const char16_t *after;
   };
   const Case cases[] = {
-      {"an XHTML doctype makes br self-closing, never upper-cased",
-       "TagsBreakClick", u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\n|", true, 0,
+      {"an XHTML doctype makes br self-closing, never upper-cased", mainwin::cmd::tagsBreak, "TagsBreakClick",
+       u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\n|", true, 0,
        u"<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">\n<br />|"},
-      {"an XHTML doctype on line 2", "TagsBreakClick", u"<?xml version=\"1.0\"?>\n<!doctype html XHTML>\n|", true, 0,
+      {"an XHTML doctype on line 2", mainwin::cmd::tagsBreak, "TagsBreakClick",
+       u"<?xml version=\"1.0\"?>\n<!doctype html XHTML>\n|", true, 0,
        u"<?xml version=\"1.0\"?>\n<!doctype html XHTML>\n<br />|"},
-      {"HTML with the option gives <BR>", "TagsBreakClick", u"<!DOCTYPE html>\n|", true, 0,
+      {"HTML with the option gives <BR>", mainwin::cmd::tagsBreak, "TagsBreakClick", u"<!DOCTYPE html>\n|", true, 0,
        u"<!DOCTYPE html>\n<BR>|"},
-      {"paired tags in HTML upper-case both", "TagsParagraphClick", u"^x|", true, 0, u"<P>^x|</P>"},
-      {"paired tags in XHTML keep their case", "TagsParagraphClick", u"<!DOCTYPE html xhtml>\n^x|", true, 0,
-       u"<!DOCTYPE html xhtml>\n<p>^x|</p>"},
-      {"entities never upper-case", "TagsEntitiesSpaceClick", u"|", true, 0, u"&nbsp;|"},
-      {"pure red", "TagsColorClick", u"|", false, 0xFF0000, u"#ff0000|"},
-      {"pure red with the option", "TagsColorClick", u"|", true, 0xFF0000, u"#FF0000|"},
-      {"red 255, green 128", "TagsColorClick", u"|", false, 0xFF8000, u"#ff8000|"},
-      {"br and a new line", "TagsBreakAndNewlineClick", u"a|", false, 0, u"a<br>\n|"},
+      {"paired tags in HTML upper-case both", mainwin::cmd::tagsParagraph, "TagsParagraphClick", u"^x|", true, 0,
+       u"<P>^x|</P>"},
+      {"paired tags in XHTML keep their case", mainwin::cmd::tagsParagraph, "TagsParagraphClick",
+       u"<!DOCTYPE html xhtml>\n^x|", true, 0, u"<!DOCTYPE html xhtml>\n<p>^x|</p>"},
+      {"entities never upper-case", mainwin::cmd::tagsEntitiesSpace, "TagsEntitiesSpaceClick", u"|", true, 0,
+       u"&nbsp;|"},
+      {"pure red", mainwin::cmd::tagsColor, "TagsColorClick", u"|", false, 0xFF0000, u"#ff0000|"},
+      {"pure red with the option", mainwin::cmd::tagsColor, "TagsColorClick", u"|", true, 0xFF0000, u"#FF0000|"},
+      {"red 255, green 128", mainwin::cmd::tagsColor, "TagsColorClick", u"|", false, 0xFF8000, u"#ff8000|"},
+      {"br and a new line", mainwin::cmd::tagsBreakAndNewline, "TagsBreakAndNewlineClick", u"a|", false, 0,
+       u"a<br>\n|"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,16 +178,16 @@ TEST(EditingModelTest, TagCommandsChooseTheirForm) {
     b.host.colour = c.colour;
     ASSERT_TRUE(b.model.runTagCommand(c.command));
     EXPECT_EQ(narrow(marked(*b.view)), narrow(c.after));
-    EXPECT_EQ(b.model.repeatMemory().item, c.command);
+    EXPECT_EQ(b.model.repeatMemory().item, c.sender);
   }
   Bench b(makeBuffer);
-  EXPECT_FALSE(b.model.runTagCommand("NoSuchCommand"));
+  EXPECT_FALSE(b.model.runTagCommand(mainwin::CommandId{"NoSuchCommand"}));
 }
 
 TEST(EditingModelTest, DateItemsAndTheirCaptions) {
   FixedClock clock;
   Bench b(makeBuffer);
-  ASSERT_TRUE(b.model.runTagCommand("TagsDateTimeTimeDateClick"));
+  ASSERT_TRUE(b.model.runTagCommand(mainwin::CommandId{"TagsDateTimeTimeDate"}));
   EXPECT_EQ(narrow(marked(*b.view)), "2:05:09 PM 12/29/2026|");
   const auto &items = mainwin::dateCommands();
   ASSERT_EQ(items.size(), 8u);
@@ -186,7 +197,7 @@ TEST(EditingModelTest, DateItemsAndTheirCaptions) {
   // Dates keep their case with the uppercase option.
   b.model.htmlFlags = mainwin::htmlUpperCaseTags;
   load(*b.view, u"|");
-  b.model.runTagCommand("TagsDateTimeDate3Click");
+  b.model.runTagCommand(mainwin::CommandId{"TagsDateTimeDate3"});
   EXPECT_EQ(narrow(marked(*b.view)), "Tuesday, December 29, 2026|");
 }
 

@@ -349,9 +349,12 @@ protected:
     forget();
     StyleText selectors(source(text));
     StyleDeclarationBlock *list = checker().parser.addSelectorList(nullptr, nullptr, &selectors, 0);
-    list->kind = kind;
+    ASSERT_EQ(kind & ~kindBits, 0u) << "an at-rule kind fits the block's seven bits";
+    list->kind = kind & kindBits;
     for (const auto &complex : list->complexSelectors) checker().checkComplexSelector(*list, *complex);
   }
+  // The seven bits of StyleDeclarationBlock::kind.
+  static constexpr uint32_t kindBits = 0x7f;
   // The fresh messages with that id (the classic number 233 carries no id here: it is found by its text).
   std::vector<const MsgRecord *> given(int32_t id) const {
     std::vector<const MsgRecord *> out;

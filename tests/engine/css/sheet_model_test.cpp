@@ -275,8 +275,9 @@ TEST_F(SheetModel, ARuleKeepsItsColoursKindAndBitsBesideEachOther) {
   const StyleSource source = StyleSource::ofDocument(text);
   struct Case {
     const char *name;
-    int32_t foreground, background;
-    uint32_t kind, wordB;
+    // As wide as the rule's own fields, so that each case fits them.
+    int32_t foreground : 25, background : 25;
+    uint32_t kind : 7, wordB : 8;
     bool hasSelectorText, fontFaceSelector;
   };
   static constexpr Case cases[] = {

@@ -171,7 +171,9 @@ TEST(StyleArenaArray, AListOfOwningPointersIsOneWord) {
       ASSERT_EQ(pointers.size(), 1u);
       EXPECT_EQ(pointers.front() == nullptr, null);
       EXPECT_EQ(liesInList(pointers, pointers.front()), !null);
-      if (!null) EXPECT_EQ(pointers[0]->value, 3);
+      if (!null) {
+        EXPECT_EQ(pointers[0]->value, 3);
+      }
     }
     EXPECT_EQ(Counted::destroyed, null ? 0 : 1);
   }

@@ -133,7 +133,7 @@ TEST_F(PathMapEdit, TheSlashTipUntilItsBoxIsTicked) {
   };
   const std::u16string local = u16::fromUtf8(folder);
   const Case cases[] = {
-      {u"/site/", local, true},               // the example of the issue: only Map From ends in "/"
+      {u"/site/", local, true},               // only Map From ends in "/"
       {u"/site\\", local, true},              // a backslash counts as a slash
       {u"/site/", local + u"/", false},       // both end in one
       {u"/site", local, false},               // neither does

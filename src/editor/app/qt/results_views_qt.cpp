@@ -516,41 +516,49 @@ void ResultsPane::sortLinksByColumn(int column) {
 }
 
 void ResultsPane::showResults(fileinfoclass *document, uint32_t flags) {
-  shown_ = document;
-  if (document) {
-    document->fillMessageList(&views_.mainList, flags);
-    document->fillMessageList(&views_.errorsList, flags | fillflag::errors);
-    document->fillMessageList(&views_.warningsList, flags | fillflag::warnings);
-    // The Line list writes the details box: only when its page is in front.
-    if (ResultsPageControl->currentWidget() == ResultsLineListView->parentWidget())
-      document->fillLineMessageList(&views_.lineList, flags);
-    document->fillMessageTree(&views_.groupedTree, treekind::grouped, flags);
-    document->fillMessageTree(&views_.cssTree, treekind::css, flags);
-    document->fillMessageTree(&views_.accessibilityTree, treekind::accessibility, flags);
-    views_.tabs = document->updateResultsTabCaptions();
-    document->fillTagCountList(&tagCounts_, flags & 2);
-    document->showResponse(&response_, flags & 2);
-  } else {
-    tagCounts_ = TagCountList{};
-    tagCounts_.revision = tagCountsShown_ + 1;
-    response_ = ResponseView{};
-    response_.revision = responseShown_ + 1;
-    views_.tabs = resultsTabCaptionsOf(nullptr);
-    for (MessageListView *list : {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList}) {
-      list->rows.clear();
-      list->showsPrompt = true;
-      list->tag = nullptr;
-      ++list->revision;
-    }
-    for (MessageTreeView *tree : {&views_.groupedTree, &views_.cssTree, &views_.accessibilityTree}) {
-      tree->nodes.clear();
-      tree->showsPrompt = true;
-      tree->tag = nullptr;
-      ++tree->revision;
-    }
+  if (!document) {
+    forgetShown(flags);
+    return;
   }
+  shown_ = document;
+  ++documentFills_;
+  document->fillMessageList(&views_.mainList, flags);
+  document->fillMessageList(&views_.errorsList, flags | fillflag::errors);
+  document->fillMessageList(&views_.warningsList, flags | fillflag::warnings);
+  // The Line list writes the details box: only when its page is in front.
+  if (ResultsPageControl->currentWidget() == ResultsLineListView->parentWidget())
+    document->fillLineMessageList(&views_.lineList, flags);
+  document->fillMessageTree(&views_.groupedTree, treekind::grouped, flags);
+  document->fillMessageTree(&views_.cssTree, treekind::css, flags);
+  document->fillMessageTree(&views_.accessibilityTree, treekind::accessibility, flags);
+  views_.tabs = document->updateResultsTabCaptions();
+  document->fillTagCountList(&tagCounts_, flags & 2);
+  document->showResponse(&response_, flags & 2);
   refreshViews();
   showLinks(document, flags);
+}
+
+void ResultsPane::forgetShown(uint32_t flags) {
+  shown_ = nullptr;
+  tagCounts_ = TagCountList{};
+  tagCounts_.revision = tagCountsShown_ + 1;
+  response_ = ResponseView{};
+  response_.revision = responseShown_ + 1;
+  views_.tabs = resultsTabCaptionsOf(nullptr);
+  for (MessageListView *list : {&views_.mainList, &views_.errorsList, &views_.warningsList, &views_.lineList}) {
+    list->rows.clear();
+    list->showsPrompt = true;
+    list->tag = nullptr;
+    ++list->revision;
+  }
+  for (MessageTreeView *tree : {&views_.groupedTree, &views_.cssTree, &views_.accessibilityTree}) {
+    tree->nodes.clear();
+    tree->showsPrompt = true;
+    tree->tag = nullptr;
+    ++tree->revision;
+  }
+  refreshViews();
+  showLinks(nullptr, flags);
 }
 
 QWidget *ResultsPane::pageWidget(int32_t page) const {

@@ -102,6 +102,10 @@ public:
 
   // Fills every view for document (null: no document), captions and images included. Flag 2 forces.
   void showResults(fileinfoclass *document, uint32_t flags);
+  // Lets go of the document shown: every view empty, with its validate prompt (as showResults of no document).
+  void forgetShown(uint32_t flags);
+  // How many times the views were filled for a document (showResults of one).
+  uint64_t documentFills() const { return documentFills_; }
   ResultsViews &views() { return views_; }
   // The document whose messages the views show (null: none).
   const fileinfoclass *shownDocument() const { return shown_; }
@@ -166,6 +170,7 @@ public:
 
 private:
   fileinfoclass *shown_ = nullptr;
+  uint64_t documentFills_ = 0;
   QWidget *sheet(QTreeView *view, const char *sheetName, const char *viewName);
   void buildStructureAndResponse();
   // Shows the element counts and the response again when they changed.

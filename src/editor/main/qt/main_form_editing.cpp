@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QRegularExpressionValidator>
 
+#include <stdexcept>
+
 #include "editor/app/editing_queries.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -30,6 +32,11 @@ namespace {
 
 QString qtext(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The object name of a command's items.
+QString qname(mainwin::CommandId id) {
+  return QString::fromLatin1(id.name.data(), static_cast<qsizetype>(id.name.size()));
 }
 
 // The window's actions are named after their commands without the handlers' "Click".
@@ -80,21 +87,24 @@ void MainFormEditing::setItem(mainwin::CommandId id, std::function<void(const st
   form_.setHandler(id, [handler, sender = std::string(id.name) + "Click"] { handler(sender); });
 }
 
-void MainFormEditing::addDataItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                                  std::function<void(const std::string &)> handler, QAction *before) {
-  form_.addDataCommand(menu, commandName(name), caption, shortcut,
-                       [handler, sender = std::string(name)] { handler(sender); }, before);
+void MainFormEditing::setTagItem(mainwin::CommandId id) {
+  form_.setHandler(id, [this, id] { runTagItem(id); });
+}
+
+void MainFormEditing::addTagItem(QMenu *menu, mainwin::CommandId id, const QString &caption,
+                                 const QKeySequence &shortcut, QAction *before) {
+  form_.addDataCommand(
+      menu, qname(id), caption, shortcut, [this, id] { runTagItem(id); }, before);
+}
+
+void MainFormEditing::runTagItem(mainwin::CommandId id) {
+  // Every item is made from a row of the model's tables: one that runs nothing is a fault, never a silent item.
+  if (!model_.runTagCommand(id)) throw std::logic_error("the Tags item " + std::string(id.name) + " has no command");
 }
 
 void MainFormEditing::buildMenus() {
   using namespace mainwin;
-  const auto insert = [this](const std::string &name) { model_.runTagCommand(name); };
-  for (CommandId id : {cmd::tagsBold, cmd::tagsItalic, cmd::tagsParagraph, cmd::tagsBlockquote, cmd::tagsA,
-                       cmd::tagsBreak, cmd::tagsBreakAndNewline, cmd::tagsHorizontalRule, cmd::tagsComment,
-                       cmd::tagsStartTag, cmd::tagsEndTag, cmd::tagsHTML5, cmd::tagsColor, cmd::tagsEntitiesSpace,
-                       cmd::tagsEntitiesDoubleQuote, cmd::tagsEntitiesLessThan, cmd::tagsEntitiesGreaterThan,
-                       cmd::tagsEntitiesAmpersand, cmd::tagsEntitiesCopyright, cmd::tagsEntitiesTrademark})
-    setItem(id, insert);
+  for (CommandId id : tagMenuCommands()) setTagItem(id);
   // The date items: their captions follow the formats; the formats item comes after the time-and-date one.
   QMenu *dates = form_.menu(MenuId::tagsDates);
   setItem(cmd::tagsDateTimeSetFormat, [this](const std::string &) { model_.setDateFormatsClick(form_.model().ready); });
@@ -104,7 +114,7 @@ void MainFormEditing::buildMenus() {
     const QKeySequence shortcut = item.item == DateItem::dateTime   ? QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_D)
                                   : item.item == DateItem::timeDate ? QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_T)
                                                                     : QKeySequence();
-    addDataItem(dates, item.name, qtext(item.caption), shortcut, insert, before);
+    addTagItem(dates, item.id, qtext(item.caption), shortcut, before);
     if (item.item == DateItem::timeDate) {
       const QList<QAction *> items = dates->actions();
       const qsizetype at = items.indexOf(formats);
@@ -113,15 +123,14 @@ void MainFormEditing::buildMenus() {
   }
   QObject::connect(dates, &QMenu::aboutToShow, dates, [this] {
     for (const DateCommand &item : dateCommands())
-      if (QAction *action = form_.action(CommandId{commandName(item.name).toStdString()}))
-        action->setText(qtext(model_.dateCaption(item)));
+      if (QAction *action = form_.action(item.id)) action->setText(qtext(model_.dateCaption(item)));
   });
   // The paired elements not given above, in one submenu.
   QMenu *more = form_.menu(MenuId::tagsElements);
   for (const PairedTagCommand &item : pairedTagCommands())
-    if (!form_.hasCommand(commandName(item.name))) addDataItem(more, item.name, qtext(item.element), {}, insert);
+    if (!form_.hasCommand(qname(item.id))) addTagItem(more, item.id, qtext(item.element), {});
   for (const TagCommand &item : tagCommands())
-    if (!form_.hasCommand(commandName(item.name))) addDataItem(more, item.name, commandName(item.name), {}, insert);
+    if (!form_.hasCommand(qname(item.id))) addTagItem(more, item.id, qname(item.id), {});
   setItem(cmd::tagsInsertAutoEndTag, [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });
   setItem(cmd::tagsRepeatLast, [this](const std::string &) { model_.repeatLast(); });
   setItem(cmd::hiddenRepeatLastForShiftSupport, [this](const std::string &) { model_.repeatLast(); });

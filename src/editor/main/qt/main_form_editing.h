@@ -57,10 +57,12 @@ class MainFormEditing : public mainwin::EditingHost {
   void buildMenus();
   // The handler of a command of the table, given the command's handler name ("TagsBoldClick") as the sender.
   void setItem(mainwin::CommandId id, std::function<void(const std::string &)> handler);
-  // A command made from a row of the editing model's tables (name: its handler's name), in menu before another item
-  // or at the end, running handler with that name as the sender.
-  void addDataItem(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                   std::function<void(const std::string &)> handler, QAction *before = nullptr);
+  // A command of the Tags menu, run by its id (runTagCommand): the handler of a command of the table, or an item
+  // made from a row of the editing model's tables, in menu before another item or at the end.
+  void setTagItem(mainwin::CommandId id);
+  void addTagItem(QMenu *menu, mainwin::CommandId id, const QString &caption, const QKeySequence &shortcut,
+                  QAction *before = nullptr);
+  void runTagItem(mainwin::CommandId id);
   // The control over view, made again when the view shows another document.
   ui::EditorControl *control(SourceEditView *view);
   void bindHooks(SourceEditView *view);

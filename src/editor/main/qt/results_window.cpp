@@ -297,7 +297,10 @@ void ResultsWindow::showOpenDialog() {
 
 void ResultsWindow::refreshResults(fileinfoclass *document, uint32_t viewFlags, uint32_t gotoFlags) {
   fileinfoclass *shown = document ? document : currentDocument();
-  if (shown && shown->results.handle >= 0 && shown->importResults(8) == 0) shown->placeMessageBookmarks(0);
+  // The result is read once: its links and its messages (the bookmarks are placed for freshly read messages).
+  constexpr uint32_t readResult =
+      fileinfoclass::importLinks | fileinfoclass::importLinksOnce | fileinfoclass::importMessageList;
+  if (shown && shown->results.handle >= 0 && shown->importResults(readResult) == 0) shown->placeMessageBookmarks(0);
   pane_->showResults(shown, fillflag::force);
   if (shown) form_.documents().renewTab(shown); // its colour follows the result
   if (shown) form_.updateOpenedListItem(shown);  // its Results cell
@@ -342,7 +345,7 @@ void ResultsWindow::applyResultsFont() {
 void ResultsWindow::forgetDocument(const fileinfoclass *document) {
   if (document == nullptr || pane_->shownDocument() != document) return;
   showMessageDetailsText({});
-  pane_->showResults(nullptr, fillflag::force);
+  pane_->forgetShown(fillflag::force);
   navigation_.forgetMessages();
 }
 

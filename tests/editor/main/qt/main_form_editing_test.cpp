@@ -199,3 +199,30 @@ TEST(MainFormEditing, ScreenshotOfTheSplitViewWithItsGutterMarks) {
   EXPECT_GT(right->gutterWidth(), 0);
   EXPECT_FALSE(ui::screenshot(form, "main-window-split-view").isEmpty());
 }
+
+// Every item of the Tags menu that inserts markup is bound to its command by id: each, run through the window by
+// its object name, inserts its text (Insert Color, which asks for a colour first, is left out; the date items' own
+// pictures come from the engine's template tool, which this window has not loaded: they may insert nothing, but
+// an item without its command would throw).
+TEST(MainFormEditing, EveryTagsItemInsertsItsText) {
+  FocusedForm f("");
+  ASSERT_NE(f.view, nullptr);
+  std::vector<mainwin::CommandId> items;
+  for (mainwin::CommandId id : mainwin::tagMenuCommands())
+    if (id != mainwin::cmd::tagsColor) items.push_back(id);
+  for (const mainwin::PairedTagCommand &row : mainwin::pairedTagCommands()) items.push_back(row.id);
+  for (const mainwin::TagCommand &row : mainwin::tagCommands()) items.push_back(row.id);
+  const size_t dated = items.size();
+  for (const mainwin::DateCommand &row : mainwin::dateCommands()) items.push_back(row.id);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const mainwin::CommandId id = items[i];
+    const QString name = QString::fromLatin1(id.name.data(), static_cast<qsizetype>(id.name.size()));
+    SCOPED_TRACE(name.toStdString());
+    f.view->setPlainText(QString());
+    ASSERT_NE(f.form.action(id), nullptr);
+    ASSERT_TRUE(f.form.runCommand(name));
+    if (i < dated) {
+      EXPECT_FALSE(f.view->toPlainText().isEmpty());
+    }
+  }
+}

@@ -85,6 +85,30 @@ class ResultsWindowView : public testing::Test {
   std::vector<dialog::TaskDialogRequest> shown;
 };
 
+// F6 reads the result once: the document imports it once and the results views are filled for it once, on the
+// first F6 (which shows the hidden results window) as on the next (the window already shown).
+TEST_F(ResultsWindowView, EachF6ImportsTheResultOnceAndFillsTheViewsOnce) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  ResultsPane &pane = form->resultsWindow().pane();
+  ASSERT_TRUE(form->resultsWindowVisible());
+  fileinfoclass *document = form->currentFileInfo();
+  const struct {
+    const char *name;
+    bool hideFirst;
+  } cases[] = {{"hidden results window", true}, {"shown results window", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.hideFirst) form->action(QStringLiteral("ViewWindowsResults"))->trigger();
+    EXPECT_EQ(form->resultsWindowVisible(), !c.hideFirst);
+    const uint64_t fills = pane.documentFills();
+    form->action(QStringLiteral("ValidateIt"))->trigger();
+    EXPECT_TRUE(form->resultsWindowVisible());
+    EXPECT_EQ(document->results.importCalls, 1u);
+    EXPECT_EQ(pane.documentFills() - fills, 1u);
+    EXPECT_EQ(pane.ResultsListView->model()->rowCount(), 2);
+  }
+}
+
 TEST_F(ResultsWindowView, F6FillsThePagesAndADoubleClickGoesToTheLine) {
   std::unique_ptr<TBRDQEForm> form = validatedWindow();
   ResultsPane &pane = form->resultsWindow().pane();
