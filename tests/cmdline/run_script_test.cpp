@@ -548,6 +548,36 @@ TEST_F(RunScriptTest, EachDocumentIsCheckedAsItsKindOrRefusedInOneMessage) {
             "given was \"Content-Type: application/octet-stream\".");
 }
 
+// A message that lists the faults it found lists ten and says how many more: a policy of repeated directives, a
+// list of e-mail addresses in a field.
+TEST_F(RunScriptTest, AMessageListsTenItemsAndSaysHowManyMore) {
+  std::string policy, field;
+  for (int i = 0; i < 3000; ++i) {
+    policy += "script-src 'self'; ";
+    field += (i ? "," : "") + std::string("bad address ") + std::to_string(i);
+  }
+  const std::string page = "<!DOCTYPE html><html lang=\"en\"><head><title>t</title><meta http-equiv=\"Content-Security-"
+                           "Policy\" content=\"" + policy + "\"></head><body><form><input type=\"email\" multiple "
+                           "title=\"t\" value=\"" + field + "\"></form></body></html>\n";
+  const ScriptRun result = run({file("lists.html", page)});
+  const struct {
+    const char *listed; // what the message lists
+    const char *more;
+  } cases[] = {
+      {"multiple directives named \"script-src\"", " (2989 more, not listed)"},
+      {"\"bad address 9\" has a missing '@'", " (2990 more, not listed)"},
+  };
+  for (const auto &c : cases) {
+    const size_t at = result.out.find(c.listed);
+    ASSERT_NE(at, std::string::npos) << c.listed << "\n" << result.out.substr(0, 4000);
+    const size_t start = result.out.rfind('\n', at) + 1;
+    const std::string line = result.out.substr(start, result.out.find('\n', at) - start);
+    EXPECT_NE(line.find(c.more), std::string::npos) << line.substr(0, 4000);
+    EXPECT_LT(line.size(), 4000u) << line.substr(0, 4000);
+  }
+  EXPECT_LT(result.out.size(), 40000u);
+}
+
 // Faults found on real documentation pages, each in a small page checked by ./run with its defaults (accessibility
 // on): what the HTML standard, WCAG and independent checkers agree on. A false report stays out; a real fault gives
 // its error.
