@@ -8,7 +8,12 @@
 // again when promptworker closes it. Every reply is checked, the responder's resident memory is compared after a
 // warm-up and at the end (once the peers have gone), and the requests per second are reported.
 //
-//   fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX]
+//   fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX [plain]]
+//
+// With plain, nginx opens a connection to promptworker for each request (fastcgi_pass alone, its default), and the
+// run is another: REQUESTS over CLIENTS clients at once alone, then beside 64 idle peers that connect again whenever
+// closed, then beside 64 peers that send a request and never read its answer (also connecting again); exit status 0
+// when each rate beside peers is at least 80 % of the one alone and no reply was 502, 504 or wrong.
 //
 // REQUESTS (default 10000) are split: four fifths go over CLIENTS (default 8) clients at once, each sending its
 // requests one after another (over one kept FastCGI connection, or one HTTP connection per request through nginx);
@@ -29,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/registry_access.h"
@@ -47,17 +53,19 @@ using Clock = std::chrono::steady_clock;
 const std::string document = "<!DOCTYPE html>\n<html><head><title>load</title></head><body>\n<p>" +
                              std::string(900, 'x') + "<b></p><foo>lines=20 errors=1</foo>\n</body></html>\n";
 
-std::string request(uint16_t id, bool keepConnection) {
+std::string requestFor(uint16_t id, bool keepConnection, const std::string &posted) {
   const std::string begin = {0, static_cast<char>(fcgi::roleResponder), static_cast<char>(keepConnection ? 1 : 0),
                              0, 0, 0, 0, 0};
   std::string out = fcgi::encodeStream(fcgi::typeBeginRequest, id, begin);
   out += fcgi::encodeStream(fcgi::typeParams, id,
                             fcgi::encodeParams({{"CONTENT_TYPE", "text/html; charset=utf-8"}, {"REQUEST_METHOD", "POST"}}));
   out += fcgi::encodeStream(fcgi::typeParams, id, {});
-  out += fcgi::encodeStream(fcgi::typeStdin, id, document);
+  out += fcgi::encodeStream(fcgi::typeStdin, id, posted);
   out += fcgi::encodeStream(fcgi::typeStdin, id, {});
   return out;
 }
+
+std::string request(uint16_t id, bool keepConnection) { return requestFor(id, keepConnection, document); }
 
 // The header block of a reply that succeeded.
 constexpr std::string_view replyHeader = "Status: 200 OK\r\nContent-Type: text/plain; charset=utf-16le\r\n\r\n";
@@ -88,8 +96,9 @@ bool exchange(int fd, uint16_t id, bool keepConnection, std::string &buffer) {
 }
 
 // One HTTP/1.0 request to nginx at port, read to the end of the connection: true when the status is 200 and result
-// lines follow the header.
-bool httpExchange(uint16_t port) {
+// lines follow the header. status gets the status code of the reply (0 when there was none).
+bool httpExchange(uint16_t port, int *status = nullptr) {
+  if (status) *status = 0;
   const int fd = net::connectLoopback(port);
   if (fd < 0) return false;
   const std::string bytes = "POST / HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Type: text/html; charset=utf-8\r\n"
@@ -108,6 +117,7 @@ bool httpExchange(uint16_t port) {
     reply.append(chunk.data(), static_cast<size_t>(n));
   }
   net::closeSocket(fd);
+  if (status && reply.rfind("HTTP/1.1 ", 0) == 0) *status = std::atoi(reply.c_str() + 9);
   const size_t end = reply.find("\r\n\r\n");
   return ok && reply.rfind("HTTP/1.1 200", 0) == 0 && end != std::string::npos && reply.size() > end + 4;
 }
@@ -116,7 +126,9 @@ bool httpExchange(uint16_t port) {
 // folder. Runs in the foreground as one process until stopped.
 class Nginx {
 public:
-  Nginx(std::string program, std::filesystem::path folder) : program_(std::move(program)), folder_(std::move(folder)) {}
+  // plain: a connection to the FastCGI socket per request (fastcgi_pass alone, nginx's default) instead of kept ones.
+  Nginx(std::string program, std::filesystem::path folder, bool plain = false)
+      : program_(std::move(program)), folder_(std::move(folder)), plain_(plain) {}
   ~Nginx() { stop(); }
 
   bool start(const std::string &fastCgiSocket) {
@@ -131,9 +143,11 @@ public:
                                     << "  client_body_temp_path " << p << "client_body;\n"
                                     << "  fastcgi_temp_path " << p << "fastcgi;\n  proxy_temp_path " << p << "proxy;\n"
                                     << "  uwsgi_temp_path " << p << "uwsgi;\n  scgi_temp_path " << p << "scgi;\n"
-                                    << "  upstream promptworker { server unix:" << fastCgiSocket << "; keepalive 8; }\n"
+                                    << (plain_ ? "" : "  upstream promptworker { server unix:" + fastCgiSocket +
+                                                          "; keepalive 8; }\n")
                                     << "  server {\n    listen 127.0.0.1:" << port_ << ";\n    location / {\n"
-                                    << "      fastcgi_pass promptworker;\n      fastcgi_keep_conn on;\n"
+                                    << (plain_ ? "      fastcgi_pass unix:" + fastCgiSocket + ";\n"
+                                               : std::string("      fastcgi_pass promptworker;\n      fastcgi_keep_conn on;\n"))
                                     << "      fastcgi_param REQUEST_METHOD $request_method;\n"
                                     << "      fastcgi_param CONTENT_TYPE $content_type;\n"
                                     << "      fastcgi_param CONTENT_LENGTH $content_length;\n    }\n  }\n}\n";
@@ -166,6 +180,7 @@ private:
 
   std::string program_;
   std::filesystem::path folder_;
+  bool plain_ = false;
   uint16_t port_ = 0;
   std::thread thread_;
 };
@@ -299,11 +314,131 @@ double perSecond(long count, Clock::duration elapsed) {
   return static_cast<double>(count) / std::chrono::duration<double>(elapsed).count();
 }
 
+// Peers beside plain fastcgi_pass, all of one kind, each connecting again whenever promptworker closes it: idle ones
+// send nothing (and one of them leaves and connects again every 5 ms); non-readers send requests for long answers and never read them. On a thread of their own until
+// stopped.
+class ReconnectingPeers {
+public:
+  enum Kind { idle, nonReader };
+  ReconnectingPeers(std::string socketPath, Kind kind, int count)
+      : socketPath_(std::move(socketPath)), kind_(kind), fds_(count, -1) {
+    thread_ = std::thread([this] { run(); });
+  }
+  ~ReconnectingPeers() { stop(); }
+  void stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    for (int &fd : fds_) net::closeSocket(std::exchange(fd, -1));
+  }
+  long connections() const { return connections_; }
+  // How many of those connections of non-readers promptworker stopped reading, its answers filling them.
+  long stalled() const { return stalled_; }
+
+private:
+  void run() {
+    // A non-reader sends requests for long answers on a kept connection, one after another, until promptworker takes
+    // no more of them because the answers it cannot send fill the connection: the fake engine answers each with
+    // 20,000 lines, the real engine with the errors of the unknown elements.
+    std::string longAnswer = "<!DOCTYPE html>\n<html><head><title>deaf</title></head><body>\n<p>lines=20000</p>\n";
+    for (int i = 0; i < 500; ++i) longAnswer += "<foo>x</foo>\n";
+    longAnswer += "</body></html>\n";
+    std::vector<std::string> requests;
+    for (uint16_t id = 1; id <= 64; ++id) requests.push_back(requestFor(id, true, longAnswer));
+    // Idle peers also leave and come back by themselves, one every round, so that connections come and go all along.
+    size_t leaving = 0;
+    while (!stop_) {
+      if (kind_ == idle) net::closeSocket(std::exchange(fds_[leaving++ % fds_.size()], -1));
+      for (int &fd : fds_) {
+        if (fd >= 0 && net::waitHangUp(fd, 0) != 0) net::closeSocket(std::exchange(fd, -1));
+        if (fd >= 0) continue;
+        fd = net::connectTo(socketPath_);
+        if (fd < 0) continue;
+        ++connections_;
+        if (kind_ != nonReader) continue;
+        for (const std::string &bytes : requests) {
+          size_t sent = 0;
+          for (int64_t n = 1; n > 0 && sent < bytes.size(); sent += static_cast<size_t>(std::max<int64_t>(n, 0)))
+            n = net::writeSome(fd, bytes.data() + sent, bytes.size() - sent, 200);
+          if (sent < bytes.size()) {
+            ++stalled_;
+            break;
+          }
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+
+  std::string socketPath_;
+  Kind kind_;
+  std::vector<int> fds_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> connections_{0};
+  std::atomic<long> stalled_{0};
+  std::thread thread_;
+};
+
+// One run of requests through nginx over connections clients at once.
+struct PlainRun {
+  double perSecond = 0;
+  long badGateway = 0; // 502
+  long gatewayTimeout = 0; // 504
+  long otherFailures = 0;
+};
+
+PlainRun plainRequests(uint16_t port, int requests, int connections) {
+  std::atomic<long> status502{0}, status504{0}, failed{0};
+  std::atomic<int> next{0};
+  const Clock::time_point start = Clock::now();
+  std::vector<std::thread> clients;
+  for (int c = 0; c < connections; ++c)
+    clients.emplace_back([&] {
+      while (next++ < requests) {
+        int status = 0;
+        if (httpExchange(port, &status)) continue;
+        if (status == 502) ++status502;
+        else if (status == 504) ++status504;
+        else ++failed;
+      }
+    });
+  for (std::thread &running : clients) running.join();
+  return {perSecond(requests, Clock::now() - start), status502, status504, failed};
+}
+
+// Through nginx with plain fastcgi_pass: the requests alone, then beside 64 idle peers that connect again whenever
+// closed, then beside 64 peers that never read their answers. Each rate must be at least 80 % of the one alone, with
+// no reply of 502 or 504 and none wrong.
+bool plainRuns(const std::string &socketPath, uint16_t port, int requests, int connections) {
+  constexpr int peerCount = 64;
+  plainRequests(port, 200, connections); // warm-up
+  const PlainRun alone = plainRequests(port, requests, connections);
+  std::printf("plain fastcgi_pass, %d requests over %d clients at once\n", requests, connections);
+  const auto report = [&](const char *beside, const PlainRun &run, long peerConnections, long stalled) {
+    const double share = alone.perSecond > 0 ? run.perSecond / alone.perSecond : 0;
+    std::printf("  %-34s %7.0f requests per second (%3.0f %%), 502: %ld, 504: %ld, other failures: %ld", beside,
+                run.perSecond, 100 * share, run.badGateway, run.gatewayTimeout, run.otherFailures);
+    if (peerConnections >= 0) std::printf(", peer connections: %ld", peerConnections);
+    if (stalled >= 0) std::printf(" (%ld filled with answers)", stalled);
+    std::printf("\n");
+    return run.badGateway == 0 && run.gatewayTimeout == 0 && run.otherFailures == 0 && share >= 0.8;
+  };
+  bool ok = report("alone", alone, -1, -1);
+  for (const auto kind : {ReconnectingPeers::idle, ReconnectingPeers::nonReader}) {
+    ReconnectingPeers peers(socketPath, kind, peerCount);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const PlainRun run = plainRequests(port, requests, connections);
+    peers.stop();
+    ok = report(kind == ReconnectingPeers::idle ? "beside 64 reconnecting idle peers" : "beside 64 non-readers", run,
+                peers.connections(), kind == ReconnectingPeers::idle ? -1 : peers.stalled()) && ok;
+  }
+  return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX]\n");
+    std::fprintf(stderr, "usage: fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX [plain]]\n");
     return 2;
   }
   const std::string promptworker = std::filesystem::absolute(argv[1]).string();
@@ -311,7 +446,8 @@ int main(int argc, char **argv) {
   const int requests = argc > 3 ? std::atoi(argv[3]) : 10000;
   const int connections = argc > 4 ? std::atoi(argv[4]) : 8;
   const std::string nginxProgram = argc > 5 ? argv[5] : "";
-  if (requests < 10 || connections < 1) return 2;
+  const bool plain = argc > 6 && std::string_view(argv[6]) == "plain";
+  if (requests < 10 || connections < 1 || (plain && nginxProgram.empty())) return 2;
 
   // A private folder for the settings and temporary files of this run.
   const std::filesystem::path root =
@@ -345,12 +481,24 @@ int main(int argc, char **argv) {
   std::unique_ptr<Nginx> nginx;
   uint16_t port = 0;
   if (!nginxProgram.empty()) {
-    nginx = std::make_unique<Nginx>(nginxProgram, root);
+    nginx = std::make_unique<Nginx>(nginxProgram, root, plain);
     if (!nginx->start(socketPath)) {
       std::fprintf(stderr, "nginx did not start\n");
       return 2;
     }
     port = nginx->port();
+  }
+
+  if (plain) {
+    const bool ok = plainRuns(socketPath, port, requests, connections);
+    nginx->stop();
+    net::stopListening(listening);
+    server.join();
+    net::closeSocket(listening);
+    std::filesystem::remove_all(root);
+    std::printf("promptworker ended: %s (status %d, signal %d)\n", served.exited ? "exited" : "killed",
+                served.exitCode, served.signal);
+    return ok && served.signal == 0 && served.exitCode == 0 ? 0 : 1;
   }
 
   // Warm-up: the library is loaded and the first requests have been served.

@@ -17,7 +17,8 @@
 // for the first and about 100 KB and 10 MB for the second; their elements are their rules (a sheet's '{').
 //
 // Then the records kept per distinct name and per rule: 100,000 and 1,000,000 sibling custom elements of distinct
-// names (<x-eN>x</x-eN>), as many nested ones (then closed), as many directives of unknown names in one
+// names (<x-eN>x</x-eN>), as many nested ones (then closed), as many nested tables (<table><tr><td>, then
+// closed), as many directives of unknown names in one
 // Content-Security-Policy meta element, and the framework-like sheet (frameworkSheet) repeated to about 100 KB and
 // 10 MB; the elements of the policy case are its directives.
 //
@@ -75,6 +76,8 @@ constexpr Case cases[] = {
      "<x-e%1$lld>x</x-e%1$lld>\n", 1, "</body></html>\n", Source::unit, 6, true},
     {"nested distinct", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
      "<x-e%lld>\n", 1, "</body></html>\n", Source::unit, 6, true, "</x-e%lld>\n"},
+    {"nested tables", "html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head><body>\n",
+     "<table><tr><td>\n", 3, "</body></html>\n", Source::unit, 6, true, "</td></tr></table>\n"},
     {"CSP directives", "html",
      "<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title>\n<meta http-equiv=\"Content-Security-Policy\" "
      "content=\"",

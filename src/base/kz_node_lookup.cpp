@@ -126,10 +126,12 @@ bool isWantedElement(const KZNodeClass *node, const void *name, uint32_t options
 
 // Whether an element is among the excluded names: a StringArrayStore with option 4, else a list.
 bool isExcluded(const KZNodeClass *node, const void *excluded, uint32_t options) {
-  if (!excluded || !node->isElement || !node->elementName()) return false;
-  const StrStore &name = *node->elementName();
-  if (options & 4) return static_cast<const StringArrayStore *>(excluded)->find(name, 0) != 0;
-  return name.equalsOneOfNoCase(static_cast<const char16_t *const *>(excluded));
+  if (!excluded || !node->isElement) return false;
+  // A list is compared with the name where it is stored: a walk over every element of a large document makes no
+  // name string for each.
+  if (!(options & 4)) return namedInListNoCase(node, static_cast<const char16_t *const *>(excluded));
+  const StrStore *name = node->elementName();
+  return name && static_cast<const StringArrayStore *>(excluded)->find(*name, 0) != 0;
 }
 
 // The part of a node's own test for text content that does not look at its children.

@@ -63,6 +63,11 @@ int64_t WordList::join(StrStore &out, int flags) const {
   return static_cast<int64_t>(n);
 }
 
+StrStore &appendNotListed(StrStore &text, int64_t more) {
+  if (more <= 0) return text;
+  return text.appendText(u" (").appendUInt64(static_cast<uint64_t>(more)).appendText(u" more, not listed)");
+}
+
 int64_t joinWordList(const char16_t *const *list, StrStore &out, int flags) {
   // WordList::join over the quoted words, written straight into out (no word is empty, as addList stops at one).
   // The room is taken once: each word with its quotes and at most ", and " before it.

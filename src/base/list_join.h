@@ -47,6 +47,12 @@ public:
   int64_t join(StrStore &out, int flags) const;
 };
 
+// A message that lists the items it found lists at most listedItems of them and then says how many it left out
+// (appendNotListed), so that a document of a million faults still gets a message of a readable size.
+inline constexpr int64_t listedItems = 10;
+// Appends " (N more, not listed)" to text for N = more; nothing when more is 0 or less. Returns text.
+StrStore &appendNotListed(StrStore &text, int64_t more);
+
 // Joins the texts of list (ended as for WordList::addList), every one in double quotes, with WordList::join and the
 // flags. Returns the number of words.
 int64_t joinWordList(const char16_t *const *list, StrStore &out, int flags);

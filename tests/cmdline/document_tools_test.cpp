@@ -211,10 +211,10 @@ TEST_F(DocumentTools, AMissingTidyOrOnsgmlsIsNamedWithItsPackage) {
   EXPECT_EQ(r.out.find("CreateProcess"), std::string::npos) << r.out;
 }
 
-TEST_F(DocumentTools, ALongResultLineKeepsItsSurrogatePairsOnStandardOutput) {
-  // A message line of about 45,700 units, written to standard output in pieces: 400 unknown directive names of 40
-  // characters outside the BMP (two units each) and a number. One unit more in front (the second case) puts the
-  // pair that crosses unit 32,768 of the line across a piece boundary; every name comes out whole, none as U+FFFD.
+TEST_F(DocumentTools, APolicyMessageListsTenNamesWholeWithTheirSurrogatePairs) {
+  // A policy of 400 unknown directive names of 40 characters outside the BMP (two units each) and a number, one
+  // unit more in front in the second case: the message lists the first ten names, each whole and none as U+FFFD,
+  // and says how many more there are. (A message no longer reaches the 16,384 units of a piece of standard output.)
   const std::string face = "\xF0\x9F\x98\x80"; // U+1F600
   for (const std::string lead : {"", "x"}) {
     SCOPED_TRACE(lead.size());
@@ -232,8 +232,9 @@ TEST_F(DocumentTools, ALongResultLineKeepsItsSurrogatePairsOnStandardOutput) {
                           "http-equiv=\"Content-Security-Policy\" content=\"" + policy +
                               "\"></head><body><p>x</p></body></html>\n");
     const ChildRun r = run({"-E(stdout),0,0", page});
-    for (const std::string &name : names)
-      EXPECT_NE(r.out.find("directive \"" + name + "\" is unrecognized"), std::string::npos);
+    for (size_t i = 0; i < 10; ++i)
+      EXPECT_NE(r.out.find("directive \"" + names[i] + "\" is unrecognized"), std::string::npos);
+    EXPECT_NE(r.out.find(names[9] + "\" is unrecognized (390 more, not listed)."), std::string::npos);
     EXPECT_EQ(r.out.find("\xEF\xBF\xBD"), std::string::npos);
   }
 }

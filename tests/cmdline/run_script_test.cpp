@@ -43,7 +43,8 @@ const std::string robotsTxt = "# robots.txt for www.example.com\nUser-agent: *\n
                               "Sitemap: https://www.example.com/sitemap.xml\n";
 
 // An HTTP server on loopback that answers /page.html with a page of one error (text/html without a charset),
-// /robots.txt with robotsTxt (text/plain) and every other path with 404; it serves connections until stopped (each
+// /robots.txt with robotsTxt (text/plain), /notes with plain text (text/plain), /data.bin with a line of text as
+// application/octet-stream and every other path with 404; it serves connections until stopped (each
 // wait bounded).
 class PageServer {
 public:
@@ -75,12 +76,17 @@ private:
       }
       const bool page = request.rfind("GET /page.html ", 0) == 0;
       const bool robots = request.rfind("GET /robots.txt ", 0) == 0;
+      const bool notes = request.rfind("GET /notes ", 0) == 0;
+      const bool data = request.rfind("GET /data.bin ", 0) == 0;
       const std::string body = page     ? "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body><p>x<b>"
                                           "</p></body></html>\n"
                                : robots ? robotsTxt
+                               : notes  ? "Notes, see http://example.com/x // later.\n"
+                               : data   ? "just some data\n"
                                         : "not here\n";
-      const std::string answer = std::string(page || robots ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                                 "\r\nContent-Type: " + (robots ? "text/plain" : "text/html") +
+      const std::string type = robots || notes ? "text/plain" : data ? "application/octet-stream" : "text/html";
+      const std::string answer = std::string(page || robots || notes || data ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
+                                 "\r\nContent-Type: " + type +
                                  "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
                                  "\r\n\r\n" + body;
       net::writeAll(fd, answer.data(), answer.size());
@@ -493,6 +499,83 @@ TEST_F(RunScriptTest, RobotsTxtIsCheckedAsRobotsTxt) {
     for (const char *wrong : {"JavaScript", "JSHint", "JSLint", "CSS", "style sheet", "Expected"})
       EXPECT_EQ(result.out.find(wrong), std::string::npos) << document << ": " << wrong << "\n" << result.out;
   }
+}
+
+// Every file is checked as the kind it is, or refused in one message that says why, and a refused document is a
+// document that could not be checked (254), never a success: plain text (whatever its "//" and "/*" look like), a
+// robots.txt under another name, a sitemap, a type the engine cannot check.
+TEST_F(RunScriptTest, EachDocumentIsCheckedAsItsKindOrRefusedInOneMessage) {
+  PageServer server;
+  const std::string robotsLines = "# copy\nUser-agent: *\nDisallow: /*.php$\nAllow: /public//x\n";
+  const std::string refusedPlain = "could not be checked: Cannot check documents of type \"text/plain\".";
+  const struct {
+    std::string document;
+    int exitCode;
+    std::string expected; // in standard output (or, refused, in standard error)
+  } cases[] = {
+      {file("notes.txt", "Some notes.\nSee http://example.com/x for more.\nfunction f() {}\n"), 254, refusedPlain},
+      {file("plain.txt", "Just some plain text.\nAnother line.\n"), 254, refusedPlain},
+      {file("patterns.txt", "/* not a comment\n@media nothing\n"), 254, refusedPlain},
+      {server.address("/notes"), 254, refusedPlain},
+      {server.address("/data.bin"), 254,
+       "could not be checked: Cannot check documents of type \"application/octet-stream\"."},
+      {file("robots", robotsLines), 0, "Robots.txt file detected"},
+      {file("robots.txt.bak", robotsLines), 0, "Robots.txt file detected"},
+      {file("sitemap.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<urlset "
+                           "xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n  <url><loc>https://www.example.com/"
+                           "</loc></url>\n</urlset>\n"),
+       -1, "1 link detected"},
+      // A list of links in a .txt file stays a list of links.
+      {file("links.txt", "https://www.example.com/\nhttps://www.example.com/a\n"), 0, "links.txt: 0 error(s)"},
+  };
+  for (const auto &c : cases) {
+    const ScriptRun result = run({c.document});
+    if (c.exitCode >= 0) EXPECT_EQ(result.exitCode, c.exitCode) << c.document << "\n" << result.out << result.err;
+    EXPECT_NE((c.exitCode == 254 ? result.err : result.out).find(c.expected), std::string::npos)
+        << c.document << "\n" << result.out << result.err;
+    for (const char *wrong : {"JSHint", "JSLint", "(Parsing)", "is not valid. Is it misspelled?", "<html>", "<title>"})
+      EXPECT_EQ(result.out.find(wrong), std::string::npos) << c.document << ": " << wrong << "\n" << result.out;
+    if (c.exitCode == 254) EXPECT_EQ(result.out.find(" 0 error(s)"), std::string::npos) << result.out;
+  }
+  // In JSON a refused document is one that could not be checked, with the refusal as its reason.
+  const ScriptRun json = run({"--format", "json", server.address("/data.bin")});
+  EXPECT_EQ(json.exitCode, 254);
+  const nlohmann::json documents = nlohmann::json::parse(json.out, nullptr, false);
+  ASSERT_TRUE(documents.is_array() && documents.size() == 1) << json.out;
+  EXPECT_EQ(documents[0].value("status", 0), 254);
+  EXPECT_EQ(documents[0].value("reason", ""),
+            "Cannot check documents of type \"application/octet-stream\". The \"Content-Type\" HTTP header that was "
+            "given was \"Content-Type: application/octet-stream\".");
+}
+
+// A message that lists the faults it found lists ten and says how many more: a policy of repeated directives, a
+// list of e-mail addresses in a field.
+TEST_F(RunScriptTest, AMessageListsTenItemsAndSaysHowManyMore) {
+  std::string policy, field;
+  for (int i = 0; i < 3000; ++i) {
+    policy += "script-src 'self'; ";
+    field += (i ? "," : "") + std::string("bad address ") + std::to_string(i);
+  }
+  const std::string page = "<!DOCTYPE html><html lang=\"en\"><head><title>t</title><meta http-equiv=\"Content-Security-"
+                           "Policy\" content=\"" + policy + "\"></head><body><form><input type=\"email\" multiple "
+                           "title=\"t\" value=\"" + field + "\"></form></body></html>\n";
+  const ScriptRun result = run({file("lists.html", page)});
+  const struct {
+    const char *listed; // what the message lists
+    const char *more;
+  } cases[] = {
+      {"multiple directives named \"script-src\"", " (2989 more, not listed)"},
+      {"\"bad address 9\" has a missing '@'", " (2990 more, not listed)"},
+  };
+  for (const auto &c : cases) {
+    const size_t at = result.out.find(c.listed);
+    ASSERT_NE(at, std::string::npos) << c.listed << "\n" << result.out.substr(0, 4000);
+    const size_t start = result.out.rfind('\n', at) + 1;
+    const std::string line = result.out.substr(start, result.out.find('\n', at) - start);
+    EXPECT_NE(line.find(c.more), std::string::npos) << line.substr(0, 4000);
+    EXPECT_LT(line.size(), 4000u) << line.substr(0, 4000);
+  }
+  EXPECT_LT(result.out.size(), 40000u);
 }
 
 // Faults found on real documentation pages, each in a small page checked by ./run with its defaults (accessibility

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/error_info.h"
+#include "base/list_join.h"
 #include "base/str_store.h"
 #include "base/url_record.h"
 #include "engine/api/settings_flags.h"
@@ -81,6 +82,7 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
   bool warningsOnly = true;
   bool commaSeen = false;
   int64_t examined = 0;
+  int64_t described = 0; // the addresses with a finding; the first listedItems of them are listed
   int64_t faults = 0;
   int64_t queryIndex = -1;
   // The list is read from its start on: positions in remaining are those in list less what was read.
@@ -137,9 +139,10 @@ int64_t checkEmailList(InterpreterW &in, int64_t flags, const StrStore &text) {
     ++examined;
     if (code < 0 || urlFailed) ++faults;
     int isError = 0;
-    values::describeEmailAddressResult(details, address, code, &isError);
+    if (values::describeEmailAddressResult(details, address, code, &isError, described < listedItems)) ++described;
     if (isError) warningsOnly = false;
   }
+  if (described > listedItems && details.isString() && details.text) appendNotListed(*details.text, described - listedItems);
   if (faults == 0 && examined > 0) return 1;
   // Nothing examined (an empty list) is an error too.
   if (examined == 0) warningsOnly = false;

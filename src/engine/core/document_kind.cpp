@@ -82,6 +82,29 @@ bool namedRobotsTxt(ValEngine &engine) {
   return name && endsNoCase(name, u"robots.txt");
 }
 
+// Whether the document reads as a robots.txt: its first line that is neither blank nor a comment starts a group
+// ("User-agent" and a colon, ignoring case).
+bool readsAsRobotsTxt(FileStore &document) {
+  for (uint64_t i = 0; i < document.lines.inarray; ++i) {
+    const char16_t *text = document.getLineText(i);
+    std::u16string_view line = trimmed(text ? text : u"");
+    if (line.empty() || line.front() == u'#') continue;
+    constexpr std::u16string_view field = u"user-agent";
+    if (!beginsNoCase(line, field)) return false;
+    line = trimmed(line.substr(field.size()));
+    return !line.empty() && line.front() == u':';
+  }
+  return false;
+}
+
+// Whether the document is plain text, which no checker of the engine takes: served as text/plain, or a file named
+// .txt, that is not a robots.txt or a list of links.
+bool plainText(const ValEngine &engine, std::u16string_view extension) {
+  if (engine.documentKind != ValEngine::kindMarkup) return false;
+  const StrStore &media = engine.servedMediaType;
+  return media.isEmpty() ? equalsNoCase(extension, u"txt") : equalsNoCase(media.view(), u"text/plain");
+}
+
 } // namespace
 
 void ValEngine::readHttpHeaders() {
@@ -190,6 +213,14 @@ void ValEngine::detectDocumentKind(const StrStore &extension) {
         settleNamed(kindJson);
       } else if (equalsNoCase(ext, u"txt") && namedRobotsTxt(*this)) {
         settleNamed(kindRobotsTxt);
+      } else if (equalsNoCase(ext, u"txt")) {
+        // Plain text: the "//" of an address or the "/*" of a pattern in it make no script or style sheet of it.
+        css = false;
+        json = false;
+        js = jobScriptMarker;
+      } else if (contentCheck && readsAsRobotsTxt(job.document)) {
+        // A robots.txt under another name (a copy, a file without an extension).
+        settleNamed(kindRobotsTxt);
       } else if (css) {
         settle(kindStyleSheet);
       } else if (json) {
@@ -249,6 +280,15 @@ void ValEngine::runStartOfValidation() {
 
 int32_t ValEngine::checkDocumentType(const StrStore &extension) {
   const StrStore &media = servedMediaType;
+  if (plainText(*this, extension.view())) {
+    // Plain text is refused in one message rather than checked as the markup it is not.
+    const StrStore type(u"text/plain");
+    if (!media.isEmpty() && abortMisservedHtml(type)) {
+      go_Finish();
+      return 1;
+    }
+    return refuseMediaType(type);
+  }
   if (!media.isEmpty()) {
     if (mediaTypeQuery(*this, 21000, media)) {
       if (documentKind == kindLinksOnly && classified(25009, media)) {
@@ -262,13 +302,7 @@ int32_t ValEngine::checkDocumentType(const StrStore &extension) {
       go_Finish();
       return 1;
     }
-    const std::u16string_view header = variableText(*interpreter, varContentType);
-    StrStore headerGiven;
-    if (!header.empty()) appendMessageText(headerGivenSentence, {header}, headerGiven);
-    reportEntry(*this, kindMessage(KindMessage::cannotCheckType), nullptr, {media.view(), headerGiven.view()});
-    addRunSummaryMessages(13);
-    go_Finish();
-    return 1;
+    return refuseMediaType(media);
   }
   if (equalsNoCase(extension.view(), u"vbs")) {
     reportEntry(*this, kindMessage(KindMessage::cannotCheckVbScript), nullptr, {extension.view()});
@@ -282,6 +316,16 @@ int32_t ValEngine::checkDocumentType(const StrStore &extension) {
     return 1;
   }
   return 0;
+}
+
+int32_t ValEngine::refuseMediaType(const StrStore &mediaType) {
+  const std::u16string_view header = variableText(*interpreter, varContentType);
+  StrStore headerGiven;
+  if (!header.empty()) appendMessageText(headerGivenSentence, {header}, headerGiven);
+  reportEntry(*this, kindMessage(KindMessage::cannotCheckType), nullptr, {mediaType.view(), headerGiven.view()});
+  addRunSummaryMessages(13);
+  go_Finish();
+  return 1;
 }
 
 bool ValEngine::abortMisservedHtml(const StrStore &mediaType) {

@@ -389,6 +389,8 @@ public:
   void detectDocumentKind(const StrStore &extension);
   int32_t checkDocumentType(const StrStore &extension);
   bool abortMisservedHtml(const StrStore &mediaType);
+  // Refuses the document in the message "Cannot check documents of type ...", ends the run early; gives 1.
+  int32_t refuseMediaType(const StrStore &mediaType);
   void runStartOfValidation();
   void checkHttpCharset();
 

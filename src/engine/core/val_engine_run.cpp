@@ -4,6 +4,7 @@
 #include <exception>
 #include <string_view>
 
+#include "base/document_sniff.h"
 #include "base/exception.h"
 #include "base/file_store.h"
 #include "base/string_array.h"
@@ -160,6 +161,13 @@ bool knownDocumentType(FileStore &lines, const CfgStore *configuration) {
   uint64_t afterXml = 0;
   const StrStore xmlDeclaration = readDeclaration(lines, u"<?xml", u"?>", &afterXml);
   if (xmlDeclaration.isEmpty()) return true;
+  // Sitemaps, sitemap indexes and feeds are XML vocabularies of their own, which the markup checker would take for
+  // HTML with unknown elements.
+  DocumentKindSniffer sniffer(lines);
+  sniffer.sniff();
+  if (sniffer.flags & (DocumentKindSniffer::sitemap | DocumentKindSniffer::sitemapIndex | DocumentKindSniffer::rss |
+                       DocumentKindSniffer::atomFeed))
+    return false;
   if (configuration->knownXmlDoctypes.count() == 0 && configuration->knownXmlMarkers.count() == 0) return false;
   // Comparisons of a line's beginning with texts that hold no 0 unit read the stored line: a 0 unit in it fails them
   // as it would end the terminated text.

@@ -228,7 +228,7 @@ void appendEmailFinding(VarStore &target, const StrStore &address, const char16_
   out.appendChar(u'"').appendUnicodeString(address.view()).appendText(u"\" ").appendText(text);
 }
 
-void describeEmailAddressResult(VarStore &target, const StrStore &address, int32_t code, int *isError) {
+bool describeEmailAddressResult(VarStore &target, const StrStore &address, int32_t code, int *isError, bool listed) {
   struct Finding {
     int32_t code;
     bool error;
@@ -266,16 +266,14 @@ void describeEmailAddressResult(VarStore &target, const StrStore &address, int32
   };
   for (const Finding &finding : findings) {
     if (finding.code != code) continue;
-    appendEmailFinding(target, address, finding.text);
+    if (listed) appendEmailFinding(target, address, finding.text);
     if (isError) *isError = finding.error ? 1 : 0;
-    return;
-  }
-  if (code < 0) {
-    appendEmailFinding(target, address, u"contains bad syntax");
-    if (isError) *isError = 1;
-    return;
+    return true;
   }
   if (isError) *isError = 1;
+  if (code >= 0) return false;
+  if (listed) appendEmailFinding(target, address, u"contains bad syntax");
+  return true;
 }
 
 // --- custom element names ------------------------------------------------------------------------------------------

@@ -65,8 +65,10 @@ int32_t checkEmailDomain(std::u16string_view domain);
 int32_t checkIpAddressLiteral(std::u16string_view text);
 
 // Appends the finding for code to target (see appendEmailFinding) and stores 1 (an error) or 0 (a warning) in
-// *isError (may be null); a code without a sentence appends nothing and stores 1.
-void describeEmailAddressResult(VarStore &target, const StrStore &address, int32_t code, int *isError);
+// *isError (may be null); a code without a sentence appends nothing and stores 1. With listed false nothing is
+// appended (a finding past those a message lists). Answers whether code has a finding.
+bool describeEmailAddressResult(VarStore &target, const StrStore &address, int32_t code, int *isError,
+                                bool listed = true);
 // target becomes a string (a value of another kind the empty text); ", " when it is not empty, then the address
 // in double quotes, a space and text.
 void appendEmailFinding(VarStore &target, const StrStore &address, const char16_t *text);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/error_info.h"
+#include "base/list_join.h"
 #include "engine/rules/var_store.h"
 #include "engine/rules/var_store_array.h"
 #include "engine/values/ascii_names.h"
@@ -359,6 +360,7 @@ void PolicyFindings::addError(const StrStore &finding) {
 }
 
 void PolicyFindings::addWarning(const StrStore &finding) {
+  if (++findingCount > listedItems) return;
   const size_t separator = findingText.isEmpty() ? 0 : 2;
   const size_t needed = static_cast<size_t>(findingText.length) + separator + static_cast<size_t>(finding.length) + 1;
   if (needed > findingText.capacity) findingText.reserve(std::max<size_t>(needed, 2 * findingText.capacity));
@@ -368,6 +370,7 @@ void PolicyFindings::addWarning(const StrStore &finding) {
 
 bool PolicyFindings::finish(VarStore *details) {
   if (findingText.isEmpty()) return true;
+  appendNotListed(findingText, findingCount - listedItems);
   if (details) {
     // The text moves into the member whole; one with a U+0000 is stored up to it, as its terminated form reads.
     StrStore *member = findingText.view().find(u'\0') == std::u16string_view::npos

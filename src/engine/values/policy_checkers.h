@@ -26,7 +26,8 @@ namespace values {
 class PolicyFindings {
 public:
   int64_t errorCount = 0;
-  StrStore findingText; // grows geometrically: a policy of many findings costs linear time
+  int64_t findingCount = 0; // every finding; the text lists the first listedItems and says how many more
+  StrStore findingText;
 
   void addError(const StrStore &finding);
   void addWarning(const StrStore &finding);

@@ -569,7 +569,8 @@ TEST_F(StringCheckRuns, DefaultConfigurationPolicyAndViewportMessages) {
 }
 
 // Tags, values and texts far longer than usual are read whole, and the tags after them as they are: a policy of 6,000
-// unknown directives (about 100,000 characters), a value of as many character references and a text as long.
+// unknown directives (about 100,000 characters, whose message lists ten of them), a value of as many character
+// references and a text as long.
 TEST_F(StringCheckRuns, VeryLongTagsValuesAndTextsAndTheTagsAfterThem) {
   useDefaultConfiguration();
   constexpr int directives = 6000;
@@ -577,8 +578,10 @@ TEST_F(StringCheckRuns, VeryLongTagsValuesAndTextsAndTheTagsAfterThem) {
   for (int i = 0; i < directives; ++i) {
     const std::u16string name = u"x-d" + u16::fromUtf8(std::to_string(i));
     policy += name + u" 'self'; ";
-    expected += (i > 0 ? u", directive \"" : u"directive \"") + name + u"\" is unrecognized";
+    // The message lists the first ten findings and says how many more there are.
+    if (i < 10) expected += (i > 0 ? u", directive \"" : u"directive \"") + name + u"\" is unrecognized";
   }
+  expected += u" (" + u16::fromUtf8(std::to_string(directives - 10)) + u" more, not listed)";
   std::u16string references, text;
   for (int i = 0; i < directives; ++i) references += u"a&amp;b&lt;";
   for (int i = 0; i < directives; ++i) text += u"Plain words. ";

@@ -2,6 +2,8 @@
 // QNBRunJob; the messages read back through the result's exports. The library's clock is fixed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -202,6 +204,53 @@ TEST_F(RunDocument, AVbScriptFileIsRefused) {
   ASSERT_GE(result, 0);
   EXPECT_EQ(messages(result),
             (std::vector<Shown>{{3, 2011030802, u"Cannot check VBScript documents (\"VBS\" file extension)."}}));
+}
+
+// Plain text is refused in one message, whatever its "//" and "/*" make it look like; a robots.txt under another name
+// is checked as one.
+TEST_F(RunDocument, PlainTextIsRefusedAndRobotsLinesAreARobotsTxt) {
+  const std::string dir = testenv::freshDir("run_text");
+  const struct {
+    const char *name;      // a file in dir, or null: served
+    const char16_t *header; // job string 8009; null: none
+    std::string content;
+    Shown expected; // the last message
+  } cases[] = {
+      {"notes.txt", nullptr, "See http://example.com/x\nfunction f() {}\n",
+       {3, 2008061800, u"Cannot check documents of type \"text/plain\"."}},
+      {"patterns.TXT", nullptr, "/* x\n@media y\n", {3, 2008061800, u"Cannot check documents of type \"text/plain\"."}},
+      {nullptr, u"Content-Type: text/plain", "See http://example.com/x\n",
+       {3, 2008061800,
+        u"Cannot check documents of type \"text/plain\". The \"Content-Type\" HTTP header that was given was "
+        u"\"Content-Type: text/plain\"."}},
+      {"robots.txt.bak", nullptr, "# copy\n\nUser-Agent : *\nDisallow: /*.php$\n", {3, 2015031903, u"[Info] Robots.txt file detected."}},
+      {"robots", nullptr, "User-agent: *\nDisallow: /x//y\n", {3, 2015031903, u"[Info] Robots.txt file detected."}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.content);
+    job = api.getNewHandle(2);
+    if (c.name) {
+      const std::string path = dir + "/" + c.name;
+      testenv::writeFile(path, c.content);
+      api.setString(job, 8000, u16::fromUtf8(path).c_str());
+      api.setInteger(job, 5000, 1);
+    } else {
+      std::vector<std::u16string> lines;
+      for (size_t at = 0, end; (end = c.content.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(u16::fromUtf8(c.content.substr(at, end - at)));
+      document(lines);
+      api.setString(job, 8009, c.header);
+    }
+    const int64_t result = run();
+    ASSERT_GE(result, 0);
+    const std::vector<Shown> shown = messages(result);
+    const bool found = std::any_of(shown.begin(), shown.end(), [&](const Shown &one) {
+      return one.type == c.expected.type && one.msgid == c.expected.msgid &&
+             (c.expected.text.empty() || one.text == c.expected.text);
+    });
+    EXPECT_TRUE(found) << testing::PrintToString(shown);
+    if (c.expected.msgid == 2008061800) EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+  }
 }
 
 TEST_F(RunDocument, AMarkupDocumentWithoutAMarkupCheckerEndsWithCongratulations) {

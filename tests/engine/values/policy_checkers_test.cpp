@@ -133,16 +133,19 @@ TEST(CspPolicy, LongTokensAreShortenedInFindings) {
   EXPECT_EQ(outcome.text, u"directive \"img-src\" has unrecognized keyword \"'" + std::u16string(60, u'k') + u"...\"");
 }
 
-TEST(CspPolicy, ManyFindingsJoinInOrder) {
-  // Thousands of findings, each joined by ", ", in the order of the directives, in every policy form.
+TEST(CspPolicy, ManyFindingsListTenInOrderAndCountTheRest) {
+  // Of thousands of findings the first ten are joined by ", ", in the order of the directives, and the rest counted,
+  // in every policy form.
   std::u16string policy, expected;
   for (int i = 0; i < 3000; ++i) {
     std::u16string name = u"x-d";
     for (const char digit : std::to_string(i)) name += static_cast<char16_t>(digit);
     policy += name + u" 'self'; ";
+    if (i >= 10) continue;
     if (i) expected += u", ";
     expected += u"directive \"" + name + u"\" is unrecognized";
   }
+  expected += u" (2990 more, not listed)";
   for (const Policy form : {Policy::cspMeta, Policy::cspHeader}) {
     const Outcome outcome = check(form, policy.c_str());
     EXPECT_FALSE(outcome.valid);
