@@ -377,13 +377,6 @@ public:
   // A custom identifier that is no CSS-wide keyword (flags 1: nor none, and, not, or); no sync, no tokenizing.
   bool matchPlainCustomIdent(uint32_t flags);
 
-  // --- value helpers (css_value_helpers.cpp) ---
-  // The number of tokens (tokenized first when needed).
-  uint64_t getTokenCount();
-  // The token after token in the list (the first one when token is not in it; null past the end); throws when the
-  // value is not tokenized.
-  StyleToken *getValueToken(const StyleToken *token);
-
   // --- small function argument productions (css_function_arguments.cpp) ---
   // rect(top, right, bottom, left) with commas, with its deprecation note.
   bool checkRectCommaSyntax();
