@@ -73,10 +73,4 @@ bool elementListHolds(ElementList list, std::u16string_view element) {
   return false;
 }
 
-TableSizes tableSizes() {
-  return {std::size(obsoleteAttributeRows), std::size(presentationalAttributeRows), std::size(deprecatedAttributeRows),
-          std::size(strictAttributeRows),   std::size(xhtml_basic_1_0),             std::size(xhtml_basic_1_1),
-          std::size(xhtml_1_1),             std::size(strict_disallowed)};
-}
-
 } // namespace doctype_tables

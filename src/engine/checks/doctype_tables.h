@@ -55,11 +55,4 @@ const StrictAttributeRow *strictAttributeRow(std::u16string_view element);
 // Whether list holds element: ignoring ASCII case, except xhtml11, which compares with case.
 bool elementListHolds(ElementList list, std::u16string_view element);
 
-// Row and list sizes, for the tests of the tables.
-struct TableSizes {
-  size_t obsoleteRows, presentationalRows, deprecatedRows, strictRows;
-  size_t xhtmlBasic10, xhtmlBasic11, xhtml11, strictDisallowed;
-};
-TableSizes tableSizes();
-
 } // namespace doctype_tables

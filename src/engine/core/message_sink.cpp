@@ -300,12 +300,6 @@ int32_t addMessageWithCategoryText(InterpreterW &in, int32_t flags, int32_t msgi
   return deliverWith(in, flags, msgid, type, text, where, request);
 }
 
-int32_t addMessageTextWithCategoryText(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
-                                       const char16_t *category, const char16_t *text, const Location *where) {
-  const StrStore copy(text);
-  return addMessageWithCategoryText(in, flags, msgid, type, category, copy, where);
-}
-
 namespace {
 
 // The category of a category value: an integer's name, a string's text.

@@ -127,8 +127,6 @@ int32_t addMessageWithCategoryName(InterpreterW &in, int32_t flags, int32_t msgi
                                    const StrStore *category, const StrStore &text, const Location *where);
 int32_t addMessageWithCategoryText(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
                                    const char16_t *category, const StrStore &text, const Location *where);
-int32_t addMessageTextWithCategoryText(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
-                                       const char16_t *category, const char16_t *text, const Location *where);
 int32_t addMessageWithCategoryValue(InterpreterW &in, int32_t flags, int32_t msgid, uint32_t type,
                                     const VarStore *category, const StrStore &text, const Location *where);
 // The same for a text the caller gives up: the message record takes its block over instead of copying it.

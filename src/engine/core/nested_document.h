@@ -38,6 +38,3 @@ struct NestedDocument {
 // (labelled "[nested document message]" under a top-level run). Failures go to the record's error holder; every
 // handle made here is freed before it returns.
 void validateNestedDocument(NestedDocument &record);
-
-// The sum of the nested run counts of the records of list; 0 for null or an empty list.
-int64_t sumNestedRuns(const PointerArrayManagerT<NestedDocument> *list);

@@ -115,11 +115,3 @@ void validateNestedDocument(NestedDocument &record) {
   record.result = nullptr;
   record.resultHandle = -1;
 }
-
-int64_t sumNestedRuns(const PointerArrayManagerT<NestedDocument> *list) {
-  if (!list) return 0;
-  int64_t sum = 0;
-  for (uint64_t i = 0; i < list->inarray; ++i)
-    if (const NestedDocument *record = (*list)[i]) sum += record->nestedRunCount;
-  return sum;
-}

@@ -404,10 +404,6 @@ void ValEngine::writeResultVariable(const char16_t *name, std::u16string_view va
   });
 }
 
-void ValEngine::writeResultVariable(const char16_t *name, int32_t value, bool quoteValue, bool addComma) {
-  writeResultVariable(name, formatNumber(u"%d", value).c_str(), quoteValue, addComma);
-}
-
 void ValEngine::writeResultsHeader() {
   if (!canWriteOutput()) return;
   const JobClass &job = *run.job;

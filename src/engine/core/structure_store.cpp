@@ -474,12 +474,6 @@ int32_t StructureStore::deepDepthOf(const KZNodeClass *node) const {
   return deepDepths_[static_cast<uint32_t>(node->reservedIndex())];
 }
 
-void StructureStore::countEndTag(std::u16string_view name, bool implied) {
-  if (implied) return;
-  const int64_t number = findName(name);
-  if (number >= 0) countOne(nameCounts_[static_cast<size_t>(number)].closeCount);
-}
-
 void StructureStore::rebuildSortedNames() const {
   sortedNames_.resize(nameCounts_.size());
   for (size_t i = 0; i < sortedNames_.size(); ++i) sortedNames_[i] = static_cast<uint32_t>(i);

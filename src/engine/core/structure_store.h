@@ -246,8 +246,6 @@ public:
   // implied, the open count grow by 1. Returns the entry's number: the order in which names were first met, which
   // stays (tagCountAt gives the entries in the names' order instead).
   int64_t countStartTag(std::u16string_view name, bool implied, bool count);
-  // The close count of name's entry grows by 1 unless implied; a name without an entry gets none.
-  void countEndTag(std::u16string_view name, bool implied);
   // The number of count entries and entry index in the names' case-insensitive order (null for a bad index).
   int64_t tagCountSize() const { return static_cast<int64_t>(nameCounts_.size()); }
   const TagNameCount *tagCountAt(int64_t index) const;

@@ -409,7 +409,6 @@ public:
   void writeJsonMessages();
   void writeResultVariable(const char16_t *name, const char16_t *value, bool quoteValue, bool addComma);
   void writeResultVariable(const char16_t *name, std::u16string_view value, bool quoteValue, bool addComma);
-  void writeResultVariable(const char16_t *name, int32_t value, bool quoteValue, bool addComma);
   bool writeSourceLines(FileStore &target, int64_t firstLine, int64_t lastLine);
   void writeStructureListing();
   int64_t getLinesChecked() const;

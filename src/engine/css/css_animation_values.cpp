@@ -57,10 +57,6 @@ bool StyleObject::matchKeyframesName() {
   return matchCustomIdent();
 }
 
-bool StyleObject::matchAnimationNameOrNone(StyleObject &object) {
-  return object.matchKeyword(u"none") || object.matchKeyframesName();
-}
-
 bool StyleObject::matchSingleAnimationName() {
   StyleToken *token = tokenAtCursor();
   if (!token) return false;

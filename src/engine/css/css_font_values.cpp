@@ -377,40 +377,6 @@ bool StyleObject::matchCounterRangePair(StyleObject &object) {
   return true;
 }
 
-bool StyleObject::matchCounterItem(StyleObject &object) {
-  const uint64_t start = object.cursor;
-  bool named = object.matchCustomIdent();
-  if (named && isWord(&object.tokens[object.cursor - 1], u"none")) {
-    object.cursor = start;
-    named = false;
-  }
-  if (!named && !(object.propertyIdValue() == values::knownCssPropertyId(u"counter-reset") &&
-                  object.matchFunction(u"reversed")))
-    return false;
-  if (object.cursor >= object.tokens.size()) return true;
-  StyleToken &number = object.tokens[object.cursor];
-  StyleChecker *checker = object.getStyleChecker();
-  if (!number.isQuoted() && isPlainInteger(number.text())) {
-    ++object.cursor;
-    return true;
-  }
-  if (checker && isCssMathFunctionToken(*checker, &object, number) &&
-      style_scan::acceptsMathFunction(number, styleTypeNumber)) {
-    ++object.cursor;
-    return true;
-  }
-  StyleToken probe(number);
-  double v = 0;
-  uint32_t flags = 0;
-  if (!isQuiet(object) && !number.isQuoted() && checker && !isCssMathFunctionToken(*checker, &object, number) &&
-      checker->isStyleNumber(nullptr, probe, &v, &flags, 0)) {
-    addCssEntry(*checker, 3, CssMessage::integerNotNumber, cssMessageText(CssMessage::integerNotNumber), at(number),
-                true);
-    ++object.cursor;
-  }
-  return true;
-}
-
 // --- font-feature-settings and font-variation-settings ------------------------------------------------------------------
 
 bool StyleObject::matchFeatureTagValue(StyleObject &object) {

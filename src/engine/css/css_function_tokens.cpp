@@ -40,15 +40,6 @@ template <typename NameTest> bool matchFunctionToken(StyleObject &object, NameTe
   return false;
 }
 
-constexpr const char16_t *cssWideKeywords[] = {u"inherit", u"initial", u"unset", u"revert", u"revert-layer", u""};
-
-bool isCssWideKeyword(const StyleToken &token) {
-  if (token.isQuoted()) return false;
-  for (const char16_t *const *word = cssWideKeywords; **word; ++word)
-    if (ascii_names::equalsNoCase(token.text(), *word)) return true;
-  return false;
-}
-
 // A zero for the <time> hint: an optional sign, zeros with an optional fraction of zeros and an exponent.
 bool isPlainZero(std::u16string_view text) {
   size_t i = 0;
@@ -111,20 +102,6 @@ bool StyleObject::matchDashedIdent(uint32_t flags) {
 }
 
 bool StyleObject::matchDashedIdentValue(StyleObject &object) { return object.matchDashedIdent(0); }
-
-bool StyleObject::matchStrictDashedIdentValue(StyleObject &object) { return object.matchDashedIdent(1); }
-
-bool StyleObject::matchPlainCustomIdent(uint32_t flags) {
-  if (cursor >= tokens.size()) return false;
-  StyleToken &token = tokens[cursor++];
-  bool ok = isCssCustomIdentNotDefault(token) && !isCssWideKeyword(token);
-  if (ok && (flags & 1)) {
-    for (std::u16string_view word : {u"none", u"and", u"not", u"or"})
-      if (ascii_names::equalsNoCase(token.text(), word)) ok = false;
-  }
-  if (!ok) --cursor;
-  return ok;
-}
 
 // --- the token pass after a value check ----------------------------------------------------------------------------
 

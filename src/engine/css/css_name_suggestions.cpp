@@ -67,10 +67,6 @@ void NameSuggestionList::add(std::u16string_view name) {
     if (counts[code]) candidate.characterCounts.emplace_back(static_cast<uint8_t>(code), counts[code]);
 }
 
-void buildNameSuggestionList(NameSuggestionList &list, const char16_t *const *names) {
-  for (; names && *names && **names; ++names) list.add(*names);
-}
-
 void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, std::u16string_view word) {
   suggestion = StrStore();
   if (ascii_names::equalsNoCase(word, u"transform-3d")) {

@@ -30,8 +30,6 @@ private:
   std::vector<Candidate> candidates_;
 };
 
-// Appends a candidate per name of a list ended by an empty text (names beginning with '-' skipped).
-void buildNameSuggestionList(NameSuggestionList &list, const char16_t *const *names);
 // The closest candidate name to word, or an empty suggestion.
 void suggestClosestName(StrStore &suggestion, const NameSuggestionList &list, std::u16string_view word);
 // When word begins with prefix (ignoring case) and the rest, without one leading '-', is a known property name:

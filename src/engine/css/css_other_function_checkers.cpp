@@ -509,7 +509,7 @@ bool selector(StyleObject &arguments) {
            StyleObject::messageLocationOf(arguments.name));
     }
   }
-  return function_seams::matchSelectorList(arguments);
+  return arguments.checkSelectorValue();
 }
 
 } // namespace function_checkers

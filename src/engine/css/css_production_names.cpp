@@ -28,7 +28,6 @@ bool StyleObject::matchGridLine(StyleObject &object, uint64_t *startIndex, uint6
   object.syncTextPosition();
   return true;
 }
-bool StyleObject::matchLineNames(StyleObject &object) { return asCallback<&StyleObject::matchLineNames>(object); }
 bool StyleObject::matchSubgridLineNameElement(StyleObject &object) {
   return asCallback<&StyleObject::matchSubgridLineNameElement>(object);
 }

@@ -43,9 +43,6 @@ void appendView(StrStore &out, std::u16string_view text) {
 const CssRefEntry *cssRefRows() { return kRows; }
 int cssRefRowCount() { return kRowCount; }
 int cssRefPropertyRowCount() { return kPropertyRowCount; }
-const CssRefSyntax *cssRefSyntaxList() { return kSyntaxes; }
-const char16_t *const *cssRefModuleTitles() { return kModules; }
-int cssRefModuleCount() { return kModuleCount; }
 
 const CssRefSyntax *CssRefEntry::syntax(int i) const {
   return i >= 0 && i < syntaxCount ? &kSyntaxes[firstSyntax + i] : nullptr;
@@ -106,11 +103,6 @@ const char16_t *CssRefStore::getShorthandNote(std::u16string_view name, std::u16
 const char16_t *CssRefStore::getShorthandNote(const CssRefNoteSubject &subject) {
   const bool words = subject.engine && markup::isLegacyEnabled27(*subject.engine);
   return getShorthandNote(subject.name, subject.unprefixedName, subject.contextKind, words);
-}
-
-const char16_t *CssRefStore::getShorthandLabel(std::u16string_view name, std::u16string_view unprefixedName,
-                                               uint8_t kind) {
-  return getShorthandNote(name, unprefixedName, kind, false);
 }
 
 const char16_t *CssRefStore::getInfoTextForName(const char16_t *name) {

@@ -87,9 +87,6 @@ struct CssRefEntry {
 const CssRefEntry *cssRefRows();
 int cssRefRowCount();            // 869
 int cssRefPropertyRowCount();    // 702
-const CssRefSyntax *cssRefSyntaxList();
-const char16_t *const *cssRefModuleTitles();
-int cssRefModuleCount();
 
 // What a note is about: the value, descriptor or function value being checked, read from the checker's value
 // object by the caller.
@@ -142,7 +139,6 @@ public:
   const char16_t *getShorthandNote(std::u16string_view name, std::u16string_view unprefixedName, uint8_t kind,
                                    bool experimentalWords);
   const char16_t *getShorthandNote(const CssRefNoteSubject &subject);
-  const char16_t *getShorthandLabel(std::u16string_view name, std::u16string_view unprefixedName, uint8_t kind);
   // The info text of the name's non-function row, or null.
   const char16_t *getInfoTextForName(const char16_t *name);
 

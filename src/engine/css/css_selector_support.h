@@ -31,9 +31,6 @@ inline constexpr uint32_t mobileChecks = 0x10000;
 inline constexpr int32_t wcagFlags = settings::validatorFlags3;
 inline constexpr uint32_t usedSelectorNames = 0x20000; // of settings::styleCheckerFlags: collect the used names
 
-// The recommended form of a selector name as written: an ASCII letter, '_' or a backslash escape first, then ASCII
-// letters, digits, '-', '_' or escapes. Flag 0x8: the name may go on with '(' (the rest is not looked at).
-bool isCssSimpleName(std::u16string_view text, uint32_t flags);
 
 // A text of its own for a view.
 inline StrStore storeOf(std::u16string_view text) {

@@ -421,13 +421,10 @@ bool path(StyleObject &arguments) {
     first = arguments.takeToken();
     if (!first) return false;
   }
-  // The path data itself is read by the SVG path grammar; here it must be a string.
-  if (!first->isQuoted()) {
-    --arguments.cursor;
-    return false;
-  }
-  arguments.syncTextPosition();
-  return true;
+  // The path data: a string that the SVG path grammar reads.
+  --arguments.cursor;
+  if (!first->isQuoted()) return false;
+  return StyleObject::matchSvgPathData(arguments);
 }
 
 } // namespace function_checkers

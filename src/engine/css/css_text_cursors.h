@@ -63,16 +63,8 @@ void scanCssQuotedString(std::u16string_view text, size_t &index);
 // Over white space and comments (an unclosed comment runs to the end).
 void skipCssSpaceAndComments(std::u16string_view text, size_t &index);
 
-// Only white space and comments from the read position on (the position is not moved).
-bool isBlankOrCommentsOnly(const StyleText &text);
 // The text at the read position, after white space, begins with name (ignoring case), optional white space and '('.
 bool isFunctionCallAt(const StyleText &text, std::u16string_view name);
-// The length of the longest keyword of the list (ended by an empty text) that begins text, ignoring case, and is not
-// followed by an ASCII letter; with systemColourGuard, 0 when a deprecated system colour name matches longer.
-size_t matchLongestKeyword(const char16_t *const *keywords, std::u16string_view text, bool systemColourGuard);
-// Flag 0x2 marks the token as a quoted string (with 0x4: in quotation marks) and sets its string token bits; without
-// 0x2 both string bits are cleared.
-void setStringFlags(StyleToken &token, uint32_t flags);
 
 // Appends a code point as UTF-16: nothing for 0, U+FFFD for a surrogate or a value above U+10FFFF.
 void appendCodePointUnits(std::u16string &out, uint32_t codePoint);

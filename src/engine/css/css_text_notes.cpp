@@ -53,6 +53,4 @@ int32_t message(StyleObject &object, uint32_t flags, CssMessage row, const StrSt
   return checker ? addCssEntry(*checker, flags, row, text, where) : 0;
 }
 
-bool oneKeyword(StyleObject &object, const char16_t *const *words) { return object.matchKeywordIn(words); }
-
 } // namespace textnotes

@@ -20,10 +20,6 @@ constexpr const char16_t *autoWord[] = {u"auto", u""};
 
 // --- token tests ---------------------------------------------------------------------------------------------------
 
-bool StyleToken::isAuto() const { return isWord(*this, u"auto"); }
-
-bool StyleToken::isNone() const { return isWord(*this, u"none"); }
-
 bool StyleToken::isInteger() const {
   if (isQuoted()) return false;
   const std::u16string text(this->text());
@@ -33,22 +29,6 @@ bool StyleToken::isInteger() const {
          (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\f' || text[i] == u'\r'))
     ++i;
   return parseInt64(nullptr, text.c_str() + i, &flags) && !(flags & 2);
-}
-
-bool StyleToken::isPositiveInteger(int32_t *flagsOut) const {
-  if (flagsOut) *flagsOut = 0;
-  if (isQuoted()) return false;
-  const std::u16string text(this->text());
-  int64_t value = 0;
-  if (!flagsOut) return parseNumber(&value, text.c_str(), nullptr, nullptr, 0) && value > 0;
-  int32_t flags = 0;
-  const bool number = parseNumber(&value, text.c_str(), &flags, nullptr, 0);
-  *flagsOut = flags;
-  return number && value > 0;
-}
-
-bool StyleToken::differsNoCase(const StyleToken &other) const {
-  return length() != other.length() || !ascii_names::equalsNoCase(text(), other.text());
 }
 
 bool StyleToken::isSubstitutionFunction() {
@@ -62,18 +42,6 @@ bool StyleToken::isSubstitutionFunction() {
 }
 
 // --- the token list ------------------------------------------------------------------------------------------------
-
-uint64_t StyleObject::getTokenCount() {
-  if (!tokenized()) tokenize();
-  return tokens.size();
-}
-
-StyleToken *StyleObject::getValueToken(const StyleToken *token) {
-  if (!tokenized()) throw Exception(u"StyleObject::getValueToken(): not tokenized");
-  for (size_t i = 0; i < tokens.size(); ++i)
-    if (&tokens[i] == token) return i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
-  return tokens.empty() ? nullptr : &tokens[0];
-}
 
 // --- @page descriptors and list elements ---------------------------------------------------------------------------
 

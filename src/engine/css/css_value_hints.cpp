@@ -6,7 +6,6 @@
 
 #include "base/str_store.h"
 #include "engine/css/css_messages.h"
-#include "engine/css/css_value_hints.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_object.h"
 #include "engine/values/ascii_names.h"
@@ -19,16 +18,6 @@ using values::knownCssPropertyId;
 // The display values that are one of the table display types without "table-".
 constexpr std::u16string_view tableDisplays[] = {u"row-group",    u"header-group", u"footer-group", u"row",
                                                  u"cell",         u"column-group", u"column",       u"caption"};
-
-bool isNameStart(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
-bool isNameUnit(char16_t c) { return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-'; }
-
-// A valid escape at text[at] (a backslash not followed by NUL, LF, FF or CR, nor by the end).
-bool validEscapeAt(std::u16string_view text, size_t at) {
-  if (text[at] != u'\\' || at + 1 >= text.size()) return false;
-  const char16_t next = text[at + 1];
-  return next != 0 && next != u'\n' && next != u'\f' && next != u'\r';
-}
 
 } // namespace
 
@@ -59,24 +48,4 @@ void StyleChecker::suggestValueFix(StyleObject &object) {
     return;
   }
   addCssEntry(*this, 3, *message, cssMessageText(*message, {display}), StyleObject::messageLocationOf(object.value));
-}
-
-bool isCssSimpleName(std::u16string_view text, uint32_t flags) {
-  if (text.empty()) return false;
-  size_t at = 0;
-  if (isNameStart(text[0])) at = 1;
-  else if (validEscapeAt(text, 0)) at = 2;
-  else return false;
-  while (at < text.size()) {
-    if (isNameUnit(text[at])) {
-      ++at;
-    } else if (validEscapeAt(text, at)) {
-      at += 2;
-    } else if ((flags & 0x8) && text[at] == u'(' && at + 1 == text.size()) {
-      return true;
-    } else {
-      return false;
-    }
-  }
-  return true;
 }

@@ -112,14 +112,6 @@ public:
   // found, cut at its first ':', is a known property name other than bottom, left, right, top, all and stroke.
   bool appendMissingSemicolonHint(const StyleObject *object, StrStore &message, std::u16string_view found,
                                   bool prepend);
-  // A combinator at the read position: ">", "+", "~" or "||" (after white space and comments, without them), else
-  // the white space and comments stepped over (the descendant combinator); the read position behind it.
-  bool scanCombinator(StyleToken &token, StyleText &text);
-  // Steps over a ',' at the read position and reports further commas right after it and a trailing comma.
-  bool expectComma(StyleText &text);
-  // Reads the next token (lexer mode and flags); true when its text is word ignoring case, else the read position
-  // goes back.
-  bool expectTokenText(StyleToken &token, StyleText &text, std::u16string_view word, uint32_t mode, uint32_t flags);
   // The length hint of an invalid value written with white space between its number and its unit, or a unit alone:
   // appended to message; whether it was.
   bool appendMissingNumberHint(StrStore &message, std::u16string_view valueText);

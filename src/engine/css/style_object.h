@@ -373,16 +373,6 @@ public:
   // <dashed-ident> (flags 1: a bare "--" refused), else ident().
   bool matchDashedIdent(uint32_t flags);
   static bool matchDashedIdentValue(StyleObject &object);
-  static bool matchStrictDashedIdentValue(StyleObject &object);
-  // A custom identifier that is no CSS-wide keyword (flags 1: nor none, and, not, or); no sync, no tokenizing.
-  bool matchPlainCustomIdent(uint32_t flags);
-
-  // --- value helpers (css_value_helpers.cpp) ---
-  // The number of tokens (tokenized first when needed).
-  uint64_t getTokenCount();
-  // The token after token in the list (the first one when token is not in it; null past the end); throws when the
-  // value is not tokenized.
-  StyleToken *getValueToken(const StyleToken *token);
 
   // --- small function argument productions (css_function_arguments.cpp) ---
   // rect(top, right, bottom, left) with commas, with its deprecation note.
@@ -462,7 +452,6 @@ public:
   // margin and padding elements; offset-rotate and pointer-events keywords; the xyz colour spaces.
   static bool matchPageSize(StyleObject &object);
   static bool matchPageSizeValue(StyleObject &object);
-  static bool matchViewportLength(StyleObject &object);
   static bool matchOffsetRotateKeyword(StyleObject &object);
   static bool matchPointerEventsKeyword(StyleObject &object);
   // <length>{2} [ <length [0,inf]> <length>? ]? of a shadow.
@@ -495,10 +484,6 @@ public:
   static bool matchVisualBoxKeyword(StyleObject &object);
   static bool matchCoordBox(StyleObject &object);
   static bool matchFillOrStrokeBox(StyleObject &object);
-  static bool matchBorderImageTail(StyleObject &object);
-  static bool matchBorderImageWidthComponent(StyleObject &object);
-  static bool matchBorderImageOutsetComponent(StyleObject &object);
-  static bool matchBorderImageSliceComponent(StyleObject &object);
   // Display values (style_display_values.cpp): the whole value; the list-item form; <display-outside> ||
   // <display-inside>; none | contents; one outside keyword; one keyword of a list (matched: the list's entry).
   static bool matchDisplay(StyleObject &object);
@@ -511,12 +496,6 @@ public:
   // Sizes, float and cursor images (style_sizing_values.cpp).
   static bool matchSizingValue(StyleObject &object);
   static bool matchFloat(StyleObject &object);
-  static bool matchCursorImage(StyleObject &object);
-  static bool matchContainIntrinsicSize(StyleObject &object);
-  // Easing keywords with cubic-bezier() or steps(); the corner shapes.
-  static bool matchCubicBezierEasing(StyleObject &object);
-  static bool matchStepsEasing(StyleObject &object);
-  static bool matchCornerShape(StyleObject &object);
   // Accessibility notes (css_accessibility_notes.cpp): a removed outline (on the declaration) and a scaling
   // animation (on the scale function's arguments).
   void addOutlineNoneNote(const StyleToken &token);
@@ -550,7 +529,6 @@ public:
   void noteCondensedFont(const StyleToken &token);
   void noteViewportUnitFontSize();
   static bool matchGridLine(StyleObject &object, uint64_t *startIndex, uint64_t *endIndex);
-  static bool matchLineNames(StyleObject &object);
   static bool matchSubgridLineNameElement(StyleObject &object);
   static bool matchTrackList(StyleObject &object);
   static bool matchAutoTrackList(StyleObject &object);
@@ -633,7 +611,6 @@ public:
   static bool matchAnimationFillMode(StyleObject &object);
   static bool matchAnimationPlayState(StyleObject &object);
   static bool matchIterationCount(StyleObject &object);
-  static bool matchAnimationNameOrNone(StyleObject &object);
   static bool matchEasingFunction(StyleObject &object);
   // <keyframes-name>, with the warning for a string that reads as a keyword; none or a name, with the warning for
   // a name that reads as a keyword.
@@ -754,9 +731,6 @@ public:
   // One bounds pair of the @counter-style range: two of <integer> | infinite; a lower bound above the upper one is
   // reported and accepted (refused while quiet).
   static bool matchCounterRangePair(StyleObject &object);
-  // <counter-name> <integer>? (reversed() in place of the name for counter-reset); a fractional number is reported
-  // and taken. No sync (the list matcher syncs).
-  static bool matchCounterItem(StyleObject &object);
   // content after its keywords: [ <image> | <content-item>+ ] [ / <alt-item>+ ]?; a bad alternative text is reported
   // at '/' and the value still accepted. matchStringOrAttr options: 1 attr() too, 2 report a missing string.
   bool matchContentValue();

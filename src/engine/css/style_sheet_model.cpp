@@ -246,19 +246,6 @@ void StyleSelectorSimple::addAttribute(StyleAttributeSelector &&attribute) {
   rare().attributes.push_back(std::move(attribute));
 }
 
-StyleToken StyleSelectorSimple::namespacePrefix() const {
-  // The type selector begins just after the '|' that ends the prefix.
-  const StyleSelectorPart *type = typePart();
-  if (!(flags & NamespaceBar) || !type || !partSource()) return StyleToken();
-  return StyleToken(*partSource(), textBegin, type->start - 1);
-}
-
-StyleToken StyleAttributeSelector::namespacePrefix() const {
-  if (!(flags & NamespaceBar) || !name.source()) return StyleToken();
-  const uint32_t bar = name.start() - 1;
-  return StyleToken(*name.source(), bar - namespaceLength, bar);
-}
-
 void StyleSelectorSimple::markInvalid() {
   flags |= Invalid;
   const StyleSelectorComplex *complex = this->complex();
@@ -306,22 +293,6 @@ bool inNames(const StyleSelectorSimple &subject, const char16_t *const *names) {
 }
 
 } // namespace
-
-int64_t StyleDeclarationBlock::findPropertyIndex(std::u16string_view name) const {
-  for (size_t i = 0; i < declarations.size(); ++i)
-    if (declarations[i] && equalNoCase(declarations[i]->nameText(), name)) return static_cast<int64_t>(i);
-  return -1;
-}
-
-int64_t StyleDeclarationBlock::findPlainProperty(std::u16string_view name) const {
-  for (size_t i = 0; i < declarations.size(); ++i) {
-    const StyleDeclaration *declaration = declarations[i];
-    if (declaration && !(declaration->stateFlags & StyleObject::HackPrefixedName) &&
-        equalNoCase(declaration->nameText(), name))
-      return static_cast<int64_t>(i);
-  }
-  return -1;
-}
 
 int64_t StyleDeclarationBlock::mayMatchElement(std::u16string_view name) const {
   if (!elementName().empty() && equalNoCase(elementName(), name)) return 1;
@@ -371,56 +342,9 @@ int64_t StyleDeclarationBlock::findPseudoClassSelector(std::u16string_view pseud
   return -1;
 }
 
-uint64_t StyleDeclarationBlock::countInvalidSelectors() const {
-  uint64_t count = 0;
-  for (const auto &complex : complexSelectors) {
-    for (const auto &compound : complex->compounds()) {
-      if (compound->flags & StyleSelectorSimple::Invalid) {
-        ++count;
-        break;
-      }
-    }
-  }
-  return count;
-}
-
-bool StyleDeclarationBlock::hasAncestorWithIdInList() const {
-  for (const StyleDeclarationBlock *up = parentRule(); up; up = up->parentRule()) {
-    if (up->complexSelectors.size() < 2) continue;
-    for (const auto &complex : up->complexSelectors)
-      for (const auto &compound : complex->compounds())
-        if (!compound->ids().empty()) return true;
-  }
-  return false;
-}
-
 namespace {
 
-// The first part of the list of any compound of the selectors whose text is name (case-sensitive).
-const StyleSelectorPart *findPart(const StyleDeclarationBlock &block, uint8_t kind, std::u16string_view name) {
-  for (const auto &complex : block.complexSelectors)
-    for (const auto &compound : complex->compounds())
-      for (const StyleSelectorPart &part : kind == StyleSelectorSimple::ClassPart ? compound->classes() : compound->ids())
-        if (compound->partText(part) == name) return &part;
-  return nullptr;
-}
-
 } // namespace
-
-const StyleSelectorPart *StyleDeclarationBlock::findClassName(std::u16string_view name) const {
-  return findPart(*this, StyleSelectorSimple::ClassPart, name);
-}
-
-const StyleSelectorPart *StyleDeclarationBlock::findIdName(std::u16string_view name) const {
-  return findPart(*this, StyleSelectorSimple::IdPart, name);
-}
-
-const StyleSelectorSimple *StyleDeclarationBlock::findTypeSelector(std::u16string_view name) const {
-  for (const auto &complex : complexSelectors)
-    for (const auto &compound : complex->compounds())
-      if (!compound->typeSelectorText().empty() && equalNoCase(compound->typeSelectorText(), name)) return compound.get();
-  return nullptr;
-}
 
 void StyleDeclarationBlock::appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child) {
   child.extras().parentRule = &parent;
@@ -491,11 +415,6 @@ void StyleSelectorComplex::setParts(StyleArena &arena, std::span<std::unique_ptr
     compoundsAndCombinators_.assign(arena, compounds, combinators);
   else
     compoundsAndCombinators_.assign(arena, compounds, combinators, TextRange{first, last});
-}
-
-StyleToken StyleSelectorComplex::combinator(size_t index) const {
-  const CombinatorRange &range = combinators()[index];
-  return StyleToken(*source(), range.start, range.start + range.length);
 }
 
 StyleDeclarationBlock::Extras &StyleDeclarationBlock::extras() {

@@ -143,8 +143,6 @@ struct StyleAttributeSelector {
   uint8_t flags = 0;
   uint32_t namespaceLength = 0; // the units of the namespace prefix (it ends one unit before the name)
 
-  // The text before the first '|' (empty without one), as a token of the name's source.
-  StyleToken namespacePrefix() const;
   // Shrinks the decoded texts of the three tokens to their content.
   void shrinkToFit();
 };
@@ -221,10 +219,6 @@ public:
 
   // Shrinks the parts, their decoded texts and the attribute selectors to their content.
   void shrinkToFit();
-
-  // The namespace prefix of the type selector: the text from the compound's start to the first '|' (empty without
-  // one), as a token of the compound's source.
-  StyleToken namespacePrefix() const;
 
   // The type selector's part (with a namespace prefix split off), or null without one.
   const StyleSelectorPart *typePart() const { return typeParts() ? partsBegin() : nullptr; }
@@ -395,8 +389,6 @@ public:
   // out of line: inlined into the selector list's reader, it left that reader's scan short of registers).
   [[gnu::noinline]] void setParts(StyleArena &arena, std::span<std::unique_ptr<StyleSelectorSimple>> compounds,
                                   std::span<CombinatorRange> combinators, uint32_t first, uint32_t last);
-  // The combinator at index of combinators as a token of the text's source.
-  StyleToken combinator(size_t index) const;
   // The range of the selector's text (0 .. 0 before setParts).
   uint32_t textBegin() const { return textRange().begin; }
   uint32_t textEnd() const { return textRange().end; }
@@ -459,9 +451,6 @@ public:
   void setRequestFlags(uint32_t requestFlags);
   // The first declaration whose property name equals name ignoring case, or null.
   StyleDeclaration *findProperty(std::u16string_view name) const;
-  // The same as an index (-1 when none); findPlainProperty skips names written with a hack prefix (*height).
-  int64_t findPropertyIndex(std::u16string_view name) const;
-  int64_t findPlainProperty(std::u16string_view name) const;
 
   // The questions about the elements the selectors can match ("the subject" is the last compound of a complex
   // selector). mayMatchElement: 1 for a style attribute of that element, else the index of the first selector whose
@@ -476,14 +465,6 @@ public:
   bool allSubjectsSvgOnly(CfgStore &configuration) const;
   // The index of the first selector with a compound that uses the pseudo-class (ignoring case), or -1.
   int64_t findPseudoClassSelector(std::u16string_view pseudoClass) const;
-  // The number of selectors with a compound marked invalid.
-  uint64_t countInvalidSelectors() const;
-  // Whether an enclosing rule has two or more selectors one of which uses an ID selector.
-  bool hasAncestorWithIdInList() const;
-  // The first class, ID (both case-sensitive) or type selector (ignoring case) of the selectors with that name.
-  const StyleSelectorPart *findClassName(std::u16string_view name) const;
-  const StyleSelectorPart *findIdName(std::u16string_view name) const;
-  const StyleSelectorSimple *findTypeSelector(std::u16string_view name) const;
   // Makes child a rule nested in parent.
   static void appendChildBlock(StyleDeclarationBlock &parent, StyleDeclarationBlock &child);
   // Shrinks the rule to its content once the run no longer adds to it (the result's compaction): every complex

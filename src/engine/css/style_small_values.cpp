@@ -147,11 +147,6 @@ bool StyleObject::matchPageSizeValue(StyleObject &object) {
   return false;
 }
 
-bool StyleObject::matchViewportLength(StyleObject &object) {
-  static constexpr const char16_t *words[] = {u"auto", u"device-width", u"device-height", u""};
-  return object.matchValue(words, typeKeywords | typeLength | typePercentage, 0x9000004, nullptr);
-}
-
 bool StyleObject::matchOffsetRotateKeyword(StyleObject &object) {
   static constexpr const char16_t *words[] = {u"auto", u"reverse", u""};
   return object.matchKeywordIn(words);

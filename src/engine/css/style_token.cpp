@@ -76,11 +76,6 @@ StyleToken &StyleToken::operator=(const StyleToken &other) {
   return *this;
 }
 
-void StyleToken::assignOrClear(const StyleToken *other) {
-  if (other) *this = *other;
-  else clear();
-}
-
 void StyleToken::clear() {
   source_ = nullptr;
   start_ = 0;
@@ -254,16 +249,6 @@ void StyleToken::setExpectedValueType(int32_t type) {
   const int32_t combined = combineValueTypes(expectedValueType, type);
   if (combined == styleTypeNotSet) tokenFlags |= expectedTypeConflict;
   else expectedValueType = combined;
-}
-
-void StyleToken::mergeValueType(const StyleToken *other) {
-  if (!other) return;
-  if (other->valueType != styleTypeNotSet) {
-    const int32_t combined = combineValueTypes(valueType, other->valueType);
-    if (combined != styleTypeNotSet) valueType = combined;
-  }
-  constexpr uint32_t conflicts = expectedTypeConflict | valueTypeConflict;
-  tokenFlags = (tokenFlags & ~conflicts) | (other->tokenFlags & conflicts);
 }
 
 // --- function tokens -------------------------------------------------------------------------------------------

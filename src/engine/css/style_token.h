@@ -75,8 +75,6 @@ public:
   StyleToken &operator=(StyleToken &&other) noexcept;
   ~StyleToken();
 
-  // operator= with another token, clear() without one.
-  void assignOrClear(const StyleToken *other);
   // Empties the text; vendorPrefix 11, no decoded text, valueType and tokenFlags 0 (expectedValueType, startIndex and
   // startChar stay).
   void clear();
@@ -117,7 +115,6 @@ public:
 
   // --- value types ---
   void setExpectedValueType(int32_t type);
-  void mergeValueType(const StyleToken *other);
 
   // --- function tokens ---
   struct FunctionNameOptions {
@@ -152,15 +149,8 @@ private:
 
 public:
   // --- token tests of the value layer (css_value_helpers.cpp); all false for a quoted token ---
-  bool isAuto() const;
-  bool isNone() const;
   // An optional sign and digits after white space, and nothing else.
   bool isInteger() const;
-  // An unsigned integer above 0; with flagsOut a leading '+' (1) and text after the digits (2) are taken and
-  // reported (128: more than five digits).
-  bool isPositiveInteger(int32_t *flagsOut = nullptr) const;
-  // Whether the texts differ in length or, ignoring case, in content.
-  bool differsNoCase(const StyleToken &other) const;
   // var(), env(), attr() or a "--" function.
   bool isSubstitutionFunction();
 };

@@ -168,17 +168,6 @@ void getAttValueExByName(InterpreterW &in, StrStore &out, const StrStore &name, 
   applyTextFlags(out, flags);
 }
 
-void copyAttName(InterpreterW &in, StrStore &out, int64_t index) {
-  out.clear();
-  TagDisArray *parts = tagParts(in);
-  if (held(in) || !parts || !in.checkProgramType(programMaskCurrentTag, u"getAttName()")) return;
-  if (!below(index, parts->partCount)) {
-    in.errorInfo.setError(document_ids::errCopyAttName, u"attribute number out of range for getAttName()");
-    return;
-  }
-  copyText(out, partAt(*parts, index).name);
-}
-
 void getAttValueForStartTag(InterpreterW &in, StrStore &out, int64_t index, uint32_t flags) {
   out.clear();
   if (held(in) || index == 0) return;
@@ -210,22 +199,9 @@ void getAttValueForStartTagByName(InterpreterW &in, StrStore &out, const StrStor
   if (flags & trimSpace) out.trim();
 }
 
-int64_t getStartTagAttIndex(InterpreterW &in, const StrStore &name) {
-  const KZNodeClass *node = closedElement(in);
-  int64_t index = 0;
-  return node && node->getAttributeIndex(name, index) ? index : 0;
-}
-
 bool hasAttStartTag(InterpreterW &in, const StrStore &name) {
   const KZNodeClass *node = closedElement(in);
   return node && node->findAttributeNoCase(name, 1);
-}
-
-int64_t getStartTagDepth(InterpreterW &in, uint32_t) {
-  const KZNodeClass *node = startTagLookupStart(in);
-  int64_t depth = 0;
-  for (const KZNodeClass *up = node ? node->parent : nullptr; up && up->parent; up = up->parent) ++depth;
-  return depth;
 }
 
 bool hasAttWithStringValue(InterpreterW &in, const StrStore &name, const StrStore &text, uint32_t flags) {

@@ -40,20 +40,14 @@ void copyAttValueEx(InterpreterW &in, StrStore &out, int64_t index, uint32_t fla
 // The by-name form into out (see the inherited flag; an absent name records 2025122303 unless noRangeError, except
 // in an attribute-value program, which then reads the attribute under check); the text flags apply.
 void getAttValueExByName(InterpreterW &in, StrStore &out, const StrStore &name, uint32_t flags);
-// The name of part index into out; error 2011083003 and an empty out when it has none.
-void copyAttName(InterpreterW &in, StrStore &out, int64_t index);
 // getAttValueForStartTag with an attribute number: in an end tag program the decoded value of that entry of the
 // closed element (trimmed with trimSpace), elsewhere the value of the current tag's part (getAttValueEx, untrimmed).
 void getAttValueForStartTag(InterpreterW &in, StrStore &out, int64_t index, uint32_t flags);
 // The by-name form; with inherited the nearest element from the closed element (or the current element) upwards
 // that has the attribute (entry 0 included), notFoundText with 0x20 when none.
 void getAttValueForStartTagByName(InterpreterW &in, StrStore &out, const StrStore &name, uint32_t flags);
-// The closed element's attribute index of name (entry 0 skipped); 0 when absent or without closed element.
-int64_t getStartTagAttIndex(InterpreterW &in, const StrStore &name);
 // Whether the closed element has an attribute of that name.
 bool hasAttStartTag(InterpreterW &in, const StrStore &name);
-// The number of ancestors of the closed element (end tag programs) or of the current element that have a parent.
-int64_t getStartTagDepth(InterpreterW &in, uint32_t flags);
 // Whether the first attribute of that name has a value (trimmed) equal to text ignoring case, or with flag 0x1 one
 // word of it (split at HTML white space) equal to text.
 bool hasAttWithStringValue(InterpreterW &in, const StrStore &name, const StrStore &text, uint32_t flags);

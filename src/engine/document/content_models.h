@@ -91,9 +91,6 @@ enum : uint32_t { noTabindex = 2 };
 // hidden, button, details, embed, iframe, keygen, label, select, textarea); unless noTabindex, any element with a
 // tabindex. attribute, when given, receives the deciding attribute's name (empty when the name decides).
 bool isInteractiveContent(const KZNodeClass &node, uint32_t options, std::u16string_view *attribute);
-// The interactive elements a rule may excuse: a, button, some inputs, select with multiple or size above 1, th, and
-// elements made interactive only by tabindex.
-bool isInteractiveException(const KZNodeClass &node);
 // button, input (unless hidden), keygen, meter, output, progress, select, textarea.
 bool isLabelable(const KZNodeClass &node);
 bool isMediaElementName(std::u16string_view name);

@@ -182,7 +182,7 @@ int32_t interactiveRule(InterpreterW &in, const KZNodeClass &checked, int32_t fl
     const bool anchor = equalsNoCase(node.elementNameView(), u"a");
     if (!isInteractiveContent(node, 0, &attribute) && !((flags & 4) && anchor)) return Walk::on;
     result = 0;
-    if (!(flags & 1) || ((flags & 2) && isInteractiveException(node))) return Walk::on;
+    if (!(flags & 1) || ((flags & 2) && values::isActivatableElement(&node))) return Walk::on;
     StrStore text;
     appendElement(text, node.elementNameView()).appendChar(u' ');
     if (!attribute.empty()) text.appendText(u"(with the \"").appendUnicodeString(attribute).appendText(u"\" attribute) ");
@@ -362,8 +362,6 @@ bool isInteractiveContent(const KZNodeClass &node, uint32_t options, std::u16str
   if (attribute) *attribute = deciding ? std::u16string_view(deciding) : std::u16string_view();
   return interactive;
 }
-
-bool isInteractiveException(const KZNodeClass &node) { return values::isActivatableElement(&node); }
 
 bool isLabelable(const KZNodeClass &node) { return values::isLabelableElement(&node, 0); }
 

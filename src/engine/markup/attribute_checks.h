@@ -77,9 +77,6 @@ void checkUnknownElementAttributes(TokenRecord &token, ValEngine &engine);
 void reportAttributeProblems(MarkupRun &run, ValEngine &engine);
 // The bad-value report of one part (at most one message).
 void reportInvalidAttributeValue(MarkupRun &run, ValEngine &engine, TagDis &part, int64_t partIndex);
-// A message of the second builder from its arguments.
-void printMessageArgs(ValEngine &engine, int32_t id, const Location *where, const char16_t *text1,
-                      const char16_t *text2, int32_t integer1, int32_t integer2, const char16_t *text3);
 // An error that stops the run (flags 0x401, type 16; the stop flag is set).
 void addFatalMessage(ValEngine &engine, int32_t id, const char16_t *text, const Location *where);
 // The polyglot check of a part's value: a literal TAB, LF or CR gives an error at the value.

@@ -267,19 +267,6 @@ void checkPolyglotAttributeWhitespace(ValEngine &engine, TagDis &part) {
                                    program_messages::storeError, 0, polyglotWhitespaceText, &where);
 }
 
-void printMessageArgs(ValEngine &engine, int32_t id, const Location *where, const char16_t *text1,
-                      const char16_t *text2, int32_t integer1, int32_t integer2, const char16_t *text3) {
-  ValArgs args;
-  args.number = id;
-  args.location = where;
-  args.text1 = text1;
-  args.text2 = text2;
-  args.count = integer1;
-  args.value2 = integer2;
-  args.text3 = text3;
-  engine.printMessage(args);
-}
-
 void addFatalMessage(ValEngine &engine, int32_t id, const char16_t *text, const Location *where) {
   program_messages::addMessageText(*engine.interpreter, program_messages::deliver | program_messages::stateForced, id,
                                    program_messages::storeError, 0, text, where);

@@ -65,8 +65,6 @@ private:
   int32_t kindCopy_ = 0; // the outer token's kind copy, which the implied token's dispatch overwrites
 };
 
-// Whether a token made up by the engine is being handled.
-bool isHandlingImpliedToken(const MarkupRun &run);
 // The element's name (empty for null or a node that is not an element).
 std::u16string_view elementNameOf(const KZNodeClass *node);
 // Whether the document is HTML5 or higher, a document without DOCTYPE counting as one (not an SVG or MathML

@@ -246,8 +246,6 @@ ImpliedTokenScope::~ImpliedTokenScope() {
   run_.tokenKindCopy = kindCopy_;
 }
 
-bool isHandlingImpliedToken(const MarkupRun &run) { return run.tokens.depth > 0; }
-
 std::u16string_view elementNameOf(const KZNodeClass *node) {
   return node && node->isElement ? node->elementNameView() : std::u16string_view();
 }
@@ -376,7 +374,7 @@ void closeImpliedElement(MarkupRun &run, ValEngine &engine, const StrStoreEx *lo
   if (!structure) return;
   KZNodeClass *element = structure->currentNode;
   if (!element || element == structure || !element->isElement) return;
-  const bool madeUp = isHandlingImpliedToken(run);
+  const bool madeUp = run.tokens.depth > 0;
   if (flags & byStartTag) {
     if (!madeUp) {
       engine.eventKind = EventKind::startTag;

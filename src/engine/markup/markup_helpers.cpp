@@ -189,20 +189,6 @@ void warnTooManyDigits(ValEngine &engine, int32_t limit, int64_t digits, int32_t
     decrementCounter(engine, counter);
 }
 
-void addCssParsingNote(ValEngine &engine, const StrStore &details, const Location *where) {
-  if (!engine.settingsFlag(settings::validatorFlags2, settings::enableAccessibilityChecking) ||
-      !engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20) ||
-      engine.settingsFlag(settings::validatorFlags3, settings::checkWcag22))
-    return;
-  StrStore text(u"A CSS error was found that may cause ambiguities and inconsistent presentations of the page [A, "
-                u"4.1.1; G134].");
-  engine.appendVisitForMoreInfo(text, markupids::wcagTechniqueG134, 0);
-  text.appendText(u" Details: ").appendStore(details);
-  reportMessage(engine, MessageReport(MsgRecord::typeError, text.c_str(),
-                                      engine.engineMessageId(markupids::idCssParsingNote), where,
-                                      markupids::categoryWcag));
-}
-
 void stripServerPlaceholders(const MarkupServerCode &serverCode, const ValEngine &engine, StrStore &text) {
   if (serverCode.serverPlaceholderCount <= 0 || text.isEmpty()) return;
   StrStore kept;

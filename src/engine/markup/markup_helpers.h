@@ -81,9 +81,6 @@ StrStore &appendElementIdentifiers(StrStore &out, const KZNodeClass *node, uint3
 // display-limit note; a message the store does not keep gives its count back.
 void warnTooManyDigits(ValEngine &engine, int32_t limit, int64_t digits, int32_t msgid, const Location &where,
                        bool afterDecimal);
-// The WCAG parsing note of a CSS error (accessibility and WCAG 2.0 on, WCAG 2.2 off): an error with id 2012032600
-// and the CSS message's text after " Details: ", at the CSS message's location.
-void addCssParsingNote(ValEngine &engine, const StrStore &details, const Location *where);
 
 // Removes from text the placeholders whose options are on (ignoring case), when the document has placeholders:
 // "!ASP!" (1000/0x100), "!PHP!" (1000/0x4000), "!SSI!" (the engine's server-side markers), "!MIVA!" (Miva mode),

@@ -173,10 +173,6 @@ void MarkupScanner::appendTokenText(int64_t from, int64_t to, int32_t kind) {
   }
 }
 
-void MarkupScanner::appendTokenLineRest(int64_t from) {
-  appendTokenText(from, static_cast<int64_t>(s_.lineLength) - 1, -1);
-}
-
 void MarkupScanner::appendLineBreakSpace(const Location &lineEnd) {
   static const char16_t space[] = u" ";
   if (t_.text.length == 0)

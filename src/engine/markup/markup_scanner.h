@@ -43,8 +43,6 @@ public:
   // Appends the characters from..to (inclusive) of the current line to the token text with their location and,
   // when kind >= 0, sets the token kind. Nothing is appended for from > to or from beyond the line.
   void appendTokenText(int64_t from, int64_t to, int32_t kind);
-  // Appends the rest of the current line from from on.
-  void appendTokenLineRest(int64_t from);
   // False only when the character at index afterAmpersand is a space or TAB and the document is not XML.
   bool isReferenceCandidate(int64_t afterAmpersand);
   // Whether quote recovery may close the open quote (not inside an event-handler value, see the source).

@@ -61,9 +61,6 @@ bool isQuotMisspelling(MarkupRun &run, ValEngine &engine, std::u16string_view na
 // text begins with '#'. Whether the numeric reference is allowed; *flags receives numericReferenceFlags_t bits and
 // *codePoint the value read (both may be null).
 bool checkNumericReference(const ValEngine &engine, std::u16string_view text, uint32_t *flags, uint32_t *codePoint);
-// The undefined-category note for a tag record (kind 0, message 101) or an entity record (kind 1, message 106) whose
-// category entry is undefined; nothing otherwise.
-void noteUndefinedCategory(MarkupRun &run, ValEngine &engine, const TagStore &record, int32_t kind);
 
 // --- character references (char_reference_checks.cpp) -----------------------------------------------------------
 

@@ -297,15 +297,4 @@ bool isCategoryActive(MarkupRun &run, ValEngine &engine, int64_t categoryId, con
   }
 }
 
-void noteUndefinedCategory(MarkupRun &run, ValEngine &engine, const TagStore &record, int32_t kind) {
-  const CfgStore *configuration = engine.configuration;
-  if (!configuration || record.category < 0 ||
-      record.category >= configuration->idMaps[CfgStore::tableCategories].count)
-    return;
-  const TagStore *category = configuration->entryById(CfgStore::tableCategories, record.category);
-  if (!category || category->kind != CfgStore::kindUndefinedCategory) return;
-  const int32_t number = kind == 0 ? markupids::msgUndefinedCategory : markupids::msgUndefinedEntityCategory;
-  printStyleWarning(run, engine, {0, number, nullptr, record.name.view(), {}, 0, 0});
-}
-
 } // namespace markup

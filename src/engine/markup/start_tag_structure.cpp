@@ -86,8 +86,6 @@ bool isInForeignElement(const ValEngine &engine) {
   return structure && structure->isInListedAncestor();
 }
 
-bool isXmlOrDeclared(const ValEngine &engine) { return engine.isXMLTypeDoc(); }
-
 uint8_t decideEndTagMode(MarkupRun &run, ValEngine &engine, int32_t setting, uint32_t &notes) {
   const std::u16string_view name = elementName(run);
   const bool selfClosing = (token(run).tagByte & tagSelfClosing) != 0;
@@ -98,7 +96,7 @@ uint8_t decideEndTagMode(MarkupRun &run, ValEngine &engine, int32_t setting, uin
   } else if (setting == 1 && engine.settingsFlag(settings::validatorFlags, settings::requireOptionalClosingTags)) {
     return 0;
   } else if (setting == 2 && !selfClosing) {
-    if (isXmlOrDeclared(engine)) return 1;
+    if (engine.isXMLTypeDoc()) return 1;
     if (trimmedTagText(run).empty() || trimmedTagText(run).back() != u'/') return 2;
   } else if (setting != 2) {
     return static_cast<uint8_t>(setting);
@@ -152,7 +150,7 @@ void reportSelfClosingMisuse(MarkupRun &run, ValEngine &engine, uint32_t notes) 
   const std::u16string_view name = elementName(run);
   const Location where = elementNameLocation(run);
   if (notes & noteSelfClosedNeedsEndTag) {
-    const bool xml = isXmlOrDeclared(engine);
+    const bool xml = engine.isXMLTypeDoc();
     const int32_t flagNumber = run.xhtmlEndTagFlagNumber;
     const bool silenced = xml && flagNumber >= 0 && engine.settings &&
                           !engine.settings->validator.getProgramFlag(static_cast<uint32_t>(flagNumber));
@@ -166,7 +164,7 @@ void reportSelfClosingMisuse(MarkupRun &run, ValEngine &engine, uint32_t notes) 
     }
   }
   if (!(notes & noteTrailingSlash)) return;
-  if (!(engine.docTypeFlags & 0x100) || isForeignDocument(engine) || isXmlOrDeclared(engine) ||
+  if (!(engine.docTypeFlags & 0x100) || isForeignDocument(engine) || engine.isXMLTypeDoc() ||
       !isVoidElement(name))
     return;
   if (incrementCounter(engine, u"void_element_minimized_warning_msgcount") > markupids::voidTrailingSlashLimit) return;
@@ -193,7 +191,7 @@ void reportSelfClosingNonVoid(MarkupRun &run, ValEngine &engine) {
       structure->isInListedAncestor() || !insideHtmlElement(*structure))
     return;
   const int32_t html5 = (engine.docTypeFlags & 0x40000) && !isForeignDocument(engine) ? 1 : 0;
-  const int32_t id = (isXmlOrDeclared(engine) ? markupids::idSelfClosingNonVoidXml : markupids::idSelfClosingNonVoid) +
+  const int32_t id = (engine.isXMLTypeDoc() ? markupids::idSelfClosingNonVoidXml : markupids::idSelfClosingNonVoid) +
                      html5;
   StrStore text;
   const StrStore nameText(name.size() + 1, name);

@@ -67,8 +67,6 @@ bool isHtml5Assumed(const ValEngine &engine);
 bool isForeignDocument(const ValEngine &engine);
 // The current node is inside svg or math.
 bool isInForeignElement(const ValEngine &engine);
-// The document is treated as XML, or an XML declaration was counted.
-bool isXmlOrDeclared(const ValEngine &engine);
 
 // --- Tag dissection, start tags and their structure entry (tag_dissection.cpp, start_tag.cpp,
 // start_tag_structure.cpp) ------------------------------------------------------------------------------------

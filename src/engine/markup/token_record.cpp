@@ -108,8 +108,6 @@ Location TagDis::valueLocation(int mode) const {
 
 Location TagDis::getValueLocation() const { return valueLocation(StrStoreEx::locationSpan); }
 
-Location TagDis::getValueLocationSpanTrimmed() const { return valueLocation(StrStoreEx::locationSpanTrimmed); }
-
 // --- TagDisArray --------------------------------------------------------------------------------------------------
 
 TagDisArray::TagDisArray() {

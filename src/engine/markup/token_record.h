@@ -104,8 +104,6 @@ public:
   bool isBlankValue() const;
   // The place of the value for messages (mode 2 of StrStoreEx::getLocation), else of the name.
   Location getValueLocation() const;
-  // The same with the locations of the value and the name taken in mode 1.
-  Location getValueLocationSpanTrimmed() const;
 
   // --- values and names (tag_values.cpp) ---
   // Marks of setValidated.

@@ -91,11 +91,6 @@ void toLower(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const P
 void toUpper(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);
 // convertString (flags, text): the text converted by convertStringByFlags.
 void convertString(InterpreterW &in, StrStore &out, KZProgramStore &cursor);
-// out becomes a copy of text converted by the flag bits (the low 24), in this order: 0x1 character references
-// decoded; 0x20 percent escapes decoded; 0x2 the first quoted argument of a linkpage call at its start (empty when it
-// is none); 0x4 the text after the first "charset=" (case ignored; empty when there is none); 0x8 runs of white space
-// collapsed to one space; 0x10 every space removed; 0x10000 white space trimmed at both ends.
-void convertStringByFlags(StrStore &out, uint32_t flags, std::u16string_view text);
 // replaceRegEx (text, pattern, replacement [, flags]): every match replaced ($1 or ${1} a group, $$ a dollar sign).
 // A bad pattern or replacement raises an exception; a match stopped by a limit ends the program with 2026051503.
 void replaceRegEx(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const ProgramToken &keyword);

@@ -282,7 +282,10 @@ void builtins::getHashString(InterpreterW &in, StrStore &out, KZProgramStore &cu
 
 namespace {
 
-// The conversions of convertStringByFlags, applied to out's own text.
+// The conversions of the flag bits (the low 24) applied to out's own text, in this order: 0x1 character references
+// decoded; 0x20 percent escapes decoded; 0x2 the first quoted argument of a linkpage call at its start (empty when it
+// is none); 0x4 the text after the first "charset=" (case ignored; empty when there is none); 0x8 runs of white space
+// collapsed to one space; 0x10 every space removed; 0x10000 white space trimmed at both ends.
 void convertInPlace(StrStore &out, uint32_t flags) {
   if (flags & 0x1) out.decodeEntities(0);
   if (flags & 0x20) out.urlDecode(0);
@@ -308,11 +311,6 @@ void convertInPlace(StrStore &out, uint32_t flags) {
 }
 
 } // namespace
-
-void builtins::convertStringByFlags(StrStore &out, uint32_t flags, std::u16string_view text) {
-  out.setStringAndStringLength_NoTerminatingNull(text.data(), text.size());
-  convertInPlace(out, flags);
-}
 
 void builtins::convertString(InterpreterW &in, StrStore &out, KZProgramStore &cursor) {
   constexpr const char16_t *suffix = u" for process_convertString()";

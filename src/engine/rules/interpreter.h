@@ -281,10 +281,6 @@ public:
   // Reads a variable name and any number of index and member parts; the variable or element, or null (after an
   // error, or when missing without create). nameOut receives the variable's name.
   VarStore *resolveVariable(StrStore &nameOut, KZProgramStore &cursor, bool create);
-  // Reads the name only (a plain name, or a computed name in parentheses); the variable or null.
-  VarStore *findVariableByName(StrStore &nameOut, KZProgramStore &cursor, bool create);
-  // One '[ ... ]' (kind 35) or '.name' (kind 42) part applied to variable; the element or null.
-  VarStore *processVariable_ProcessIndex(VarStore *variable, int kind, KZProgramStore &cursor, bool create);
   // Applies the method (or call) whose token was just read to value; true when a method that produces a result (or
   // a call) ran, false when the chain ended after methods that change value in place.
   bool callMethodOnValue(VarStore &result, KZProgramStore &cursor, VarStore &value, const ProgramToken &methodToken);

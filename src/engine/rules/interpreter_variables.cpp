@@ -72,26 +72,11 @@ bool References::applyMethods(VarStore &result, KZProgramStore &cursor, VarStore
 
 // --- the members ---------------------------------------------------------------------------------------------------
 
-VarStore *InterpreterW::findVariableByName(StrStore &nameOut, KZProgramStore &cursor, bool create) {
-  VariablePath path;
-  VarStore *variable = References(*this).findVariable(path, cursor, create);
-  nameOut.setStringAndStringLength(path.name.data(), static_cast<int64_t>(path.name.size()));
-  return variable;
-}
-
 VarStore *InterpreterW::resolveVariable(StrStore &nameOut, KZProgramStore &cursor, bool create) {
   VariablePath path;
   VarStore *variable = References(*this).resolve(path, cursor, create);
   nameOut.setStringAndStringLength(path.name.data(), static_cast<int64_t>(path.name.size()));
   return variable;
-}
-
-VarStore *InterpreterW::processVariable_ProcessIndex(VarStore *variable, int kind, KZProgramStore &cursor,
-                                                     bool create) {
-  // Without the path of the reference the part cannot find variable again: it is used as given (the caller keeps it
-  // alive while the index runs).
-  VariablePath path;
-  return References(*this).applyPart(variable, kind, cursor, create, path);
 }
 
 bool InterpreterW::callMethodOnValue(VarStore &result, KZProgramStore &cursor, VarStore &value,

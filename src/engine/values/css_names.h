@@ -51,18 +51,5 @@ bool isFontVariantFeatureTag(const StrStore &tag);
 // Lower-cases a resolution unit in place and writes every "dppx" as "x".
 void normalizeResolutionUnit(StrStore &text);
 
-// Flag of isCustomPropertyName: a ':' must follow the name (after white space).
-inline constexpr uint32_t customPropertyBeforeColon = 1;
-// "--" directly followed by an identifier; false for null.
-bool isCustomPropertyName(const char16_t *text, uint32_t flags);
-
-// Moves *position past a CSS identifier (an optional '-', a letter, '_' or escape, then letters, digits, '_', '-',
-// units from U+00EE up and escapes); unchanged when none begins there. Texts are terminated.
-void consumeCssIdentifier(const char16_t **position);
-// At a backslash: a hexadecimal escape, or the backslash and the next unit unless that is the end, LF, FF or CR.
-bool consumeCssEscape(const char16_t **position);
-// At a backslash and a hexadecimal digit: up to six digits and one white space (CR LF counts as one); false, with
-// nothing consumed, anywhere else.
-bool consumeCssHexEscape(const char16_t **position);
 
 } // namespace values

@@ -47,9 +47,6 @@ template <size_t N> bool inList(const u16string_view (&list)[N], u16string_view 
 bool named(u16string_view name, u16string_view listed) { return ascii_names::equalsNoCase(name, listed); }
 
 bool isElement(const KZNodeClass *node) { return node && node->isElement; }
-bool isTextLike(const KZNodeClass *node) {
-  return node && (node->kind == KZNodeClass::kindText || node->kind == KZNodeClass::kindTextLines);
-}
 
 // Attribute look-ups ignore case and leave the element-name entry out.
 NodeAttribute *attribute(const KZNodeClass &node, const char16_t *name) { return node.findAttributeNoCase(name, 1); }
@@ -69,57 +66,11 @@ bool isHiddenInput(const KZNodeClass &node) {
   return named(node.elementNameView(), u"input") && attributeContains(node, u"type", u"hidden");
 }
 
-bool isCustomElement(const KZNodeClass &node, CustomElements customElements) {
-  const u16string_view name = node.elementNameView();
-  switch (customElements) {
-  case CustomElements::ampPrefix: return ascii_names::beginsNoCase(name, u"amp-");
-  case CustomElements::off: return false;
-  case CustomElements::on: return isValidCustomElementName(name);
-  }
-  return false;
-}
-
-constexpr const char16_t *headingNames[] = {u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", nullptr};
-
-bool isHeadingName(u16string_view name) {
-  return name.size() == 2 && (name[0] == u'h' || name[0] == u'H') && name[1] >= u'1' && name[1] <= u'6';
-}
-
 bool isSpaceUnit(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; }
 
 } // namespace
 
 // --- document nodes -----------------------------------------------------------------------------------------------
-
-bool isFlowContent(const KZNodeClass *node) {
-  if (isTextLike(node)) return node->hasTextContent(1);
-  if (!isElement(node)) return false;
-  const u16string_view name = node->elementNameView();
-  if (named(name, u"area")) return node->hasAncestor(u"map");
-  if (named(name, u"style")) return hasAttribute(*node, u"scoped");
-  return isHeadingName(name) || inList(flowContentNames, name);
-}
-
-bool isPhrasingContent(const KZNodeClass *node, CustomElements customElements) {
-  if (isTextLike(node)) return true;
-  if (!isElement(node)) return false;
-  const u16string_view name = node->elementNameView();
-  if (inList(phrasingContentNames, name)) {
-    if (named(name, u"area")) return node->hasAncestor(u"map");
-    if (named(name, u"link") || named(name, u"meta"))
-      return hasAttribute(*node, u"itemprop") || hasAttribute(*node, u"property");
-    return true;
-  }
-  return isCustomElement(*node, customElements) || inList(obsoletePhrasingNames, name);
-}
-
-bool isHeadingContent(const KZNodeClass *node, CustomElements customElements) {
-  if (!isElement(node)) return false;
-  const u16string_view name = node->elementNameView();
-  if (isHeadingName(name)) return true;
-  if (named(name, u"hgroup")) return node->hasDescendantElementIn(headingNames);
-  return isCustomElement(*node, customElements);
-}
 
 bool isInteractiveContent(const KZNodeClass *node, uint32_t flags, const char16_t **attributeName) {
   if (!node) return false;
@@ -175,7 +126,6 @@ bool isLabelableElement(const KZNodeClass *node, uint32_t flags) {
 
 // --- name lists ---------------------------------------------------------------------------------------------------
 
-bool isMediaElementName(const char16_t *name) { return name && inList(mediaElementNames, name); }
 bool isMediaElementName(u16string_view name) { return inList(mediaElementNames, name); }
 
 bool isXhtml11ElementName(const StrStore &name) {
@@ -196,14 +146,6 @@ bool isBuiltinElementName(const char16_t *name) {
   return name && (inList(flowContentNames, name) || inList(xhtml11ElementNames, name));
 }
 
-bool isFocusableElementName(const char16_t *name) { return name && inList(focusableElementNames, name); }
-
-bool isBodyOkLinkType(const StrStore &type) { return inList(bodyOkLinkTypes, type.view()); }
-
-bool isSpecialMetaName(const StrStore &name) {
-  return inList(specialMetaNames, name.view()) || ascii_names::beginsNoCase(name.view(), u"bot-");
-}
-
 bool isHtmxAttributeName(const char16_t *name) {
   if (!name) return false;
   u16string_view text = name;
@@ -214,12 +156,6 @@ bool isHtmxAttributeName(const char16_t *name) {
 bool isAriaAttributeName(const char16_t *name) { return name && inList(ariaAttributeNames, name); }
 
 // --- value shapes -------------------------------------------------------------------------------------------------
-
-bool isValidEmailAddress(const char16_t *text) { return checkEmailAddress(text, 1, nullptr) >= 0; }
-
-bool startsWithAtRuleName(const StrStore &text) {
-  return text.length >= 5 && text.c_str()[0] == u'@' && text.c_str()[1] && lookupAtRuleKind(text.c_str() + 1) != 0;
-}
 
 bool hasUriScheme(const char16_t *text) {
   if (!text || !ascii_names::isLetter(*text)) return false;
@@ -273,25 +209,6 @@ int64_t checkNumberList(const char16_t **text, uint32_t flags) {
   }
   *text = p;
   return count;
-}
-
-bool isPercentage(const char16_t *text, uint32_t flags) {
-  if (!text) return false;
-  double value = 0;
-  NumberParseState state;
-  state.result = &value;
-  state.text = text;
-  state.flags = static_cast<int32_t>(flags & ~7u) | numberPlusConforms;
-  const bool answer = runNumberParse(state);
-  const char16_t *p = state.cursor;
-  if (!p || *p != u'%') return false;
-  ++p;
-  if (flags & 1) {
-    if (flags & 2)
-      while (isSpaceUnit(*p)) ++p;
-    if (*p) return false;
-  }
-  return answer;
 }
 
 } // namespace values

@@ -12,17 +12,6 @@ class StrStore;
 
 namespace values {
 
-// How an element that is on no list may still count as a custom element: without an engine, by the prefix "amp-";
-// with one, only while the engine's custom-element option is on, by a valid custom element name.
-enum class CustomElements : uint8_t {
-  ampPrefix, // no engine
-  off,       // an engine without the custom-element option
-  on,        // an engine with the custom-element option
-};
-
-bool isFlowContent(const KZNodeClass *node);
-bool isPhrasingContent(const KZNodeClass *node, CustomElements customElements);
-bool isHeadingContent(const KZNodeClass *node, CustomElements customElements);
 // Flag 1 skips the name-list test. *attributeName (may be null) gets the attribute that decided: href, controls or
 // usemap.
 bool isInteractiveContent(const KZNodeClass *node, uint32_t flags, const char16_t **attributeName);
@@ -36,7 +25,6 @@ bool isActivatableElement(const KZNodeClass *node);
 bool isLabelableElement(const KZNodeClass *node, uint32_t flags);
 
 // Name lists.
-bool isMediaElementName(const char16_t *name); // null: false
 bool isMediaElementName(std::u16string_view name);
 bool isXhtml11ElementName(const StrStore &name); // with case
 // The element lists that answer the configuration's element queries for a name the loaded configuration does not
@@ -44,17 +32,10 @@ bool isXhtml11ElementName(const StrStore &name); // with case
 // an element of HTML (a flow content element or an element of XHTML 1.1).
 bool isBuiltinEndTagElementName(const char16_t *name);
 bool isBuiltinElementName(const char16_t *name);
-bool isFocusableElementName(const char16_t *name);
-bool isBodyOkLinkType(const StrStore &type);
-bool isSpecialMetaName(const StrStore &name);     // also any name beginning with "bot-"
 bool isHtmxAttributeName(const char16_t *name);   // after an optional "data-"; "hx-on:" names too
 bool isAriaAttributeName(const char16_t *name);
 
 // Value shapes.
-// checkEmailAddress with option 1 accepts the text (warnings pass).
-bool isValidEmailAddress(const char16_t *text);
-// Five characters or more, "@" and a known at-rule name followed by the end or white space.
-bool startsWithAtRuleName(const StrStore &text);
 // A letter, then letters, digits, '+', '-' and '.', then ':'.
 bool hasUriScheme(const char16_t *text);
 // Flag of isDigitString: not all digits may be "0".
@@ -67,8 +48,5 @@ inline constexpr uint32_t numberListMinus = 2;      // '+' conforms, and a '-' r
 // Reads numbers separated by white space and at most one ',': the count read; *text is left where reading stopped
 // (at a final comma that no number followed). A null or empty text gives 0 with *text unchanged.
 int64_t checkNumberList(const char16_t **text, uint32_t flags);
-// A number and "%": flag 1 nothing after (flag 2: white space may follow); the number parser's flags 8 and 0x20 ask
-// for a conforming number. The markup checker passes 11.
-bool isPercentage(const char16_t *text, uint32_t flags);
 
 } // namespace values

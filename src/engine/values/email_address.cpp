@@ -321,13 +321,6 @@ int contentParentKindOfName(std::u16string_view name) {
 
 // --- names for messages --------------------------------------------------------------------------------------------
 
-const char16_t *ariaRoleNameById(uint32_t id) {
-  if (id >= 1 && id <= ariaRoleNames.size()) return ariaRoleNames[id - 1].data();
-  if (id >= 201 && id < 201 + ariaDocumentRoleNames.size()) return ariaDocumentRoleNames[id - 201].data();
-  if (id >= 301 && id < 301 + ariaGraphicsRoleNames.size()) return ariaGraphicsRoleNames[id - 301].data();
-  return nullptr;
-}
-
 bool isGlobalAttributeName(std::u16string_view name) { return holdsNoCase(globalAttributeList, name); }
 
 StrStore &describeAttributeName(StrStore &out, const StrStore *attribute, const char16_t *element) {

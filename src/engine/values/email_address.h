@@ -123,8 +123,6 @@ int classifyContentParent(const Node *node, const Node **out, int flags, const A
 
 // --- names for messages --------------------------------------------------------------------------------------------
 
-// The ARIA role name of numbers 1 to 86, 201 to 241 and 301 to 303; null for every other number.
-const char16_t *ariaRoleNameById(uint32_t id);
 // Whether name (any case) is one of the 34 global attributes.
 bool isGlobalAttributeName(std::u16string_view name);
 // out becomes the phrase that names an attribute in a message: ["global "] "name" attribute [for "element"], with a

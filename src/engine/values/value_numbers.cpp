@@ -96,16 +96,6 @@ int32_t matchPrefix(const char16_t *text, size_t skip, const char16_t **rest) {
   return 0;
 }
 
-template <class Text> int32_t stripPrefix(Text &text) {
-  const char16_t *rest = nullptr;
-  const int32_t prefix = vendorPrefixId(text.c_str(), &rest);
-  if (prefix >= prefixApple && prefix <= prefixXv) {
-    const Text copy(text);
-    text.setString(copy.c_str() + (rest - text.c_str()));
-  }
-  return prefix;
-}
-
 // --- numbers ---
 
 bool atEnd(const NumberParseState &s) { return *s.cursor == 0; }
@@ -247,14 +237,6 @@ StrStore &appendAtRuleName(StrStore &out, int32_t prefix, int32_t kind) {
 
 StrStore &appendAtRuleName(StrStore &out, int32_t kind) { return appendAtRuleName(out, prefixNone, kind); }
 
-StrStore newAtRuleName(int32_t prefix, int32_t kind) {
-  StrStore out(size_t(32), u"");
-  appendAtRuleName(out, prefix, kind);
-  return out;
-}
-
-StrStore newAtRuleNameNoPrefix(int32_t kind) { return newAtRuleName(prefixNone, kind); }
-
 // --- vendor prefixes -----------------------------------------------------------------------------------------------
 
 const char16_t *vendorPrefixText(int32_t prefix) {
@@ -283,9 +265,6 @@ uint32_t vendorPrefixBit(int32_t prefix) {
   return prefix >= 0 && prefix <= prefixXv ? bits[prefix] : 0;
 }
 
-int32_t stripVendorPrefix(StrStore &text) { return stripPrefix(text); }
-int32_t stripVendorPrefix(StrStoreSmall &text) { return stripPrefix(text); }
-
 // --- numbers -------------------------------------------------------------------------------------------------------
 
 bool runNumberParse(NumberParseState &state) {
@@ -301,10 +280,6 @@ bool parseFloatingPointNumber(double *result, const char16_t *text, int32_t flag
   state.text = text;
   state.flags = flags;
   return runNumberParse(state);
-}
-
-bool parseFloatingPointNumberPlus(double *result, const char16_t *text, int32_t flags) {
-  return parseFloatingPointNumber(result, text, flags | numberPlusConforms);
 }
 
 // --- image formats -------------------------------------------------------------------------------------------------
@@ -359,8 +334,6 @@ const char16_t *imageTypeName(int32_t format) {
 
 // --- clock values and charsets -------------------------------------------------------------------------------------
 
-bool isClockValue(const StrStore &text) { return isClockValue(text.view()); }
-
 bool isClockValue(std::u16string_view text) {
   while (!text.empty() && u16::isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && u16::isSpace(text.back())) text.remove_suffix(1);
@@ -397,10 +370,6 @@ bool isClockValue(std::u16string_view text) {
   }
   at.cursor = text.data() + i;
   return at.valid && at.cursor == text.data() + text.size();
-}
-
-const char16_t *suggestUtf8Charset(const StrStore &text) {
-  return equalsNoCase(text.view(), u"utf8") ? u"utf-8" : nullptr;
 }
 
 // --- dates and times -----------------------------------------------------------------------------------------------

@@ -22,9 +22,6 @@ int32_t lookupAtRuleKind(const char16_t *text);
 // kind (nothing for a kind without a name).
 StrStore &appendAtRuleName(StrStore &out, int32_t prefix, int32_t kind);
 StrStore &appendAtRuleName(StrStore &out, int32_t kind);
-// A new string of capacity 32 holding what appendAtRuleName would give.
-StrStore newAtRuleName(int32_t prefix, int32_t kind);
-StrStore newAtRuleNameNoPrefix(int32_t kind);
 
 // --- vendor prefixes -----------------------------------------------------------------------------------------------
 
@@ -52,9 +49,6 @@ int32_t vendorPrefixId(const char16_t *text, const char16_t **rest);
 int32_t vendorPrefixIdNoDash(const char16_t *text);
 // The bit of a prefix number (0 gives 0x1); 0 for numbers outside 0 to 9.
 uint32_t vendorPrefixBit(int32_t prefix);
-// Removes a known vendor prefix from the start of text; returns vendorPrefixId's number.
-int32_t stripVendorPrefix(StrStore &text);
-int32_t stripVendorPrefix(StrStoreSmall &text);
 
 // --- numbers -------------------------------------------------------------------------------------------------------
 
@@ -82,8 +76,6 @@ bool runNumberParse(NumberParseState &state);
 // Parses a floating-point number (optional sign, digits and/or a fraction, optional exponent) from text into
 // *result; the answer follows the flags. A value whose integer digits exceed 64 bits keeps its magnitude.
 bool parseFloatingPointNumber(double *result, const char16_t *text, int32_t flags);
-// The same with numberPlusConforms added.
-bool parseFloatingPointNumberPlus(double *result, const char16_t *text, int32_t flags);
 
 // --- image formats -------------------------------------------------------------------------------------------------
 
@@ -109,11 +101,7 @@ struct ClockValueCursor {
 
 // Whether the text (white space around it ignored) is a SMIL clock value: hours:mm:ss, mm:ss (each with an optional
 // fraction), or digits with an optional fraction and metric (min, ms, h, s: lower case).
-bool isClockValue(const StrStore &text);
 bool isClockValue(std::u16string_view text);
-
-// "utf-8" when the text is utf8 (any case), else null.
-const char16_t *suggestUtf8Charset(const StrStore &text);
 
 // Appends value with two decimals ("%.2f"), whatever the process locale.
 StrStore &appendTwoDecimals(StrStore &out, double value);

@@ -88,28 +88,15 @@ void initValueLookupSets() {
   if (!filledHere) throw Exception(values_ids::setsAlreadyFilled);
 }
 
-bool isCssColorKeyword(const char16_t *text) { return sets().cssColorKeywordSet.holdsFolded(text); }
-bool isSerifFontName(const char16_t *text) { return sets().serifFontSet.holdsFolded(text); }
-bool isSansSerifFontName(const char16_t *text) { return sets().sansSerifFontSet.holdsFolded(text); }
-bool isCursiveFontName(const char16_t *text) { return sets().cursiveFontSet.holdsFolded(text); }
-bool isKnownFontName(const char16_t *text) { return sets().knownFontSet.holdsFolded(text); }
 bool isPhpFunctionName(const char16_t *text) { return sets().phpFunctionNameSet.holdsFolded(text); }
 bool isKnownMetaName(const char16_t *text) { return sets().metaNameSet.holdsFolded(text); }
-bool isKnownLinkType(const char16_t *text) { return sets().linkTypeSet.holdsFolded(text); }
-bool isKnownTopLevelDomain(const char16_t *text) { return sets().topLevelDomainSet.holdsFolded(text); }
 bool isKnownTopLevelDomain(std::u16string_view text) { return sets().topLevelDomainSet.holdsFolded(text); }
 bool isDomMemberName(const char16_t *text) { return text && sets().domMemberNameSet.holds(text); }
 
-bool isSerifFontName(const StrStore &text) { return isSerifFontName(text.view()); }
-bool isSansSerifFontName(const StrStore &text) { return isSansSerifFontName(text.view()); }
-bool isCursiveFontName(const StrStore &text) { return isCursiveFontName(text.view()); }
-bool isKnownFontName(const StrStore &text) { return isKnownFontName(text.view()); }
 bool isSerifFontName(std::u16string_view text) { return sets().serifFontSet.holds(text); }
 bool isSansSerifFontName(std::u16string_view text) { return sets().sansSerifFontSet.holds(text); }
 bool isCursiveFontName(std::u16string_view text) { return sets().cursiveFontSet.holds(text); }
 bool isKnownFontName(std::u16string_view text) { return sets().knownFontSet.holds(text); }
-
-bool hasTemplatePlaceholder(const char16_t *text) { return text && hasTemplatePlaceholder(std::u16string_view(text)); }
 
 namespace {
 

@@ -19,26 +19,14 @@ void ensureValueLookupSets();
 // changes nothing.
 void initValueLookupSets();
 
-// Membership, the text lower-cased first (null: false). isCssColorKeyword knows the 147 named colours of CSS Color
-// Level 3 (not rebeccapurple).
-bool isCssColorKeyword(const char16_t *text);
-bool isSerifFontName(const char16_t *text);
-bool isSansSerifFontName(const char16_t *text);
-bool isCursiveFontName(const char16_t *text);
-bool isKnownFontName(const char16_t *text);
+// Membership, the text lower-cased first (null: false).
 bool isPhpFunctionName(const char16_t *text);
 // The empty text is a meta name.
 bool isKnownMetaName(const char16_t *text);
-bool isKnownLinkType(const char16_t *text);
-bool isKnownTopLevelDomain(const char16_t *text);
 bool isKnownTopLevelDomain(std::u16string_view text);
 // Membership of the text as it is: the DOM member names match with case (null: false).
 bool isDomMemberName(const char16_t *text);
 // Membership of the text as it is, not lower-cased (unlike the forms above): the caller lower-cases it.
-bool isSerifFontName(const StrStore &text);
-bool isSansSerifFontName(const StrStore &text);
-bool isCursiveFontName(const StrStore &text);
-bool isKnownFontName(const StrStore &text);
 bool isSerifFontName(std::u16string_view text);
 bool isSansSerifFontName(std::u16string_view text);
 bool isCursiveFontName(std::u16string_view text);
@@ -47,8 +35,6 @@ bool isKnownFontName(std::u16string_view text);
 // Whether the text still holds an unexpanded template placeholder: the first opener "{" or U+00AB that does not
 // open an ImageRoot placeholder ("{ImageRoot}", any case) starts a name (after an optional '#') of letters, digits
 // and '_' closed by its closer ("}" or U+00BB). A placeholder not closed after its name ends the search with false.
-// Null: false.
-bool hasTemplatePlaceholder(const char16_t *text);
 bool hasTemplatePlaceholder(std::u16string_view text);
 // Whether the text holds an ImageRoot placeholder: "{" or U+00AB, an optional '#', a name that begins with
 // "ImageRoot" (any case) and its closer ("}" or U+00BB), the name made of letters, digits and '_'.

@@ -52,7 +52,7 @@ TEST_F(AnimationGradientValues, SecondLinearIsTheNameWithItsWarning) {
 
 TEST_F(AnimationGradientValues, QuotedKeywordNameWarns) {
   StyleObject &object = value(u"animation-name", u"\"infinite\"");
-  ASSERT_TRUE(StyleObject::matchAnimationNameOrNone(object));
+  ASSERT_TRUE(object.matchKeyframesName());
   EXPECT_EQ(withId(2023041402).size(), 1u);
 }
 

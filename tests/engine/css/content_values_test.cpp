@@ -42,33 +42,6 @@ TEST_F(ValueTest, ContentAlternativeText) {
   EXPECT_EQ(quiet.cursor, 1u);
 }
 
-TEST_F(ValueTest, CounterItems) {
-  struct Case {
-    const char16_t *property;
-    const char16_t *text;
-    bool accepted;
-    uint64_t cursor;
-  };
-  const Case cases[] = {
-      {u"counter-reset", u"reversed(c) 3", true, 2}, {u"counter-increment", u"reversed(c)", false, 0},
-      {u"counter-increment", u"c 2", true, 2},       {u"counter-increment", u"c -1", true, 2},
-      {u"counter-increment", u"c calc(1)", true, 2}, {u"counter-increment", u"c d", true, 1},
-      {u"counter-increment", u"none", false, 0},     {u"counter-set", u"c 1.5", true, 2},
-  };
-  for (const Case &c : cases) {
-    StyleObject &object = value(c.property, c.text);
-    EXPECT_EQ(StyleObject::matchCounterItem(object), c.accepted) << msgtest::utf8(c.text);
-    EXPECT_EQ(object.cursor, c.cursor) << msgtest::utf8(c.text);
-  }
-  // The fraction is the only error (reversed() brings its support note).
-  ASSERT_EQ(store->messages.size(), 2u);
-  size_t notes = 0;
-  for (const MsgRecord *m : store->messages)
-    if (text(m).find("\"reversed()\" feature has very limited support") != std::string::npos) ++notes;
-  EXPECT_EQ(notes, 1u);
-  EXPECT_EQ(text(only(2026012920)), "Expected an <integer> here but found a <number>.");
-}
-
 TEST_F(ValueTest, StringOrAttrReports) {
   StyleObject &number = value(u"counters", u"c, 1");
   number.cursor = 2;

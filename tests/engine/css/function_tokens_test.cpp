@@ -46,26 +46,12 @@ TEST_F(ValueTest, DashedIdentifiers) {
   StyleObject &bare = value(u"anchor-name", u"--");
   EXPECT_FALSE(bare.matchDashedIdent(1));
   StyleObject &a = value(u"anchor-name", u"--a");
-  EXPECT_TRUE(StyleObject::matchStrictDashedIdentValue(a));
+  EXPECT_TRUE(a.matchDashedIdent(1));
   StyleObject &ident = value(u"anchor-name", u"ident(--a)");
   EXPECT_TRUE(ident.matchDashedIdent(0));
   StyleObject &plain = value(u"anchor-name", u"a");
   EXPECT_FALSE(plain.matchDashedIdent(0));
   EXPECT_EQ(plain.cursor, 0u);
-}
-
-TEST_F(ValueTest, PlainCustomIdentifiers) {
-  struct Case {
-    const char16_t *text;
-    uint32_t flags;
-    bool ok;
-  } cases[] = {{u"foo", 0, true},   {u"inherit", 0, false}, {u"default", 0, false}, {u"none", 0, true},
-               {u"none", 1, false}, {u"AND", 1, false},     {u"\"foo\"", 0, false}};
-  for (const Case &c : cases) {
-    StyleObject &object = value(u"container-name", c.text);
-    EXPECT_EQ(object.matchPlainCustomIdent(c.flags), c.ok) << utf8(c.text);
-    EXPECT_EQ(object.cursor, c.ok ? 1u : 0u) << utf8(c.text);
-  }
 }
 
 TEST_F(ValueTest, TheTypeNoteOfATokenOfAnotherType) {

@@ -33,14 +33,6 @@ TEST(NameSuggestions, OneLetterNeedsAScoreAboveOne) {
   EXPECT_EQ(closest(list, u"x"), "x"); // 1 + 1 = 2
 }
 
-TEST(NameSuggestions, EarlierCandidateWinsATie) {
-  NameSuggestionList list;
-  const char16_t *const names[] = {u"abcd-x", u"abcd-y", u"-skipped", u""};
-  buildNameSuggestionList(list, names);
-  EXPECT_EQ(list.candidates().size(), 2u);
-  EXPECT_EQ(closest(list, u"abcd"), "abcd-x");
-}
-
 TEST(NameSuggestions, MinMaxFallbackForMediaFeatures) {
   NameSuggestionList empty;
   EXPECT_EQ(closest(empty, u"min-hover"), "hover");

@@ -8,7 +8,6 @@
 #include "engine/css/css_property_checkers.h"
 #include "engine/css/css_property_steps.h"
 #include "engine/css/css_value_checks.h"
-#include "engine/css/css_value_hints.h"
 #include "engine/css/style_checker.h"
 #include "engine/css/style_sheet_model.h"
 #include "engine/values/css_property_names.h"
@@ -252,20 +251,6 @@ TEST_F(Dispatch, ValueHints) {
   settled.stateFlags |= StyleObject::Accepted;
   checker().suggestValueFix(settled);
   EXPECT_EQ(store->messages.size(), before) << all();
-}
-
-TEST(SimpleNames, Table) {
-  struct Case {
-    const char16_t *text;
-    uint32_t flags;
-    bool simple;
-  };
-  const Case cases[] = {
-      {u"-x", 0, false},          {u"1a", 0, false},         {u"a-1", 0, true},    {u"_b", 0, true},
-      {u"nth-child(", 0, false},  {u"nth-child(", 0x8, true}, {u"\\31 a", 0, false}, {u"\\31a", 0, true},
-      {u"a\\", 0, false},         {u"", 0, false},
-  };
-  for (const Case &c : cases) EXPECT_EQ(isCssSimpleName(c.text, c.flags), c.simple) << msgtest::utf8(c.text);
 }
 
 } // namespace

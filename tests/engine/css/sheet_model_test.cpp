@@ -48,29 +48,15 @@ TEST_F(SheetModel, ElementQuestionsFollowTheSubjectOfEachSelector) {
   EXPECT_EQ(universal.targetsElement(u"a"), -1);
 }
 
-TEST_F(SheetModel, PseudoClassesPropertiesAndNamesAreLookedUp) {
+TEST_F(SheetModel, PseudoClassesAreLookedUp) {
   StyleDeclarationBlock &focus = rule(u"p, a:focus { outline: none; height: 1px; HEIGHT: 2px }");
-  focus.declarations[1]->stateFlags |= StyleObject::HackPrefixedName; // as the parser marks *height
   EXPECT_EQ(focus.findPseudoClassSelector(u"FOCUS"), 1);
   EXPECT_EQ(focus.findPseudoClassSelector(u"hover"), -1);
-  EXPECT_EQ(focus.findPropertyIndex(u"outline"), 0);
-  EXPECT_EQ(focus.findPropertyIndex(u"width"), -1);
-  EXPECT_EQ(focus.findPlainProperty(u"height"), 2); // the *height hack is skipped
-
-  StyleDeclarationBlock &named = rule(u".foo #Bar div.baz { color: red }");
-  EXPECT_EQ(named.findClassName(u"Foo"), nullptr); // class names are case-sensitive
-  ASSERT_NE(named.findClassName(u"foo"), nullptr);
-  EXPECT_NE(named.findClassName(u"baz"), nullptr);
-  EXPECT_EQ(named.findIdName(u"bar"), nullptr);
-  EXPECT_NE(named.findIdName(u"Bar"), nullptr);
-  EXPECT_NE(named.findTypeSelector(u"DIV"), nullptr); // type selectors ignore case
-  EXPECT_EQ(named.countInvalidSelectors(), 0u);
 }
 
 TEST_F(SheetModel, NamespacePrefixAndNestingSelectorAreSplitOff) {
   StyleDeclarationBlock &prefixed = rule(u"svg|rect { fill: red }");
   const StyleSelectorSimple &compound = *prefixed.complexSelectors[0]->compounds()[0];
-  EXPECT_EQ(compound.namespacePrefix().text(), u"svg");
   EXPECT_EQ(compound.typeSelectorText(), u"rect");
   EXPECT_TRUE(compound.flags & StyleSelectorSimple::NamespaceBar);
   EXPECT_EQ(getSelectorNestingContext(compound), &prefixed);
@@ -380,8 +366,6 @@ TEST_F(SheetModel, CompoundPartsAreGroupedByKindInSourceOrder) {
   EXPECT_EQ(texts(compound.pseudoClasses()), "hover not(.z) ");
   EXPECT_EQ(texts(compound.pseudoElements()), "before after ");
   EXPECT_EQ(compound.typeSelectorText(), u"a");
-  ASSERT_NE(mixed.findIdName(u"j"), nullptr);
-  EXPECT_EQ(mixed.findIdName(u"j")->start, text.find(u"#j") + 1); // the part is its range of the text
 }
 
 // A part is its range of the text: its escapes are decoded once, when a check asks, and its place stays that of the
@@ -394,7 +378,6 @@ TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
   ASSERT_EQ(compound.pseudoClasses().size(), 1u);
   StyleSelectorPart &name = compound.classes()[0];
   EXPECT_EQ(csstest::utf8(compound.partText(name)), "a\\62 c");
-  EXPECT_EQ(block.findClassName(u"abc"), nullptr);
   const Location before = compound.partLocation(name);
   compound.decodePart(name);
   compound.decodePart(name);
@@ -403,7 +386,6 @@ TEST_F(SheetModel, APartsEscapesAreDecodedOnceAndItsRangeStays) {
   EXPECT_EQ(name.start, text.find(u"a\\"));
   EXPECT_EQ(compound.partLocation(name).line, before.line);
   EXPECT_EQ(compound.partLocation(name).column, before.column);
-  EXPECT_EQ(block.findClassName(u"abc"), &name);
 
   StyleSelectorPart &hover = compound.pseudoClasses()[0];
   StyleToken token = compound.partToken(hover);
@@ -427,7 +409,6 @@ TEST_F(SheetModel, AnInvalidCompoundInvalidatesTheCompoundsBehindIt) {
     for (const auto &compound : complex->compounds())
       marks += (compound->flags & StyleSelectorSimple::Invalid) ? 'x' : '-';
   EXPECT_EQ(marks, "-xx--");
-  EXPECT_EQ(list.countInvalidSelectors(), 1u);
 }
 
 // Every compound the parser makes answers its own complex selector, whether it lies right behind it (a first
@@ -564,15 +545,13 @@ TEST_F(SheetModel, StyleAttributeRulesAnswerForTheirOwnElement) {
   EXPECT_EQ(made[0]->firstDeclaration(), made[0]->declarations[0]);
 }
 
-TEST_F(SheetModel, NestedRulesKnowTheirParentAndItsIdList) {
+TEST_F(SheetModel, NestedRulesKnowTheirParent) {
   rule(u"#a, .b { .c { color: red } }");
   StyleDeclarationBlock *nested = nullptr;
   for (StyleDeclarationBlock &r : checker().rules)
     if (r.parentRule()) nested = &r;
   ASSERT_NE(nested, nullptr);
-  EXPECT_TRUE(nested->hasAncestorWithIdInList());
   EXPECT_EQ(nested->parentRule()->nestedRules().size(), 1u);
-  EXPECT_FALSE(nested->parentRule()->hasAncestorWithIdInList());
 }
 
 } // namespace
@@ -641,18 +620,10 @@ std::string answersOf(const StyleDeclarationBlock &rule) {
   add(rule.mayMatchElement(u"img"));
   add(rule.targetsElement(u"div"));
   add(rule.findPseudoClassSelector(u"hover"));
-  add(static_cast<int64_t>(rule.countInvalidSelectors()));
-  add(rule.hasAncestorWithIdInList());
-  add(rule.findPropertyIndex(u"color"));
-  add(rule.findPlainProperty(u"width"));
-  for (const char16_t *name : {u"a", u"b", u"x"})
-    out += (rule.findClassName(name) ? "c" : "-") + std::string(rule.findIdName(name) ? "i" : "-");
   for (const auto &complex : rule.complexSelectors) {
     out += "|" + csstest::utf8(complex->text().view());
-    for (size_t i = 0; i < complex->combinators().size(); ++i)
-      out += "[" + csstest::utf8(complex->combinator(i).text()) + "]";
     for (const auto &compound : complex->compounds()) {
-      out += " " + csstest::utf8(compound->namespacePrefix().text()) + "|" + csstest::utf8(compound->typeSelectorText());
+      out += " " + csstest::utf8(compound->typeSelectorText());
       for (const auto list : {compound->classes(), compound->ids(), compound->pseudoClasses(), compound->pseudoElements()})
         for (const StyleSelectorPart &part : list) out += "," + csstest::utf8(compound->partText(part));
       for (const StyleAttributeSelector &attribute : compound->attributes())

@@ -317,59 +317,9 @@ namespace {
 
 class TextCursors : public csstest::CssText {};
 
-TEST_F(TextCursors, Combinators) {
-  struct Case {
-    const char16_t *text;
-    const char *token;
-    uint32_t after;
-  };
-  const Case cases[] = {{u"> a", ">", 1}, {u" + a", "+", 2}, {u" a", " ", 1}, {u" /* c */ ~ a", "~", 10},
-                        {u"||b", "||", 2}};
-  for (const Case &c : cases) {
-    StyleText text(source(c.text));
-    StyleToken token;
-    ASSERT_TRUE(checker().lexer.scanCombinator(token, text)) << utf8(c.text);
-    EXPECT_EQ(utf8(token.text()), c.token) << utf8(c.text);
-    EXPECT_EQ(text.position, c.after) << utf8(c.text);
-  }
-  StyleText none(source(u"a"));
-  StyleToken token;
-  EXPECT_FALSE(checker().lexer.scanCombinator(token, none));
-}
-
-TEST_F(TextCursors, Commas) {
-  StyleText text(source(u",,b"));
-  EXPECT_TRUE(checker().lexer.expectComma(text));
-  EXPECT_EQ(text.position, 2u);
-  ASSERT_EQ(fresh().size(), 1u);
-  EXPECT_EQ(utf8(fresh()[0]->text.view()), "Extra or misplaced comma (',') found.");
-  EXPECT_EQ(fresh()[0]->location.column, 2);
-  forget();
-  StyleText trailing(source(u"ab, "));
-  trailing.position = 2;
-  EXPECT_TRUE(checker().lexer.expectComma(trailing));
-  EXPECT_EQ(trailing.position, 4u);
-  ASSERT_EQ(fresh().size(), 1u);
-  EXPECT_EQ(fresh()[0]->location.column, 3);
-}
-
-TEST_F(TextCursors, WordsAndKeywords) {
-  StyleText text(source(u" AND x"));
-  StyleToken token;
-  EXPECT_FALSE(checker().lexer.expectTokenText(token, text, u"or", 9, 0));
-  EXPECT_EQ(text.position, 0u);
-  EXPECT_TRUE(checker().lexer.expectTokenText(token, text, u"and", 9, 0));
-  EXPECT_EQ(text.position, 4u);
-  EXPECT_TRUE(isBlankOrCommentsOnly(StyleText(source(u" /* a */ "))));
-  EXPECT_FALSE(isBlankOrCommentsOnly(StyleText(source(u" /* a */ b"))));
+TEST_F(TextCursors, FunctionCallsAndNumberHints) {
   EXPECT_TRUE(isFunctionCallAt(StyleText(source(u"  RGB (1)")), u"rgb"));
   EXPECT_FALSE(isFunctionCallAt(StyleText(source(u"rgba(1)")), u"rgb"));
-  const char16_t *const words[] = {u"menu", u"window", u"red", u""};
-  EXPECT_EQ(matchLongestKeyword(words, u"RED 1", false), 3u);
-  EXPECT_EQ(matchLongestKeyword(words, u"reddish", false), 0u);
-  EXPECT_EQ(matchLongestKeyword(words, u"menu x", true), 4u);
-  EXPECT_EQ(matchLongestKeyword(words, u"menutext", true), 0u);
-  EXPECT_EQ(matchLongestKeyword(words, u"window-frame", false), 6u);
   StrStore message(u"Bad.");
   EXPECT_TRUE(checker().lexer.appendMissingNumberHint(message, u"10 PX"));
   EXPECT_EQ(utf8(message.view()), "Bad. If this value should be a length, then a number should immediately precede "
@@ -378,12 +328,6 @@ TEST_F(TextCursors, WordsAndKeywords) {
   EXPECT_TRUE(checker().lexer.appendMissingNumberHint(alone, u"px"));
   StrStore none;
   EXPECT_FALSE(checker().lexer.appendMissingNumberHint(none, u"10px"));
-  StyleToken quoted(u"x");
-  setStringFlags(quoted, 0x6);
-  EXPECT_TRUE(quoted.isQuoted());
-  EXPECT_EQ(quoted.tokenFlags & StyleToken::stringBits, StyleToken::stringBits);
-  setStringFlags(quoted, 0);
-  EXPECT_FALSE(quoted.isQuoted());
 }
 
 } // namespace

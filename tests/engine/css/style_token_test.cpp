@@ -285,12 +285,6 @@ TEST(StyleToken, ValueTypes) {
   colour.setExpectedValueType(styleTypeLength);
   EXPECT_NE(colour.tokenFlags & StyleToken::expectedTypeConflict, 0u);
 
-  StyleToken merged(u"x");
-  merged.mergeValueType(&token);
-  EXPECT_EQ(merged.valueType, styleTypeLengthPercentage);
-  EXPECT_NE(merged.tokenFlags & StyleToken::valueTypeConflict, 0u);
-  merged.mergeValueType(nullptr);
-
   EXPECT_EQ(utf8(valueTypeName(103)), "<length>");
   EXPECT_EQ(utf8(valueTypeName(0)), "(not set)");
   EXPECT_EQ(utf8(valueTypeName(55)), "(not available)");
@@ -318,11 +312,6 @@ TEST(StyleToken, CopyStartsUnclassifiedAssignmentKeepsTheClassification) {
   EXPECT_EQ(assigned.valueType, styleTypeKeyword);
   EXPECT_EQ(assigned.tokenFlags, StyleToken::notFunctionCall);
   EXPECT_EQ(assigned.expectedValueType, styleTypeLength);
-  assigned.assignOrClear(nullptr);
-  EXPECT_TRUE(assigned.isEmpty());
-  EXPECT_EQ(assigned.vendorPrefix, StyleToken::prefixUnclassified);
-  EXPECT_EQ(assigned.expectedValueType, styleTypeLength);
-  EXPECT_EQ(assigned.startChar, 2u);
 }
 
 TEST(CssNames, IdentifierTests) {

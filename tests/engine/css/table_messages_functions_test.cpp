@@ -732,4 +732,24 @@ TEST_F(FunctionTableMessages, NamedIds) {
   });
 }
 
+// The string of path() is read as SVG path data, the error at the character where the reading stopped; the argument
+// of selector() is one complex selector.
+TEST_F(FunctionTableMessages, PathDataAndSelectorArguments) {
+  expectRows({
+      {plain,
+       u"p { offset-path: path('M0,0 L10') }",
+       {1, 2022050600, 1, 29, 1, u"An SVG path data parsing error occurred in or near \"L10\".", u"SVG"}},
+      // Data that fails at its first character has the runner's message alone.
+      {plain,
+       u"p { clip-path: path(evenodd, 'X0,0') }",
+       {1, 2020050701, 1, 16, 21,
+        u"The path() syntax is invalid. The syntax for path() is path( <'fill-rule'>? , <string> ). Check the "
+        u"arguments of path() before use.",
+        u"General"}},
+      {plain,
+       u"@supports selector(a, b) { p { color: red } }",
+       {1, 2026012918, 1, 20, 4, u"Expected only one <complex-selector> here but found 2.", u"General"}},
+  });
+}
+
 } // namespace

@@ -138,19 +138,6 @@ TEST_F(ValueProductions, FloatValues) {
   EXPECT_EQ(withId(2020091800).size(), 1u);
 }
 
-TEST_F(ValueProductions, CursorImageHotspot) {
-  uint64_t left = 0;
-  EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(\"a.cur\") 4 12", &left));
-  EXPECT_EQ(left, 0u);
-  EXPECT_TRUE(fresh().empty());
-  EXPECT_TRUE(accepts(StyleObject::matchCursorImage, u"cursor", u"url(a.cur) 4, auto", &left));
-  EXPECT_EQ(left, 3u); // the lone x coordinate is left with the rest of the list
-  const MsgRecord *m = only(2019070545);
-  ASSERT_NE(m, nullptr);
-  EXPECT_EQ(text(m), "The \"cursor\" property has a missing or invalid <y> hotspot coordinate after the <x> "
-                     "coordinate.");
-}
-
 } // namespace
 
 namespace {
@@ -297,13 +284,6 @@ TEST_F(OneLineProductions, AcceptedWholeValues) {
       {StyleObject::matchPageSizeValue, u"size", u"210mm 297mm", true},
       {StyleObject::matchPageSizeValue, u"size", u"auto", true},
       {StyleObject::matchPageSizeValue, u"size", u"A4 A4", false},
-      {StyleObject::matchCubicBezierEasing, u"transition-timing-function", u"ease-in-out", true},
-      {StyleObject::matchCubicBezierEasing, u"transition-timing-function", u"cubic-bezier(0.1, 0.7, 1, 0.1)", true},
-      {StyleObject::matchStepsEasing, u"transition-timing-function", u"step-end", true},
-      {StyleObject::matchCornerShape, u"corner-top-left-shape", u"SQUIRCLE", true},
-      {StyleObject::matchCornerShape, u"corner-top-left-shape", u"superellipse(2)", true},
-      {StyleObject::matchContainIntrinsicSize, u"contain-intrinsic-size", u"auto 10px", true},
-      {StyleObject::matchContainIntrinsicSize, u"contain-intrinsic-size", u"auto none", true},
       {StyleObject::matchPointerEventsKeyword, u"pointer-events", u"visiblepainted", true},
       {StyleObject::matchHyphenateLimit, u"hyphenate-limit-chars", u"auto", true},
       {StyleObject::matchShadowLengths, u"box-shadow", u"1px 2px 3px 4px", true},
@@ -362,21 +342,6 @@ TEST_F(EasingCalls, CallsMustBeWellFormed) {
 namespace {
 
 class BorderImageAndAxes : public csstest::ValueTest {};
-
-TEST_F(BorderImageAndAxes, BorderImageTail) {
-  StyleObject &full = value(u"border-image", u"30 / 10px / 2");
-  EXPECT_TRUE(StyleObject::matchBorderImageTail(full));
-  EXPECT_EQ(full.cursor, full.tokenCount());
-  EXPECT_TRUE(fresh().empty());
-
-  StyleObject &noWidth = value(u"border-image", u"30 / / 2");
-  EXPECT_TRUE(StyleObject::matchBorderImageTail(noWidth));
-  EXPECT_EQ(noWidth.cursor, noWidth.tokenCount()); // the outset list is read after the second solidus
-
-  StyleObject &open = value(u"border-image", u"30 /");
-  EXPECT_TRUE(StyleObject::matchBorderImageTail(open));
-  EXPECT_EQ(withId(2023031213).size(), 1u);
-}
 
 TEST_F(BorderImageAndAxes, AxisPositions) {
   StyleObject &x = value(u"background-position-x", u"right 10px");

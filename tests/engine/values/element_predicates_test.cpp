@@ -37,9 +37,6 @@ private:
 
 TEST(ElementPredicates, ContentCategories) {
   using Test = bool (*)(const KZNodeClass *);
-  auto flow = [](const KZNodeClass *n) { return isFlowContent(n); };
-  auto phrasing = [](const KZNodeClass *n) { return isPhrasingContent(n, CustomElements::ampPrefix); };
-  auto heading = [](const KZNodeClass *n) { return isHeadingContent(n, CustomElements::ampPrefix); };
   auto interactive = [](const KZNodeClass *n) { return isInteractiveContent(n, 0, nullptr); };
   auto activatable = [](const KZNodeClass *n) { return isActivatableElement(n); };
   auto labelable = [](const KZNodeClass *n) { return isLabelableElement(n, 0); };
@@ -48,21 +45,6 @@ TEST(ElementPredicates, ContentCategories) {
     Test test;
     bool answer;
   } cases[] = {
-      {u"<map><area test=''/></map>", flow, true},
-      {u"<div><area test=''/></div>", flow, false},
-      {u"<map><area test=''/></map>", phrasing, true},
-      {u"<p><area test=''/></p>", phrasing, false},
-      {u"<style test='' scoped=''/>", flow, true},
-      {u"<style test=''/>", flow, false},
-      {u"<H3 test=''/>", flow, true},
-      {u"<link test='' property='x'/>", phrasing, true},
-      {u"<link test='' itemprop='x'/>", phrasing, true},
-      {u"<link test=''/>", phrasing, false},
-      {u"<amp-img test=''/>", phrasing, true},
-      {u"<amp-img test=''/>", heading, true},
-      {u"<tt test=''/>", phrasing, true},
-      {u"<hgroup test=''><p/></hgroup>", heading, false},
-      {u"<hgroup test=''><div><h2/></div></hgroup>", heading, true},
       {u"<input test='' type='HIDDEN'/>", interactive, false},
       {u"<input test='' type='HIDDEN'/>", labelable, false},
       {u"<input test=''/>", interactive, true},
@@ -87,24 +69,10 @@ TEST(ElementPredicates, ContentCategories) {
   }
 }
 
-TEST(ElementPredicates, CustomElementsFollowTheEngine) {
-  Fragment amp(u"<amp-img test=''/>");
-  Fragment custom(u"<my-widget test=''/>");
-  EXPECT_TRUE(isPhrasingContent(amp.node(), CustomElements::ampPrefix));
-  EXPECT_FALSE(isPhrasingContent(amp.node(), CustomElements::off));
-  EXPECT_TRUE(isPhrasingContent(amp.node(), CustomElements::on));
-  EXPECT_FALSE(isPhrasingContent(custom.node(), CustomElements::ampPrefix));
-  EXPECT_TRUE(isHeadingContent(custom.node(), CustomElements::on));
-  EXPECT_FALSE(isHeadingContent(custom.node(), CustomElements::off));
-}
-
 TEST(ElementPredicates, TextNodes) {
   Fragment fragment(u"<p test=''>words</p><div test2=''>  </div>");
   const KZNodeClass *p = fragment.node();
   ASSERT_TRUE(p && p->childCount() == 1);
-  EXPECT_TRUE(isFlowContent(p->childAt(0)));
-  EXPECT_TRUE(isPhrasingContent(p->childAt(0), CustomElements::off));
-  EXPECT_FALSE(isFlowContent(nullptr));
   EXPECT_TRUE(isInteractiveContent(p->childAt(0), 1, nullptr)); // any node with flag 1; not an element: true
   EXPECT_FALSE(isInteractiveContent(p->childAt(0), 0, nullptr));
 }
@@ -133,12 +101,6 @@ TEST(ElementPredicates, NameLists) {
   EXPECT_FALSE(isMediaElementName(u"img"));
   EXPECT_TRUE(isXhtml11ElementName(StrStore(u"rbc")));
   EXPECT_FALSE(isXhtml11ElementName(StrStore(u"SPAN")));
-  EXPECT_TRUE(isFocusableElementName(u"IFrame"));
-  EXPECT_TRUE(isBodyOkLinkType(StrStore(u"StyleSheet")));
-  EXPECT_FALSE(isBodyOkLinkType(StrStore(u"icon")));
-  EXPECT_TRUE(isSpecialMetaName(StrStore(u"Bot-Foo")));
-  EXPECT_TRUE(isSpecialMetaName(StrStore(u"CACHE")));
-  EXPECT_FALSE(isSpecialMetaName(StrStore(u"robots")));
   EXPECT_TRUE(isHtmxAttributeName(u"data-HX-get"));
   EXPECT_TRUE(isHtmxAttributeName(u"hx-on:click"));
   EXPECT_TRUE(isHtmxAttributeName(u"hx-ws"));
@@ -158,13 +120,6 @@ TEST(ElementPredicates, ValueShapes) {
   EXPECT_FALSE(isDigitString(u"202", 4, 0));
   EXPECT_FALSE(isDigitString(u"2024a", 4, 0));
   EXPECT_FALSE(isDigitString(u"", 0, 0));
-  EXPECT_TRUE(isValidEmailAddress(u"someone@example.com"));
-  EXPECT_FALSE(isValidEmailAddress(u"not an address"));
-  EXPECT_TRUE(startsWithAtRuleName(StrStore(u"@media screen")));
-  EXPECT_TRUE(startsWithAtRuleName(StrStore(u"@MEDIA")));
-  EXPECT_FALSE(startsWithAtRuleName(StrStore(u"@mediax")));
-  EXPECT_TRUE(startsWithAtRuleName(StrStore(u"@page")));
-  EXPECT_FALSE(startsWithAtRuleName(StrStore(u"@x")));
 }
 
 TEST(ElementPredicates, NumberLists) {
@@ -186,16 +141,6 @@ TEST(ElementPredicates, NumberLists) {
   EXPECT_EQ(checkNumberList(&empty, 0), 0);
   const char16_t *none = nullptr;
   EXPECT_EQ(checkNumberList(&none, 0), 0);
-}
-
-TEST(ElementPredicates, Percentages) {
-  struct Case {
-    const char16_t *text;
-    bool percentage;
-  } cases[] = {{u"50%", true}, {u"50%   ", true}, {u"50 %", false}, {u"50%x", false}, {u"%", false},
-               {u"+2.5%", true}};
-  for (const Case &c : cases) EXPECT_EQ(isPercentage(c.text, 11), c.percentage) << std::u16string(c.text).size();
-  EXPECT_TRUE(isPercentage(u"50%x", 0)); // without flag 1 anything may follow
 }
 
 } // namespace

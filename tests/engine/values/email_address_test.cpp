@@ -193,20 +193,6 @@ TEST(ContentParent, PassesOverTransparentAndCustomElements) {
   EXPECT_EQ(out, nullptr);
 }
 
-TEST(AriaRoleNames, Ranges) {
-  const struct {
-    uint32_t id;
-    const char16_t *name;
-  } cases[] = {{0, nullptr},       {1, u"alert"},           {86, u"mark"},           {87, nullptr},
-               {200, nullptr},     {201, u"doc-abstract"},  {241, u"doc-pageheader"}, {242, nullptr},
-               {301, u"graphics-document"}, {303, u"graphics-symbol"}, {304, nullptr}};
-  for (const auto &c : cases) {
-    const char16_t *name = values::ariaRoleNameById(c.id);
-    EXPECT_EQ(name == nullptr, c.name == nullptr) << c.id;
-    EXPECT_EQ(std::u16string_view(name ? name : u""), std::u16string_view(c.name ? c.name : u"")) << c.id;
-  }
-}
-
 TEST(AttributePhrase, GlobalAndElement) {
   StrStore out(u"old");
   const StrStore lang(u"LANG"), href(u"href");

@@ -26,8 +26,6 @@ TEST(AtRules, KindsAndNames) {
   EXPECT_EQ(values::appendAtRuleName(out, 4, 1).view(), u"-moz-");
   EXPECT_EQ(values::appendAtRuleName(out, 4, 24).view(), u"-moz-keyframes");
   EXPECT_EQ(values::appendAtRuleName(out, 11, 24).view(), u"keyframes");
-  EXPECT_EQ(values::newAtRuleName(8, 26).view(), u"-webkit-media");
-  EXPECT_EQ(values::newAtRuleNameNoPrefix(1).view(), u"");
 }
 
 TEST(VendorPrefixes, Numbers) {
@@ -55,16 +53,6 @@ TEST(VendorPrefixes, Numbers) {
   const uint32_t bits[] = {0x1, 0x80, 0x400, 0x4, 0x8, 0x10, 0x20, 0x100, 0x40, 0x200, 0};
   for (int32_t n = 0; n <= 10; ++n) EXPECT_EQ(values::vendorPrefixBit(n), bits[n]) << n;
   EXPECT_EQ(values::vendorPrefixBit(-1), 0u);
-  StrStore name(u"-WebKit-transform");
-  EXPECT_EQ(values::stripVendorPrefix(name), 8);
-  EXPECT_EQ(name.view(), u"transform");
-  StrStoreSmall small;
-  small.setString(u"-foo-bar");
-  EXPECT_EQ(values::stripVendorPrefix(small), 10);
-  EXPECT_EQ(small.view(), u"-foo-bar");
-  small.setString(u"-ms-grid");
-  EXPECT_EQ(values::stripVendorPrefix(small), 5);
-  EXPECT_EQ(small.view(), u"grid");
 }
 
 TEST(FloatingPointNumbers, FlagsDecide) {
@@ -111,7 +99,6 @@ TEST(FloatingPointNumbers, FlagsDecide) {
     EXPECT_DOUBLE_EQ(value, c.value) << u16::toUtf8(c.text) << " flags " << c.flags;
   }
   double value = 0;
-  EXPECT_TRUE(values::parseFloatingPointNumberPlus(&value, u"+3", 8));
   EXPECT_FALSE(values::parseFloatingPointNumber(&value, nullptr, 0));
   double result = 0;
   values::NumberParseState state;
@@ -147,7 +134,7 @@ TEST(ClockValues, FullPartialAndTimecount) {
                {u"12ms", true},     {u"12", true},       {u"1:30:00", true}, {u" 12s ", true}, {u"02:60", false},
                {u"1:30", false},    {u"5.", false},      {u"3.5H", false},   {u"1:2:3:4", false}, {u"", false},
                {u".5s", false},     {u"10:00:60", false}, {u"12m", false},   {u"00:00.", false}};
-  for (const auto &c : cases) EXPECT_EQ(values::isClockValue(StrStore(c.text)), c.valid) << u16::toUtf8(c.text);
+  for (const auto &c : cases) EXPECT_EQ(values::isClockValue(std::u16string_view(c.text)), c.valid) << u16::toUtf8(c.text);
 }
 
 TEST(DateTimeOrder, OffsetIgnored) {
@@ -165,13 +152,11 @@ TEST(DateTimeOrder, OffsetIgnored) {
   EXPECT_TRUE(values::compareDateTime(a, b));
 }
 
-TEST(NamedColours, HexValuesAndCharset) {
+TEST(NamedColours, HexValues) {
   EXPECT_EQ(std::u16string_view(values::namedColorHexValue(u"AliceBlue")), u"F0F8FF");
   EXPECT_EQ(std::u16string_view(values::namedColorHexValue(u"rebeccapurple")), u"663399");
   EXPECT_EQ(values::namedColorHexValue(u"notacolour"), nullptr);
   EXPECT_EQ(values::namedColorHexValue(nullptr), nullptr);
-  EXPECT_EQ(std::u16string_view(values::suggestUtf8Charset(StrStore(u"UTF8"))), u"utf-8");
-  EXPECT_EQ(values::suggestUtf8Charset(StrStore(u"utf-8")), nullptr);
 }
 
 } // namespace

@@ -12,6 +12,13 @@ namespace {
 
 using Lookup = bool (*)(const char16_t *);
 
+// The forms over a view (null: false); the font sets' view forms do not fold case.
+bool topLevelDomain(const char16_t *text) { return text && values::isKnownTopLevelDomain(std::u16string_view(text)); }
+bool serifFont(const char16_t *text) { return text && values::isSerifFontName(std::u16string_view(text)); }
+bool sansSerifFont(const char16_t *text) { return text && values::isSansSerifFontName(std::u16string_view(text)); }
+bool cursiveFont(const char16_t *text) { return text && values::isCursiveFontName(std::u16string_view(text)); }
+bool knownFont(const char16_t *text) { return text && values::isKnownFontName(std::u16string_view(text)); }
+
 struct MembershipCase {
   const char *set;
   Lookup lookup;
@@ -21,11 +28,6 @@ struct MembershipCase {
 
 TEST(ValueSets, Membership) {
   const MembershipCase cases[] = {
-      {"colour", values::isCssColorKeyword, u"AliceBlue", true},
-      {"colour", values::isCssColorKeyword, u"ALICEBLUE", true},
-      {"colour", values::isCssColorKeyword, u"rebeccapurple", false},
-      {"colour", values::isCssColorKeyword, u"grey", true},
-      {"colour", values::isCssColorKeyword, nullptr, false},
       {"meta", values::isKnownMetaName, u"", true},
       {"meta", values::isKnownMetaName, nullptr, false},
       {"meta", values::isKnownMetaName, u"aglsterms.accessmode", true},
@@ -41,46 +43,39 @@ TEST(ValueSets, Membership) {
       {"php", values::isPhpFunctionName, u"require_once", true},
       {"php", values::isPhpFunctionName, u"__halt_compiler", true},
       {"php", values::isPhpFunctionName, u"no_such_function", false},
-      {"link", values::isKnownLinkType, u"StyleSheet", false},
-      {"link", values::isKnownLinkType, u"NoFollow", true},
-      {"link", values::isKnownLinkType, u"http://docs.oasis-open.org/ns/cmis/link/200908/acl", true},
-      {"tld", values::isKnownTopLevelDomain, u"COM", true},
-      {"tld", values::isKnownTopLevelDomain, u"xn--p1ai", true},
-      {"tld", values::isKnownTopLevelDomain, u"zw", true},
-      {"tld", values::isKnownTopLevelDomain, u"notatld", false},
-      {"serif", values::isSerifFontName, u"Serif", true},
-      {"serif", values::isSerifFontName, u"Times New Roman", true},
-      {"sans", values::isSansSerifFontName, u"sans-serif", true},
-      {"sans", values::isSansSerifFontName, u"Arial", true},
-      {"cursive", values::isCursiveFontName, u"cursive", true},
-      {"cursive", values::isCursiveFontName, u"Comic Sans MS", true},
-      {"known", values::isKnownFontName, u"Wingdings 2", true},
+      {"tld", topLevelDomain, u"COM", true},
+      {"tld", topLevelDomain, u"xn--p1ai", true},
+      {"tld", topLevelDomain, u"zw", true},
+      {"tld", topLevelDomain, u"notatld", false},
+      {"serif", serifFont, u"serif", true},
+      {"serif", serifFont, u"times new roman", true},
+      {"sans", sansSerifFont, u"sans-serif", true},
+      {"sans", sansSerifFont, u"arial", true},
+      {"cursive", cursiveFont, u"cursive", true},
+      {"cursive", cursiveFont, u"comic sans ms", true},
+      {"known", knownFont, u"wingdings 2", true},
       // A probe longer than every name is no member (and is not copied).
-      {"known", values::isKnownFontName, u"a font name that is far longer than every name any of the sets holds", false},
+      {"known", knownFont, u"a font name that is far longer than every name any of the sets holds", false},
   };
   for (const MembershipCase &c : cases)
     EXPECT_EQ(c.lookup(c.text), c.member) << c.set << " " << (c.text ? std::string(c.text, c.text + 1) : "null");
 }
 
 TEST(ValueSets, GenericFamiliesOfTheirOwnSetsOnly) {
-  const Lookup all[] = {values::isCssColorKeyword, values::isSerifFontName,  values::isSansSerifFontName,
-                        values::isCursiveFontName, values::isKnownFontName,  values::isPhpFunctionName,
-                        values::isKnownMetaName,   values::isKnownLinkType,  values::isKnownTopLevelDomain,
-                        values::isDomMemberName};
+  const Lookup all[] = {serifFont, sansSerifFont, cursiveFont, knownFont, values::isPhpFunctionName,
+                        values::isKnownMetaName, topLevelDomain, values::isDomMemberName};
   for (Lookup lookup : all) {
     EXPECT_FALSE(lookup(u"monospace"));
     EXPECT_FALSE(lookup(u"fantasy"));
   }
-  EXPECT_TRUE(values::isSerifFontName(u"serif"));
-  EXPECT_FALSE(values::isSansSerifFontName(u"serif"));
+  EXPECT_TRUE(serifFont(u"serif"));
+  EXPECT_FALSE(sansSerifFont(u"serif"));
 }
 
-TEST(ValueSets, StringFormsDoNotFoldCase) {
-  EXPECT_TRUE(values::isSansSerifFontName(StrStore(u"arial")));
-  EXPECT_FALSE(values::isSansSerifFontName(StrStore(u"Arial")));
-  EXPECT_TRUE(values::isSerifFontName(StrStore(u"georgia")));
-  EXPECT_TRUE(values::isCursiveFontName(StrStore(u"zapfino")));
-  EXPECT_FALSE(values::isKnownFontName(StrStore(u"Lucida")));
+TEST(ValueSets, ViewFormsDoNotFoldCase) {
+  EXPECT_TRUE(values::isSerifFontName(std::u16string_view(u"georgia")));
+  EXPECT_TRUE(values::isCursiveFontName(std::u16string_view(u"zapfino")));
+  EXPECT_FALSE(values::isKnownFontName(std::u16string_view(u"Lucida")));
   const std::u16string_view names = u"arial black";
   EXPECT_TRUE(values::isSansSerifFontName(names));
   EXPECT_TRUE(values::isSansSerifFontName(names.substr(0, 5)));
@@ -95,8 +90,7 @@ TEST(ValueSets, SecondFillThrowsAndChangesNothing) {
   } catch (const Exception &e) {
     EXPECT_EQ(e.message(), u"2018081400");
   }
-  EXPECT_TRUE(values::isCssColorKeyword(u"aliceblue"));
-  EXPECT_TRUE(values::isKnownTopLevelDomain(u"org"));
+  EXPECT_TRUE(topLevelDomain(u"org"));
 }
 
 TEST(ValueSets, TemplatePlaceholder) {
@@ -117,7 +111,8 @@ TEST(ValueSets, TemplatePlaceholder) {
       {u"{imageroot}{Name}", true},
       {u"{N\u00E4me_1}", true},
   };
-  for (const auto &c : cases) EXPECT_EQ(values::hasTemplatePlaceholder(c.text), c.placeholder);
+  for (const auto &c : cases)
+    EXPECT_EQ(c.text && values::hasTemplatePlaceholder(std::u16string_view(c.text)), c.placeholder);
 }
 
 } // namespace
