@@ -1,6 +1,7 @@
-// Image headers of local files and data: URIs, and their description.
+// Image headers of local files, response bodies and data: URIs, and their description.
 #include "engine/links/image_info.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/values/value_numbers.h"
@@ -138,4 +139,22 @@ bool readImageInfoFromFile(const std::u16string &path, ImageInfo &info) {
   }
   std::fclose(file);
   return sized;
+}
+
+bool readImageInfoFromBytes(std::string_view bytes, ImageInfo &info) {
+  info = ImageInfo();
+  if (bytes.size() < 2) return false;
+  unsigned char head[ImageHeader::capacity] = {};
+  std::memcpy(head, bytes.data(), std::min(bytes.size(), sizeof head));
+  std::FILE *file = fs::openBytesAsFile(bytes.data(), bytes.size());
+  const bool sized = info.readHeader(file, head, sizeof head);
+  if (file) std::fclose(file);
+  return sized && info.probe.width != 0 && info.probe.height != 0;
+}
+
+bool imageBytesSettled(std::string_view bytes) {
+  if (bytes.size() < ImageHeader::capacity) return false;
+  ImageInfo info;
+  if (readImageInfoFromBytes(bytes, info)) return true;
+  return info.detectedFormat() != ImageProbe::kindJpeg && info.detectedFormat() != ImageProbe::kindWebp;
 }
