@@ -37,10 +37,11 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /file/NAME          answers 200 with the file FOLDER/files/NAME, typed by its extension (.html "text/html;
                       charset=utf-8", .css "text/css", .js "text/javascript", else "text/plain"); 404 when missing.
   /setcookie/N/V      answers 200 with the header "Set-Cookie: N=V; Path=/".
-  /img/KIND/W/H/PAD   answers 200 with an image of W by H pixels typed image/KIND (png, gif, jpeg or webp; the rest
-                      of the path is free: "/img/png/20/30/0/x.png"): its header, and PAD bytes more, written in
-                      pieces of 16 KB (for jpeg as application segments before the frame header, for the others
-                      after the header, so that a large PAD is a long body that a reader of the header leaves).
+  /img/KIND/W/H/PAD   answers 200 with an image of W by H pixels typed image/KIND (png, gif, jpeg, webp or svg, typed
+                      image/svg+xml; the rest of the path is free: "/img/png/20/30/0/x.png"): its header, and PAD
+                      bytes more, written in pieces of 16 KB (for jpeg as application segments before the frame
+                      header, for svg as a comment before the root element, for the others after the header, so
+                      that a large PAD is a long body that a reader of the header leaves).
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
                       later the connection is reset.
   /bighead/SIZE       answers 200 with one header line "X-Big: " and SIZE letters.
@@ -154,6 +155,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif kind == "webp":
             frame = b"\0\0\0\x9d\x01\x2a" + struct.pack("<HH", width, height) + b"\0" * 8
             head = b"RIFF" + struct.pack("<I", 4 + 8 + len(frame)) + b"WEBPVP8 " + struct.pack("<I", len(frame)) + frame
+        elif kind == "svg":
+            head = (b'<?xml version="1.0"?>\n<!--' + b"-" * pad + b'-->\n<svg xmlns="http://www.w3.org/2000/svg"\n'
+                    b' viewBox="0 0 1 1" width="%dpx" height="%d">\n<rect width="1" height="1"/>\n</svg>\n' % (width, height))
+            kind = "svg+xml"
+            pad = 0
         else:
             segments = []
             left = pad

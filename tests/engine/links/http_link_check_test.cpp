@@ -516,6 +516,9 @@ TEST_F(HttpLinkCheck, AnImageLinkGetsItsPixelSizeFromTheStartOfItsBody) {
       {"/img/jpeg/30/40/100000/b.jpeg", 30, 40, "GET"},
       // Behind 1 MB of metadata it lies past what is read: no size, and the link is still good.
       {"/img/jpeg/31/41/1000000/c.jpg", -1, -1, "GET"},
+      // The root element of an SVG document, in pixels, also behind 100 KB of prologue.
+      {"/img/svg/120/80/0/a.svg", 120, 80, "GET"},
+      {"/img/svg/121/81/100000/b.svg", 121, 81, "GET"},
       // A header followed by 20 MB: the transfer ends after the header.
       {"/img/png/50/60/20000000/long.png", 50, 60, "GET"},
       // A 404 image: bad at once, not asked again.
