@@ -96,4 +96,9 @@ std::FILE *openRegularFile(std::u16string_view path) {
   return file;
 }
 
+std::FILE *openBytesAsFile(const void *bytes, size_t size) {
+  if (!bytes || size == 0) return nullptr;
+  return fmemopen(const_cast<void *>(bytes), size, "rb");
+}
+
 } // namespace fs

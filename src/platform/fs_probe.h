@@ -1,7 +1,9 @@
 #pragma once
 // What a link checker asks of a local path: the kind and size of the entry, the path as the file system spells it,
-// and the opening of regular files only, so that a path naming a FIFO or a device never blocks the caller. UTF-16
+// and the opening of regular files only, so that a path naming a FIFO or a device never blocks the caller; and a
+// file over bytes in memory, for the readers of file headers. UTF-16
 // paths, converted to UTF-8 at this boundary; empty paths and paths holding a NUL unit name nothing.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -27,5 +29,9 @@ std::u16string storedPathName(std::u16string_view path);
 
 // Opens the regular file at path for reading bytes (without waiting, close-on-exec); null for anything else.
 std::FILE *openRegularFile(std::u16string_view path);
+
+// A read-only file over the size bytes at bytes (which must stay while it is open), for readers that take a file;
+// null when size is 0 or it cannot be made. Closed with fclose.
+std::FILE *openBytesAsFile(const void *bytes, size_t size);
 
 } // namespace fs

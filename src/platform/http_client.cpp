@@ -318,6 +318,11 @@ private:
     // As with the header lines, nothing may leave through libcurl.
     try {
       if (transfer.sink) transfer.sink->onBody(std::string_view(data, bytes));
+      if (transfer.sink && !transfer.sink->moreBodyWanted()) {
+        // The sink has what it needs: the transfer ends here as a success, like one stopped after its headers.
+        transfer.stoppedAfterHeaders = true;
+        return 0;
+      }
     } catch (...) {
     }
     return bytes;

@@ -5,8 +5,8 @@
 //
 // A request is HEAD, GET or POST (of the settings' body), sent as HTTP/1.0 or HTTP/1.1. The body of the last response
 // is read only up to the request's body limit (0, the default: it is not read at all and the transfer stops after the
-// headers, as the link checker wants); its bytes go to the sink as they come, and a body longer than the limit ends the
-// request with bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are
+// headers, as the link checker wants); its bytes go to the sink as they come, the sink may end the transfer once it
+// has read enough (moreBodyWanted), and a body longer than the limit ends the request with bodyTooLarge. The body of a response that is followed as a redirect is never read. Redirects are
 // followed by the client itself, one transfer per hop, at most maxRedirects in a row and only to http and https: each
 // hop followed raises onRedirect, a hop past the limit raises onRedirectLimit and the request ends with that response,
 // and so does a hop the sink refuses (acceptRedirect).
@@ -108,6 +108,9 @@ public:
   virtual void onTlsHandshake(uint16_t error, std::string_view message) { (void)error, (void)message; }
   // The next bytes of the last response's body (only with a body limit), after all its header lines.
   virtual void onBody(std::string_view) {}
+  // Asked after each onBody: false ends the transfer there, as a success (the rest of the body is not read; the
+  // connection is not kept).
+  virtual bool moreBodyWanted() const { return true; }
   // The request ended (also after an abort, with connectionAborted); the client forgets the sink after this.
   virtual void onDone(const Outcome &outcome) = 0;
 };

@@ -37,6 +37,11 @@ hold any path: "/x/y/_/s/404" is served as "/s/404"):
   /file/NAME          answers 200 with the file FOLDER/files/NAME, typed by its extension (.html "text/html;
                       charset=utf-8", .css "text/css", .js "text/javascript", else "text/plain"); 404 when missing.
   /setcookie/N/V      answers 200 with the header "Set-Cookie: N=V; Path=/".
+  /img/KIND/W/H/PAD   answers 200 with an image of W by H pixels typed image/KIND (png, gif, jpeg, webp or svg, typed
+                      image/svg+xml; the rest of the path is free: "/img/png/20/30/0/x.png"): its header, and PAD
+                      bytes more, written in pieces of 16 KB (for jpeg as application segments before the frame
+                      header, for svg as a comment before the root element, for the others after the header, so
+                      that a large PAD is a long body that a reader of the header leaves).
   /cut                a HEAD gets 404; a GET gets the headers of a 200 answer without Content-Length, and 50 ms
                       later the connection is reset.
   /bighead/SIZE       answers 200 with one header line "X-Big: " and SIZE letters.
@@ -142,6 +147,42 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+    def image(self, kind, width, height, pad):
+        if kind == "png":
+            head = b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR" + struct.pack(">II", width, height) + b"\x08\x06\0\0\0\0\0\0\0"
+        elif kind == "gif":
+            head = b"GIF89a" + struct.pack("<HH", width, height) + b"\0" * 22
+        elif kind == "webp":
+            frame = b"\0\0\0\x9d\x01\x2a" + struct.pack("<HH", width, height) + b"\0" * 8
+            head = b"RIFF" + struct.pack("<I", 4 + 8 + len(frame)) + b"WEBPVP8 " + struct.pack("<I", len(frame)) + frame
+        elif kind == "svg":
+            head = (b'<?xml version="1.0"?>\n<!--' + b"-" * pad + b'-->\n<svg xmlns="http://www.w3.org/2000/svg"\n'
+                    b' viewBox="0 0 1 1" width="%dpx" height="%d">\n<rect width="1" height="1"/>\n</svg>\n' % (width, height))
+            kind = "svg+xml"
+            pad = 0
+        else:
+            segments = []
+            left = pad
+            while left > 0:
+                size = min(left, 65533)
+                segments.append(b"\xff\xe1" + struct.pack(">H", size + 2) + b"\0" * size)
+                left -= size
+            frame = b"\xff\xc0" + struct.pack(">HBHHB", 11, 8, height, width, 1) + b"\x01\x11\0"
+            head = b"\xff\xd8" + b"".join(segments) + frame + b"\xff\xd9"
+            pad = 0
+        self.uncount()
+        self.send_response_only(200)
+        self.send_header("Content-Type", "image/" + kind)
+        self.send_header("Content-Length", str(len(head) + pad))
+        self.end_headers()
+        if self.command == "HEAD":
+            return
+        self.wfile.write(head)
+        piece = b"\0" * 16384
+        while pad > 0:
+            self.wfile.write(piece[:pad])
+            pad -= min(pad, len(piece))
+
     def serve(self, _get):
         length = int(self.headers.get("Content-Length") or 0) if self.command == "POST" else 0
         self.posted = self.rfile.read(length) if length else b""
@@ -207,6 +248,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             with open(full, "rb") as f:
                 data = f.read()
             return self.answer(200, content_type=types.get(os.path.splitext(full)[1], "text/plain"), body=data)
+        if kind == "img" and len(parts) >= 5:
+            return self.image(parts[1], int(parts[2]), int(parts[3]), int(parts[4]))
         if kind == "setcookie" and len(parts) >= 3:
             return self.answer(200, cookie="%s=%s; Path=/" % (parts[1], parts[2]))
         if kind == "cut":

@@ -221,6 +221,31 @@ int32_t getLinkKindFlags(InterpreterW &in, LinkArgs &link) {
   return 0;
 }
 
+namespace {
+
+// Whether the link of a tag part records nothing, so that its kind and texts need not be worked out: the part is
+// missing (the tag has no attribute of that name), or the link-check program, adding the links that a validation's
+// checks left out, names a value those checks recorded already. The program asks for each of its attributes on
+// every tag it runs for, so this is what most of its calls end with.
+// The index of the first attribute of parts named name (ignoring case); 0 when there is none.
+int64_t partNamed(const TagDisArray &parts, std::u16string_view name) {
+  for (int64_t i = 1; i < parts.partCount; ++i) {
+    const TagDis *part = parts.part(i);
+    if (part && equalsNoCase(part->name.view(), name)) return i;
+  }
+  return 0;
+}
+
+bool recordsNothing(ValEngine &engine, int64_t partIndex, int32_t flags) {
+  TagDis *part = partIndex > 0 ? markupRunOf(engine).currentToken->tagParts.part(partIndex) : nullptr;
+  if (!part) return true;
+  if (!engine.fillingTagLinks || (flags & insecureCheck)) return false;
+  const StrStoreEx *decoded = part->getDecodedText();
+  return engine.tagLinkTexts.holds(decoded ? decoded->view() : part->value.view());
+}
+
+} // namespace
+
 void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFlags) {
   if (document_frame::held(in) || !in.checkProgramType(programMaskStartTagAtts, u"addLink()") || !in.engine) return;
   ValEngine &engine = *in.engine;
@@ -231,22 +256,15 @@ void addLinkBody(InterpreterW &in, LinkArgs &link, int32_t flags, int32_t callFl
     flags = byPart;
   }
   if (link.partIndex == 0) {
-    if ((flags & byName) && link.attributeName && !link.attributeName->isEmpty()) {
-      const std::u16string_view name = link.attributeName->view();
-      for (int64_t i = 1; i < parts.partCount; ++i) {
-        const TagDis *part = parts.part(i);
-        if (part && equalsNoCase(part->name.view(), name)) {
-          link.partIndex = i;
-          break;
-        }
-      }
-    }
+    if ((flags & byName) && link.attributeName && !link.attributeName->isEmpty())
+      link.partIndex = partNamed(parts, link.attributeName->view());
     if ((flags & (currentAttribute | fromValue)) && link.partIndex == 0) {
       if ((flags & currentAttribute) && !in.checkProgramType(programAttribute | programAttributeValue, u"addLink()"))
         return;
       link.partIndex = engine.tagPosition > 0 ? engine.tagPosition : 0;
     }
   }
+  if (!(flags & fromValue) && recordsNothing(engine, link.partIndex, flags)) return;
   if (callFlags == 0 && !((link.parts & LinkArgs::hasMediaType) && link.expectedMediaType &&
                           link.expectedMediaType->type != VarStore::typeUndefined))
     flags |= getLinkKindFlags(in, link);
@@ -403,9 +421,11 @@ bool addLink(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const P
       in.evaluateString(typeText, cursor);
       if (document_frame::held(in)) return;
     }
+    // A quoted name is used where it stands in the program.
+    const StrStore *name = &attributeName;
     if (flags & byName) {
       if (!cursor.expectComma(u" for addLink() with flag 1")) return;
-      in.evaluateString(attributeName, cursor);
+      name = &builtin_arguments::readCandidateText(in, cursor, attributeName);
       if (document_frame::held(in)) return;
       hasName = true;
     }
@@ -422,15 +442,21 @@ bool addLink(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const P
     }
     if (!cursor.expectRightParenthesis(u" for addLink()")) return;
     if (flags == 1) {
-      addLinkFromArgs(in, 1, 1, empty, &attributeName, 0, nullptr, nullptr);
+      addLinkFromArgs(in, 1, 1, empty, name, 0, nullptr, nullptr);
       return;
     }
+    // A named attribute that records nothing (see recordsNothing) ends here, before the link's kind is worked out.
+    if (hasName && !hasPart && !(flags & (currentAttribute | fromValue)) && in.engine &&
+        (in.programTypeMask & programMaskStartTagAtts) && !in.errorInfo.hasError() &&
+        recordsNothing(*in.engine, partNamed(markupRunOf(*in.engine).currentToken->tagParts, name->view()),
+                       flags))
+      return;
     int32_t recorded = flags;
     std::unique_ptr<VarStore> mediaType;
     if (flags & withKinds) {
       LinkArgs probe;
       if (hasName && (in.programTypeMask & (programStartTag | programAttribute | programAttributeValue)) && !hasPart)
-        partIndex = in.getAttIndex(attributeName);
+        partIndex = in.getAttIndex(*name);
       if (document_frame::held(in)) return;
       // An attribute named that the current tag does not have records nothing (the kinds of a tag name no part of
       // it): the kinds are not worked out. The link-check program asks so for seven names at every listed tag.
@@ -443,7 +469,7 @@ bool addLink(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const P
       mediaType = std::move(probe.expectedMediaType);
     }
     if (recorded & byName)
-      addLinkFromArgs(in, recorded, flags, typeText, &attributeName, partIndex, nullptr, std::move(mediaType));
+      addLinkFromArgs(in, recorded, flags, typeText, name, partIndex, nullptr, std::move(mediaType));
     else if (recorded & currentAttribute)
       addLinkFromArgs(in, recorded, flags, typeText, nullptr, 0, nullptr, nullptr);
     else if (recorded & byPart)

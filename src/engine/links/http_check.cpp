@@ -1,6 +1,7 @@
 // http: and https: links: the request, its events, the result with its notes and warnings, and the user program.
 #include "engine/links/http_check.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -20,12 +21,14 @@
 #include "engine/api/link_check_context.h"
 #include "engine/config/cfg_store.h"
 #include "engine/links/http_pool.h"
+#include "engine/links/image_info.h"
 #include "engine/links/link_check_job.h"
 #include "engine/links/link_class.h"
 #include "engine/links/link_set.h"
 #include "engine/links/links_ids.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/symbol_values.h"
+#include "engine/values/value_numbers.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 
@@ -192,7 +195,15 @@ void sendRequest(LinksArrayControlClass &set, LinkHttpSlot &slot, LinkClass &lin
   try {
     url = requestUrl(link);
     request.url = u16::toUtf8(url);
+    // An image's size is read from the start of its body: its one request is a GET (whose end is never retried).
+    const bool image = isImageLink(link);
+    useGet = useGet || image;
     request.get = useGet;
+    if (image) {
+      // A backstop only: the slot ends the transfer once it holds imageBodyBytes or the header is read.
+      request.bodyLimit = 2 * imageBodyBytes;
+      slot.readsImage = true;
+    }
     // HTTP/1.1: servers of today answer an HTTP/1.0 HEAD poorly or not at all, and name-based hosts need the Host
     // header that 1.1 requires.
     request.http11 = true;
@@ -339,6 +350,19 @@ void onHttpHeaderData(LinkHttpSlot &slot, std::string_view line) {
   UrlRecord url;
   url.parse(value.c_str(), haveBase ? &base : nullptr);
   if (url.errors && url.errors->hasError()) link.setFlags(LinkClass::badLocationEncoding);
+}
+
+bool isImageLink(const LinkClass &link) {
+  StrStore extension;
+  extension.getFileExtension(StrStore(link.link_p.c_str()), 4);
+  const int32_t format = values::classifyImageExtension(extension);
+  return format >= 1 && format <= 254;
+}
+
+void onHttpBody(LinkHttpSlot &slot, std::string_view bytes) {
+  if (!slot.readsImage || slot.imageSettled) return;
+  slot.imageBytes.append(bytes.substr(0, imageBodyBytes - std::min(imageBodyBytes, slot.imageBytes.size())));
+  slot.imageSettled = slot.imageBytes.size() >= imageBodyBytes || imageBytesSettled(slot.imageBytes);
 }
 
 void onHttpLocationChange(LinkHttpSlot &slot, int32_t status, std::string_view target) {
@@ -520,6 +544,13 @@ void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome) {
     }
     if (ignoredAbort) addNote(set, link, u"Ignoring error 10053.", LinkClass::textAppendComment);
     if (badMediaType) retryAllowed = false;
+    ImageInfo image;
+    if (slot.readsImage && result == Result::good && !badMediaType && status >= 200 && status <= 299 &&
+        readImageInfoFromBytes(slot.imageBytes, image)) {
+      Fields fields(set.linkLock);
+      link.imageWidth = static_cast<int64_t>(image.probe.width);
+      link.imageHeight = static_cast<int64_t>(image.probe.height);
+    }
   } catch (const Exception &e) {
     slot.release();
     if (EngineGlobals *globals = engineGlobals()) globals->linkWorkCount.fetch_sub(1);

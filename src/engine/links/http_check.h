@@ -1,9 +1,12 @@
 #pragma once
 // The check of http: and https: links: a HEAD request (a GET request when the HEAD outcome is bad), the events of
 // its client, the result (status kind, status text, notes and warnings) and the onLinkChecked_HTTP program after
-// it. A request waits for a free slot of the pool (engine/links/http_pool.h) without handling the end of another
+// it. A link whose path names an image file (by its extension) is checked with one GET request instead, whose body
+// is read only as far as the image's header needs (at most imageBodyBytes): a good answer gives the link the image's
+// pixel size, as a local image file's check does. A request waits for a free slot of the pool (engine/links/http_pool.h) without handling the end of another
 // request inside that wait: a GET retry that finds no free slot waits in the set's getRetries and is started from
 // the job's loops, so nothing here calls itself.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,10 +38,17 @@ void serveGetRetries(LinksArrayControlClass &set, LinkCheckRunContext &context);
 // A stop asked for: the abort of the running requests is served once; whether the job must stop.
 bool pollStop(LinksArrayControlClass &set, LinkCheckRunContext &context);
 
+// The most bytes of an image's body read for its size (JPEG files may hold long metadata before their frame).
+inline constexpr size_t imageBodyBytes = 256 * 1024;
+
+// Whether the link's path ends with the extension of an image format.
+bool isImageLink(const LinkClass &link);
+
 // The events of a slot's request.
 void onHttpHeaderData(LinkHttpSlot &slot, std::string_view line);
 void onHttpLocationChange(LinkHttpSlot &slot, int32_t status, std::string_view target);
 void onHttpLocationChangeExceeded(LinkHttpSlot &slot);
+void onHttpBody(LinkHttpSlot &slot, std::string_view bytes);
 void HttpCliRequestDone(LinkHttpSlot &slot, const http::Outcome &outcome);
 
 // Whether a redirect target names a 404 page ("404.html", "404.php" or "404.asp" with no digit before "404.").

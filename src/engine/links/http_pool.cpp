@@ -73,6 +73,10 @@ std::string LinkHttpSlot::cookiesFor(const std::string &url) {
   return u16::toUtf8(cookies.view());
 }
 
+void LinkHttpSlot::onBody(std::string_view bytes) { linkhttp::onHttpBody(*this, bytes); }
+
+bool LinkHttpSlot::moreBodyWanted() const { return readsImage && !imageSettled; }
+
 void LinkHttpSlot::onDone(const http::Outcome &outcome) {
   requestRunning = false;
   request = 0;

@@ -25,6 +25,9 @@ public:
   LinkClass *link = nullptr;
   uint32_t flags = free;
   std::u16string hopUrl; // the URL of the hop running (relative Location values are read against it)
+  bool readsImage = false;  // the request is a GET that reads the start of an image's body for its size
+  bool imageSettled = false; // imageBytes decide the image's size (or its lack): the rest of the body is not read
+  std::string imageBytes;   // the start of the body, at most linkhttp::imageBodyBytes
   LinksArrayControlClass &set;
 
   explicit LinkHttpSlot(LinksArrayControlClass &owner) : set(owner) {}
@@ -34,6 +37,8 @@ public:
   void onRedirect(int32_t status, std::string_view target) override;
   void onRedirectLimit(int32_t followed) override;
   std::string cookiesFor(const std::string &url) override;
+  void onBody(std::string_view bytes) override;
+  bool moreBodyWanted() const override;
   void onDone(const http::Outcome &outcome) override;
 
   // Gives the slot back after its request failed to start.

@@ -1,6 +1,7 @@
-// Image headers of local files and data: URIs, and their description.
+// Image headers of local files, response bodies and data: URIs, and their description.
 #include "engine/links/image_info.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/values/value_numbers.h"
@@ -53,6 +54,65 @@ bool readBmp(ImageInfo &info, const unsigned char *bytes) {
   }
   info.probe.setFileSize(le32(bytes + 2));
   return true;
+}
+
+// The start tag of an SVG document's root element in bytes: from "<svg" to its ">"; empty when the bytes hold no
+// whole one.
+std::string_view svgRootTag(std::string_view bytes) {
+  for (size_t at = bytes.find("<svg"); at != std::string_view::npos; at = bytes.find("<svg", at + 4)) {
+    if (at + 4 < bytes.size() && bytes[at + 4] != ' ' && bytes[at + 4] != '\t' && bytes[at + 4] != '\n' &&
+        bytes[at + 4] != '\r' && bytes[at + 4] != '>')
+      continue;
+    const size_t end = bytes.find('>', at);
+    if (end == std::string_view::npos) return {};
+    return bytes.substr(at, end - at + 1);
+  }
+  return {};
+}
+
+// The pixel count of an SVG width or height attribute of tag: a whole number, with "px" or no unit; 0 for any other
+// value (a percentage, another unit, a fraction) and for a missing attribute.
+uint64_t svgPixels(std::string_view tag, std::string_view name) {
+  for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const char before = tag[at - 1]; // tag begins with "<svg", so a name is never at 0
+    if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+    size_t i = at + name.size();
+    while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r')) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\t' || tag[i] == '\n' || tag[i] == '\r')) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return 0;
+    const size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string_view::npos) return 0;
+    std::string_view value = tag.substr(i + 1, close - i - 1);
+    if (value.ends_with("px")) value.remove_suffix(2);
+    if (value.empty() || value.size() > 9) return 0;
+    uint64_t pixels = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9') return 0;
+      pixels = pixels * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return pixels;
+  }
+  return 0;
+}
+
+// An SVG document's pixel size, from the width and height of its root element; false when the bytes hold no whole
+// root start tag or either size is not in pixels.
+bool readSvgSize(std::string_view bytes, ImageInfo &info) {
+  const std::string_view tag = svgRootTag(bytes);
+  if (tag.empty()) return false;
+  info.probe.kind = values::imageSvg;
+  info.probe.width = svgPixels(tag, "width");
+  info.probe.height = svgPixels(tag, "height");
+  return info.probe.width != 0 && info.probe.height != 0;
+}
+
+// Whether bytes may be the start of an SVG document (markup, after white space and a byte order mark).
+bool mayBeSvg(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const size_t first = bytes.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && bytes[first] == '<';
 }
 
 } // namespace
@@ -138,4 +198,25 @@ bool readImageInfoFromFile(const std::u16string &path, ImageInfo &info) {
   }
   std::fclose(file);
   return sized;
+}
+
+bool readImageInfoFromBytes(std::string_view bytes, ImageInfo &info) {
+  info = ImageInfo();
+  if (bytes.size() < 2) return false;
+  unsigned char head[ImageHeader::capacity] = {};
+  std::memcpy(head, bytes.data(), std::min(bytes.size(), sizeof head));
+  std::FILE *file = fs::openBytesAsFile(bytes.data(), bytes.size());
+  const bool sized = info.readHeader(file, head, sizeof head);
+  if (file) std::fclose(file);
+  if (info.detectedFormat() == 0 && mayBeSvg(bytes)) return readSvgSize(bytes, info);
+  return sized && info.probe.width != 0 && info.probe.height != 0;
+}
+
+bool imageBytesSettled(std::string_view bytes) {
+  if (bytes.size() < ImageHeader::capacity) return false;
+  ImageInfo info;
+  if (readImageInfoFromBytes(bytes, info)) return true;
+  // The root element of an SVG document may follow a long prologue: markup is read on until its start tag is whole.
+  if (info.detectedFormat() == 0) return !mayBeSvg(bytes) || !svgRootTag(bytes).empty();
+  return info.detectedFormat() != ImageProbe::kindJpeg && info.detectedFormat() != ImageProbe::kindWebp;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// ImageInfo: what the first bytes of an image (a local file, or the decoded bytes of a data: URI) tell of it: its
+// ImageInfo: what the first bytes of an image (a local file, the start of a response body, or the decoded bytes of a
+// data: URI) tell of it: its
 // real format, its pixel size, the file size its header declares, a header variant or a damage note; and the
 // one-line description the link checks put into a link's comment ("PNG: 16x16 (WxH).").
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "base/str_store.h"
 #include "engine/links/image_probe.h"
@@ -33,3 +35,14 @@ struct ImageInfo {
 // only a regular file is opened, and bytes past the end of a short file read as zero. False when the extension
 // names no format, the file cannot be opened, it holds fewer than 2 bytes, or the header gives no size.
 bool readImageInfoFromFile(const std::u16string &path, ImageInfo &info);
+
+// Reads the header of an image from its first bytes in memory (the start of a response body) into info (cleared
+// first), walking JPEG and WebP segments as far as the bytes go; fewer than 32 bytes read as if zeros followed.
+// Markup is read as an SVG document: its root element's width and height, when both are whole numbers of pixels
+// ("120" or "120px"), are its size. False when there are fewer than 2 bytes or no size was found.
+bool readImageInfoFromBytes(std::string_view bytes, ImageInfo &info);
+// Whether the first bytes of an image already decide what readImageInfoFromBytes finds in them, so that no more of
+// the body is needed: the pixel size is read, or the format is one whose size stands in its first 32 bytes (every
+// one but JPEG and WebP, whose segments may come later), or the bytes are markup holding the whole start tag of an
+// svg element, or neither a known format nor markup begins them.
+bool imageBytesSettled(std::string_view bytes);

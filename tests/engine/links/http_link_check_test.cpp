@@ -494,9 +494,50 @@ TEST_F(HttpLinkCheck, AGoodResponseIsJudgedByTheMediaTypeItDelivered) {
     const std::u16string note = c.note;
     const std::u16string expected = c.kind == 5 ? note : note.empty() ? httpWarning : note + u" " + httpWarning;
     EXPECT_EQ(comment(text), expected);
-    // A bad media type is no reason to ask again with GET.
-    EXPECT_EQ(methods(c.path), std::vector<std::string>{"HEAD"});
+    // A bad media type is no reason to ask again: one request, a GET for the image (read for its size).
+    const bool image = std::string(c.path).ends_with(".jpg");
+    EXPECT_EQ(methods(c.path), std::vector<std::string>{image ? "GET" : "HEAD"});
   }
+}
+
+// An image link is checked with one GET request whose body is read only as far as the image's header needs: a good
+// answer gives the link its pixel size, which the host reads back by the link's address (25004 to 25006).
+TEST_F(HttpLinkCheck, AnImageLinkGetsItsPixelSizeFromTheStartOfItsBody) {
+  const struct {
+    const char *path;
+    int64_t width, height; // -1: none known
+    const char *method;
+  } cases[] = {
+      {"/img/png/20/30/0/a.png", 20, 30, "GET"},
+      {"/img/gif/7/9/0/a.gif", 7, 9, "GET"},
+      {"/img/webp/640/480/0/a.webp", 640, 480, "GET"},
+      {"/img/jpeg/300/200/0/a.jpg", 300, 200, "GET"},
+      // The frame header of a JPEG file behind 100 KB of metadata: read over several pieces of the body.
+      {"/img/jpeg/30/40/100000/b.jpeg", 30, 40, "GET"},
+      // Behind 1 MB of metadata it lies past what is read: no size, and the link is still good.
+      {"/img/jpeg/31/41/1000000/c.jpg", -1, -1, "GET"},
+      // The root element of an SVG document, in pixels, also behind 100 KB of prologue.
+      {"/img/svg/120/80/0/a.svg", 120, 80, "GET"},
+      {"/img/svg/121/81/100000/b.svg", 121, 81, "GET"},
+      // A header followed by 20 MB: the transfer ends after the header.
+      {"/img/png/50/60/20000000/long.png", 50, 60, "GET"},
+      // A 404 image: bad at once, not asked again.
+      {"/s/404/x.png", -1, -1, "GET"},
+      // An image whose address names no image file is checked with HEAD, and its size stays unknown.
+      {"/img/png/20/30/0/image", -1, -1, "HEAD"},
+  };
+  for (const auto &c : cases) add(link('a', c.path));
+  run();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::u16string text = link('a', c.path);
+    EXPECT_EQ(kind(text), c.path[1] == 's' ? 5 : 4) << u16::toUtf8(status(text));
+    EXPECT_EQ(api.getInteger5EZW(25004, text.c_str()), c.width >= 0 ? 1 : 0);
+    EXPECT_EQ(api.getInteger5EZW(25005, text.c_str()), c.width);
+    EXPECT_EQ(api.getInteger5EZW(25006, text.c_str()), c.height);
+    EXPECT_EQ(methods(c.path), std::vector<std::string>{c.method});
+  }
+  EXPECT_TRUE(dialogs.take().empty());
 }
 
 TEST_F(HttpLinkCheck, TheLinksOfALinkHeaderAreRecordedByAValidationAndCheckedByALaterJob) {

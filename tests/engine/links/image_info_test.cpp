@@ -51,3 +51,41 @@ TEST(ImageInfo, HeadersAndTheirDescriptions) {
 }
 
 } // namespace
+
+// The start of a response body: the bytes it holds so far, whether they give a size, and whether more would be read.
+TEST(ImageInfo, TheStartOfABodyGivesTheSizeAndSaysWhenItIsEnough) {
+  struct Case {
+    const char *name;
+    std::string bytes;
+    int64_t width, height; // 0: no size
+    bool settled;
+  };
+  const std::string jpegStart("\xff\xd8\xff\xe1\x00\x10", 6); // an application segment of 14 bytes follows
+  const std::string frame("\xff\xc0\x00\x0b\x08\x00\x28\x00\x1e\x01\x01\x11\x00", 13); // 30 x 40
+  const std::string svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" ";
+  const std::vector<Case> cases = {
+      {"png", testimages::pngBytes(16, 8), 16, 8, true},
+      {"png, first bytes only", testimages::pngBytes(16, 8).substr(0, 20), 0, 0, false},
+      {"jpeg, segment cut off", padded(jpegStart), 0, 0, false},
+      {"jpeg, frame read", jpegStart + std::string(14, '\0') + frame + std::string(20, '\0'), 30, 40, true},
+      {"svg", svg + "width=\"120\" height=\"80px\">", 120, 80, true},
+      {"svg, tag not whole", svg + "width=\"120\" height=\"80px\"" + std::string(20, ' '), 0, 0, false},
+      {"svg in percent", svg + "width=\"100%\" height=\"80\">", 0, 0, true},
+      {"svg in em", svg + "width=\"12em\" height=\"80\">", 0, 0, true},
+      {"svg, a fraction", svg + "width=\"12.5\" height=\"80\">", 0, 0, true},
+      {"svg, stroke-width is no width", svg + "stroke-width=\"3\" height=\"80\">", 0, 0, true},
+      {"svgz element name", svg.substr(0, 22) + "<svgx width=\"1\" height=\"1\">" + std::string(10, ' '), 0, 0,
+       false},
+      {"text", std::string(40, 'a'), 0, 0, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageInfo info;
+    EXPECT_EQ(readImageInfoFromBytes(c.bytes, info), c.width != 0);
+    if (c.width != 0) {
+      EXPECT_EQ(info.probe.width, static_cast<uint64_t>(c.width));
+      EXPECT_EQ(info.probe.height, static_cast<uint64_t>(c.height));
+    }
+    EXPECT_EQ(imageBytesSettled(c.bytes), c.settled);
+  }
+}

@@ -55,6 +55,31 @@ protected:
     return wizardtest::narrow(all.view());
   }
 
+  // The image check's message for a width of 10 on an image 20 pixels wide.
+  static constexpr const char *widthMessage = "[117] The value for the &quot;width&quot; attribute is &quot;10&quot; "
+                                              "but the actual image width is &quot;20&quot;.";
+
+  // Validates the page at path with its links checked; its one link is good.
+  static void validateWithLinkCheck(JobOnTargets &run, const std::string &path) {
+    run.options.flags2 |= bwflags2::htmlAndXml;
+    runFiles(run, {path}, bwflags::linkChecking);
+    const BatchWizTargetClass *copy = jobTarget(run, path);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->links.size(), 1u) << run.sink.dump();
+    EXPECT_EQ(copy->links[0].link.status, 2) << run.sink.dump();
+  }
+
+  // Validates the page at path again, without link checks: the image check reports its width (only) from the
+  // size the link cache holds.
+  static void expectWidthReportedAgain(const std::string &path) {
+    JobOnTargets again;
+    again.options.flags2 |= bwflags2::htmlAndXml;
+    runFiles(again, {path}, 0);
+    const std::string report = reportSection(again, path);
+    EXPECT_NE(report.find(widthMessage), std::string::npos) << report << again.sink.dump();
+    EXPECT_EQ(report.find("actual image height"), std::string::npos) << report;
+  }
+
   // The job's copy of a target (the one that keeps the links).
   static const BatchWizTargetClass *jobTarget(const JobOnTargets &run, const std::string &path) {
     for (size_t i = 0; i < run.job.temporaryList.size(); ++i)
@@ -244,23 +269,40 @@ TEST_F(LinkCheckRunTest, AnImageSizeReachesTheImageCheckOnTheFirstRunAndFromTheL
   testenv::writeFile(*folder + "/sized.png", testimages::pngBytes(20, 30));
   const std::string path = *folder + "/sized.html";
   testenv::writeFile(path, page("<p><img src=\"sized.png\" width=\"10\" height=\"30\" alt=\"sized\"></p>"));
-  const std::string message = "[117] The value for the &quot;width&quot; attribute is &quot;10&quot; but the actual "
-                              "image width is &quot;20&quot;.";
   JobOnTargets first;
-  first.options.flags2 |= bwflags2::htmlAndXml;
-  runFiles(first, {path}, bwflags::linkChecking);
-  const BatchWizTargetClass *copy = jobTarget(first, path);
-  ASSERT_NE(copy, nullptr);
-  ASSERT_EQ(copy->links.size(), 1u) << first.sink.dump();
-  EXPECT_EQ(copy->links[0].link.status, 2) << first.sink.dump();
+  validateWithLinkCheck(first, path);
   // The first run, before the link checker has seen the image, reads the local file's size itself.
-  EXPECT_NE(reportSection(first, path).find(message), std::string::npos) << reportSection(first, path);
-  JobOnTargets second;
-  second.options.flags2 |= bwflags2::htmlAndXml;
-  runFiles(second, {path}, 0);
-  const std::string report = reportSection(second, path);
-  EXPECT_NE(report.find(message), std::string::npos) << report << second.sink.dump();
-  EXPECT_EQ(report.find("actual image height"), std::string::npos) << report;
+  EXPECT_NE(reportSection(first, path).find(widthMessage), std::string::npos) << reportSection(first, path);
+  expectWidthReportedAgain(path);
+}
+
+// An image over HTTP: the link check reads its size from the start of the answer's body (one GET request) and
+// keeps it in the link cache, where the image check of a later validation finds it; a page downloaded over HTTP
+// and a local page take it alike.
+TEST_F(LinkCheckRunTest, AnImageSizeOverHttpReachesTheImageCheckFromTheLinkCache) {
+  const std::string image = server->url('a', "/img/png/20/30/0/remote.png");
+  const std::string tag = "<p><img src=\"" + image + "\" width=\"10\" height=\"30\" alt=\"remote\"></p>";
+  testenv::writeFile(*folder + "/files/remote.html", page(tag));
+  const std::string path = *folder + "/remote.html";
+  testenv::writeFile(path, page(tag));
+  JobOnTargets first;
+  validateWithLinkCheck(first, path);
+  std::vector<std::string> methods;
+  for (const testhttp::LoggedRequest &request : server->log())
+    if (request.path == "/img/png/20/30/0/remote.png") methods.push_back(request.method);
+  EXPECT_EQ(methods, std::vector<std::string>{"GET"});
+  const std::u16string key = u16::fromUtf8(image);
+  EXPECT_EQ(loadedEngine().api.QNBGetInteger5EZW(25005, key.c_str()), 20);
+  EXPECT_EQ(loadedEngine().api.QNBGetInteger5EZW(25006, key.c_str()), 30);
+  expectWidthReportedAgain(path);
+
+  const std::string url = server->url('a', "/file/remote.html");
+  JobOnTargets downloaded;
+  downloaded.options.flags2 |= bwflags2::htmlAndXml;
+  ASSERT_NE(downloaded.add(url, inserthow::url), nullptr);
+  downloaded.run();
+  const std::string report = reportSection(downloaded, url);
+  EXPECT_NE(report.find(widthMessage), std::string::npos) << report << downloaded.sink.dump();
 }
 
 } // namespace
