@@ -223,10 +223,6 @@ int32_t getLinkKindFlags(InterpreterW &in, LinkArgs &link) {
 
 namespace {
 
-// Whether the link of a tag part records nothing, so that its kind and texts need not be worked out: the part is
-// missing (the tag has no attribute of that name), or the link-check program, adding the links that a validation's
-// checks left out, names a value those checks recorded already. The program asks for each of its attributes on
-// every tag it runs for, so this is what most of its calls end with.
 // The index of the first attribute of parts named name (ignoring case); 0 when there is none.
 int64_t partNamed(const TagDisArray &parts, std::u16string_view name) {
   for (int64_t i = 1; i < parts.partCount; ++i) {
@@ -236,6 +232,10 @@ int64_t partNamed(const TagDisArray &parts, std::u16string_view name) {
   return 0;
 }
 
+// Whether the link of a tag part records nothing, so that its kind and texts need not be worked out: the part is
+// missing (the tag has no attribute of that name), or the link-check program, adding the links that a validation's
+// checks left out, names a value those checks recorded already. The program asks for each of its attributes on
+// every tag it runs for, so this is what most of its calls end with.
 bool recordsNothing(ValEngine &engine, int64_t partIndex, int32_t flags) {
   TagDis *part = partIndex > 0 ? markupRunOf(engine).currentToken->tagParts.part(partIndex) : nullptr;
   if (!part) return true;
