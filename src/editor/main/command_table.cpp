@@ -144,7 +144,10 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::search, "SearchMenu", u"&Search", M::bar),
     enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, K::find), hasText),
     enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
-    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
+    // The keys as the menu names them: the platform's standard Replace key may be none.
+    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, "Ctrl+H"), writableText),
+    otherItem(enabledWhen(command(cmd::searchReplace, u"Hidden Replace", M::none, 0, "Ctrl+R"), writableText),
+              "HiddenSearchReplace"),
     command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"),
     enabledWhen(command(cmd::searchFindPrevious, u"&Previous", M::search, 0, "Shift+F3"), hasText),
     enabledWhen(command(cmd::searchFindInAll, u"Fin&d in All Open Documents...", M::search, 1), hasText),

@@ -41,3 +41,5 @@ void setBrowserFactory(BrowserFactory factory);
 std::unique_ptr<BrowserControl> makeBrowserControl(QWidget *parent);
 // Whether the build has a browser of its own.
 bool browserBuiltIn();
+// Whether a browser may be made: the build's own or a factory that was set.
+bool browserOffered();

@@ -809,7 +809,8 @@ void FormPanels::setBrowserChecks(bool checked) {
 void FormPanels::updateBrowserAvailability(bool force) {
   WindowOptions &o = form_.model().options();
   QAction *command = form_.action(cmd::viewWebBrowser);
-  const bool on = (o.flags5 & f5BrowserControls) != 0;
+  // A build without a browser offers no tab and no command that only the browser serves.
+  const bool on = (o.flags5 & f5BrowserControls) != 0 && browserOffered();
   if (!force && command->isEnabled() == on && command->isVisible() == on) return;
   if (!on && control_ && browser_.wantedVisible()) {
     o.flags5 |= f5BrowserControls;
