@@ -504,6 +504,41 @@ TEST_F(Panels, OnlyTheMessageWindowDocksBesideTheResultsTabsAndKeepsItsSide) {
   EXPECT_EQ(panels().resultsArea()->dockWidgetArea(messages), Qt::LeftDockWidgetArea);
 }
 
+TEST_F(Panels, TheMessageWindowKeepsItsWidthOverRestartsAndTheStatusBarItemItsCheck) {
+  globals_->options->flags3 |= f3MessageWindowA;
+  globals_->options->flags3 &= ~f3MessageWindowB;
+  globals_->options->flags40 |= f40ResultsWindow | f40StatusBar;
+  start();
+  window_->resize(1000, 700);
+  window_->model().updateLayout(0);
+  QApplication::processEvents();
+  auto *messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
+  panels().resultsArea()->resizeDocks({messages}, {250}, Qt::Horizontal);
+  QApplication::processEvents();
+  const int width = messages->width();
+  EXPECT_NEAR(width, 250, 12);
+  QAction *statusItem = window_->action(cmd::viewStatusBar);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // The check shows the bar's state after the start, after a restart and after the item.
+    EXPECT_EQ(statusItem->isChecked(), window_->statusBar()->isVisible());
+    EXPECT_EQ(statusItem->isChecked(), round != 2);
+    if (round == 1) {
+      window_->runCommand(cmd::viewStatusBar);
+      QApplication::processEvents();
+      EXPECT_FALSE(window_->statusBar()->isVisible());
+      EXPECT_FALSE(statusItem->isChecked());
+    }
+    restart();
+    window_->model().updateLayout(0);
+    QApplication::processEvents();
+    statusItem = window_->action(cmd::viewStatusBar);
+    messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
+    EXPECT_FALSE(messages->isHidden());
+    EXPECT_NEAR(messages->width(), width, 4);
+  }
+}
+
 TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
   const struct {
     const char *dock;
@@ -561,7 +596,7 @@ TEST_F(Panels, ALayoutKeptBeforeTheResultsWindowHadDocksStillComesBack) {
   window_->shutdownWork(MainWindowServices::ShutdownWork::saveToolBars);
   // The layout of the window and of the editor area only, as an older run kept it.
   const QList<QByteArray> parts = qtext(globals_->options->toolbarPositions.view()).toLatin1().split('|');
-  ASSERT_EQ(parts.size(), 3);
+  ASSERT_EQ(parts.size(), 4);
   globals_->options->toolbarPositions.setString(QString::fromLatin1(parts[0] + '|' + parts[1]).toStdU16String().c_str());
   window_.reset();
   start();
