@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -41,6 +42,8 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/document_tab_row.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/results_window.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/app/internal_commands.h"
@@ -536,7 +539,60 @@ TEST_F(Panels, TheMessageWindowKeepsItsWidthOverRestartsAndTheStatusBarItemItsCh
     messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
     EXPECT_FALSE(messages->isHidden());
     EXPECT_NEAR(messages->width(), width, 4);
+    if (round == 0) EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("window-after-restart")).isEmpty());
   }
+}
+
+TEST_F(Panels, ATabNoBrowserCanServeLeavesTheEditViewAndTheTabsAsTheyWere) {
+  // A browser that cannot be made, as in a build without Qt WebEngine.
+  setBrowserFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
+  start();
+  const QString name = folder() + "/page.html";
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<p>text</p>\n");
+  file.close();
+  ASSERT_NE(open(name), nullptr);
+  auto *pages = window_->findChild<QStackedWidget *>("MainPageControl");
+  QWidget *editorPage = pages->currentWidget();
+  for (int tab : {tabPreview, tabBrowser, tabVerticalSplit, tabHorizontalSplit}) {
+    SCOPED_TRACE(tab);
+    clickTab(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->currentWidget(), editorPage);
+    EXPECT_EQ(window_->findChild<QTabBar *>("MainTabControl")->currentIndex(), tabEditor);
+    ASSERT_NE(window_->currentEditView(), nullptr);
+    EXPECT_TRUE(window_->currentEditView()->isVisible());
+    EXPECT_EQ(window_->currentEditView()->toPlainText(), QStringLiteral("<p>text</p>\n"));
+    EXPECT_TRUE(window_->findChild<DocumentTabRow *>("LMDTabControl1")->isVisible());
+  }
+  EXPECT_EQ(boxes_.shown.size(), 1u); // said once
+}
+
+TEST_F(Panels, EveryFirstCharacterOfA2500LineDocumentIsInView) {
+  start();
+  window_->resize(1000, 700);
+  const QString name = folder() + "/long.html";
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (int i = 1; i <= 2500; ++i) file.write(QStringLiteral("literal line %1\n").arg(i).toLatin1());
+  file.close();
+  ASSERT_NE(open(name), nullptr);
+  QApplication::processEvents();
+  auto *view = dynamic_cast<SourceEditView *>(window_->currentEditView());
+  ASSERT_NE(view, nullptr);
+  QWidget *gutter = view->findChild<QWidget *>(QStringLiteral("EditGutter"));
+  ASSERT_NE(gutter, nullptr);
+  EXPECT_EQ(gutter->width(), view->gutterWidth());
+  EXPECT_EQ(view->viewport()->geometry().left(), gutter->geometry().left() + gutter->width());
+  EXPECT_GE(view->gutterWidth(), 4 * QFontMetrics(view->font()).horizontalAdvance(QLatin1Char('9')));
+  QTextCursor line(view->document()->findBlockByNumber(1999));
+  view->setTextCursor(line);
+  view->centerCursor();
+  QApplication::processEvents();
+  EXPECT_GE(view->cursorRect(line).left(), 0);
+  EXPECT_EQ(view->document()->defaultFont(), view->font());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("editor-2500-lines")).isEmpty());
 }
 
 TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
