@@ -82,6 +82,8 @@ TEST(CommandTable, ReplaceHasCtrlHAsWrittenAndAHiddenItemKeepsCtrlR) {
       keys.push_back(spec.keys);
     }
   EXPECT_EQ(keys, (std::vector<std::string_view>{"Ctrl+H", "Ctrl+R"}));
+  // No key comes from the platform's standard keys, which differ between platforms (Redo) or are none (Replace).
+  for (const CommandSpec &spec : commandTable()) EXPECT_EQ(spec.standardKey, StandardKey::none) << spec.id.name;
 }
 
 TEST(CommandTable, EveryButtonRunsACommandOfTheTable) {

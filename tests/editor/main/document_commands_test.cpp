@@ -474,7 +474,9 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
     answers = {c.answer, first};
     EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, 0), c.result);
     ASSERT_EQ(shown.size(), c.codePage == 65001 ? 2u : 1u);
-    if (shown.size() == 2) EXPECT_EQ(shown[1].mainInstruction, u"The declared charset does not match utf-8.");
+    if (shown.size() == 2) {
+      EXPECT_EQ(shown[1].mainInstruction, u"The declared charset does not match utf-8.");
+    }
     const dialog::TaskDialogRequest &box = shown[0];
     EXPECT_EQ(box.title, u"Brindle: Save with Encoding?");
     EXPECT_EQ(box.mainInstruction, u"Characters would be lost in windows-1252.");
@@ -619,7 +621,7 @@ TEST_F(DocumentCommandsTest, ASaveThatContradictsTheDeclarationOffersTheMatching
     shown.clear();
     answers = c.answers;
     if (c.encoding != 0) host.encodingAnswers = {EncodingDialogState{u"", u"", c.encoding, false}};
-    EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, c.encoding != 0 ? saveWithEncoding : 0), saveDone);
+    EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, c.encoding != 0 ? uint32_t{saveWithEncoding} : 0u), saveDone);
     ASSERT_EQ(shown.size(), c.boxes);
     const dialog::TaskDialogRequest &box = shown.back();
     EXPECT_EQ(box.title, u"Brindle: Save with Encoding?");

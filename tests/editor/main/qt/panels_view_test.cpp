@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -539,7 +541,9 @@ TEST_F(Panels, TheMessageWindowKeepsItsWidthOverRestartsAndTheStatusBarItemItsCh
     messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
     EXPECT_FALSE(messages->isHidden());
     EXPECT_NEAR(messages->width(), width, 4);
-    if (round == 0) EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("window-after-restart")).isEmpty());
+    if (round == 0) {
+      EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("window-after-restart")).isEmpty());
+    }
   }
 }
 
@@ -593,6 +597,28 @@ TEST_F(Panels, EveryFirstCharacterOfA2500LineDocumentIsInView) {
   EXPECT_GE(view->cursorRect(line).left(), 0);
   EXPECT_EQ(view->document()->defaultFont(), view->font());
   EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("editor-2500-lines")).isEmpty());
+}
+
+// The help page installed with the editor: every key it names is a key of one of the window's items.
+TEST_F(Panels, TheLocalHelpPageNamesOnlyKeysTheWindowBinds) {
+  start();
+  QFile file(QStringLiteral(BRD_DATA_DIR "/Documentation/brd260-help.html"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll());
+  QSet<QString> bound;
+  for (QAction *item : window_->findChildren<QAction *>())
+    for (const QKeySequence &key : item->shortcuts()) bound.insert(key.toString(QKeySequence::PortableText));
+  const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
+  int keys = 0;
+  for (auto match = kbd.globalMatch(page); match.hasNext(); ++keys) {
+    const QString key = match.next().captured(1);
+    EXPECT_TRUE(bound.contains(key)) << key.toStdString();
+  }
+  EXPECT_GT(keys, 10);
+  QTextBrowser shown;
+  shown.setHtml(page);
+  shown.resize(800, 900);
+  EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("help-page")).isEmpty());
 }
 
 TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {

@@ -226,6 +226,8 @@ TEST(SourceEditViewTest, TheTextStartsRightOfTheGutterWhateverTheDocumentAndTheF
     view.setTextCursor(first);
     EXPECT_GE(view.cursorRect(first).left(), 0);
     EXPECT_EQ(large.defaultFont(), view.font());
-    if (round == 1) EXPECT_EQ(view.font().family(), fixed.family());
+    if (round == 1) {
+      EXPECT_EQ(view.font().family(), fixed.family());
+    }
   }
 }
