@@ -71,8 +71,9 @@ const unsigned char *findNoCase(const unsigned char *p, const unsigned char *end
   return nullptr;
 }
 
-// The name of an XML declaration's encoding (on its first line only); false when there is none.
-bool xmlDeclarationEncoding(const unsigned char *p, const unsigned char *end, std::string &name) {
+// The name of an XML declaration's encoding (on its first line only) as [first, last); false when there is none.
+bool xmlDeclarationEncoding(const unsigned char *p, const unsigned char *end, const unsigned char *&first,
+                            const unsigned char *&last) {
   const unsigned char *close = nullptr; // the '?' of "?>"
   for (const unsigned char *q = p + 5; q < end; ++q) {
     const unsigned char c = *q;
@@ -93,12 +94,14 @@ bool xmlDeclarationEncoding(const unsigned char *p, const unsigned char *end, st
   const unsigned char *start = q;
   while (q < close && *q != quote) ++q;
   if (q >= close) return false;
-  name.assign(start, q);
+  first = start;
+  last = q;
   return true;
 }
 
-// The name of an "@charset" rule at p (double quotes only, on one line); false when there is none.
-bool charsetRuleName(const unsigned char *p, const unsigned char *end, std::string &name) {
+// The name of an "@charset" rule at p (double quotes only, on one line) as [first, last); false when there is none.
+bool charsetRuleName(const unsigned char *p, const unsigned char *end, const unsigned char *&first,
+                     const unsigned char *&last) {
   if (!startsWith(p, end, "@charset", false)) return false;
   const unsigned char *q = p + 8;
   for (; q < end && *q != '"'; ++q) {
@@ -110,12 +113,15 @@ bool charsetRuleName(const unsigned char *p, const unsigned char *end, std::stri
     if (*q == 0 || *q == '\n' || *q == '\r') return false;
   }
   if (q >= end) return false;
-  name.assign(start, q);
+  first = start;
+  last = q;
   return true;
 }
 
-// The charset of the first meta element that has one ("<meta" ... "charset="); false when there is none.
-bool metaCharsetName(const unsigned char *p, const unsigned char *end, std::string &name) {
+// The charset of the first meta element that has one ("<meta" ... "charset=") as [first, last); false when there is
+// none.
+bool metaCharsetName(const unsigned char *p, const unsigned char *end, const unsigned char *&first,
+                     const unsigned char *&last) {
   const unsigned char *meta = findNoCase(p, end, "<meta");
   if (!meta) return false;
   const unsigned char *at = findNoCase(meta, end, "charset=");
@@ -131,26 +137,35 @@ bool metaCharsetName(const unsigned char *p, const unsigned char *end, std::stri
   }
   const unsigned char *start = q;
   while (q < windowEnd && (isAsciiLetter(*q) || isAsciiDigitByte(*q) || *q == '-' || *q == '.' || *q == '_')) ++q;
-  name.assign(start, q);
+  first = start;
+  last = q;
   return true;
+}
+
+// Where the bytes p..end (no 0 byte among them) declare their charset, whatever the name.
+bool findDeclaration(const unsigned char *p, const unsigned char *end, int32_t documentKind,
+                     const unsigned char *&first, const unsigned char *&last, DeclaredCharsetKind &kind) {
+  while (p < end && isAsciiSpace(*p)) ++p;
+  if (startsWith(p, end, "<?xml", false)) {
+    kind = DeclaredCharsetKind::xmlDeclaration;
+    return xmlDeclarationEncoding(p, end, first, last);
+  }
+  if (documentKind != 1 && !startsWith(p, end, "<!DOCTYPE ", true) && !startsWith(p, end, "<html", true) &&
+      !startsWith(p, end, "<?php", true)) {
+    kind = DeclaredCharsetKind::charsetRule;
+    return charsetRuleName(p, end, first, last);
+  }
+  kind = DeclaredCharsetKind::metaElement;
+  return metaCharsetName(p, end, first, last);
 }
 
 // Steps after the mark tests: the declared charset of the bytes p..end (no 0 byte among them).
 bool scanDeclaredCharset(const unsigned char *p, const unsigned char *end, CodePageInfo &info, int32_t documentKind) {
-  while (p < end && isAsciiSpace(*p)) ++p;
-  std::string name;
-  bool found;
-  if (startsWith(p, end, "<?xml", false)) {
-    found = xmlDeclarationEncoding(p, end, name);
-  } else if (documentKind != 1 && !startsWith(p, end, "<!DOCTYPE ", true) && !startsWith(p, end, "<html", true) &&
-             !startsWith(p, end, "<?php", true)) {
-    found = charsetRuleName(p, end, name);
-  } else {
-    found = metaCharsetName(p, end, name);
-  }
-  if (!found) return false;
+  const unsigned char *first = nullptr, *last = nullptr;
+  DeclaredCharsetKind kind;
+  if (!findDeclaration(p, end, documentKind, first, last, kind)) return false;
 
-  const std::u16string wide(name.begin(), name.end()); // bytes as Latin-1: only ASCII names can match
+  const std::u16string wide(first, last); // bytes as Latin-1: only ASCII names can match
   if (!isUsableDeclaredCharset(wide.c_str(), &info.flags)) return false;
   const int32_t page = codePageFromEncodingLabel(wide.c_str());
   if (page < 0) return false;
@@ -216,6 +231,15 @@ CodePageInfo detectCharsetOfBuffer(const unsigned char *bytes, uint64_t n, int32
   info.fallback = 0;
   info.flags = 0;
   return info;
+}
+
+bool findDeclaredCharsetName(const unsigned char *bytes, uint64_t n, int32_t documentKind, DeclaredCharsetName &out) {
+  if (!bytes || hasUtf8Mark(bytes, n) || hasUtf16BEMark(bytes, n) || hasUtf16LEMark(bytes, n)) return false;
+  const unsigned char *first = nullptr, *last = nullptr;
+  if (!findDeclaration(bytes, scanEnd(bytes, n), documentKind, first, last, out.kind)) return false;
+  out.offset = static_cast<uint64_t>(first - bytes);
+  out.length = static_cast<uint64_t>(last - first);
+  return true;
 }
 
 CodePageInfo detectCharsetOfFile(const char16_t *path, int32_t documentKind, int32_t *markKind, uint32_t flags) {

@@ -61,6 +61,20 @@ bool detectDeclaredCharset(const unsigned char *bytes, uint64_t n, CodePageInfo 
 // flags 0.
 CodePageInfo detectCharsetOfBuffer(const unsigned char *bytes, uint64_t n, int32_t documentKind);
 
+// The kinds of charset declaration.
+enum class DeclaredCharsetKind { xmlDeclaration, metaElement, charsetRule };
+
+// Where a declared charset's name stands in the bytes: its first byte and length, and the kind of its declaration.
+struct DeclaredCharsetName {
+  uint64_t offset = 0;
+  uint64_t length = 0;
+  DeclaredCharsetKind kind = DeclaredCharsetKind::metaElement;
+};
+
+// The place of the charset name that detectDeclaredCharset reads from n bytes (without a byte-order mark), whether or
+// not the name is usable or known; false when the bytes declare none or start with a byte-order mark.
+bool findDeclaredCharsetName(const unsigned char *bytes, uint64_t n, int32_t documentKind, DeclaredCharsetName &out);
+
 // The same over the first 1024 bytes of the file at path. Code page -1 when the path is null or empty, the file
 // cannot be opened or nothing was found.
 CodePageInfo detectCharsetOfFile(const char16_t *path, int32_t documentKind, int32_t *markKind, uint32_t flags);

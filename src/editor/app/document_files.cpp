@@ -185,6 +185,31 @@ CodePageInfo declaredCharsetOfText(const ui::EditorControl &text, int32_t docume
 }
 
 
+// The place in the edit document of the charset name that declaredCharsetOfText reads: its first offset and its end;
+// false when there is none or the name does not stand on one line.
+bool declaredCharsetPlace(const ui::EditorControl &text, int32_t documentKind, int64_t &first, int64_t &end) {
+  std::string bytes;
+  std::vector<size_t> lineStarts;
+  const int64_t lines = text.lineCount();
+  for (int64_t i = 0; i < lines && bytes.size() < textDetectionBytes; ++i) {
+    lineStarts.push_back(bytes.size());
+    bytes += u16::toUtf8(text.lineText(i));
+  }
+  DeclaredCharsetName name;
+  if (!findDeclaredCharsetName(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), documentKind, name))
+    return false;
+  const size_t line = static_cast<size_t>(std::upper_bound(lineStarts.begin(), lineStarts.end(), name.offset) -
+                                          lineStarts.begin()) - 1;
+  const size_t lineEnd = line + 1 < lineStarts.size() ? lineStarts[line + 1] : bytes.size();
+  if (name.offset + name.length > lineEnd) return false;
+  const int64_t start = text.lineStart(static_cast<int64_t>(line));
+  if (start < 0) return false;
+  const std::string_view all(bytes);
+  first = start + static_cast<int64_t>(u16::fromUtf8(all.substr(lineStarts[line], name.offset - lineStarts[line])).size());
+  end = first + static_cast<int64_t>(u16::fromUtf8(all.substr(name.offset, name.length)).size());
+  return true;
+}
+
 // The code page that a write in page uses: -1 takes the declared one or the edit document's own; the ANSI numbers
 // are UTF-8.
 int32_t writtenCodePage(int32_t page, int32_t ownPage) { return codepage::resolve(page < 0 ? (ownPage < 0 ? 0 : ownPage) : page); }
@@ -542,6 +567,23 @@ int64_t fileinfoclass::writeUnencodableAsReferences(int32_t page) {
   }
   editDocument->endUndoGroup();
   return static_cast<int64_t>(spans.size());
+}
+
+bool fileinfoclass::canWriteDeclaredCharset() const {
+  int64_t first = 0, end = 0;
+  return editDocument && declaredCharsetPlace(*editDocument, documentOptions.documentKind, first, end);
+}
+
+bool fileinfoclass::writeDeclaredCharset(int32_t page) {
+  const char16_t *charset = charsetNameFromCodePage(codepage::resolve(page < 0 ? 0 : page));
+  int64_t first = 0, end = 0;
+  if (!editDocument || charset == nullptr || !declaredCharsetPlace(*editDocument, documentOptions.documentKind, first, end))
+    return false;
+  editDocument->beginUndoGroup();
+  editDocument->select(first, end);
+  editDocument->insertAtCursor(charset);
+  editDocument->endUndoGroup();
+  return true;
 }
 
 // --- changes on disk ---------------------------------------------------------------------------------------------

@@ -101,6 +101,7 @@ inline constexpr int32_t jobParserType = 5004;       // job integer
 inline constexpr int32_t jobTextMode = 5011;         // job integer that goes with the document's text
 inline constexpr int32_t jobFirstLine = 5014;        // job integer: the first line of a handed-over selection
 inline constexpr int32_t jobDocumentName = 8000;     // job string: the document's name, or the file to load
+inline constexpr int32_t jobOutputFile = 8001;       // job string: the file a file job writes its results to
 inline constexpr int32_t jobTextLine = 8002;         // job string: one line of text, appended
 inline constexpr int32_t jobDocumentAddress = 8004;  // job string: the address of a web document
 inline constexpr int32_t jobFlagWord2 = 2002;        // job flag word

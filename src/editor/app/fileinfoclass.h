@@ -502,6 +502,12 @@ public:
   // Writes every character that the code page cannot represent as a hexadecimal character reference, in one undo
   // step of the edit document; the number of characters replaced.
   int64_t writeUnencodableAsReferences(int32_t page);
+  // Whether the text declares a charset (meta element, XML declaration or "@charset" rule) at a place that
+  // writeDeclaredCharset can rewrite.
+  bool canWriteDeclaredCharset() const;
+  // Rewrites the name of the charset the text declares as the code page's name, in one undo step of the edit
+  // document; false when the text declares none or the code page has no name.
+  bool writeDeclaredCharset(int32_t page);
   void applyDetectedCodePage(int32_t *codePageOut);
   void setCodePage(int32_t value, bool force);
   void setEncoding(int32_t page, bool withSignature, bool forCopies);

@@ -485,6 +485,11 @@ std::u16string linkSummaryText(const EditorLinkList &links) {
   return text;
 }
 
+uint32_t linkSummaryColour(const EditorLinkList &links) {
+  const IntStore &stats = links.statistics;
+  return stats.count >= 6 && stats[0] == 1 && stats[2] > 0 ? linkSummaryFault : linkSummaryGood;
+}
+
 // --- the link check --------------------------------------------------------------------------------------------
 
 void queueLinkChecks(EditorLinkList *links, bool recheckAll) {

@@ -136,6 +136,10 @@ void refreshAllLinksFromEngine(EditorLinkList &links, uint32_t flags);
 // "1 bad link, 0 warning links, ..." from the statistics (empty when the links are not imported); with the
 // "[Still checking links...] " lead while the engine runs link checks.
 std::u16string linkSummaryText(const EditorLinkList &links);
+// The status bar's colour for that text: a fault's (linkSummaryFault) while a link is bad, else success's.
+inline constexpr uint32_t linkSummaryFault = 0x2;
+inline constexpr uint32_t linkSummaryGood = 0x4;
+uint32_t linkSummaryColour(const EditorLinkList &links);
 
 // Hands the links to the engine's link check (all non-local links, or only those not yet handed over).
 void queueLinkChecks(EditorLinkList *links, bool recheckAll);

@@ -17,6 +17,7 @@
 #include "editor/app/main_window_services.h"
 #include "engine/api/settings_flags.h"
 #include "host/job_document_bytes.h"
+#include "platform/folders.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
 
@@ -117,6 +118,17 @@ bool setFileModeSource(int64_t job) {
   return checkedQNBSetStringW(job, jobDocumentName, name.c_str()) >= 0 &&
          checkedQNBSetFlag(job, jobFlagWord,
                            jobMask(settings::jobFileJob | settings::jobRevalidation | settings::jobUnattended), 1) >= 0;
+}
+
+// The results of a validation in file mode go to "<name>.val" in the private temporary folder, never beside the
+// user's document; without that folder the engine's own choice stands.
+bool setValidationOutputFile(int64_t job) {
+  std::u16string folder;
+  if (!folders::privateTempFolder(folder)) return true;
+  const std::u16string name = pendingFileName();
+  const size_t slash = name.rfind(u'/');
+  const std::u16string output = folder + u"/" + name.substr(slash == std::u16string::npos ? 0 : slash + 1) + u".val";
+  return checkedQNBSetStringW(job, jobOutputFile, output.c_str()) >= 0;
 }
 
 bool toolFlag(int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
@@ -256,7 +268,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord,
                                      jobMask(settings::jobFromWindowedHost | settings::jobStructureText), 1) >= 0;
   if (setUp && inFileMode) {
-    setUp = setFileModeSource(job.get());
+    setUp = setFileModeSource(job.get()) && setValidationOutputFile(job.get());
   } else if (setUp) {
     EditorGlobals *globals = editorGlobals();
     const bool selectionOption =

@@ -163,6 +163,11 @@ void BrowserPanelModel::statusModeMessage() {
 }
 
 void BrowserPanelModel::mainTabControlChanging(int32_t newTab) {
+  // A tab the browser serves moves the panel only when the browser can be made (a failure has said so).
+  if (newTab != tabEditor && window_.ready && !window_.shuttingDown && !host_.createBrowser()) {
+    previousTab_ = host_.topTab();
+    return;
+  }
   if (newTab == tabBrowser) host_.dockPanel(DockSite::browser);
   if (newTab == tabPreview) host_.dockPanel(DockSite::preview);
   previousTab_ = host_.topTab();
@@ -170,6 +175,13 @@ void BrowserPanelModel::mainTabControlChanging(int32_t newTab) {
 
 void BrowserPanelModel::mainTabControlChange(int32_t tab) {
   if (!window_.ready || window_.shuttingDown) return;
+  if (tab != tabEditor && !host_.browserExists()) {
+    // No browser to fill the page or the split: the editor stays as it was.
+    host_.showPage(MainPage::editor);
+    host_.setTopTab(tabEditor);
+    host_.focusEditView();
+    return;
+  }
   WindowOptions &o = window_.options();
   switch (tab) {
   case tabBrowser:

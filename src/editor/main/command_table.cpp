@@ -78,20 +78,21 @@ bool canPaste(const CommandContext &c) {
 }
 
 using M = MenuId;
-using K = StandardKey;
 
 constexpr auto table = std::to_array<CommandSpec>({
+    // The keys as the menus name them, not the platform's standard keys (which differ between platforms and may be
+    // none).
     submenu(M::file, "FileMenu", u"&File", M::bar),
-    command(cmd::fileNew, u"&New", M::file, 0, K::newDocument),
+    command(cmd::fileNew, u"&New", M::file, 0, "Ctrl+N"),
     submenu(M::fileTemplates, "FileNewFromTemplateMenu", u"New from &Template", M::file),
-    command(cmd::fileOpen, u"&Open...", M::file, 0, K::open),
+    command(cmd::fileOpen, u"&Open...", M::file, 0, "Ctrl+O"),
     command(cmd::fileOpenWithEncoding, u"Open with Encoding...", M::file, 0),
     submenu(M::fileRecentFiles, "FileReopenMenu", u"Open Recent &File", M::file),
     submenu(M::fileRecentFolders, "FileOpenFromRecentFolderMenu", u"Open from Recent Fol&der...", M::file),
     command(cmd::fileOpenFromTheWeb, u"Open from the We&b...", M::file, 0, "Ctrl+Shift+O"),
     enabledWhen(command(cmd::fileReload, u"&Reload", M::file, 0, "Ctrl+Shift+R"), canReload),
     command(cmd::fileReloadAll, u"R&eload All", M::file, 0),
-    enabledWhen(command(cmd::fileSave, u"&Save", M::file, 1, K::save), writable),
+    enabledWhen(command(cmd::fileSave, u"&Save", M::file, 1, "Ctrl+S"), writable),
     command(cmd::fileSaveWithEncoding, u"Save with Encoding...", M::file, 1),
     command(cmd::fileSaveAs, u"Save &As...", M::file, 1, "Ctrl+Shift+S"),
     submenu(M::fileSaveToFolder, "FileSaveAsToRecentFolderMenu", u"Save As to Recent Folder...", M::file, 1),
@@ -101,7 +102,7 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::fileCloseAll, u"C&lose All", M::file, 1, "Ctrl+Shift+W"),
     withTip(command(cmd::fileCloseComplete, u"Close Co&mplete", M::file, 1, "Alt+W"),
             u"Close all validated documents with no errors or warnings."),
-    enabledWhen(command(cmd::filePrint, u"&Print...", M::file, 2, K::print), hasText),
+    enabledWhen(command(cmd::filePrint, u"&Print...", M::file, 2, "Ctrl+P"), hasText),
     command(cmd::filePrintPreview, u"Print Previe&w", M::file, 2),
     submenu(M::filePrintOptions, "FilePrintOptionsSubmenu", u"Pr&int Options", M::file, 2),
     checkable(command(cmd::filePrintHiddenText, u"Print &Hidden/Folded Text", M::filePrintOptions, 0)),
@@ -116,8 +117,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::fileExit, u"E&xit", M::file, 3),
 
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
-    enabledWhen(withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, K::undo), u"Undo. (Ctrl+Z)"), canUndo),
-    enabledWhen(withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, K::redo), u"Redo. (Ctrl+Y)"), canRedo),
+    enabledWhen(withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, "Ctrl+Z"), u"Undo. (Ctrl+Z)"), canUndo),
+    enabledWhen(withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, "Ctrl+Y"), u"Redo. (Ctrl+Y)"), canRedo),
     // Its key is the first item's (the views take Ctrl+Y and Shift+Ctrl+Z alike).
     otherItem(enabledWhen(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), canRedo),
               "EditRedo2"),
@@ -125,10 +126,10 @@ constexpr auto table = std::to_array<CommandSpec>({
             u"Undo the last major change; usually a change by a tool."),
     withTip(command(cmd::editRedoLastMajorChange, u"Redo Last Major Change/Last Tool", M::edit, 0),
             u"Redo the last major change; usually a change by a tool."),
-    enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, K::cut), writableSelection),
-    enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, K::copy), hasSelection),
-    enabledWhen(command(cmd::editPaste, u"&Paste", M::edit, 1, K::paste), canPaste),
-    enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, K::selectAll), hasText),
+    enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, "Ctrl+X"), writableSelection),
+    enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, "Ctrl+C"), hasSelection),
+    enabledWhen(command(cmd::editPaste, u"&Paste", M::edit, 1, "Ctrl+V"), canPaste),
+    enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, "Ctrl+A"), hasText),
     submenu(M::editSelection, "EditSelection", u"&Selection", M::edit, 2),
     command(cmd::editGoToLine, u"Go to Line/Char...", M::edit, 3, "Ctrl+G"),
     submenu(M::editToggleBookmark, "EditToggleBookmark", u"Toggle Bookmark", M::edit, 3),
@@ -153,9 +154,11 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::editHiddenShiftPlusEnter, u"Hidden Shift+Enter", M::editAdvanced, 0, "Shift+Return"),
 
     submenu(M::search, "SearchMenu", u"&Search", M::bar),
-    enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, K::find), hasText),
-    enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, K::findNext), hasText),
-    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, K::replace), writableText),
+    enabledWhen(command(cmd::searchFind, u"&Find...", M::search, 0, "Ctrl+F"), hasText),
+    enabledWhen(command(cmd::searchFindNext, u"Find &Next", M::search, 0, "F3"), hasText),
+    enabledWhen(command(cmd::searchReplace, u"&Replace...", M::search, 0, "Ctrl+H"), writableText),
+    otherItem(enabledWhen(command(cmd::searchReplace, u"Hidden Replace", M::none, 0, "Ctrl+R"), writableText),
+              "HiddenSearchReplace"),
     enabledWhen(command(cmd::searchFindMatchingTag, u"Find &Matching Tag", M::search, 0, "Ctrl+M"), hasText),
     enabledWhen(command(cmd::searchFindPrevious, u"&Previous", M::search, 0, "Shift+F3"), hasText),
     enabledWhen(command(cmd::searchFindInAll, u"Fin&d in All Open Documents...", M::search, 1), hasText),

@@ -129,59 +129,85 @@ std::u16string codePointList(const std::vector<char32_t> &points) {
 } // namespace
 
 int32_t DocumentCommands::confirmSaveEncoding(fileinfoclass *document, bool copy) {
-  const int32_t page = copy ? document->file.copyCodePage : document->file.codePage;
+  const auto pageOf = [&] { return copy ? document->file.copyCodePage : document->file.codePage; };
   // A copy without a code page is written as UTF-8.
-  if (copy && page < 0) return saveDone;
-  const SaveEncodingCheck check = document->checkSaveEncoding(page);
+  if (copy && pageOf() < 0) return saveDone;
+  SaveEncodingCheck check = document->checkSaveEncoding(pageOf());
   if (check.lossless()) return saveDone;
-  const std::u16string target = codePageName(check.codePage);
   const std::u16string name = u"\"" + nameOnly(*document) + u"\"";
-  std::u16string declared;
-  if (check.declarationMismatch)
-    declared = u"The document declares its charset as \"" + codePageName(check.declaredCodePage) +
-               u"\", which would not read the file back as it is written in " + target + u".";
-  const bool references = !check.lost.empty() && document->acceptsCharacterReferences();
-  TaskDialogParams params;
-  params.flags |= TaskDialogParams::addCancel | TaskDialogParams::removeOk;
-  std::u16string text, instruction;
-  int32_t keepButton = -1, utf8Button = -1, referencesButton = -1;
-  int32_t next = dialog::firstCustomButton;
   if (!check.lost.empty()) {
+    const std::u16string target = codePageName(check.codePage);
+    const bool references = document->acceptsCharacterReferences();
+    TaskDialogParams params;
+    params.flags |= TaskDialogParams::addCancel | TaskDialogParams::removeOk;
     const size_t count = check.lost.size();
-    text = name + u" holds " + u16::fromUtf8(std::to_string(count)) + (count == 1 ? u" character" : u" characters") +
-           u" that " + target + u" cannot represent: " + codePointList(check.lost) + u". The first, " +
-           codePointList({check.lost.front()}) + u", is on line " + u16::fromUtf8(std::to_string(check.firstLostLine)) +
-           u".";
+    std::u16string text = name + u" holds " + u16::fromUtf8(std::to_string(count)) +
+                          (count == 1 ? u" character" : u" characters") + u" that " + target +
+                          u" cannot represent: " + codePointList(check.lost) + u". The first, " +
+                          codePointList({check.lost.front()}) + u", is on line " +
+                          u16::fromUtf8(std::to_string(check.firstLostLine)) + u".";
     text += references ? u"\n\nSave it as UTF-8, which represents every character, or write those characters as "
                          u"character references (such as \"&#x200B;\") and save it in " + target + u"."
                        : u"\n\nSave it as UTF-8, which represents every character.";
-    instruction = u"Characters would be lost in " + target + u".";
-  } else {
-    text = u"Saved in " + target + u", " + name + u" would not be read back as it is written.";
-    instruction = u"The declared charset does not match " + target + u".";
+    if (check.declarationMismatch)
+      text += u"\n\nThe document declares its charset as \"" + codePageName(check.declaredCodePage) +
+              u"\", which would not read the file back as it is written in " + target + u".";
+    const int32_t utf8Button = dialog::firstCustomButton;
+    params.addCustomButton(u"Save as &UTF-8");
+    if (references) params.addCustomButton(u"Save with Character &References");
+    params.defaultButton = utf8Button;
+    const int32_t answer = showTask(text, u"Brindle: Save with Encoding?", dialog::MB_ICONWARNING,
+                                    u"Characters would be lost in " + target + u".", &params);
+    if (answer == utf8Button) {
+      // UTF-8 without a byte-order mark.
+      document->setEncoding(codePageUtf8, false, copy);
+    } else if (references && answer == utf8Button + 1) {
+      document->writeUnencodableAsReferences(pageOf());
+    } else {
+      return saveCancelled;
+    }
+    check = document->checkSaveEncoding(pageOf());
+    if (check.lossless()) return saveDone;
+  }
+  // The bytes would contradict the charset the text declares: correct the declaration, keep it, or (from another
+  // code page) write UTF-8, which may contradict it again.
+  for (;;) {
+    const std::u16string target = codePageName(check.codePage);
+    // A UTF-16 or UTF-32 file is read by its byte-order mark: no declaration names those.
+    const bool unicode16 = check.codePage == 1200 || check.codePage == 1201 || check.codePage == 12000 ||
+                           check.codePage == 12001;
+    const bool declarable = !unicode16 && document->canWriteDeclaredCharset();
+    TaskDialogParams params;
+    params.flags |= TaskDialogParams::addCancel | TaskDialogParams::removeOk;
+    std::u16string text = u"Saved in " + target + u", " + name + u" would not be read back as it is written.\n\n" +
+                          u"The document declares its charset as \"" + codePageName(check.declaredCodePage) +
+                          u"\", which would not read the file back as it is written in " + target + u".";
+    if (declarable)
+      text += u"\n\nChange the declaration to \"" + target + u"\" to save a file that reads back as it is written.";
+    int32_t next = dialog::firstCustomButton, declareButton = -1, utf8Button = -1;
+    if (declarable) {
+      params.addCustomButton((u"&Change Declaration to " + target).c_str());
+      declareButton = next++;
+    }
     params.addCustomButton((u"&Save in " + target).c_str());
-    keepButton = next++;
-  }
-  if (!declared.empty()) text += u"\n\n" + declared;
-  params.addCustomButton(u"Save as &UTF-8");
-  utf8Button = next++;
-  if (references) {
-    params.addCustomButton(u"Save with Character &References");
-    referencesButton = next++;
-  }
-  params.defaultButton = utf8Button;
-  const int32_t answer = showTask(text, u"Brindle: Save with Encoding?", dialog::MB_ICONWARNING, instruction, &params);
-  if (answer == utf8Button) {
-    // UTF-8 without a byte-order mark.
+    const int32_t keepButton = next++;
+    if (check.codePage != codePageUtf8) {
+      params.addCustomButton(u"Save as &UTF-8");
+      utf8Button = next++;
+    }
+    params.defaultButton = declarable ? declareButton : utf8Button >= 0 ? utf8Button : keepButton;
+    const int32_t answer = showTask(text, u"Brindle: Save with Encoding?", dialog::MB_ICONWARNING,
+                                    u"The declared charset does not match " + target + u".", &params);
+    if (declarable && answer == declareButton) {
+      document->writeDeclaredCharset(check.codePage);
+      return saveDone;
+    }
+    if (answer == keepButton) return saveDone;
+    if (utf8Button < 0 || answer != utf8Button) return saveCancelled;
     document->setEncoding(codePageUtf8, false, copy);
-    return saveDone;
+    check = document->checkSaveEncoding(pageOf());
+    if (check.lossless()) return saveDone;
   }
-  if (answer == referencesButton) {
-    document->writeUnencodableAsReferences(page);
-    return saveDone;
-  }
-  if (answer == keepButton) return saveDone;
-  return saveCancelled;
 }
 
 int32_t DocumentCommands::plainSave(fileinfoclass *document) {

@@ -6,12 +6,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/interface_rules.h"
+#include "editor/app/main_window_services.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -94,6 +97,49 @@ TEST_F(InterfaceRules, TheHelpLinksOpenThroughTheEngineOrTheShell) {
   EXPECT_EQ(g_helpCalls, 1);
   EXPECT_EQ(g_helpId, 35001);
   EXPECT_EQ(g_helpText, ui::askQuestionPageAddress());
+}
+
+struct RecordedBoxes : MainWindowServices {
+  RecordedBoxes() { setMainWindowServices(this); }
+  ~RecordedBoxes() override { setMainWindowServices(nullptr); }
+  int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t, std::u16string_view,
+                     TaskDialogParams *) override {
+    shown.emplace_back(std::u16string(title), std::u16string(text));
+    return 1;
+  }
+  void setStatusBarText(std::u16string_view, uint32_t) override {}
+  fileinfoclass *getCurrentFileInfo() override { return nullptr; }
+  bool isActiveForm() const override { return true; }
+  std::vector<std::pair<std::u16string, std::u16string>> shown;
+};
+
+TEST_F(InterfaceRules, APageThatCannotBeShownOpensTheLocalHelpPageOrSaysWhyWithTheAddress) {
+  RecordedBoxes boxes;
+  const std::string folder = testenv::freshDir("help-page"), bin = testenv::freshDir("help-page-bin");
+  globals_->vol.documentationFolder.setString(u16::fromUtf8(folder).c_str());
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const std::u16string address = ui::askQuestionPageAddress();
+  // No page installed, no opener: the box names the page that is missing and the address asked for.
+  setenv("PATH", bin.c_str(), 1);
+  EXPECT_EQ(openEditorHelpAddress(address), 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].first, u"Brindle: Could Not Open Help");
+  EXPECT_NE(boxes.shown[0].second.find(u"not installed"), std::u16string::npos);
+  EXPECT_NE(boxes.shown[0].second.find(u"file://" + localHelpPagePath()), std::u16string::npos);
+  EXPECT_NE(boxes.shown[0].second.find(address), std::u16string::npos);
+  // Installed, with an opener that declines web addresses but opens files: the local page opens, no box.
+  testenv::writeFile(folder + "/brd260-help.html", "<!DOCTYPE html><title>help</title>");
+  const std::string record = bin + "/record";
+  testenv::writeFile(bin + "/xdg-open", "#!/bin/sh\ncase \"$1\" in http*) exit 3;; esac\nprintf '%s\\n' \"$1\" >> '" +
+                                            record + "'\n");
+  chmod((bin + "/xdg-open").c_str(), 0755);
+  EXPECT_EQ(openEditorHelpAddress(address), 1);
+  EXPECT_EQ(openLocalHelpPage({}), 1);
+  setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(testenv::readFile(record), folder + "/brd260-help.html\n" + folder + "/brd260-help.html\n");
+  // The build's placeholder host is not a site to show.
+  EXPECT_EQ(makerSiteReachable(), !ui::makerSiteHost().ends_with(u".example"));
 }
 
 } // namespace

@@ -80,6 +80,14 @@ TEST(LinkSummary, CountsAndSingularForms) {
   EXPECT_EQ(editor::linkSummaryText(hand.list),
             u"1 bad link, 0 warning links, 1 good link, 2 links not checked, 5 total links.");
   EXPECT_EQ(hand.list.statistics[4], 1);
+  // A bad link is a fault on the status bar, not a success.
+  EXPECT_EQ(editor::linkSummaryColour(hand.list), editor::linkSummaryFault);
+  HandList good;
+  good.add(u"b", u"http://h/b", editor::linkstatus::good, u"OK");
+  good.add(u"c", u"http://h/c", editor::linkstatus::notChecked, u"[not checked]");
+  good.list.markImported();
+  editor::recountLinkStatistics(good.list, editor::recountNoRefresh);
+  EXPECT_EQ(editor::linkSummaryColour(good.list), editor::linkSummaryGood);
 }
 
 TEST(LinkStatusImages, ImagesAndSortRanks) {

@@ -16,6 +16,7 @@
 #include "editor/app/validate_document.h"
 #include "editor_test_support.h"
 #include "job_engine_fake.h"
+#include "platform/folders.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
@@ -205,6 +206,10 @@ TEST_F(ValidateDocumentTest, FileModeValidatesThePendingFileAndFreesTheResult) {
   ASSERT_EQ(validateDocument(nullptr, -1, validateflags::fileMode | validateflags::noSummary), 0);
   const FakeJob &job = engine.lastJob();
   EXPECT_EQ(job.strings.at(8000), u"/work/dropped.html");
+  // The results file goes to the private temporary folder, never beside the document.
+  std::u16string temporary;
+  ASSERT_TRUE(folders::privateTempFolder(temporary));
+  EXPECT_EQ(job.strings.at(8001), temporary + u"/dropped.html.val");
   EXPECT_EQ(job.flagWords.at(2000) & (16 | 2048 | 2), 16u | 2048u | 2u);
   EXPECT_TRUE(job.lines.empty());
   EXPECT_EQ(engine.timesFreed(500), 1u);
@@ -227,6 +232,9 @@ TEST_F(ValidateDocumentTest, RevalidatingFindsTheLastDocumentWithAFile) {
   EXPECT_EQ(engine.lastJob().strings.at(8000), u"[Untitled]");
   EXPECT_EQ(revalidateLastDocument(), 0);
   EXPECT_EQ(engine.lastJob().strings.at(8000), u"/work/saved.html");
+  EXPECT_EQ(engine.lastJob().strings.at(8001).rfind(u"/saved.html.val"),
+            engine.lastJob().strings.at(8001).size() - 15);
+  EXPECT_EQ(engine.lastJob().strings.at(8001).find(u"/work/"), std::u16string::npos);
   EXPECT_EQ(engine.lastJob().flagWords.at(2000) & 16, 16u);
   EXPECT_EQ(window.boxes.size(), 1u);
 }

@@ -74,6 +74,19 @@ TEST(CommandTable, NoTwoCommandsShareAShortcut) {
 }
 
 // Every tool bar button runs a command of the table and sits in a tool bar of the table.
+TEST(CommandTable, ReplaceHasCtrlHAsWrittenAndAHiddenItemKeepsCtrlR) {
+  std::vector<std::string_view> keys;
+  for (const CommandSpec &spec : commandTable())
+    if (!spec.isSubmenu() && spec.id.name == cmd::searchReplace.name) {
+      EXPECT_EQ(spec.standardKey, StandardKey::none);
+      EXPECT_EQ(spec.menu == MenuId::none, spec.isOtherItem());
+      keys.push_back(spec.keys);
+    }
+  EXPECT_EQ(keys, (std::vector<std::string_view>{"Ctrl+H", "Ctrl+R"}));
+  // No key comes from the platform's standard keys, which differ between platforms (Redo) or are none (Replace).
+  for (const CommandSpec &spec : commandTable()) EXPECT_EQ(spec.standardKey, StandardKey::none) << spec.id.name;
+}
+
 TEST(CommandTable, EveryButtonRunsACommandOfTheTable) {
   std::set<ToolbarId> bars;
   for (const ToolbarSpec &bar : toolbarTable()) bars.insert(bar.id);

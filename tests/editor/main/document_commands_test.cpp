@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/file_store.h"
 #include "editor/app/document_kinds.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/fileinfoclass.h"
@@ -449,10 +450,12 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
   };
   const Case cases[] = {
       {"cancel.html", dockind::html, dialog::IDCANCEL, saveCancelled, "", edited, 1252},
+      // UTF-8 under a windows-1252 declaration asks again; the declaration is corrected.
       {"utf8.html", dockind::html, first, saveDone,
-       "<html><head><meta charset=\"windows-1252\"></head><body>caf\xC3\xA9 a\xE2\x80\x8B" "b \xF0\x9F\x98\x80 "
+       "<html><head><meta charset=\"utf-8\"></head><body>caf\xC3\xA9 a\xE2\x80\x8B" "b \xF0\x9F\x98\x80 "
        "\xE4\xB8\xAD \xE2\x80\x8B</body></html>",
-       edited, 65001},
+       u"<html><head><meta charset=\"utf-8\"></head><body>caf\u00e9 a\u200Bb \U0001F600 \u4E2D \u200B</body></html>",
+       65001},
       {"references.html", dockind::html, second, saveDone,
        "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9 a&#x200B;b &#x1F600; &#x4E2D; "
        "&#x200B;</body></html>",
@@ -468,9 +471,12 @@ TEST_F(DocumentCommandsTest, ASaveThatWouldLoseCharactersAsksFirstAndNeverWrites
     edit(document, edited);
     shown.clear();
     host.status.clear();
-    answers = {c.answer};
+    answers = {c.answer, first};
     EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, 0), c.result);
-    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.size(), c.codePage == 65001 ? 2u : 1u);
+    if (shown.size() == 2) {
+      EXPECT_EQ(shown[1].mainInstruction, u"The declared charset does not match utf-8.");
+    }
     const dialog::TaskDialogRequest &box = shown[0];
     EXPECT_EQ(box.title, u"Brindle: Save with Encoding?");
     EXPECT_EQ(box.mainInstruction, u"Characters would be lost in windows-1252.");
@@ -529,8 +535,10 @@ TEST_F(DocumentCommandsTest, SavingInAnEncodingTheDeclaredCharsetContradictsName
     int32_t result;
     std::string written;
   };
-  const int32_t keep = dialog::firstCustomButton, utf8 = dialog::firstCustomButton + 1;
+  const int32_t declare = dialog::firstCustomButton, keep = dialog::firstCustomButton + 1,
+                utf8 = dialog::firstCustomButton + 2;
   const Case cases[] = {
+      {"declare.html", declare, saveDone, "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9</body></html>"},
       {"keep.html", keep, saveDone, "<html><head><meta charset=\"utf-8\"></head><body>caf\xE9</body></html>"},
       {"utf8.html", utf8, saveDone, page},
       {"cancel.html", dialog::IDCANCEL, saveCancelled, page},
@@ -546,7 +554,8 @@ TEST_F(DocumentCommandsTest, SavingInAnEncodingTheDeclaredCharsetContradictsName
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].mainInstruction, u"The declared charset does not match windows-1252.");
     EXPECT_NE(shown[0].content.find(u"declares its charset as \"utf-8\""), std::u16string::npos);
-    EXPECT_EQ(shown[0].customButtons, (std::vector<std::u16string>{u"&Save in windows-1252", u"Save as &UTF-8"}));
+    EXPECT_EQ(shown[0].customButtons, (std::vector<std::u16string>{u"&Change Declaration to windows-1252",
+                                                                   u"&Save in windows-1252", u"Save as &UTF-8"}));
     EXPECT_EQ(testenv::readFile(at(c.name)), c.written);
   }
 
@@ -558,6 +567,94 @@ TEST_F(DocumentCommandsTest, SavingInAnEncodingTheDeclaredCharsetContradictsName
   shown.clear();
   EXPECT_EQ(commands.saveFileTab(-1, latin, nullptr, saveWithEncoding), saveDone);
   EXPECT_TRUE(shown.empty());
+}
+
+// Each kind of declaration: a save whose bytes its declaration contradicts asks first, and the correction writes a
+// file that the editor's loader and the engine's document loader both read back as the text.
+TEST_F(DocumentCommandsTest, ASaveThatContradictsTheDeclarationOffersTheMatchingDeclarationOfEachKind) {
+  const int32_t first = dialog::firstCustomButton, second = dialog::firstCustomButton + 1;
+  struct Case {
+    const char *name;
+    int32_t kind;
+    std::string original;
+    std::u16string edited;
+    int32_t encoding;           // the Encoding dialog's code page, 0: a plain save
+    std::deque<int> answers;    // to the lost-characters question (when asked) and the declaration question
+    size_t boxes;
+    std::u16string savedText;   // the text afterwards, as both loaders must read the file
+    std::string written;
+  };
+  const Case cases[] = {
+      // windows-1252 declared, a check mark typed, "Save as UTF-8": the declaration becomes UTF-8's.
+      {"meta.html", dockind::html, "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9</body></html>",
+       u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9 \u2713</body></html>", 0, {first, first}, 2,
+       u"<html><head><meta charset=\"utf-8\"></head><body>caf\u00e9 \u2713</body></html>",
+       "<html><head><meta charset=\"utf-8\"></head><body>caf\xC3\xA9 \xE2\x9C\x93</body></html>"},
+      // UTF-8 declared, saved in windows-1252 with character references: é stays a byte, the declaration follows.
+      {"refs.html", dockind::html, "<html><head><meta charset=\"utf-8\"></head><body>caf\xC3\xA9</body></html>",
+       u"<html><head><meta charset=\"utf-8\"></head><body>caf\u00e9 \u2713</body></html>", 1252, {second, first}, 2,
+       u"<html><head><meta charset=\"windows-1252\"></head><body>caf\u00e9 &#x2713;</body></html>",
+       "<html><head><meta charset=\"windows-1252\"></head><body>caf\xE9 &#x2713;</body></html>"},
+      {"decl.xml", dockind::xml, "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>caf\xE9</a>",
+       u"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>caf\u00e9 \u2713</a>", 0, {first, first}, 2,
+       u"<?xml version=\"1.0\" encoding=\"utf-8\"?><a>caf\u00e9 \u2713</a>",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?><a>caf\xC3\xA9 \xE2\x9C\x93</a>"},
+      {"refs.xml", dockind::xml, "<?xml version=\"1.0\" encoding='utf-8'?><a>caf\xC3\xA9</a>",
+       u"<?xml version=\"1.0\" encoding='utf-8'?><a>caf\u00e9 \u2713</a>", 1252, {second, first}, 2,
+       u"<?xml version=\"1.0\" encoding='windows-1252'?><a>caf\u00e9 &#x2713;</a>",
+       "<?xml version=\"1.0\" encoding='windows-1252'?><a>caf\xE9 &#x2713;</a>"},
+      {"rule.css", dockind::styleSheet, "@charset \"windows-1252\";\na::after { content: \"caf\xE9\"; }",
+       u"@charset \"windows-1252\";\na::after { content: \"caf\u00e9 \u2713\"; }", 0, {first, first}, 2,
+       u"@charset \"utf-8\";\na::after { content: \"caf\u00e9 \u2713\"; }",
+       "@charset \"utf-8\";\na::after { content: \"caf\xC3\xA9 \xE2\x9C\x93\"; }"},
+      // A style sheet takes no references: in windows-1252 only the declaration question.
+      {"latin.css", dockind::styleSheet, "@charset \"utf-8\";\na::after { content: \"caf\xC3\xA9\"; }",
+       u"@charset \"utf-8\";\na::after { content: \"caf\u00e9\"; }", 1252, {first}, 1,
+       u"@charset \"windows-1252\";\na::after { content: \"caf\u00e9\"; }",
+       "@charset \"windows-1252\";\na::after { content: \"caf\xE9\"; }"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    fileinfoclass *document = open(c.name, c.original);
+    document->documentOptions.documentKind = c.kind;
+    edit(document, c.edited);
+    shown.clear();
+    answers = c.answers;
+    if (c.encoding != 0) host.encodingAnswers = {EncodingDialogState{u"", u"", c.encoding, false}};
+    EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, c.encoding != 0 ? uint32_t{saveWithEncoding} : 0u), saveDone);
+    ASSERT_EQ(shown.size(), c.boxes);
+    const dialog::TaskDialogRequest &box = shown.back();
+    EXPECT_EQ(box.title, u"Brindle: Save with Encoding?");
+    EXPECT_EQ(box.mainInstruction.rfind(u"The declared charset does not match ", 0), 0u) << u16::toUtf8(box.mainInstruction);
+    EXPECT_EQ(box.customButtons.front().rfind(u"&Change Declaration to ", 0), 0u);
+    EXPECT_EQ(testenv::readFile(at(c.name)), c.written);
+    EXPECT_EQ(document->editDocument->textWithLineEnds(), c.savedText);
+
+    // The editor reads the file back as the text.
+    fileinfoclass reread(nullptr);
+    DocumentLoadRequest request;
+    request.fileName = path(c.name);
+    ASSERT_EQ(reread.loadFile(request), 0);
+    EXPECT_EQ(reread.editDocument->textWithLineEnds(), c.savedText);
+    // So does the engine's document loader, with the flags of a validation.
+    FileStore store;
+    CodePageRequest page;
+    ASSERT_EQ(store.loadFile(path(c.name).c_str(), "rb", &page,
+                             FileStore::loadDeclaredCharset | FileStore::loadRefuseBinary | FileStore::loadReadBadText),
+              1);
+    std::u16string lines;
+    for (uint64_t i = 0; i < store.lines.inarray; ++i) {
+      if (i > 0) lines += u"\n";
+      lines += store.lines[i]->view();
+    }
+    EXPECT_EQ(lines, c.savedText);
+  }
+
+  // Without a declaration to rewrite, the question offers only to keep the bytes or to write UTF-8.
+  fileinfoclass *plain = open("plain.html", "<html><head></head><body>caf\xC3\xA9</body></html>");
+  plain->documentOptions.documentKind = dockind::html;
+  EXPECT_FALSE(plain->canWriteDeclaredCharset());
+  EXPECT_FALSE(plain->writeDeclaredCharset(1252));
 }
 
 // --- closing -------------------------------------------------------------------------------------------------------

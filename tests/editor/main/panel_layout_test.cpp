@@ -272,6 +272,27 @@ TEST_F(BrowserPanel, WithoutABrowserControlF8LeavesItHidden) {
   EXPECT_NE(model.interfaceFlags & ifF8BeforeBrowser, 0u);
 }
 
+TEST_F(BrowserPanel, ATabTheBrowserCannotServeLeavesTheEditorAsItWas) {
+  b.canCreate = false;
+  for (int32_t tab : {tabPreview, tabBrowser, tabVerticalSplit, tabHorizontalSplit}) {
+    SCOPED_TRACE(tab);
+    const DockSite site = b.site;
+    clickTab(tab);
+    EXPECT_EQ(b.page, MainPage::editor);
+    EXPECT_EQ(b.tab, tabEditor);
+    EXPECT_EQ(b.site, site);
+    EXPECT_FALSE(wanted());
+    EXPECT_FALSE(b.visible);
+    EXPECT_TRUE(b.navigations.empty());
+  }
+  // The browser made after all: the tab works as before.
+  b.canCreate = true;
+  model.options().flags2V45 |= f2PreviewMode;
+  clickTab(tabPreview);
+  EXPECT_EQ(b.page, MainPage::preview);
+  EXPECT_EQ(b.site, DockSite::preview);
+}
+
 TEST_F(BrowserPanel, F8BeforeTheFirstIdleStepDoesNothing) {
   model.ready = false;
   browser.toggleWebBrowser(0);

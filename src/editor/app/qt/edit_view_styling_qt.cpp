@@ -85,6 +85,8 @@ void setViewDocument(QPlainTextEdit *view, QTextDocument *document) {
   // Qt keeps the tab width and the marks with the document: the new one takes the view's.
   const qreal tabDistance = view->tabStopDistance();
   view->setDocument(document);
+  // The view paints with its document's default font: the new one takes the view's (the edit font setting).
+  if (document->defaultFont() != view->font()) document->setDefaultFont(view->font());
   view->setTabStopDistance(tabDistance);
   const QVariant marks = view->property("whiteSpaceMarks");
   if (marks.isValid()) showSpecialCharacters(document, marks.toBool());

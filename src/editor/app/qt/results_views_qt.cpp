@@ -474,7 +474,8 @@ void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
   };
   if (filled && linksModel->renewCheckedRows(document->results.links.get(), shown.fill.rows)) {
     showTabImage(shown.tabImage);
-    if (onLinkStatusText && !shown.summary.empty()) onLinkStatusText(shown.summary, 4);
+    if (onLinkStatusText && !shown.summary.empty())
+      onLinkStatusText(shown.summary, editor::linkSummaryColour(*document->results.links));
     return;
   }
   const size_t clearing = static_cast<size_t>(linksModel->rowCount());
@@ -498,7 +499,7 @@ void ResultsPane::showLinks(fileinfoclass *document, uint32_t flags) {
   if (!shown.fill.notice.empty() && onLinkNotice) onLinkNotice(shown.fill.notice);
   if (onLinkStatusText) {
     for (const std::u16string &text : shown.fill.statusTexts) onLinkStatusText(text, 8);
-    if (!shown.summary.empty()) onLinkStatusText(shown.summary, 4);
+    if (!shown.summary.empty()) onLinkStatusText(shown.summary, editor::linkSummaryColour(*document->results.links));
   }
 }
 

@@ -58,3 +58,5 @@ const std::u16string &browserModuleError();
 // What the browser module exports: makes the control inside parent; the caller owns it.
 using MakeBrowserFunction = BrowserControl *(*)(QWidget *parent);
 inline constexpr const char *makeBrowserSymbol = "brd_make_browser";
+// Whether a browser may be made: the build's own or a factory that was set.
+bool browserOffered();

@@ -51,6 +51,8 @@ bool browserBuiltIn() {
 #endif
 }
 
+bool browserOffered() { return static_cast<bool>(testFactory) || browserBuiltIn(); }
+
 std::unique_ptr<BrowserControl> makeBrowserControl(QWidget *parent) {
   if (testFactory) return testFactory(parent);
 #ifdef BRD_WEBENGINE

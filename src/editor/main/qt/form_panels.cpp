@@ -584,7 +584,14 @@ void FormPanels::sizeDockedPanel(QDockWidget *dock, PanelId panel) {
 
 void FormPanels::sizeMessageWindow() {
   messageSizePending_ = !resultsArea_->isVisible();
-  if (!messageSizePending_) sizeDockedPanel(messageDock_, PanelId::messageWindow);
+  if (messageSizePending_) return;
+  // The width the user left it at, once, where a kept layout gives one; the default share otherwise.
+  if (keptMessageWidth_ > 0 && !messageDock_->isFloating()) {
+    resultsArea_->resizeDocks({messageDock_}, {keptMessageWidth_}, Qt::Horizontal);
+    keptMessageWidth_ = 0;
+    return;
+  }
+  sizeDockedPanel(messageDock_, PanelId::messageWindow);
 }
 
 void FormPanels::applyBrowserPanelBars() {
@@ -854,7 +861,8 @@ void FormPanels::setBrowserChecks(bool checked) {
 void FormPanels::updateBrowserAvailability(bool force) {
   WindowOptions &o = form_.model().options();
   QAction *command = form_.action(cmd::viewWebBrowser);
-  const bool on = (o.flags5 & f5BrowserControls) != 0;
+  // A build without a browser offers no tab and no command that only the browser serves.
+  const bool on = (o.flags5 & f5BrowserControls) != 0 && browserOffered();
   if (!force && command->isEnabled() == on && command->isVisible() == on) return;
   if (!on && control_ && browser_.wantedVisible()) {
     o.flags5 |= f5BrowserControls;
@@ -1312,8 +1320,11 @@ void FormPanels::saveBarsLayout() {
   EditorOptions *stored = storedOptions();
   if (!stored) return;
   saveShellColumns();
+  // The results window is laid out before the kept sizes of its docks can hold: the Message Window's width goes
+  // with the layout.
+  const int messageWidth = messageDock_->isHidden() || messageDock_->isFloating() ? 0 : messageDock_->width();
   const QByteArray text = form_.saveState().toBase64() + '|' + editorArea_->saveState().toBase64() + '|' +
-                         resultsArea_->saveState().toBase64();
+                         resultsArea_->saveState().toBase64() + '|' + QByteArray::number(messageWidth);
   stored->toolbarPositions.setString(QString::fromLatin1(text).toStdU16String().c_str());
 }
 
@@ -1321,11 +1332,16 @@ void FormPanels::restoreBarsLayout() {
   EditorOptions *stored = storedOptions();
   if (!stored || stored->toolbarPositions.isEmpty()) return;
   const QList<QByteArray> parts = qtext(stored->toolbarPositions.view()).toLatin1().split('|');
-  // A layout kept before the results window had docks of its own has two parts.
-  if (parts.size() != 2 && parts.size() != 3) return;
+  // A layout kept before the results window had docks of its own has two parts, one before the Message Window's
+  // width was kept three.
+  if (parts.size() < 2 || parts.size() > 4) return;
   form_.restoreState(QByteArray::fromBase64(parts[0]));
   editorArea_->restoreState(QByteArray::fromBase64(parts[1]));
-  if (parts.size() == 3) resultsArea_->restoreState(QByteArray::fromBase64(parts[2]));
+  if (parts.size() >= 3) resultsArea_->restoreState(QByteArray::fromBase64(parts[2]));
+  if (parts.size() == 4) {
+    keptMessageWidth_ = std::max(0, parts[3].toInt());
+    if (keptMessageWidth_ > 0) sizeMessageWindow();
+  }
   if (browserDock_->isFloating()) {
     site_ = DockSite::floating;
   } else {

@@ -160,6 +160,7 @@ class FormPanels : public QObject, public BrowserPanelHost {
   bool createTried_ = false;
   bool hiddenInactive_ = false; // the floating panel hidden while the program is inactive
   bool messageSizePending_ = false; // the Message Window waits for the results window to be shown
+  int keptMessageWidth_ = 0;        // the Message Window's width the kept layout gives it, 0 none
   bool createErrorShown_ = false;
   DockSite site_ = DockSite::editorRight;
   int32_t shownTab_ = tabEditor;

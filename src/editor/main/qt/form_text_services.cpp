@@ -677,7 +677,6 @@ void FormTextServices::setHandlers() {
   form_.setHandler(cmd::viewStatusBar, [this] {
     form_.model().options().flags40 ^= f40StatusBar;
     form_.model().updateLayout(0);
-    form_.action(cmd::viewStatusBar)->setChecked((form_.model().options().flags40 & f40StatusBar) != 0);
   });
   form_.setHandler(cmd::optionsLiveSpell, [this] {
     uint32_t &flags3 = form_.model().options().flags3;

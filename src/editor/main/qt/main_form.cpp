@@ -1093,6 +1093,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
   findChild<QDockWidget *>("StructureDockablePanelSPX")->setVisible(plan.structurePanel);
   showOpenDocumentsDock(plan.openDocumentsPanel);
   statusBar()->setVisible(plan.statusBar);
+  action(mainwin::cmd::viewStatusBar)->setChecked(plan.statusBar);
   if (panels_) panels_->applyLayout();
   if (viewMenu_) viewMenu_->applyLayout(plan);
   // The split view: the second pane beside or below the first.

@@ -73,7 +73,7 @@ class SourceEditGutter : public QWidget {
 };
 
 SourceEditView::SourceEditView(QWidget *parent) : QPlainTextEdit(parent), gutter_(new SourceEditGutter(this)) {
-  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(gutterWidth(), 0, rightMargin_, 0); });
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { renewGutterWidth(); });
   connect(this, &QPlainTextEdit::updateRequest, this, &SourceEditView::updateGutter);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SourceEditView::markCaretLine);
   setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
@@ -89,6 +89,11 @@ void SourceEditView::setCurrentLineHighlight(bool on) {
 }
 
 bool SourceEditView::event(QEvent *event) {
+  if (event->type() == QEvent::FontChange) {
+    const bool handled = QPlainTextEdit::event(event);
+    renewGutterWidth();
+    return handled;
+  }
   if (event->type() == QEvent::DynamicPropertyChange) {
     const QByteArray name = static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName();
     if (name == "selectedLineColor") markCaretLine();
@@ -168,15 +173,25 @@ int SourceEditView::gutterWidth() const {
   return width;
 }
 
+void SourceEditView::renewGutterWidth() {
+  const int width = gutterWidth();
+  if (viewportMargins().left() != width) setViewportMargins(width, 0, rightMargin_, 0);
+  const QRect area = contentsRect();
+  const QRect place(area.left(), area.top(), width, area.height());
+  if (gutter_->geometry() != place) gutter_->setGeometry(place);
+}
+
 void SourceEditView::updateGutter(const QRect &rect, int dy) {
+  // Another document (with more digits in its line numbers) or another font changes the width without a change of
+  // the block count: the text starts right of the gutter whatever changed it.
+  renewGutterWidth();
   if (dy) gutter_->scroll(0, dy);
   else gutter_->update(0, rect.y(), gutter_->width(), rect.height());
 }
 
 void SourceEditView::resizeEvent(QResizeEvent *event) {
   QPlainTextEdit::resizeEvent(event);
-  const QRect area = contentsRect();
-  gutter_->setGeometry(QRect(area.left(), area.top(), gutterWidth(), area.height()));
+  renewGutterWidth();
   shareWrapWidth();
 }
 

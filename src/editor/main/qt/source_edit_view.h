@@ -71,6 +71,8 @@ class SourceEditView : public QPlainTextEdit {
   // message lines, then the marked ranges the text control set.
   void markCaretLine();
   void updateGutter(const QRect &rect, int dy);
+  // The viewport's left margin and the gutter's place follow the gutter's width.
+  void renewGutterWidth();
 
   SourceEditGutter *gutter_;
   bool lineNumbers_ = true, bookmarks_ = true, folds_ = true;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +24,7 @@
 #include <QStatusBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
@@ -41,6 +44,8 @@
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_panels.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/document_tab_row.h"
+#include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/results_window.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/app/internal_commands.h"
@@ -504,6 +509,118 @@ TEST_F(Panels, OnlyTheMessageWindowDocksBesideTheResultsTabsAndKeepsItsSide) {
   EXPECT_EQ(panels().resultsArea()->dockWidgetArea(messages), Qt::LeftDockWidgetArea);
 }
 
+TEST_F(Panels, TheMessageWindowKeepsItsWidthOverRestartsAndTheStatusBarItemItsCheck) {
+  globals_->options->flags3 |= f3MessageWindowA;
+  globals_->options->flags3 &= ~f3MessageWindowB;
+  globals_->options->flags40 |= f40ResultsWindow | f40StatusBar;
+  start();
+  window_->resize(1000, 700);
+  window_->model().updateLayout(0);
+  QApplication::processEvents();
+  auto *messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
+  panels().resultsArea()->resizeDocks({messages}, {250}, Qt::Horizontal);
+  QApplication::processEvents();
+  const int width = messages->width();
+  EXPECT_NEAR(width, 250, 12);
+  QAction *statusItem = window_->action(cmd::viewStatusBar);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // The check shows the bar's state after the start, after a restart and after the item.
+    EXPECT_EQ(statusItem->isChecked(), window_->statusBar()->isVisible());
+    EXPECT_EQ(statusItem->isChecked(), round != 2);
+    if (round == 1) {
+      window_->runCommand(cmd::viewStatusBar);
+      QApplication::processEvents();
+      EXPECT_FALSE(window_->statusBar()->isVisible());
+      EXPECT_FALSE(statusItem->isChecked());
+    }
+    restart();
+    window_->model().updateLayout(0);
+    QApplication::processEvents();
+    statusItem = window_->action(cmd::viewStatusBar);
+    messages = window_->findChild<QDockWidget *>("MessagePanelSPX");
+    EXPECT_FALSE(messages->isHidden());
+    EXPECT_NEAR(messages->width(), width, 4);
+    if (round == 0) {
+      EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("window-after-restart")).isEmpty());
+    }
+  }
+}
+
+TEST_F(Panels, ATabNoBrowserCanServeLeavesTheEditViewAndTheTabsAsTheyWere) {
+  // A browser that cannot be made, as in a build without Qt WebEngine.
+  setBrowserFactory([](QWidget *) { return std::unique_ptr<BrowserControl>(); });
+  start();
+  const QString name = folder() + "/page.html";
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<p>text</p>\n");
+  file.close();
+  ASSERT_NE(open(name), nullptr);
+  auto *pages = window_->findChild<QStackedWidget *>("MainPageControl");
+  QWidget *editorPage = pages->currentWidget();
+  for (int tab : {tabPreview, tabBrowser, tabVerticalSplit, tabHorizontalSplit}) {
+    SCOPED_TRACE(tab);
+    clickTab(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->currentWidget(), editorPage);
+    EXPECT_EQ(window_->findChild<QTabBar *>("MainTabControl")->currentIndex(), tabEditor);
+    ASSERT_NE(window_->currentEditView(), nullptr);
+    EXPECT_TRUE(window_->currentEditView()->isVisible());
+    EXPECT_EQ(window_->currentEditView()->toPlainText(), QStringLiteral("<p>text</p>\n"));
+    EXPECT_TRUE(window_->findChild<DocumentTabRow *>("LMDTabControl1")->isVisible());
+  }
+  EXPECT_EQ(boxes_.shown.size(), 1u); // said once
+}
+
+TEST_F(Panels, EveryFirstCharacterOfA2500LineDocumentIsInView) {
+  start();
+  window_->resize(1000, 700);
+  const QString name = folder() + "/long.html";
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (int i = 1; i <= 2500; ++i) file.write(QStringLiteral("literal line %1\n").arg(i).toLatin1());
+  file.close();
+  ASSERT_NE(open(name), nullptr);
+  QApplication::processEvents();
+  auto *view = dynamic_cast<SourceEditView *>(window_->currentEditView());
+  ASSERT_NE(view, nullptr);
+  QWidget *gutter = view->findChild<QWidget *>(QStringLiteral("EditGutter"));
+  ASSERT_NE(gutter, nullptr);
+  EXPECT_EQ(gutter->width(), view->gutterWidth());
+  EXPECT_EQ(view->viewport()->geometry().left(), gutter->geometry().left() + gutter->width());
+  EXPECT_GE(view->gutterWidth(), 4 * QFontMetrics(view->font()).horizontalAdvance(QLatin1Char('9')));
+  QTextCursor line(view->document()->findBlockByNumber(1999));
+  view->setTextCursor(line);
+  view->centerCursor();
+  QApplication::processEvents();
+  EXPECT_GE(view->cursorRect(line).left(), 0);
+  EXPECT_EQ(view->document()->defaultFont(), view->font());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("editor-2500-lines")).isEmpty());
+}
+
+// The help page installed with the editor: every key it names is a key of one of the window's items.
+TEST_F(Panels, TheLocalHelpPageNamesOnlyKeysTheWindowBinds) {
+  start();
+  QFile file(QStringLiteral(BRD_DATA_DIR "/Documentation/brd260-help.html"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll());
+  QSet<QString> bound;
+  for (QAction *item : window_->findChildren<QAction *>())
+    for (const QKeySequence &key : item->shortcuts()) bound.insert(key.toString(QKeySequence::PortableText));
+  const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
+  int keys = 0;
+  for (auto match = kbd.globalMatch(page); match.hasNext(); ++keys) {
+    const QString key = match.next().captured(1);
+    EXPECT_TRUE(bound.contains(key)) << key.toStdString();
+  }
+  EXPECT_GT(keys, 10);
+  QTextBrowser shown;
+  shown.setHtml(page);
+  shown.resize(800, 900);
+  EXPECT_FALSE(ui::screenshot(shown, QStringLiteral("help-page")).isEmpty());
+}
+
 TEST_F(Panels, APanelClosedByItsButtonStaysClosed) {
   const struct {
     const char *dock;
@@ -561,7 +678,7 @@ TEST_F(Panels, ALayoutKeptBeforeTheResultsWindowHadDocksStillComesBack) {
   window_->shutdownWork(MainWindowServices::ShutdownWork::saveToolBars);
   // The layout of the window and of the editor area only, as an older run kept it.
   const QList<QByteArray> parts = qtext(globals_->options->toolbarPositions.view()).toLatin1().split('|');
-  ASSERT_EQ(parts.size(), 3);
+  ASSERT_EQ(parts.size(), 4);
   globals_->options->toolbarPositions.setString(QString::fromLatin1(parts[0] + '|' + parts[1]).toStdU16String().c_str());
   window_.reset();
   start();

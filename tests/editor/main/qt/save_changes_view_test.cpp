@@ -120,12 +120,25 @@ TEST(SaveChangesView, ASaveThatWouldLoseCharactersAsksFirst) {
       seen.push_back(button != nullptr ? button->text() : QString());
     }
     EXPECT_FALSE(ui::screenshot(*view, "lossy-save-question").isEmpty());
+    // UTF-8 under the windows-1252 declaration: the second question offers the matching declaration.
+    QTimer::singleShot(0, [&] {
+      auto *next = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      ASSERT_NE(next, nullptr);
+      EXPECT_EQ(labelText(*next, "MainInstructionLbl"), "The declared charset does not match utf-8.");
+      for (const char *name : {"CustomBtn100", "CustomBtn101", "CancelBtn"}) {
+        const auto *button = next->findChild<QPushButton *>(name);
+        seen.push_back(button != nullptr ? button->text() : QString());
+      }
+      EXPECT_FALSE(ui::screenshot(*next, "declaration-question").isEmpty());
+      next->findChild<QPushButton *>("CustomBtn100")->click();
+    });
     view->findChild<QPushButton *>("CustomBtn100")->click();
   });
   EXPECT_EQ(commands.saveFileTab(-1, document, nullptr, 0), saveDone);
-  EXPECT_EQ(seen, (std::vector<QString>{"Save as &UTF-8", "Save with Character &References", "Cancel"}));
+  EXPECT_EQ(seen, (std::vector<QString>{"Save as &UTF-8", "Save with Character &References", "Cancel",
+                                        "&Change Declaration to utf-8", "&Save in utf-8", "Cancel"}));
   EXPECT_EQ(testenv::readFile(path),
-            "<html><head><meta charset=\"windows-1252\"></head><body>caf\xC3\xA9 \xE4\xB8\xAD\xE2\x80\x8B</body></html>");
+            "<html><head><meta charset=\"utf-8\"></head><body>caf\xC3\xA9 \xE4\xB8\xAD\xE2\x80\x8B</body></html>");
   for (fileinfoclass *open : documents) delete open;
   dialog::setTaskPresenter(nullptr);
 }

@@ -1,6 +1,8 @@
 #include "editor/main/qt/source_edit_view.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QScrollBar>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../editing_cases.h"
+#include "editor/app/qt/edit_view_styling_qt.h"
 #include "ui/qt/text_controls.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -185,4 +188,46 @@ TEST(SourceEditViewTest, LineEndsStayWithTheirLines) {
   view.select(view.lineStart(3), view.lineStart(4)); // "b" and its break
   view.insertAtCursor(u"");
   EXPECT_EQ(narrow(view.textWithLineEnds()), narrow(u"new\na\nx\r\nc\r\nd"));
+}
+
+// A document of four-digit line numbers attached to a view made for a short one, and a new font: the gutter takes
+// the width of its digits and the text starts right of it, in the view's own font.
+TEST(SourceEditViewTest, TheTextStartsRightOfTheGutterWhateverTheDocumentAndTheFont) {
+  QTextDocument small, large;
+  for (QTextDocument *document : {&small, &large}) document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+  small.setPlainText(QStringLiteral("a\nb"));
+  QStringList lines;
+  for (int i = 0; i < 2500; ++i) lines << QStringLiteral("literal %1").arg(i);
+  large.setPlainText(lines.join(QLatin1Char('\n')));
+  SourceEditView view;
+  view.setDocument(&small);
+  view.resize(600, 400);
+  view.show();
+  QApplication::processEvents();
+  QWidget *gutter = view.findChild<QWidget *>(QStringLiteral("EditGutter"));
+  ASSERT_NE(gutter, nullptr);
+  const int shortWidth = gutter->width();
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 0) {
+      setViewDocument(&view, &large);
+    } else {
+      fixed.setPointSize(fixed.pointSize() + 6);
+      view.setFont(fixed);
+    }
+    view.resize(610 + round, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(gutter->width(), view.gutterWidth());
+    EXPECT_EQ(view.viewport()->geometry().left(), gutter->geometry().left() + gutter->width());
+    EXPECT_GE(view.gutterWidth() - shortWidth, QFontMetrics(view.font()).horizontalAdvance(QLatin1Char('9')) - 1);
+    // The first character of a line is inside the viewport, painted in the view's font.
+    QTextCursor first(large.findBlockByNumber(1200));
+    view.setTextCursor(first);
+    EXPECT_GE(view.cursorRect(first).left(), 0);
+    EXPECT_EQ(large.defaultFont(), view.font());
+    if (round == 1) {
+      EXPECT_EQ(view.font().family(), fixed.family());
+    }
+  }
 }
