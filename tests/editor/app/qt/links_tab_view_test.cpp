@@ -119,7 +119,7 @@ TEST_F(LinksTabTest, ThePromptThenTheLinksSortedByStatusWithTheSummary) {
   ASSERT_FALSE(statusTexts.empty());
   EXPECT_EQ(statusTexts.back().first,
             u"2 bad links, 1 warning link, 1 good link, 2 links not checked, 6 total links.");
-  EXPECT_EQ(statusTexts.back().second, 4u);
+  EXPECT_EQ(statusTexts.back().second, editor::linkSummaryFault); // bad links are a fault, not a success
   EXPECT_FALSE(ui::screenshot(pane, QStringLiteral("editor_results_links_tab")).isEmpty());
 
   // A click on Status again turns the order round; a click on Link sorts by the link ascending.
