@@ -7,13 +7,13 @@
 //   bench_batch_link_site ADDRESS         one run over ADDRESS/page0.html to ADDRESS/page29.html:
 //                                         "seconds link-phase-seconds links" of the second of two runs (the
 //                                         first warms the engine up, as an editor that has validated a page)
-#include "host/engine_api.h"
-#include "platform/dynamic_library.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/batch_options.h"
 #include "wizard/core/job_run.h"
 #include "wizard/core/target_adding.h"
+
+#include "wizard_bench_run.h"
 
 #include <chrono>
 #include <cstdio>
@@ -79,11 +79,7 @@ bool runJob(const EngineApi &api, int64_t config, const std::string &address, do
   PhaseSink sink;
   job.progressSink = &sink;
   job.engine = {&api, config, 0};
-  job.setUp(options, nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  TBatchJobThread control(job, list);
-  control.Execute();
-  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  seconds = wizardbench::runTimed(job, list, options);
   linkSeconds = sink.linkSeconds;
   if (job.processedCount == sitePages) return true;
   std::fprintf(stderr, "validated %llu of %d pages\n", static_cast<unsigned long long>(job.processedCount), sitePages);
@@ -93,12 +89,9 @@ bool runJob(const EngineApi &api, int64_t config, const std::string &address, do
 // A first run warms the engine up (its spelling dictionaries and caches, as in an editor that has validated a page);
 // the second, with an empty link cache, is the one timed.
 int runOne(const std::string &address) {
-  void *library = dynlib::open(u16::fromUtf8(BRD_ENGINE_SO));
   EngineApi api;
-  if (!library || resolveEngineExports(library, api) != 0) return 2;
-  const int64_t config = api.QNBGetNewHandle(0x21);
-  api.QNBSetStringW(config, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str());
-  if (api.QNBHTMLConfiguration(0, config, 0x2000 | 0x800000) != 1) return 3;
+  int64_t config = -1;
+  if (const int failed = wizardbench::loadEngine(api, config)) return failed;
   double seconds = 0, linkSeconds = 0;
   if (!runJob(api, config, address, seconds, linkSeconds)) return 4;
   std::fprintf(stderr, "warm-up run: %.3f s\n", seconds);

@@ -7,8 +7,6 @@
 //   bench_batch_throughput --run FOLDER    one run over the pages of FOLDER (a child of the table)
 //   bench_batch_throughput --report FOLDER one run over the pages of FOLDER that compiles the wizard's HTML report
 //                                          into the folder $TMPDIR/report, as the wizard's window runs it
-#include "host/engine_api.h"
-#include "platform/dynamic_library.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
@@ -17,6 +15,8 @@
 #include "wizard/core/target_adding.h"
 
 #include "corpus_files.h"
+
+#include "wizard_bench_run.h"
 
 #include <chrono>
 #include <cstdio>
@@ -46,12 +46,9 @@ long peakKilobytes() {
 // One run over the pages of folder (with the report: the report compiled as well): prints "pages bytes seconds
 // peak-kB".
 int runOne(const std::string &folder, bool report) {
-  void *library = dynlib::open(u16::fromUtf8(BRD_ENGINE_SO));
   EngineApi api;
-  if (!library || resolveEngineExports(library, api) != 0) return 2;
-  const int64_t config = api.QNBGetNewHandle(0x21);
-  api.QNBSetStringW(config, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str());
-  if (api.QNBHTMLConfiguration(0, config, 0x2000 | 0x800000) != 1) return 3;
+  int64_t config = -1;
+  if (const int failed = wizardbench::loadEngine(api, config)) return failed;
   uintmax_t bytes = 0;
   size_t pages = 0;
   for (const auto &[path, size] : benchcorpus::htmlFiles(folder)) {
@@ -69,20 +66,16 @@ int runOne(const std::string &folder, bool report) {
   BatchReportCompiler compiler([](const StrStore &) {});
   if (report) {
     const char *tmp = std::getenv("TMPDIR");
-    const std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/report";
-    std::filesystem::create_directories(folder);
-    options.htmlreportfilename = StrStore(u16::fromUtf8(folder + "/report.html"));
+    const std::string reportFolder = std::string(tmp && *tmp ? tmp : "/tmp") + "/report";
+    std::filesystem::create_directories(reportFolder);
+    options.htmlreportfilename = StrStore(u16::fromUtf8(reportFolder + "/report.html"));
   }
   BatchWizardJobClass job;
   QuietSink sink;
   job.progressSink = &sink;
   if (report) job.reportCompiler = &compiler;
   job.engine = {&api, config, 0};
-  job.setUp(options, nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  TBatchJobThread control(job, list);
-  control.Execute();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = wizardbench::runTimed(job, list, options);
   if (job.processedCount != pages) {
     std::fprintf(stderr, "validated %llu of %zu pages\n", static_cast<unsigned long long>(job.processedCount), pages);
     return 4;

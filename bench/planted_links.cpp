@@ -9,12 +9,12 @@
 // server on PORT for the HTTP faults). Prints, per mode,
 // one line per bad link ("bad MODE NAME") and per warning link ("warning MODE NAME"), NAME being the link's address
 // from the site folder on (or its path on the server), then "seconds MODE S".
-#include "host/engine_api.h"
-#include "platform/dynamic_library.h"
 #include "platform/text.h"
 #include "wizard/core/batch_job.h"
 #include "wizard/core/job_run.h"
 #include "wizard/core/target_adding.h"
+
+#include "wizard_bench_run.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,11 +85,7 @@ int runMode(EngineApi &api, int64_t config, const std::string &site, const std::
   QuietSink sink;
   job.progressSink = &sink;
   job.engine = {&api, config, 0};
-  job.setUp(options, nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  TBatchJobThread control(job, list);
-  control.Execute();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = wizardbench::runTimed(job, list, options);
   for (size_t i = 0; i < job.temporaryList.size(); ++i) {
     for (const TargetLinkEntry &entry : job.temporaryList.at(i)->links) {
       const std::string name = nameOf(u16::toUtf8(entry.link.absoluteUrl.view()), site, port);
@@ -111,12 +107,9 @@ int main(int argc, char **argv) {
   const std::string site = std::filesystem::absolute(argv[1]).lexically_normal().string();
   const std::string port = argv[2];
   layOut(site, port);
-  void *library = dynlib::open(u16::fromUtf8(BRD_ENGINE_SO));
   EngineApi api;
-  if (!library || resolveEngineExports(library, api) != 0) return 2;
-  const int64_t config = api.QNBGetNewHandle(0x21);
-  api.QNBSetStringW(config, 7010, u16::fromUtf8(BRD_DEFAULT_CONFIGURATION).c_str());
-  if (api.QNBHTMLConfiguration(0, config, 0x2000 | 0x800000) != 1) return 3;
+  int64_t config = -1;
+  if (const int failed = wizardbench::loadEngine(api, config)) return failed;
   runMode(api, config, site, port, 1, "validation");
   runMode(api, config, site, port, 7, "links-only");
   std::fflush(stdout);
