@@ -503,7 +503,7 @@ TEST_F(RunScriptTest, RobotsTxtIsCheckedAsRobotsTxt) {
 
 // Every file is checked as the kind it is, or refused in one message that says why, and a refused document is a
 // document that could not be checked (254), never a success: plain text (whatever its "//" and "/*" look like), a
-// robots.txt under another name, a sitemap, a type the engine cannot check.
+// robots.txt under another name, a sitemap (well formed or not), a type the engine cannot check.
 TEST_F(RunScriptTest, EachDocumentIsCheckedAsItsKindOrRefusedInOneMessage) {
   PageServer server;
   const std::string robotsLines = "# copy\nUser-agent: *\nDisallow: /*.php$\nAllow: /public//x\n";
@@ -524,7 +524,11 @@ TEST_F(RunScriptTest, EachDocumentIsCheckedAsItsKindOrRefusedInOneMessage) {
       {file("sitemap.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<urlset "
                            "xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n  <url><loc>https://www.example.com/"
                            "</loc></url>\n</urlset>\n"),
-       -1, "1 link detected"},
+       0, "1 link detected"},
+      // Without a DTD a sitemap is checked for being well formed, and only that.
+      {file("broken-sitemap.xml", "<?xml version=\"1.0\"?>\n<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/"
+                                  "0.9\"><url><loc>https://www.example.com/</loc></urlset>\n"),
+       1, "2:109: error: [nsgmls] end tag for \"url\" not found, but must have an end tag"},
       // A list of links in a .txt file stays a list of links.
       {file("links.txt", "https://www.example.com/\nhttps://www.example.com/a\n"), 0, "links.txt: 0 error(s)"},
   };
@@ -533,7 +537,8 @@ TEST_F(RunScriptTest, EachDocumentIsCheckedAsItsKindOrRefusedInOneMessage) {
     if (c.exitCode >= 0) EXPECT_EQ(result.exitCode, c.exitCode) << c.document << "\n" << result.out << result.err;
     EXPECT_NE((c.exitCode == 254 ? result.err : result.out).find(c.expected), std::string::npos)
         << c.document << "\n" << result.out << result.err;
-    for (const char *wrong : {"JSHint", "JSLint", "(Parsing)", "is not valid. Is it misspelled?", "<html>", "<title>"})
+    for (const char *wrong : {"JSHint", "JSLint", "(Parsing)", "is not valid. Is it misspelled?", "<html>", "<title>",
+                              "prolog can't be omitted", "will parse without validation"})
       EXPECT_EQ(result.out.find(wrong), std::string::npos) << c.document << ": " << wrong << "\n" << result.out;
     if (c.exitCode == 254) EXPECT_EQ(result.out.find(" 0 error(s)"), std::string::npos) << result.out;
   }

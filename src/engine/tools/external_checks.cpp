@@ -196,6 +196,9 @@ struct DoctypeCatalogue {
 };
 
 constexpr const char16_t *xmlCatalogue = u"zazuveriv/htdocs/sgml-lib/qnbxml.soc";
+// An XML document without a document type declaration has no DTD to be valid against: this catalogue's SGML
+// declaration implies its elements and attribute lists, so nsgmls checks only that it is well formed.
+constexpr const char16_t *wellFormedXmlCatalogue = u"zazuveriv/htdocs/sgml-lib/qnbxmlwf.soc";
 constexpr const char16_t *xmlPublicIds[] = {
     u"-//W3C//DTD XHTML 1.0 Strict//EN", u"-//W3C//DTD XHTML 1.0 Transitional//EN",
     u"-//W3C//DTD XHTML 1.0 Frameset//EN", u"-//W3C//DTD MathML 2.0//EN", u"-//W3C//DTD MathML 3.0//EN",
@@ -268,7 +271,7 @@ int32_t nsgmlsCatalogue(ValEngine &engine, StrStore &catalogue) {
   }
   const View text = doctype.view();
   if (doctype.isEmpty()) {
-    catalogue.setString(xmlCatalogue);
+    catalogue.setString(wellFormedXmlCatalogue);
     return 0;
   }
   for (const DoctypeCatalogue &row : htmlCatalogues) {
