@@ -47,6 +47,9 @@ bool addressCanBeShown(std::u16string_view address) {
 
 namespace {
 
+// The main window's box flag of the warning icon (MainWindowServices::messageBox).
+constexpr uint32_t windowBoxWarning = 0x8;
+
 // The box of the help road when nothing could be shown: what failed in plain words, then the addresses to copy.
 void showHelpFailure(shellopen::Outcome outcome, const std::u16string &page, std::u16string_view askedFor) {
   std::u16string text = outcome == shellopen::Outcome::missing
@@ -55,8 +58,7 @@ void showHelpFailure(shellopen::Outcome outcome, const std::u16string &page, std
   text += page.empty() ? std::u16string(u"(no program folder)") : u"file://" + page;
   text += askedFor;
   if (MainWindowServices *window = mainWindowServices())
-    window->messageBox(text, u"Brindle: Could Not Open Help", dialog::MB_ICONWARNING, u"The help page did not open.",
-                       nullptr);
+    window->messageBox(text, u"Brindle: Could Not Open Help", windowBoxWarning, u"The help page did not open.", nullptr);
   else
     dialog::messageBox(nullptr, text, u"Brindle: Could Not Open Help", dialog::MB_ICONWARNING);
 }

@@ -60,6 +60,7 @@
 #include "editor/main/qt/results_window.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/task_dialog_view.h"
 #include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -472,6 +473,18 @@ TEST_F(ToolsMenu, EveryHelpItemThatCannotOpenItsPageSaysSoInABox) {
   boxes_.shown.clear();
   window_->findChild<QAction *>(QStringLiteral("LinksHelpBtn"))->trigger();
   EXPECT_EQ(boxes_.shown.size(), 1u);
+  // The box of Help (Ctrl+F1) as the window shows it.
+  QString picture;
+  dialog::setTaskPresenter([&picture](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+    ui::TaskDialogView view(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+    view.show();
+    QApplication::processEvents();
+    picture = ui::screenshot(view, QStringLiteral("help-could-not-open-box"));
+    answer.button = dialog::defaultTaskAnswer(request);
+    return true;
+  });
+  window_->runCommand(cmd::helpContents);
+  EXPECT_FALSE(picture.isEmpty());
   removeEditorInterfaceRules();
 }
 
