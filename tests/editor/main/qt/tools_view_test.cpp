@@ -470,9 +470,12 @@ TEST_F(ToolsMenu, EveryHelpItemThatCannotOpenItsPageSaysSoInABox) {
     EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open Help");
     EXPECT_NE(boxes_.shown[0].content.find(u"file://" + localHelpPagePath()), std::u16string::npos);
   }
-  boxes_.shown.clear();
-  window_->findChild<QAction *>(QStringLiteral("LinksHelpBtn"))->trigger();
-  EXPECT_EQ(boxes_.shown.size(), 1u);
+  window_->tools()->help().addAskQuestionItem();
+  for (const char *name : {"LinksHelpBtn", "AskQuestion"}) {
+    boxes_.shown.clear();
+    window_->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+    EXPECT_EQ(boxes_.shown.size(), 1u) << name;
+  }
   // The box of Help (Ctrl+F1) as the window shows it.
   QString picture;
   dialog::setTaskPresenter([&picture](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
