@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -431,6 +434,32 @@ TEST_F(ToolsMenu, HelpAndTheFileToolbarsHelpButtonOpenTheGettingStartedTopicOrTh
   EXPECT_EQ(opened, folder + "/brd260-help.html\nfile://" + folder + "/getting_started.htm\n");
   EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_EQ(findCommand(cmd::openDynamicHelp)->keys, "F1");
+}
+
+// The editor's own help page names keys that the window binds: each key of its table of keys is the shortcut of an
+// action of the window. The screenshot shows the page as a browser without scripts or styles of its own would.
+TEST_F(ToolsMenu, TheHelpPagesKeysAreBoundInTheWindow) {
+  start(false);
+  const QString page = QString::fromStdString(testenv::readFile(BRD_DATA_DIR "/Documentation/brd260-help.html"));
+  const qsizetype from = page.indexOf(QStringLiteral("<h2>Keys</h2>"));
+  ASSERT_GE(from, 0);
+  const QString table = page.mid(from, page.indexOf(QStringLiteral("</table>"), from) - from);
+  QSet<QString> bound;
+  for (QAction *action : window_->findChildren<QAction *>())
+    for (const QKeySequence &key : action->shortcuts()) bound.insert(key.toString());
+  int keys = 0;
+  const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
+  for (auto match = kbd.globalMatch(table); match.hasNext(); ++keys) {
+    const QString key = QKeySequence(match.next().captured(1)).toString();
+    EXPECT_TRUE(bound.contains(key)) << key.toStdString();
+  }
+  EXPECT_GE(keys, 15);
+  QTextBrowser browser;
+  browser.setHtml(page);
+  browser.resize(800, 1000);
+  browser.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(browser, QStringLiteral("editor-help-page")).isEmpty());
 }
 
 // The Links tab's tool bar has "&Help" after its other buttons: the Links tab's topic, or the local help page.
