@@ -10,6 +10,7 @@
 #include "base/str_store.h"
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/command_queue.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
@@ -18,6 +19,7 @@
 #include "engine/api/settings_flags.h"
 #include "host/job_document_bytes.h"
 #include "platform/folders.h"
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
 
@@ -121,13 +123,13 @@ bool setFileModeSource(int64_t job) {
 }
 
 // The results of a validation in file mode go to "<name>.val" in the private temporary folder, never beside the
-// user's document; without that folder the engine's own choice stands.
-bool setValidationOutputFile(int64_t job) {
+// user's document; without that folder (output left empty) the engine's own choice stands.
+bool setValidationOutputFile(int64_t job, std::u16string &output) {
   std::u16string folder;
   if (!folders::privateTempFolder(folder)) return true;
   const std::u16string name = pendingFileName();
   const size_t slash = name.rfind(u'/');
-  const std::u16string output = folder + u"/" + name.substr(slash == std::u16string::npos ? 0 : slash + 1) + u".val";
+  output = folder + u"/" + name.substr(slash == std::u16string::npos ? 0 : slash + 1) + u".val";
   return checkedQNBSetStringW(job, jobOutputFile, output.c_str()) >= 0;
 }
 
@@ -135,6 +137,13 @@ bool toolFlag(int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
   const EngineApi &engine = editorEngine();
   const int32_t value = engine.QNBGetFlag ? engine.QNBGetFlag(result, id, mask) : -1;
   return value < 0 ? whenUnreadable : value != 0;
+}
+
+// Opens a results file as a document of the editor (through the command queue, as a file handed over is opened).
+void showResultsFileInEditor(const std::u16string &file) {
+  EditorGlobals *globals = editorGlobals();
+  if (!globals || file.empty() || !fs::isRegularFile(file)) return;
+  globals->vol.queueCommand(cmdOpen, file, 0);
 }
 
 int32_t documentJobType(int32_t kind) {
@@ -267,8 +276,9 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2BrowserSource), 1) >= 0;
   setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord,
                                      jobMask(settings::jobFromWindowedHost | settings::jobStructureText), 1) >= 0;
+  std::u16string outputFile;
   if (setUp && inFileMode) {
-    setUp = setFileModeSource(job.get()) && setValidationOutputFile(job.get());
+    setUp = setFileModeSource(job.get()) && setValidationOutputFile(job.get(), outputFile);
   } else if (setUp) {
     EditorGlobals *globals = editorGlobals();
     const bool selectionOption =
@@ -300,6 +310,9 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   }
   if (inFileMode) {
     setToolFile(&EditorToolSettings::lastValidateToolFile, pendingFileName());
+    // The viewer was to show the results file and did not open (or none is set): the editor shows it in a tab.
+    if (toolFlag(result, resultToolFlags, jobMask(settings::resultViewerNotOpened), false))
+      showResultsFileInEditor(outputFile);
     checkedQNBFreeHandle(result, 0);
   } else {
     const std::u16string onDisk = fileOnDisk(*document);

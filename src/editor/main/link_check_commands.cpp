@@ -177,7 +177,8 @@ int32_t LinkCheckCommands::checkLinks(uint32_t flags) {
     return checkLinksStarted;
   }
   if (engine_.startJob() < 0) return checkLinksStarted;
-  model_.status().setStatusBarText(u"Checking links...", 0);
+  // Beside the validation's counts, which stay in the main panel.
+  model_.status().setLinkStatusText(u"Checking links...", 0);
   host_.updateLinkCheckButtons();
   return checkLinksStarted;
 }

@@ -98,24 +98,28 @@ void StatusBarModel::showStatusText(std::u16string_view text, uint32_t flags) {
   if ((flags & statusCaption) != 0) sink_.setCaption(text);
 }
 
-void StatusBarModel::setStatusPanelText(std::u16string_view text, uint32_t flags) {
+std::u16string StatusBarModel::panelHtml(std::u16string_view text, uint32_t flags) const {
+  if ((flags & statusHeld) == 0 && text.find_first_of(u"<&") == std::u16string_view::npos) return std::u16string(text);
   StrStore source(text.size() + 1, text);
   StrStore escaped;
   // Flag 4 of the escape leaves quotation marks alone.
   escaped.htmlEscape(source, nullptr, 0x4);
-  if ((flags & statusHeld) != 0) {
-    std::u16string html = u"<b><font color=\"";
-    html += colourFor(flags);
-    html += u"\">";
-    html += escaped.view();
-    html += u"</font></b>";
-    sink_.setStatusPanel(html);
-  } else if (text.find_first_of(u"<&") != std::u16string_view::npos) {
-    sink_.setStatusPanel(escaped.view());
-  } else {
-    sink_.setStatusPanel(text);
-  }
+  if ((flags & statusHeld) == 0) return std::u16string(escaped.view());
+  std::u16string html = u"<b><font color=\"";
+  html += colourFor(flags);
+  html += u"\">";
+  html += escaped.view();
+  html += u"</font></b>";
+  return html;
+}
+
+void StatusBarModel::setStatusPanelText(std::u16string_view text, uint32_t flags) {
+  sink_.setStatusPanel(panelHtml(text, flags));
   statusTextTick_ = sysclock::tickCountMs();
+}
+
+void StatusBarModel::setLinkStatusText(std::u16string_view text, uint32_t flags) {
+  sink_.setLinkPanel(text.empty() ? std::u16string() : panelHtml(text, flags));
 }
 
 int32_t StatusBarModel::messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,

@@ -17,6 +17,9 @@ class StatusSink {
   virtual ~StatusSink() = default;
   // The main panel's new text: plain, or HTML when it carries the bold coloured form or escaped units.
   virtual void setStatusPanel(std::u16string_view html) = 0;
+  // The link panel beside the main panel: the link check's progress and the current document's link summary, so
+  // that the main panel keeps the validation's counts. Empty hides it.
+  virtual void setLinkPanel(std::u16string_view html) { (void)html; }
   virtual void setCaption(std::u16string_view text) = 0;
   virtual bool statusBarVisible() const = 0;
   virtual void beep() = 0;
@@ -48,9 +51,14 @@ class StatusBarModel {
   // Writes the main panel: bold and coloured with any of the held flags, otherwise plain (escaped when it holds
   // "<" or "&").
   void setStatusPanelText(std::u16string_view text, uint32_t flags);
+  // Writes the link panel in the same form (bold and coloured with any of the held flags); no hold applies to it, and
+  // an empty text empties it.
+  void setLinkStatusText(std::u16string_view text, uint32_t flags);
 
   // The colour of a coloured text ("#RRGGBB") for its highest flag and the style.
   std::u16string_view colourFor(uint32_t flags) const;
+  // A panel's text: bold in the colour of the highest held flag, otherwise plain (escaped when it holds "<" or "&").
+  std::u16string panelHtml(std::u16string_view text, uint32_t flags) const;
 
   // The message box: the status-bar copy, then the dialog (with a footer of the information icon when one is given);
   // the answer by the flags (boxFlags_t).

@@ -7,8 +7,10 @@
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/link_table.h"
 #include "editor/app/validate_document.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
@@ -34,7 +36,6 @@ constexpr int64_t cssMessageCount = 12;
 // Shortcuts Alt+1 .. Alt+9 go to Full and the modes 1 .. 8.
 constexpr int32_t lastModeWithShortcut = 8;
 // The Batch Wizard's help.
-constexpr int32_t batchWizardHelpContext = 35002;
 constexpr int32_t batchWizardHelpButton = 100;
 
 std::u16string number(int64_t value) { return u16::fromUtf8(std::to_string(value)); }
@@ -278,9 +279,7 @@ void ValidationCommands::validateWithBatchWizard(int32_t which) {
       u"specify additional file extensions so that a document is recognized as a checkable document.",
       u"Brindle: No Checkable Document Types", dialog::MB_OK | dialog::MB_ICONINFORMATION,
       u"No checkable documents", &params);
-  if (answer == batchWizardHelpButton && editorEngine().QNBDisplayHelpW) {
-    editorEngine().QNBDisplayHelpW(0, batchWizardHelpContext, u"wizard_main.htm", 0);
-  }
+  if (answer == batchWizardHelpButton) openEditorHelpTopic(u"wizard_main.htm");
   if ((params.flags & TaskDialogParams::verificationChecked) != 0) {
     if (EditorGlobals *globals = editorGlobals())
       globals->vol.queueCommand(cmdOpenFileTypesPage, {}, editor::queueInternal);
@@ -365,6 +364,10 @@ void ValidationCommands::showValidationSummary() {
   if (closing(window_)) return;
   fileinfoclass *document = host_.currentDocument();
   if (!document) return;
+  // Beside the counts, the link panel: the document's links as far as they are counted (empty before that).
+  const EditorLinkList *links = document->results.links.get();
+  const std::u16string linkText = links ? editor::linkSummaryText(*links) : std::u16string();
+  window_.status().setLinkStatusText(linkText, links ? editor::linkSummaryColour(*links) : 0u);
   if (document->results.handle < 0) {
     window_.status().setStatusBarText({}, statusClear);
     return;

@@ -275,6 +275,9 @@ inline constexpr uint32_t job3Https = 0x100;         // the document's address u
 
 inline constexpr uint32_t problemsRunFailed = 0x2;    // the run failed
 inline constexpr uint32_t resultToolUnchanged = 0x10; // a tool job left its document unchanged
+// The viewer of a file job's output file was to open and did not (none is set, or it did not start or found no
+// program for the file): the host may show the file itself.
+inline constexpr uint32_t resultViewerNotOpened = 0x40000000;
 
 // --- bits of engineFlags (26000) -----------------------------------------------------------------------------------
 

@@ -6,11 +6,13 @@
 #include "base/word_utils.h"
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
+#include "engine/api/option_groups.h"
 #include "engine/api/result_class.h"
 #include "engine/api/settings_flags.h"
 #include "engine/api/upper_areas.h"
 #include "engine/tools/tool_job.h"
 #include "platform/dialog.h"
+#include "platform/shell_open.h"
 
 namespace tools {
 
@@ -39,6 +41,18 @@ constexpr uint32_t generalViewMaximized = 0x10;
 // An option that the job decides when its override bit is set, else the configuration.
 bool option(uint32_t jobFlags, uint32_t overrideBit, uint32_t valueBit, uint32_t general, uint32_t generalBit) {
   return (jobFlags & overrideBit) ? (jobFlags & valueBit) != 0 : (general & generalBit) != 0;
+}
+
+// Opens the output file in the configuration's viewer: the desktop's opener (the default viewer), whose answer
+// tells whether a program took the file, or another program, which gets the file's name as its one argument (no
+// shell reads either). False when no viewer is set or it did not open the file.
+bool openOutputViewer(ToolJobContext &run, const StrStore &output, bool maximized) {
+  const StrStore &viewer = run.configuration->general.outputViewer;
+  if (viewer.isEmpty() || output.isEmpty()) return false;
+  if (viewer.view() == GeneralOptionGroup::defaultOutputViewer)
+    return shellopen::openDocument(output.view()) == shellopen::Outcome::opened;
+  const uint32_t flags = startSeparateProgram | (maximized ? uint32_t{startMaximized} : uint32_t{0});
+  return startApplication(ownerOf(run), 1, output.c_str(), viewer.c_str(), flags) >= 0;
 }
 
 } // namespace
@@ -89,9 +103,8 @@ void showValidationComplete(ToolJobContext &run) {
     }
   }
   if (openViewer) {
-    // The viewer gets the output file's name as its one argument; no shell reads either.
-    const uint32_t flags = startSeparateProgram | ((general & generalViewMaximized) ? uint32_t{startMaximized} : uint32_t{0});
-    startApplication(ownerOf(run), 1, output.c_str(), run.configuration->general.outputViewer.c_str(), flags);
+    if (!openOutputViewer(run, output, (general & generalViewMaximized) != 0))
+      run.result->resultFlags |= settings::resultViewerNotOpened;
     return;
   }
   if (noViewWithoutFindings && !findings && !(jobFlags & jobMachineReadable)) deleteFileWithRetries(output.c_str());

@@ -66,37 +66,73 @@ TEST_F(InterfaceRules, ClosingTheSeriesStoresItsPlaceAndTheStartupBox) {
 }
 
 int32_t g_helpCalls = 0;
-int32_t g_helpId = 0;
-std::u16string g_helpText;
-int32_t recordHelp(int64_t, int32_t id, const void *text, int32_t) {
+int32_t recordHelp(int64_t, int32_t, const void *, int32_t) {
   ++g_helpCalls;
-  g_helpId = id;
-  g_helpText = static_cast<const char16_t *>(text);
   return 1;
 }
 
-TEST_F(InterfaceRules, TheHelpLinksOpenThroughTheEngineOrTheShell) {
-  // Without the engine library: the desktop's opener, a fake on PATH that records its arguments.
-  const std::string dir = testenv::freshDir("help-links"), record = dir + "/record";
-  testenv::writeFile(dir + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-  chmod((dir + "/xdg-open").c_str(), 0755);
-  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  setenv("PATH", dir.c_str(), 1);
-  EXPECT_EQ(ui::openAskQuestionPage(), 1);
-  EXPECT_TRUE(ui::openMessageHelpPage(12, u"a topic"));
-  setenv("PATH", savedPath.c_str(), 1);
-  EXPECT_EQ(testenv::readFile(record), u16::toUtf8(ui::askQuestionPageAddress()) + "\n" +
-                                           u16::toUtf8(ui::messageHelpPageAddress(12, u"a topic")) + "\n");
-  EXPECT_FALSE(ui::openMessageHelpPage(-1, u"a topic"));
+// The desktop's opener for a test: a stand-in on PATH that writes down its argument; it declines web addresses
+// unless acceptsWeb.
+std::string installOpener(const std::string &bin, bool acceptsWeb) {
+  const std::string record = bin + "/record";
+  testenv::writeFile(bin + "/xdg-open", std::string("#!/bin/sh\n") + (acceptsWeb ? "" : "case \"$1\" in http*) exit 3;; esac\n") +
+                                            "printf '%s\\n' \"$1\" >> '" + record + "'\n");
+  chmod((bin + "/xdg-open").c_str(), 0755);
+  return record;
+}
 
-  // With the engine bound: its help display with id 35001.
+class PathScope {
+public:
+  explicit PathScope(const std::string &path) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~PathScope() { setenv("PATH", saved_.c_str(), 1); }
+
+private:
+  std::string saved_;
+};
+
+TEST_F(InterfaceRules, WhatAnAddressNamesDecidesWhetherItCanBeShown) {
+  const struct {
+    const char16_t *address;
+    bool shown;
+  } cases[] = {{u"https://www.w3.org/TR/html401/", true},
+               {u"http://localhost:8080/page", true},
+               {u"https://www.tarnwickworks.example/brindle/", false},
+               {u"https://WWW.TARNWICKWORKS.EXAMPLE", false},
+               {u"https://example/", false},
+               {u"https://help.example.:443/x?y", false},
+               {u"https://www.example.com/", true},
+               {u"https:///nohost", false}};
+  for (const auto &c : cases) EXPECT_EQ(addressCanBeShown(c.address), c.shown) << u16::toUtf8(c.address);
+  EXPECT_EQ(makerSiteReachable(), addressCanBeShown(ui::makerSiteHost()));
+}
+
+TEST_F(InterfaceRules, TheHelpLinksOpenWithTheDesktopsOpenerNotThroughTheEngine) {
+  const std::string folder = testenv::freshDir("help-links"), bin = testenv::freshDir("help-links-bin");
+  globals_->vol.documentationFolder.setString(u16::fromUtf8(folder).c_str());
+  testenv::writeFile(folder + "/brd260-help.html", "<!DOCTYPE html><title>help</title>");
+  const std::string record = installOpener(bin, true);
+  // Bound or not, the engine's help display is not the road: its failures would be its own box.
   EngineApi api;
   api.QNBDisplayHelpW = &recordHelp;
-  setEditorEngine(api);
-  EXPECT_EQ(ui::openAskQuestionPage(), 1);
-  EXPECT_EQ(g_helpCalls, 1);
-  EXPECT_EQ(g_helpId, 35001);
-  EXPECT_EQ(g_helpText, ui::askQuestionPageAddress());
+  g_helpCalls = 0;
+  for (bool engine : {false, true}) {
+    setEditorEngine(engine ? api : EngineApi{});
+    PathScope path(bin);
+    // A page the build can show goes to the opener; the maker's placeholder pages give way to the local page.
+    EXPECT_EQ(openEditorHelpAddress(u"https://www.w3.org/TR/CSS21/"), 1);
+    EXPECT_EQ(ui::openAskQuestionPage(), 1);
+    EXPECT_TRUE(ui::openMessageHelpPage(12, u"a topic"));
+  }
+  EXPECT_EQ(g_helpCalls, 0);
+  const std::string local = folder + "/brd260-help.html\n";
+  const std::string once = "https://www.w3.org/TR/CSS21/\n" +
+                           (makerSiteReachable() ? u16::toUtf8(ui::askQuestionPageAddress()) + "\n" +
+                                                       u16::toUtf8(ui::messageHelpPageAddress(12, u"a topic")) + "\n"
+                                                 : local + local);
+  EXPECT_EQ(testenv::readFile(record), once + once);
+  EXPECT_FALSE(ui::openMessageHelpPage(-1, u"a topic"));
 }
 
 struct RecordedBoxes : MainWindowServices {
@@ -138,8 +174,30 @@ TEST_F(InterfaceRules, APageThatCannotBeShownOpensTheLocalHelpPageOrSaysWhyWithT
   setenv("PATH", savedPath.c_str(), 1);
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(testenv::readFile(record), folder + "/brd260-help.html\n" + folder + "/brd260-help.html\n");
-  // The build's placeholder host is not a site to show.
-  EXPECT_EQ(makerSiteReachable(), !ui::makerSiteHost().ends_with(u".example"));
+}
+
+TEST_F(InterfaceRules, AHelpTopicOpensFromTheDocumentationFolderOrTheLocalPageStandsIn) {
+  RecordedBoxes boxes;
+  const std::string folder = testenv::freshDir("help-topic"), bin = testenv::freshDir("help-topic-bin");
+  globals_->vol.documentationFolder.setString(u16::fromUtf8(folder).c_str());
+  PathScope path(bin);
+  // Nothing installed, no opener: the box names the topic and the local page's address to copy.
+  EXPECT_EQ(openEditorHelpTopic(u"tools.htm"), 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].first, u"Brindle: Could Not Open Help");
+  EXPECT_NE(boxes.shown[0].second.find(u"file://" + localHelpPagePath()), std::u16string::npos);
+  EXPECT_NE(boxes.shown[0].second.find(u"\"tools.htm\""), std::u16string::npos);
+  // The local page installed: it stands in for the missing topic.
+  const std::string record = installOpener(bin, false);
+  testenv::writeFile(folder + "/brd260-help.html", "<!DOCTYPE html><title>help</title>");
+  EXPECT_EQ(openEditorHelpTopic(u"tools.htm"), 1);
+  // An installed topic opens itself, with its fragment; a name with a path in it is not looked up.
+  testenv::writeFile(folder + "/tools.htm", "<!DOCTYPE html><title>tools</title>");
+  EXPECT_EQ(openEditorHelpTopic(u"tools.htm#tidy"), 1);
+  EXPECT_EQ(openEditorHelpTopic(u"../help-topic/tools.htm"), 1);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(testenv::readFile(record), folder + "/brd260-help.html\nfile://" + folder + "/tools.htm#tidy\n" + folder +
+                                           "/brd260-help.html\n");
 }
 
 } // namespace

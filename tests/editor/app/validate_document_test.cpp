@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/validate_document.h"
+#include "editor/app/command_queue.h"
 #include "editor_test_support.h"
 #include "job_engine_fake.h"
 #include "platform/folders.h"
@@ -237,6 +239,40 @@ TEST_F(ValidateDocumentTest, RevalidatingFindsTheLastDocumentWithAFile) {
   EXPECT_EQ(engine.lastJob().strings.at(8001).find(u"/work/"), std::u16string::npos);
   EXPECT_EQ(engine.lastJob().flagWords.at(2000) & 16, 16u);
   EXPECT_EQ(window.boxes.size(), 1u);
+}
+
+// The engine's viewer did not open the results file (result flag 3000 bit 0x40000000): the editor opens it as a
+// document of its own; a viewer that opened, or a results file that is not there, leaves the editor as it was.
+TEST_F(ValidateDocumentTest, AResultsFileThatNoViewerOpenedIsOpenedInTheEditor) {
+  std::u16string temporary;
+  ASSERT_TRUE(folders::privateTempFolder(temporary));
+  const std::u16string output = temporary + u"/viewed.html.val";
+  const std::string outputPath = u16::toUtf8(output);
+  const struct {
+    uint32_t resultFlags;
+    bool written;
+    bool opened;
+  } cases[] = {{0x40000000u, true, true}, {0, true, false}, {0x40000000u, false, false}};
+  for (const auto &c : cases) {
+    std::remove(outputPath.c_str());
+    if (c.written) testenv::writeFile(outputPath, "page.html(1): error\n");
+    engine.run = [&](FakeJob &) {
+      engine.results[500].flagWords[3000] = c.resultFlags;
+      return int64_t{500};
+    };
+    globals->vol.commandQueue.clear();
+    globals->vol.pendingFileName.setString(u"/work/viewed.html");
+    ASSERT_EQ(validateDocument(nullptr, 0, validateflags::fileMode), 0);
+    EXPECT_EQ(engine.lastJob().strings.at(8001), output);
+    if (c.opened) {
+      ASSERT_EQ(globals->vol.commandQueue.size(), 1u);
+      EXPECT_EQ(globals->vol.commandQueue.at(0).command, editor::cmdOpen);
+      EXPECT_EQ(globals->vol.commandQueue.at(0).argument, output);
+    } else {
+      EXPECT_TRUE(globals->vol.commandQueue.empty()) << c.resultFlags << " " << c.written;
+    }
+  }
+  std::remove(outputPath.c_str());
 }
 
 TEST_F(ValidateDocumentTest, AToolThatChangesNothingLeavesTheDocumentAndItsHistory) {

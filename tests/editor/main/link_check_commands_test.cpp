@@ -80,7 +80,9 @@ TEST_F(LinkCheckCommandsTest, OneAutomaticStartPerDocumentWhileTheManualOneAlway
   EXPECT_TRUE(commands.buttonStates(&document).check);
   EXPECT_EQ(commands.checkLinks(checklinks::keepTab | checklinks::automatic), checkLinksStarted);
   EXPECT_EQ(engine.jobs, 1);
-  EXPECT_TRUE(host.panelHolds(u"Checking links..."));
+  ASSERT_FALSE(host.linkPanels.empty());
+  EXPECT_EQ(host.linkPanels.back(), u"Checking links...");
+  EXPECT_FALSE(host.panelHolds(u"Checking links...")) << "the main panel keeps its text";
   EXPECT_EQ(links.tabForward, 0);
   // While it runs: only Stop is enabled, and no second job starts.
   EXPECT_FALSE(commands.buttonStates(&document).check);

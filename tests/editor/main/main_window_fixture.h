@@ -23,6 +23,7 @@ class RecordingHost : public mainwin::MainWindowHost {
  public:
   // Recorded.
   std::vector<std::u16string> panels;  // every text written into the main panel
+  std::vector<std::u16string> linkPanels; // every text written into the link panel
   std::u16string caption;
   int32_t closes = 0;
   bool lastCloseWasQuit = false;
@@ -63,6 +64,7 @@ class RecordingHost : public mainwin::MainWindowHost {
   uint64_t openingMs = 2001; // how long opening a document takes
 
   void setStatusPanel(std::u16string_view html) override { panels.emplace_back(html); }
+  void setLinkPanel(std::u16string_view html) override { linkPanels.emplace_back(html); }
   void setSplashStatus(std::u16string_view text) override { splashTexts.emplace_back(text); }
   void saveScratchPads() override { ++scratchSaves; }
   bool inputPending() const override { return pendingInput; }

@@ -61,6 +61,34 @@ TEST_F(StatusText, PanelTextIsOneLineEscapedAndColoured) {
   }
 }
 
+// The link panel takes the link check's texts in the main panel's forms, beside it: the main panel keeps what it
+// shows (a validation's counts), no hold keeps a link text out, and an empty text empties the link panel.
+TEST_F(StatusText, TheLinkPanelTakesTheLinkTextsAndLeavesTheMainPanel) {
+  RecordingHost h;
+  StatusBarModel status(h);
+  status.setStatusBarText(u"1 error, 0 warnings, 0 messages, 0 comments.", statusSuccess);
+  const struct {
+    std::u16string_view text;
+    uint32_t flags;
+    std::u16string_view panel;
+  } cases[] = {
+      {u"Checking links... 45%", statusSuccess, u"<b><font color=\"#008000\">Checking links... 45%</font></b>"},
+      {u"2 bad links, 0 warning links, 3 good links, 0 links not checked, 5 total links.", statusError,
+       u"<b><font color=\"#FF0000\">2 bad links, 0 warning links, 3 good links, 0 links not checked, 5 total "
+       u"links.</font></b>"},
+      {u"Clearing links <1>", 0, u"Clearing links &lt;1&gt;"},
+      {u"", statusError, u""},
+  };
+  for (const auto &c : cases) {
+    status.setLinkStatusText(c.text, c.flags);
+    ASSERT_FALSE(h.linkPanels.empty());
+    EXPECT_EQ(h.linkPanels.back(), c.panel);
+  }
+  EXPECT_EQ(h.linkPanels.size(), 4u);
+  ASSERT_EQ(h.panels.size(), 1u);
+  EXPECT_NE(h.panels.back().find(u"1 error, 0 warnings"), std::u16string::npos);
+}
+
 TEST_F(StatusText, AnEmptyTextChangesNothingAndClearEmptiesThePanel) {
   StatusBarModel status(host);
   status.setStatusBarText(u"Validating...", statusNotice);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "base/registry_access.h"
@@ -83,6 +84,33 @@ TEST_F(Completion, TheViewerQuestionCountsErrorsAndWarnings) {
                                   u"\"\n\nThis document contains 1 error and 2 warnings.");
   // The default answer opens the viewer with the output file, no shell between.
   EXPECT_EQ(viewerArguments(), path + ".val\n");
+  EXPECT_EQ(api.getFlag(result, 3000, 0x40000000), 0) << "the viewer opened";
+}
+
+// The desktop's opener as the viewer (the default) with no opener on the system: the result says that the viewer
+// did not open, so that the host can show the output itself.
+TEST_F(Completion, AViewerThatDoesNotOpenIsMarkedOnTheResult) {
+  {
+    RegistryAccess registry;
+    ASSERT_TRUE(registry.openKey(std::u16string(u"\\") + productRegistryKey + u"\\Zazuveriv DLL\\General", true));
+    ASSERT_TRUE(registry.writeString(u"OutputViewer", u"xdg-open"));
+  }
+  api.freeHandle(configuration, 0);
+  configuration = api.getNewHandle(0x29);
+  ASSERT_GE(configuration, 0);
+  loadConfigurationFile(BRD_DEFAULT_CONFIGURATION);
+  api.setFlag(configuration, 1034, 0x10000, 0);
+  api.setFlag(configuration, 1003, valFiles | alwaysView, 1);
+  api.setFlag(configuration, 1003, neverViewValFiles | noViewWithoutFindings, 0);
+  const std::string emptyBin = testenv::freshDir("completion-no-opener");
+  const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", emptyBin.c_str(), 1);
+  const int64_t result = validate(threeFindings, 0x800);
+  setenv("PATH", savedPath.c_str(), 1);
+  ASSERT_GE(result, 0);
+  EXPECT_TRUE(dialogs.take().empty());
+  EXPECT_EQ(api.getFlag(result, 3000, 0x40000000), 1);
+  EXPECT_TRUE(exists(path + ".val"));
 }
 
 TEST_F(Completion, NothingToViewAsksNothingAndDeletesTheOutput) {

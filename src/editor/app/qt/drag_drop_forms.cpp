@@ -22,8 +22,8 @@
 #include <QWindow>
 
 #include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/validate_document.h"
@@ -35,7 +35,6 @@ namespace {
 QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int iconSize = 48;
-constexpr int32_t helpContext = 35002;
 // Page flags of the engine options opened from the window.
 constexpr int32_t optionsPageFlags = 4;
 constexpr int64_t configEditorFlags = 4;
@@ -126,10 +125,7 @@ TDragDropToolForm::TDragDropToolForm(QWidget *owner, EditorToolSettings &target)
   connect(ShowDragDropToolDialogCheckBox, &QCheckBox::toggled, this, [this](bool on) { choice_.setAskOnDrop(on); });
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(HelpBtn, &QPushButton::clicked, this, [] {
-    const EngineApi &engine = editorEngine();
-    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(0, helpContext, u"draganddrop_defaulttool_dialog.htm", 0);
-  });
+  connect(HelpBtn, &QPushButton::clicked, this, [] { openEditorHelpTopic(u"draganddrop_defaulttool_dialog.htm"); });
 }
 
 void TDragDropToolForm::accept() {

@@ -22,8 +22,8 @@
 
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_engine.h"
 #include "editor/app/editor_options.h"
+#include "editor/app/interface_rules.h"
 #include "platform/dialog.h"
 #include "ui/qt/list_editor_view.h"
 #include "ui/qt/tip_view.h"
@@ -35,7 +35,6 @@ QString qs(std::u16string_view text) { return QString::fromUtf16(text.data(), st
 std::u16string us(const QString &text) { return text.toStdU16String(); }
 
 // The help of the dialog.
-constexpr int32_t helpTopicId = 35002;
 constexpr const char16_t *helpTopic = u"validate_a_url.htm";
 // The engine options dialog's network page.
 constexpr int32_t networkPage = 2;
@@ -165,9 +164,7 @@ TOpenFromWebForm::TOpenFromWebForm(QWidget *owner, webopen::OpenFromWebModel &mo
           [this] { optionsMenu->popup(optionsButton->mapToGlobal(QPoint(0, optionsButton->height()))); });
   connect(deleteStoredItem, &QAction::triggered, this, &TOpenFromWebForm::deleteStoredCredentials);
   connect(proxyItem, &QAction::triggered, this, [] { openZazuverivOptions(0, networkPage); });
-  connect(helpItem, &QAction::triggered, this, [] {
-    if (editorEngine().QNBDisplayHelpW) editorEngine().QNBDisplayHelpW(0, helpTopicId, helpTopic, 0);
-  });
+  connect(helpItem, &QAction::triggered, this, [] { openEditorHelpTopic(helpTopic); });
   connect(okButton, &QPushButton::clicked, this, &TOpenFromWebForm::accept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(useCredentialsBox, &QCheckBox::toggled, this, [this] { enableCredentials(); });

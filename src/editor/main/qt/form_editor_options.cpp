@@ -9,6 +9,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_settings.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_options_form.h"
@@ -54,10 +55,9 @@ void FormEditorOptions::openSpellingOptions() {
   else showNotBuiltBox(u"the spelling options (the engine library is not loaded)");
 }
 
-bool FormEditorOptions::displayHelp(int32_t contextId, const std::u16string &topic) {
-  const EngineApi &api = editorEngine();
-  if (!api.QNBDisplayHelpW) return false;
-  api.QNBDisplayHelpW(form_.windowToken(), contextId, topic.c_str(), 0);
+// The topic goes the editor's help road (the page, the local help page in its place, or a box that says why).
+bool FormEditorOptions::displayHelp(int32_t, const std::u16string &topic) {
+  openEditorHelpTopic(topic);
   return true;
 }
 

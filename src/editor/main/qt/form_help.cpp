@@ -10,6 +10,7 @@
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_utilities.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/startup_tips.h"
 #include "editor/main/command_table.h"
@@ -21,7 +22,6 @@ namespace mainwin {
 
 namespace {
 
-constexpr int32_t helpTopic = 35002;
 constexpr int32_t textCssProperty = 24008; // QNBGetString5W
 constexpr int32_t textElement = 24009;
 constexpr int32_t textCssFunction = 24011;
@@ -38,19 +38,14 @@ bool engineKnows(int32_t query, std::u16string_view name) {
 } // namespace
 
 FormHelp::FormHelp(TBRDQEForm &form) : QObject(&form), form_(form) {
-  form.setHandler(cmd::helpContents, [this] {
-    const EngineApi &engine = editorEngine();
-    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"getting_started.htm", 0);
-  });
+  // Topics and pages go the editor's help road: the page, the local help page in its place, or a box that says why.
+  form.setHandler(cmd::helpContents, [] { openEditorHelpTopic(u"getting_started.htm"); });
   form.setHandler(cmd::openDynamicHelp, [this] { openDynamicHelp(); });
   // The series even when tips at start are switched off, activated.
   form.setHandler(cmd::helpStartupTips,
                   [this] { showStartupTip(&form_, startupTips(), tipflag::always | tipflag::activated); });
-  form.setHandler(cmd::toolsHelp, [this] {
-    const EngineApi &engine = editorEngine();
-    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"tools.htm", 0);
-  });
-  // The maker's pages, through the help display (https on the maker's host only).
+  form.setHandler(cmd::toolsHelp, [] { openEditorHelpTopic(u"tools.htm"); });
+  // The maker's pages, through the help opener (https on the maker's host only).
   const struct {
     CommandId id;
     const char16_t *path;
@@ -136,7 +131,8 @@ void FormHelp::openDynamicHelp() {
   if (!on()) key_ = {}; // switched off: the key is forgotten
   if (!key_.key.empty() && key_.kind >= 0) {
     form_.setStatusBarText(u"Opening dynamic help web page, please wait...", statusSuccess);
-    if (!ui::openMessageHelpPage(key_.kind, key_.key.c_str()))
+    // The opener answers 0 when neither the page nor the local help page in its place opened (after its box).
+    if (ui::openMakerSitePage(ui::messageHelpPageAddress(key_.kind, key_.key.c_str())) <= 0)
       form_.setStatusBarText(u"A problem occurred opening the help page.", statusError);
     return;
   }

@@ -93,9 +93,9 @@ uint32_t FormInternalCommands::tipFlags() const { return form_.model().options()
 bool FormInternalCommands::chooseFirst() { return QRandomGenerator::global()->bounded(2) == 0; }
 
 void FormInternalCommands::showStatus(std::u16string_view text, uint32_t flags) {
-  // Progress is written whatever text holds the panel (a validation's red summary): it replaces itself until the end.
+  // The link check's progress goes to the link panel beside the main one, which keeps the validation's counts.
   if (flags & editor::statusProgress)
-    form_.model().status().showStatusText(text, flags);
+    form_.model().status().setLinkStatusText(text, flags);
   else
     form_.model().status().setStatusBarText(text, flags);
 }

@@ -16,6 +16,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/link_table.h"
 #include "editor/app/main_window_services.h"
 #include "editor/app/message_views.h"
@@ -35,7 +36,6 @@ QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(),
 
 constexpr int32_t linkCheckingOptionsPage = 32;
 constexpr int32_t linkCacheClearedBit = 0x200;
-constexpr int32_t helpTopicCommand = 35002;
 
 } // namespace
 
@@ -61,13 +61,7 @@ FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
   });
   QAction *help = toolbar_->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("LinksHelpBtn"));
-  connect(help, &QAction::triggered, this, [this] {
-    const EngineApi &engine = editorEngine();
-    if (engine.QNBDisplayHelpW)
-      engine.QNBDisplayHelpW(form_.windowToken(), helpTopicCommand, u"editor_results_window_links_tab.htm", 0);
-    else
-      showNotBuiltBox(u"the help of the Links tab (the engine library is not loaded)");
-  });
+  connect(help, &QAction::triggered, this, [] { openEditorHelpTopic(u"editor_results_window_links_tab.htm"); });
   if (auto *column = qobject_cast<QVBoxLayout *>(page ? page->layout() : nullptr)) column->insertWidget(0, toolbar_);
 
   // A column may be dragged down to nothing: that hides it.
@@ -90,7 +84,7 @@ void FormLinks::linkSelected(int row) {
   // The labels show the link (the list's own click); its comment goes to the Message Window.
   const std::u16string comment = editor::linkCellText(*links, static_cast<size_t>(slot), linkColumnCount - 1);
   pane.ResultsMessageEdit->setPlainText(qtext(comment + u"\n---"));
-  form_.setStatusBarText(editor::linkSummaryText(*links), editor::linkSummaryColour(*links));
+  form_.model().status().setLinkStatusText(editor::linkSummaryText(*links), editor::linkSummaryColour(*links));
 }
 
 void FormLinks::resetLinkCache() {

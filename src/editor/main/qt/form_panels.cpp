@@ -32,6 +32,7 @@
 #include "editor/app/editor_controls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/editor_options.h"
 #include "base/registry_access.h"
 #include "base/string_array.h"
@@ -110,7 +111,6 @@ DockSite siteOf(Qt::DockWidgetArea area) {
 
 // The engine's help context of the browser's help topic, and the page of its options window that holds the path
 // mapping.
-constexpr int32_t helpTopic = 35002;
 constexpr int32_t pathMappingOptionsPage = 128;
 // How long a navigation lets a hidden panel's pending events run before it waits for the view.
 constexpr int hiddenPanelSettleMs = 200;
@@ -373,10 +373,8 @@ void FormPanels::buildBrowserPanel() {
     form_.setStatusBarText(u"Cleared integrated web browser history.", statusSuccess);
   });
   options->addSeparator();
-  item(options, "WBHelpBtn", "&Help with Integrated Web Browser", [this] {
-    const EngineApi &engine = editorEngine();
-    if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, u"integrated_web_browser.htm", 0);
-  });
+  item(options, "WBHelpBtn", "&Help with Integrated Web Browser",
+       [] { openEditorHelpTopic(u"integrated_web_browser.htm"); });
   item(options, "WBOptionsQuickHelp", "Q&uick Help", [this] {
     dialog::TaskDialogRequest request;
     request.title = u"Brindle: Web Browser Quick Help";

@@ -22,6 +22,7 @@
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
@@ -51,7 +52,6 @@ constexpr uint32_t optionWatchClipboard = 0x1000;
 constexpr uint32_t optionOwnClipboardTagOnly = 0x8000;
 // The engine's help request that opens an address in the browser, and the help page of the Selection commands.
 constexpr int32_t helpOpenAddress = 35001;
-constexpr int32_t helpTopic = 35002;
 // The engine's value of a colour name (six upper-case hexadecimal digits).
 constexpr int32_t colourNameValue = 24012;
 constexpr int idYes = 6;
@@ -1035,11 +1035,7 @@ void FormTextServices::viewIndent(ui::EditorControl *, bool unindent, bool) {
 }
 
 void FormTextServices::showSelectionHelp() {
-  if (editorEngine().QNBDisplayHelpW) {
-    editorEngine().QNBDisplayHelpW(form_.windowToken(), helpTopic, u"selected_text_processing.htm", 0);
-    return;
-  }
-  form_.setStatusBarText(u"Help is not available.", mainwin::statusError);
+  openEditorHelpTopic(u"selected_text_processing.htm");
 }
 
 bool FormTextServices::holdsDocument(const fileinfoclass &state) {

@@ -695,6 +695,12 @@ void TBRDQEForm::buildStatusBar() {
   mainText_->setTextFormat(Qt::RichText);
   mainText_->setMinimumWidth(ui::scaleToFormDpi(this, 50));
   bar->addWidget(mainText_, 1);
+  linkText_ = new QLabel(bar);
+  linkText_->setObjectName("StatusBar_Links");
+  linkText_->setTextFormat(Qt::RichText);
+  linkText_->setFrameShape(QFrame::StyledPanel);
+  bar->addWidget(linkText_);
+  linkText_->hide();
 }
 
 void TBRDQEForm::registerOwnCommands() {
@@ -895,6 +901,11 @@ mainwin::TitleDocument TBRDQEForm::titleDocument() {
 // --- the window -------------------------------------------------------------------------------------------------------
 
 void TBRDQEForm::setStatusPanel(std::u16string_view html) { mainText_->setText(toQString(html)); }
+
+void TBRDQEForm::setLinkPanel(std::u16string_view html) {
+  linkText_->setText(toQString(html));
+  linkText_->setVisible(!html.empty());
+}
 
 void TBRDQEForm::setCaption(std::u16string_view text) { setWindowTitle(toQString(text)); }
 

@@ -164,6 +164,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
   // --- MainWindowHost ------------------------------------------------------------------------------------------------
   void setStatusPanel(std::u16string_view html) override;
+  void setLinkPanel(std::u16string_view html) override;
   void setCaption(std::u16string_view text) override;
   bool statusBarVisible() const override;
   void beep() override;
@@ -328,6 +329,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   QSplitter *resultsSplitter_ = nullptr;
   QWidget *resultsPanel_ = nullptr;
   QLabel *mainText_ = nullptr;
+  QLabel *linkText_ = nullptr; // the link check's panel beside the main text, hidden while empty
   QTimer *timer1_ = nullptr;
   QTimer *fiveMinuteTimer_ = nullptr;
   std::unique_ptr<QTextDocument> masterDocument_;

@@ -188,8 +188,9 @@ ResultsWindow::~ResultsWindow() {
 // The link-check progress arrives on the engine's link-check thread: it is only posted to the window here, which
 // shows it in the status bar and, at the end, refreshes the Links tab.
 void ResultsWindow::connectLinkCheckProgress() {
+  // The Links tab's texts go to the link panel beside the main one, which keeps the validation's counts.
   pane_->onLinkStatusText = [this](const std::u16string &text, uint32_t priority) {
-    form_.setStatusBarText(text, priority);
+    form_.model().status().setLinkStatusText(text, priority);
   };
   progressWindow = this;
   editor::setLinkCheckProgressSink([](int32_t percent) {

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -94,6 +95,10 @@ protected:
   static QString status(TBRDQEForm &form) {
     return form.findChild<QLabel *>(QStringLiteral("StatusBar_MainText"))->text();
   }
+  // The link panel beside the main text: the link check's progress and the document's link summary.
+  static QString linkStatus(TBRDQEForm &form) {
+    return form.findChild<QLabel *>(QStringLiteral("StatusBar_Links"))->text();
+  }
   // Queues the internal command as the link-check thread's hand-over does, and lets the window work it off.
   static void linkCheckMessage(TBRDQEForm &form, const char16_t *number) {
     form.model().queue().queueCommand(editor::cmdLinkCheckMessage, number, editor::queueInternal);
@@ -119,11 +124,16 @@ TEST_F(LinksCommands, ProgressAndTheEndArriveAsLinkCheckMessages) {
   testhttp::HttpTestServer server;
   auto form = makeForm();
   ASSERT_NE(validate(*form, "progress", "<p><a href=\"" + server.url('a', "/s/200") + "\">good</a></p>"), nullptr);
+  const QString counts = status(*form);
   linkCheckMessage(*form, u"40");
-  EXPECT_TRUE(status(*form).contains(QStringLiteral("Checking links... 40%"))) << status(*form).toStdString();
+  EXPECT_TRUE(linkStatus(*form).contains(QStringLiteral("Checking links... 40%"))) << linkStatus(*form).toStdString();
   form->links().checkAction->setEnabled(false);
   linkCheckMessage(*form, u"101");
-  EXPECT_TRUE(status(*form).contains(QStringLiteral("Checking links... completed."))) << status(*form).toStdString();
+  EXPECT_TRUE(linkStatus(*form).contains(QStringLiteral("Checking links... completed.")))
+      << linkStatus(*form).toStdString();
+  // The validation's counts stay in the main panel.
+  EXPECT_TRUE(counts.contains(QStringLiteral(" errors, "))) << counts.toStdString();
+  EXPECT_EQ(status(*form), counts);
   EXPECT_TRUE(form->links().checkAction->isEnabled());
   // A second automatic start for the document refuses; the manual one starts (or finds the engine running one).
   EXPECT_EQ(form->links().checkLinks(checklinks::keepTab | checklinks::automatic), checkLinksStarted);
@@ -207,12 +217,12 @@ TEST_F(LinksCommands, F6ThenCheckLinksShowsTheProgressAndTheCheckedRows) {
   QElapsedTimer waited;
   waited.start();
   const QString completed = QStringLiteral("Checking links... completed.");
-  while (!status(*form).contains(completed) && waited.elapsed() < 30000) {
+  while (!linkStatus(*form).contains(completed) && waited.elapsed() < 30000) {
     pump(20);
-    seen.insert(status(*form));
+    seen.insert(linkStatus(*form));
   }
-  ASSERT_TRUE(status(*form).contains(completed))
-      << status(*form).toStdString() << " queue " << form->model().queue().size() << " running "
+  ASSERT_TRUE(linkStatus(*form).contains(completed))
+      << linkStatus(*form).toStdString() << " queue " << form->model().queue().size() << " running "
       << editorEngine().QNBGetInteger3EZ(16002) << " seen " << seen.size();
   // The percentages came from the engine's link-check thread through the window's queue.
   EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const QString &text) {
@@ -231,6 +241,18 @@ TEST_F(LinksCommands, F6ThenCheckLinksShowsTheProgressAndTheCheckedRows) {
   EXPECT_TRUE(joined.contains(QStringLiteral("200 - OK"))) << joined.toStdString();
   EXPECT_TRUE(joined.contains(QStringLiteral("[not checked]"))) << joined.toStdString();
   EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_links_tab_after_check")).isEmpty());
+  // Both are seen: the validation's counts in the main panel, the link check's sentence beside them; a bad link's
+  // summary in the colour of a fault.
+  EXPECT_TRUE(status(*form).contains(QStringLiteral("0 errors, "))) << status(*form).toStdString();
+  QLabel *links = form->findChild<QLabel *>(QStringLiteral("StatusBar_Links"));
+  ASSERT_NE(links, nullptr);
+  EXPECT_TRUE(links->isVisible());
+  EXPECT_EQ(links->parent(), static_cast<QObject *>(form->statusBar()));
+  EXPECT_FALSE(ui::screenshot(*form->statusBar(), QStringLiteral("editor_status_bar_after_link_check")).isEmpty());
+  form->links().linkSelected(0);
+  EXPECT_TRUE(linkStatus(*form).contains(QStringLiteral("<font color=\"#FF0000\">2 bad links, ")))
+      << linkStatus(*form).toStdString();
+  EXPECT_TRUE(status(*form).contains(QStringLiteral("0 errors, "))) << status(*form).toStdString();
 }
 
 TEST_F(LinksCommands, TheStatusUpdateChecksAValidatedDocumentOnceAndStopEndsTheCheck) {
@@ -251,8 +273,8 @@ TEST_F(LinksCommands, TheStatusUpdateChecksAValidatedDocumentOnceAndStopEndsTheC
       << status(*form).toStdString();
   QElapsedTimer waited;
   waited.start();
-  while (!status(*form).contains(QStringLiteral("completed.")) && waited.elapsed() < 30000) pump(20);
-  EXPECT_TRUE(status(*form).contains(QStringLiteral("Checking links... completed.")));
+  while (!linkStatus(*form).contains(QStringLiteral("completed.")) && waited.elapsed() < 30000) pump(20);
+  EXPECT_TRUE(linkStatus(*form).contains(QStringLiteral("Checking links... completed.")));
   EXPECT_TRUE(form->links().checkAction->isEnabled());
   // The document had its automatic check: the next status updates start none.
   form->updateCommandStates();

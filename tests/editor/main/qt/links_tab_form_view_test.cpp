@@ -80,7 +80,8 @@ TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
   ASSERT_EQ(document->importResults(1 | 2), 0);
   const int64_t started = editor::startLinkCheckJob(editor::linkcheckjob::noWait);
   ASSERT_GE(started, 0);
-  auto *mainText = form->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"));
+  // The link check's sentence comes in the link panel beside the main text.
+  auto *mainText = form->findChild<QLabel *>(QStringLiteral("StatusBar_Links"));
   ASSERT_NE(mainText, nullptr);
   QElapsedTimer waited;
   waited.start();

@@ -104,6 +104,11 @@ TEST(MainFormView, TheWindowHasItsMenusBarsDocksViewsAndPanels) {
     ASSERT_NE(label, nullptr) << name;
     EXPECT_EQ(label->text(), text);
   }
+  // Beside the main text, the link panel: empty and hidden until a link text arrives.
+  auto *links = form.findChild<QLabel *>("StatusBar_Links");
+  ASSERT_NE(links, nullptr);
+  EXPECT_TRUE(links->text().isEmpty());
+  EXPECT_TRUE(links->isHidden());
   EXPECT_EQ(form.findChild<QTimer *>("Timer1")->interval(), 2000);
   EXPECT_EQ(form.findChild<QTimer *>("FiveMinuteTimer")->interval(), 300000);
   EXPECT_FALSE(form.findChild<QTimer *>("Timer1")->isActive());
@@ -128,6 +133,14 @@ TEST(MainFormView, StatusTextsReachTheMainPanel) {
   form.setStatusBarText(u"Stopping <link> check", mainwin::statusNotice);
   EXPECT_EQ(form.findChild<QLabel *>("StatusBar_MainText")->text(),
             "<b><font color=\"#000080\">Stopping &lt;link&gt; check</font></b>");
+  // A link text goes beside it and leaves it; an empty one hides the link panel again.
+  auto *links = form.findChild<QLabel *>("StatusBar_Links");
+  form.model().status().setLinkStatusText(u"2 bad links, 5 total links.", mainwin::statusError);
+  EXPECT_EQ(links->text(), "<b><font color=\"#FF0000\">2 bad links, 5 total links.</font></b>");
+  EXPECT_FALSE(links->isHidden());
+  EXPECT_TRUE(form.findChild<QLabel *>("StatusBar_MainText")->text().contains("Stopping &lt;link&gt; check"));
+  form.model().status().setLinkStatusText(u"", 0);
+  EXPECT_TRUE(links->isHidden());
 }
 
 TEST(MainFormView, StatusPanelsAnswerClicksAndHintsReachTheMainPanel) {

@@ -26,6 +26,7 @@
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
+#include "editor/main/command_ids.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_documents.h"
@@ -33,6 +34,7 @@
 #include "editor/main/qt/results_window.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/folders.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"
@@ -84,6 +86,34 @@ class ResultsWindowView : public testing::Test {
   static inline bool loaded = false;
   std::vector<dialog::TaskDialogRequest> shown;
 };
+
+// F12 validates the last file again; its results file goes to the private temporary folder, and where no viewer
+// opens it (no opener on the search path: the engine's viewer, the desktop's opener by default, opens nothing) the
+// editor shows it as a document of its own. Nothing lands beside the page.
+TEST_F(ResultsWindowView, F12ShowsTheResultsFileInTheEditorWhenNoViewerOpensIt) {
+  std::unique_ptr<TBRDQEForm> form = validatedWindow();
+  form->resize(1000, 600);
+  form->show();
+  const size_t before = form->documents().documents().size();
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QByteArray::fromStdString(testenv::freshDir("results-window-no-opener")));
+  form->runCommand(mainwin::cmd::revalidateLastDocument);
+  qputenv("PATH", path);
+  form->model().processQueuedCommands();
+  QApplication::processEvents();
+
+  std::u16string temporary;
+  ASSERT_TRUE(folders::privateTempFolder(temporary));
+  fileinfoclass *results = form->currentFileInfo();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->file.path, temporary + u"/error-and-warning.html.val");
+  EXPECT_EQ(form->documents().documents().size(), before + 1);
+  const QString text = form->currentEditView()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("error-and-warning.html"))) << text.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(BRD_TEST_DATA "/error-and-warning.html.val"));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_revalidated_results_file")).isEmpty());
+}
 
 // F6 reads the result once: the document imports it once and the results views are filled for it once, on the
 // first F6 (which shows the hidden results window) as on the next (the window already shown).

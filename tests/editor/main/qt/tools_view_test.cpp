@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +38,7 @@
 #include "editor/app/editor_test_support.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/app/interface_rules.h"
 #include "editor/app/startup_tips.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
@@ -59,6 +63,7 @@
 #include "editor/main/qt/results_window.h"
 #include "platform/text.h"
 #include "support/test_env.h"
+#include "ui/qt/task_dialog_view.h"
 #include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -367,49 +372,102 @@ TEST_F(ToolsMenu, F1OnACssPropertyOpensItsHelpPage) {
   EXPECT_EQ(window_->tools()->help().key().key, u"color");
   EXPECT_EQ(window_->tools()->help().key().kind, helpCssProperty);
   window_->runCommand(cmd::openDynamicHelp);
-  ui::setHelpAddressOpener({});
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_NE(opened[0].find(u"m=1&h=color"), std::u16string::npos) << u16::toUtf8(opened[0]);
+  // Nothing opened (the opener's box said why): the status line says so instead of waiting for ever.
+  ui::setHelpAddressOpener([](std::u16string_view) { return 0; });
+  editortest::PastStartupHold past;
+  window_->runCommand(cmd::openDynamicHelp);
+  ui::setHelpAddressOpener({});
+  auto *panel = window_->findChild<QLabel *>(QStringLiteral("StatusBar_MainText"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->text().contains(QStringLiteral("A problem occurred opening the help page."))) << panel->text().toStdString();
 }
 
-std::vector<std::pair<int32_t, std::u16string>> g_helpShown;
-int32_t recordHelp(int64_t, int32_t id, const void *text, int32_t) {
-  g_helpShown.emplace_back(id, static_cast<const char16_t *>(text));
-  return 1;
-}
+
+// The desktop's opener for a test: a stand-in on the search path that writes down its argument (and declines web
+// addresses); the search path is the stand-in's folder alone while the scope lives.
+class OpenerScope {
+ public:
+  explicit OpenerScope(bool installed) : bin_(testenv::freshDir("tools-help-opener")), path_(qgetenv("PATH")) {
+    if (installed) {
+      testenv::writeFile(bin_ + "/xdg-open", "#!/bin/sh\ncase \"$1\" in http*) exit 3;; esac\nprintf '%s\\n' \"$1\" >> '" +
+                                                 bin_ + "/opened'\n");
+      ::chmod((bin_ + "/xdg-open").c_str(), 0755);
+    }
+    qputenv("PATH", QByteArray::fromStdString(bin_));
+  }
+  ~OpenerScope() { qputenv("PATH", path_); }
+  std::string opened() const { return testenv::readFile(bin_ + "/opened"); }
+
+ private:
+  std::string bin_;
+  QByteArray path_;
+};
 
 // Help > "&Help" (Ctrl+F1), the menu's first item, and the File Toolbar's "Help" button open the getting-started
-// topic of the help documentation; F1 stays dynamic help's.
-TEST_F(ToolsMenu, HelpAndTheFileToolbarsHelpButtonOpenTheGettingStartedTopic) {
+// topic when the documentation folder holds it, and else the editor's own help page in its place; F1 stays dynamic
+// help's.
+TEST_F(ToolsMenu, HelpAndTheFileToolbarsHelpButtonOpenTheGettingStartedTopicOrTheLocalHelpPage) {
   start(false);
-  EngineApi api;
-  api.QNBDisplayHelpW = &recordHelp;
-  setEditorEngine(api);
-  g_helpShown.clear();
+  const std::string folder = testenv::freshDir("tools-help-topic");
+  globals_->vol.documentationFolder.setString(u16::fromUtf8(folder).c_str());
+  testenv::writeFile(folder + "/brd260-help.html", "<!DOCTYPE html><title>help</title>");
   QMenu *help = window_->menu(MenuId::help);
   ASSERT_NE(help, nullptr);
   QAction *first = help->actions().value(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text(), QStringLiteral("&Help"));
   EXPECT_EQ(first->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
-  first->trigger();
   QAction *button = window_->findChild<QAction *>(QStringLiteral("HelpContentsBtn"));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->text(), QStringLiteral("Help"));
   EXPECT_TRUE(button->associatedObjects().contains(window_->findChild<QToolBar *>(QStringLiteral("FileToolbarSPX"))));
-  button->trigger();
-  using Shown = std::pair<int32_t, std::u16string>;
-  EXPECT_EQ(g_helpShown, (std::vector<Shown>{{35002, u"getting_started.htm"}, {35002, u"getting_started.htm"}}));
+  std::string opened;
+  {
+    OpenerScope opener(true);
+    first->trigger();
+    testenv::writeFile(folder + "/getting_started.htm", "<!DOCTYPE html><title>start</title>");
+    button->trigger();
+    opened = opener.opened();
+  }
+  EXPECT_EQ(opened, folder + "/brd260-help.html\nfile://" + folder + "/getting_started.htm\n");
+  EXPECT_TRUE(boxes_.shown.empty());
   EXPECT_EQ(findCommand(cmd::openDynamicHelp)->keys, "F1");
 }
 
-// The Links tab's tool bar has "&Help" after its other buttons: the Links tab's topic.
+// The editor's own help page names keys that the window binds: each key of its table of keys is the shortcut of an
+// action of the window. The screenshot shows the page as a browser without scripts or styles of its own would.
+TEST_F(ToolsMenu, TheHelpPagesKeysAreBoundInTheWindow) {
+  start(false);
+  const QString page = QString::fromStdString(testenv::readFile(BRD_DATA_DIR "/Documentation/brd260-help.html"));
+  const qsizetype from = page.indexOf(QStringLiteral("<h2>Keys</h2>"));
+  ASSERT_GE(from, 0);
+  const QString table = page.mid(from, page.indexOf(QStringLiteral("</table>"), from) - from);
+  QSet<QString> bound;
+  for (QAction *action : window_->findChildren<QAction *>())
+    for (const QKeySequence &key : action->shortcuts()) bound.insert(key.toString());
+  int keys = 0;
+  const QRegularExpression kbd(QStringLiteral("<kbd>([^<]+)</kbd>"));
+  for (auto match = kbd.globalMatch(table); match.hasNext(); ++keys) {
+    const QString key = QKeySequence(match.next().captured(1)).toString();
+    EXPECT_TRUE(bound.contains(key)) << key.toStdString();
+  }
+  EXPECT_GE(keys, 15);
+  QTextBrowser browser;
+  browser.setHtml(page);
+  browser.resize(800, 1000);
+  browser.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(browser, QStringLiteral("editor-help-page")).isEmpty());
+}
+
+// The Links tab's tool bar has "&Help" after its other buttons: the Links tab's topic, or the local help page.
 TEST_F(ToolsMenu, TheLinksTabsHelpButtonOpensItsTopic) {
   start(false);
-  EngineApi api;
-  api.QNBDisplayHelpW = &recordHelp;
-  setEditorEngine(api);
-  g_helpShown.clear();
+  const std::string folder = testenv::freshDir("tools-links-help");
+  globals_->vol.documentationFolder.setString(u16::fromUtf8(folder).c_str());
+  testenv::writeFile(folder + "/editor_results_window_links_tab.htm", "<!DOCTYPE html><title>links</title>");
   auto *bar = window_->findChild<QToolBar *>(QStringLiteral("LinksToolbar"));
   ASSERT_NE(bar, nullptr);
   QStringList captions;
@@ -419,9 +477,47 @@ TEST_F(ToolsMenu, TheLinksTabsHelpButtonOpensItsTopic) {
   QAction *help = bar->findChild<QAction *>(QStringLiteral("LinksHelpBtn"));
   ASSERT_NE(help, nullptr);
   EXPECT_FALSE(ui::screenshot(*bar, QStringLiteral("links-tab-toolbar")).isEmpty());
+  OpenerScope opener(true);
   help->trigger();
-  using Shown = std::pair<int32_t, std::u16string>;
-  EXPECT_EQ(g_helpShown, (std::vector<Shown>{{35002, u"editor_results_window_links_tab.htm"}}));
+  EXPECT_EQ(opener.opened(), "file://" + folder + "/editor_results_window_links_tab.htm\n");
+}
+
+// Where nothing opens (no page installed, no opener), every help item of the window says so in a box with the
+// address to copy; none does nothing.
+TEST_F(ToolsMenu, EveryHelpItemThatCannotOpenItsPageSaysSoInABox) {
+  start(false);
+  installEditorInterfaceRules();
+  globals_->vol.documentationFolder.setString(u16::fromUtf8(testenv::freshDir("tools-help-none")).c_str());
+  OpenerScope opener(false);
+  const CommandId items[] = {cmd::helpContents, cmd::toolsHelp, cmd::helpOnline, cmd::linksHomePage,
+                             cmd::linksRecommendedResources, cmd::linksSupportForum, cmd::linksSupport,
+                             cmd::linksWhatsNew};
+  for (const CommandId &id : items) {
+    boxes_.shown.clear();
+    window_->runCommand(id);
+    ASSERT_EQ(boxes_.shown.size(), 1u) << id.name;
+    EXPECT_EQ(boxes_.shown[0].title, u"Brindle: Could Not Open Help");
+    EXPECT_NE(boxes_.shown[0].content.find(u"file://" + localHelpPagePath()), std::u16string::npos);
+  }
+  window_->tools()->help().addAskQuestionItem();
+  for (const char *name : {"LinksHelpBtn", "AskQuestion"}) {
+    boxes_.shown.clear();
+    window_->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+    EXPECT_EQ(boxes_.shown.size(), 1u) << name;
+  }
+  // The box of Help (Ctrl+F1) as the window shows it.
+  QString picture;
+  dialog::setTaskPresenter([&picture](const dialog::TaskDialogRequest &request, dialog::TaskDialogAnswer &answer) {
+    ui::TaskDialogView view(request, ui::taskDialogButtons(request), dialog::defaultTaskAnswer(request));
+    view.show();
+    QApplication::processEvents();
+    picture = ui::screenshot(view, QStringLiteral("help-could-not-open-box"));
+    answer.button = dialog::defaultTaskAnswer(request);
+    return true;
+  });
+  window_->runCommand(cmd::helpContents);
+  EXPECT_FALSE(picture.isEmpty());
+  removeEditorInterfaceRules();
 }
 
 // The Help menu's pages of the maker's site open through the help display, each on the maker's host.
