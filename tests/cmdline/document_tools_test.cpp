@@ -158,18 +158,20 @@ TEST_F(DocumentTools, TemplateExpressionsJoinStringsAndFileContents) {
   file("part.txt", "one\ntwo\n");
   const std::string head = "<!-- TEMPLATESTART\nTEMPLATE=t.tpl\n";
   const std::string tail = "-->\nold\n<!-- TEMPLATEEND -->\n";
-  const std::string page = file("page.html", head + "TITLE:=\"[\" + FileContents(\"" + dir_ + "/part.txt\") + \"]\"\n" + tail);
+  const std::string page =
+      file("page.html", head + "TITLE:=\"[\" + FileContents(\"" + dir_ + "/part.txt\") + \"]\"\n" + tail);
   ChildRun r = run({"-t", page});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(testenv::readFile(page), head + "TITLE:=\"[\" + FileContents(\"" + dir_ + "/part.txt\") + \"]\"\n" +
-                                        "-->\n<p>[one\ntwo]</p>\n<!-- TEMPLATEEND -->\n");
+                                         "-->\n<p>[one\ntwo]</p>\n<!-- TEMPLATEEND -->\n");
 
   const std::string rule = head + "TITLE:=6 * 7\n" + tail;
   file("page.html", rule);
   r = run({"-t", page});
   EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE((r.out + r.err).find("An error occurred processing the template tool function in the line "
-                                 "\"TITLE:=6 * 7\". Error "),
+  EXPECT_NE((r.out + r.err)
+                .find("An error occurred processing the template tool function in the line "
+                      "\"TITLE:=6 * 7\". Error "),
             std::string::npos)
       << r.out << r.err;
   EXPECT_NE((r.out + r.err).find("unknown function name \"6\""), std::string::npos) << r.out << r.err;

@@ -150,7 +150,6 @@ private:
   void changing(int64_t n);
 };
 
-
 class VarStoreSet {
 public:
   // The order of a set: code units, or code units after lower-casing each unit. Transparent over terminated texts.

@@ -472,8 +472,7 @@ int64_t firstByScan(const VarStore &v, std::u16string_view needle, int64_t start
 // and emptied elements, for both cases, numbers, later starts and texts that are not in.
 TEST(VarStoreArraySearch, LargeArraysGiveTheFirstIndexAScanGives) {
   VarStore v;
-  for (int i = 0; i < 40; ++i)
-    v.arrayPushString(StrStore((u"Key" + u16::fromUtf8(std::to_string(i % 25))).c_str()));
+  for (int i = 0; i < 40; ++i) v.arrayPushString(StrStore((u"Key" + u16::fromUtf8(std::to_string(i % 25))).c_str()));
   v.arrayElementAt(40).setInteger(7);
   const std::vector<std::u16string> needles{u"key3", u"Key3", u"KEY24", u"Key24", u"7", u"new", u"changed", u"", u"Key0"};
   auto expectSameAnswers = [&](const char *step) {

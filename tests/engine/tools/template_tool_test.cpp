@@ -92,9 +92,9 @@ TEST_F(TemplateTool, ExpressionsJoinStringsAndFileContents) {
   testenv::writeFile(folder + "/part.txt", "one\ntwo\n");
   const std::string head = "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\n";
   const std::string tail = "-->\r\n<!-- TEMPLATEEND -->\r\n";
-  ASSERT_GE(runFile(head + "A:= \"x\" + 'y' \r\nB:=\"<\" + FileContents(\"" + folder + "/\" + 'part.txt') + \">\"\r\n" +
-                        tail, 4),
-            0);
+  const std::string symbols =
+      "A:= \"x\" + 'y' \r\nB:=\"<\" + FileContents(\"" + folder + "/\" + 'part.txt') + \">\"\r\n";
+  ASSERT_GE(runFile(head + symbols + tail, 4), 0);
   EXPECT_NE(output().find("-->\r\n[xy][<one\r\ntwo>]\r\n<!-- TEMPLATEEND -->"), std::string::npos) << output();
   EXPECT_TRUE(dialogs.take().empty());
 }
@@ -117,14 +117,15 @@ TEST_F(TemplateTool, AnExpressionOutsideTheTextLanguageShowsItsError) {
       {"ShellExecute(\"touch\", \"" + folder + "/touched\")", u"unknown function name \"ShellExecute\""},
       {"sleep(100000)", u"unknown function name \"sleep\""},
       {"FileContents 'part.txt'", u"misplaced or missing opening parenthesis"},
-      {"FileContents(\"" + folder + "/absent.txt\")", u"cannot open file \"" + u16::fromUtf8(folder) + u"/absent.txt\""},
+      {"FileContents(\"" + folder + "/absent.txt\")",
+       u"cannot open file \"" + u16::fromUtf8(folder) + u"/absent.txt\""},
       {"FileContents(\"" + folder + "/fifo\")", u"cannot open file \"" + u16::fromUtf8(folder) + u"/fifo\""},
       {"\"a\" \"b\"", u"unrecognized text at end of line"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expression);
-    const int64_t result =
-        runFile("<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=" + c.expression + "\r\n-->\r\n<!-- TEMPLATEEND -->\r\n", 4);
+    const int64_t result = runFile(
+        "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=" + c.expression + "\r\n-->\r\n<!-- TEMPLATEEND -->\r\n", 4);
     ASSERT_GE(result, 0);
     EXPECT_EQ(api.getFlag(result, 3000, 1), 1); // the tool failed
     const std::vector<apitest::ShownDialog> shown = dialogs.take();
