@@ -7,6 +7,7 @@
 #include "engine/core/json_checker.h"
 #include "engine/core/val_engine.h"
 #include "engine/rules/var_store.h"
+#include "engine/rules/var_store_json.h"
 #include "fuzz_support.h"
 
 #include <cstddef>
@@ -19,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   located.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
   {
     VarStore value;
-    value.parseJson(located);
+    JsonCursor cursor{&located, located.c_str()};
+    value.parseJson(cursor);
     StrStore written;
     value.appendJsonText(written, false);
     VarStore again;

@@ -151,6 +151,33 @@ TEST_F(DocumentTools, EveryToolKeepsTheLineEndsAndTheLastLineOfItsFile) {
   }
 }
 
+// The template tool's symbol lines NAME:=expression join quoted strings and the contents of files with '+'; an
+// expression of any other form is an error that names the line, and the region is left as it was.
+TEST_F(DocumentTools, TemplateExpressionsJoinStringsAndFileContents) {
+  file("t.tpl", "<p>$\"TITLE\"</p>\n");
+  file("part.txt", "one\ntwo\n");
+  const std::string head = "<!-- TEMPLATESTART\nTEMPLATE=t.tpl\n";
+  const std::string tail = "-->\nold\n<!-- TEMPLATEEND -->\n";
+  const std::string page =
+      file("page.html", head + "TITLE:=\"[\" + FileContents(\"" + dir_ + "/part.txt\") + \"]\"\n" + tail);
+  ChildRun r = run({"-t", page});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(testenv::readFile(page), head + "TITLE:=\"[\" + FileContents(\"" + dir_ + "/part.txt\") + \"]\"\n" +
+                                         "-->\n<p>[one\ntwo]</p>\n<!-- TEMPLATEEND -->\n");
+
+  const std::string rule = head + "TITLE:=6 * 7\n" + tail;
+  file("page.html", rule);
+  r = run({"-t", page});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE((r.out + r.err)
+                .find("An error occurred processing the template tool function in the line "
+                      "\"TITLE:=6 * 7\". Error "),
+            std::string::npos)
+      << r.out << r.err;
+  EXPECT_NE((r.out + r.err).find("unknown function name \"6\""), std::string::npos) << r.out << r.err;
+  EXPECT_EQ(testenv::readFile(page), rule);
+}
+
 TEST_F(DocumentTools, RemovingTagsKeepsWordsApartAndDropsScriptsAndStyles) {
   // With the default tools options, which decode character references.
   const struct {

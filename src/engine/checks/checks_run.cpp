@@ -356,8 +356,6 @@ uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element) {
   return summaryOf(engine, element).blockNames & blockLevelMask;
 }
 
-bool holdsTextContent(ValEngine &engine, const KZNodeClass &element) { return summaryOf(engine, element).holdsText != 0; }
-
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit) {
   if (!(blockNamesBelow(engine, element) & bit)) return nullptr;
   // Down the first child that is of the name or holds one; every element passed has its summary by now.

@@ -201,9 +201,6 @@ inline constexpr uint32_t linkBlockMask = (1u << 4) | (0x3Fu << 8) | (1u << 15) 
                                           (1u << 21) | (1u << 22) | sectionBit;
 // The block-level names found at any depth below element (element itself not included).
 uint32_t blockNamesBelow(ValEngine &engine, const KZNodeClass &element);
-// Whether element has text content as KZNodeClass::hasTextContent with options 3 (significant, or a text below it
-// with a unit that is not white space), from the summaries.
-bool holdsTextContent(ValEngine &engine, const KZNodeClass &element);
 // The first element below element, in document order, whose bit is bit; null when none.
 const KZNodeClass *firstBlockBelow(ValEngine &engine, const KZNodeClass &element, uint32_t bit);
 // The summary of element (made and kept on the first call).

@@ -1,10 +1,9 @@
-// Editing the configuration: deleting and renaming entries, editing id lists, integers and program strings of many
-// entries at once, activating categories, the "Clean Configuration" command and the analyses the editor shows.
+// Editing the configuration: deleting entries, editing id lists, activating categories, the "Clean Configuration"
+// command and the analyses the editor shows.
 //
 // Every change clears the name cache and marks the configuration unsaved (markChanged). Changing a tag's attribute
 // list (list 2) makes its expanded list stale and drops its attribute record; changing a group's member list (list 0
-// of a table-1 entry of kind 100) makes every tag's expanded list stale and empties the attribute cache, as renaming
-// an attribute empties it.
+// of a table-1 entry of kind 100) makes every tag's expanded list stale and empties the attribute cache.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -56,7 +55,7 @@ int32_t showBox(const void *owner, const char16_t *content, const char16_t *capt
 
 } // namespace
 
-// --- deleting and renaming ------------------------------------------------------------------------------------------
+// --- deleting -------------------------------------------------------------------------------------------------------
 
 bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
   finishBuilding();
@@ -115,32 +114,6 @@ bool CfgStore::deleteEntry(int table, int indexKind, int64_t index) {
   return true;
 }
 
-bool CfgStore::renameEntry(int table, int indexKind, int64_t index, const char16_t *newName) {
-  finishBuilding();
-  const int64_t position = resolvePosition(table, indexKind, index);
-  if (position < 0) return false;
-  TagStore *entry = entryAt(table, position);
-  unindexName(table, position);
-  entry->setName(newName);
-  // The entry moves to the place its new name sorts at, so that every lookup by name keeps bisecting a sorted table.
-  PointerArrayManagerT<TagStore> &entries = tables[table];
-  int64_t target = position;
-  while (target > 0 && compareEntries(entries[static_cast<uint64_t>(target - 1)], entry) > 0) --target;
-  while (target + 1 < count(table) && compareEntries(entries[static_cast<uint64_t>(target + 1)], entry) < 0) ++target;
-  if (target != position) {
-    void **slots = entries.data;
-    if (target < position) std::rotate(slots + target, slots + position, slots + position + 1);
-    else std::rotate(slots + position, slots + position + 1, slots + target + 1);
-    const int64_t low = std::min(position, target), high = std::max(position, target);
-    for (int64_t p = low; p <= high; ++p) idMaps[table][entries[static_cast<uint64_t>(p)]->id] = static_cast<int32_t>(p);
-  }
-  indexName(table, *entry);
-  if (table == tableCategories) rebuildHtmlCategories();
-  if (table == tableAttributes) dropAllTagAttributeInfo(); // the records' name indexes hold the old name
-  markChanged();
-  return true;
-}
-
 // --- id lists -------------------------------------------------------------------------------------------------------
 
 namespace {
@@ -180,73 +153,6 @@ bool CfgStore::removeFromItemStore(int table, int indexKind, int64_t index, int6
   return invalidateAfterListChange(*this, table, position, k) && removed;
 }
 
-int CfgStore::replaceIdsInStores(int table, int64_t k, const int32_t *ids, int32_t newId, IntStore::Compare compare) {
-  if (!isValidTable(table) || k < 0 || k >= TagStore::listCount) return 1;
-  std::vector<int32_t> sequence;
-  for (const int32_t *id = ids; id && *id != -1; ++id) sequence.push_back(*id);
-  for (int64_t position = 0; position < count(table); ++position) {
-    const IntStore &list = entryAt(table, position)->lists[k];
-    const bool holdsAll =
-        std::all_of(sequence.begin(), sequence.end(), [&](int32_t id) { return list.contains(id); });
-    if (!holdsAll) continue;
-    for (int32_t id : sequence) removeFromItemStore(table, byPosition, position, k, id, compare);
-    addToItemStore(table, byPosition, position, k, newId, compare);
-  }
-  return 1;
-}
-
-bool CfgStore::sortItemStore(int table, int indexKind, int64_t index, int64_t k, IntStore::Compare compare) {
-  const int64_t position = resolvePosition(table, indexKind, index);
-  if (position < 0 || k < 0 || k >= TagStore::listCount || !compare) return false;
-  IntStore &list = entryAt(table, position)->lists[k];
-  std::stable_sort(list.data, list.data + list.count, [compare](int32_t a, int32_t b) { return compare(a, b) < 0; });
-  markChanged();
-  return true;
-}
-
-bool CfgStore::sortItemStoreAll(int table, int64_t k, IntStore::Compare compare) {
-  return forEachPosition(*this, table,
-                         [&](int64_t position) { return sortItemStore(table, byPosition, position, k, compare); });
-}
-
-bool CfgStore::setItemIntAll(int table, int64_t k, int32_t value) {
-  return forEachPosition(*this, table,
-                         [&](int64_t position) { return setItemInt(table, byPosition, position, k, value); });
-}
-
-void CfgStore::normalizeItemFlag(int table, int64_t k) {
-  forEachPosition(*this, table, [&](int64_t position) {
-    TagStore *entry = entryAt(table, position);
-    entry->setInt(k, entry->getInt(k) > 0 ? 1 : 0);
-    return true;
-  });
-  if (count(table) > 0) markChanged();
-}
-
-bool CfgStore::setTagStringStoreAll(int table, int64_t k, const char16_t *text) {
-  return forEachPosition(*this, table,
-                         [&](int64_t position) { return setTagStringStore(table, byPosition, position, k, text); });
-}
-
-bool CfgStore::replaceInTagString(int table, int indexKind, int64_t index, int64_t k, const char16_t *find,
-                                  const char16_t *replacement) {
-  TagStore *entry = getEntry(table, indexKind, index);
-  if (!entry || !find || !replacement || k < 0 || k >= TagStore::stringCount) return false;
-  StrStore text(entry->strings[k]);
-  text.replace(find, replacement);
-  if (text.view() != entry->strings[k].view()) {
-    markChanged();
-    entry->setStringStore(text, k);
-  }
-  return true;
-}
-
-bool CfgStore::replaceInTagStringAll(int table, int64_t k, const char16_t *find, const char16_t *replacement) {
-  return forEachPosition(*this, table, [&](int64_t position) {
-    return replaceInTagString(table, byPosition, position, k, find, replacement);
-  });
-}
-
 // --- active categories ----------------------------------------------------------------------------------------------
 
 bool CfgStore::addFlaggedPosition(int64_t categoryId, IntStore::Compare compare) {
@@ -258,19 +164,11 @@ bool CfgStore::addFlaggedPosition(int64_t categoryId, IntStore::Compare compare)
   return true;
 }
 
-void CfgStore::addFlaggedPositions(const int32_t *ids) {
-  for (const int32_t *id = ids; id && *id >= 0; ++id) addFlaggedPosition(*id, nullptr);
-}
-
 void CfgStore::removeFlaggedPosition(int64_t categoryId, IntStore::Compare compare) {
   if (categoryId < INT32_MIN || categoryId > INT32_MAX) return;
   if (!activeCategories.removeSorted(static_cast<int32_t>(categoryId), compare)) return;
   if (inWorkTable(categoryId)) activeFlags[categoryId] = 0;
   markCategoriesChanged();
-}
-
-void CfgStore::removeFlaggedPositions(const int32_t *ids, IntStore::Compare compare) {
-  for (const int32_t *id = ids; id && *id >= 0; ++id) removeFlaggedPosition(*id, compare);
 }
 
 // --- cleaning -------------------------------------------------------------------------------------------------------

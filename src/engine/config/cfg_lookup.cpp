@@ -234,11 +234,6 @@ int64_t CfgStore::findFirstByName(int table, const StrStore &name) const {
   return findRunStart(table, name.c_str(), static_cast<int64_t>(name.length));
 }
 
-TagStore *CfgStore::findTagByName(const char16_t *name) {
-  if (!name) return nullptr;
-  return findTagCached(*this, std::u16string_view(name, u16::length(name))).first;
-}
-
 TagStore *CfgStore::findTagByName(const StrStore &name) { return findTagCached(*this, name.view()).first; }
 
 void CfgStore::findTagsByName(int64_t &position, PointerArrayManagerT<TagStore> &all,

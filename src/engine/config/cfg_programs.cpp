@@ -348,10 +348,6 @@ const char16_t *CfgStore::findTagEventFunction(int kind, const StrStore &tagName
   return record ? record->getAttachedString(0) : nullptr;
 }
 
-const NumberFunctionRecord *CfgStore::findMessageIdFunction(int64_t n) const {
-  return findNumberRecord(messageIdFunctions, n);
-}
-
 const NumberFunctionRecord *CfgStore::findAttributeIdFunction(int64_t n) const {
   return findNumberRecord(attributeIdFunctions, n);
 }

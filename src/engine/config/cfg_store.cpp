@@ -130,34 +130,15 @@ bool TagStore::setStringStore(const char16_t *text, int64_t k) {
   return true;
 }
 
-bool TagStore::setStringStore(const StrStore &text, int64_t k) {
-  if (k < 0 || k >= stringCount) throw Exception(u"TagStore::setStringStore(): index too big");
-  if (text.view() == strings[k].view()) return true;
-  strings[k].setStringAndStringLength(text.c_str(), static_cast<int64_t>(text.length));
-  dropProgram(k);
-  return true;
-}
-
 void TagStore::ensureStrings() {
   for (StrStore &s : strings)
     if (!s.string) s.reserve(StrStore::defaultCapacity);
-}
-
-bool TagStore::setStore(int64_t k, const IntStore &list) {
-  if (k < 0 || k >= listCount) return false;
-  lists[k] = list;
-  return true;
 }
 
 bool TagStore::moveStore(int64_t k, IntStore &&list) {
   if (k < 0 || k >= listCount) return false;
   lists[k] = std::move(list);
   return true;
-}
-
-void TagStore::setName(const char16_t *text, int64_t length) {
-  dropDisplayName();
-  name.setString(text, length);
 }
 
 KZProgramStore *TagStore::tokenizeProgram(int64_t k) {
@@ -409,15 +390,6 @@ bool CfgStore::setItemInt(int table, int indexKind, int64_t index, int64_t k, in
   return true;
 }
 
-bool CfgStore::setItemKind(int table, int indexKind, int64_t index, uint32_t value) {
-  TagStore *entry = getEntry(table, indexKind, index);
-  if (!entry) return false;
-  entry->kind = value;
-  entry->dropDisplayName(); // the group suffix depends on the kind
-  markChanged();
-  return true;
-}
-
 bool CfgStore::setItemCategory(int table, int indexKind, int64_t index, int32_t categoryId) {
   TagStore *entry = getEntry(table, indexKind, index);
   if (!entry) return false;
@@ -448,48 +420,10 @@ bool CfgStore::setTagStringStore(int table, int indexKind, int64_t index, int64_
   return entry->setStringStore(text, k);
 }
 
-KZProgramStore *CfgStore::getItemProgram(int table, int indexKind, int64_t index, int64_t k) const {
-  TagStore *entry = getEntry(table, indexKind, index);
-  return entry ? entry->getProgram(k) : nullptr;
-}
-
 IntStore *CfgStore::getItemStore(int table, int indexKind, int64_t index, int64_t k) const {
   TagStore *entry = getEntry(table, indexKind, index);
   if (!entry || k < 0 || k >= TagStore::listCount) throw Exception(config_ids::noItemStore);
   return &entry->lists[k];
-}
-
-int64_t CfgStore::getItemStoreCount(int table, int indexKind, int64_t index, int64_t k) {
-  int64_t position = resolvePosition(table, indexKind, index);
-  if (position < 0 || k < 0 || k >= TagStore::listCount) return -1;
-  if (table == tableTags && k == 3) expandTagAttributes(position, false);
-  return entryAt(table, position)->lists[k].count;
-}
-
-int32_t CfgStore::getItemStoreValueEx(int table, int indexKind, int64_t index, int64_t k, int64_t i, bool &found) {
-  found = false;
-  int64_t position = resolvePosition(table, indexKind, index);
-  if (position < 0 || k < 0 || k >= TagStore::listCount) return -1;
-  if (table == tableTags && k == 3) expandTagAttributes(position, false);
-  const IntStore &list = entryAt(table, position)->lists[k];
-  if (i < 0 || i >= list.count) return -1;
-  found = true;
-  return list[i];
-}
-
-int32_t CfgStore::getItemStoreValue(int table, int indexKind, int64_t index, int64_t k, int64_t i) {
-  bool found;
-  return getItemStoreValueEx(table, indexKind, index, k, i, found);
-}
-
-bool CfgStore::itemStoreContains(int table, int indexKind, int64_t index, int64_t k, int32_t value) const {
-  TagStore *entry = getEntry(table, indexKind, index);
-  return entry && k >= 0 && k < TagStore::listCount && entry->lists[k].contains(value);
-}
-
-bool CfgStore::isItemStoreEmpty(int table, int indexKind, int64_t index, int64_t k) const {
-  TagStore *entry = getEntry(table, indexKind, index);
-  return entry && k >= 0 && k < TagStore::listCount && entry->lists[k].count == 0;
 }
 
 const StrStoreSmall &CfgStore::getDisplayName(int table, int indexKind, int64_t index) const {
@@ -555,22 +489,6 @@ bool CfgStore::hasUserTags() const {
   return false;
 }
 
-void CfgStore::getFileName(StrStore &out, uint32_t flags) const {
-  if (!(flags & fileNameOnly)) {
-    out = fileName;
-    return;
-  }
-  if (fileName.view() == kNoFileLoaded) {
-    out.setString((flags & noFileNameText) ? u"no filename" : u"");
-    return;
-  }
-  // Paths of this system use '/'; names written with '\' or a drive colon are cut there too.
-  std::u16string_view path = fileName.view();
-  size_t cut = path.find_last_of(u"/\\:");
-  std::u16string_view tail = cut == std::u16string_view::npos ? path : path.substr(cut + 1);
-  out.setStringAndStringLength(tail.data(), static_cast<int64_t>(tail.size()));
-}
-
 void CfgStore::collectIds(IntStore &out, const PointerArrayManagerT<TagStore> &list) {
   out = IntStore();
   for (uint64_t i = 0; i < list.extent(); ++i)
@@ -595,53 +513,6 @@ int CfgStore::compareEntries(const TagStore *a, const TagStore *b) {
   int order = compareNames(a->name.c_str(), a->name.length, b->name.c_str(), b->name.length);
   if (order) return order;
   return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
-}
-
-namespace {
-
-// Names up to this length are folded once before a bisection; longer ones are folded at each comparison.
-constexpr int64_t kFoldOnceMax = 128;
-
-// compareNames of a name against one whose units are folded already: the same order, half the folding.
-int compareWithFolded(const char16_t *a, int64_t aLength, const char16_t *folded, int64_t length) {
-  const int64_t n = std::min(aLength, length);
-  for (int64_t i = 0; i < n; ++i) {
-    const char16_t ca = foldUnit(a[i]);
-    if (ca != folded[i]) return ca < folded[i] ? -1 : 1;
-  }
-  return aLength < length ? -1 : (aLength > length ? 1 : 0);
-}
-
-// The first position of entries[0, count) whose name does not sort before the name (compare(entry) < 0: before).
-template <class Compare>
-int64_t bisectNames(const PointerArrayManagerT<TagStore> &entries, int64_t count, Compare compare) {
-  int64_t lo = 0, hi = count;
-  while (lo < hi) {
-    const int64_t mid = lo + (hi - lo) / 2;
-    const TagStore *entry = entries[static_cast<uint64_t>(mid)];
-    if (compare(entry->name) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
-}
-
-} // namespace
-
-int64_t CfgStore::lowerBoundByName(int table, const char16_t *name, int64_t length) const {
-  if (!isValidTable(table)) return 0;
-  if (!name) name = u"";
-  if (length < 0) length = static_cast<int64_t>(u16::length(name));
-  const PointerArrayManagerT<TagStore> &entries = tables[table];
-  if (length <= kFoldOnceMax) {
-    char16_t folded[kFoldOnceMax];
-    for (int64_t i = 0; i < length; ++i) folded[i] = foldUnit(name[i]);
-    return bisectNames(entries, count(table), [&](const StrStoreSmall &entryName) {
-      return compareWithFolded(entryName.c_str(), entryName.length, folded, length);
-    });
-  }
-  return bisectNames(entries, count(table), [&](const StrStoreSmall &entryName) {
-    return compareNames(entryName.c_str(), entryName.length, name, length);
-  });
 }
 
 int64_t CfgStore::findRunStart(int table, const char16_t *name, int64_t length) const {
@@ -948,9 +819,4 @@ int showCfgStoreError(int code, const char16_t *function, const char16_t *text) 
   KZTaskDialogMBW(nullptr, content.c_str(), u"Brindle Error", dialog::MB_SETFOREGROUND | dialog::MB_ICONERROR,
                   u"Error!", nullptr);
   return code;
-}
-
-int setError_CfgStore(int code) {
-  return showCfgStoreError(code, u"CfgStoreError",
-                           u"internal error in setError_CfgStore(); an error generated another error");
 }

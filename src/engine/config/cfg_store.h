@@ -164,16 +164,10 @@ public:
   // k above 3 (or negative) raises Exception "TagStore::setStringStore(): index too big". When text is not null and
   // equals string k, nothing happens; else string k becomes text (null: empty) and program k is dropped. True.
   bool setStringStore(const char16_t *text, int64_t k);
-  // The same for a text of a given length (may hold NUL units).
-  bool setStringStore(const StrStore &text, int64_t k);
   // Gives each program string without a block an empty block of 32 units.
   void ensureStrings();
-  // Copies list into id list k; false (nothing done) for k outside 0..4.
-  bool setStore(int64_t k, const IntStore &list);
   // Moves list into id list k (list is left empty); false for k outside 0..4.
   bool moveStore(int64_t k, IntStore &&list);
-  // Sets the name (null: empty) and drops the cached display name.
-  void setName(const char16_t *text, int64_t length = -1);
   // The tokenized program k (0 to 3), built on first use from string k and kept, also when tokenizing failed (the
   // error stays in the program's error holder with the caption "Error Tokenizing a Tag Name Program"). Null for k
   // outside 0..3. A kept program is returned inline (programs run per tag and attribute).
@@ -478,8 +472,7 @@ public:
   int32_t getItemInt(int table, int indexKind, int64_t index, int64_t k);
   // False when there is no entry or TagStore::setInt refuses; else stores, clears the name cache, saved 0, true.
   bool setItemInt(int table, int indexKind, int64_t index, int64_t k, int32_t value);
-  // Set the kind word or the category; clear the name cache, saved 0. False when there is no entry.
-  bool setItemKind(int table, int indexKind, int64_t index, uint32_t value);
+  // Set the category; clear the name cache, saved 0. False when there is no entry.
   bool setItemCategory(int table, int indexKind, int64_t index, int32_t categoryId);
   // Program string k (0 to 3), or null.
   StrStore *getTagStringStore(int table, int indexKind, int64_t index, int64_t k) const;
@@ -489,21 +482,8 @@ public:
   // null text first shows the error box (code -1, "setTagStringStore", "TagStore::getStringStore() failed"); then
   // TagStore::setStringStore runs (raising for k above 3) and its result is returned.
   bool setTagStringStore(int table, int indexKind, int64_t index, int64_t k, const char16_t *text);
-  // TagStore::getProgram(k) of the entry, or null.
-  KZProgramStore *getItemProgram(int table, int indexKind, int64_t index, int64_t k) const;
   // Id list k (0 to 4); raises Exception "2017072000" when there is no entry or k is outside 0..4.
   IntStore *getItemStore(int table, int indexKind, int64_t index, int64_t k) const;
-  // Length of list k, -1 when there is no entry; a tag's list 3 is brought up to date first.
-  int64_t getItemStoreCount(int table, int indexKind, int64_t index, int64_t k);
-  // Element i of list k, -1 when there is no entry or i is out of range; a tag's list 3 is brought up to date first
-  // when its integer 5 is not 1.
-  int32_t getItemStoreValue(int table, int indexKind, int64_t index, int64_t k, int64_t i);
-  // The same; found is false for a result that comes from a range miss or a missing entry.
-  int32_t getItemStoreValueEx(int table, int indexKind, int64_t index, int64_t k, int64_t i, bool &found);
-  // Whether list k holds value (false when there is no entry).
-  bool itemStoreContains(int table, int indexKind, int64_t index, int64_t k, int32_t value) const;
-  // Whether list k is empty (false when there is no entry).
-  bool isItemStoreEmpty(int table, int indexKind, int64_t index, int64_t k) const;
   // The cached display name (group suffix for table 1 only); "(error 2022082000)" when there is no entry.
   const StrStoreSmall &getDisplayName(int table, int indexKind, int64_t index) const;
   // out = the display names of the ids (by id) in list order, joined by ", " with separated bit 1, else one space.
@@ -517,11 +497,6 @@ public:
   void dropAllTagAttributeInfo();
   // Whether table 0 holds an ordinary (kind 0) entry.
   bool hasUserTags() const;
-  // Flags of getFileName.
-  enum : uint32_t { fileNameOnly = 1, noFileNameText = 2 };
-  // out = the file name; with fileNameOnly only the part after the last '\', '/' or ':', empty when no file was
-  // loaded (or "no filename" with noFileNameText).
-  void getFileName(StrStore &out, uint32_t flags) const;
   // out = the ids of the entries of list, in list order (null slots skipped).
   static void collectIds(IntStore &out, const PointerArrayManagerT<TagStore> &list);
 
@@ -531,8 +506,6 @@ public:
   static int compareNames(const char16_t *a, int64_t aLength, const char16_t *b, int64_t bLength);
   // compareNames of the two names, then the ids (a's id minus b's id, as a sign).
   static int compareEntries(const TagStore *a, const TagStore *b);
-  // The first position whose entry's name does not sort before name (count when all do).
-  int64_t lowerBoundByName(int table, const char16_t *name, int64_t length) const;
   // The position of the first entry of the run named name (ignoring case), or -1; through the table's name index.
   int64_t findRunStart(int table, const char16_t *name, int64_t length) const;
   // The position at which entry belongs in the sorted array: an equal entry's position, else the first position
@@ -567,8 +540,8 @@ public:
   // order, and renumbers its id map: O(n log n) for n entries in all, with the same tables as adding the entries one
   // by one would give. While building, the id maps, lookups by id and the name index (findRunStart,
   // findFirstByName) answer rightly, but positions follow the order of adding: what reads the tables in their order
-  // (positions, bisections, expanded attribute lists) waits for finishBuilding. save, deleteEntry and renameEntry
-  // finish the building first; clear and load end it. Both calls are harmless when repeated.
+  // (positions, bisections, expanded attribute lists) waits for finishBuilding. save and deleteEntry finish the
+  // building first; clear and load end it. Both calls are harmless when repeated.
   void beginBuilding();
   void finishBuilding();
   bool isBuilding() const { return building; }
@@ -684,8 +657,7 @@ public:
   // The whole function name of the first record of list kind (1 start-tag, 2 end-tag, 3 start-tag-pre, 4 end-tag-pre)
   // whose tag name equals tagName ignoring case, found through the list's index; null otherwise.
   const char16_t *findTagEventFunction(int kind, const StrStore &tagName) const;
-  // The first number record with number n in the message-id, attribute-id or attribute-value-id list, or null.
-  const NumberFunctionRecord *findMessageIdFunction(int64_t n) const;
+  // The first number record with number n in the attribute-id or attribute-value-id list, or null.
   const NumberFunctionRecord *findAttributeIdFunction(int64_t n) const;
   const NumberFunctionRecord *findAttributeValueIdFunction(int64_t n) const;
 
@@ -706,38 +678,16 @@ public:
 
   // Deletes an entry and every reference to its id (see cfg_edit.cpp); true when it was deleted.
   bool deleteEntry(int table, int indexKind, int64_t index);
-  // Drops the cached display name and sets the name; the entry moves to the position its new name sorts at (the id
-  // map follows). False when there is no entry.
-  bool renameEntry(int table, int indexKind, int64_t index, const char16_t *name);
   // Inserts value into list k (bisection with compare, appended without); then invalidates (tag list 2, group list
   // 0). True, or false when there is no entry or setting integer 5 fails.
   bool addToItemStore(int table, int indexKind, int64_t index, int64_t k, int32_t value, IntStore::Compare compare);
   // Removes the first value equal to value from list k; the same invalidation. True when one was removed.
   bool removeFromItemStore(int table, int indexKind, int64_t index, int64_t k, int32_t value,
                            IntStore::Compare compare);
-  // Puts newId in place of the -1-terminated ids in list k of every entry holding them all (every entry when ids is
-  // empty). Returns 1.
-  int replaceIdsInStores(int table, int64_t k, const int32_t *ids, int32_t newId, IntStore::Compare compare);
-  // Sorts list k of one entry, or of every entry (stopping at the first failure).
-  bool sortItemStore(int table, int indexKind, int64_t index, int64_t k, IntStore::Compare compare);
-  bool sortItemStoreAll(int table, int64_t k, IntStore::Compare compare);
-  // setItemInt for every entry, stopping at the first refusal.
-  bool setItemIntAll(int table, int64_t k, int32_t value);
-  // Integer k of every entry becomes 1 when above 0, else 0.
-  void normalizeItemFlag(int table, int64_t k);
-  // setTagStringStore for every entry; true when every one was set.
-  bool setTagStringStoreAll(int table, int64_t k, const char16_t *text);
-  // Replaces every occurrence of find in string k (case-sensitive); false for no entry, null texts or k above 3.
-  bool replaceInTagString(int table, int indexKind, int64_t index, int64_t k, const char16_t *find,
-                          const char16_t *replacement);
-  bool replaceInTagStringAll(int table, int64_t k, const char16_t *find, const char16_t *replacement);
   // Activates a category; true when it is active afterwards (false when the id names no category).
   bool addFlaggedPosition(int64_t categoryId, IntStore::Compare compare);
-  // addFlaggedPosition for each id of a list ended by a negative value.
-  void addFlaggedPositions(const int32_t *ids);
   // Deactivates a category (bisection with compare, linear without).
   void removeFlaggedPosition(int64_t categoryId, IntStore::Compare compare = nullptr);
-  void removeFlaggedPositions(const int32_t *ids, IntStore::Compare compare);
   // The "Clean Configuration" command: 1 cleaned, 0 declined or failed.
   int clean(const void *owner);
   // Deletes the ordinary entries of a table whose category has kind 2; the number deleted.
@@ -769,7 +719,6 @@ public:
   int64_t findFirstByName(int table, const char16_t *name) const;
   int64_t findFirstByName(int table, const StrStore &name) const;
   // The first tag of the run, or null; through the name cache (keyed by the exact text).
-  TagStore *findTagByName(const char16_t *name);
   TagStore *findTagByName(const StrStore &name);
   // Collects the active definitions of a tag name into all (and the exactly named ones into exact, may be null);
   // position = -1 when no tag has the name. With clear the lists are emptied first.
@@ -798,8 +747,6 @@ public:
 // Shows the store's error box ("Brindle CfgStore class error in function or function call for " + function + "(): "
 // + text, caption "Brindle Error"); returns code.
 int showCfgStoreError(int code, const char16_t *function, const char16_t *text);
-// showCfgStoreError(code, "CfgStoreError", "internal error in setError_CfgStore(); an error generated another error").
-int setError_CfgStore(int code);
 
 // The remembered file name of the program export (process-wide; cfg_export.cpp), filled once from the settings.
 StrStore &loadProgramExportFileName();

@@ -39,7 +39,6 @@ constexpr uint64_t timerIntervalMs = 1500; // the time-out sweep
 constexpr uint32_t httpsLinkChecking = 0x8; // link option 1033
 
 SchemeCheck g_checks[static_cast<size_t>(LinkScheme::count)] = {};
-std::atomic<LinkCheckFaultProbe> g_faultProbe{nullptr};
 
 // Progress state: touched by the job thread only (one job at a time), reset by the job starter before it starts.
 std::atomic<int32_t> g_lastPercent{-5};
@@ -53,7 +52,7 @@ bool endsWithBackslash(const std::u16string &text) {
 }
 
 bool fails(const char16_t *link, int32_t step) {
-  LinkCheckFaultProbe probe = g_faultProbe.load();
+  LinkCheckFaultProbe probe = linkCheckFaultProbe.load();
   return probe && probe(link, step) == 1;
 }
 
@@ -205,7 +204,7 @@ void execute(LinksArrayControlClass *set, LinkCheckRunContext *context) {
 
 void registerSchemeCheck(LinkScheme scheme, SchemeCheck check) { g_checks[static_cast<size_t>(scheme)] = check; }
 
-void setLinkCheckFaultProbe(LinkCheckFaultProbe probe) { g_faultProbe.store(probe); }
+std::atomic<LinkCheckFaultProbe> linkCheckFaultProbe{nullptr};
 
 void resetLinkCheckProgress() { g_lastPercent.store(-5); }
 

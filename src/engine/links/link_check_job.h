@@ -2,6 +2,7 @@
 // The link-check job: a thread of its own that takes the links of the check queue, dispatches each by its scheme,
 // waits for the checks in flight, reports progress to the host's window and ends with the end message. Its waits
 // and pauses run on the system's replaceable clock and sleeper.
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -39,6 +40,6 @@ std::u16string messageOfFailure(const std::exception_ptr &failure);
 void resetLinkCheckProgress();
 
 // A test's fault probe, asked at each dispatch (step 0) and when the job body starts (step 1): 1 makes that step
-// fail. Null: none.
+// fail. Null: none. Set by the test variant's hook only.
 using LinkCheckFaultProbe = int32_t (*)(const char16_t *link, int32_t step);
-void setLinkCheckFaultProbe(LinkCheckFaultProbe probe);
+extern std::atomic<LinkCheckFaultProbe> linkCheckFaultProbe;

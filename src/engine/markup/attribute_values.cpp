@@ -727,16 +727,11 @@ void runAttributeValuePrograms(MarkupRun &run, ValEngine &engine, TagDis &part, 
         if (interpreter.runTokenizedProgram(entry->getProgram(0), 0x400) && interpreter.errorInfo.hasError())
           reportValueProgramError(*run.currentToken, engine, *entry);
       }
-      if (!cfg || !cfg->attributeValueIdFunctions) continue;
-      const auto &functions = *cfg->attributeValueIdFunctions;
-      for (uint64_t f = 0; f < functions.inarray; ++f) {
-        const NumberFunctionRecord *record = functions[f];
-        if (!record || record->number != entry->id) continue;
-        makeCurrent();
-        if (!kind) kind.emplace(engine, EventKind::attributeValue);
-        fireEvent(engine, record->functionName.c_str(), -1, 5);
-        break;
-      }
+      const NumberFunctionRecord *record = cfg ? cfg->findAttributeValueIdFunction(entry->id) : nullptr;
+      if (!record) continue;
+      makeCurrent();
+      if (!kind) kind.emplace(engine, EventKind::attributeValue);
+      fireEvent(engine, record->functionName.c_str(), -1, 5);
     }
   } catch (const Exception &e) {
     throw Exception(markupids::attributeValueProgramsPrefix + e.message());

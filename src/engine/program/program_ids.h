@@ -28,7 +28,6 @@ inline constexpr int32_t errExpectedComma = 98081402;    // misplaced or missing
 
 // --- ids of internal failures ----------------------------------------------------------------------------------------
 
-inline constexpr char16_t failNoMoreTokens[] = u"2013101802";  // throwNoMoreTokens without an error holder
 inline constexpr char16_t wrapReadLexeme[] = u"2011041183: ";
 inline constexpr char16_t wrapSkipStatement[] = u"2011041184: ";
 inline constexpr char16_t wrapSkipBlock[] = u"2011041186: ";

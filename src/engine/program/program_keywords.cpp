@@ -62,7 +62,3 @@ std::u16string_view keywordText(int32_t number) {
     return {};
   }
 }
-
-const ProgramKeyword *programKeywordRows() { return programKeywordTable; }
-
-size_t programKeywordRowCount() { return rowCount; }

@@ -98,7 +98,3 @@ KeywordArgGroup keywordArgGroup(int32_t number);
 
 // The canonical spelling of a keyword's token number, or an empty view for a number that is no keyword.
 std::u16string_view keywordText(int32_t number);
-
-// Every row of the table (keywords, synonyms and constants) in table order, and their number.
-const ProgramKeyword *programKeywordRows();
-size_t programKeywordRowCount();

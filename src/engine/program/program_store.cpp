@@ -72,15 +72,6 @@ void KZProgramStore::freeToken(ProgramToken *token) {
   token->text = StrStore(0, 0);
 }
 
-uint32_t KZProgramStore::ownFlags() const {
-  uint32_t bits = flags & ~static_cast<uint32_t>(ownershipMask);
-  if (ownedTokens_) bits |= ownsTokens;
-  if (ownedErrorInfo_) bits |= ownsErrorInfo;
-  if (ownedFunctions_) bits |= ownsFunctions;
-  if (ownedSource_) bits |= ownsSource;
-  return bits;
-}
-
 void KZProgramStore::adoptTokens(std::unique_ptr<PointerArrayManagerT<ProgramToken>> list) {
   ownedTokens_ = std::move(list);
   tokens = ownedTokens_.get();

@@ -14,9 +14,9 @@
 // pointers without owning them, and sets its errorInfo to the runner's error holder.
 //
 // Errors of the language are recorded in the error holder, never thrown; the first error ends the work (every
-// operation that finds an error held does nothing more). Exceptions are kept for internal inconsistencies and for
-// running out of tokens inside an expression (throwNoMoreTokens). Source positions and lengths are UTF-16 units.
-// A store has no lock: one thread at a time; a shared token list is read-only.
+// operation that finds an error held does nothing more). Exceptions are kept for internal inconsistencies. Source
+// positions and lengths are UTF-16 units. A store has no lock: one thread at a time; a shared token list is
+// read-only.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -132,14 +132,6 @@ private:
   std::unordered_set<std::u16string_view> prefixes_; // each name with '_' up to and including its first '_'
 };
 
-// Thrown when a program ends in the middle of an expression (KZProgramStore::throwNoMoreTokens); the message is the
-// formatted error.
-class KZPrgStore_NoMoreTokens_Exception : public Exception {
-public:
-  using Exception::Exception;
-  const char16_t *className() const noexcept override { return u"KZPrgStore_NoMoreTokens_Exception"; }
-};
-
 class KZProgramStore {
 public:
   // Bits of ownFlags(); the bits of flags above them are carried along by assignTokens.
@@ -215,8 +207,16 @@ public:
 
   // --- the store ------------------------------------------------------------------------------------------------
 
-  // The bits of flags above ownershipMask plus an ownFlags_t bit for each object the store owns.
-  uint32_t ownFlags() const;
+  // The bits of flags above ownershipMask plus an ownFlags_t bit for each object the store owns (read by the tests;
+  // inline, as nothing else needs it).
+  uint32_t ownFlags() const {
+    uint32_t bits = flags & ~static_cast<uint32_t>(ownershipMask);
+    if (ownedTokens_) bits |= ownsTokens;
+    if (ownedErrorInfo_) bits |= ownsErrorInfo;
+    if (ownedFunctions_) bits |= ownsFunctions;
+    if (ownedSource_) bits |= ownsSource;
+    return bits;
+  }
   // The store owns list from now on and tokens points at it; a list it owned before is freed. count and cursor stay.
   void adoptTokens(std::unique_ptr<PointerArrayManagerT<ProgramToken>> list);
   // The store owns holder from now on and errorInfo points at it; an error holder it owned before is freed.
@@ -273,17 +273,11 @@ public:
   bool expectRightParenthesis(const char16_t *suffix);
   // The same for ',' with error 98081402 and "comma".
   bool expectComma(const char16_t *suffix);
-  // Takes the next token when it is a '$' (types 50 and 51) and returns true; otherwise gives it back (at the end:
-  // the no-more-tokens error).
-  bool takeVariableMarker();
 
   // --- errors ---------------------------------------------------------------------------------------------------
 
   // Sets error 2011062800 "no more program tokens" when there is an error holder; returns null.
   ProgramToken *setNoMoreTokensError();
-  // Sets that error, then throws KZPrgStore_NoMoreTokens_Exception with the formatted error ("2013101802" without
-  // an error holder).
-  [[noreturn]] void throwNoMoreTokens();
   // out becomes the marked excerpt of the source around token (null: the current token) as long as its text (2
   // more for a quoted string); wrapLocation wraps it as " (source: ..." + excerpt + "...)". Empty without a source
   // or without such a token.

@@ -43,27 +43,11 @@ bool KZProgramStore::expectComma(const char16_t *suffix) {
   return false;
 }
 
-bool KZProgramStore::takeVariableMarker() {
-  const ProgramToken *token = nextToken();
-  if (!token) return false;
-  if (token->type == tokVariable || token->type == tokVariableRead) return true;
-  --cursor;
-  return false;
-}
-
 // --- errors ------------------------------------------------------------------------------------------------------
 
 ProgramToken *KZProgramStore::setNoMoreTokensError() {
   if (errorInfo) errorInfo->setError(errNoMoreTokens, u"no more program tokens");
   return nullptr;
-}
-
-void KZProgramStore::throwNoMoreTokens() {
-  if (!errorInfo) throw KZPrgStore_NoMoreTokens_Exception(program_ids::failNoMoreTokens);
-  setNoMoreTokensError();
-  StrStore message;
-  errorInfo->getText(message);
-  throw KZPrgStore_NoMoreTokens_Exception(message.c_str());
 }
 
 void KZProgramStore::getTokenLocationText(StrStore &out, const ProgramToken *token, uint32_t flags) const {

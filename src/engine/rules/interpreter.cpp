@@ -13,15 +13,12 @@
 InterpreterW::InterpreterW() = default;
 
 // The variables go with their store's own destructor, which leaves its lookup cache as it is.
-InterpreterW::~InterpreterW() { freeOwned(false); }
+InterpreterW::~InterpreterW() { freeOwned(); }
 
-void InterpreterW::destroy() { freeOwned(true); }
-
-void InterpreterW::freeOwned(bool keepUsable) {
+void InterpreterW::freeOwned() {
   functionCursor.reset();
   regEx.reset();
   patterns.reset();
-  if (keepUsable) variables.clear();
   reportedFonts.clear();
   listedFonts.clear();
   workText.clear();
@@ -88,12 +85,14 @@ bool InterpreterW::refuseProgramType(const char16_t *functionName) {
 // The value text of "+" stops at the same depth as the programs themselves.
 static_assert(VarStore::maxTextDepth == InterpreterW::maxNestingDepth);
 
+StrStore InterpreterW::nestingTooDeepText() {
+  StrStore text(u"program nesting too deep: more than ");
+  text.appendUInt64(maxNestingDepth).appendText(u" levels of nested expressions, blocks or function calls");
+  return text;
+}
+
 bool InterpreterW::refuseNesting(KZProgramStore &cursor) {
-  if (!errorInfo.hasError()) {
-    StrStore text(u"program nesting too deep: more than ");
-    text.appendUInt64(maxNestingDepth).appendText(u" levels of nested expressions, blocks or function calls");
-    cursor.setErrorAtToken(&errorInfo, errNestingTooDeep, text.c_str());
-  }
+  if (!errorInfo.hasError()) cursor.setErrorAtToken(&errorInfo, errNestingTooDeep, nestingTooDeepText().c_str());
   return false;
 }
 

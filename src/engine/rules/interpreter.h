@@ -38,7 +38,6 @@
 #include "engine/rules/var_store.h"
 
 class CfgStore;
-class FileStore;
 class KZProgramStore;
 class ProgramToken;
 class ValEngine;
@@ -127,10 +126,6 @@ public:
   enum resetFlags_t : uint32_t {
     resetVariables = 1, // clear the variables (merging the predefined variables on the first call)
   };
-  // Flags of loadFunctionFiles.
-  enum loadFunctionFilesFlags_t : uint32_t {
-    nameList = 1,       // names is a list of file names separated by ';'
-  };
 
   // --- fields, in the documented order ----------------------------------------------------------------------
 
@@ -183,9 +178,6 @@ public:
   // Frees functionCursor (cleared, then deleted), the regular expression, the variables, the pool with its strings,
   // both error holders and the working texts and lists.
   ~InterpreterW();
-  // The explicit form of the destructor's work, for owners that free the object themselves: frees what the
-  // interpreter owns and leaves it as a new interpreter without variables.
-  void destroy();
 
   // Binds the interpreter to an engine: engine, settingsHandle and settingsObject from interpreterEngine();
   // functionCursor replaced by a new cursor over the configuration's function program (or null); runCount 0; the
@@ -248,9 +240,6 @@ public:
   void runStatement(VarStore &result, KZProgramStore &cursor, uint32_t evaluationFlags);
   // runStatement into a scratch value that is dropped, evaluation flags 0.
   void runStatementDiscard(KZProgramStore &cursor);
-  // Replaces the function program by the text of function files (names: one file, or with nameList a ';'-separated
-  // list) followed by extraLines (may be null), tokenized with the function table; the outcome is in errorInfo.
-  void loadFunctionFiles(const StrStore &names, const FileStore *extraLines, uint32_t flags);
 
   // The token of type at the cursor when it is a whole argument that an evaluation would read at once (no error
   // held, no return done, the nesting bound not reached, nothing after it calls it or applies an operator to it),
@@ -394,6 +383,8 @@ public:
 private:
   // The bound of enterNesting reached: sets its error (when none is held yet) and returns false.
   [[gnu::cold]] [[gnu::noinline]] bool refuseNesting(KZProgramStore &cursor);
+  // The text of that error.
+  static StrStore nestingTooDeepText();
   // The program type of checkProgramType not among the bits asked for: sets its error and returns false.
   [[gnu::cold]] [[gnu::noinline]] bool refuseProgramType(const char16_t *functionName);
   // The rest of evaluate after a binary operator (op, taken) that follows the value in result: result receives the
@@ -406,9 +397,8 @@ private:
   void dropScratchPayload(VarStore &value) noexcept;
   void reduceScratchText(VarStore &value) noexcept { reduceScratchText(*value.text); }
   void reduceScratchText(StrStore &text) noexcept;
-  // Frees what the interpreter owns (shared by the destructor and destroy); the variables only when keepUsable (the
-  // destructor leaves them to their store's destructor).
-  void freeOwned(bool keepUsable);
+  // Frees what the interpreter owns but its variables, which the destructor leaves to their store's destructor.
+  void freeOwned();
   // Clears the variables and merges the engine's predefined variables on the first call.
   void clearVariables();
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/exception.h"
-#include "base/file_store.h"
 #include "engine/program/program_keywords.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/builtin_checks.h"
@@ -519,47 +518,4 @@ namespace {
 int64_t InterpreterW::evaluateInt(KZProgramStore &cursor) {
   if (const ProgramToken *literal = takeLoneArgument(cursor, tokInteger)) return literal->value;
   return evaluateIntArgument(*this, cursor);
-}
-
-// --- function files ------------------------------------------------------------------------------------------------
-
-void InterpreterW::loadFunctionFiles(const StrStore &names, const FileStore *extraLines, uint32_t flags) {
-  setFunctionProgram(nullptr);
-  errorInfo.clear();
-
-  PointerArrayManagerT<StrStore> fileNames;
-  if (flags & nameList) {
-    VarStore pieces;
-    pieces.splitText(&names, StrStore(u";"));
-    for (int64_t i = 0; i < pieces.arraySize(); ++i) {
-      const VarStore *piece = pieces.arrayElement(i);
-      if (!piece || piece->stringView().empty()) continue;
-      fileNames.add(new StrStore(*piece->text));
-    }
-  } else {
-    fileNames.add(new StrStore(names));
-  }
-
-  FileStore document;
-  for (uint64_t i = 0; i < fileNames.inarray; ++i) {
-    FileStore file;
-    CodePageRequest request;
-    request.codePage = 65001;
-    if (file.loadFile(fileNames[i]->c_str(), "rb", &request, 0) < 0) {
-      if (file.errors && file.errors->hasError()) {
-        errorInfo = *file.errors;
-      } else {
-        errorInfo.clear();
-      }
-      return;
-    }
-    document.addLines(file.lines);
-  }
-  if (extraLines) document.addLines(extraLines->lines);
-
-  functionCursor = std::make_unique<KZProgramStore>();
-  StrStoreEx text;
-  document.getAllText(text, 0);
-  functionCursor->tokenize(&text, KZProgramStore::withFunctionTable);
-  if (functionCursor->errorInfo && functionCursor->errorInfo->hasError()) errorInfo = *functionCursor->errorInfo;
 }

@@ -11,6 +11,7 @@
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/rules/rules_ids.h"
+#include "platform/fs.h"
 
 namespace {
 
@@ -64,31 +65,32 @@ void InterpreterW::evaluateTextExpression(StrStore &out, StrStoreEx &source, Err
   out.setString(u"");
   if (error.hasError()) return;
   try {
-    StrStore lexeme;
-    uint32_t flags = 0;
-    if (!KZProgramStore::readLexeme(lexeme, &flags, source, &error, KZProgramStore::signedNumbers)) return;
-    if (flags & ProgramToken::quoted) {
-      lexeme.decodeEscapes(0);
-      out.setString(lexeme.c_str());
-    } else if (lexeme.view() == u"FileContents") {
-      FileContents(out, source, error);
-    } else {
-      error.setErrorFormat(rules_ids::errTextUnknownFunction, u"unknown function name \"%s\"", lexeme.c_str(),
-                           nullptr, 0, 0);
+    // The terms joined by '+', one after the other (a line of any length takes no stack per term).
+    StrStore term;
+    for (;;) {
+      StrStore lexeme;
+      uint32_t flags = 0;
+      if (!KZProgramStore::readLexeme(lexeme, &flags, source, &error, KZProgramStore::signedNumbers)) return;
+      if (flags & ProgramToken::quoted) {
+        lexeme.decodeEscapes(0);
+        out.appendText(lexeme.c_str());
+      } else if (lexeme.view() == u"FileContents") {
+        FileContents(term, source, error);
+        out.appendStore(term);
+      } else {
+        error.setErrorFormat(rules_ids::errTextUnknownFunction, u"unknown function name \"%s\"", lexeme.c_str(),
+                             nullptr, 0, 0);
+        return;
+      }
+      if (error.hasError() || atEnd(source)) return;
+      const int64_t before = source.cursor;
+      StrStore next;
+      if (!KZProgramStore::readLexeme(next, &flags, source, &error, KZProgramStore::signedNumbers)) return;
+      if (!(flags & ProgramToken::quoted) && next.view() == u"+") continue;
+      if (source.cursor != before) source.tag &= ~static_cast<int32_t>(ProgramToken::atEnd);
+      source.cursor = before;
       return;
     }
-    if (error.hasError() || atEnd(source)) return;
-    const int64_t before = source.cursor;
-    StrStore next;
-    if (!KZProgramStore::readLexeme(next, &flags, source, &error, KZProgramStore::signedNumbers)) return;
-    if (!(flags & ProgramToken::quoted) && next.view() == u"+") {
-      StrStore rest;
-      evaluateTextExpression(rest, source, error);
-      out.appendStore(rest);
-      return;
-    }
-    if (source.cursor != before) source.tag &= ~static_cast<int32_t>(ProgramToken::atEnd);
-    source.cursor = before;
   } catch (const std::exception &caught) {
     rethrowWrapped(rules_ids::wrapEvaluateTextExpression, caught);
   }
@@ -99,12 +101,25 @@ void InterpreterW::FileContents(StrStore &out, StrStoreEx &source, ErrorInfo &er
   if (error.hasError()) return;
   try {
     if (!takeCharacter(source, error, u'(', u"opening parenthesis", rules_ids::errLeftParenthesis)) return;
+    // A file name built of further FileContents terms nests no deeper than the programs themselves.
+    if (nestingDepth >= maxNestingDepth) {
+      error.setError(errNestingTooDeep, nestingTooDeepText());
+      return;
+    }
     StrStore name;
-    evaluateTextExpression(name, source, error);
+    ++nestingDepth;
+    try {
+      evaluateTextExpression(name, source, error);
+    } catch (...) {
+      --nestingDepth;
+      throw;
+    }
+    --nestingDepth;
     if (error.hasError()) return;
     auto file = std::make_unique<FileStore>();
     CodePageRequest request; // code page -1: the loader decides
-    if (file->loadFile(name.c_str(), "rb", &request, 0) < 0) {
+    // Only a regular file: a pipe or a device would never end.
+    if (!fs::isRegularFile(name.view()) || file->loadFile(name.c_str(), "rb", &request, 0) < 0) {
       StrStore text(u"cannot open file \"");
       text.appendStore(name).appendText(u"\" for reading (does it exist?)");
       error.setError(rules_ids::errTextFileOpen, text);

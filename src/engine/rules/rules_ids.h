@@ -113,7 +113,6 @@ inline constexpr char16_t wrapRemoveVariable[] = u"2011041218: ";
 inline constexpr char16_t wrapGetHandle[] = u"2011041206: ";
 inline constexpr char16_t wrapElementIntegerByHandle[] = u"2012022801: ";
 inline constexpr char16_t wrapElementTextByHandle[] = u"2011041212: ";
-inline constexpr char16_t wrapSetElementIntegerByHandle[] = u"2011041213: ";
 inline constexpr char16_t failIncrementType[] = u"2012051701"; // increment of a value kind without a reading
 inline constexpr char16_t failNullKey[] = u"2012052500";       // addKey with a null name
 inline constexpr char16_t failLongKey[] = u"2026123101";       // a member name of 2^32 units, index 2^32 - 1 or more

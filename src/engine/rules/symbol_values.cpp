@@ -323,12 +323,6 @@ SymbolValueStore &SymbolValueStore::merge(const SymbolValueStore &other) {
   return *this;
 }
 
-void SymbolValueStore::copyFrom(const SymbolValueStore &other) {
-  if (&other == this) return;
-  clear();
-  merge(other);
-}
-
 void SymbolValueStore::remove(const char16_t *name) {
   if (!name) return;
   try {
@@ -421,17 +415,6 @@ void SymbolValueStore::takeString(const char16_t *name, StrStore &target) {
 
 void SymbolValueStore::setInteger(const char16_t *name, int64_t value) { findOrAdd(name, 0)->setInteger(value); }
 
-void SymbolValueStore::setIntegerByStore(const StrStore &name, int64_t value) { findOrAdd(name)->setInteger(value); }
-
-void SymbolValueStore::setIntegerFromByte(const char16_t *name, const uint8_t *value) {
-  findOrAdd(name, 0)->setInteger(value ? *value : 0);
-}
-
-int64_t SymbolValueStore::arraySearchByName(const char16_t *name, const char16_t *text, bool caseSensitive) {
-  ValueClass *entry = find(name, 0);
-  return entry ? entry->arraySearch(text, 0, caseSensitive) : -1;
-}
-
 namespace {
 
 bool isEmpty(const VarStore *value) {
@@ -451,11 +434,6 @@ bool isEmpty(const VarStore *value) {
 bool SymbolValueStore::isEmptyValue(const char16_t *name) { return isEmpty(find(name, 0)); }
 
 bool SymbolValueStore::isEmptyValue(const StrStore &name) { return isEmpty(find(&name)); }
-
-bool SymbolValueStore::isTrue(const char16_t *name) {
-  const ValueClass *entry = find(name, 0);
-  return entry && entry->type != VarStore::typeUndefined && !isEmpty(entry);
-}
 
 // --- handles ---------------------------------------------------------------------------------------------------------
 
@@ -525,15 +503,5 @@ StrStore *SymbolValueStore::getElementTextByHandle(int32_t handle, int64_t n) {
     return value->numberText();
   } catch (const std::exception &e) {
     rethrowWrapped(wrapElementTextByHandle, e);
-  }
-}
-
-void SymbolValueStore::setElementIntegerByHandle(int32_t handle, int64_t n, int64_t value) {
-  try {
-    ValueClass *entry = entryOfHandle(handle);
-    if (!entry || n < 0) return;
-    entry->arrayElementAt(n).setInteger(value);
-  } catch (const std::exception &e) {
-    rethrowWrapped(wrapSetElementIntegerByHandle, e);
   }
 }

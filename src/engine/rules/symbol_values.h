@@ -131,8 +131,6 @@ public:
   void addValueClass(const ValueClass &entry);
   // addValueClass for every entry of other, list by list from list 0, each in order. Returns this store.
   SymbolValueStore &merge(const SymbolValueStore &other);
-  // Replaces every variable by a copy of other's.
-  void copyFrom(const SymbolValueStore &other);
   // Removes the variable of that name (nothing when absent or null).
   void remove(const char16_t *name);
   // Removes every variable and empties the cache.
@@ -159,18 +157,10 @@ public:
   void takeString(const char16_t *name, StrStore &target);
   // The variable (created when missing) becomes that integer.
   void setInteger(const char16_t *name, int64_t value);
-  void setIntegerByStore(const StrStore &name, int64_t value);
-  // The same with the value of the byte at value.
-  void setIntegerFromByte(const char16_t *name, const uint8_t *value);
-  // -1 when the variable is missing; otherwise VarStore::arraySearch from 0 on its value.
-  int64_t arraySearchByName(const char16_t *name, const char16_t *text, bool caseSensitive);
   // True when the variable is missing or empty: undefined, a string with an empty text, integer 0, float 0.0, an
   // array of size 0. Node pointers, sets, locations and functions are never empty.
   bool isEmptyValue(const char16_t *name);
   bool isEmptyValue(const StrStore &name);
-  // False when the variable is missing or undefined; a string is true when not empty, an integer or float when not
-  // 0, an array when its size is not 0; every other kind is true.
-  bool isTrue(const char16_t *name);
 
   // --- pending values ------------------------------------------------------------------------------------------
 
@@ -197,9 +187,6 @@ public:
   bool getElementIntegerByHandle(int32_t handle, int64_t n, int64_t &out) const;
   // The same addressing: a string gives its text object, an integer or float its number text; null otherwise.
   StrStore *getElementTextByHandle(int32_t handle, int64_t n);
-  // Element n (n >= 0) of the variable, created as VarStore::arrayElementAt does (the variable becomes an array),
-  // becomes that integer; nothing for a bad handle.
-  void setElementIntegerByHandle(int32_t handle, int64_t n, int64_t value);
 
 private:
   std::vector<ValueClass *> slots_; // the slot table: every entry once, at its slot; null for a removed entry

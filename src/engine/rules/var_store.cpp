@@ -296,14 +296,6 @@ StrStore &VarStore::resetString() {
   return out;
 }
 
-void VarStore::convertToLocation() {
-  if (type == typeLocation) return;
-  Location place;
-  if (type == typeNode && node) node->getLocation(place);
-  setType(typeLocation);
-  *location = place;
-}
-
 Location *VarStore::makeLocation() {
   if (type != typeLocation) setType(typeLocation);
   return location;
@@ -336,109 +328,6 @@ void VarStore::setString(std::u16string_view source) {
   }
   if (source.empty()) text->clear();
   else text->setStringAndStringLength(source.data(), static_cast<int64_t>(source.size()));
-}
-
-VarStore &VarStore::setStringCopy(const StrStore &source) {
-  setString(source);
-  return *this;
-}
-
-void VarStore::assignString(const StrStore *source) {
-  if (source) setString(*source);
-  else setString(std::u16string_view());
-}
-
-void VarStore::makeStringFrom(const char16_t *source) {
-  // A text object held before is reused rather than lost.
-  setString(source);
-}
-
-StrStore &VarStore::ensureStringForAppend() {
-  if (type == typeString) return textObject();
-  return resetString();
-}
-
-VarStore &VarStore::appendString(const char16_t *source) {
-  StrStore &out = ensureStringForAppend();
-  if (source) out.appendText(source);
-  return *this;
-}
-
-VarStore &VarStore::setText(const char16_t *source) {
-  StrStore &out = ensureStringForAppend();
-  if (!source || !*source) return *this;
-  if (out.length > 0 && out.string[out.length - 1] != u' ' && source[0] != u' ') out.appendChar(u' ');
-  out.appendText(source);
-  return *this;
-}
-
-VarStore &VarStore::appendStoreText(const StrStore &source) {
-  if (&source == text) { // appending the value's own text: copy it first
-    StrStore copy(source);
-    ensureStringForAppend().appendStore(copy);
-    return *this;
-  }
-  ensureStringForAppend().appendStore(source);
-  return *this;
-}
-
-VarStore &VarStore::appendIntText(int32_t value) {
-  ensureStringForAppend().appendInt(value);
-  return *this;
-}
-
-VarStore &VarStore::appendUIntText(uint32_t value) {
-  ensureStringForAppend().appendUnsigned(value);
-  return *this;
-}
-
-VarStore &VarStore::appendUInt64Text(uint64_t value) {
-  ensureStringForAppend().appendUInt64(value);
-  return *this;
-}
-
-void VarStore::trimValue() {
-  if (type == typeString) {
-    if (text) text->trim();
-    return;
-  }
-  trimElements(trimWhiteSpace);
-}
-
-VarStore &VarStore::addValue(const VarStore &operand) {
-  if (&operand == this) {
-    VarStore copy(operand);
-    return addValue(copy);
-  }
-  if (type == typeUndefined) {
-    switch (operand.type) {
-    case typeString:
-    case typeInteger:
-    case typeFloat: resetString(); break;
-    case typeSetCase:
-    case typeSetNoCase: setType(operand.type); break;
-    default: return *this;
-    }
-  }
-  if (isSet()) {
-    if (operand.type == typeArray) {
-      const VarStoreArray &items = *operand.array;
-      for (int64_t i = 0; i < items.size; ++i) {
-        const VarStore *item = items.at(i);
-        if (item && item->type == typeString && item->text) addToSet(*item->text);
-      }
-    }
-  } else if (type == typeString) {
-    StrStore &out = textObject();
-    if (operand.type == typeString) {
-      if (operand.text) out.appendStore(*operand.text);
-    } else if (operand.type == typeInteger) {
-      out.appendInt64(operand.integer);
-    } else if (operand.type == typeFloat) {
-      appendFloat(out, operand.number);
-    }
-  }
-  return *this;
 }
 
 VarStore &VarStore::assignVariable(const ValueClass *variable) {

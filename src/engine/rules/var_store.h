@@ -35,9 +35,7 @@
 #include "base/str_store.h"
 
 class ErrorInfo;
-class FileStore;
 class KZNodeClass;
-class StrStoreEx;
 struct JsonCursor;
 class KZProgramStore;
 class ValueClass;
@@ -68,16 +66,6 @@ public:
   // Flags of elementForKey.
   enum elementForKeyFlags_t : uint32_t {
     allowEmptyKey = 1, // an empty key names a member too
-  };
-
-  // Flags of getText.
-  enum getTextFlags_t : uint32_t {
-    listBare = 0x1,     // items without double quotes
-    listFromOne = 0x2,  // arrays: start at element 1
-    listAnd = 0x4,      // "and " before the last position
-    listAppend = 0x8,   // append to the target instead of replacing its text
-    listOr = 0x10,      // "or " before the last position (without listAnd)
-    listJson = 0x20,    // items as JSON strings
   };
 
   // Modes of trimElements.
@@ -188,9 +176,6 @@ public:
   StrStore *numberText();
   // Makes the value a string and empties it; returns the text object.
   StrStore &resetString();
-  // The value becomes a location: a location is unchanged; a node pointer gives the node's location (all fields -1
-  // for a null node); every other kind a location with all fields -1.
-  void convertToLocation();
   // The location record of a location value; any other value first becomes the location (-1, -1, -1).
   Location *makeLocation();
   // out becomes the node's location for a node pointer with a node; otherwise (-1, -1, -1).
@@ -205,37 +190,6 @@ public:
   void setString(const StrStore &source);
   void setString(const char16_t *source); // null: the empty text
   void setString(std::u16string_view source);
-  // The same as setString, returning the value.
-  VarStore &setStringCopy(const StrStore &source);
-  // The same as setString (null: the empty text).
-  void assignString(const StrStore *source);
-  // For a fresh value without text object: a new text object with a copy of source (null: empty); type string. A
-  // text object held before is not freed, so the value must hold none.
-  void makeStringFrom(const char16_t *source);
-
-  // The appenders below share one rule: a string keeps its text and gets the new text appended; any other value
-  // first becomes an empty string (its text object emptied or created). So a chain of calls on a fresh value starts
-  // a text and every later call extends it. Each returns the value.
-  // appendString: appends text as it is (null appends nothing).
-  VarStore &appendString(const char16_t *source);
-  // setText: appends text as a word: one space goes in front unless the string is empty, ends with a space or the
-  // text begins with one; null or empty appends nothing.
-  VarStore &setText(const char16_t *source);
-  // appendStoreText: appends the text of source.
-  VarStore &appendStoreText(const StrStore &source);
-  // appendIntText: "%d"; appendUIntText: "%u"; appendUInt64Text: "%llu".
-  VarStore &appendIntText(int32_t number);
-  VarStore &appendUIntText(uint32_t number);
-  VarStore &appendUInt64Text(uint64_t number);
-
-  // A string loses leading and trailing white space (u16::isSpace); any other kind: trimElements(trimWhiteSpace).
-  void trimValue();
-
-  // Appends the operand to this value. An undefined value first takes a kind: an empty string for a string,
-  // integer or float operand, an empty set of the operand's kind for a set operand; other operands leave it
-  // undefined and add nothing. Then: a set adds every string element of an array operand (addToSet); a string gets
-  // the operand's text appended (a string's text, "%lld", "%lf"; nothing for other kinds). Returns the value.
-  VarStore &addValue(const VarStore &operand);
 
   // Assigns the variable's value (operator=); null makes this value undefined. Returns the value.
   VarStore &assignVariable(const ValueClass *variable);
@@ -343,9 +297,6 @@ public:
   VarStore &arrayElementAt(int64_t n);
   // Null for a negative index; otherwise &arrayElementAt(n).
   VarStore *elementAtCreate(int64_t n);
-  // Removes the last element position of an array (the size drops by one) with the member name that names it, if
-  // any. False when the value is not an array or is empty.
-  bool removeLastElement();
   // The element index of the member name (length 0: measured), found or added as findOrAddKey does. A null name
   // raises Exception "2012052500". Makes the value an array when it is not one.
   int64_t addKey(const char16_t *name, size_t length);
@@ -362,14 +313,12 @@ public:
   VarStore *elementForKey(const VarStore &key, uint32_t flags);
   // The named member (found or added) becomes a string holding a copy of source; returns its text object. Null,
   // with nothing stored, when the member's element is missing. Makes the value an array when it is not one.
-  StrStore *arrayStringAt(const StrStore &source, const char16_t *name, size_t length);
   StrStore *arrayStringAt(const char16_t *source, const char16_t *name, size_t length);
   // The named member becomes that integer; false when the member's element is missing.
   bool setMemberInteger(const char16_t *name, size_t length, int64_t number);
   // Appends a string element holding a copy of source at index size; returns that index. Makes the value an array
   // when it is not one.
   int64_t arrayPushString(const StrStore &source);
-  int64_t arrayPushString(const char16_t *source);
 
   // Element text (searches, sets): a string element's text, an integer's or float's number text; other elements
   // and empty slots are skipped.
@@ -382,40 +331,24 @@ public:
   // String: 1 when equal ignoring case; array: countMatches from 0 ignoring case; set: 1 when a member, under the
   // set's order; other kinds 0.
   int64_t countMatchesNoCase(const StrStore &needle) const;
-  // True when one text of list (ended by an empty text) is an element text of an array (arraySearch from 0) or a
-  // member of a set (under the set's order; caseSensitive is not used). False for a null list and other kinds.
-  bool isOneOf(const char16_t *const *list, bool caseSensitive) const;
-  // Array: arrayIndexOf from 0 finds the text; set: the text is a member (this form refuses an empty text); false
+  // Array: arrayIndexOf from 0 finds the text; set: the text is a member (an empty text never is); false
   // for null and other kinds.
   bool hasValue(const StrStore *needle, bool caseSensitive) const;
-  bool hasValue(const char16_t *needle, bool caseSensitive) const;
 
   // Every string element of an array loses leading and trailing white space (trimMode_t), arrays inside it at any
   // depth too (without recursion per level); other modes and kinds do nothing.
   void trimElements(int mode);
-  // The value becomes a new array of the pieces of source (null: empty) cut at every occurrence of separator, from
-  // the left and without overlap; a text ending with the separator gives a last empty piece, an empty text one
-  // empty piece, an empty separator no pieces.
-  void splitText(const StrStore *source, const StrStore &separator);
-  // Writes the readable list of a set's members or an array's string elements into target (getTextFlags_t): items
-  // between double quotes, ", " between them, "and "/"or " before the last position. Non-strings are skipped but
-  // count as positions. Nothing for other kinds. Returns target.
-  StrStore &getText(StrStore &target, uint32_t flags) const;
 
   // --- sets (var_store_array.cpp) ----------------------------------------------------------------------------------
 
   // Inserts a copy of text into a set unless a member compares equal under the set's order; nothing for an empty
-  // text or a value that is not a set. With flag 1 a text holding a backslash is inserted with its backslash escapes
-  // decoded (StrStore::unescapeBackslashes).
+  // text or a value that is not a set.
   void addToSet(const StrStore &member);
-  void addToSet(const StrStore &member, uint32_t flags);
   // The member equal to text under the set's order; null when absent or the value is not a set.
   const StrStore *findInSet(const StrStore &needle) const;
   // When operand is a string with a non-empty text and this set has no equal member, the operand's text object
   // becomes the member and the operand becomes undefined without text object; otherwise nothing changes.
   void moveIntoSet(VarStore &operand);
-  // The number of members of a set; 0 for other kinds.
-  int64_t setSize() const;
 
   // --- JSON text (var_store_json.cpp, var_store_json.h) ------------------------------------------------------------
 
@@ -428,10 +361,8 @@ public:
   // null undefined); true when a value was read, the cursor then right after it. On failure the value keeps what
   // was read and the cursor stands where reading stopped. Arrays and objects nested deeper than jsonMaxDepth fail.
   bool parseJson(JsonCursor &cursor);
-  // The same from the start of a terminated text (null: false), of a string's text, or of a document's text.
+  // The same from the start of a terminated text (null: false).
   bool parseJson(const char16_t *source);
-  bool parseJson(const StrStoreEx &source);
-  bool parseJson(FileStore &document);
   static constexpr int32_t jsonMaxDepth = 512;
 
 private:
@@ -441,8 +372,6 @@ private:
     if (type > 100) destruct_DATATYPE_100();
     type = typeUndefined;
   }
-  // Makes the value an empty string with a text object, unless it is a string already.
-  StrStore &ensureStringForAppend();
   // The text object, created empty when missing.
   StrStore &textObject();
   // Makes the value an empty array when it is not an array; returns the payload.

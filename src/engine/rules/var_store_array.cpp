@@ -58,11 +58,6 @@ const VarStoreKey &VarStoreNames::add(std::u16string_view name, int64_t index) {
   return keys_.back();
 }
 
-void VarStoreNames::removeLast() {
-  units_.giveBack(keys_.back().nameView());
-  keys_.pop_back();
-}
-
 // The hash index of a large array's names: 32-bit slots holding the position of a key plus one (0: empty), open
 // addressing probed linearly from the name's hash (VarStoreNames::hashOf, made again where a key is placed), at
 // most half full (doubled when it would be more). The keys' names stay unchanged while they are listed.
@@ -89,26 +84,6 @@ struct VarStoreNameIndex {
       const uint32_t slot = slots[i];
       if (slot == 0) return -1;
       if (names[slot - 1].nameView() == name) return slot - 1;
-    }
-  }
-  // Takes the key at position out; the keys probed after it move back into the gap (no tombstones).
-  void erase(const VarStoreNames &names, uint64_t position) {
-    if (slots.empty()) return;
-    const size_t mask = slots.size() - 1;
-    const uint32_t wanted = static_cast<uint32_t>(position + 1);
-    size_t gap = homeOf(names[position]) & mask;
-    while (slots[gap] != wanted) {
-      if (slots[gap] == 0) return;
-      gap = (gap + 1) & mask;
-    }
-    slots[gap] = 0;
-    --used;
-    for (size_t at = (gap + 1) & mask; slots[at]; at = (at + 1) & mask) {
-      const size_t home = homeOf(names[slots[at] - 1]) & mask;
-      if (((at - home) & mask) < ((at - gap) & mask)) continue; // its probe does not pass the gap
-      slots[gap] = slots[at];
-      slots[at] = 0;
-      gap = at;
     }
   }
 
@@ -274,23 +249,6 @@ VarStore &VarStoreArray::elementAt(int64_t n) {
   return *element;
 }
 
-bool VarStoreArray::removeLast() {
-  if (size <= 0) return false;
-  int64_t last = size - 1;
-  changing(last);
-  // Only the last name can name the last element (the names follow their elements' order).
-  if (names && names->count() > 0 && names->back().index() == last) {
-    if (nameIndex) nameIndex->erase(*names, names->count() - 1);
-    names->removeLast();
-  }
-  if (static_cast<uint64_t>(last) < elements.allocated)
-    elements.setPointer(nullptr, static_cast<uint64_t>(last), false);
-  if (locations && static_cast<uint64_t>(last) < locations->allocated)
-    locations->setPointer(nullptr, static_cast<uint64_t>(last), false);
-  size = last;
-  return true;
-}
-
 const Location *VarStoreArray::locationAt(int64_t n) const {
   if (!locations || n < 0 || static_cast<uint64_t>(n) >= locations->allocated) return nullptr;
   return (*locations)[static_cast<uint64_t>(n)];
@@ -352,8 +310,6 @@ void VarStoreArray::buildNameIndex() const {
   nameIndex->reserve(names->count());
   for (uint64_t i = 0; i < names->count(); ++i) nameIndex->add(*names, i);
 }
-
-const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n) { return array.keyOfElement(n); }
 
 // --- VarStoreSet ---------------------------------------------------------------------------------------------------
 
@@ -462,8 +418,6 @@ VarStore *VarStore::elementAtCreate(int64_t n) {
   return &arrayElementAt(n);
 }
 
-bool VarStore::removeLastElement() { return type == typeArray && array->removeLast(); }
-
 int64_t VarStore::addKey(const char16_t *name, size_t length) {
   if (!name) throw Exception(failNullKey);
   if (length == 0) length = u16::length(name);
@@ -501,10 +455,6 @@ VarStore *VarStore::elementForKey(const VarStore &key, uint32_t flags) {
   return &items.elementAt(items.findOrAddName(name));
 }
 
-StrStore *VarStore::arrayStringAt(const StrStore &source, const char16_t *name, size_t length) {
-  return arrayStringAt(source.c_str(), name, length);
-}
-
 StrStore *VarStore::arrayStringAt(const char16_t *source, const char16_t *name, size_t length) {
   ensureArray();
   int64_t index = addKey(name, length);
@@ -532,13 +482,6 @@ int64_t VarStore::arrayPushString(const StrStore &source) {
   } else {
     items.elementAt(index).setString(source);
   }
-  return index;
-}
-
-int64_t VarStore::arrayPushString(const char16_t *source) {
-  VarStoreArray &items = ensureArray();
-  int64_t index = items.size;
-  items.elementAt(index).setString(source);
   return index;
 }
 
@@ -584,31 +527,10 @@ int64_t VarStore::countMatchesNoCase(const StrStore &needle) const {
   }
 }
 
-bool VarStore::isOneOf(const char16_t *const *list, bool caseSensitive) const {
-  if (!list) return false;
-  for (; *list && **list; ++list) {
-    if (type == typeArray) {
-      if (arraySearch(*list, 0, caseSensitive) >= 0) return true;
-    } else if (isSet()) {
-      if (set->find(*list)) return true;
-    } else {
-      return false;
-    }
-  }
-  return false;
-}
-
 bool VarStore::hasValue(const StrStore *needle, bool caseSensitive) const {
   if (!needle) return false;
   if (type == typeArray) return arrayIndexOf(*needle, 0, caseSensitive) >= 0;
   if (isSet()) return !needle->isEmpty() && set->find(needle->c_str()) != nullptr;
-  return false;
-}
-
-bool VarStore::hasValue(const char16_t *needle, bool caseSensitive) const {
-  if (!needle) return false;
-  if (type == typeArray) return arraySearch(needle, 0, caseSensitive) >= 0;
-  if (isSet()) return set->find(needle) != nullptr;
   return false;
 }
 
@@ -640,36 +562,6 @@ void VarStore::trimElements(int mode) {
   }
 }
 
-void VarStore::splitText(const StrStore *source, const StrStore &separator) {
-  // The type change frees an old array, which may hold the texts: copy them out first in that case. (This value's
-  // own text object survives the change.)
-  StrStore keptText(0, size_t{0});
-  StrStore keptSeparator(0, size_t{0});
-  std::u16string_view textView = source ? source->view() : std::u16string_view();
-  std::u16string_view sep = separator.view();
-  if (type == typeArray) {
-    keptText.setStringAndStringLength(textView.data(), static_cast<int64_t>(textView.size()));
-    keptSeparator.setStringAndStringLength(sep.data(), static_cast<int64_t>(sep.size()));
-    textView = keptText.view();
-    sep = keptSeparator.view();
-  }
-  setType(typeArray);
-  if (sep.empty()) return;
-  VarStoreArray &items = *array;
-  size_t pieceStart = 0;
-  size_t at = 0;
-  while (at + sep.size() <= textView.size()) {
-    if (textView[at] == sep[0] && textView.compare(at, sep.size(), sep) == 0) {
-      items.elementAt(items.size).setString(textView.substr(pieceStart, at - pieceStart));
-      at += sep.size();
-      pieceStart = at;
-    } else {
-      ++at;
-    }
-  }
-  items.elementAt(items.size).setString(textView.substr(pieceStart));
-}
-
 bool VarStore::nestedDeeperThan(uint32_t levels) const {
   if (type != typeArray || !array) return false;
   // The open arrays of the walk, each with the index of its next element.
@@ -691,60 +583,11 @@ bool VarStore::nestedDeeperThan(uint32_t levels) const {
   return false;
 }
 
-StrStore &VarStore::getText(StrStore &target, uint32_t flags) const {
-  if (!(flags & listAppend)) target.clear();
-  if (!isSet() && type != typeArray) return target;
-
-  int64_t positions;
-  int64_t first = 0;
-  if (isSet()) {
-    positions = static_cast<int64_t>(set->size());
-  } else {
-    first = (flags & listFromOne) ? 1 : 0;
-    positions = std::max<int64_t>(array->size - first, 0);
-  }
-  const char16_t *conjunction = (flags & listAnd) ? u"and " : ((flags & listOr) ? u"or " : nullptr);
-  const char16_t *separator = (positions == 2 && conjunction) ? u" " : u", ";
-
-  auto writeItem = [&](int64_t position, const char16_t *item) {
-    if (position == positions - 1 && positions >= 2 && conjunction) target.appendText(conjunction);
-    if (flags & listJson) {
-      target.appendJsonString(item);
-    } else if (flags & listBare) {
-      target.appendText(item);
-    } else {
-      target.appendChar(u'"').appendText(item).appendChar(u'"');
-    }
-    if (position < positions - 1) target.appendText(separator);
-  };
-
-  if (isSet()) {
-    int64_t position = 0;
-    for (const StrStore *member : *set) writeItem(position++, member->c_str());
-  } else {
-    for (int64_t position = 0; position < positions; ++position) {
-      const VarStore *element = array->at(first + position);
-      if (element && element->type == typeString) writeItem(position, element->text ? element->text->c_str() : u"");
-    }
-  }
-  return target;
-}
-
 // --- VarStore: sets ------------------------------------------------------------------------------------------------
 
 void VarStore::addToSet(const StrStore &member) {
   if (member.isEmpty() || !isSet()) return;
   set->insertCopy(member);
-}
-
-void VarStore::addToSet(const StrStore &member, uint32_t flags) {
-  if ((flags & 1) && member.containsChar(u'\\') && isSet()) {
-    StrStore decoded(&member);
-    decoded.unescapeBackslashes();
-    addToSet(decoded);
-    return;
-  }
-  addToSet(member);
 }
 
 const StrStore *VarStore::findInSet(const StrStore &needle) const {
@@ -759,5 +602,3 @@ void VarStore::moveIntoSet(VarStore &operand) {
   operand.text = nullptr;
   operand.type = typeUndefined;
 }
-
-int64_t VarStore::setSize() const { return isSet() ? static_cast<int64_t>(set->size()) : 0; }

@@ -16,7 +16,7 @@
 // - Past a few elements the searches by element text keep a value index: the first position of each element text,
 //   case-sensitive and ignoring case, each over the positions 0 .. covered - 1. The first search of each kind makes
 //   its table, later ones take in the positions appended since, and every access that may change an element below covered (the
-//   non-const accessors, removeLast) drops it. It is a cache too: a search through it gives the index a scan gives.
+//   non-const accessors) drops it. It is a cache too: a search through it gives the index a scan gives.
 //
 // VarStoreSet: an ordered set of owned texts, ordered by code units (wcscmp order) or ignoring case (each unit
 // lower-cased, then by code units). Two texts equal under the set's order are one member; a case-insensitive set
@@ -65,8 +65,6 @@ public:
   // Appends a key naming element index; returns it. A name longer than 2^32 - 1 units, an index from 2^32 - 1 on
   // or a name past 2^32 - 2 names raises Exception "2026123101".
   const VarStoreKey &add(std::u16string_view name, int64_t index);
-  // Removes the last key.
-  void removeLast();
 
 private:
   std::vector<VarStoreKey> keys_;
@@ -115,8 +113,6 @@ struct VarStoreArray {
   // case-sensitive or ignoring case (u16::toLower unit by unit); -1 when none. Through the value index once the
   // array has valueIndexThreshold positions.
   int64_t findText(std::u16string_view needle, int64_t start, bool caseSensitive) const;
-  // Removes the last position (size - 1): its element and the name that names it. False for an empty array.
-  bool removeLast();
 
   // The place of element n, or null when it has none.
   const Location *locationAt(int64_t n) const;
@@ -153,9 +149,6 @@ private:
   // Drops the value index when it covers position n.
   void changing(int64_t n);
 };
-
-// The member name whose element index is n; null when there is none or the array has no names.
-const VarStoreKey *findLocatedStringByKey(const VarStoreArray &array, int64_t n);
 
 class VarStoreSet {
 public:

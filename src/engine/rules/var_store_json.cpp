@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/char_refs.h"
-#include "base/file_store.h"
 #include "base/str_store.h"
 #include "base/str_store_ex.h"
 #include "engine/rules/var_store.h"
@@ -255,17 +254,6 @@ bool VarStore::parseJson(const char16_t *source) {
   return parseJson(cursor);
 }
 
-bool VarStore::parseJson(const StrStoreEx &source) {
-  JsonCursor cursor{&source, source.c_str()};
-  return parseJson(cursor);
-}
-
-bool VarStore::parseJson(FileStore &document) {
-  StrStoreEx text;
-  document.getTextWithLoc(text, 0);
-  return parseJson(text);
-}
-
 // --- located values ------------------------------------------------------------------------------------------------
 
 LocatedVarStore::LocatedVarStore(const LocatedVarStore &other)
@@ -301,16 +289,7 @@ bool LocatedVarStore::parseJson(JsonCursor &cursor, uint32_t flags) {
   return ok;
 }
 
-// A plain text has no places to record: the value is read as a VarStore.
-bool LocatedVarStore::parseJson(const char16_t *source) { return VarStore::parseJson(source); }
-
 bool LocatedVarStore::parseJson(const StrStoreEx &source) {
   JsonCursor cursor{&source, source.c_str()};
   return parseJson(cursor, 0);
-}
-
-bool LocatedVarStore::parseJson(FileStore &document) {
-  StrStoreEx text;
-  document.getTextWithLoc(text, 0);
-  return parseJson(text);
 }

@@ -8,7 +8,6 @@
 #include "base/location.h"
 #include "engine/rules/var_store.h"
 
-class FileStore;
 class StrStoreEx;
 
 struct JsonCursor {
@@ -45,8 +44,6 @@ public:
   // flags has noLocation), array elements and member values in their array; keys get none. A value that fails keeps
   // the place it had.
   bool parseJson(JsonCursor &cursor, uint32_t flags);
-  // The entry points of VarStore::parseJson, reading with places (flags 0) where the text has them.
-  bool parseJson(const char16_t *source);
+  // The same from the start of a located string's text, with places (flags 0).
   bool parseJson(const StrStoreEx &source);
-  bool parseJson(FileStore &document);
 };

@@ -2,14 +2,15 @@
 // are filled anew from the template file that their symbol list names, with the symbols' values in place of their
 // references.
 //
-// A symbol line NAME:=expression comes from the document, so its expression runs in an interpreter of its own with
-// the destructive functions off (no file written, read or deleted, no program started) and a time bound.
+// A symbol line NAME:=expression computes its value from quoted strings and the contents of files
+// (InterpreterW::evaluateTextLine); nothing of the rule language runs.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "base/date_time_text.h"
+#include "base/error_info.h"
 #include "base/file_store.h"
 #include "base/path_ops.h"
 #include "base/str_store.h"
@@ -17,7 +18,6 @@
 #include "engine/api/config_class.h"
 #include "engine/api/job_class.h"
 #include "engine/api/settings_flags.h"
-#include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
 #include "engine/tools/tool_job.h"
 #include "platform/clock.h"
@@ -35,8 +35,6 @@ constexpr std::u16string_view endMarker = u"<!-- TEMPLATEEND -->";
 constexpr std::u16string_view symbolListEnd = u"-->";
 // Job flag word 2000: the template tool shows none of its own boxes.
 constexpr uint32_t jobQuietTemplate = settings::jobBatchWizard; // a Batch Wizard job shows no template boxes
-// The longest a template expression may run.
-constexpr uint64_t expressionTimeLimitMs = 2000;
 // The largest template file read (the whole-file reader's limit).
 constexpr uint64_t templateSizeLimit = 0x7FFFFFFF;
 
@@ -144,28 +142,25 @@ private:
     return false;
   }
 
+  // The text expression of a symbol line (quoted strings and FileContents terms joined by '+'), evaluated by a fresh
+  // interpreter into an error holder of the tool's own.
   bool evaluateExpression(std::u16string_view line, std::u16string_view expression, StrStore &value) {
     InterpreterW interpreter;
-    interpreter.reset(InterpreterW::resetVariables);
-    interpreter.destructiveFunctionsEnabled = 0;
-    interpreter.deadlineMs = sysclock::tickCountMs() + expressionTimeLimitMs;
-    KZProgramStore program;
-    program.borrowErrorInfo(&interpreter.errorInfo);
+    ErrorInfo error;
     StrStoreEx source;
     source.setStringAndStringLength(expression.data(), static_cast<int64_t>(expression.size()));
-    program.tokenize(&source, 0);
-    if (!interpreter.errorInfo.hasError() && program.count > 0) interpreter.evaluateString(value, program);
-    const bool failed = interpreter.errorInfo.hasError();
-    if (failed) {
+    interpreter.evaluateTextLine(value, source, error);
+    const ErrorInfo *failure =
+        error.hasError() ? &error : (interpreter.errorInfo.hasError() ? &interpreter.errorInfo : nullptr);
+    if (failure) {
       // Shown whatever the job's quiet flag says.
       StrStore text(u"An error occurred processing the template tool function in the line ");
       text.appendChar(u'"').appendUnicodeString(line).appendText(u"\". Error ");
-      interpreter.errorInfo.appendText(text);
+      failure->appendText(text);
       text.appendChar(u'.');
       showToolError(run_, text, u"Brindle: Template Tool Function Error", u"Template tool function error.");
     }
-    program.clear(1);
-    return !failed;
+    return !failure;
   }
 
   void setDateSymbols(const sysclock::LocalTime &now) {

@@ -174,10 +174,6 @@ void judge(MediaTypeInfo &info, std::u16string_view value) {
   }
 }
 
-constexpr uint32_t remarkFlags = MediaTypeInfo::obsolete | MediaTypeInfo::deprecated | MediaTypeInfo::unofficial |
-                                 MediaTypeInfo::htmlRecommendsOther | MediaTypeInfo::mostlyUseless |
-                                 MediaTypeInfo::shockwaveFlash | MediaTypeInfo::missing;
-
 // --- the extension check ---
 
 struct ExtensionRule {
@@ -288,7 +284,6 @@ void appendQuoted(StrStore &out, std::u16string_view text) {
 } // namespace
 
 void MimeTypeParser::parse(const char16_t *text) { valid = text && parseMediaType(text, flags); }
-void MimeTypeParser::parse(std::u16string_view text) { valid = parseMediaType(text, flags); }
 
 bool checkMimeTypeString(MimeTypeParser &parser, const char16_t *text) {
   parser.valid = false;
@@ -308,19 +303,6 @@ bool isJsMediaType(std::u16string_view text) {
   for (std::u16string_view type : jsMediaTypes)
     if (equalsNoCase(type, text)) return true;
   return false;
-}
-
-int32_t MediaTypeInfo::messageNumber(bool alternate) const {
-  if (msgNumber <= 0) return -1;
-  if (!alternate || (flags & (incorrect | exampleOnly)) || !(flags & (remarkFlags | exampleOnly))) return msgNumber;
-  return msgNumber + values_ids::mediaTypeSiblingOffset;
-}
-
-int32_t MediaTypeInfo::messageFlags(bool alternate) const {
-  if (flags & incorrect) return 16;
-  if (flags & exampleOnly) return 8;
-  if (flags & remarkFlags) return alternate ? 16 : 8;
-  return 64;
 }
 
 void checkMediaTypeValue(MediaTypeInfo &info, const StrStore &value) {

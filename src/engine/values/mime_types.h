@@ -22,7 +22,6 @@ public:
   // Sets valid: optional leading white space, a type, '/', a subtype, optional white space, then (unless flags is
   // noParameters) parameters "; name=value" with a token or quoted-string value, '=' with no white space around it.
   void parse(const char16_t *text);
-  void parse(std::u16string_view text);
 };
 
 // Clears parser.valid; null and empty texts are not media types; otherwise parses (with parser.flags) and answers.
@@ -53,13 +52,6 @@ struct MediaTypeInfo {
   const char16_t *recommendedType = nullptr; // constant text, null when there is none
   uint32_t flags = 0;
   int32_t msgNumber = -1; // the judgement's ten-digit number, -1 when there is none
-
-  // The number to report: -1 when there is none; the judgement's own, or with alternate (for the judgements that
-  // are not errors and not example-only) its sibling of the same date (60 further on).
-  int32_t messageNumber(bool alternate) const;
-  // The message kind to report under: 16 for an incorrect type, 8 for an example-only one, 16 (alternate) or 8 for
-  // the other judgements, 64 when there is none.
-  int32_t messageFlags(bool alternate) const;
 };
 
 // Judges value (parameters after the first ';' are ignored).

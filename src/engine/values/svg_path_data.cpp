@@ -37,8 +37,6 @@ bool SvgPathDataParser::commaWsp() {
   return false;
 }
 
-void SvgPathDataParser::optionalCommaWsp() { commaWsp(); }
-
 bool SvgPathDataParser::number(bool sign) {
   const char16_t *p = cursor;
   if (sign && p < end && (*p == u'+' || *p == u'-')) ++p;

@@ -27,7 +27,8 @@ private:
   bool isSpace(const char16_t *p) const;
   void skipSpace();
   bool commaWsp();         // one comma-wsp at the cursor; false (nothing consumed) when there is none
-  void optionalCommaWsp(); // comma-wsp?
+  // comma-wsp?
+  void optionalCommaWsp() { commaWsp(); }
   bool number(bool sign);  // a number (sign: an optional sign first); false leaves the cursor where it was
   bool flag();
   bool pair();

@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include "base/constant_view_index.h"
-#include "base/exception.h"
 #include "base/str_store.h"
-#include "engine/values/values_ids.h"
 #include "platform/text.h"
 
 namespace values {
@@ -68,6 +66,7 @@ void fillSets() {
   target.linkTypeSet.fill(linkTypeNames);
   target.phpFunctionNameSet.fill(phpFunctionNames);
   target.topLevelDomainSet.fill(topLevelDomainNames);
+  valueLookupSetsFilled.store(true);
 }
 
 const ValueSets &sets() {
@@ -77,16 +76,9 @@ const ValueSets &sets() {
 
 } // namespace
 
-void ensureValueLookupSets() { std::call_once(g_filled, fillSets); }
+std::atomic<bool> valueLookupSetsFilled{false};
 
-void initValueLookupSets() {
-  bool filledHere = false;
-  std::call_once(g_filled, [&filledHere] {
-    fillSets();
-    filledHere = true;
-  });
-  if (!filledHere) throw Exception(values_ids::setsAlreadyFilled);
-}
+void ensureValueLookupSets() { std::call_once(g_filled, fillSets); }
 
 bool isPhpFunctionName(const char16_t *text) { return sets().phpFunctionNameSet.holdsFolded(text); }
 bool isKnownMetaName(const char16_t *text) { return sets().metaNameSet.holdsFolded(text); }

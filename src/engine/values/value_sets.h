@@ -7,6 +7,7 @@
 // Every lookup fills the sets first when no one has (std::call_once), so a lookup never sees a half-filled set. The
 // text-form lookups of the sets that fold case lower-case the probe on the stack (a probe longer than every member
 // is no member): a lookup never allocates.
+#include <atomic>
 #include <string_view>
 
 class StrStore;
@@ -15,9 +16,8 @@ namespace values {
 
 // Fills the ten sets unless they are filled already (once per process; the engine's start-up calls it).
 void ensureValueLookupSets();
-// Fills the ten sets; when they are filled already, throws an Exception whose whole text is "2018081400" and
-// changes nothing.
-void initValueLookupSets();
+// True once the sets are filled.
+extern std::atomic<bool> valueLookupSetsFilled;
 
 // Membership, the text lower-cased first (null: false).
 bool isPhpFunctionName(const char16_t *text);

@@ -6,16 +6,11 @@ namespace values_ids {
 
 // --- e-mail addresses, custom element names, numbers, lookup sets, dates and times, media types, tel: and sms: ---
 
-// The whole text of the failure of a second fill of the lookup sets.
-constexpr const char16_t *setsAlreadyFilled = u"2018081400";
-
-// Media type judgements (MediaTypeInfo::messageNumber).
+// Media type judgements (MediaTypeInfo::msgNumber).
 constexpr int32_t idMediaTypeMissing = 2021042200;
 constexpr int32_t idMediaTypeBadTopLevel = 2018020613;
 constexpr int32_t idJavaScriptWorker = 2022061706;
 constexpr int32_t idMediaTypeExample = 2018020614;
-// The sibling message of a judgement's number (the same date, 60 further on).
-constexpr int32_t mediaTypeSiblingOffset = 60;
 
 // tel: values (TelUriParser::messageNumber).
 constexpr int32_t idTelMissingNumber = 2018012503;

@@ -10,7 +10,6 @@
 #include <thread>
 
 #include "api_test_support.h"
-#include "base/exception.h"
 #include "base/registry_access.h"
 #include "base/str_store.h"
 #include "engine/api/config_class.h"
@@ -296,15 +295,8 @@ TEST_F(EngineHandlesTest, AConfigurationTakesItsRunContextWithIt) {
 
 // --- start-up and shutdown (each in a process of its own) ------------------------------------------------------------
 
-// Whether the value checkers' lookup sets were filled in this process (a fill of filled sets throws).
-bool lookupSetsFilled() {
-  try {
-    values::initValueLookupSets();
-    return false;
-  } catch (const Exception &) {
-    return true;
-  }
-}
+// Whether the value checkers' lookup sets were filled in this process.
+bool lookupSetsFilled() { return values::valueLookupSetsFilled.load(); }
 
 class EngineLifeTest : public testing::Test {
 protected:

@@ -60,7 +60,7 @@ TEST(ChecksRun, SummariesBelongToTheTreeTheyWereMadeFor) {
   KZNodeClass *span = run.start(u"span");
   run.item(StructureItem::text, u"words");
   run.end(u"span");
-  EXPECT_TRUE(checks::holdsTextContent(*run.engine, *span));
+  EXPECT_TRUE(checks::summaryOf(*run.engine, *span).holdsText);
   KZNodeClass *div = run.start(u"div");
   const KZNodeClass *p = run.start(u"p");
   run.end(u"p");
@@ -76,7 +76,7 @@ TEST(ChecksRun, SummariesBelongToTheTreeTheyWereMadeFor) {
   run.end(u"div");
   ASSERT_EQ(empty->reservedIndex(), spanIndex);
   ASSERT_EQ(plain->reservedIndex(), divIndex);
-  EXPECT_FALSE(checks::holdsTextContent(*run.engine, *empty));
+  EXPECT_FALSE(checks::summaryOf(*run.engine, *empty).holdsText);
   EXPECT_EQ(checks::blockNamesBelow(*run.engine, *plain), 0u);
 }
 

@@ -77,6 +77,11 @@ struct Config {
     return int32_t(store.addEntryEx(2, name, -1, kind, 1, 6, category == -2 ? html : category));
   }
   IntStore &list(int table, int32_t id, int k) { return *store.getItemStore(table, 0, id, k); }
+  // The length of a tag's expanded attribute list (list 3), brought up to date first.
+  int64_t expandedCount(int32_t tagId) {
+    store.expandTagAttributes(store.resolvePosition(CfgStore::tableTags, CfgStore::byId, tagId), false);
+    return list(CfgStore::tableTags, tagId, 3).count;
+  }
 };
 
 } // namespace
@@ -129,7 +134,7 @@ TEST(CfgEdit, DeletingRemovesTheReferencesToTheId) {
   c.list(1, group, 0).append(dir);
   c.list(0, p, 2).append(group);
   c.list(0, div, 2).append(lang);
-  ASSERT_EQ(c.store.getItemStoreCount(0, 0, p, 3), 2);
+  ASSERT_EQ(c.expandedCount(p), 2);
   ASSERT_EQ(c.store.getTagAttributeInfo(p)->attributes.inarray, 2u);
 
   const int32_t ltr = c.value(u"ltr"), rtl = c.value(u"rtl");
@@ -143,7 +148,7 @@ TEST(CfgEdit, DeletingRemovesTheReferencesToTheId) {
   ASSERT_TRUE(c.store.deleteEntry(1, 0, lang));
   EXPECT_EQ(toVector(c.list(1, group, 0)), std::vector<int32_t>{dir});
   EXPECT_EQ(c.store.getItemInt(0, 0, p, 5), 0); // the expanded list is stale
-  EXPECT_EQ(c.store.getItemStoreCount(0, 0, p, 3), 1);
+  EXPECT_EQ(c.expandedCount(p), 1);
   EXPECT_EQ(c.store.getTagAttributeInfo(p)->attributes.inarray, 1u);
 
   ASSERT_TRUE(c.store.deleteEntry(2, 0, ltr));
@@ -170,37 +175,18 @@ TEST(CfgEdit, DeletingACategory) {
   EXPECT_TRUE(consistent(c.store, 3));
 }
 
-TEST(CfgEdit, RenameMovesTheEntryToItsSortedPlace) {
-  Config c;
-  const int32_t a = c.tag(u"a"), m = c.tag(u"m"), z = c.tag(u"z");
-  EXPECT_EQ(utf8(c.store.getDisplayName(0, 0, m)), "m (0001)");
-  c.store.saved = 1;
-  ASSERT_TRUE(c.store.renameEntry(0, 0, m, u"zz"));
-  EXPECT_EQ(names(c.store, 0), (std::vector<std::string>{"a", "z", "zz"}));
-  EXPECT_EQ(utf8(c.store.getDisplayName(0, 0, m)), "zz (0001)");
-  EXPECT_TRUE(consistent(c.store, 0));
-  EXPECT_EQ(c.store.saved, 0);
-  ASSERT_TRUE(c.store.renameEntry(0, 0, z, u"0"));
-  EXPECT_EQ(names(c.store, 0), (std::vector<std::string>{"0", "a", "zz"}));
-  EXPECT_TRUE(consistent(c.store, 0));
-  EXPECT_EQ(c.store.findFirstByName(0, u"ZZ"), 2);
-  EXPECT_TRUE(c.store.renameEntry(0, 0, a, u"A")); // the same place
-  EXPECT_TRUE(consistent(c.store, 0));
-  EXPECT_FALSE(c.store.renameEntry(0, 1, 7, u"x"));
-}
-
 TEST(CfgEdit, IdListEditsInvalidateTheExpandedLists) {
   Config c;
   const int32_t p = c.tag(u"p"), div = c.tag(u"div");
   const int32_t id = c.attribute(u"id"), cls = c.attribute(u"class"), core = c.attribute(u"core", 100);
   EXPECT_TRUE(c.store.addToItemStore(0, 0, p, 2, core, nullptr));
   EXPECT_TRUE(c.store.addToItemStore(0, 0, div, 2, id, nullptr));
-  EXPECT_EQ(c.store.getItemStoreCount(0, 0, p, 3), 0);
+  EXPECT_EQ(c.expandedCount(p), 0);
   EXPECT_EQ(c.store.getItemInt(0, 0, p, 5), 1);
   EXPECT_EQ(c.store.getItemInt(0, 0, div, 5), 0);
 
   // A group's members: every tag becomes stale.
-  c.store.getItemStoreCount(0, 0, div, 3);
+  c.expandedCount(div);
   TagAttributeInfo *before = c.store.getTagAttributeInfo(div);
   ASSERT_NE(before, nullptr);
   EXPECT_TRUE(c.store.addToItemStore(1, 0, core, 0, cls, compareIds));
@@ -210,36 +196,14 @@ TEST(CfgEdit, IdListEditsInvalidateTheExpandedLists) {
   EXPECT_EQ(c.store.getItemInt(0, 0, div, 5), 0);
   EXPECT_EQ(c.store.attributeCache[uint64_t(div)], nullptr);
   // The expanded list is in attribute-name order.
-  EXPECT_EQ(c.store.getItemStoreCount(0, 0, p, 3), 2);
+  EXPECT_EQ(c.expandedCount(p), 2);
   EXPECT_EQ(toVector(c.list(0, p, 3)), (std::vector<int32_t>{cls, id}));
 
   EXPECT_TRUE(c.store.removeFromItemStore(1, 0, core, 0, id, compareIds));
   EXPECT_FALSE(c.store.removeFromItemStore(1, 0, core, 0, id, compareIds));
-  EXPECT_EQ(c.store.getItemStoreCount(0, 0, p, 3), 1);
+  EXPECT_EQ(c.expandedCount(p), 1);
   EXPECT_FALSE(c.store.addToItemStore(0, 1, 9, 2, id, nullptr));
   EXPECT_FALSE(c.store.addToItemStore(0, 0, p, 5, id, nullptr));
-
-  // A group takes the place of its members in every tag that lists them all.
-  const int32_t span = c.tag(u"span");
-  c.list(0, span, 2) = IntStore();
-  c.list(0, span, 2).append(id);
-  c.list(0, span, 2).append(cls);
-  c.list(0, div, 2).append(cls);
-  const int32_t pair[] = {id, cls, -1};
-  const int32_t group = c.attribute(u"pair", 100);
-  EXPECT_EQ(c.store.replaceIdsInStores(0, 2, pair, group, nullptr), 1);
-  EXPECT_EQ(toVector(c.list(0, span, 2)), std::vector<int32_t>{group});
-  EXPECT_EQ(toVector(c.list(0, div, 2)), std::vector<int32_t>{group});
-  EXPECT_EQ(toVector(c.list(0, p, 2)), std::vector<int32_t>{core});
-  const int32_t none[] = {-1};
-  c.store.replaceIdsInStores(0, 1, none, 42, nullptr);
-  for (int32_t tag : {p, div, span}) EXPECT_EQ(toVector(c.list(0, tag, 1)), std::vector<int32_t>{42});
-
-  c.list(0, span, 0) = IntStore();
-  for (int32_t v : {3, 1, 2}) c.list(0, span, 0).append(v);
-  EXPECT_TRUE(c.store.sortItemStore(0, 0, span, 0, compareIds));
-  EXPECT_EQ(toVector(c.list(0, span, 0)), (std::vector<int32_t>{1, 2, 3}));
-  EXPECT_TRUE(c.store.sortItemStoreAll(0, 0, compareIds));
 }
 
 TEST(CfgEdit, GroupsThatContainThemselvesExpandOnce) {
@@ -253,35 +217,8 @@ TEST(CfgEdit, GroupsThatContainThemselvesExpandOnce) {
   c.store.addToItemStore(1, 0, g2, 0, g1, nullptr);
   c.store.addToItemStore(1, 0, g2, 0, a, nullptr);
   c.store.addToItemStore(0, 0, p, 2, g2, nullptr);
-  EXPECT_EQ(c.store.getItemStoreCount(0, 0, p, 3), 2);
+  EXPECT_EQ(c.expandedCount(p), 2);
   EXPECT_EQ(toVector(c.list(0, p, 3)), (std::vector<int32_t>{a, b}));
-}
-
-TEST(CfgEdit, IntegersAndStringsOfEveryEntry) {
-  Config c;
-  const int32_t p = c.tag(u"p"), div = c.tag(u"div");
-  EXPECT_TRUE(c.store.setItemIntAll(0, 2, 7));
-  EXPECT_EQ(c.store.getItemInt(0, 0, div, 2), 7);
-  EXPECT_FALSE(c.store.setItemIntAll(0, 7, 1));
-  c.store.setItemInt(0, 0, p, 2, 0);
-  c.store.normalizeItemFlag(0, 2);
-  EXPECT_EQ(c.store.getItemInt(0, 0, p, 2), 0);
-  EXPECT_EQ(c.store.getItemInt(0, 0, div, 2), 1);
-
-  EXPECT_TRUE(c.store.setTagStringStoreAll(0, 1, u"$x = $x + 1; $x = 2;"));
-  KZProgramStore *program = c.store.getItemProgram(0, 0, p, 1);
-  ASSERT_NE(program, nullptr);
-  c.store.saved = 1;
-  EXPECT_TRUE(c.store.replaceInTagString(0, 0, p, 1, u"$y", u"$z")); // nothing to replace
-  EXPECT_EQ(c.store.entryById(0, p)->programs[1].get(), program);
-  EXPECT_EQ(c.store.saved, 1);
-  EXPECT_TRUE(c.store.replaceInTagStringAll(0, 1, u"$x", u"$x$x"));
-  EXPECT_EQ(utf8(c.store.getTagStringStoreText(0, 0, div, 1)), "$x$x = $x$x + 1; $x$x = 2;");
-  EXPECT_EQ(c.store.entryById(0, p)->programs[1], nullptr);
-  EXPECT_EQ(c.store.saved, 0);
-  EXPECT_FALSE(c.store.replaceInTagString(0, 0, p, 4, u"a", u"b"));
-  EXPECT_FALSE(c.store.replaceInTagString(0, 0, p, 1, nullptr, u"b"));
-  EXPECT_FALSE(c.store.replaceInTagString(0, 1, 5, 1, u"a", u"b"));
 }
 
 TEST(CfgEdit, ActiveCategories) {
@@ -300,13 +237,6 @@ TEST(CfgEdit, ActiveCategories) {
   c.store.removeFlaggedPosition(c.old);
   EXPECT_EQ(toVector(c.store.activeCategories), std::vector<int32_t>{c.html});
   EXPECT_EQ(c.store.activeFlags[c.old], 0);
-
-  const int32_t add[] = {c.all, c.old, -1, c.undefined};
-  c.store.addFlaggedPositions(add);
-  EXPECT_EQ(toVector(c.store.activeCategories), (std::vector<int32_t>{c.html, c.all, c.old}));
-  const int32_t remove[] = {c.html, c.all, -5};
-  c.store.removeFlaggedPositions(remove, nullptr);
-  EXPECT_EQ(toVector(c.store.activeCategories), std::vector<int32_t>{c.old});
 }
 
 TEST(CfgEdit, Analyses) {

@@ -377,9 +377,6 @@ TEST(CfgLookup, FirstOfARunAfterEveryChangeOfTheTable) {
       {"delete the first of a run", [](CfgStore &s) { s.deleteEntry(0, CfgStore::byId, 3); }},
       {"delete the only one of a run",
        [&](CfgStore &s) { c.tag(u"p", c.html, 11), s.deleteEntry(0, CfgStore::byId, 11); }},
-      {"rename the first of a run away", [](CfgStore &s) { s.renameEntry(0, CfgStore::byId, 5, u"span"); }},
-      {"rename into a run as its first", [](CfgStore &s) { s.renameEntry(0, CfgStore::byId, 2, u"SPAN"); }},
-      {"rename within the same run", [](CfgStore &s) { s.renameEntry(0, CfgStore::byId, 7, u"dIv"); }},
       {"delete a later one of a run", [](CfgStore &s) { s.deleteEntry(0, CfgStore::byId, 5); }},
       {"reuse a freed id", [&](CfgStore &) { c.tag(u"DIV", c.html); }},
   };

@@ -160,8 +160,6 @@ TEST(CfgStore, EqualNamesFormRunsInIdOrder) {
   EXPECT_EQ(store.findRunStart(0, u"di", -1), -1);
   EXPECT_EQ(store.findRunStart(0, u"divs", -1), -1);
   EXPECT_EQ(store.findRunStart(0, nullptr, -1), -1);
-  EXPECT_EQ(store.lowerBoundByName(0, u"b", -1), 1);
-  EXPECT_EQ(store.lowerBoundByName(0, u"zz", -1), 5);
 }
 
 TEST(CfgStore, EntryReferences) {
@@ -185,7 +183,6 @@ TEST(CfgStore, EntryReferences) {
     EXPECT_EQ(store.getItemInt(m.table, m.kind, m.index, 0), -1);
     EXPECT_FALSE(store.setItemInt(m.table, m.kind, m.index, 0, 1));
     EXPECT_EQ(store.getTagStringStoreText(m.table, m.kind, m.index, 0), nullptr);
-    EXPECT_EQ(store.getItemStoreCount(m.table, m.kind, m.index, 0), -1);
     EXPECT_EQ(utf8(store.getDisplayName(m.table, m.kind, m.index)), "(error 2022082000)");
   }
   // Any non-zero second argument of getItemId reads a position.
@@ -225,16 +222,16 @@ TEST(CfgStore, ProgramStringsAndTheirPrograms) {
   CfgStore store;
   add(store, 0, u"p");
   ASSERT_TRUE(store.setTagStringStore(0, 0, 0, 1, u"$a = 1;"));
-  KZProgramStore *first = store.getItemProgram(0, 0, 0, 1);
+  KZProgramStore *first = store.entryById(0, 0)->getProgram(1);
   ASSERT_NE(first, nullptr);
   EXPECT_GT(first->count, 0u);
   store.saved = 1;
   EXPECT_TRUE(store.setTagStringStore(0, 0, 0, 1, u"$a = 1;"));
-  EXPECT_EQ(store.getItemProgram(0, 0, 0, 1), first) << "the same text keeps the program";
+  EXPECT_EQ(store.entryById(0, 0)->getProgram(1), first) << "the same text keeps the program";
   EXPECT_EQ(store.saved, 1);
   EXPECT_TRUE(store.setTagStringStore(0, 0, 0, 1, u"$a = 2;"));
   EXPECT_EQ(store.saved, 0);
-  KZProgramStore *second = store.getItemProgram(0, 0, 0, 1);
+  KZProgramStore *second = store.entryById(0, 0)->getProgram(1);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(utf8(*second->source), "$a = 2;");
   EXPECT_EQ(utf8(store.getTagStringStoreText(0, 0, 0, 1)), "$a = 2;");
@@ -242,7 +239,7 @@ TEST(CfgStore, ProgramStringsAndTheirPrograms) {
 
   // A program that does not tokenize keeps its error, with the caption in front.
   store.setTagStringStore(0, 0, 0, 2, u"\"open");
-  KZProgramStore *broken = store.getItemProgram(0, 0, 0, 2);
+  KZProgramStore *broken = store.entryById(0, 0)->getProgram(2);
   ASSERT_NE(broken, nullptr);
   ASSERT_TRUE(broken->errorInfo && broken->errorInfo->hasError());
   EXPECT_EQ(utf8(*broken->errorInfo->text).rfind("Error Tokenizing a Tag Name Program: ", 0), 0u);
@@ -265,10 +262,6 @@ TEST(CfgStore, BadStringIndexShowsTheErrorBox) {
   EXPECT_EQ(utf8(dialogs.shown[0].content),
             "Brindle CfgStore class error in function or function call for setTagStringStore(): "
             "TagStore::getStringStore() failed");
-  EXPECT_EQ(setError_CfgStore(42), 42);
-  EXPECT_EQ(utf8(dialogs.shown.back().content),
-            "Brindle CfgStore class error in function or function call for CfgStoreError(): internal error in "
-            "setError_CfgStore(); an error generated another error");
 }
 
 TEST(CfgStore, DisplayNames) {
@@ -287,9 +280,6 @@ TEST(CfgStore, DisplayNames) {
   EXPECT_EQ(utf8(out), "p (0003), core (0012), (error 2022082000)");
   store.joinDisplayNames(out, 0, ids, 0);
   EXPECT_EQ(utf8(out), "p (0003) core (0012) (error 2022082000)");
-  // Renaming through the entry drops the cached text.
-  store.entryById(0, 3)->setName(u"q");
-  EXPECT_EQ(utf8(store.getDisplayName(0, 0, 3)), "q (0003)");
 }
 
 TEST(CfgStore, HtmlCategoryList) {
@@ -327,25 +317,17 @@ TEST(CfgStore, ExpandedAttributeListsFollowGroupsAndNameOrder) {
   attributes.append(static_cast<int32_t>(core));
   attributes.append(static_cast<int32_t>(mid));
 
-  EXPECT_EQ(store.getItemStoreCount(0, 0, tag, 3), 3);
+  EXPECT_TRUE(store.expandTagAttributes(store.resolvePosition(0, 0, tag), false));
   EXPECT_EQ(toVector(*store.getItemStore(0, 0, tag, 3)),
             (std::vector<int32_t>{int32_t(alpha), int32_t(mid), int32_t(zeta)}));
   EXPECT_EQ(store.getItemInt(0, 0, tag, 5), 1);
-  bool found = true;
-  EXPECT_EQ(store.getItemStoreValueEx(0, 0, tag, 3, 3, found), -1);
-  EXPECT_FALSE(found);
-  EXPECT_EQ(store.getItemStoreValueEx(0, 0, tag, 3, 1, found), mid);
-  EXPECT_TRUE(found);
-  EXPECT_TRUE(store.itemStoreContains(0, 0, tag, 2, int32_t(core)));
-  EXPECT_FALSE(store.isItemStoreEmpty(0, 0, tag, 2));
-  EXPECT_TRUE(store.isItemStoreEmpty(0, 0, tag, 4));
 
   // Not forced, an up-to-date list stays as it is.
   store.getItemStore(0, 0, tag, 3)->append(99);
   EXPECT_TRUE(store.expandTagAttributes(store.resolvePosition(0, 0, tag), false));
-  EXPECT_EQ(store.getItemStoreCount(0, 0, tag, 3), 4);
+  EXPECT_EQ(store.getItemStore(0, 0, tag, 3)->count, 4);
   EXPECT_TRUE(store.refreshTagAttributeLists(true));
-  EXPECT_EQ(store.getItemStoreCount(0, 0, tag, 3), 3);
+  EXPECT_EQ(store.getItemStore(0, 0, tag, 3)->count, 3);
   EXPECT_FALSE(store.expandTagAttributes(5, true));
 
   // A group id without an entry is an error of the configuration.
@@ -381,7 +363,7 @@ TEST(CfgStore, TagAttributeInfoIsCachedPerTag) {
   EXPECT_EQ(store.getTagAttributeInfo(1000)->noAttributes, 1);
 
   // Changing the kind of one attribute shows after the record is dropped.
-  store.setItemKind(1, 0, plain, CfgStore::kindIgnoreUnknown);
+  store.entryById(1, plain)->kind = CfgStore::kindIgnoreUnknown;
   store.dropTagAttributeInfo(img);
   EXPECT_EQ(store.getTagAttributeInfo(img)->flags, TagAttributeInfo::hasIgnoreAll | TagAttributeInfo::hasIgnoreUnknown);
 }
@@ -433,23 +415,6 @@ TEST(CfgStore, ActiveCategories) {
   const int32_t extra[] = {int32_t(svg), -1};
   store.extraActiveCategories = extra;
   EXPECT_TRUE(store.isCategoryActive(svg));
-}
-
-TEST(CfgStore, FileNameForms) {
-  CfgStore store;
-  StrStore out(u"junk");
-  store.getFileName(out, CfgStore::fileNameOnly);
-  EXPECT_EQ(utf8(out), "");
-  store.getFileName(out, CfgStore::fileNameOnly | CfgStore::noFileNameText);
-  EXPECT_EQ(utf8(out), "no filename");
-  store.getFileName(out, 0);
-  EXPECT_EQ(utf8(out), "(no configuration file loaded)");
-  store.fileName.setString(u"/home/u/.local/share/brindleV260.cfg");
-  store.getFileName(out, CfgStore::fileNameOnly);
-  EXPECT_EQ(utf8(out), "brindleV260.cfg");
-  store.fileName.setString(u"C:\\cfg\\a.cfg");
-  store.getFileName(out, CfgStore::fileNameOnly);
-  EXPECT_EQ(utf8(out), "a.cfg");
 }
 
 TEST(CfgStore, ClearKeepsProgramSourcesAndDropsTheRest) {

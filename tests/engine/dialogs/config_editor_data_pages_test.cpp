@@ -166,13 +166,15 @@ TEST_F(DataPages, AValueTheAttributeHasAlreadyIsRefusedAndAnotherJoinsItsList) {
   EXPECT_EQ(shown.size(), 1u);
   ASSERT_EQ(control(attributeValueList).items.size(), 11u);
   EXPECT_EQ(control(attributeValueList).items[0], shownName(CfgStore::tableValues, fixture.orphan));
-  EXPECT_TRUE(store().itemStoreContains(CfgStore::tableAttributes, CfgStore::byId, fixture.align, 0,
-                                        static_cast<int32_t>(fixture.orphan)));
+  EXPECT_TRUE(store()
+                  .getItemStore(CfgStore::tableAttributes, CfgStore::byId, fixture.align, 0)
+                  ->contains(static_cast<int32_t>(fixture.orphan)));
   // "<-" takes it out again.
   choose(attributeValueList, 0);
   click(removeValue);
-  EXPECT_FALSE(store().itemStoreContains(CfgStore::tableAttributes, CfgStore::byId, fixture.align, 0,
-                                         static_cast<int32_t>(fixture.orphan)));
+  EXPECT_FALSE(store()
+                   .getItemStore(CfgStore::tableAttributes, CfgStore::byId, fixture.align, 0)
+                   ->contains(static_cast<int32_t>(fixture.orphan)));
   EXPECT_EQ(control(attributeValueList).items.size(), 10u);
   // A group or built-in attribute takes no values.
   chooseItem(attributeCombo, shownName(CfgStore::tableAttributes, fixture.group));

@@ -152,11 +152,13 @@ TEST_F(ValueChecks, AValueKindChangedByTheConfigurationIsTakenByTheNextCheck) {
   const int32_t entry = valueEntry(9, u"(ignore value)");
   listValues({entry});
   EXPECT_TRUE(check(u"img", u"width", u"-5").valueChecked);
-  ASSERT_TRUE(configuration->setItemKind(CfgStore::tableValues, CfgStore::byId, entry, 45)); // (NOT negative)
+  configuration->entryById(CfgStore::tableValues, entry)->kind = 45; // (NOT negative)
+  configuration->markChanged();
   TagDis &negative = check(u"img", u"width", u"-5");
   EXPECT_FALSE(negative.valueChecked);
   EXPECT_EQ(negative.flags & 0x1000u, 0x1000u);
-  ASSERT_TRUE(configuration->setItemKind(CfgStore::tableValues, CfgStore::byId, entry, 9));
+  configuration->entryById(CfgStore::tableValues, entry)->kind = 9;
+  configuration->markChanged();
   TagDis &again = check(u"img", u"width", u"-5");
   EXPECT_TRUE(again.valueChecked);
   EXPECT_EQ(again.flags & 0x1000u, 0u);

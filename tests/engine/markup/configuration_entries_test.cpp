@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/str_store.h"
@@ -37,11 +38,32 @@ protected:
     dialogs.take();
   }
 
-  // Renames the tag entry from to to: the entry moves to the position of its new name and keeps its id.
+  // Renames the tag entry from to to, as a configuration written elsewhere may hold it: the entry stands at the
+  // position of its new name and keeps its id, category, kind, integers, program strings and its place in the
+  // content ranges of the tags.
   static void renameTag(CfgStore &store, const char16_t *from, const char16_t *to) {
     const int64_t position = store.findFirstByName(CfgStore::tableTags, from);
     ASSERT_GE(position, 0);
-    ASSERT_TRUE(store.renameEntry(CfgStore::tableTags, CfgStore::byPosition, position, to));
+    std::vector<std::pair<int32_t, std::vector<IntStore>>> ranges; // by tag id: its valid and invalid ranges
+    for (int64_t p = 0; p < store.count(CfgStore::tableTags); ++p) {
+      const TagStore &tag = *store.entryAt(CfgStore::tableTags, p);
+      ranges.push_back({tag.id, {tag.lists[0], tag.lists[1]}});
+    }
+    const TagStore &old = *store.entryAt(CfgStore::tableTags, position);
+    EntryParams params;
+    params.setName(to);
+    params.requestedId = old.id;
+    params.category = old.category;
+    params.kind = old.kind;
+    for (int k = 0; k < EntryParams::intCount && k < old.ints.count; ++k) params.ints[k] = old.ints[k];
+    std::vector<std::u16string> strings;
+    for (int k = 0; k < TagStore::stringCount; ++k) strings.emplace_back(old.strings[k].view());
+    ASSERT_TRUE(store.deleteEntry(CfgStore::tableTags, CfgStore::byPosition, position));
+    ASSERT_EQ(store.addEntry(CfgStore::tableTags, params), params.requestedId);
+    for (int k = 0; k < TagStore::stringCount; ++k)
+      store.setTagStringStore(CfgStore::tableTags, CfgStore::byId, params.requestedId, k, strings[k].c_str());
+    for (const auto &[id, lists] : ranges)
+      for (int k = 0; k < 2; ++k) *store.getItemStore(CfgStore::tableTags, CfgStore::byId, id, k) = lists[k];
   }
 };
 
@@ -96,8 +118,7 @@ attribute oldattr
                           [](CfgStore &store) {
                             const int64_t gone = store.findFirstByName(CfgStore::tableCategories, u"Gone");
                             ASSERT_GE(gone, 0);
-                            ASSERT_TRUE(store.setItemKind(CfgStore::tableCategories, CfgStore::byPosition, gone,
-                                                          CfgStore::kindUndefinedCategory));
+                            store.entryAt(CfgStore::tableCategories, gone)->kind = CfgStore::kindUndefinedCategory;
                           });
   const std::vector<Msg> messages = check(u"<p>x</p>\n<p oldattr>y</p>");
   EXPECT_EQ(markuptest::countMessages(messages, {2, 101, 2, 2, -1,

@@ -71,7 +71,8 @@ protected:
   void setKind(const char16_t *tag, uint32_t kind) {
     const int64_t position = configuration->findFirstByName(CfgStore::tableTags, tag);
     ASSERT_GE(position, 0);
-    configuration->setItemKind(CfgStore::tableTags, CfgStore::byPosition, position, kind);
+    configuration->entryAt(CfgStore::tableTags, position)->kind = kind;
+    configuration->markChanged();
   }
 
   // Opens an element (a start tag of the document at line) under the current node.
@@ -264,7 +265,9 @@ TEST_F(Placement, AChangedContainerKindIsSeenByTheNextCheck) {
   setFlag(1000, 0x1000, false);
   setKind(u"anywhere", CfgStore::kindOrdinary);
   const int64_t div = configuration->findFirstByName(CfgStore::tableTags, u"div");
-  ASSERT_TRUE(configuration->setItemKind(CfgStore::tableTags, CfgStore::byPosition, div, CfgStore::kindEverywhere));
+  ASSERT_GE(div, 0);
+  configuration->entryAt(CfgStore::tableTags, div)->kind = CfgStore::kindEverywhere;
+  configuration->markChanged();
   check(u"x-y"); // now the invalid entry at the same index is active
   EXPECT_EQ(accepted(), 0u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -46,10 +47,17 @@ struct RulesScheme : ::testing::Test {
   }
 };
 
+// Every row of the keyword table: keywords, synonyms and constants.
+constexpr ProgramKeyword keywordRows[] = {
+#define PROGRAM_KEYWORD(number, name, argGroup) {u"" #name, number, false, 0},
+#define PROGRAM_SYNONYM(number, name) {u"" #name, number, false, 0},
+#define PROGRAM_CONSTANT(name, value) {u"" #name, tokInteger, true, value},
+#include "engine/program/keyword_table.inc"
+};
+
 TEST_F(RulesScheme, EveryKeywordSynonymAndConstantOfTheTableIsColouredWhole) {
-  ASSERT_GT(programKeywordRowCount(), 300u);
-  for (size_t i = 0; i < programKeywordRowCount(); ++i) {
-    const ProgramKeyword &row = programKeywordRows()[i];
+  ASSERT_GT(std::size(keywordRows), 300u);
+  for (const ProgramKeyword &row : keywordRows) {
     const std::u16string text = std::u16string(row.text) + u"(1);";
     size_t length = 0;
     const std::u16string style = styleAtStart(text, length);

@@ -34,23 +34,6 @@ TEST(TokenCursor, NextTokenAndCurrentToken) {
   EXPECT_EQ(empty.nextToken(), nullptr); // no error holder: nothing recorded, no crash
 }
 
-TEST(TokenCursor, ThrowNoMoreTokens) {
-  auto store = tokenizeText(u"a");
-  try {
-    store->throwNoMoreTokens();
-    FAIL() << "no exception";
-  } catch (const KZPrgStore_NoMoreTokens_Exception &e) {
-    EXPECT_EQ(e.message(), u"2011062800: no more program tokens");
-  }
-  KZProgramStore bare;
-  try {
-    bare.throwNoMoreTokens();
-    FAIL() << "no exception";
-  } catch (const KZPrgStore_NoMoreTokens_Exception &e) {
-    EXPECT_EQ(e.message(), u"2013101802");
-  }
-}
-
 TEST(TokenCursor, LocationTexts) {
   auto store = tokenizeText(u"x = \"abc\"; y");
   StrStore out(u"stale");
@@ -265,10 +248,7 @@ namespace {
 
 TEST(TokenCursor, ExpectHelpers) {
   auto store = tokenizeText(u"g($a, b)");
-  store->cursor = 2; // at '$'
-  EXPECT_TRUE(store->takeVariableMarker());
-  EXPECT_FALSE(store->takeVariableMarker()); // 'a' is given back
-  EXPECT_EQ(store->cursor, 3u);
+  store->cursor = 3; // at 'a'
   EXPECT_FALSE(store->expectRightParenthesis(u" for g"));
   EXPECT_EQ(store->cursor, 3u);
   EXPECT_EQ(errorCode(*store), 98012903);

@@ -499,42 +499,4 @@ TEST_F(InterpreterWithEngine, SetFunctionProgramReplacesAndDrops) {
   EXPECT_GT(first->count, 0u);
 }
 
-// --- function files -------------------------------------------------------------------------------------------------
-
-TEST_F(InterpreterRun, LoadFunctionFilesJoinsFilesAndExtraLines) {
-  const std::string dir = testenv::freshDir("function_files");
-  testenv::writeFile(dir + "/a.txt", "function fa() { $a = 1; }\n");
-  testenv::writeFile(dir + "/b.txt", "\xEF\xBB\xBF" "function fb() { $b = '\xC3\xA9'; }\n");
-  FileStore extra;
-  extra.addLineText(StrStore(u"function fc() { $c = 3; }"), 0);
-  StrStore names(u16::fromUtf8(dir + "/a.txt;;" + dir + "/b.txt").c_str());
-  interpreter.loadFunctionFiles(names, &extra, InterpreterW::nameList);
-  ASSERT_FALSE(interpreter.errorInfo.hasError()) << errorText(interpreter);
-  ASSERT_NE(interpreter.functionCursor, nullptr);
-  EXPECT_EQ(run(u"fa", 0), 0);
-  EXPECT_EQ(run(u"fb", 0), 0);
-  EXPECT_EQ(run(u"fc", 0), 0);
-  EXPECT_EQ(intVariable(interpreter, u"a"), 1);
-  EXPECT_EQ(utf8(interpreter.variables.find(u"b")->stringView()), "\xC3\xA9");
-  EXPECT_EQ(intVariable(interpreter, u"c"), 3);
-}
-
-TEST_F(InterpreterRun, LoadFunctionFilesReportsAMissingFile) {
-  useFunctions(u"function first() { }");
-  const std::string dir = testenv::freshDir("function_files_missing");
-  StrStore name(u16::fromUtf8(dir + "/absent.txt").c_str());
-  interpreter.loadFunctionFiles(name, nullptr, 0);
-  EXPECT_TRUE(interpreter.errorInfo.hasError());
-  EXPECT_EQ(interpreter.functionCursor, nullptr);
-  EXPECT_EQ(run(u"first", 0), 2);
-}
-
-TEST_F(InterpreterRun, LoadFunctionFilesReportsATokenizingError) {
-  const std::string dir = testenv::freshDir("function_files_bad");
-  testenv::writeFile(dir + "/bad.txt", "function first() { $a = 'unterminated; }\n");
-  StrStore name(u16::fromUtf8(dir + "/bad.txt").c_str());
-  interpreter.loadFunctionFiles(name, nullptr, 0);
-  EXPECT_TRUE(interpreter.errorInfo.hasError());
-}
-
 } // namespace

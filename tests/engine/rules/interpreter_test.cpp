@@ -356,14 +356,6 @@ TEST_F(Interpreter, ScratchStringsKeepNoLargeBlockWhenGivenBack) {
     ScratchString inner(interpreter);
     EXPECT_GT(inner->capacity, 0u); // the short text's block stays
   }
-  // Given back after the pools were freed: nothing is handed out twice.
-  {
-    ScratchString out(interpreter);
-    interpreter.destroy();
-  }
-  ScratchString a(interpreter);
-  ScratchString b(interpreter);
-  EXPECT_NE(&*a, &*b);
 }
 
 // --- user functions and function values ------------------------------------------------------------------------------

@@ -169,10 +169,8 @@ TEST(SymbolValueStore, ByNameAccessors) {
   store.setStringValue(u"w", u"wide");
   store.setStringValue(u"nothing", nullptr);
   store.setInteger(u"i", 42);
-  store.setIntegerByStore(StrStore(u"j"), -5);
-  uint8_t byte = 200;
+  store.setInteger(u"j", -5);
   store.findOrAdd(u"f", 0)->setFloat(2.5);
-  store.setIntegerFromByte(u"b", &byte);
 
   EXPECT_EQ(utf8(*store.getString(u"s")), "text");
   EXPECT_EQ(u16::toUtf8(store.getStringValue(u"w")), "wide");
@@ -180,15 +178,12 @@ TEST(SymbolValueStore, ByNameAccessors) {
   EXPECT_EQ(utf8(*store.getString(u"i")), "42");
   EXPECT_EQ(utf8(*store.getString(u"f")), "2.500000");
   EXPECT_EQ(store.getString(u"absent"), nullptr);
-  store.findOrAdd(u"arr", 0)->arrayPushString(u"x");
+  store.findOrAdd(u"arr", 0)->arrayPushString(StrStore(u"x"));
   EXPECT_EQ(store.getString(u"arr"), nullptr);
   EXPECT_EQ(store.getInteger(u"j"), -5);
-  EXPECT_EQ(store.getInteger(u"b"), 200);
   EXPECT_EQ(store.getInteger(u"f"), 2);
   EXPECT_EQ(store.getInteger(u"s"), 0);
   EXPECT_EQ(store.getInteger(u"absent"), -1);
-  EXPECT_EQ(store.arraySearchByName(u"arr", u"X", false), 0);
-  EXPECT_EQ(store.arraySearchByName(u"absent", u"X", false), -1);
 
   StrStore moved(u"moved text");
   store.setStringTaking(u"m", moved);
@@ -219,7 +214,7 @@ TEST(SymbolValueStore, TakeString) {
   EXPECT_EQ(store.find(u"absent", 0), nullptr);
 }
 
-TEST(SymbolValueStore, EmptyValuesAndTruth) {
+TEST(SymbolValueStore, EmptyValues) {
   SymbolValueStore store;
   store.setString(u"emptyText", StrStore(u""));
   store.setInteger(u"zero", 0);
@@ -233,11 +228,9 @@ TEST(SymbolValueStore, EmptyValuesAndTruth) {
 
   for (const char16_t *name : {u"absent", u"emptyText", u"zero", u"zeroFloat", u"emptyArray", u"undefined"}) {
     EXPECT_TRUE(store.isEmptyValue(name)) << u16::toUtf8(name);
-    EXPECT_FALSE(store.isTrue(name)) << u16::toUtf8(name);
   }
   for (const char16_t *name : {u"emptySet", u"node", u"text", u"half"}) {
     EXPECT_FALSE(store.isEmptyValue(name)) << u16::toUtf8(name);
-    EXPECT_TRUE(store.isTrue(name)) << u16::toUtf8(name);
   }
   EXPECT_TRUE(store.isEmptyValue(StrStore(u"zero")));
 }
@@ -246,7 +239,7 @@ TEST(SymbolValueStore, Handles) {
   SymbolValueStore store;
   store.findOrAdd(u"alpha", 0)->setInteger(7);
   ValueClass *list = store.findOrAdd(u"list", 0);
-  list->arrayPushString(u"12abc");
+  list->arrayPushString(StrStore(u"12abc"));
   list->arrayElementAt(1).setFloat(-2.7);
   list->arrayElementAt(3).setInteger(99999999999);
   store.findOrAdd(u"undef", 0);
@@ -284,18 +277,12 @@ TEST(SymbolValueStore, Handles) {
   EXPECT_EQ(utf8(*store.getElementTextByHandle(lists, 1)), "-2.700000");
   EXPECT_EQ(store.getElementTextByHandle(lists, 2), nullptr);
   EXPECT_EQ(utf8(*store.getElementTextByHandle(alpha, 0)), "7");
-
-  store.setElementIntegerByHandle(alpha, 2, 5); // the variable becomes an array
-  EXPECT_EQ(store.getArrayCountByHandle(alpha), 3);
-  EXPECT_TRUE(store.getElementIntegerByHandle(alpha, 2, wide));
-  EXPECT_EQ(wide, 5);
-  store.setElementIntegerByHandle(30 * 0x1000000, 0, 1); // bad handle: nothing
 }
 
 TEST(SymbolValueStore, CopyMergeAndCompact) {
   SymbolValueStore store;
   store.setString(u"name", StrStore(u"value"));
-  store.findOrAdd(u"arr", 0)->arrayPushString(u"x");
+  store.findOrAdd(u"arr", 0)->arrayPushString(StrStore(u"x"));
   SymbolValueStore copy(store);
   copy.findOrAdd(u"arr", 0)->arrayElementAt(0).setString(u"changed");
   EXPECT_EQ(utf8(*store.find(u"arr", 0)->arrayElement(0)->text), "x");
@@ -308,12 +295,6 @@ TEST(SymbolValueStore, CopyMergeAndCompact) {
   EXPECT_EQ(store.getInteger(u"name"), 5);
   EXPECT_EQ(store.getInteger(u"extra"), 6);
   store.merge(store);
-
-  SymbolValueStore replaced;
-  replaced.setInteger(u"gone", 1);
-  replaced.copyFrom(other);
-  EXPECT_EQ(replaced.find(u"gone", 0), nullptr);
-  EXPECT_EQ(replaced.getInteger(u"extra"), 6);
 
   StrStore wide(0, size_t{500});
   wide.setString(u"short");
@@ -563,13 +544,6 @@ TEST(SymbolValueStore, PendingValuesAreWrittenInBeforeAnyReaderSeesThem) {
        [](SymbolValueStore &s) {
          SymbolValueStore into;
          into.merge(s);
-         return into.find(u"held", 0)->arraySize();
-       }},
-      {"copyFrom",
-       [](SymbolValueStore &s) {
-         SymbolValueStore into;
-         into.findOrAdd(u"held", 0)->setInteger(5);
-         into.copyFrom(s);
          return into.find(u"held", 0)->arraySize();
        }},
       {"compact",

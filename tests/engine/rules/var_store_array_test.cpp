@@ -21,7 +21,7 @@ std::u16string nameOf(int i) { return u"member" + u16::fromUtf8(std::to_string(i
 
 VarStore arrayOf(std::initializer_list<const char16_t *> texts) {
   VarStore v;
-  for (const char16_t *t : texts) v.arrayPushString(t);
+  for (const char16_t *t : texts) v.arrayPushString(StrStore(t));
   return v;
 }
 
@@ -111,7 +111,7 @@ TEST(VarStoreArray, ElementForKeyAndNamedSetters) {
   EXPECT_TRUE(self.findKey(StrStore(u"own"), index));
 
   VarStore record;
-  StrStore *text = record.arrayStringAt(StrStore(u"hello"), u"message", 0);
+  StrStore *text = record.arrayStringAt(u"hello", u"message", 0);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(utf8(*text), "hello");
   EXPECT_TRUE(record.setMemberInteger(u"line", 0, 12));
@@ -119,10 +119,10 @@ TEST(VarStoreArray, ElementForKeyAndNamedSetters) {
   EXPECT_EQ(utf8(*text), "again");
   EXPECT_TRUE(record.findKey(StrStore(u"line"), index));
   EXPECT_EQ(record.arrayElement(index)->integer, 12);
-  const VarStoreKey *key1 = findLocatedStringByKey(*record.array, 1);
+  const VarStoreKey *key1 = record.array->keyOfElement(1);
   ASSERT_NE(key1, nullptr);
   EXPECT_EQ(utf8(key1->nameView()), "line");
-  EXPECT_EQ(findLocatedStringByKey(*record.array, 2), nullptr);
+  EXPECT_EQ(record.array->keyOfElement(2), nullptr);
 }
 
 TEST(VarStoreArray, NamesKeepTheirOrder) {
@@ -146,20 +146,11 @@ TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
   EXPECT_EQ(v.arraySize(), n);
   ASSERT_EQ(v.array->nameCount(), static_cast<uint64_t>(n));
   for (int i = 0; i < n; i += 997) EXPECT_EQ(utf8(v.array->nameAt(i).nameView()), utf8(nameOf(i)));
-  // Remove the last positions, looking names up right after each removal.
-  for (int i = n - 1; i >= n - 50; --i) {
-    ASSERT_TRUE(v.removeLastElement());
-    int64_t index = -1;
-    EXPECT_FALSE(v.findKey(StrStore(nameOf(i)), index)) << i;
-    EXPECT_TRUE(v.findKey(StrStore(nameOf(i - 1)), index));
-    EXPECT_EQ(index, i - 1);
-    EXPECT_EQ(findLocatedStringByKey(*v.array, i), nullptr);
-    ASSERT_NE(findLocatedStringByKey(*v.array, i - 1), nullptr);
+  EXPECT_EQ(v.findOrAddKey(std::u16string_view(nameOf(n - 1))), n - 1); // known: nothing added
+  for (int i = 0; i < n; i += 499) {
+    ASSERT_NE(v.array->keyOfElement(i), nullptr);
+    EXPECT_EQ(utf8(v.array->keyOfElement(i)->nameView()), utf8(nameOf(i)));
   }
-  EXPECT_EQ(v.arraySize(), n - 50);
-  // A removed name comes back at the end.
-  EXPECT_EQ(v.findOrAddKey(std::u16string_view(nameOf(n - 1))), n - 50);
-  EXPECT_EQ(utf8(v.array->nameAt(v.array->nameCount() - 1).nameView()), utf8(nameOf(n - 1)));
 
   VarStore copy;
   copy = v;
@@ -168,33 +159,6 @@ TEST(VarStoreArray, ManyMembersKeepOrderAndStayFindable) {
   EXPECT_EQ(index, 12345);
   EXPECT_EQ(copy.arrayElement(index)->integer, 12345);
   EXPECT_EQ(utf8(copy.array->nameAt(3).nameView()), utf8(nameOf(3)));
-}
-
-// The name index of a large array loses a key with each removal from the end: every name left stays findable by name
-// and by element, every removed one is gone, and elements without a name between them find no key.
-TEST(VarStoreArray, RemovalsLeaveTheNameIndexWhole) {
-  constexpr int n = 3000;
-  VarStore v;
-  for (int i = 0; i < n; ++i) {
-    if (i % 7 == 3) {
-      v.arrayPushString(u"unnamed");
-      continue;
-    }
-    v.arrayElementAt(v.findOrAddKey(std::u16string_view(nameOf(i)))).setInteger(i);
-  }
-  ASSERT_EQ(v.arraySize(), n);
-  for (int size = n; size > 20; size -= 331) {
-    while (v.arraySize() > size) ASSERT_TRUE(v.removeLastElement());
-    for (int i = 0; i < n; ++i) {
-      int64_t index = -1;
-      const bool named = i % 7 != 3;
-      EXPECT_EQ(v.findKey(StrStore(nameOf(i)), index), named && i < size) << i << " at size " << size;
-      if (named && i < size) {
-        EXPECT_EQ(index, i);
-      }
-      EXPECT_EQ(findLocatedStringByKey(*v.array, i) != nullptr, named && i < size) << i << " at size " << size;
-    }
-  }
 }
 
 // The key of each element, as the names say, through every order of steps: names in the elements' order (found by
@@ -211,10 +175,6 @@ TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
   const auto unnamed = [&]() {
     array.elementAt(array.size);
     expected.resize(static_cast<size_t>(array.size));
-  };
-  const auto pop = [&]() {
-    ASSERT_TRUE(array.removeLast());
-    expected.pop_back();
   };
   const auto check = [&](const char *step) {
     SCOPED_TRACE(step);
@@ -235,23 +195,17 @@ TEST(VarStoreArray, KeysOfElementsFollowEveryChangeOfTheNames) {
     }
   };
   for (int i = 0; i < 100; ++i) name(nameOf(i));
-  pop();
-  pop();
-  check("named in order, then removals");
-  pop();
-  check("a removal after the lookups by element");
+  check("named in order");
   unnamed();
   unnamed();
   name(u"late");
   check("a name after unnamed elements");
   name(u"later");
-  pop();
-  pop();
   unnamed();
   name(nameOf(7)); // known: nothing changes
   name(u"last");
-  check("names and removals after the lookups by element");
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(array.findName(nameOf(i)) != nullptr, i < 97) << i;
+  check("names after the lookups by element");
+  for (int i = 0; i < 100; ++i) EXPECT_NE(array.findName(nameOf(i)), nullptr) << i;
 }
 
 // A dropped name index leaves every lookup whole: the next lookup by name, a new name or a removal makes it again
@@ -284,17 +238,12 @@ TEST(VarStoreArray, ADroppedNameIndexIsMadeAgain) {
   EXPECT_EQ(array.findOrAddName(nameOf(150)), of150); // known: nothing added
   EXPECT_EQ(array.findOrAddName(u"new"), size);
   EXPECT_EQ(array.findName(u"new")->index(), size);
-
-  array.dropNameIndex();
-  ASSERT_TRUE(array.removeLast());
-  EXPECT_EQ(array.findName(u"new"), nullptr);
-  EXPECT_EQ(indexOf(150), of150);
-  EXPECT_EQ(array.nameCount(), 200u);
+  EXPECT_EQ(array.nameCount(), 201u);
 }
 
 // The names' units lie in blocks of the array's own: names of every shape (empty, one unit, units after a NUL,
 // longer than a block, enough of them for many blocks) keep their units exactly, in a small array (searched in turn)
-// and a large one (through the name index), in a copy, and after removals from the end and names added again.
+// and a large one (through the name index), in a copy, and with the names added again.
 TEST(VarStoreArray, NamesOfEveryShapeKeepTheirUnits) {
   const std::u16string withNul(u"a\0b", 3);
   const std::u16string longName(40000, u'L');
@@ -336,56 +285,19 @@ TEST(VarStoreArray, NamesOfEveryShapeKeepTheirUnits) {
     VarStore copy;
     copy = v;
     check(copy, expected.size(), "a copy");
-    // Removing down to the shapes and below, then the same names again at the same places.
-    const size_t kept = 3;
-    while (static_cast<size_t>(v.arraySize()) > kept) ASSERT_TRUE(v.removeLastElement());
-    check(v, kept, "after removals");
-    check(copy, expected.size(), "the copy after removals from its source");
-    for (size_t i = kept; i < expected.size(); ++i) {
+    // The same names again: found at their places, nothing added.
+    for (size_t i = 0; i < expected.size(); ++i)
       ASSERT_EQ(v.findOrAddKey(std::u16string_view(expected[i])), static_cast<int64_t>(i));
-      v.arrayElementAt(static_cast<int64_t>(i)).setInteger(static_cast<int64_t>(i));
-    }
     check(v, expected.size(), "names added again");
   }
 }
 
-// Each removal takes its key out of the name index and leaves the other keys findable (keys probed after it move
-// back into its slot): short names over a few doublings of the index, removed from the end one after the other,
-// every name looked up after each removal.
-TEST(VarStoreArray, RemovalsFromACrowdedNameIndex) {
-  VarStoreArray array;
-  constexpr int n = 40;
-  for (int i = 0; i < n; ++i) array.findOrAddName(std::u16string(1 + i % 3, static_cast<char16_t>(u'a' + i / 3)));
-  ASSERT_EQ(array.nameCount(), static_cast<uint64_t>(n));
-  for (int last = n - 1; last >= 0; --last) {
-    ASSERT_TRUE(array.removeLast());
-    for (int i = 0; i < n; ++i) {
-      const std::u16string name(1 + i % 3, static_cast<char16_t>(u'a' + i / 3));
-      const VarStoreKey *key = array.findName(name);
-      ASSERT_EQ(key != nullptr, i < last) << i << " after removing " << last;
-      if (key) {
-        EXPECT_EQ(key->index(), i);
-      }
-    }
-  }
-  EXPECT_EQ(array.nameCount(), 0u);
-  EXPECT_EQ(array.findOrAddName(u"again"), 0);
-}
-
-TEST(VarStoreArray, ManyElementsAndPops) {
+TEST(VarStoreArray, ManyElements) {
   VarStore v;
-  for (int i = 0; i < 100000; ++i) v.arrayPushString(u"x");
+  const StrStore x(u"x");
+  for (int i = 0; i < 100000; ++i) v.arrayPushString(x);
   EXPECT_EQ(v.arraySize(), 100000);
   EXPECT_LT(v.array->elements.allocated, 200000u);
-  v.findOrAddKey(StrStore(u"named"));
-  EXPECT_TRUE(v.removeLastElement());
-  int64_t index = -1;
-  EXPECT_FALSE(v.findKey(StrStore(u"named"), index));
-  EXPECT_EQ(v.array->nameCount(), 0u);
-  VarStore empty;
-  EXPECT_FALSE(empty.removeLastElement());
-  empty.setType(VarStore::typeArray);
-  EXPECT_FALSE(empty.removeLastElement());
 }
 
 // Nesting a program can build (one level per index in a chain, or per loop round) is copied and freed without a
@@ -442,55 +354,19 @@ TEST(VarStoreArray, Searches) {
   EXPECT_EQ(mixed.countMatches(StrStore(u"x"), 0, false), 2);
   EXPECT_EQ(mixed.countMatches(StrStore(u"x"), 1, true), 0);
   EXPECT_EQ(mixed.countMatchesNoCase(StrStore(u"X")), 2);
-  EXPECT_TRUE(mixed.hasValue(u"5", true));
-  EXPECT_TRUE(mixed.hasValue(StrStore(u"X").c_str(), true));
+  const StrStore five(u"5");
+  const StrStore upperX(u"X");
+  EXPECT_TRUE(mixed.hasValue(&five, true));
+  EXPECT_TRUE(mixed.hasValue(&upperX, true));
   EXPECT_FALSE(mixed.hasValue(static_cast<const StrStore *>(nullptr), true));
-
-  const char16_t *list[] = {u"none", u"5", u""};
-  EXPECT_TRUE(mixed.isOneOf(list, true));
-  const char16_t *missing[] = {u"none", u""};
-  EXPECT_FALSE(mixed.isOneOf(missing, true));
-  EXPECT_FALSE(mixed.isOneOf(nullptr, true));
   VarStore text;
   text.setString(u"5");
-  EXPECT_FALSE(text.isOneOf(list, true));
+  EXPECT_FALSE(text.hasValue(&five, true));
   EXPECT_EQ(text.countMatchesNoCase(StrStore(u"5")), 1);
   EXPECT_EQ(text.arraySearch(u"5", 0, true), -1);
 }
 
 // --- splitting, trimming and list texts --------------------------------------------------------------------------------
-
-TEST(VarStoreArray, SplitText) {
-  struct Case {
-    const char16_t *text;
-    const char16_t *separator;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {u"a,,b", u",", "a||b|"},   {u"a,b,", u",", "a|b||"},     {u"", u",", "|"},
-      {u"a,b", u"", ""},          {u"a::b:::c", u"::", "a|b|:c|"}, {u"aaa", u"aa", "|a|"},
-      {u"no separator", u";", "no separator|"},
-  };
-  for (const Case &c : cases) {
-    VarStore v;
-    v.setInteger(7);
-    StrStore text(c.text);
-    v.splitText(&text, StrStore(c.separator));
-    EXPECT_EQ(v.type, VarStore::typeArray);
-    EXPECT_EQ(elements(v), c.expected) << utf8(text);
-  }
-  VarStore nothing;
-  nothing.splitText(nullptr, StrStore(u","));
-  EXPECT_EQ(elements(nothing), "|");
-
-  VarStore own;
-  own.setString(u"x;y");
-  own.splitText(own.text, StrStore(u";")); // the value's own text
-  EXPECT_EQ(elements(own), "x|y|");
-  VarStore nested = arrayOf({u"p-q"});
-  nested.splitText(nested.arrayElement(0)->text, StrStore(u"-")); // a text inside the old array
-  EXPECT_EQ(elements(nested), "p|q|");
-}
 
 TEST(VarStoreArray, TrimElements) {
   VarStore v = arrayOf({u" a ", u"\u00a0b\u00a0"});
@@ -508,46 +384,6 @@ TEST(VarStoreArray, TrimElements) {
   EXPECT_EQ(elements(other), " z |");
 }
 
-TEST(VarStoreArray, ListTexts) {
-  VarStore set;
-  set.setType(VarStore::typeSetCase);
-  for (const char16_t *t : {u"c", u"a", u"b"}) set.addToSet(StrStore(t));
-  StrStore out;
-  set.getText(out, VarStore::listAnd);
-  EXPECT_EQ(utf8(out), "\"a\", \"b\", and \"c\"");
-
-  VarStore xy = arrayOf({u"x", u"y"});
-  xy.getText(out, VarStore::listOr);
-  EXPECT_EQ(utf8(out), "\"x\" or \"y\"");
-  xy.getText(out, VarStore::listOr | VarStore::listBare);
-  EXPECT_EQ(utf8(out), "x or y");
-  xy.getText(out, VarStore::listAppend | VarStore::listBare);
-  EXPECT_EQ(utf8(out), "x or yx, y");
-
-  VarStore around = arrayOf({u"a"});
-  around.arrayElementAt(1).setInteger(7);
-  around.arrayElementAt(2).setString(u"c");
-  around.getText(out, VarStore::listAnd | VarStore::listBare);
-  EXPECT_EQ(utf8(out), "a, and c");
-  VarStore trailing = arrayOf({u"a", u"b"});
-  trailing.arrayElementAt(2).setInteger(7);
-  trailing.getText(out, VarStore::listAnd | VarStore::listBare);
-  EXPECT_EQ(utf8(out), "a, b, ");
-
-  VarStore skipFirst = arrayOf({u"head", u"q\"t", u"r"});
-  skipFirst.getText(out, VarStore::listFromOne | VarStore::listJson | VarStore::listAnd);
-  EXPECT_EQ(utf8(out), "\"q\\\"t\" and \"r\"");
-  VarStore one = arrayOf({u"only"});
-  one.getText(out, VarStore::listAnd);
-  EXPECT_EQ(utf8(out), "\"only\"");
-
-  VarStore scalar;
-  scalar.setString(u"s");
-  out.setString(u"old");
-  scalar.getText(out, 0);
-  EXPECT_EQ(utf8(out), "");
-}
-
 // --- sets ------------------------------------------------------------------------------------------------------------------
 
 TEST(VarStoreSet, Deduplication) {
@@ -557,7 +393,7 @@ TEST(VarStoreSet, Deduplication) {
   noCase.addToSet(StrStore(u"foo"));
   noCase.addToSet(StrStore(u"FOO"));
   noCase.addToSet(StrStore(u""));
-  ASSERT_EQ(noCase.setSize(), 1);
+  ASSERT_EQ(noCase.set->size(), 1u);
   EXPECT_EQ(utf8(*noCase.findInSet(StrStore(u"fOO"))), "Foo");
 
   VarStore exact;
@@ -565,11 +401,8 @@ TEST(VarStoreSet, Deduplication) {
   exact.addToSet(StrStore(u"Foo"));
   exact.addToSet(StrStore(u"foo"));
   exact.addToSet(StrStore(u"Foo"));
-  EXPECT_EQ(exact.setSize(), 2);
+  EXPECT_EQ(exact.set->size(), 2u);
   EXPECT_EQ(exact.findInSet(StrStore(u"FOO")), nullptr);
-  StrStore out;
-  exact.getText(out, VarStore::listBare);
-  EXPECT_EQ(utf8(out), "Foo, foo"); // code-unit order: upper case first
 
   VarStore notASet;
   notASet.addToSet(StrStore(u"x"));
@@ -577,19 +410,18 @@ TEST(VarStoreSet, Deduplication) {
   EXPECT_EQ(notASet.findInSet(StrStore(u"x")), nullptr);
 }
 
-TEST(VarStoreSet, MembershipAndEscapes) {
+TEST(VarStoreSet, Membership) {
   VarStore set;
   set.setType(VarStore::typeSetNoCase);
-  set.addToSet(StrStore(u"a\\62 c"), 1); // backslash escapes decoded
-  set.addToSet(StrStore(u"x\\y"), 0);
+  set.addToSet(StrStore(u"abc"));
+  set.addToSet(StrStore(u"x\\y"));
   EXPECT_NE(set.findInSet(StrStore(u"ABC")), nullptr);
   EXPECT_NE(set.findInSet(StrStore(u"x\\y")), nullptr);
-  EXPECT_TRUE(set.hasValue(u"abc", true)); // the set's own order, not the flag
+  const StrStore abc(u"abc");
+  EXPECT_TRUE(set.hasValue(&abc, true)); // the set's own order, not the flag
   EXPECT_FALSE(set.hasValue(static_cast<const StrStore *>(nullptr), true));
   StrStore empty(u"");
   EXPECT_FALSE(set.hasValue(&empty, false));
-  const char16_t *list[] = {u"zzz", u"X\\Y", u""};
-  EXPECT_TRUE(set.isOneOf(list, true));
   EXPECT_EQ(set.countMatchesNoCase(StrStore(u"ABC")), 1);
 }
 
@@ -612,7 +444,7 @@ TEST(VarStoreSet, MoveIntoSet) {
   empty.setString(u"");
   set.moveIntoSet(empty);
   EXPECT_EQ(empty.type, VarStore::typeString);
-  EXPECT_EQ(set.setSize(), 1);
+  EXPECT_EQ(set.set->size(), 1u);
 }
 
 // --- searches by element text ----------------------------------------------------------------------------------------
@@ -637,10 +469,10 @@ int64_t firstByScan(const VarStore &v, std::u16string_view needle, int64_t start
 }
 
 // Large arrays are searched through their index: every answer equals the scan's, also after appends, changed,
-// emptied and removed elements, for both cases, numbers, later starts and texts that are not in.
+// and emptied elements, for both cases, numbers, later starts and texts that are not in.
 TEST(VarStoreArraySearch, LargeArraysGiveTheFirstIndexAScanGives) {
   VarStore v;
-  for (int i = 0; i < 40; ++i) v.arrayPushString((u"Key" + u16::fromUtf8(std::to_string(i % 25))).c_str());
+  for (int i = 0; i < 40; ++i) v.arrayPushString(StrStore((u"Key" + u16::fromUtf8(std::to_string(i % 25))).c_str()));
   v.arrayElementAt(40).setInteger(7);
   const std::vector<std::u16string> needles{u"key3", u"Key3", u"KEY24", u"Key24", u"7", u"new", u"changed", u"", u"Key0"};
   auto expectSameAnswers = [&](const char *step) {
@@ -654,7 +486,7 @@ TEST(VarStoreArraySearch, LargeArraysGiveTheFirstIndexAScanGives) {
         }
   };
   expectSameAnswers("filled");
-  v.arrayPushString(u"new");
+  v.arrayPushString(StrStore(u"new"));
   expectSameAnswers("appended after a search");
   v.arrayElementAt(2).setString(u"changed");
   expectSameAnswers("an element changed through arrayElementAt");
@@ -662,10 +494,8 @@ TEST(VarStoreArraySearch, LargeArraysGiveTheFirstIndexAScanGives) {
   expectSameAnswers("an element changed through arrayElement");
   v.arrayElementAt(0).setUndefined();
   expectSameAnswers("an element emptied");
-  while (v.arraySize() > 30) v.removeLastElement();
-  expectSameAnswers("elements removed");
-  v.arrayPushString(u"Key3");
-  v.arrayPushString(u"7");
+  v.arrayPushString(StrStore(u"Key3"));
+  v.arrayPushString(StrStore(u"7"));
   expectSameAnswers("appended again");
   const VarStore copy(v);
   for (const std::u16string &needle : needles) {

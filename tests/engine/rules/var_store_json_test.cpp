@@ -151,19 +151,6 @@ TEST(VarStoreJson, NestingHasABound) {
   EXPECT_EQ(text.size(), 20000u * 2 + 4);
 }
 
-TEST(VarStoreJson, ADocumentIsReadWhole) {
-  FileStore document;
-  document.addLineText(StrStore(u"{\"a\":"), 0);
-  document.addLineText(StrStore(u"  [1, 2]}"), 0);
-  VarStore value;
-  EXPECT_TRUE(value.parseJson(document));
-  EXPECT_EQ(json(value), u"{\"a\":[1,2]}");
-  StrStoreEx located;
-  located.setStringAndStringLength(u"[3]", 3);
-  EXPECT_TRUE(value.parseJson(located));
-  EXPECT_EQ(json(value), u"[3]");
-}
-
 // --- located values ---
 
 // (line, column, length) of a place; (0, 0, 0) for none.
@@ -176,6 +163,13 @@ void fillDocument(FileStore &document) {
   document.addLineText(StrStore(u"[1,"), 0);
   document.addLineText(StrStore(u"  \"x\","), 0);
   document.addLineText(StrStore(u" {\"k\": true}]"), 0);
+}
+
+// The document's whole text with its places, as a located value reads a document.
+StrStoreEx textOf(FileStore &document) {
+  StrStoreEx text;
+  document.getTextWithLoc(text, 0);
+  return text;
 }
 
 TEST(LocatedVarStore, EveryValueReadGetsItsPlace) {
@@ -191,7 +185,7 @@ TEST(LocatedVarStore, EveryValueReadGetsItsPlace) {
 
   FileStore document;
   fillDocument(document);
-  ASSERT_TRUE(value.parseJson(document));
+  ASSERT_TRUE(value.parseJson(textOf(document)));
   EXPECT_EQ(json(value), u"[1,\"x\",{\"k\":1}]");
   // The lines are joined without breaks: the array runs over 22 units.
   EXPECT_EQ(placeOf(value.location.get()), std::tuple(1, 1, 22));
@@ -214,10 +208,11 @@ TEST(LocatedVarStore, PlacesFollowTheFlagsAndTheText) {
   EXPECT_EQ(value.location, nullptr);
   EXPECT_EQ(placeOf(value.array->locationAt(1)), std::tuple(2, 3, 3));
   // Without a located text, and for a plain value, no place is kept.
-  ASSERT_TRUE(value.parseJson(u"[1, 2]"));
+  ASSERT_TRUE(static_cast<VarStore &>(value).parseJson(u"[1, 2]"));
   EXPECT_EQ(value.array->locations, nullptr);
   VarStore plain;
-  ASSERT_TRUE(plain.parseJson(text));
+  JsonCursor plainCursor{&text, text.c_str()};
+  ASSERT_TRUE(plain.parseJson(plainCursor));
   EXPECT_EQ(plain.array->locations, nullptr);
   // A failed read leaves the cursor where it stopped and keeps what was read.
   LocatedVarStore broken;
@@ -233,7 +228,7 @@ TEST(LocatedVarStore, CopiesCopyPlacesAndMovesMoveThem) {
   FileStore document;
   fillDocument(document);
   LocatedVarStore value;
-  ASSERT_TRUE(value.parseJson(document));
+  ASSERT_TRUE(value.parseJson(textOf(document)));
   LocatedVarStore copy;
   copy.setInteger(7);
   copy.location = std::make_unique<Location>();
@@ -251,9 +246,6 @@ TEST(LocatedVarStore, CopiesCopyPlacesAndMovesMoveThem) {
   copy = std::move(moved);
   EXPECT_EQ(moved.location, nullptr);
   EXPECT_EQ(placeOf(copy.array->locationAt(1)), std::tuple(2, 3, 3));
-  // Removing an element removes its place.
-  ASSERT_TRUE(copy.array->removeLast());
-  EXPECT_EQ(copy.array->locationAt(2), nullptr);
 }
 
 } // namespace

@@ -240,7 +240,7 @@ TEST(VarStoreOperators, AStringDividendBecomesAnIntegerAndKeepsItsBuffer) {
 
 TEST(VarStoreOperators, ContainersBecomeIntegersAndLoseTheirPayload) {
   VarStore v;
-  v.arrayPushString(u"x");
+  v.arrayPushString(StrStore(u"x"));
   v.equals(I(0));
   EXPECT_EQ(describe(v), "i:1");
   VarStore s;
@@ -262,11 +262,11 @@ TEST(VarStoreOperators, OperandMayBeTheValueItself) {
 
 TEST(VarStoreOperators, StringPlusContainersAppendsTheirValueText) {
   VarStore list;
-  list.arrayPushString(u"x\"y");
+  list.arrayPushString(StrStore(u"x\"y"));
   list.arrayElementAt(1).setInteger(1);
   list.arrayElementAt(3).setFloat(2.5); // slot 2 stays empty
   VarStore inner;
-  inner.arrayPushString(u"z");
+  inner.arrayPushString(StrStore(u"z"));
   list.arrayElementAt(4) = inner;
   VarStore v = S(u"a");
   v.add(list);
@@ -406,7 +406,7 @@ TEST(VarStoreReadings, Increment) {
   VarStore b;
   EXPECT_EQ(b.increment(3), 3);
   VarStore c;
-  c.arrayPushString(u"x");
+  c.arrayPushString(StrStore(u"x"));
   EXPECT_EQ(c.increment(2), 2);
   EXPECT_EQ(describe(c), "i:2");
   VarStore d = I(kMax);
@@ -442,7 +442,7 @@ TEST(VarStoreConversions, Texts) {
   EXPECT_EQ(utf8(s.toStrStore()), "x"); // a string's own text is not touched
 
   VarStore list;
-  list.arrayPushString(u"a");
+  list.arrayPushString(StrStore(u"a"));
   EXPECT_EQ(utf8(list.convertToString(64)), "");
   EXPECT_GE(list.text->capacity, 64u);
 }
@@ -507,56 +507,16 @@ TEST(VarStoreConversions, TypeNamesAndDisplayTexts) {
 }
 
 TEST(VarStoreConversions, Locations) {
-  VarStore v = S(u"x");
-  v.convertToLocation();
-  EXPECT_EQ(v.type, VarStore::typeLocation);
-  EXPECT_EQ(*v.location, Location());
-  v.location->line = 5;
-  v.convertToLocation();
-  EXPECT_EQ(v.location->line, 5);
   VarStore n;
   n.setNode(nullptr);
   Location out{1, 2, 3};
   n.getNodeLocation(out);
   EXPECT_EQ(out, Location());
-  n.convertToLocation();
-  EXPECT_EQ(*n.location, Location());
   VarStore m = I(3);
   EXPECT_EQ(*m.makeLocation(), Location());
-}
-
-// --- appending texts -------------------------------------------------------------------------------------------------
-
-TEST(VarStoreStrings, AppendChains) {
-  VarStore a = S(u"abc");
-  a.appendIntText(7);
-  EXPECT_EQ(describe(a), "s:abc7");
-  VarStore b = I(3);
-  b.appendIntText(7);
-  EXPECT_EQ(describe(b), "s:7");
-  VarStore c = S(u"abc");
-  c.setText(u"def");
-  EXPECT_EQ(describe(c), "s:abc def");
-  VarStore d = S(u"");
-  d.setText(u"def");
-  EXPECT_EQ(describe(d), "s:def");
-  VarStore e = S(u"abc ");
-  e.setText(u"def").setText(u" ghi").setText(nullptr).setText(u"");
-  EXPECT_EQ(describe(e), "s:abc def ghi");
-
-  VarStore chain;
-  chain.appendString(u"code ").appendUIntText(4294967295u).appendString(u" and ").appendUInt64Text(
-      18446744073709551615ull);
-  EXPECT_EQ(describe(chain), "s:code 4294967295 and 18446744073709551615");
-  chain.appendString(nullptr).appendStoreText(StrStore(u"!"));
-  EXPECT_EQ(describe(chain), "s:code 4294967295 and 18446744073709551615!");
-  chain.appendStoreText(*chain.text);
-  EXPECT_EQ(chain.text->length, 2 * 41u);
-
-  VarStore list;
-  list.arrayPushString(u"x");
-  list.appendString(u"fresh");
-  EXPECT_EQ(describe(list), "s:fresh");
+  EXPECT_EQ(m.type, VarStore::typeLocation);
+  m.location->line = 5;
+  EXPECT_EQ(m.makeLocation()->line, 5);
 }
 
 TEST(VarStoreStrings, SettersReuseTheTextObject) {
@@ -569,61 +529,20 @@ TEST(VarStoreStrings, SettersReuseTheTextObject) {
   EXPECT_EQ(describe(v), "s:new");
   v.setString(*v.text);
   EXPECT_EQ(describe(v), "s:new");
-  v.assignString(nullptr);
+  v.setString(static_cast<const char16_t *>(nullptr));
   EXPECT_EQ(describe(v), "s:");
   VarStore w;
-  w.makeStringFrom(u"made");
+  w.setString(u"made");
   EXPECT_EQ(describe(w), "s:made");
-  EXPECT_EQ(describe(w.setStringCopy(StrStore(u"copy"))), "s:copy");
   w.resetString();
   EXPECT_EQ(describe(w), "s:");
-}
-
-TEST(VarStoreStrings, TrimValue) {
-  VarStore v = S(u"\u00a0 a b\t\n");
-  v.trimValue();
-  EXPECT_EQ(describe(v), "s:a b");
-  VarStore list;
-  list.arrayPushString(u" x ");
-  list.trimValue();
-  EXPECT_EQ(describe(*list.arrayElement(0)), "s:x");
-}
-
-TEST(VarStoreStrings, AddValue) {
-  VarStore a;
-  a.addValue(I(5));
-  EXPECT_EQ(describe(a), "s:5");
-  a.addValue(F(2.5)).addValue(S(u"x")).addValue(U());
-  EXPECT_EQ(describe(a), "s:52.500000x");
-
-  VarStore set;
-  set.setType(VarStore::typeSetNoCase);
-  VarStore b;
-  b.addValue(set);
-  EXPECT_EQ(b.type, VarStore::typeSetNoCase);
-  VarStore items;
-  items.arrayPushString(u"b");
-  items.arrayPushString(u"a");
-  items.arrayPushString(u"B");
-  items.arrayElementAt(3).setInteger(4);
-  b.addValue(items);
-  StrStore members;
-  b.getText(members, VarStore::listBare);
-  EXPECT_EQ(utf8(members), "a, b");
-
-  VarStore c;
-  c.addValue(items);
-  EXPECT_EQ(c.type, VarStore::typeUndefined);
-  VarStore d = I(3);
-  d.addValue(S(u"x"));
-  EXPECT_EQ(describe(d), "i:3");
 }
 
 // --- assignment and moving -------------------------------------------------------------------------------------------
 
 TEST(VarStoreAssignment, ArraysAreCopiedDeeply) {
   VarStore source;
-  source.arrayPushString(u"a");
+  source.arrayPushString(StrStore(u"a"));
   source.findOrAddKey(StrStore(u"name"));
   source.arrayElementAt(1).setString(u"value");
   VarStore copy;
@@ -643,10 +562,10 @@ TEST(VarStoreAssignment, SetsAreNotCopied) {
   VarStore target = S(u"text");
   target = set;
   EXPECT_EQ(target.type, VarStore::typeSetCase);
-  EXPECT_EQ(target.setSize(), 0);
+  EXPECT_EQ(target.set->size(), 0u);
   target.addToSet(StrStore(u"mine"));
   target = set;
-  EXPECT_EQ(target.setSize(), 1);
+  EXPECT_EQ(target.set->size(), 1u);
   EXPECT_NE(target.findInSet(StrStore(u"mine")), nullptr);
   EXPECT_EQ(utf8(*target.text), "text"); // the left-over text object survives
 }
@@ -690,20 +609,20 @@ TEST(VarStoreAssignment, ScalarsLocationsAndSelf) {
 TEST(VarStoreAssignment, FromAnElementOfItself) {
   VarStore outer;
   VarStore inner;
-  inner.arrayPushString(u"deep");
+  inner.arrayPushString(StrStore(u"deep"));
   outer.arrayElementAt(0) = inner;
-  outer.arrayPushString(u"second");
+  outer.arrayPushString(StrStore(u"second"));
   outer = *outer.arrayElement(0); // the source lives in the payload being replaced
   EXPECT_EQ(outer.arraySize(), 1);
   EXPECT_EQ(describe(*outer.arrayElement(0)), "s:deep");
 
   VarStore holder;
-  holder.arrayPushString(u"text");
+  holder.arrayPushString(StrStore(u"text"));
   holder = *holder.arrayElement(0);
   EXPECT_EQ(describe(holder), "s:text");
 
   VarStore mover;
-  mover.arrayPushString(u"moved");
+  mover.arrayPushString(StrStore(u"moved"));
   mover.move(*mover.arrayElement(0));
   EXPECT_EQ(describe(mover), "s:moved");
 }
@@ -712,9 +631,9 @@ TEST(VarStoreAssignment, FromAnElementOfItself) {
 TEST(VarStoreAssignment, ToAnElementOfItself) {
   for (const char16_t *first : {u"x", static_cast<const char16_t *>(nullptr)}) {
     VarStore outer;
-    if (first) outer.arrayPushString(first);
+    if (first) outer.arrayPushString(StrStore(first));
     else outer.arrayElementAt(0).setType(VarStore::typeArray); // the same type: already copied first
-    outer.arrayPushString(u"second");
+    outer.arrayPushString(StrStore(u"second"));
     outer.arrayElementAt(0) = outer;
     StrStore text;
     EXPECT_EQ(utf8(appendVarStore(text, outer)),
@@ -733,7 +652,7 @@ TEST(VarStoreAssignment, Move) {
   EXPECT_EQ(source.text, nullptr);
 
   VarStore list;
-  list.arrayPushString(u"a");
+  list.arrayPushString(StrStore(u"a"));
   VarStoreArray *payload = list.array;
   VarStore taker;
   taker.move(list);

@@ -85,26 +85,62 @@ TEST_F(TemplateTool, DatesFollowTheirPicturesAndTheLocale) {
   EXPECT_NE(output().find("\r\n5 d\xC3\xA9" "cembre|5 d&#233;cembre|14h07|2026\r\n"), std::string::npos) << output();
 }
 
-TEST_F(TemplateTool, ExpressionsRunWithoutDestructiveFunctionsAndWithinATimeBound) {
+// A symbol line NAME:=expression gives the symbol the text of quoted strings and of files joined by '+'; a file's
+// lines are joined by CR LF, so that its text becomes as many output lines.
+TEST_F(TemplateTool, ExpressionsJoinStringsAndFileContents) {
   testenv::writeFile(folder + "/t.tpl", "[$\"A\"][$\"B\"]\n");
+  testenv::writeFile(folder + "/part.txt", "one\ntwo\n");
+  const std::string head = "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\n";
+  const std::string tail = "-->\r\n<!-- TEMPLATEEND -->\r\n";
+  const std::string symbols =
+      "A:= \"x\" + 'y' \r\nB:=\"<\" + FileContents(\"" + folder + "/\" + 'part.txt') + \">\"\r\n";
+  ASSERT_GE(runFile(head + symbols + tail, 4), 0);
+  EXPECT_NE(output().find("-->\r\n[xy][<one\r\ntwo>]\r\n<!-- TEMPLATEEND -->"), std::string::npos) << output();
+  EXPECT_TRUE(dialogs.take().empty());
+}
+
+// Anything else is an error of the expression, shown in its box before the symbol line's own: no rule-language
+// function runs (nothing is read, written or started), a name that is no regular file is not read, and a
+// FileContents without its parentheses is misplaced.
+TEST_F(TemplateTool, AnExpressionOutsideTheTextLanguageShowsItsError) {
+  testenv::writeFile(folder + "/t.tpl", "[$\"A\"]\n");
   testenv::writeFile(folder + "/secret", "secret");
-  const std::string document = "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=\"x\" + \"y\"\r\nB:=readFile(\"" +
-                               folder + "/secret\")\r\n-->\r\n<!-- TEMPLATEEND -->\r\n";
-  const int64_t result = runFile(document, 4);
-  ASSERT_GE(result, 0);
-  EXPECT_EQ(output().find("secret]"), std::string::npos) << output();
-  // An expression of the language gives its value as text.
-  runFile("<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=\"x\" + \"y\"\r\nB:=6 * 7\r\n-->\r\n<!-- TEMPLATEEND -->\r\n", 4);
-  EXPECT_NE(output().find("\r\n[xy][42]\r\n"), std::string::npos) << output();
-  const std::string shell = "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=ShellExecute(\"touch\", \"" + folder +
-                            "/touched\")\r\n-->\r\n<!-- TEMPLATEEND -->\r\n";
-  runFile(shell, 4);
+  ASSERT_EQ(::mkfifo((folder + "/fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string expression;
+    std::u16string error; // a part of the error text in the expression box
+  };
+  const Case cases[] = {
+      {"6 * 7", u"unknown function name \"6\""},
+      {"Date()", u"unknown function name \"Date\""},
+      {"readFile(\"" + folder + "/secret\")", u"unknown function name \"readFile\""},
+      {"ShellExecute(\"touch\", \"" + folder + "/touched\")", u"unknown function name \"ShellExecute\""},
+      {"sleep(100000)", u"unknown function name \"sleep\""},
+      {"FileContents 'part.txt'", u"misplaced or missing opening parenthesis"},
+      {"FileContents(\"" + folder + "/absent.txt\")",
+       u"cannot open file \"" + u16::fromUtf8(folder) + u"/absent.txt\""},
+      {"FileContents(\"" + folder + "/fifo\")", u"cannot open file \"" + u16::fromUtf8(folder) + u"/fifo\""},
+      {"\"a\" \"b\"", u"unrecognized text at end of line"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expression);
+    const int64_t result = runFile(
+        "<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=" + c.expression + "\r\n-->\r\n<!-- TEMPLATEEND -->\r\n", 4);
+    ASSERT_GE(result, 0);
+    EXPECT_EQ(api.getFlag(result, 3000, 1), 1); // the tool failed
+    const std::vector<apitest::ShownDialog> shown = dialogs.take();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, u"Brindle: Template Tool Function Error");
+    EXPECT_EQ(shown[0].content.rfind(u"An error occurred processing the template tool function in the line \"A:=" +
+                                         u16::fromUtf8(c.expression) + u"\". Error ",
+                                     0),
+              0u)
+        << u16::toUtf8(shown[0].content);
+    EXPECT_NE(shown[0].content.find(c.error), std::u16string::npos) << u16::toUtf8(shown[0].content);
+    EXPECT_EQ(shown[1].title, u"Brindle: Error in Symbol List");
+    EXPECT_EQ(output().find("[secret]"), std::string::npos);
+  }
   EXPECT_FALSE(exists(folder + "/touched"));
-  dialogs.take();
-  // sleep() ends at the bound, as an error of the expression.
-  runFile("<!-- TEMPLATESTART\r\nTEMPLATE=t.tpl\r\nA:=sleep(100000)\r\n-->\r\n<!-- TEMPLATEEND -->\r\n", 4);
-  EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Brindle: Template Tool Function Error",
-                                                  u"Brindle: Error in Symbol List"}));
 }
 
 TEST_F(TemplateTool, FailuresShowTheirBoxes) {

@@ -51,9 +51,7 @@ TEST(MimeTypes, ViewsAndNonAsciiTokens) {
   EXPECT_FALSE(values::isValidMimeType(std::u16string_view()));
   EXPECT_TRUE(values::isValidMimeType(u"text/h\u00E9"));
   EXPECT_FALSE(values::isValidMimeType(u"text/a\u007F"));
-  values::MimeTypeParser parser;
-  parser.parse(text.substr(0, 9));
-  EXPECT_TRUE(parser.valid);
+  EXPECT_TRUE(values::isValidMimeType(text.substr(0, 9)));
 }
 
 TEST(MimeTypes, Judgements) {
@@ -109,30 +107,6 @@ TEST(MimeTypes, Judgements) {
     StrStore sentence(u"old");
     values::describeMediaTypeProblem(info, sentence, value);
     EXPECT_EQ(sentence.view(), c.sentence) << u16::toUtf8(c.value);
-  }
-}
-
-TEST(MimeTypes, NumbersAndKinds) {
-  const struct {
-    const char16_t *value;
-    int32_t number;
-    int32_t alternateNumber;
-    int32_t kind;
-    int32_t alternateKind;
-  } cases[] = {
-      {u"", 2021042200, 2021042260, 8, 16},
-      {u"image/jpg", 2018020607, 2018020607, 16, 16},
-      {u"example/x", 2018020614, 2018020614, 8, 8},
-      {u"text/json", 2018020611, 2018020671, 8, 16},
-      {u"text/html", -1, -1, 64, 64},
-  };
-  for (const auto &c : cases) {
-    values::MediaTypeInfo info;
-    values::checkMediaTypeValue(info, StrStore(c.value));
-    EXPECT_EQ(info.messageNumber(false), c.number) << u16::toUtf8(c.value);
-    EXPECT_EQ(info.messageNumber(true), c.alternateNumber) << u16::toUtf8(c.value);
-    EXPECT_EQ(info.messageFlags(false), c.kind) << u16::toUtf8(c.value);
-    EXPECT_EQ(info.messageFlags(true), c.alternateKind) << u16::toUtf8(c.value);
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "base/exception.h"
 #include "base/str_store.h"
 
 namespace {
@@ -82,14 +81,10 @@ TEST(ValueSets, ViewFormsDoNotFoldCase) {
   EXPECT_FALSE(values::isSansSerifFontName(std::u16string_view(u"Arial")));
 }
 
-TEST(ValueSets, SecondFillThrowsAndChangesNothing) {
+TEST(ValueSets, ASecondFillChangesNothing) {
   values::ensureValueLookupSets();
-  try {
-    values::initValueLookupSets();
-    FAIL() << "no exception";
-  } catch (const Exception &e) {
-    EXPECT_EQ(e.message(), u"2018081400");
-  }
+  values::ensureValueLookupSets();
+  EXPECT_TRUE(values::valueLookupSetsFilled.load());
   EXPECT_TRUE(topLevelDomain(u"org"));
 }
 

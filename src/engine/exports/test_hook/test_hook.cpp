@@ -192,7 +192,7 @@ BRD_EXPORT int64_t BRDTestHook(int32_t operation, void *function, void *context)
       timing::setSleeper(reinterpret_cast<timing::Sleeper>(function));
       return 0;
     case BRDTestSetLinkFaultProbe:
-      setLinkCheckFaultProbe(reinterpret_cast<LinkCheckFaultProbe>(function));
+      linkCheckFaultProbe.store(reinterpret_cast<LinkCheckFaultProbe>(function));
       return 0;
     case BRDTestSetHttpCaFile:
       http::setCaFile(context ? static_cast<const char *>(context) : "");
