@@ -63,7 +63,7 @@ bool isCurrentParentTagAMPElement(InterpreterW &in, VarStore &result, KZProgramS
 
 namespace tag_location {
 
-// Flags of checkTagUsed (the builtin's and the engine form's).
+// Flags of checkTagUsed.
 enum checkTagUsedFlags_t : uint32_t {
   usedReport = 0x1,         // report a failure
   usedClosedElement = 0x2,  // the section is the element whose end tag is being processed (no section name)

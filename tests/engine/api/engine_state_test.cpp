@@ -82,15 +82,11 @@ TEST_F(EngineGlobalsTest, CookieRequests) {
   EXPECT_TRUE(out.isEmpty());
 }
 
-// A link checker whose array is a number and whose counts the test sets; it counts the aborts.
+// A link checker whose array is a number; it counts the aborts.
 struct FakeLinkChecks : LinkCheckArea {
-  int64_t inWork = 0;
-  int64_t pending = 0;
   std::atomic<int> aborts{0};
   LinksArrayControlClass *createLinkArray() override { return reinterpret_cast<LinksArrayControlClass *>(new int(0)); }
   void destroyLinkArray(LinksArrayControlClass *links) override { delete reinterpret_cast<int *>(links); }
-  int64_t linksInWork(const LinksArrayControlClass *) override { return inWork; }
-  int64_t pendingCount(LinksArrayControlClass *, uint32_t) override { return pending; }
   void abortAll(LinksArrayControlClass *) override { ++aborts; }
 };
 
