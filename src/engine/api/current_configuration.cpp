@@ -22,7 +22,6 @@ int compareByList(int list, int32_t a, int32_t b) {
 
 CfgStore *currentCfgStore() { return g_currentStore; }
 ConfigClass *currentConfiguration() { return g_currentConfiguration; }
-void *currentCallerData() { return g_currentData; }
 
 void *setCurrentConfiguration(ConfigClass &configuration, void *data) {
   configuration.manageStores(ConfigClass::makeStore);

@@ -13,7 +13,6 @@ class ConfigClass;
 // The current configuration database, configuration and caller data (null when none).
 CfgStore *currentCfgStore();
 ConfigClass *currentConfiguration();
-void *currentCallerData();
 
 // Makes sure the configuration has its database (made empty when missing), then makes it and its database the
 // current ones. With data, data also becomes the current caller data and the result is the address of that

@@ -97,8 +97,6 @@ const char16_t *EngineGlobals::keepText(const char16_t *text) {
   return copy;
 }
 
-const char16_t *EngineGlobals::keepStore(const StrStore &text) { return keepText(text.c_str()); }
-
 // --- cookies -------------------------------------------------------------------------------------------------------
 
 void EngineGlobals::getCookies(const char16_t *address, StrStore &out) {
@@ -197,14 +195,6 @@ void EngineGlobals::waitForLinkChecks() {
   }
 }
 
-bool EngineGlobals::isLinkCheckIdle() {
-  if (linkWorkCount.load() != 0) return false;
-  if (!linkArray) return true;
-  LinkCheckArea &links = *upperAreas().linkChecks;
-  if (links.linksInWork(linkArray) != 0) return false;
-  return links.pendingCount(linkArray, 0) == 0;
-}
-
 ui::ParserSchemeTable &EngineGlobals::parserSchemeTableLocked() {
   if (auto *table = static_cast<ui::ParserSchemeTable *>(parserSchemes.object)) return *table;
   StrStore folder;
@@ -227,12 +217,4 @@ ui::SchemeDocument &EngineGlobals::getSchemeDocument() {
   auto *document = editorDocument.hold(std::make_unique<ui::SchemeDocument>());
   parserSchemeTableLocked().applyToDocument(*document);
   return *document;
-}
-
-const StrStore &EngineGlobals::getBrowserPath() {
-  if (browserPath.isEmpty()) {
-    std::u16string program = sysinfo::findProgram(u"xdg-open");
-    browserPath.setStringAndStringLength(program.data(), static_cast<int64_t>(program.size()));
-  }
-  return browserPath;
 }

@@ -58,7 +58,6 @@ public:
   int64_t previousJoinerCount = 0;        // the joiner count of the word taken last
   int64_t joinerCount = 0;                // '-' and '_' since the last white space
   StrStore tempFolder;                    // folder of the engine's temporary files (private to the user)
-  StrStore browserPath;                   // the browser program, found on first need
   LinksArrayControlClass *linkArray = nullptr;   // owned; the link checker's links, queues and clients
   std::atomic<int32_t> runningLinkChecks{0};     // link-check jobs running
   std::atomic<int32_t> linkWorkCount{0};         // link-check work in progress
@@ -112,8 +111,6 @@ public:
   const char *keepAnsiText(const char16_t *text);
   // A copy of text in the next slot of the wide ring; null for null, a constant empty text for an empty text.
   const char16_t *keepText(const char16_t *text);
-  // keepText for a string (an empty one gives the constant empty text).
-  const char16_t *keepStore(const StrStore &text);
 
   // --- cookies ------------------------------------------------------------------------------------------------
 
@@ -147,11 +144,6 @@ public:
   void linkCheckEnded();
   // Waits until no link check runs, calling the host's message pump between polls (at least every 100 ms).
   void waitForLinkChecks();
-  // True when no link work is in progress: the work count, the link array's links in work and its queues are 0.
-  bool isLinkCheckIdle();
-
-  // The browser program (found on first call; empty when there is none).
-  const StrStore &getBrowserPath();
 
   // --- source views -----------------------------------------------------------------------------------------------
 

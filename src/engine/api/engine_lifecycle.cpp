@@ -129,8 +129,6 @@ void engineShutdown(ShutdownWait wait) {
   releaseProcessPools();
 }
 
-bool engineIsShutDown() { return g_phase.load() == shutDown; }
-
 EngineGlobals *engineGlobals() { return g_globals.load(std::memory_order_acquire); }
 
 HandleTable *engineHandleTable() { return g_table.load(std::memory_order_acquire); }

@@ -31,9 +31,6 @@ enum class ShutdownWait {
 // down (its pools emptied).
 void engineShutdown(ShutdownWait wait = ShutdownWait::asFlagsSay);
 
-// Whether the engine was shut down.
-bool engineIsShutDown();
-
 // The engine state and the handle table: null before the start-up and after the shutdown.
 EngineGlobals *engineGlobals();
 HandleTable *engineHandleTable();

@@ -92,21 +92,15 @@ void writeWhenMissing(RegistryAccess &registry, const char16_t *name, std::u16st
 
 namespace {
 
-// The documentation folder and the help file path, set by the setup and read by the help exports on any thread.
+// The documentation folder, set by the setup and read by the help exports on any thread.
 std::mutex g_documentationMutex;
 StrStore g_documentationFolder;
-StrStore g_helpFilePath;
 
 } // namespace
 
 StrStore engineDocumentationFolder() {
   std::lock_guard<std::mutex> lock(g_documentationMutex);
   return g_documentationFolder;
-}
-
-StrStore engineHelpFilePath() {
-  std::lock_guard<std::mutex> lock(g_documentationMutex);
-  return g_helpFilePath;
 }
 
 void defaultFilesFolder(const StrStore &programFolder, StrStore &out) {
@@ -271,11 +265,11 @@ void firstRunSetup(GlobalConfigClass &global, std::atomic<uint32_t> &globalFlags
   documentation.appendText(u"/Documentation");
   StrStore help(documentation.c_str());
   help.appendText(u"/Brindle.chm");
+  // The help file's registry value keeps its default; the help pages open from the documentation folder.
   registry->readString(u"HTMLHelpFileV260-x64", help, RegistryAccess::writeBack);
   {
     std::lock_guard<std::mutex> lock(g_documentationMutex);
     g_documentationFolder = documentation;
-    g_helpFilePath = help;
   }
 
   if (!program.isEmpty()) {

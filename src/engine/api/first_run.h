@@ -52,7 +52,6 @@ void defaultFilesFolder(const StrStore &programFolder, StrStore &out);
 // build's data folder when the source tree's data folder has none.
 std::u16string defaultFilePath(const StrStore &sourceFolder, const char16_t *name);
 
-// The engine's documentation folder and help file path, set by the setup (empty before): copies, taken under the
-// lock that the setup sets them under.
+// The engine's documentation folder, set by the setup (empty before): a copy, taken under the lock that the setup
+// sets it under.
 StrStore engineDocumentationFolder();
-StrStore engineHelpFilePath();

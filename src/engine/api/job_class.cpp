@@ -214,17 +214,7 @@ const char16_t *outputLineEnd(const JobClass &job, const ConfigClass *configurat
     }
     return u"\r\n";
   case JobSettings::lineEndToolsOption:
-    if (configuration) {
-      switch (configuration->tools.convertLineEnds) {
-      case 2:
-        return u"\r";
-      case 3:
-        return u"\n";
-      default:
-        return u"\r\n";
-      }
-    }
-    return u"\r\n";
+    return configuration ? configuration->tools.lineEndText() : u"\r\n";
   default:
     return u"\r\n";
   }

@@ -150,21 +150,3 @@ void replaceLinkCheckRunContext(ConfigClass *configuration) {
   globals->linkCheckRunContext.reset(); // the member is null before the context is destroyed
   if (configuration) globals->linkCheckRunContext = makeLinkCheckRunContext(*configuration, nullptr, false);
 }
-
-void bindRunLinksByHandles(EngineRunLinks &links, int64_t configuration, int64_t job, int64_t result) {
-  HandleTable *table = engineHandleTable();
-  auto objectOf = [table](int64_t handle, int32_t kind) -> ZazuverivBaseClass * {
-    return table ? table->lookup(handle, kind) : nullptr;
-  };
-  if (configuration >= 0)
-    links.configuration =
-        static_cast<ConfigClass *>(objectOf(configuration, ZazuverivBaseClass::kindConfiguration));
-  if (job >= 0) links.job = static_cast<JobClass *>(objectOf(job, ZazuverivBaseClass::kindJob));
-  if (result >= 0) links.result = static_cast<ResultClass *>(objectOf(result, ZazuverivBaseClass::kindResult));
-}
-
-void detachEngine(const ValEngine *engine, JobClass *job, ResultClass *result) {
-  if (!engine) return;
-  if (job && job->lastEngine == engine) job->lastEngine = nullptr;
-  if (result && result->engine == engine) result->engine = nullptr;
-}

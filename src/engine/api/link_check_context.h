@@ -115,10 +115,3 @@ std::unique_ptr<LinkCheckRunContext> makeLinkCheckRunContext(ConfigClass &config
 // while a link-check job runs (the context is the job's); otherwise releases and destroys it and, for a
 // configuration, makes a new one (no job, no lock).
 void replaceLinkCheckRunContext(ConfigClass *configuration);
-
-// Binds the run links to the handle objects of the given handle numbers: for each number that is not negative, the
-// link becomes the object of that handle when it is of the right kind (configuration, job, result), else null.
-void bindRunLinksByHandles(EngineRunLinks &links, int64_t configuration, int64_t job, int64_t result);
-
-// The job's and the result's back-references to their current engine are cleared when they point to engine.
-void detachEngine(const ValEngine *engine, JobClass *job, ResultClass *result);

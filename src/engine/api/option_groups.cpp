@@ -174,11 +174,6 @@ GeneralOptionGroup::GeneralOptionGroup(const GlobalConfigClass &globalConfig) : 
   resetFields(*this, generalOptionFields, OptionRule::mainSet, global);
 }
 
-void GeneralOptionGroup::resetFileNames(uint32_t which) {
-  if (which & resetConfigurationFile) getDefaultConfigurationFile(defaultConfigurationFile);
-  if (which & resetMessageFilterFile) getDefaultMessageFilterFile(messageFilterFile);
-}
-
 void GeneralOptionGroup::getDefaultOutputFile(StrStore &out) const { global->buildDataPath(out, outputFileName); }
 
 void GeneralOptionGroup::getDefaultConfigurationFile(StrStore &out) const {

@@ -136,11 +136,6 @@ struct ToolsOptionGroup {
 struct GeneralOptionGroup {
   // Bit of changedMarker.
   static constexpr uint32_t fileNameChanged = 1;
-  // Flags of resetFileNames.
-  enum : uint32_t {
-    resetConfigurationFile = 1, // defaultConfigurationFile
-    resetMessageFilterFile = 2, // messageFilterFile
-  };
   // Flags of writeXml.
   enum : uint32_t {
     writeConfigurationFile = 1, // "defaultconfigurationfilename"
@@ -168,8 +163,6 @@ struct GeneralOptionGroup {
   // The defaults, the three file names in the data folder of global.
   explicit GeneralOptionGroup(const GlobalConfigClass &global);
 
-  // resetConfigurationFile and resetMessageFilterFile give those names their defaults.
-  void resetFileNames(uint32_t which);
   // out becomes the default of the output file, the configuration file or the message filter file.
   void getDefaultOutputFile(StrStore &out) const;
   void getDefaultConfigurationFile(StrStore &out) const;

@@ -8,7 +8,6 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/xml_reader.h"
-#include "base/xml_writer.h"
 #include "engine/api/config_class.h"
 #include "engine/api/configuration_operations.h"
 #include "engine/api/current_configuration.h"
@@ -49,10 +48,6 @@ int32_t loadEngineOptionsFile(const StrStore &path, KZNodeClass &tree, const KZN
   return root ? 0 : -3;
 }
 
-bool readEngineOptionsElement(ConfigClass &configuration, const KZNodeClass &root, bool fromOutside) {
-  return readOptionGroupElements(configuration, root, fromOutside);
-}
-
 int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigClass *configuration, uint32_t flags) {
   if (!configuration) return -1;
   const bool quiet = (flags & importQuiet) != 0;
@@ -79,7 +74,7 @@ int32_t importEngineOptions(int64_t ownerWindow, const StrStore &path, ConfigCla
     return -3;
   }
 
-  const bool fileNameChanged = readEngineOptionsElement(*configuration, *root, fromOutside);
+  const bool fileNameChanged = readOptionGroupElements(*configuration, *root, fromOutside);
   auto child = [root](const char16_t *name) { return root->findChildElement(name, true); };
   if (const KZNodeClass *filters = child(msgIdCfgSetElement)) {
     bool take = true;
@@ -180,17 +175,6 @@ JobOptionsImport::~JobOptionsImport() {
   if (held_->databaseReplaced) held_->putBackDatabase(configuration);
 }
 
-void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags) {
-  buildEngineOptionsExport(configuration, configuration, document, flags);
-}
-
-void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSource, KZNodeClass &document,
-                              uint32_t flags) {
-  KZNodeClass *root = addEngineOptionsRoot(document);
-  writeOptionGroupElements(options, *root, !(flags & exportNoLinkChecking));
-  if (options.general.flags & optionsfile::includeMessageFilters) addMessageFilters(filterSource, *root);
-}
-
 KZNodeClass *addEngineOptionsRoot(KZNodeClass &document) {
   KZNodeClass *root = document.getOrAddChildElement(optionsExportElement, 0);
   root->setAttribute(u"versionexport", optionsExportVersion, 1);
@@ -204,10 +188,4 @@ bool addMessageFilters(ConfigClass &filterSource, KZNodeClass &root) {
   filters->copyFrom(*filterSource.messageFilterRoot);
   root.appendChild(filters.release()); // the root owns its children
   return true;
-}
-
-int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags) {
-  KZNodeClass document;
-  buildEngineOptionsExport(configuration, document, flags);
-  return document.saveToFile(path.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration);
 }

@@ -41,13 +41,6 @@ enum : uint32_t {
 // errors hold the reader's texts, when it gave any); -3 it holds no "qnbvalengineoptionsexport" element (root null).
 int32_t loadEngineOptionsFile(const StrStore &path, KZNodeClass &tree, const KZNodeClass *&root);
 
-// Reads the option groups' elements of a root element into the configuration's groups, in this order: "zazuveriv";
-// then the pending automatic-load name is emptied; "general", "mobile", "searchengine", "security", "javascript",
-// "jshint", "jslint", "nsgmls", "php", "tidy", "linkchecking". A missing element leaves its group as it is; the
-// message filters are not touched. fromOutside keeps the values an outside file never changes (OutsideKeptOptions).
-// Whether "general" changed the configuration file name (from outside) or a file name (else).
-bool readEngineOptionsElement(ConfigClass &configuration, const KZNodeClass &root, bool fromOutside);
-
 // Applies the options file at path to the configuration (in memory; nothing is written to the registry). 0
 // imported; -1 no configuration; -2 the file could not be loaded; -3 it holds no "qnbvalengineoptionsexport"
 // element. Both failures leave the configuration unchanged and, unless quiet, show an error box owned by
@@ -80,23 +73,9 @@ private:
   std::unique_ptr<HeldAside> held_;    // what the run replaced (not valuesOnly)
 };
 
-// Flags of exportEngineOptions.
-enum : uint32_t {
-  exportNoLinkChecking = 0x1, // the host's link-checking options are not available: no "linkchecking" element
-};
-
-// Appends the export's root element with the configuration's options to document (an empty node). The message
-// filters are loaded first when they are asked for and not loaded yet.
-void buildEngineOptionsExport(ConfigClass &configuration, KZNodeClass &document, uint32_t flags);
-// The same with the option groups of options and the message filters of filterSource.
-void buildEngineOptionsExport(const ConfigClass &options, ConfigClass &filterSource, KZNodeClass &document,
-                              uint32_t flags);
 // The parts of an export, for a record of option groups of its own (engine/api/options_file_groups.h writes the
 // groups): the root element with its version, appended to document; a copy of the configuration's message filters
 // appended to root (loaded first when they are not loaded yet), false when it has none.
 KZNodeClass *addEngineOptionsRoot(KZNodeClass &document);
 bool addMessageFilters(ConfigClass &filterSource, KZNodeClass &root);
-
-// Writes the configuration's options file to path: 0, or -100 when it cannot be written.
-int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags);
 

@@ -50,8 +50,6 @@ bool StructureArea::entryNumbers(const StructureStore *, int64_t, int64_t &, int
 LinksArrayControlClass *LinkCheckArea::createLinkArray() { return nullptr; }
 void LinkCheckArea::destroyLinkArray(LinksArrayControlClass *) {}
 void LinkCheckArea::abortAll(LinksArrayControlClass *) {}
-int64_t LinkCheckArea::linksInWork(const LinksArrayControlClass *) { return 0; }
-int64_t LinkCheckArea::pendingCount(LinksArrayControlClass *, uint32_t) { return 0; }
 int32_t LinkCheckArea::addLink(LinksArrayControlClass *, const char16_t *, int32_t, bool, bool) { return 0; }
 bool LinkCheckArea::linkText(LinksArrayControlClass *, const char16_t *, LinkText, StrStore &) { return false; }
 bool LinkCheckArea::setLinkSetting(LinksArrayControlClass *, int64_t, LinkSetting, const char16_t *) { return false; }

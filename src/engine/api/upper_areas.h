@@ -131,10 +131,6 @@ public:
   virtual void destroyLinkArray(LinksArrayControlClass *links);
   // Aborts every running link check.
   virtual void abortAll(LinksArrayControlClass *links);
-  // The number of links in work (the link array's first counter).
-  virtual int64_t linksInWork(const LinksArrayControlClass *links);
-  // The number of links waiting in the queues (flag 1: also the requests in progress).
-  virtual int64_t pendingCount(LinksArrayControlClass *links, uint32_t flags);
   // Adds a link to the link list under the list's lock: form 0 the text as written, 1 as its processed URL, 2 as
   // its third URL form; marked as added by an EX command when exMark is set; the link starts as not checked. Then,
   // with queue, the link is handed to the queue of links to check. 0 when added, else the list's code.

@@ -107,8 +107,6 @@ void ConfigurationChanges::noteExcludedKeywords(const CfgStore &configuration) {
   keywords_ = configuration.excludedKeywords;
 }
 
-bool ConfigurationChanges::any() const { return savedNoted_; }
-
 void ConfigurationChanges::restore(CfgStore &configuration) {
   if (!savedNoted_) return;
   // Later notes of one item cannot exist, so the order of putting back does not matter.

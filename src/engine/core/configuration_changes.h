@@ -26,8 +26,6 @@ public:
   // The list of words excluded from the keyword density report.
   void noteExcludedKeywords(const CfgStore &configuration);
 
-  // Whether a change was noted since the last restore.
-  bool any() const;
   // Puts every noted state back into configuration (the configuration's unsaved mark too) and forgets the notes.
   void restore(CfgStore &configuration);
 

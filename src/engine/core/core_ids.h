@@ -125,7 +125,6 @@ inline constexpr int32_t errNestedException = 2021111700;
 // --- the message record and the message list (msg_record.cpp, msg_store.cpp, val_engine_messages.cpp) -----------
 
 inline constexpr const char16_t *setMessageText = u"2011041169: ";     // MsgRecord::setMessage (wide text)
-inline constexpr const char16_t *setMessageStores = u"2013120900: ";   // MsgRecord::setMessage (text stores)
 inline constexpr const char16_t *addMessage = u"2011041170: ";         // MsgStore::add_TakesMessage
 inline constexpr const char16_t *applyMessageFilters = u"2013100700: "; // the msgidcfg message filters
 

@@ -183,6 +183,8 @@ void ValEngine::setAllHtmlCategoriesActive(bool on) {
   else
     runFlags2 &= ~allHtmlCategories;
   if (!html5Document || (documentMode & 3) || !configuration) return;
+  // The run puts the configuration's categories back at its end.
+  configurationChanges.noteCategories(*configuration);
   configuration->extraActiveCategories = on ? configuration->htmlCategories : nullptr;
 }
 

@@ -406,11 +406,6 @@ bool isCheckableDataDocument(std::u16string_view text) {
 
 } // namespace
 
-int64_t ValEngine::findLink(std::u16string_view text) {
-  if (!linkArrays.bound()) return -1;
-  return linkIndex.find(text, linkArrays.array(LinkArrays::links));
-}
-
 int64_t ValEngine::findLinkForStatus(std::u16string_view text, int32_t flags) {
   if (!linkArrays.bound()) return -1;
   VarStore &links = linkArrays.array(LinkArrays::links);

@@ -51,7 +51,7 @@ public:
     const MsgRecord *m = store ? store->messageAt(number) : nullptr;
     if (!m) return false;
     switch (which) {
-    case MessageField::type: value = m->getType() < 0 ? -2 : m->type; break;
+    case MessageField::type: value = store->getMessageType(number); break;
     case MessageField::line: value = m->location.line; break;
     case MessageField::character: value = m->location.column; break;
     case MessageField::length: value = m->location.length; break;

@@ -2,6 +2,9 @@
 // the level A accessibility error of the WCAG parsing notes.
 #include "engine/core/message_building.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/str_store.h"
 #include "engine/api/settings_flags.h"
 #include "engine/config/cfg_store.h"
@@ -146,9 +149,6 @@ const char16_t *attributeQuotingNote(const ValEngine &engine) {
          u"values is recommended, even if it's not technically required.";
 }
 
-bool isAllPrintable(const char16_t *text) {
-  if (!text) return true;
-  for (; *text; ++text)
-    if (!u16::isPrint(*text)) return false;
-  return true;
+bool isAllPrintable(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return u16::isPrint(c); });
 }

@@ -37,12 +37,6 @@ MsgRecord::MsgRecord(MsgStore *store) : owner(store) {}
 MsgRecord::~MsgRecord() = default;
 
 void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t newNumber, int32_t newType,
-                           const char16_t *newText, int32_t newMsgid) {
-  setMessage(where, newOrdinal, newNumber, newType,
-             newText ? std::u16string_view(newText) : std::u16string_view(), newMsgid);
-}
-
-void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t newNumber, int32_t newType,
                            std::u16string_view newText, int32_t newMsgid) {
   try {
     if (where) location = *where;
@@ -54,25 +48,6 @@ void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t ne
   } catch (const std::exception &e) {
     rethrowWrapped(coreids::setMessageText, e);
   }
-}
-
-void MsgRecord::setMessage(const Location *where, int32_t newOrdinal, int32_t newNumber, int32_t newType,
-                           const StrStore *newText, const StrStore *newCategory, int32_t newMsgid) {
-  try {
-    if (where) location = *where;
-    ordinal = newOrdinal;
-    number = newNumber;
-    type = newType;
-    msgid = newMsgid;
-    if (newCategory) setCategory(*newCategory);
-    setText(newText ? newText->c_str() : u"");
-  } catch (const std::exception &e) {
-    rethrowWrapped(coreids::setMessageStores, e);
-  }
-}
-
-void MsgRecord::setText(const char16_t *newText) {
-  setText(newText ? std::u16string_view(newText) : std::u16string_view());
 }
 
 void MsgRecord::setText(std::u16string_view given) {

@@ -81,19 +81,12 @@ public:
   MsgRecord(const MsgRecord &) = delete;
   MsgRecord &operator=(const MsgRecord &) = delete;
 
-  // Copies the location when given, sets ordinal, number, type and msgid, then setText. Exceptions come out with the
-  // prefix "2011041169: ".
-  void setMessage(const Location *where, int32_t ordinal, int32_t number, int32_t type, const char16_t *text,
-                  int32_t msgid);
-  // The same with the text's units given (the text ends at its first U+0000, as a terminated text does).
+  // Copies the location when given, sets ordinal, number, type and msgid, then setText (the text ends at its first
+  // U+0000). Exceptions come out with the prefix "2011041169: ".
   void setMessage(const Location *where, int32_t ordinal, int32_t number, int32_t type, std::u16string_view text,
                   int32_t msgid);
-  // The same with a text and a category store (a null text sets the empty text; a non-null category replaces the
-  // category, an empty one removes it). Prefix "2013120900: ".
-  void setMessage(const Location *where, int32_t ordinal, int32_t number, int32_t type, const StrStore *text,
-                  const StrStore *category, int32_t msgid);
-  // Sets the text (its language-object form resolved) and the leading bracketed numbers.
-  void setText(const char16_t *text);
+  // Sets the text (its language-object form resolved; it ends at its first U+0000) and the leading bracketed
+  // numbers.
   void setText(std::u16string_view text);
   // The same for a text given up: its block becomes the record's when the text needs no change; given is left
   // empty or as it was.

@@ -47,11 +47,6 @@ bool isDuplicate(const MsgRecord &a, const MsgRecord *b) {
 
 } // namespace
 
-int32_t compareMessages(const MsgRecord &a, const MsgRecord &b) {
-  if (&a == &b) return 0;
-  return compareMessageOrder(a, b);
-}
-
 // --- construction --------------------------------------------------------------------------------------------------
 
 MsgStore::MsgStore(ValEngine *owner) : engine(owner) {
@@ -419,16 +414,6 @@ bool MsgStore::hasComment(int32_t number) const { return commentsByNumber_.count
 
 bool MsgStore::hasWarning(int32_t number, const StrStore *subject) const {
   return warningsByNumberSubject_.count(warningKey(number, subject)) != 0;
-}
-
-MsgRecord *MsgStore::findByMsgid(int32_t msgid) const {
-  auto group = byMsgid_.find(msgid);
-  return group == byMsgid_.end() ? nullptr : group->second.all.front();
-}
-
-int64_t MsgStore::countByMsgid(int32_t msgid) const {
-  auto group = byMsgid_.find(msgid);
-  return group == byMsgid_.end() ? 0 : static_cast<int64_t>(group->second.all.size());
 }
 
 int64_t MsgStore::appendToMsgid(const char16_t *word, int32_t msgid) {

@@ -80,8 +80,6 @@ public:
   void finishRepeats();
   bool hasComment(int32_t number) const;
   bool hasWarning(int32_t number, const StrStore *subject) const;
-  MsgRecord *findByMsgid(int32_t msgid) const;
-  int64_t countByMsgid(int32_t msgid) const;
   int64_t appendToMsgid(const char16_t *word, int32_t msgid);
   int64_t maxTextLength() const;
   void moveBefore(const Location &where);
@@ -162,6 +160,3 @@ private:
   // its order fields follow it.
   void changeLocation(MsgList::iterator at, const Location &where);
 };
-
-// The sort order of the list: negative when a goes first.
-int32_t compareMessages(const MsgRecord &a, const MsgRecord &b);

@@ -87,7 +87,7 @@ bool MsgList::holds(size_t k, uint64_t index) const {
 uint64_t MsgList::findInsertPosition(const MsgRecord &element) {
   if (count_ == 0) return 0;
   // The bisection of PointerArrayCore::findInsertSlot over the indexes of the whole list. Each probe is
-  // compareMessages(element, stored record) answered from the keys: the same template body on copies of the same
+  // compareMessageOrder(element, stored record) answered from the keys: the same template body on copies of the same
   // fields. The block of a probe is looked for in the block the previous search probed at the same depth (the first
   // probes of successive searches lie close together) and its successor, then in the block of this search's
   // previous probe, and only then in the block table.

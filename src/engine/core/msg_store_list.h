@@ -5,10 +5,10 @@
 // full block is split in two (or, at the end of the list, followed by a new one). Messages mostly arrive in document
 // order, at or near the end, so an insertion rarely touches more than the last block.
 //
-// The list is sorted by the message order (compareMessages, msg_store_order.h). The insertion place is the one a plain
-// bisection over the whole list finds (the same probes in the same order as PointerArrayManagerT::findInsertPosition),
-// so the order does not depend on the blocks even where the comparison is not transitive. Beside each record a block
-// keeps a copy of the fields the order reads (MsgOrderKey): a search reads those, next to each other, instead of the
+// The list is sorted by the message order (compareMessageOrder, msg_store_order.h). The insertion place is the one a
+// plain bisection over the whole list finds (the same probes in the same order as
+// PointerArrayManagerT::findInsertPosition), so the order does not depend on the blocks even where the comparison is
+// not transitive. Beside each record a block keeps a copy of the fields the order reads (MsgOrderKey): a search reads those, next to each other, instead of the
 // records. Whoever changes one of those fields of a stored record tells the list (orderFieldsChanged).
 #include <cstddef>
 #include <cstdint>
@@ -73,8 +73,8 @@ public:
   // The iterator to the record at a 0-based index (at most size(); size() gives end()).
   iterator at(uint64_t index) const;
 
-  // The index at which a plain bisection over the list with compareMessages inserts element: before a stored record
-  // that compares equal. Reads only the stored order keys; remembers the blocks it probed for the next search.
+  // The index at which a plain bisection over the list with compareMessageOrder inserts element: before a stored
+  // record that compares equal. Reads only the stored order keys; remembers the blocks it probed for the next search.
   uint64_t findInsertPosition(const MsgRecord &element);
   // The record at (not end()) had a field the order reads changed (stateFlags, type, ordinal, location): its key
   // follows. The record keeps its place.

@@ -28,8 +28,6 @@ struct NestedDocument {
   ErrorInfo errors;              // why the nested run failed (the codes of coreids)
   int64_t nestedRunCount = 0;    // on the outermost record of a chain: the nested runs started below it
 
-  // Copies text into the record's text (made when missing).
-  void setText(const StrStoreEx &source);
   // Makes the record's text when missing and assigns the located text to it.
   void setTextWithLoc(const StrStoreEx &source);
 };

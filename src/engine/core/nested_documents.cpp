@@ -71,13 +71,6 @@ void runNestedJob(NestedDocument &record, HandleTable &table) {
 
 } // namespace
 
-void NestedDocument::setText(const StrStoreEx &source) {
-  if (!text)
-    text = std::make_unique<StrStoreEx>(source);
-  else
-    *text = source;
-}
-
 void NestedDocument::setTextWithLoc(const StrStoreEx &source) {
   if (!text) text = std::make_unique<StrStoreEx>();
   *text = source;

@@ -6,6 +6,7 @@
 // the tag part of the attribute a message is about and the CSS value under check. The CSS value is seen through
 // StyleObjectView, which the CSS checker's value objects implement; the core never looks inside them.
 #include <cstdint>
+#include <string_view>
 
 #include "base/location.h"
 #include "engine/values/message_notes.h"
@@ -83,5 +84,5 @@ const char16_t *attributeQuotingNote(const ValEngine &engine);
 // The empty-element tip (the text of the engine's note 227 after "[Tip] ").
 const char16_t *emptyElementTipText();
 
-// True for a null text or when every unit up to the terminator is printable.
-bool isAllPrintable(const char16_t *text);
+// True for an empty text or when every unit is printable.
+bool isAllPrintable(std::u16string_view text);

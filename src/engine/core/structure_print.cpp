@@ -51,7 +51,6 @@ void StructureStore::shrinkStore() {
   styleSources.shrinkArrayLength();
   if (lineLocations_) lineLocations_->shrink();
   typeCounters.shrinkToFit();
-  styleNames_.shrink_to_fit();
   nameCounts_.shrink_to_fit();
   records_.shrink_to_fit();
   customOrder_.shrink_to_fit();

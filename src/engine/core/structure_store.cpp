@@ -542,52 +542,7 @@ const KZNodeClass *StructureStore::contentModelParent() const {
   return contentModelParents_[static_cast<uint64_t>(depth - 1)];
 }
 
-KZNodeClass *StructureStore::findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const {
-  if (!node) return nullptr;
-  auto isUnclosed = [&](const KZNodeClass *element) {
-    const StructureNode *record = recordOf(element);
-    if (!record || record->endTagRules[0] != StructureItem::endTagRequired) return false;
-    if (skipMarked && (element->flags & cdataWithMarkup)) return false;
-    if (byEndState) return !(element->flags & (closedByImpliedEnd | closedByEndTag));
-    return !(element->flags & KZNodeClass::implied);
-  };
-  // The children from the last backwards, each tested before its own children (also taken from the last).
-  struct Frame {
-    const KZNodeClass *node;
-    uint64_t left; // children not yet taken, counted from the end
-  };
-  std::vector<Frame> stack{{node, node->childCount()}};
-  while (!stack.empty()) {
-    Frame &top = stack.back();
-    if (top.left == 0) {
-      stack.pop_back();
-      continue;
-    }
-    KZNodeClass *child = top.node->childAt(--top.left);
-    if (!child || !child->isElement) continue;
-    if (isUnclosed(child)) return child;
-    stack.push_back({child, child->childCount()});
-  }
-  return nullptr;
-}
-
 // --- elements left open -------------------------------------------------------------------------------------------
-
-void StructureStore::markLeftOpen(KZNodeClass *element) {
-  StructureNode *record = recordOf(element);
-  if (!record || record->leftOpen) return;
-  record->leftOpen = 1;
-  for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
-    if (StructureNode *above = recordOf(up)) addLeftOpenBelow(up, *above, 1);
-}
-
-void StructureStore::clearLeftOpen(KZNodeClass *element) {
-  StructureNode *record = recordOf(element);
-  if (!record || !record->leftOpen) return;
-  record->leftOpen = 0;
-  for (KZNodeClass *up = element->parent; up && up != this; up = up->parent)
-    if (StructureNode *above = recordOf(up)) addLeftOpenBelow(up, *above, -1);
-}
 
 void StructureStore::markLeftOpen(const std::vector<KZNodeClass *> &chain) {
   if (chain.empty()) return;
@@ -660,28 +615,6 @@ void StructureStore::LeftOpenWalk::settleCleared() {
   cleared_.clear();
 }
 
-KZNodeClass *StructureStore::findLeftOpen(const KZNodeClass *node) const {
-  const StructureNode *start = recordOf(node);
-  if (!start || leftOpenBelow(node, *start) <= 0) return nullptr;
-  // Only children that are marked or hold marked elements are taken; the others are passed over.
-  const KZNodeClass *at = node;
-  for (;;) {
-    const KZNodeClass *next = nullptr;
-    for (uint64_t i = at->childCount(); i-- > 0;) {
-      KZNodeClass *child = at->childAt(i);
-      const StructureNode *record = child && child->isElement ? recordOf(child) : nullptr;
-      if (!record) continue;
-      if (record->leftOpen) return child;
-      if (leftOpenBelow(child, *record) > 0) {
-        next = child;
-        break;
-      }
-    }
-    if (!next) return nullptr;
-    at = next;
-  }
-}
-
 // --- the last element of a name ----------------------------------------------------------------------------------
 
 KZNodeClass *StructureStore::lastElementNamed(const StrStore &name, bool explicitOnly) {
@@ -726,8 +659,11 @@ KZNodeClass *StructureStore::lastChildNamed(const KZNodeClass *parent, std::u16s
 void StructureStore::restoreSpellingScope(KZNodeClass *node) {
   StructureNode *record = recordOf(node);
   if (!record || !record->hasSpellingSlot) return;
-  spellingSlots_.erase(static_cast<uint32_t>(node->reservedIndex()));
+  const auto found = spellingSlots_.find(static_cast<uint32_t>(node->reservedIndex()));
+  const int32_t list = found == spellingSlots_.end() ? -1 : found->second;
+  if (found != spellingSlots_.end()) spellingSlots_.erase(found);
   record->hasSpellingSlot = 0;
+  if (list >= 0 && owner) owner->selectSpellingWordList(list);
 }
 
 int32_t StructureStore::spellingSlot(const KZNodeClass *node) const {
@@ -752,19 +688,6 @@ bool StructureStore::setSpellingSlot(const KZNodeClass *node, int32_t list) {
 }
 
 // --- style and custom element names -------------------------------------------------------------------------------
-
-void StructureStore::addStyleName(const StrStoreEx &name, int32_t kind) {
-  if (name.isEmpty()) return;
-  auto found = styleNameKinds_.find(name.view());
-  if (found != styleNameKinds_.end()) {
-    const std::vector<int32_t> &kinds = found->second;
-    if (kind == 0 || std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return;
-    found->second.push_back(kind);
-  } else {
-    styleNameKinds_.emplace(std::u16string(name.view()), std::vector<int32_t>{kind});
-  }
-  styleNames_.push_back(StyleName{StrStoreEx(name), kind});
-}
 
 int64_t StructureStore::customEntryOf(std::u16string_view name) const {
   const int64_t number = findName(name);

@@ -320,29 +320,18 @@ public:
     if (index < 0 || static_cast<uint64_t>(index) >= records_.size()) return nullptr;
     return &records_[static_cast<uint64_t>(index)];
   }
-  // Searches the elements below node from the last backwards (each before its own children, also from the last) for
-  // the first whose end-tag rule (slot 0) is "required" and that is open: with byEndState not closed by an end tag
-  // or an implied end; without it not carrying node flag 0x80. With skipMarked elements with node flag 0x20 are
-  // passed over. Null when none.
-  KZNodeClass *findUnclosedElement(const KZNodeClass *node, bool skipMarked, bool byEndState) const;
   // The elements whose required end tag is missing when an ancestor closes: the end-tag checks mark each such
-  // element once (markLeftOpen) and clear the mark when it has been reported (clearLeftOpen). Every ancestor counts
-  // the marked elements below it, so that findLeftOpen answers at once for an element that holds none and otherwise
-  // descends only into the children that hold some: no end tag searches a whole subtree. Marking and clearing climb
-  // the element's ancestors once.
-  void markLeftOpen(KZNodeClass *element);
-  void clearLeftOpen(KZNodeClass *element);
-  // markLeftOpen for a chain of elements given innermost first, each an ancestor of the one before: one climb from
-  // the innermost to the root.
+  // element once and clear the mark when it has been reported (LeftOpenWalk). Every ancestor counts the marked
+  // elements below it, so that a walk answers at once for an element that holds none and otherwise descends only
+  // into the children that hold some: no end tag searches a whole subtree. markLeftOpen takes a chain of elements
+  // given innermost first, each an ancestor of the one before: one climb from the innermost to the root.
   void markLeftOpen(const std::vector<KZNodeClass *> &chain);
-  // The first marked element below node, searched from the last child backwards, each before its own children (the
-  // order of findUnclosedElement); null when none.
-  KZNodeClass *findLeftOpen(const KZNodeClass *node) const;
-  // The marked elements below node in the order findLeftOpen gives them when each is cleared before the next is
-  // asked for: next() is the next one (null when none is left), clear() clears the one next() gave. The descent goes on below the element
-  // just cleared while it holds marked ones, and the ancestors' counts are brought down once for the whole run of
-  // elements cleared on one descent, so that a chain of n marked elements costs one climb, not n. The marks are
-  // settled when the walk ends (or is destroyed).
+  // The marked elements below node, each searched from the last child backwards and before its own children, as
+  // they come when each is cleared before the next is asked for: next() is the next one (null when none is left),
+  // clear() clears the one next() gave. The descent goes on below the element just cleared while it holds marked
+  // ones, and the ancestors' counts are brought down once for the whole run of elements cleared on one descent, so
+  // that a chain of n marked elements costs one climb, not n. The marks are settled when the walk ends (or is
+  // destroyed).
   class LeftOpenWalk {
   public:
     LeftOpenWalk(StructureStore &store, const KZNodeClass *node) : store_(store), node_(node) {}
@@ -371,8 +360,8 @@ public:
   // The last child element of parent named name (ignoring case), or null. The children of a parent are indexed by
   // name when it is first asked about and the children added since when it is asked again.
   KZNodeClass *lastChildNamed(const KZNodeClass *parent, std::u16string_view name);
-  // The element's saved spelling word-list index, when it holds one, becomes -1 (the word list is made current by
-  // the spelling state, which reads the slot before).
+  // The element's saved spelling word-list index, when it holds one, becomes -1 and that saved word list the
+  // engine's current one again.
   void restoreSpellingScope(KZNodeClass *node);
   // The spelling slot of an element: a saved word-list index (0 or above), or -1 when it holds none or the node is
   // not the store's element.
@@ -380,10 +369,6 @@ public:
   // Keeps a word-list index (0 or above; -1 empties the slot) in the element's slot; false for a node that is not
   // the store's element.
   bool setSpellingSlot(const KZNodeClass *node, int32_t list);
-  // Adds a style name with its kind unless the same name (ignoring case) is there with the same kind, or with any
-  // kind when kind is 0; empty names are ignored.
-  void addStyleName(const StrStoreEx &name, int32_t kind);
-  int64_t styleNameCount() const { return static_cast<int64_t>(styleNames_.size()); }
   // Counts a use of a custom element name (exact comparison); the first name's location is kept.
   void addCustomElement(const StrStoreEx &name);
   // The uses of a custom element name (exact comparison), 0 for a name never recorded.
@@ -402,11 +387,6 @@ public:
   void shrinkStore();
 
 private:
-  struct StyleName {
-    StrStoreEx name;
-    int32_t kind = 0;
-  };
-
   // What makeElement made: the element, its record (null when the element cannot find it: its index is too large
   // for the tree to keep) and its name's count entry.
   struct MadeElement {
@@ -575,8 +555,6 @@ private:
   mutable uint32_t recentNames_[recentNameSlots] = {};
   mutable std::vector<uint32_t> sortedNames_;       // nameCounts_ indexes in case-insensitive order
   mutable bool sortedNamesValid_ = true;
-  std::vector<StyleName> styleNames_;
-  std::unordered_map<std::u16string, std::vector<int32_t>, NoCaseWordHash, NoCaseWordEqual> styleNameKinds_; // name -> kinds
   // The custom element names, in the order first recorded: a document has one per distinct custom name, so a name
   // that a count entry is spelt as (the start tag of a custom element counts its name there) is that entry's number
   // here (below ownCustomName), its use count kept by the number in customUses_ (4 bytes a name beside these 4), and

@@ -323,12 +323,9 @@ public:
   // Records a vendor-prefixed name under kind (0 "x-" attributes; 2, 3, 4 "-" CSS names): 1 when recorded (or
   // already there) and run flag 0x1 is clear; 0 when it is set or nothing was recorded.
   bool recordVendorPrefixedName(const StrStore &name, int32_t kind);
-  int64_t countVendorPrefixedNames(int32_t kind) const;
   void collectVendorPrefixedNames(StringArrayStore &out, int32_t kind) const;
   // Records a link: 0 recorded (or its status stored), 1 no text, 2 the text holds collapsed server-side code.
   int32_t addLink(LinkArgs &link);
-  // The index in "links" of a recorded link with this text, -1 when none (an index lookup, not a scan).
-  int64_t findLink(std::u16string_view text);
   // The first recorded link with this text that has no local status yet (its "links_flags" element lacks bit 0x1),
   // -1 when none; with LinkArgs::statusFragment a text without a leading "#" is looked up with one.
   int64_t findLinkForStatus(std::u16string_view text, int32_t flags);

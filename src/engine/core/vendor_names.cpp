@@ -45,14 +45,6 @@ bool VendorNameTable::record(std::u16string_view name, int32_t kind) {
   return true;
 }
 
-int64_t VendorNameTable::count(int32_t kind) const {
-  if (kind < 0 || kind >= kinds) return 0;
-  int64_t total = 0;
-  for (int32_t vendor = 0; vendor < vendors; ++vendor)
-    if (const StringArrayStore *names = lists_[kind + kinds * vendor].get()) total += static_cast<int64_t>(names->count());
-  return total;
-}
-
 void VendorNameTable::collect(StringArrayStore &out, int32_t kind) const {
   out.clear();
   if (kind < 0 || kind >= kinds) return;
@@ -80,8 +72,6 @@ bool ValEngine::recordVendorPrefixedName(const StrStore &name, int32_t kind) {
   if (!vendorNames.record(name.view(), kind)) return false;
   return !(runFlags & runStandardsMode);
 }
-
-int64_t ValEngine::countVendorPrefixedNames(int32_t kind) const { return vendorNames.count(kind); }
 
 void ValEngine::collectVendorPrefixedNames(StringArrayStore &out, int32_t kind) const {
   vendorNames.collect(out, kind);

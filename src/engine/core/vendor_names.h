@@ -24,8 +24,6 @@ public:
 
   // Records name under kind (see ValEngine::recordVendorPrefixedName); whether it was recorded or was there.
   bool record(std::u16string_view name, int32_t kind);
-  // The number of names of one kind over all vendors.
-  int64_t count(int32_t kind) const;
   // out is emptied and receives the names of one kind, vendor by vendor, each at the end; kind 2 names get "::"
   // in front.
   void collect(StringArrayStore &out, int32_t kind) const;

@@ -102,20 +102,6 @@ CountedWord *CountedWordList::make(std::u16string_view word, size_t hash) {
 
 namespace {
 
-// The first index of a sorted list whose word does not sort before word (bisection); found tells an equal word.
-template <class Words, class TextOf>
-uint64_t lowerBound(const Words &words, std::u16string_view word, TextOf textOf, bool &found) {
-  uint64_t low = 0, high = words.inarray;
-  while (low < high) {
-    const uint64_t middle = low + (high - low) / 2;
-    if (compareWordsNoCase(textOf(words[middle]), word) < 0) low = middle + 1;
-    else high = middle;
-  }
-  found = low < words.inarray && compareWordsNoCase(textOf(words[low]), word) == 0;
-  return low;
-}
-
-std::u16string_view countedText(const CountedWord *entry) { return entry ? entry->word : std::u16string_view(); }
 std::u16string_view itemText(const StringArrayItem *entry) { return entry ? entry->text.view() : std::u16string_view(); }
 
 } // namespace
@@ -127,23 +113,6 @@ void WordStatistics::reset() {
   wordList.reset();
   misspelledCount = -1;
   repeatedCount = -1;
-}
-
-int64_t WordStatistics::countKeyword(std::u16string_view word) {
-  if (!keywordWords) keywordWords = std::make_unique<CountedWordList>();
-  ++keywordTotal;
-  bool found = false;
-  const uint64_t at = lowerBound(*keywordWords, word, countedText, found);
-  if (found) return ++(*keywordWords)[at]->count;
-  keywordWords->insertAt(keywordWords->make(word, NoCaseWordMap<CountedWord>::hashOf(word)), at);
-  return 1;
-}
-
-int64_t WordStatistics::keywordCount(std::u16string_view word) const {
-  if (!keywordWords) return 0;
-  bool found = false;
-  const uint64_t at = lowerBound(*keywordWords, word, countedText, found);
-  return found ? (*keywordWords)[at]->count : 0;
 }
 
 namespace {
@@ -204,10 +173,6 @@ void WordStatistics::makeKeywordIgnoreList(const StrStore &ignoreText) {
   }
   keywordIgnoreWords = words;
   keywordIgnoreList = std::shared_ptr<const StringArrayStore>(words, &words->list);
-}
-
-bool WordStatistics::isKeywordIgnored(std::u16string_view word) const {
-  return keywordIgnoreWords && keywordIgnoreWords->index.find(word) != nullptr;
 }
 
 bool WordStatistics::isKeywordIgnored(std::u16string_view word, size_t hash) const {

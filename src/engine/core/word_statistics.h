@@ -150,18 +150,11 @@ public:
   // Frees the misspelled-word list, the repeated-word list, the keyword words and the word list; both counts -1.
   void reset();
 
-  // Keyword density: counts word in the sorted keyword words (a new word is inserted in its place with a count of
-  // 1, a word already there, ignoring case, counts 1 more) and adds 1 to the total. The list is made when missing.
-  // Returns the word's count. Bisection: O(log n) to find, the insert moves the later slots.
-  int64_t countKeyword(std::u16string_view word);
-  // The count of a keyword word (ignoring case), 0 when it was not counted.
-  int64_t keywordCount(std::u16string_view word) const;
   // Makes the keyword ignore list from ignoreText: split at commas, each piece trimmed, empty pieces left out,
   // sorted ignoring case; and its index. A list already made from the same text is kept as it is.
   void makeKeywordIgnoreList(const StrStore &ignoreText);
-  // Whether the keyword ignore list holds word (ignoring case; one lookup of its index).
-  bool isKeywordIgnored(std::u16string_view word) const;
-  // The same for a word whose NoCaseWordMap hash is known.
+  // Whether the keyword ignore list holds word (ignoring case; one lookup of its index), given the word's
+  // NoCaseWordMap hash.
   bool isKeywordIgnored(std::u16string_view word, size_t hash) const;
 };
 

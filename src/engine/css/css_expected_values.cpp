@@ -183,10 +183,11 @@ void StyleObject::reportExpectedValues(const char16_t *const *keywords, uint32_t
   } else if (eq(getLowerName(), u"font-style") && listHas(fontWeightKeywords, valueText)) {
     appendCssSentence(text, CssSentence::suggestFontWeight, {kind});
   } else {
-    const std::u16string suggestion = suggestionFor(*this);
-    if (!suggestion.empty()) {
+    VarStore suggestion;
+    suggestValue(suggestion);
+    if (suggestion.isString()) {
       suggested = true;
-      appendCssSentence(text, CssSentence::suggestValue, {suggestion, valueText});
+      appendCssSentence(text, CssSentence::suggestValue, {suggestion.stringView(), valueText});
     }
   }
   if (!text.isEmpty()) text.appendText(u" ");

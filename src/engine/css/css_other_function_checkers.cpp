@@ -436,16 +436,8 @@ bool layer(StyleObject &arguments) {
 
 bool lang(StyleObject &arguments) {
   uint64_t codes = 0;
-  const bool matched = list(
-      arguments, 1, 1, 0, 0x20,
-      [](StyleObject &object) {
-        StyleToken *token = object.tokenAtCursor();
-        if (!token || (!token->isQuoted() && !isCssIdentifier(*token))) return false;
-        ++object.cursor;
-        object.syncTextPosition();
-        return true;
-      },
-      u"<language-code> value", &codes);
+  const bool matched =
+      list(arguments, 1, 1, 0, 0x20, StyleObject::matchLanguageCode, u"<language-code> value", &codes);
   CssRunContext *checker = arguments.runContext();
   if (matched && codes > 1 && checker) {
     if (noteWanted(arguments, CssCounter::css_lang_pseudo_more_than_1_compat_msgcount, 3)) {

@@ -29,11 +29,18 @@ constexpr Family families[] = {
     animationCheckers,                  // css_checkers_animation.cpp
 };
 
+} // namespace
+
+Families allFamilies() { return Families{families, std::size(families)}; }
+
+namespace {
+
 struct Table {
   std::array<ValueCheckCallback, propertyCount + 1> checkers{};
   Table() {
-    for (const Family family : families) {
-      const List list = family();
+    const Families all = allFamilies();
+    for (size_t f = 0; f < all.count; ++f) {
+      const List list = all.families[f]();
       for (size_t i = 0; i < list.count; ++i) {
         const int32_t id = values::cssPropertyIdOf(list.entries[i].property);
         if (id > 0 && id <= propertyCount && !checkers[static_cast<size_t>(id)])
@@ -44,8 +51,6 @@ struct Table {
 };
 
 } // namespace
-
-Families allFamilies() { return Families{families, std::size(families)}; }
 
 ValueCheckCallback checkerOf(int32_t propertyId) {
   static const Table table;

@@ -328,11 +328,6 @@ void StyleObject::removeExpectedNumberError() {
   if (found != list.end()) list.erase(found);
 }
 
-const StrStoreEx *StyleObject::pendingErrorText(uint64_t index) const {
-  if (!notes_ || index >= notes_->pendingErrors.size()) return nullptr;
-  return &notes_->pendingErrors[index].text;
-}
-
 void StyleObject::truncatePendingErrors(size_t count) {
   if (notes_ && notes_->pendingErrors.size() > count) notes_->pendingErrors.resize(count);
 }

@@ -168,7 +168,6 @@ public:
   void contextAtRuleName(StrStore &out, uint32_t flags) const;
   int64_t addPendingError(int32_t messageNumber, const StrStoreEx *text, int32_t detail, uint32_t flags);
   void removeExpectedNumberError();
-  const StrStoreEx *pendingErrorText(uint64_t index) const;
   // The pending errors (null when none was ever added), and their number; truncatePendingErrors drops those after
   // the first count.
   const std::vector<PendingError> *pendingErrorList() const { return notes_ ? &notes_->pendingErrors : nullptr; }

@@ -216,6 +216,8 @@ bool StyleObject::matchTypedValue(const char16_t *const *keywords, uint32_t type
       }
     }
   }
+  // No type took the token: a report that is not part of a grammar's token-by-token match says what was expected.
+  if ((options & matchReport) && !(options & matchNoExtraText)) reportExpectedValues(keywords, types, options);
   return false;
 }
 

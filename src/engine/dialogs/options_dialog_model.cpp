@@ -609,12 +609,6 @@ OptionsDialogModel::GroupDefaults &OptionsDialogModel::defaults() {
   return defaults_;
 }
 
-bool OptionsDialogModel::defaultChecked(const ControlRow &r) {
-  return ((static_cast<uint64_t>(defaultNumber(r)) & r.bit) != 0) != ((r.rules & ControlRule::checkedWhileClear) != 0);
-}
-
-int64_t OptionsDialogModel::defaultNumber(const ControlRow &r) { return field(r.group, r.word).defaultNumber; }
-
 int64_t OptionsDialogModel::number(Group group, std::u16string_view word) {
   const FieldRef ref = field(group, word);
   if (ref.slot.int32) return *ref.slot.int32;

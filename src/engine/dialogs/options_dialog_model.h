@@ -147,9 +147,6 @@ public:
 
   // The field a row names in the working copy (found false for an unknown name).
   FieldRef field(Group group, std::u16string_view word);
-  // The default of a row's field from its descriptor row: a check box's state, a number, or the whole word.
-  bool defaultChecked(const ControlRow &row);
-  int64_t defaultNumber(const ControlRow &row);
   // The field's number (a flag word without its sign) and setting it.
   int64_t number(Group group, std::u16string_view word);
   void setNumber(Group group, std::u16string_view word, int64_t value);

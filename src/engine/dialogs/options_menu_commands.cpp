@@ -223,7 +223,7 @@ MenuOutcome resetToDefault(MenuTarget &target) {
           u"This will reset most or all options in all pages except: Classic, HTTP Proxy, Link Checking (including "
           u"subpages), Logging, Message Filters, Sound, and Tools.") == dialog::IDYES;
   if (yes) {
-    for (const ResetRow &row : kResetRows) row.reset(*target.working);
+    for (const ResetRow &row : resetRows()) row.reset(*target.working);
     if (target.loadControls) target.loadControls();
   }
   box(target, u"Brindle: Result", yes ? u"The options were reset." : u"The options were not reset.", StrStore(),

@@ -58,8 +58,6 @@ ViewerControls viewerInterplay(uint32_t generalFlags) {
   return controls;
 }
 
-bool soundControlsEnabled(uint32_t generalFlags) { return (generalFlags & GeneralFlagBits::enableSounds) != 0; }
-
 ProxyControls proxyInterplay(int32_t networkFlags) {
   const bool system = (networkFlags & ProxyOptions::useSystemSettings) != 0;
   ProxyControls controls;
@@ -67,8 +65,6 @@ ProxyControls proxyInterplay(int32_t networkFlags) {
   controls.fieldsEnabled = !system && (networkFlags & ProxyOptions::useProxyOptions);
   return controls;
 }
-
-uint32_t reloadConfigRequest() { return cfgLoadNoCompanions | cfgAskBeforeLoad | cfgLoadBoxes | cfgLoad; }
 
 int32_t reloadConfiguration(int64_t handle, const ConfigFileNames &typed, GeneralOptionGroup &general,
                             ConfigFileNames &snapshot) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/str_store.h"
+#include "engine/api/configuration_operations.h"
 #include "engine/dialogs/options_controls.h"
 
 class ConfigClass;
@@ -56,7 +57,7 @@ struct ViewerControls {
 ViewerControls viewerInterplay(uint32_t generalFlags);
 
 // Whether the Sound page's controls other than EnableSounds are enabled.
-bool soundControlsEnabled(uint32_t generalFlags);
+inline bool soundControlsEnabled(uint32_t generalFlags) { return (generalFlags & GeneralFlagBits::enableSounds) != 0; }
 
 // The proxy interplay of the HTTP Proxy page (after a click on either proxy box and on loading): EnableProxy is
 // enabled while the system's settings are not used; the four proxy fields while the proxy is on and the system's
@@ -78,7 +79,7 @@ struct ConfigFileNames {
 
 // QNBHTMLConfiguration's request of Reload Config: load the configuration and the user functions files after asking
 // about unsaved configuration editor changes, with the outcome boxes, leaving the message filters and the path map.
-uint32_t reloadConfigRequest();
+inline uint32_t reloadConfigRequest() { return cfgLoadNoCompanions | cfgAskBeforeLoad | cfgLoadBoxes | cfgLoad; }
 // Reload Config: the typed names go into general (the working copy) and the snapshot, then into configuration
 // strings 7000, 7100 and 7101 of the handle, and the configuration is reloaded at once. QNBHTMLConfiguration's
 // answer (a failure has been reported by it).

@@ -152,8 +152,6 @@ void LinkCheckPages::setBox(const LinkCheckBox &box, bool checked) {
 
 std::u16string LinkCheckPages::cacheLabel() const { return linkCacheLabelText(currentLinkCacheCount()); }
 
-void LinkCheckPages::resetLinkCache() { resetLinkCacheNow(); }
-
 PathMapRow pathMapRow(KZNodeClass &element) {
   PathMapRow row;
   row.element = &element;
@@ -440,7 +438,7 @@ public:
       return true;
     }
     if (name == u"ResetLinkCacheBtn") {
-      pages_.resetLinkCache();
+      dialogs::resetLinkCacheNow();
       updateLinkCacheLabel(controls);
     } else if (name == u"PathMapAddRowBtn") {
       pathMap_.addNew(run_);

@@ -129,8 +129,6 @@ public:
 
   // "Links in cache: " and the engine's count.
   std::u16string cacheLabel() const;
-  // The Reset Link Cache button: the engine's cache is emptied at once.
-  void resetLinkCache();
 
 private:
   LinkCheckOptionGroup &group_;

@@ -258,16 +258,6 @@ void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t in
   }
 }
 
-void appendAttributeToNodePath(InterpreterW &in, StrStore &value, uint32_t flags) {
-  value.clear();
-  const StructureStore *structure = in.engine ? in.engine->structure() : nullptr;
-  const KZNodeClass *node = structure ? structure->currentNode : nullptr;
-  if (!node) return;
-  node->getXPath(value, flags);
-  if (!(in.programTypeMask & (programAttribute | programAttributeValue))) return;
-  if (const TagDis *part = partUnderCheck(in)) value.appendText(u"/@").appendStore(part->name);
-}
-
 void registerMessageLocations() { program_messages::registerMessageLocations(&defaultLocation, &locationByKind); }
 
 } // namespace attribute_access

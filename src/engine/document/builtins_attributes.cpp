@@ -199,11 +199,6 @@ void getAttValueForStartTagByName(InterpreterW &in, StrStore &out, const StrStor
   if (flags & trimSpace) out.trim();
 }
 
-bool hasAttStartTag(InterpreterW &in, const StrStore &name) {
-  const KZNodeClass *node = closedElement(in);
-  return node && node->findAttributeNoCase(name, 1);
-}
-
 bool hasAttWithStringValue(InterpreterW &in, const StrStore &name, const StrStore &text, uint32_t flags) {
   if (held(in) || !in.checkProgramType(programMaskStartTagAtts & ~programLinkCheck, u"hasAttWithStringValue()"))
     return false;

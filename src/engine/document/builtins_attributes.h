@@ -46,8 +46,6 @@ void getAttValueForStartTag(InterpreterW &in, StrStore &out, int64_t index, uint
 // The by-name form; with inherited the nearest element from the closed element (or the current element) upwards
 // that has the attribute (entry 0 included), notFoundText with 0x20 when none.
 void getAttValueForStartTagByName(InterpreterW &in, StrStore &out, const StrStore &name, uint32_t flags);
-// Whether the closed element has an attribute of that name.
-bool hasAttStartTag(InterpreterW &in, const StrStore &name);
 // Whether the first attribute of that name has a value (trimmed) equal to text ignoring case, or with flag 0x1 one
 // word of it (split at HTML white space) equal to text.
 bool hasAttWithStringValue(InterpreterW &in, const StrStore &name, const StrStore &text, uint32_t flags);
@@ -65,9 +63,6 @@ void getDefaultMessageLocation(InterpreterW &in, Location &out, uint32_t type);
 // out becomes the place of location kind 2 to 14 (the current token's text, the interpreter's own place, the closed
 // element, a line, the scanner's line, ...); other kinds and places the engine does not keep are all -1.
 void getLocationByKind(InterpreterW &in, Location &out, int32_t kind, int64_t index);
-// value becomes the path of the current element (KZNodeClass::getXPath with flags), with "/@" and the attribute's
-// name in attribute and attribute-value programs; empty without an element.
-void appendAttributeToNodePath(InterpreterW &in, StrStore &value, uint32_t flags);
 // Gives the two places above to the message sink (program_messages::registerMessageLocations).
 void registerMessageLocations();
 

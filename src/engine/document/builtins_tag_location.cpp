@@ -188,7 +188,7 @@ public:
   }
 
   // After the last required name (none found): the result, with the report of a failure.
-  int32_t finish(bool engineForm) {
+  int32_t finish() {
     int32_t result = 1;
     bool failure = true;
     if (required_ == 0) {
@@ -196,7 +196,7 @@ public:
       result = any ? 2 : 1;
       failure = (flags_ & tag_location::usedWantElement) ? !any : any;
     }
-    if (failure && (flags_ & tag_location::usedReport)) report(engineForm);
+    if (failure && (flags_ & tag_location::usedReport)) report();
     return result;
   }
 
@@ -213,7 +213,7 @@ private:
     return found;
   }
 
-  void report(bool engineForm) {
+  void report() {
     StrStore text(prefix);
     StrStore missing(missing_);
     missing.trim();
@@ -225,27 +225,15 @@ private:
           .appendStore(m)
           .appendText(u"> section. Consider deleting this section if it isn't going to contain any elements.");
     } else if (required_ == 0) {
-      if (engineForm)
-        text.appendText(u"One or more elements have been used in this <")
-            .appendStore(m)
-            .appendText(u"> tag. This tag cannot contain any elements.");
-      else
-        text.appendText(u"One or more elements are contained in this <")
-            .appendStore(m)
-            .appendText(u"> element. This element cannot contain any elements.");
+      text.appendText(u"One or more elements are contained in this <")
+          .appendStore(m)
+          .appendText(u"> element. This element cannot contain any elements.");
     } else if (required_ == 1) {
-      if (engineForm)
-        text.appendText(u"The <")
-            .appendStore(m)
-            .appendText(u"> element must contain at least one ")
-            .appendStore(missing)
-            .appendText(u" element.");
-      else
-        text.appendText(u"The ")
-            .appendStore(missing)
-            .appendText(u" element must be used at least once in this <")
-            .appendStore(m)
-            .appendText(u"> section.");
+      text.appendText(u"The ")
+          .appendStore(missing)
+          .appendText(u" element must be used at least once in this <")
+          .appendStore(m)
+          .appendText(u"> section.");
     } else {
       text.appendText(u"The following elements must be used at least once in this <")
           .appendStore(m)
@@ -324,7 +312,7 @@ int32_t checkTagUsedCall(InterpreterW &in, KZProgramStore &cursor) {
     }
   }
   if (!cursor.expectRightParenthesis(suffix)) return 0;
-  return search.finish(false);
+  return search.finish();
 }
 
 } // namespace
@@ -391,46 +379,3 @@ bool checkTag(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const 
 }
 
 } // namespace document_builtins
-
-namespace tag_location {
-
-int32_t checkTagUsed(InterpreterW &in, uint32_t flags, int64_t count, const char16_t *const *texts,
-                     const StringArrayStore *list, bool singleName) {
-  return document_frame::withId(document_ids::wrapCheckTagUsedEngine, [&]() -> int32_t {
-    if (!texts && !list) {
-      in.errorInfo.setError(document_ids::errNoTextList, u"array and pamptr are both nullptr");
-      return 0;
-    }
-    // The texts in order, from either form.
-    uint64_t next = 0;
-    StrStore text;
-    auto take = [&]() {
-      if (list) {
-        if (next >= list->count()) return false;
-        text = list->textAt(next++);
-        return true;
-      }
-      if (!texts[next] || !texts[next][0]) return false;
-      text.setString(texts[next++]);
-      return true;
-    };
-    TagUsedSearch search(in, flags);
-    if (singleName && !list) {
-      StrStore section;
-      if (!search.findSection(section)) return 0;
-      text.setString(texts[0]);
-      return search.tryRequired(text) ? 2 : search.finish(true);
-    }
-    if ((flags & usedPrefix) && take()) search.prefix = text;
-    const int64_t excludedCount = (flags & usedOneExcluded) && !(flags & usedExcludedCount) ? 1 : count;
-    for (int64_t i = 0; i < excludedCount && take(); ++i) search.excluded.add(text, StringArrayStore::allowEmpty);
-    text.clear();
-    if (!(flags & usedClosedElement) && !take()) return 0;
-    if (!search.findSection(text)) return 0;
-    for (int32_t position = 2; take(); ++position)
-      if (search.tryRequired(text)) return position;
-    return search.finish(true);
-  });
-}
-
-} // namespace tag_location

@@ -63,7 +63,7 @@ bool isCurrentParentTagAMPElement(InterpreterW &in, VarStore &result, KZProgramS
 
 namespace tag_location {
 
-// Flags of checkTagUsed (the builtin's and the engine form's).
+// Flags of checkTagUsed.
 enum checkTagUsedFlags_t : uint32_t {
   usedReport = 0x1,         // report a failure
   usedClosedElement = 0x2,  // the section is the element whose end tag is being processed (no section name)
@@ -75,14 +75,6 @@ enum checkTagUsedFlags_t : uint32_t {
   usedFoundName = 0x80,     // set the variable "checktagusedtagname" to the found element's name
   usedOpenLine = 0x200,     // set the variable "checktagusedopenlinenum" to the line of the section's name
 };
-
-// The engine form of checkTagUsed for the built-in checks: flags as above, count the number of excluded names, the
-// texts in order (the prefix with usedPrefix, the excluded names, the section name unless usedClosedElement, then the
-// required names) either as a list ended by an empty text (texts) or as list; with singleName and neither, texts
-// is one required element name alone. Neither a list nor texts: error 100122601 in the interpreter's error holder.
-// The result as the builtin's.
-int32_t checkTagUsed(InterpreterW &in, uint32_t flags, int64_t count, const char16_t *const *texts,
-                     const StringArrayStore *list, bool singleName);
 
 // The text-in-section check of the built-in checks: the index (from 1) of the first of names (a list ended by an
 // empty text) whose element is at or above the current node, 0 when none; with flag 1 the error "Text was found in

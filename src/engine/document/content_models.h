@@ -93,7 +93,6 @@ enum : uint32_t { noTabindex = 2 };
 bool isInteractiveContent(const KZNodeClass &node, uint32_t options, std::u16string_view *attribute);
 // button, input (unless hidden), keygen, meter, output, progress, select, textarea.
 bool isLabelable(const KZNodeClass &node);
-bool isMediaElementName(std::u16string_view name);
 // Climbs from node over the transparent elements (a, canvas, del, ins, map, object, slot) and valid custom element
 // names to the first other element (ancestor; null when the climb leaves the elements). 2 when that element allows
 // only phrasing content, plus 8 when it also allows heading content (legend, summary); 0 otherwise.

@@ -268,7 +268,7 @@ int32_t headingInsideRule(const KZNodeClass &checked, int32_t flags) {
 int32_t mediaRule(InterpreterW &in, const KZNodeClass &checked, int32_t flags) {
   int32_t result = 1;
   walkDescendants(checked, [&](const KZNodeClass &node) {
-    if (!isMediaElementName(node.elementNameView())) return Walk::on;
+    if (!values::isMediaElementName(node.elementNameView())) return Walk::on;
     result = 0;
     if (!(flags & 1)) return Walk::on;
     StrStore text;
@@ -364,8 +364,6 @@ bool isInteractiveContent(const KZNodeClass &node, uint32_t options, std::u16str
 }
 
 bool isLabelable(const KZNodeClass &node) { return values::isLabelableElement(&node, 0); }
-
-bool isMediaElementName(std::u16string_view name) { return values::isMediaElementName(name); }
 
 int32_t findTransparentContext(const KZNodeClass *node, const KZNodeClass **ancestor) {
   // How the value checkers read a node of the element tree.

@@ -85,7 +85,6 @@ inline constexpr int32_t errNoTextList = 100122601;      // a list check given n
 inline constexpr const char16_t *wrapCheckTagLocationArguments = u"2013071700: "; // checkTagLocation(), arguments
 inline constexpr const char16_t *wrapCheckTagLocation = u"2013071701: ";          // checkTagLocation(), its checks
 inline constexpr const char16_t *wrapCheckTagUsed = u"2011041232: ";              // checkTagUsed()
-inline constexpr const char16_t *wrapCheckTagUsedEngine = u"2012050802: ";        // its engine form
 inline constexpr const char16_t *wrapCheckTagArguments = u"2022022400: ";         // checkTag(), arguments
 inline constexpr const char16_t *wrapCheckTag = u"2022022401: ";                  // checkTag(), its check
 inline constexpr const char16_t *wrapHasChildElement = u"2012031302: ";           // hasChildElement()

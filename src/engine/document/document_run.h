@@ -21,5 +21,3 @@ DocumentRun &makeDocumentRun(ValEngine &engine);
 inline DocumentRun &documentRunOf(ValEngine &engine) {
   return engine.documentRun ? *engine.documentRun : makeDocumentRun(engine);
 }
-// The same for a reader of a const engine: before the first need, the state a run starts with.
-const DocumentRun &documentRunOf(const ValEngine &engine);

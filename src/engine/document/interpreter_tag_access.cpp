@@ -63,20 +63,6 @@ int64_t InterpreterW::getAttIndex(const StrStore &name) {
   return parts ? parts->findAttributeStore(name) : 0;
 }
 
-int64_t InterpreterW::getAttIndexForStartTag(const char16_t *name) {
-  if (!(programTypeMask & programEndTag)) {
-    if (!checkProgramType(programMaskCurrentTag, startTagIndexName) || !name) return 0;
-    const TagDisArray *parts = tagParts(*this);
-    const TagDis *found =
-        parts ? parts->findAttribute(name, static_cast<int64_t>(std::char_traits<char16_t>::length(name))) : nullptr;
-    return found ? found->partNumber : 0;
-  }
-  if (!checkProgramType(programMaskCurrentTag, startTagIndexName) || !name) return 0;
-  const KZNodeClass *node = current_element::elementNode(engine, programEndTag);
-  int64_t index = 0;
-  return node && node->getAttributeIndexByText(name, 0, index) ? index : 0;
-}
-
 int64_t InterpreterW::getAttIndexForStartTag(VarStore &value) {
   if (value.type == VarStore::typeInteger) return value.integer;
   const StrStore &name = value.type == VarStore::typeString && value.text ? *value.text : value.toStrStore();

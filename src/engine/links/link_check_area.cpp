@@ -46,15 +46,6 @@ public:
   void abortAll(LinksArrayControlClass *links) override {
     if (links) links->stopLinkChecks();
   }
-  int64_t linksInWork(const LinksArrayControlClass *links) override {
-    return links ? links->runningDnsThreads.load() : 0;
-  }
-  // The lookups waiting in the DNS queues, and with flag 1 the requests in progress.
-  int64_t pendingCount(LinksArrayControlClass *links, uint32_t flags) override {
-    if (!links) return 0;
-    const auto waiting = static_cast<int64_t>(links->dns.waiting());
-    return (flags & 1) ? waiting + static_cast<int64_t>(links->activeHttpClients.load()) : waiting;
-  }
   // A held link (not queued) answers its index, which the host needs for the link's request settings and for
   // releasing it; a queued one answers 0.
   int32_t addLink(LinksArrayControlClass *links, const char16_t *text, int32_t form, bool, bool queue) override {

@@ -30,7 +30,6 @@ namespace markup {
 
 namespace {
 
-constexpr int32_t resultIgnoredColonAttributes = 8;
 constexpr int32_t resultDataAttributes = 9;
 constexpr uint32_t flagIgnoredColon = 0x8;
 constexpr uint32_t flagCustomData = 0x10;
@@ -226,7 +225,8 @@ void reportUncheckedAttribute(MarkupRun &run, ValEngine &engine, TagDis &part, i
   case markupids::msgInactiveAttribute: reportInactiveAttribute(run, engine, part, partIndex); return;
   case markupids::msgUncheckedAttribute:
     if (part.flags & flagIgnoredColon) {
-      addToResultCounter(engine, resultIgnoredColonAttributes);
+      // Counted, and the name kept in the result's set of ignored names.
+      if (engine.run.result) engine.run.result->addSeenText(part.name);
       checkNamespacePrefix(run, engine, part, true);
     } else if (part.flags & flagCustomData) {
       addToResultCounter(engine, resultDataAttributes);

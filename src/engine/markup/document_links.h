@@ -35,9 +35,8 @@ void addLinkCheckProgramLinks(MarkupRun &run, ValEngine &engine);
 // Keeps a reference for the end of the document: an attribute whose value names IDs (href and hx-target values by
 // their fragment, other attributes by each space-separated word), or a usemap value (map reference; a reference at
 // the place of the one kept last, for the same attribute, is not kept again).
-void addIdReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where);
 void addMapReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where);
-// addIdReference unless the same attribute (by name and the place of its value) was kept already.
+// Keeps an ID reference unless the same attribute (by name and the place of its value) was kept already.
 void addIdReferenceOnce(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
                         const Location &where);
 // Resolves the ID references and the fragment links kept during the document; a missing ID is reported and the

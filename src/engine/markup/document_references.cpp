@@ -249,10 +249,6 @@ bool runEnded(const ValEngine &engine) { return engine.limitReachedOrAborted(); 
 
 } // namespace
 
-void addIdReference(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value, const Location &where) {
-  keepReference(run.references.idReferences, attributeName, value, where);
-}
-
 void addIdReferenceOnce(MarkupRun &run, std::u16string_view attributeName, const StrStoreEx &value,
                         const Location &where) {
   // References are kept in document order: only those kept at or after this place can be the same one.

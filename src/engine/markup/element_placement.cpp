@@ -328,13 +328,6 @@ KZNodeClass *nearestOpenElement(ValEngine &engine, std::u16string_view name) {
   return structure ? structure->nearestOpenElement(name) : nullptr;
 }
 
-bool isContainerEntryActive(ValEngine &engine, int64_t id) {
-  const TagStore *entry = engine.configuration ? engine.configuration->entryById(CfgStore::tableTags, id) : nullptr;
-  if (!entry) return false;
-  if (entry->kind == CfgStore::kindEverywhere) return true;
-  return entry->kind == CfgStore::kindFirstTag && firstTagEntriesActive(engine);
-}
-
 void collectContainerLists(ValEngine &engine, const PointerArrayManagerT<TagStore> &records, IntStore &valid,
                            IntStore &invalid, bool clear) {
   if (clear) {

@@ -550,7 +550,10 @@ void closeOptionalEndTags(MarkupRun &run, ValEngine &engine, const StrStoreEx &n
   case EndRule::body: setBodyFlags(run.tree, 0, bodyOpenFlag); break;
   case EndRule::math: setBodyFlags(run.tree, 0, insideMathFlag); break;
   case EndRule::mathText:
-    if (run.tree.bodyFlags & mathTextFlag) setBodyFlags(run.tree, 0, mathTextFlag);
+    if (run.tree.bodyFlags & mathTextFlag) {
+      setBodyFlags(run.tree, 0, mathTextFlag);
+      engine.setAllHtmlCategoriesActive(false);
+    }
     break;
   case EndRule::none: break;
   }

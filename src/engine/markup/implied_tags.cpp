@@ -462,7 +462,11 @@ void applyImpliedTagsForStartTag(MarkupRun &run, ValEngine &engine, const StrSto
     break;
   }
   case StartRule::mathText:
-    if (run.tree.bodyFlags & insideMathFlag) setBodyFlags(run.tree, mathTextFlag, 0);
+    // MathML text mode: the HTML elements and attributes of every HTML category count as active inside.
+    if (run.tree.bodyFlags & insideMathFlag) {
+      setBodyFlags(run.tree, mathTextFlag, 0);
+      engine.enterAllHtmlCategoriesMode();
+    }
     break;
   case StartRule::headContent: rules.headRule(); break;
   case StartRule::noscript:

@@ -113,8 +113,4 @@ bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std:
                                                        value, context);
 }
 
-bool checkValueAsCssProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property) {
-  return checkStyleObjectAsProperty(engine, value, property, 0);
-}
-
 } // namespace markup

@@ -21,7 +21,5 @@ enum styleObjectFlags_t : uint32_t {
 // not asked). In the SVG context the checker is told so (StyleSheetChecker::countedSvgContext).
 bool checkStyleObjectAsProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property,
                                 uint32_t flags);
-// checkStyleObjectAsProperty with flags 0.
-bool checkValueAsCssProperty(ValEngine &engine, const StrStoreEx &value, std::u16string_view property);
 
 } // namespace markup

@@ -24,10 +24,6 @@ namespace markup {
 enum unknownElementCaller_t : int32_t { unknownFromTypeSelector = 1, unknownFromStartTag = 2 };
 
 // --- element_placement.cpp ---
-// Whether the tag entry of id counts as a container everywhere: kind 1 always, kind 2 at the start of the document
-// or with the first-tag-anywhere option (1000/0x1000); false for other kinds and absent ids. An id beyond the id
-// map raises the id map's bad-index exception.
-bool isContainerEntryActive(ValEngine &engine, int64_t id);
 // Appends the valid (list 0) and invalid (list 1) container ids of records (up to the first empty slot) to valid and
 // invalid, skipping -1, and keeps each name once in each list (the last of the names equal ignoring case).
 void collectContainerLists(ValEngine &engine, const PointerArrayManagerT<TagStore> &records, IntStore &valid,

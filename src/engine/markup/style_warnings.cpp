@@ -273,10 +273,6 @@ void absoluteUnitWarnings(ValEngine &engine, const markup::StyleWarning &warning
   }
 }
 
-bool printsOnlyPrintable(std::u16string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x20 && c != 0x7F; });
-}
-
 void buildWarning(MarkupRun &run, ValEngine &engine, const markup::StyleWarning &warning) {
   StrStore &text = engine.messageText;
   text.clear();
@@ -325,7 +321,7 @@ void buildWarning(MarkupRun &run, ValEngine &engine, const markup::StyleWarning 
     if (entry.number != n) continue;
     text.appendText(u"It is recommended that ").appendText(entry.kind);
     text.appendText(u" not contain escaped characters.");
-    if (!warning.text1.empty() && !warning.text2.empty() && printsOnlyPrintable(warning.text1)) {
+    if (!warning.text1.empty() && !warning.text2.empty() && isAllPrintable(warning.text1)) {
       text.appendText(u" For example, use \"").appendUnicodeString(warning.text1).appendText(u"\" instead of \"");
       text.appendUnicodeString(warning.text2).appendText(u"\".");
     }

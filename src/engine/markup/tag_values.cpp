@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t unquotedValueMessage = 302;
 // Parse flags of the style attribute's declaration block.
 constexpr uint32_t parseInlineDeclarations = 0x40000;
 constexpr uint32_t parseFromProgram = 0x80000;
@@ -37,8 +36,6 @@ bool sameText(const StrStore &a, const StrStore &b) {
 bool startsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
   return text.size() >= prefix.size() && u16::compareNoCaseN(text.data(), prefix.data(), prefix.size()) == 0;
 }
-
-bool isTrimmedSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 // How a framework attribute name is rewritten.
 struct PrefixRewrite {
@@ -118,11 +115,6 @@ void TagDis::computeValueText() {
   }
 }
 
-void TagDis::setValueText(std::u16string_view text) {
-  valueCopy_.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
-  valueTextInPlace_ = false;
-}
-
 namespace {
 
 // Rebuilds the decoded value of a part from its value as located.
@@ -147,52 +139,7 @@ const StrStoreEx *TagDis::getDecodedText() {
   return &decodedValue;
 }
 
-bool TagDis::valueEqualsNoCase(const char16_t *text) const {
-  if (!text) return false;
-  std::u16string_view compared = valueText().view();
-  if (!compared.empty() && (isTrimmedSpace(compared.front()) || isTrimmedSpace(compared.back()))) {
-    while (!compared.empty() && u16::isHtmlSpace(compared.front())) compared.remove_prefix(1);
-    while (!compared.empty() && u16::isHtmlSpace(compared.back())) compared.remove_suffix(1);
-  }
-  const size_t length = u16::length(text);
-  return compared.size() == length && (length == 0 || u16::compareNoCaseN(compared.data(), text, length) == 0);
-}
-
-bool TagDis::valueHasServerSideCode() {
-  if (serverSideState == 1) {
-    valueChecked = 1;
-    return true;
-  }
-  if (serverSideState == 0) return false;
-  if (!hasValue || valueText().length == 0 || !engine || !markupRunOf(*engine).serverCode.serverSideMarkersOn) {
-    serverSideState = 0;
-    return false;
-  }
-  serverSideState =
-      documentCheckers().markup->containsServerSideCode(*engine, valueText().view(), ServerCodePlace::anywhere) ? 1 : 0;
-  if (serverSideState == 1) valueChecked = 1;
-  return serverSideState == 1;
-}
-
 // --- TagDis: marks ------------------------------------------------------------------------------------------------
-
-void TagDis::setValueFlag(uint32_t bits, bool on) {
-  const bool wasAsWritten = (flags & valueAsWritten) != 0;
-  if (on) {
-    flags |= bits;
-    if (bits & valueAsWritten) {
-      valueTextInPlace_ = true;
-      unknownReferenceCount = 0;
-    }
-    return;
-  }
-  flags &= ~bits;
-  // A value text that is already decoded is not decoded a second time ("&amp;lt;" stays "&lt;").
-  if ((bits & valueAsWritten) && wasAsWritten) {
-    if (valueTextInPlace_) setValueText(value.view());
-    unknownReferenceCount = engine ? engine->decodeCharacterReferencesInPlace(valueCopy_, 0x3) : 0;
-  }
-}
 
 int64_t TagDis::noteValueMessage(int32_t number, int32_t mark) {
   valueChecked = 0;
@@ -237,13 +184,6 @@ void TagDis::setName(std::u16string_view text) {
 }
 
 // --- the engine's operations on the current tag ------------------------------------------------------------------
-
-int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part) {
-  if (!part.hasValue || part.quoteKind == TagDis::doubleQuoted || part.quoteKind == TagDis::singleQuoted) return -1;
-  if (isUnquotedValueText(part.value.c_str(), 0)) return -1;
-  if (engine.settingsFlag(settings::validatorFlags, settings::ignoreQuotationRequirements)) return -1;
-  return unquotedValueMessage;
-}
 
 void setTagDisStyleSsg(TokenRecord &token, ValEngine &engine, uint32_t flags) {
   TagDisArray &tag = token.tagParts;

@@ -208,19 +208,6 @@ int64_t TagDisArray::findAttributeStore(const StrStore &name) const {
   return p ? p->partNumber : 0;
 }
 
-int64_t TagDisArray::partIndexOf(const VarStore &value) const {
-  switch (value.type) {
-  case VarStore::typeString: {
-    if (!value.text) return findAttributeStore(StrStore());
-    return findAttributeStore(*value.text);
-  }
-  case VarStore::typeInteger:
-    return value.integer > 0 ? value.integer : 0;
-  default:
-    return 0;
-  }
-}
-
 // --- TokenRecord --------------------------------------------------------------------------------------------------
 
 TokenRecord::TokenRecord() {

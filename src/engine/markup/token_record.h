@@ -124,14 +124,6 @@ public:
   // The decoded value, rebuilt first when its text differs from the value text; the value as located itself when
   // it holds no reference candidate and its text is the value text.
   const StrStoreEx *getDecodedText();
-  // Whether the value text, trimmed of white space when it begins or ends with a space, TAB, LF or CR, equals text
-  // ignoring case; false for a null text.
-  bool valueEqualsNoCase(const char16_t *text) const;
-  // Whether the value holds collapsed server-side code (computed once; sets the value-checked byte when it does).
-  bool valueHasServerSideCode();
-  // on: sets bits in flags (valueAsWritten: the value text becomes the value as written, no unknown references);
-  // off: clears them (valueAsWritten: the value text is decoded in place and its unknown references counted).
-  void setValueFlag(uint32_t bits, bool on);
   // Notes message number for the value: clears the value-checked byte, sets valueNotedB (and valueNotedA when mark
   // is 1) and adds the number unless it is there. Returns the number's index when it was there, else the new count.
   int64_t noteValueMessage(int32_t number, int32_t mark);
@@ -154,8 +146,12 @@ public:
   // value as located itself when decoding leaves it as it is (no "&" in it, no reference candidate, or taken as
   // written), else a decoded copy of its own.
   const StrStore &valueText() const { return valueTextInPlace_ ? static_cast<const StrStore &>(value) : valueCopy_; }
-  // Makes text the value text (a copy of its own, whatever the value as located holds).
-  void setValueText(std::u16string_view text);
+  // Makes text the value text (a copy of its own, whatever the value as located holds); the tests' way to give a
+  // part a value text of their own.
+  void setValueText(std::u16string_view text) {
+    valueCopy_.setStringAndStringLength(text.data(), static_cast<int64_t>(text.size()));
+    valueTextInPlace_ = false;
+  }
 
 private:
   Location valueLocation(int mode) const;
@@ -211,9 +207,6 @@ public:
   // The index of the first attribute part whose name equals name ignoring case; 0 when none or with fewer than two
   // parts.
   int64_t findAttributeStore(const StrStore &name) const;
-  // A string value: the index of the attribute part of that name (ignoring case), else 0; an integer value: the
-  // integer when positive, else 0; other types 0.
-  int64_t partIndexOf(const VarStore &value) const;
   // The part at index, or null.
   TagDis *part(int64_t index) const {
     return index >= 0 && static_cast<uint64_t>(index) < parts.allocated ? parts[static_cast<uint64_t>(index)]
@@ -322,9 +315,6 @@ private:
 };
 
 // The engine's operations on the current tag's values (tag_values.cpp).
-// 302 when the part's value is not quoted, is not a plain unquoted value and settings group 1000 bit 0x400 is
-// clear; -1 otherwise (also for a part without a value).
-int32_t unquotedValueMessageNumber(const ValEngine &engine, const TagDis &part);
 // Flag of setTagDisStyleSsg: parse only when settings group 1022 bit 0x10000 is set.
 constexpr uint32_t styleFromProgram = 4;
 // Parses the style attribute of the engine's current tag for the CSS checker, at most once per tag.

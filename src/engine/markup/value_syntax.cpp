@@ -27,18 +27,6 @@ bool isNamedSpace(std::u16string_view text) {
 
 } // namespace
 
-bool isMultiLength(const char16_t *text) {
-  const std::u16string_view value = text ? std::u16string_view(text) : std::u16string_view();
-  if (!value.empty() && value.front() == u'-') return false;
-  if (!value.empty() && value.back() == u'%') return checkPercentage(text, 1, nullptr);
-  if (!value.empty() && value.back() == u'*') {
-    for (size_t i = 0; i + 1 < value.size(); ++i)
-      if (!u16::isAsciiDigit(value[i])) return false;
-    return true;
-  }
-  return parseNumber(nullptr, text, nullptr, nullptr, 0);
-}
-
 bool parseMathMLLength(std::u16string_view text, uint32_t *outFlags) {
   if (outFlags) *outFlags = 0;
   if (isNamedSpace(text)) return true;

@@ -1,6 +1,6 @@
 #pragma once
-// Two syntax tests of attribute values: the multi-length of older HTML and the MathML length. Each takes the value
-// text and answers yes or no; neither reports anything.
+// The MathML length test of attribute values and the small value tests of the attribute value kinds. Each takes the
+// value text and answers yes or no; none reports anything.
 #include <cstdint>
 #include <string_view>
 
@@ -8,10 +8,6 @@ namespace markup {
 
 // Out flag of parseMathMLLength: a number without a unit.
 constexpr uint32_t mathmlUnitless = 0x1;
-
-// A multi-length: not beginning with '-'; a number followed by '%'; "*" alone or decimal digits followed by one
-// '*'; otherwise an unsigned integer and nothing else. text is terminated (null reads as empty).
-bool isMultiLength(const char16_t *text);
 
 // A MathML length: one of the fourteen named spaces ("thinmathspace", "negativethinmathspace", ...), or an optional
 // '-', digits with an optional fraction (at least one digit), then nothing (*outFlags gets mathmlUnitless), '%', or

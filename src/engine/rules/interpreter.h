@@ -317,9 +317,8 @@ public:
   // The index (1 ..) of the first attribute part whose name equals name ignoring case; 0 when none or on failure.
   int64_t getAttIndex(const char16_t *name);
   int64_t getAttIndex(const StrStore &name);
-  // In an end tag program the attribute index in the element that the end tag closes; otherwise as getAttIndex.
-  int64_t getAttIndexForStartTag(const char16_t *name);
-  // An integer value is returned as it is; any other value's text is looked up as above.
+  // In an end tag program the attribute index in the element that the end tag closes; otherwise as getAttIndex. An
+  // integer value is returned as it is; any other value's text is looked up.
   int64_t getAttIndexForStartTag(VarStore &value);
   // The raw value text of part n; emptyText on failure or for n < 0; error 98081603 for n beyond the parts.
   const StrStore &getAttValue(int64_t n);

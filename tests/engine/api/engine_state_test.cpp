@@ -43,7 +43,6 @@ TEST_F(EngineGlobalsTest, TheRingsKeepTheLast1024Texts) {
   EXPECT_EQ(g.keepText(nullptr), nullptr);
   EXPECT_EQ(g.keepAnsiText(nullptr), nullptr);
   const char16_t *empty = g.keepText(u"");
-  EXPECT_EQ(empty, g.keepStore(StrStore()));
   EXPECT_EQ(empty[0], 0);
   EXPECT_STREQ(g.keepAnsiText(u""), "");
 
@@ -63,8 +62,6 @@ TEST_F(EngineGlobalsTest, TheRingsKeepTheLast1024Texts) {
 
 TEST_F(EngineGlobalsTest, AnsiTextsUseTheAnsiCodePage) {
   EXPECT_STREQ(globals().keepAnsiText(u"caf\u00e9 \u20ac \u4e00"), "caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\x80"); // UTF-8
-  StrStore store(u"store");
-  EXPECT_EQ(utf8(globals().keepStore(store)), "store");
 }
 
 TEST_F(EngineGlobalsTest, CookieRequests) {
@@ -84,24 +81,11 @@ TEST_F(EngineGlobalsTest, CookieRequests) {
   EXPECT_TRUE(out.isEmpty());
 }
 
-TEST_F(EngineGlobalsTest, BrowserPathIsLookedUpOnce) {
-  EngineGlobals &g = globals();
-  const StrStore &path = g.getBrowserPath();
-  EXPECT_EQ(&path, &g.browserPath);
-  if (!path.isEmpty()) {
-    EXPECT_EQ(path.c_str()[0], u'/');
-  }
-}
-
-// A link checker whose array is a number and whose counts the test sets; it counts the aborts.
+// A link checker whose array is a number; it counts the aborts.
 struct FakeLinkChecks : LinkCheckArea {
-  int64_t inWork = 0;
-  int64_t pending = 0;
   std::atomic<int> aborts{0};
   LinksArrayControlClass *createLinkArray() override { return reinterpret_cast<LinksArrayControlClass *>(new int(0)); }
   void destroyLinkArray(LinksArrayControlClass *links) override { delete reinterpret_cast<int *>(links); }
-  int64_t linksInWork(const LinksArrayControlClass *) override { return inWork; }
-  int64_t pendingCount(LinksArrayControlClass *, uint32_t) override { return pending; }
   void abortAll(LinksArrayControlClass *) override { ++aborts; }
 };
 
@@ -125,25 +109,6 @@ TEST(EngineGlobalsWaitTest, WaitingForLinkChecksPumpsMessages) {
   EXPECT_EQ(globals.runningLinkChecks.load(), 0);
   EXPECT_GE(pumped.load(), 3);
   globals.waitForLinkChecks(); // nothing runs: returns at once
-}
-
-TEST(EngineGlobalsWaitTest, IdleLinkChecking) {
-  apitest::AreasGuard guard;
-  FakeLinkChecks links;
-  guard.use(links);
-  EngineGlobals globals;
-  ASSERT_NE(globals.linkArray, nullptr);
-  EXPECT_TRUE(globals.isLinkCheckIdle());
-  globals.linkWorkCount = 1;
-  EXPECT_FALSE(globals.isLinkCheckIdle());
-  globals.linkWorkCount = 0;
-  links.inWork = 2;
-  EXPECT_FALSE(globals.isLinkCheckIdle());
-  links.inWork = 0;
-  links.pending = 1;
-  EXPECT_FALSE(globals.isLinkCheckIdle());
-  links.pending = 0;
-  EXPECT_TRUE(globals.isLinkCheckIdle());
 }
 
 // A temporary folder that cannot be had is said once, when the state is made; the engine goes on with its name.
@@ -323,7 +288,7 @@ TEST_F(EngineLifeTest, ShutdownWaitsForRunningLinkChecks) {
         check.join();
         if (links.aborts.load() != 1) faults |= 2;
         if (pumped.load() < 2) faults |= 4;
-        if (engineGlobals() || engineHandleTable() || !engineIsShutDown()) faults |= 8;
+        if (engineGlobals() || engineHandleTable()) faults |= 8;
         if (engineLazyInit()) faults |= 16;
         if (numberOfHandles() != 0 || freeHandle(4, 0) != 4 || lockHandle(4, 1) != 4) faults |= 32;
         engineShutdown(); // once per process
@@ -355,7 +320,7 @@ TEST_F(EngineLifeTest, StartupRunsItsStepsOnce) {
         int faults = 0;
         if (!engineLazyInit() || !engineLazyInit()) faults |= 1;
         if (!lookupSetsFilled()) faults |= 2;
-        if (engineHelpFilePath().isEmpty()) faults |= 2; // the first-run setup ran
+        if (engineDocumentationFolder().isEmpty()) faults |= 2; // the first-run setup ran
         if (!engineGlobals() || engineGlobals()->mainThread == 0) faults |= 4;
         if (newHandle(newConfiguration) != 0) faults |= 8;
         std::exit(faults);
@@ -368,8 +333,8 @@ TEST_F(EngineLifeTest, ShutdownOfAnEngineThatNeverStarted) {
       {
         engineShutdown();
         int faults = 0;
-        if (lookupSetsFilled() || !engineHelpFilePath().isEmpty()) faults |= 1; // nothing was started
-        if (!engineIsShutDown() || engineLazyInit()) faults |= 2;
+        if (lookupSetsFilled() || !engineDocumentationFolder().isEmpty()) faults |= 1; // nothing was started
+        if (engineLazyInit()) faults |= 2;
         apitest::DialogRecorder recorder;
         if (newHandle(newJob) != -3 || recorder.tasks.size() != 1) faults |= 4;
         std::exit(faults);

@@ -141,7 +141,7 @@ TEST_F(FirstRun, AFreshUserGetsTheFilesOfTheBuildsDataFolder) {
   EXPECT_EQ(readText(u"EditorEXEV260-x64"), "brd260");
   EXPECT_EQ(readText(u"ZazuverivEXE-x64"), "promptworker");
   EXPECT_EQ(readText(u"HTMLHelpFileV260-x64"), program + "/Documentation/Brindle.chm");
-  EXPECT_EQ(utf8(engineHelpFilePath().view()), program + "/Documentation/Brindle.chm");
+  EXPECT_EQ(utf8(engineDocumentationFolder().view()), program + "/Documentation");
   EXPECT_EQ(globalFlags.load(), 0u);
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_TRUE(dialogs.tasks.empty());

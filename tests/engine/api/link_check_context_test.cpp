@@ -131,28 +131,6 @@ TEST_F(LinkCheckContextTest, ReplacingKeepsTheContextOfTheSameConfiguration) {
   EXPECT_EQ(globals.linkCheckRunContext, nullptr);
 }
 
-TEST_F(LinkCheckContextTest, BindingByHandleNumbersChecksTheKind) {
-  const int64_t resultHandle = newHandle(newResult);
-  EngineRunLinks links;
-  links.job = job;
-  bindRunLinksByHandles(links, configurationHandle, -1, resultHandle);
-  EXPECT_EQ(links.configuration, configuration);
-  EXPECT_EQ(links.job, job); // a negative number leaves it
-  EXPECT_EQ(links.result, engineHandleTable()->lookup(resultHandle));
-  bindRunLinksByHandles(links, jobHandle, configurationHandle, 999);
-  EXPECT_EQ(links.configuration, nullptr);
-  EXPECT_EQ(links.job, nullptr);
-  EXPECT_EQ(links.result, nullptr);
-
-  auto *result = static_cast<ResultClass *>(engineHandleTable()->lookup(resultHandle));
-  auto *engine = reinterpret_cast<ValEngine *>(&links);
-  job->lastEngine = engine;
-  result->engine = engine;
-  detachEngine(engine, job, result);
-  EXPECT_EQ(job->lastEngine, nullptr);
-  EXPECT_EQ(result->engine, nullptr);
-}
-
 // --- starting a link check ---------------------------------------------------------------------------------------
 
 // A link checker whose threads start (with the answer given) and are not run; it remembers the last context.

@@ -499,11 +499,6 @@ TEST(GeneralOptionGroupTest, DefaultsAndWriterFlags) {
   EXPECT_EQ(text(group.messageFilterFile), folder + "/msgidcfg.xml");
   EXPECT_EQ(text(group.outputFile), folder + "/output.txt");
   EXPECT_EQ(text(group.outputViewer), "xdg-open");
-  group.defaultConfigurationFile.clear();
-  group.messageFilterFile.clear();
-  group.resetFileNames(GeneralOptionGroup::resetMessageFilterFile);
-  EXPECT_TRUE(group.defaultConfigurationFile.isEmpty());
-  EXPECT_EQ(text(group.messageFilterFile), folder + "/msgidcfg.xml");
 
   struct Row {
     uint32_t which;

@@ -11,9 +11,11 @@
 #include "api_test_support.h"
 #include "base/global_config.h"
 #include "base/kz_node.h"
+#include "base/xml_writer.h"
 #include "engine/api/config_class.h"
 #include "engine/api/message_filters.h"
 #include "engine/api/options_export.h"
+#include "engine/api/options_file_groups.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -23,6 +25,19 @@ using apitest::utf8;
 namespace {
 
 std::string text(const StrStore &s) { return utf8(s.view()); }
+
+// The host's link-checking options are not available: no "linkchecking" element.
+constexpr uint32_t exportNoLinkChecking = 0x1;
+
+// An options file of the configuration's options, written as the options window's export writes it: 0, or -100
+// when it cannot be written.
+int32_t exportEngineOptions(ConfigClass &configuration, const StrStore &path, uint32_t flags) {
+  KZNodeClass document;
+  KZNodeClass *root = addEngineOptionsRoot(document);
+  writeOptionGroupElements(configuration, *root, !(flags & exportNoLinkChecking));
+  if (configuration.general.flags & optionsfile::includeMessageFilters) addMessageFilters(configuration, *root);
+  return document.saveToFile(path.c_str(), 65001, 0, 0, xmlWriteUtf8Declaration);
+}
 
 // One option: a change to a value no default has, and the value as text.
 struct Option {

@@ -50,6 +50,11 @@ protected:
   }
 
   ValEngine &engine() { return *run->engine; }
+  // The index in "links" that the link index finds for a text, -1 when none.
+  int64_t indexOf(std::u16string_view text) {
+    ValEngine &e = engine();
+    return e.linkArrays.bound() ? e.linkIndex.find(text, e.linkArrays.array(LinkArrays::links)) : -1;
+  }
   // Element i of a link array: its text (strings) or its number as text (integers); "-" for an empty slot.
   std::u16string element(const char16_t *array, int64_t i) {
     VarStore *variable = engine().interpreter->variables.find(std::u16string_view(array));
@@ -131,7 +136,7 @@ TEST_F(Links, TheStatusOfARecordedLinkIsStoredAtItsIndex) {
   add(u"a.html");
   add(u"b.html");
   add(u"a.html"); // recorded twice: the first index is found
-  EXPECT_EQ(engine().findLink(u"b.html"), 1);
+  EXPECT_EQ(indexOf(u"b.html"), 1);
   EXPECT_EQ(add(u"a.html", LinkArgs::alreadyRecorded | 0x100, u"", 0, nullptr, u"404 Not Found"), 0);
   EXPECT_EQ(element(u"links_statusint_loc", 0), u"3");
   EXPECT_EQ(element(u"links_statusstring_loc", 0), u"404 Not Found");
@@ -139,7 +144,7 @@ TEST_F(Links, TheStatusOfARecordedLinkIsStoredAtItsIndex) {
   EXPECT_EQ(element(u"links_statusint_loc", 2), u"-");
   EXPECT_EQ(add(u"never.html", LinkArgs::alreadyRecorded), 0); // not recorded: nothing stored, nothing added
   EXPECT_EQ(links(), (std::vector<std::u16string>{u"a.html", u"b.html", u"a.html"}));
-  EXPECT_EQ(engine().findLink(u"never.html"), -1);
+  EXPECT_EQ(indexOf(u"never.html"), -1);
 }
 
 TEST_F(Links, EachStatusCallMarksTheNextLinkWithoutAStatus) {
@@ -160,12 +165,12 @@ TEST_F(Links, EachStatusCallMarksTheNextLinkWithoutAStatus) {
 
 TEST_F(Links, ATextRecordedManyTimesIsFoundAtItsFirstIndexStillHoldingIt) {
   for (int i = 0; i < 3000; ++i) add(i % 3 == 1 ? u"b.html" : u"a.html");
-  EXPECT_EQ(engine().findLink(u"a.html"), 0);
-  EXPECT_EQ(engine().findLink(u"b.html"), 1);
+  EXPECT_EQ(indexOf(u"a.html"), 0);
+  EXPECT_EQ(indexOf(u"b.html"), 1);
   // A program that changed the first element: the next index holding the text is found.
   engine().interpreter->variables.find(std::u16string_view(u"links"))->array->elementAt(0).setString(u"z.html");
-  EXPECT_EQ(engine().findLink(u"a.html"), 2);
-  EXPECT_EQ(engine().findLink(u"z.html"), -1); // never recorded under that text
+  EXPECT_EQ(indexOf(u"a.html"), 2);
+  EXPECT_EQ(indexOf(u"z.html"), -1); // never recorded under that text
   // Status calls mark the links of the text one after the other.
   for (const char16_t *status : {u"first", u"second", u"third"})
     add(u"a.html", LinkArgs::alreadyRecorded, u"", 0, nullptr, status);
@@ -179,9 +184,9 @@ TEST_F(Links, ATextRecordedManyTimesIsFoundAtItsFirstIndexStillHoldingIt) {
   add(u"a.html");
   add(u"b.html");
   EXPECT_EQ(links(), (std::vector<std::u16string>{u"c.html", u"a.html", u"b.html"}));
-  EXPECT_EQ(engine().findLink(u"c.html"), 0);
-  EXPECT_EQ(engine().findLink(u"a.html"), 1);
-  EXPECT_EQ(engine().findLink(u"b.html"), 2);
+  EXPECT_EQ(indexOf(u"c.html"), 0);
+  EXPECT_EQ(indexOf(u"a.html"), 1);
+  EXPECT_EQ(indexOf(u"b.html"), 2);
 }
 
 TEST_F(Links, AnIndexBelowAChainsFirstBecomesItsFirst) {
@@ -193,13 +198,13 @@ TEST_F(Links, AnIndexBelowAChainsFirstBecomesItsFirst) {
   add(u"y.html"); // index 0, below the chain's first (1)
   add(u"q.html");
   add(u"y.html"); // index 2, as the chain's last
-  EXPECT_EQ(engine().findLink(u"y.html"), 0);
+  EXPECT_EQ(indexOf(u"y.html"), 0);
   links.array->elementAt(0).setString(u"z.html");
-  EXPECT_EQ(engine().findLink(u"y.html"), 2);
+  EXPECT_EQ(indexOf(u"y.html"), 2);
   links.array->elementAt(2).setString(u"z.html");
-  EXPECT_EQ(engine().findLink(u"y.html"), -1); // the chain is walked once round, not again
-  EXPECT_EQ(engine().findLink(u"x.html"), -1);
-  EXPECT_EQ(engine().findLink(u"q.html"), 1);
+  EXPECT_EQ(indexOf(u"y.html"), -1); // the chain is walked once round, not again
+  EXPECT_EQ(indexOf(u"x.html"), -1);
+  EXPECT_EQ(indexOf(u"q.html"), 1);
 }
 
 TEST_F(Links, AFragmentLinkIsKeptForTheEndOfDocumentCheck) {

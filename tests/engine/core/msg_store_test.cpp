@@ -8,6 +8,7 @@
 #include "base/exception.h"
 #include "base/kz_node.h"
 #include "engine/api/result_class.h"
+#include "engine/core/msg_store_order.h"
 #include "engine/rules/symbol_values.h"
 #include "msg_test_support.h"
 
@@ -15,6 +16,19 @@ namespace {
 
 using msgtest::MessageList;
 using msgtest::utf8;
+
+// The first stored message with a message id (in list order), or null; and the number of them.
+const MsgRecord *firstWithMsgid(const MsgStore &store, int32_t msgid) {
+  for (const MsgRecord *m : store.messages)
+    if (m->msgid == msgid) return m;
+  return nullptr;
+}
+int64_t countWithMsgid(const MsgStore &store, int32_t msgid) {
+  int64_t count = 0;
+  for (const MsgRecord *m : store.messages)
+    if (m->msgid == msgid) ++count;
+  return count;
+}
 
 constexpr int32_t kError = MsgRecord::typeError;
 constexpr int32_t kWarning = MsgRecord::typeWarning;
@@ -77,8 +91,8 @@ TEST_F(MessageList, RepeatGroupingAcrossTypesAndNotForLineMinusOne) {
   EXPECT_EQ(add(kError, u"Text Without Id", 3), 0u);
   EXPECT_EQ(add(kError, u"text without id", 20), 0u); // msgid -1: same text ignoring case
   EXPECT_EQ(store->messages.size(), 3u);
-  EXPECT_EQ(store->countByMsgid(2012102900), 2);
-  EXPECT_EQ(utf8(store->findByMsgid(2012102900)->text.view()), "no line"); // line -1 sorts first
+  EXPECT_EQ(countWithMsgid(*store, 2012102900), 2);
+  EXPECT_EQ(utf8(firstWithMsgid(*store, 2012102900)->text.view()), "no line"); // line -1 sorts first
   store->finishRepeats();
   EXPECT_EQ(texts(), (std::vector<std::string>{"no line",
                                                "Text Without Id Message repeated 1 time for (line:char): 20:-1.",
@@ -136,8 +150,8 @@ TEST_F(MessageList, HookProgramsChangeAndCancelMessages) {
   EXPECT_EQ(add(kError, u"cancelled", 2, -1, 99), 1u);
   EXPECT_EQ(add(kError, u"cancelled but forced", 3, -1, 99, -1, MsgRecord::stateForced), 0u);
   EXPECT_EQ(add(kError, u"original", 4, -1, 98), 0u);
-  ASSERT_NE(store->findByMsgid(97), nullptr);
-  EXPECT_EQ(utf8(store->findByMsgid(97)->text.view()), "rewritten");
+  ASSERT_NE(firstWithMsgid(*store, 97), nullptr);
+  EXPECT_EQ(utf8(firstWithMsgid(*store, 97)->text.view()), "rewritten");
   const int64_t seen = engine.interpreter->variables.getInteger(u"seen");
   EXPECT_EQ(seen, 97);
 
@@ -322,7 +336,7 @@ void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count
     copies.back()->type = m->type;
     copies.back()->ordinal = m->ordinal;
     copies.back()->msgid = id;
-    reference.add(copies.back().get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
+    reference.add(copies.back().get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessageOrder(*a, *b); });
     ASSERT_EQ(test.addPublic(std::move(m)), 0u);
   }
   ASSERT_EQ(store.messages.size(), reference.inarray);
@@ -340,17 +354,11 @@ void expectBisectionOrder(msgtest::MessageList &test, MsgStore &store, int count
     ++i;
   }
   for (int32_t id = 1000; id < 1007; ++id) {
-    const MsgRecord *first = nullptr;
     int64_t found = 0;
     for (const MsgRecord *m : store.messages)
-      if (m->msgid == id) {
-        if (!first) first = m;
-        ++found;
-      }
-    EXPECT_EQ(store.findByMsgid(id), first);
-    EXPECT_EQ(store.countByMsgid(id), found);
+      if (m->msgid == id) ++found;
+    EXPECT_EQ(store.appendToMsgid(u"more", id), found) << id;
   }
-  EXPECT_EQ(store.appendToMsgid(u"more", 1003), store.countByMsgid(1003));
 }
 
 TEST_F(MessageList, IndexesFollowTheListOrder) {
@@ -384,7 +392,7 @@ TEST_F(MessageList, InsertionsAfterPlaceChangesFollowTheRecords) {
     const std::u16string text = u16::formatString(u"message %d", ++serial);
     auto m = make(kTypes[r % 5], text.c_str(), line, static_cast<int64_t>((r >> 4) % 9) - 1);
     m->location.length = static_cast<int64_t>((r >> 8) % 5) - 1;
-    reference.add(m.get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessages(*a, *b); });
+    reference.add(m.get(), [](const MsgRecord *a, const MsgRecord *b) { return compareMessageOrder(*a, *b); });
     ASSERT_EQ(add(std::move(m)), 0u);
   };
   auto expectSameOrder = [&](const char *when) {
@@ -423,7 +431,7 @@ TEST_F(MessageList, IndexedQuestions) {
   EXPECT_TRUE(store->hasWarning(310, &subject));
   StrStore other(u"Color");
   EXPECT_FALSE(store->hasWarning(310, &other));
-  EXPECT_EQ(store->findByMsgid(12345), nullptr);
+  EXPECT_EQ(firstWithMsgid(*store, 12345), nullptr);
   EXPECT_EQ(store->maxTextLength(), 11);
   EXPECT_EQ(store->getMessageType(1), kWarning);
   EXPECT_EQ(store->getMessageType(3), -1);

@@ -94,7 +94,8 @@ protected:
     at.line = line;
     at.column = column;
     at.length = column >= 1 ? 1 : -1;
-    m->setMessage(&at, store->nextOrdinal(type), number, type, text, msgid);
+    m->setMessage(&at, store->nextOrdinal(type), number, type, text ? std::u16string_view(text) : std::u16string_view(),
+                   msgid);
     return m;
   }
   // Adds a record; the result of add_TakesMessage.

@@ -333,7 +333,9 @@ TEST_F(NumberedMessages, ParsingProblemNoteWithAccessibilityChecks) {
   args.location = &at;
   engine.printError(args);
   ASSERT_EQ(store->messages.size(), 2u);
-  const MsgRecord *note = store->findByMsgid(2011020902);
+  const MsgRecord *note = nullptr;
+  for (const MsgRecord *m : store->messages)
+    if (!note && m->msgid == 2011020902) note = m;
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(utf8(note->text.view()),
             "A parsing problem was found that may cause inconsistent presentations or interpretations of the page [A, "
@@ -473,7 +475,7 @@ TEST_F(NumberedMessages, QuotedStringSpanningLinesInPolyglotDocument) {
 }
 
 TEST(NumberedMessageHelpers, PrintableTexts) {
-  EXPECT_TRUE(isAllPrintable(nullptr));
+  EXPECT_TRUE(isAllPrintable({}));
   EXPECT_TRUE(isAllPrintable(u"abc d"));
   EXPECT_FALSE(isAllPrintable(u"a\tb"));
 }

@@ -34,7 +34,7 @@ struct QueueingMarkup : MarkupChecker {
     record->parentEngine = &engine;
     StrStoreEx text;
     text.setString(u"<b>x</b>");
-    record->setText(text);
+    record->setTextWithLoc(text);
     engine.queueNestedDocument(std::move(record));
     return false;
   }

@@ -60,8 +60,7 @@ TEST(StructureStore, AnEndTagClosesOverAnUnclosedInnerElement) {
   EXPECT_EQ(run.store->currentNode, run.store.get());
   EXPECT_TRUE(b->flags & KZNodeClass::closedByEndTag);
   EXPECT_FALSE(i->flags & (KZNodeClass::closedByEndTag | KZNodeClass::closedByImpliedEnd));
-  EXPECT_EQ(run.store->findUnclosedElement(b, false, true), i);
-  EXPECT_EQ(run.store->findUnclosedElement(b, false, false), i);
+  EXPECT_FALSE(i->flags & KZNodeClass::implied);
 }
 
 // An end tag that names the element it closes (as the markup checker does: the nearest open one of its name) closes
@@ -100,20 +99,6 @@ TEST(StructureStore, AnEndTagGivenTheElementItClosesActsAsOneWithout) {
       if (run.store->tagCountNumberAt(k) == number) closeCount = run.store->tagCountAt(k)->closeCount;
     EXPECT_EQ(closeCount, 1);
   }
-}
-
-TEST(StructureStore, FindUnclosedElementTakesTheLastChildFirstAndPassesOverClosedAndMarkedOnes) {
-  StructureRun run;
-  KZNodeClass *div = run.start(u"div");
-  KZNodeClass *first = run.start(u"span");
-  run.end(u"span");
-  KZNodeClass *open = run.start(u"em");
-  KZNodeClass *marked = run.start(u"code", StructureItem::endTagRequired, 0, KZNodeClass::cdataWithMarkup);
-  run.store->currentNode = run.store.get();
-  EXPECT_EQ(run.store->findUnclosedElement(div, false, true), open); // em before its own child code
-  EXPECT_EQ(run.store->findUnclosedElement(open, false, true), marked);
-  EXPECT_EQ(run.store->findUnclosedElement(open, true, true), nullptr);
-  EXPECT_EQ(run.store->findUnclosedElement(first, false, true), nullptr);
 }
 
 TEST(StructureStore, AnEndTagOfANameNeverOpenedOnlyCountsInCounterFour) {
@@ -624,16 +609,6 @@ TEST(StructureStore, CustomNamesKeepTheirOrderAndUsesWhereverTheyAreCounted) {
   EXPECT_EQ(run.store->tagCountSize(), 4);
 }
 
-TEST(StructureStore, StyleNamesAreKeptOncePerNameAndKind) {
-  StructureRun run;
-  run.store->addStyleName(StructureRun::located(u"Intro"), 1);
-  run.store->addStyleName(StructureRun::located(u"intro"), 1); // same name and kind
-  run.store->addStyleName(StructureRun::located(u"intro"), 2); // another kind
-  run.store->addStyleName(StructureRun::located(u"INTRO"), 0); // kind 0 matches any
-  run.store->addStyleName(StructureRun::located(u""), 3);      // empty names are ignored
-  EXPECT_EQ(run.store->styleNameCount(), 2);
-}
-
 // Closing an element empties its slot, whether the end tag comes alone or names the element (the current one, or an
 // outer one closed over an open element inside it); the slots of the elements left open stay.
 TEST(StructureStore, SpellingSlotsAreKeptPerElementAndRestoredToMinusOne) {
@@ -694,15 +669,22 @@ TEST(StructureStore, LeftOpenMarksAreFoundWalkedAndClearedThroughTheirAncestorsC
   run.end(u"p");
   run.end(u"div");
   KZNodeClass *second = run.start(u"div");
-  EXPECT_EQ(run.store->findLeftOpen(body), nullptr);
-  run.store->markLeftOpen(inner);
-  run.store->markLeftOpen(second);
-  run.store->markLeftOpen(second); // once only
-  EXPECT_EQ(run.store->findLeftOpen(body), second); // from the last child backwards
-  EXPECT_EQ(run.store->findLeftOpen(first), inner);
-  EXPECT_EQ(run.store->findLeftOpen(inner), nullptr);
-  run.store->clearLeftOpen(second);
-  EXPECT_EQ(run.store->findLeftOpen(body), inner);
+  // The first marked element below a node, as the end-tag checks' walk meets it.
+  auto firstLeftOpen = [&](const KZNodeClass *node) { return StructureStore::LeftOpenWalk(*run.store, node).next(); };
+  auto mark = [&](KZNodeClass *element) { run.store->markLeftOpen(std::vector<KZNodeClass *>{element}); };
+  EXPECT_EQ(firstLeftOpen(body), nullptr);
+  mark(inner);
+  mark(second);
+  mark(second); // once only
+  EXPECT_EQ(firstLeftOpen(body), second); // from the last child backwards
+  EXPECT_EQ(firstLeftOpen(first), inner);
+  EXPECT_EQ(firstLeftOpen(inner), nullptr);
+  {
+    StructureStore::LeftOpenWalk walk(*run.store, body);
+    EXPECT_EQ(walk.next(), second);
+    walk.clear();
+  }
+  EXPECT_EQ(firstLeftOpen(body), inner);
   run.store->markLeftOpen(std::vector<KZNodeClass *>{second, body});
   {
     StructureStore::LeftOpenWalk walk(*run.store, html);
@@ -713,16 +695,16 @@ TEST(StructureStore, LeftOpenMarksAreFoundWalkedAndClearedThroughTheirAncestorsC
     }
     EXPECT_EQ(order, (std::vector<KZNodeClass *>{body, second, inner}));
   }
-  EXPECT_EQ(run.store->findLeftOpen(html), nullptr);
-  EXPECT_EQ(run.store->findLeftOpen(body), nullptr);
-  EXPECT_EQ(run.store->findLeftOpen(first), nullptr);
+  EXPECT_EQ(firstLeftOpen(html), nullptr);
+  EXPECT_EQ(firstLeftOpen(body), nullptr);
+  EXPECT_EQ(firstLeftOpen(first), nullptr);
   // The counts do not outlive a reset.
-  run.store->markLeftOpen(second);
+  mark(second);
   run.store->reset(&run.errors);
   KZNodeClass *fresh = run.start(u"html");
   run.start(u"body");
   run.start(u"div");
-  EXPECT_EQ(run.store->findLeftOpen(fresh), nullptr);
+  EXPECT_EQ(firstLeftOpen(fresh), nullptr);
 }
 
 TEST(StructureStore, TheListingSeparatesTopLevelElementsAndMapsLinesToTheSource) {
@@ -954,9 +936,13 @@ TEST(StructureStore, AHundredThousandLevelsAreBuiltSearchedClosedAndFreedWithout
   run.start(u"svg");
   for (int i = 0; i < depth; ++i) run.start(u"g");
   EXPECT_TRUE(run.store->isInSvg());
-  KZNodeClass *top = run.store->childAt(0);
-  EXPECT_EQ(run.store->findUnclosedElement(top, false, true), top->childAt(0));
-  EXPECT_EQ(run.store->findUnclosedElement(run.store.get(), true, false), top);
+  KZNodeClass *deepest = run.store->currentNode;
+  run.store->markLeftOpen(std::vector<KZNodeClass *>{deepest});
+  {
+    StructureStore::LeftOpenWalk walk(*run.store, run.store->childAt(0));
+    EXPECT_EQ(walk.next(), deepest);
+    walk.clear();
+  }
   for (int i = 0; i < depth / 2; ++i) run.end(u"g");
   EXPECT_EQ(run.store->getTypeCounter(4), depth / 2);
   run.end(u"svg"); // closes over the open half

@@ -55,25 +55,22 @@ TEST(VendorNames, StandardsModeAnswersZeroButStillRecords) {
   ValEngine engine;
   engine.runFlags |= ValEngine::runStandardsMode;
   EXPECT_FALSE(engine.recordVendorPrefixedName(StrStore(u"x-ms-acceleratorkey"), 0));
-  EXPECT_EQ(engine.countVendorPrefixedNames(0), 1);
+  EXPECT_EQ(collected(engine, 0).size(), 1u);
 }
 
-TEST(VendorNames, CountingAndCollectingByKind) {
+TEST(VendorNames, CollectingByKind) {
   ValEngine engine;
   for (const char16_t *name : {u"-moz-appearance", u"-webkit-appearance", u"-MOZ-APPEARANCE", u"-apple-x"})
     engine.recordVendorPrefixedName(StrStore(name), 3);
   engine.recordVendorPrefixedName(StrStore(u"-moz-selection"), 2);
   engine.recordVendorPrefixedName(StrStore(u"x-webkit-speech"), 0);
-  EXPECT_EQ(engine.countVendorPrefixedNames(3), 3); // one name is there once, ignoring case
-  EXPECT_EQ(engine.countVendorPrefixedNames(2), 1);
-  EXPECT_EQ(engine.countVendorPrefixedNames(1), 0);
-  EXPECT_EQ(collected(engine, 3),
+  EXPECT_EQ(collected(engine, 3), // one name is there once, ignoring case
             (std::vector<std::u16string>{u"-apple-x", u"-moz-appearance", u"-webkit-appearance"}));
   EXPECT_EQ(collected(engine, 2), (std::vector<std::u16string>{u"::-moz-selection"}));
   EXPECT_EQ(collected(engine, 0), (std::vector<std::u16string>{u"x-webkit-speech"}));
   EXPECT_TRUE(collected(engine, 1).empty());
   engine.resetCollectedLists();
-  EXPECT_EQ(engine.countVendorPrefixedNames(3), 0);
+  EXPECT_TRUE(collected(engine, 3).empty());
 }
 
 } // namespace

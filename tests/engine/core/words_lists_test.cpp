@@ -4,14 +4,21 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/no_case_words.h"
 #include "engine/core/document_checkers.h"
 #include "engine/core/val_engine.h"
 #include "engine/core/word_statistics.h"
 #include "platform/text.h"
 
 namespace {
+
+// Whether the keyword ignore list holds word, asked as the density pass asks it (with the word's hash).
+bool ignored(const WordStatistics &words, std::u16string_view word) {
+  return words.isKeywordIgnored(word, NoCaseWordMap<CountedWord>::hashOf(word));
+}
 
 // A markup checker that records the texts it is asked to spell-check.
 class SpellRecorder : public MarkupChecker {
@@ -150,7 +157,7 @@ TEST_F(WordLists, ResetFreesTheListsAndSetsTheCountsToMinusOne) {
   words.misspelledWords = std::make_unique<MisspelledWordList>();
   words.repeatedWords = std::make_unique<StringArrayStore>();
   words.wordList = std::make_unique<StringArrayStore>();
-  words.countKeyword(u"word");
+  words.keywordWords = std::make_unique<CountedWordList>();
   words.misspelledCount = 4;
   words.repeatedCount = 2;
   words.reset();
@@ -185,28 +192,14 @@ TEST_F(WordLists, MisspelledWordsKeepEachDistinctTextOnceAndEveryOccurrenceInOrd
   EXPECT_EQ(list.spellingCount(), 0u);
 }
 
-TEST_F(WordLists, KeywordWordsStaySortedIgnoringCaseAndCountRepeats) {
-  WordStatistics words;
-  for (const char16_t *word : {u"pear", u"Apple", u"apple", u"zebra", u"APPLE", u"Pear", u"mango"})
-    words.countKeyword(word);
-  std::vector<std::pair<std::u16string, int64_t>> listed;
-  for (uint64_t i = 0; i < words.keywordWords->inarray; ++i)
-    listed.emplace_back((*words.keywordWords)[i]->word, (*words.keywordWords)[i]->count);
-  EXPECT_EQ(listed, (std::vector<std::pair<std::u16string, int64_t>>{
-                        {u"Apple", 3}, {u"mango", 1}, {u"pear", 2}, {u"zebra", 1}}));
-  EXPECT_EQ(words.keywordTotal, 7);
-  EXPECT_EQ(words.keywordCount(u"PEAR"), 2);
-  EXPECT_EQ(words.keywordCount(u"kiwi"), 0);
-}
-
 TEST_F(WordLists, TheKeywordIgnoreListIsSplitAtCommasAndSorted) {
   WordStatistics words;
   words.makeKeywordIgnoreList(StrStore(u"the, And ,a,,of"));
   EXPECT_EQ(texts(*words.keywordIgnoreList), (std::vector<std::u16string>{u"a", u"And", u"of", u"the"}));
-  EXPECT_TRUE(words.isKeywordIgnored(u"THE"));
-  EXPECT_TRUE(words.isKeywordIgnored(u"and"));
-  EXPECT_FALSE(words.isKeywordIgnored(u"then"));
-  EXPECT_FALSE(words.isKeywordIgnored(u""));
+  EXPECT_TRUE(ignored(words, u"THE"));
+  EXPECT_TRUE(ignored(words, u"and"));
+  EXPECT_FALSE(ignored(words, u"then"));
+  EXPECT_FALSE(ignored(words, u""));
 }
 
 TEST_F(WordLists, TheKeywordIgnoreListIsMadeAnewOnlyWhenItsTextChanges) {
@@ -218,11 +211,11 @@ TEST_F(WordLists, TheKeywordIgnoreListIsMadeAnewOnlyWhenItsTextChanges) {
   EXPECT_EQ(texts(*words.keywordIgnoreList), (std::vector<std::u16string>{u"of", u"the"}));
   words.makeKeywordIgnoreList(StrStore(u"and"));
   EXPECT_EQ(texts(*words.keywordIgnoreList), (std::vector<std::u16string>{u"and"}));
-  EXPECT_TRUE(words.isKeywordIgnored(u"AND"));
-  EXPECT_FALSE(words.isKeywordIgnored(u"the"));
+  EXPECT_TRUE(ignored(words, u"AND"));
+  EXPECT_FALSE(ignored(words, u"the"));
   words.makeKeywordIgnoreList(StrStore(u""));
   EXPECT_TRUE(texts(*words.keywordIgnoreList).empty());
-  EXPECT_FALSE(words.isKeywordIgnored(u"and"));
+  EXPECT_FALSE(ignored(words, u"and"));
 }
 
 TEST_F(WordLists, RunsWithTheSameKeywordIgnoreTextShareItsList) {
@@ -232,15 +225,15 @@ TEST_F(WordLists, RunsWithTheSameKeywordIgnoreTextShareItsList) {
   other.makeKeywordIgnoreList(StrStore(u"and"));
   EXPECT_EQ(first.keywordIgnoreList.get(), second.keywordIgnoreList.get());
   EXPECT_EQ(texts(*other.keywordIgnoreList), (std::vector<std::u16string>{u"and"}));
-  EXPECT_TRUE(second.isKeywordIgnored(u"OF"));
-  EXPECT_FALSE(second.isKeywordIgnored(u"and"));
-  EXPECT_TRUE(other.isKeywordIgnored(u"And"));
-  EXPECT_FALSE(other.isKeywordIgnored(u"the"));
+  EXPECT_TRUE(ignored(second, u"OF"));
+  EXPECT_FALSE(ignored(second, u"and"));
+  EXPECT_TRUE(ignored(other, u"And"));
+  EXPECT_FALSE(ignored(other, u"the"));
   // After a run with another text, the first text gives its own words again.
   WordStatistics third;
   third.makeKeywordIgnoreList(StrStore(u"the,of"));
   EXPECT_EQ(texts(*third.keywordIgnoreList), (std::vector<std::u16string>{u"of", u"the"}));
-  EXPECT_TRUE(third.isKeywordIgnored(u"The"));
+  EXPECT_TRUE(ignored(third, u"The"));
 }
 
 } // namespace

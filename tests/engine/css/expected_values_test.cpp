@@ -121,6 +121,29 @@ TEST_F(ExpectedTest, NameTheReferenceKnowsGetsTheReferenceWording) {
   engine.configuration = before;
 }
 
+// The typed matcher says what was expected when no type takes the token and it reports outside a grammar's
+// token-by-token match (report bit without 0x400); inside one, and without the report bit, it says nothing.
+TEST_F(ExpectedTest, AFailedTypedMatchThatReportsSaysWhatWasExpected) {
+  struct Case {
+    uint32_t options;
+    size_t messages;
+  };
+  const Case cases[] = {
+      {StyleObject::matchReport, 1}, {StyleObject::matchReport | StyleObject::matchNoExtraText, 0}, {0, 0}};
+  for (const Case &c : cases) {
+    forget();
+    StyleObject &object = value(u"width", u"foo");
+    object.tokenize();
+    EXPECT_FALSE(object.matchTypedValue(autoNone, StyleObject::typeKeywords | StyleObject::typeLength, c.options,
+                                        nullptr));
+    const auto found = fresh();
+    ASSERT_EQ(found.size(), c.messages) << c.options;
+    if (c.messages)
+      EXPECT_EQ(text(found[0]), "The \"width\" property has an invalid value \"foo\". This property must have one of "
+                                "the following values: \"auto\", \"none\", or a valid length.");
+  }
+}
+
 TEST_F(ExpectedTest, QuietOrSubstitutedValuesSayNothing) {
   StyleObject &quiet = value(u"width", u"foo");
   quiet.contextFlags |= StyleObject::Quiet;

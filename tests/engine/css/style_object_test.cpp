@@ -105,8 +105,7 @@ TEST_F(ValueTest, PendingErrors) {
   object.removeExpectedNumberError();
   ASSERT_EQ(object.pendingErrorCount(), 2u);
   EXPECT_EQ((*object.pendingErrorList())[1].messageNumber, 338);
-  EXPECT_EQ(utf8(object.pendingErrorText(1)->view()), "px");
-  EXPECT_EQ(object.pendingErrorText(5), nullptr);
+  EXPECT_EQ(utf8((*object.pendingErrorList())[1].text.view()), "px");
   EXPECT_EQ(object.addPendingError(325, nullptr, 0, 6), 2); // 333 still there
   EXPECT_EQ(object.addPendingError(330, nullptr, 0, 1), 1);
 }

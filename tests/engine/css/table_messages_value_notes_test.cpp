@@ -151,3 +151,25 @@ TEST_F(TableMessagesValueNotes, TypedStepsTestColoursUrlsAndAngles) {
 }
 
 } // namespace
+
+namespace {
+
+// Each language code of :lang() is checked as a language code: a quoted one, a wildcard one and an unknown one each
+// get their note or error at the code.
+TEST_F(TableMessagesValueNotes, LanguageCodesOfTheLangPseudoClass) {
+  const std::u16string invalid =
+      u"The \":lang()\" pseudo-class appears to specify an invalid or unrecognized language code ";
+  expectRows({
+      {plain, u"p:lang(\"en\") { color: red }",
+       {2, 2024080601, 1, 8, 4,
+        u"Quoted language codes (as <string> values) have limited support. This message is displayed only once."}},
+      {plain, u"p:lang(\"*-CH\") { color: red }",
+       {2, 2024080602, 1, 8, 6, u"Wildcard language codes like \"*-CH\" have limited support."}},
+      {plain, u"p:lang(xx_yy) { color: red }", {1, 2020052202, 1, 8, 5, invalid + u"\"xx_yy\"."}},
+  });
+  // A known code, unquoted, passes without a word.
+  const auto messages = check(u"p:lang(en) { color: red }", [&](int64_t job) { api.setInteger(job, 5001, 10); });
+  EXPECT_EQ(markuptest::countMessages(messages, {-1, -1, 1, 8, -1, u""}), 0u) << markuptest::describe(messages);
+}
+
+} // namespace

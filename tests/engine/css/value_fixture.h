@@ -51,8 +51,8 @@ protected:
   }
   static std::string text(const MsgRecord *m) { return m ? msgtest::utf8(m->text.view()) : std::string(); }
   std::string firstPendingText(const StyleObject &object) const {
-    const StrStoreEx *t = object.pendingErrorText(0);
-    return t ? msgtest::utf8(t->view()) : std::string("(none)");
+    return object.pendingErrorCount() != 0 ? msgtest::utf8(object.pendingErrorList()->front().text.view())
+                                           : std::string("(none)");
   }
   static int32_t firstPending(const StyleObject &object) {
     return object.pendingErrorCount() != 0 ? object.pendingErrorList()->front().messageNumber : 0;

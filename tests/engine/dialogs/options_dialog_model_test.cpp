@@ -499,6 +499,12 @@ TEST_F(OptionsModelTest, CaptionsStateTheDefaultsOfTheirRows) {
   auto model = shown();
   std::vector<std::u16string> disagreeing;
   size_t stating = 0;
+  // The default of a row's field from its descriptor row: a number, or a check box's state.
+  auto defaultNumber = [&](const ControlRow &r) { return model->field(r.group, r.word).defaultNumber; };
+  auto defaultChecked = [&](const ControlRow &r) {
+    const bool set = (static_cast<uint64_t>(defaultNumber(r)) & r.bit) != 0;
+    return set != ((r.rules & ControlRule::checkedWhileClear) != 0);
+  };
   for (const ControlRow *row : model->controlRows()) {
     const std::u16string caption = row->caption ? row->caption : (row->labelCaption ? row->labelCaption : u"");
     const size_t at = caption.find(u"(default: ");
@@ -510,15 +516,15 @@ TEST_F(OptionsModelTest, CaptionsStateTheDefaultsOfTheirRows) {
     case ControlKind::checkBox: {
       const bool checked = stated == u"checked" || stated == u"enabled";
       EXPECT_TRUE(checked || stated == u"unchecked") << u16::toUtf8(caption);
-      agrees = model->defaultChecked(*row) == checked;
+      agrees = defaultChecked(*row) == checked;
       break;
     }
     case ControlKind::number: {
-      agrees = std::to_string(model->defaultNumber(*row)) == u16::toUtf8(stated);
+      agrees = std::to_string(defaultNumber(*row)) == u16::toUtf8(stated);
       break;
     }
     case ControlKind::radioGroup: {
-      const int64_t value = row->mask ? model->defaultNumber(*row) & row->mask : model->defaultNumber(*row);
+      const int64_t value = row->mask ? defaultNumber(*row) & row->mask : defaultNumber(*row);
       std::u16string item;
       for (const ControlItem &entry : row->items)
         if (entry.value == value) item = entry.caption;

@@ -172,21 +172,4 @@ TEST_F(AttributeTree, AttributeValueProgramsReadTheAttributeUnderCheck) {
   EXPECT_EQ(value(u"getAttValueEx(-1, 0)", programStartTag), "error 2025122302");
 }
 
-// The path of the current element, with the attribute under check in attribute programs.
-TEST_F(AttributeTree, NodePathNamesTheAttributeUnderCheck) {
-  start(u"html", {});
-  start(u"body", {});
-  start(u"p", {});
-  currentTag(u"p", {{u"title", u"t"}});
-  engine.tagPosition = 1;
-  StrStore path;
-  in.programTypeMask = programStartTag;
-  attribute_access::appendAttributeToNodePath(in, path, 0);
-  const std::string element = utf8(path.view());
-  EXPECT_NE(element.find("p"), std::string::npos) << element;
-  in.programTypeMask = programAttribute;
-  attribute_access::appendAttributeToNodePath(in, path, 0);
-  EXPECT_EQ(utf8(path.view()), element + "/@title");
-}
-
 } // namespace

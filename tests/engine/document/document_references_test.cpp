@@ -45,7 +45,7 @@ protected:
     if (map)
       markup::addMapReference(markupRunOf(engine), attribute, text, where);
     else
-      markup::addIdReference(markupRunOf(engine), attribute, text, where);
+      markup::addIdReferenceOnce(markupRunOf(engine), attribute, text, where);
   }
   std::string status(int64_t i) {
     const VarStore *value = engine.linkArrays.array(LinkArrays::statusString).array->at(i);

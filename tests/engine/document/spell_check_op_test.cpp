@@ -206,6 +206,16 @@ TEST_F(SpellCheckOp, TheCurrentElementKeepsTheListInForce) {
             (Names{"american.adm", "RAZARAdd.adm", "TRNWAdd.adm", "TRNWEnglish.adm", "autocorrect.adu"}));
   run(u"spellCheckOp(3, \"brdtestb.adm\");");
   EXPECT_EQ(structure.spellingSlot(span), slot) << "the slot keeps its first list";
+  EXPECT_EQ(misspelled(u"alphazork betazork"), (Words{"alphazork"}));
+
+  // The end of the element brings back the dictionaries in force at its start.
+  StructureItem end;
+  end.kind = StructureItem::endTag;
+  end.name = &text;
+  structure.add(end);
+  EXPECT_EQ(structure.spellingSlot(span), -1);
+  EXPECT_EQ(inForce(), (Names{"american.adm", "RAZARAdd.adm", "TRNWAdd.adm", "TRNWEnglish.adm", "autocorrect.adu"}));
+  EXPECT_EQ(misspelled(u"alphazork betazork cat"), (Words{"alphazork", "betazork"}));
 }
 
 // The user's word list is read when the spell checker starts (in a process of its own, so that it is read here):

@@ -165,28 +165,6 @@ TEST_F(TreeNodes, PathsWithIdsAndTheAttributeBeingChecked) {
   EXPECT_EQ(value(u"getNumAncestorElements(0)"), "3");
 }
 
-TEST_F(TreeNodes, TheEngineFormOfCheckTagUsed) {
-  start(u"head");
-  start(u"meta");
-  end(u"meta");
-  start(u"link");
-  end(u"link");
-  StringArrayStore names;
-  names.add(u"head", StringArrayStore::atEnd);
-  names.add(u"title", StringArrayStore::atEnd);
-  names.add(u"link", StringArrayStore::atEnd);
-  EXPECT_EQ(tag_location::checkTagUsed(in, 0, 0, nullptr, &names, false), 3);
-  const char16_t *const texts[] = {u"meta", u"head", u"title", u"base", u""}; // one excluded name first
-  EXPECT_EQ(tag_location::checkTagUsed(in, 0x8, 1, texts, nullptr, false), 1);
-  const char16_t *const noSection[] = {u"body", u"title", u""};
-  EXPECT_EQ(tag_location::checkTagUsed(in, 0, 0, noSection, nullptr, false), 0);
-  const char16_t *const none[] = {u"head", u""};
-  EXPECT_EQ(tag_location::checkTagUsed(in, 0, 0, none, nullptr, false), 2); // it holds elements
-  EXPECT_EQ(tag_location::checkTagUsed(in, 0, 0, nullptr, nullptr, false), 0);
-  EXPECT_EQ(in.errorInfo.code, 100122601);
-  EXPECT_EQ(utf8(in.errorInfo.text->view()), "array and pamptr are both nullptr");
-}
-
 TEST_F(TreeNodes, TheTextInSectionCheck) {
   start(u"table");
   start(u"tr");

@@ -380,9 +380,8 @@ TEST_F(ValueChecks, CssKindsAskTheRegisteredStyleChecker) {
   registerDocumentCheckers({});
   ASSERT_EQ(css.asked.size(), 3u);
   EXPECT_EQ(css.asked[0], u"font-size=ok/4"); // attribute context
-  EXPECT_FALSE(markup::checkValueAsCssProperty(engine, located(u"ok"), u""));
-  EXPECT_TRUE(markup::checkValueAsCssProperty(engine, located(u"anything"),
-                                              u"color")); // no CSS checker: passes
+  EXPECT_FALSE(markup::checkStyleObjectAsProperty(engine, located(u"ok"), u"", 0));
+  EXPECT_TRUE(markup::checkStyleObjectAsProperty(engine, located(u"anything"), u"color", 0)); // no CSS checker: passes
 }
 
 TEST_F(ValueChecks, DeferredMimeTypesAndTheNotesOfTheirSpaces) {

@@ -586,6 +586,20 @@ TEST_F(AttributeDocuments, AnUnknownAttributeAndThreeClassesInADocument) {
       << markuptest::describe(messages);
 }
 
+// Inside a MathML text element of an HTML5 document every HTML category counts as active: an attribute of an
+// inactive HTML category is reported before and after it, not inside it.
+TEST_F(AttributeDocuments, EveryHtmlCategoryIsActiveInsideMathMLText) {
+  useConfiguration(std::string(baseSource) + "category HTML older\n  active no\n@category HTML\n"
+                                             "tag math\ntag mtext\nattribute olderattr\n  category HTML older\n"
+                                             "  for div\n");
+  const auto messages = check(u"<!DOCTYPE html>\n<div olderattr=1>a</div>\n<math><mtext>\n<div olderattr=1>b</div>\n"
+                              u"</mtext></math>\n<div olderattr=1>c</div>");
+  std::vector<int64_t> lines;
+  for (const markuptest::Msg &m : messages)
+    if (m.text.find(u"\"olderattr\" attribute is not valid here") != std::u16string::npos) lines.push_back(m.line);
+  EXPECT_EQ(lines, (std::vector<int64_t>{2, 6})) << markuptest::describe(messages);
+}
+
 TEST_F(AttributeDocuments, ABadValueNamesItsElementByTheIdentifyingAttributes) {
   useConfiguration(baseSource);
   const auto messages = check(u"<input id=\"intro\" class=\"wide\" type=bogus>");

@@ -472,15 +472,16 @@ TEST_F(Placement, ContainerListsKeepEachNameOnce) {
 }
 
 TEST_F(Placement, FirstElementEntriesCountOnlyAtTheStart) {
-  useConfiguration(listConfiguration + std::string("tag (first)\n"));
-  setKind(u"(first)", CfgStore::kindFirstTag);
-  const int64_t id = configuration->getItemId(CfgStore::tableTags, 1,
-                                              configuration->findFirstByName(CfgStore::tableTags, u"(first)"));
-  EXPECT_TRUE(markup::isContainerEntryActive(engine, id));
+  useConfiguration(listConfiguration + std::string("tag starter\ntag x-y\n  in starter\n"));
+  setKind(u"starter", CfgStore::kindFirstTag);
+  check(u"x-y"); // the start of the document
+  EXPECT_EQ(accepted(), 1u);
   open(u"html");
-  EXPECT_FALSE(markup::isContainerEntryActive(engine, id));
-  setFlag(1000, 0x1000, true);
-  EXPECT_TRUE(markup::isContainerEntryActive(engine, id));
+  check(u"x-y");
+  EXPECT_EQ(accepted(), 0u);
+  setFlag(1000, 0x1000, true); // first-tag entries count anywhere
+  check(u"x-y");
+  EXPECT_EQ(accepted(), 1u);
 }
 
 } // namespace

@@ -162,82 +162,6 @@ TEST_F(TagValues, ValueTextByDocument) {
   }
 }
 
-TEST_F(TagValues, ValueEqualsNoCase) {
-  struct Row {
-    const char16_t *value;
-    const char16_t *text;
-    bool equal;
-  };
-  const Row rows[] = {
-      {u"yes", u"YES", true},    {u" Yes ", u"yes", true}, {u"yes\r\n", u"yes", true}, {u"\tyes", u"Yes", true},
-      {u"ye s", u"yes", false},  {u"yes", u"yes ", false}, {u"", u"", true},           {u"  ", u"", true},
-      {u"\fyes", u"yes", false}, // only space, TAB, LF and CR start the trimming
-      {u"a&amp;b", u"A&B", true},
-  };
-  int64_t n = 1;
-  for (const Row &row : rows) {
-    SCOPED_TRACE(utf8(row.value));
-    EXPECT_EQ(attribute(n++, u"x", row.value).valueEqualsNoCase(row.text), row.equal);
-  }
-  EXPECT_FALSE(attribute(n, u"x", u"").valueEqualsNoCase(nullptr));
-}
-
-TEST_F(TagValues, ServerSideCode) {
-  PlaceholderChecker checker;
-  DocumentCheckers checkers;
-  checkers.markup = &checker;
-  registerDocumentCheckers(checkers);
-
-  TagDis &code = attribute(1, u"href", u"x!PHP!.html");
-  EXPECT_TRUE(code.valueHasServerSideCode());
-  EXPECT_EQ(checker.lastPlace, ServerCodePlace::anywhere);
-  EXPECT_EQ(code.serverSideState, 1);
-  EXPECT_EQ(code.valueChecked, 1);
-  code.valueChecked = 0;
-  EXPECT_TRUE(code.valueHasServerSideCode()); // known: not asked again, marked again
-  EXPECT_EQ(code.valueChecked, 1);
-  EXPECT_EQ(checker.calls, 1);
-
-  TagDis &clean = attribute(2, u"href", u"x.html");
-  EXPECT_FALSE(clean.valueHasServerSideCode());
-  EXPECT_EQ(clean.serverSideState, 0);
-  EXPECT_EQ(clean.valueChecked, 0);
-
-  // An empty value and no value at all never hold server-side code.
-  TagDis &empty = attribute(3, u"href", u"");
-  TagDis &absent = attribute(4, u"disabled", nullptr);
-  EXPECT_FALSE(empty.valueHasServerSideCode());
-  EXPECT_FALSE(absent.valueHasServerSideCode());
-  EXPECT_EQ(absent.serverSideState, 0);
-
-  // With the server-side markers off nothing is asked.
-  markupRunOf(engine).serverCode.serverSideMarkersOn = 0;
-  TagDis &off = attribute(5, u"href", u"!PHP!");
-  EXPECT_FALSE(off.valueHasServerSideCode());
-  EXPECT_EQ(checker.calls, 2);
-}
-
-TEST_F(TagValues, ValueFlagAsWritten) {
-  TagDis &part = attribute(1, u"title", u"a &amp;amp; &bogus;");
-  EXPECT_EQ(utf8(part.valueText().view()), "a &amp; &bogus;");
-  EXPECT_EQ(part.unknownReferenceCount, 1);
-  part.setValueFlag(TagDis::valueAsWritten | TagDis::validatedMarkA, true);
-  EXPECT_EQ(utf8(part.valueText().view()), "a &amp;amp; &bogus;");
-  EXPECT_EQ(part.unknownReferenceCount, 0);
-  EXPECT_EQ(part.flags & (TagDis::valueAsWritten | TagDis::validatedMarkA), 0x5u);
-  EXPECT_EQ(part.getDecodedValue(), &part.value);
-  part.setValueFlag(TagDis::valueAsWritten, false);
-  EXPECT_EQ(utf8(part.valueText().view()), "a &amp; &bogus;");
-  EXPECT_EQ(part.unknownReferenceCount, 1);
-  EXPECT_EQ(part.flags, uint32_t{TagDis::validatedMarkA});
-  // Cleared again: the value text is not decoded a second time.
-  part.setValueFlag(TagDis::valueAsWritten, false);
-  EXPECT_EQ(utf8(part.valueText().view()), "a &amp; &bogus;");
-  EXPECT_EQ(part.unknownReferenceCount, 1);
-  part.setValueFlag(TagDis::validatedMarkA, false);
-  EXPECT_EQ(part.flags, 0u);
-}
-
 TEST_F(TagValues, MessageAndValidatedMarks) {
   TagDis &part = attribute(1, u"width", u"10px");
   part.flags = 0;
@@ -320,26 +244,6 @@ TEST_F(TagValues, SetName) {
   element->setName(u"data-hx-x");
   EXPECT_EQ(utf8(element->name.view()), "data-hx-x");
   EXPECT_EQ(element->flags & TagDis::nameRewritten, 0u);
-}
-
-TEST_F(TagValues, UnquotedValueMessageNumber) {
-  struct Row {
-    const char16_t *value; // null: no value
-    int32_t quoteKind;
-    bool optionOn; // settings group 1000 bit 0x400
-    int32_t number;
-  };
-  const Row rows[] = {
-      {u"a\"b", 1, false, -1}, {u"a b", 2, false, -1}, {u"abc", 0, false, -1}, {u"a\"b", 0, false, 302},
-      {u"a'b", 3, false, 302}, {u"a=b", 0, false, 302}, {u"", 0, false, 302},  {u"a\"b", 0, true, -1},
-      {nullptr, 0, false, -1},
-  };
-  int64_t n = 1;
-  for (const Row &row : rows) {
-    SCOPED_TRACE(n);
-    setFlag(1000, 0x400, row.optionOn);
-    EXPECT_EQ(unquotedValueMessageNumber(engine, attribute(n++, u"x", row.value, row.quoteKind)), row.number);
-  }
 }
 
 TEST_F(TagValues, StyleAttributeIsParsedOncePerTag) {

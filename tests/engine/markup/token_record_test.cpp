@@ -102,22 +102,6 @@ TEST(TokenRecord, ManyAttributesAreFoundThroughTheNameIndex) {
   EXPECT_EQ(token.tagParts.findAttributeStore(StrStore(u"written")), 0);
 }
 
-TEST(TokenRecord, PartIndexOfAValue) {
-  TokenRecord token;
-  fillTag(token, u"img", {{u"src", u"x", 1}, {u"ALT", u"y", 1}});
-  VarStore name;
-  name.setString(u"alt");
-  VarStore number;
-  number.setInteger(7);
-  VarStore negative;
-  negative.setInteger(-2);
-  VarStore undefined;
-  EXPECT_EQ(token.tagParts.partIndexOf(name), 2);
-  EXPECT_EQ(token.tagParts.partIndexOf(number), 7);
-  EXPECT_EQ(token.tagParts.partIndexOf(negative), 0);
-  EXPECT_EQ(token.tagParts.partIndexOf(undefined), 0);
-}
-
 TEST(TokenRecord, AThousandPartsAreAcceptedAndOneMoreAbortsTheRun) {
   ValEngine engine;
   markupRunOf(engine).currentToken->attachEngine(&engine);

@@ -1,4 +1,4 @@
-// The multi-length, the MathML length and the small value tests of the attribute value kinds.
+// The MathML length and the small value tests of the attribute value kinds.
 #include <gtest/gtest.h>
 
 #include "engine/markup/value_syntax.h"
@@ -6,15 +6,6 @@
 #include "platform/text.h"
 
 namespace {
-
-TEST(ValueSyntax, MultiLength) {
-  const struct {
-    const char16_t *text;
-    bool ok;
-  } cases[] = {{u"3*", true},  {u"*", true},   {u"12", true},  {u"50%", true}, {u"2.5%", true},
-               {u"-3*", false}, {u"3**", false}, {u"3a*", false}, {u"-5", false}, {u"abc", false}};
-  for (const auto &c : cases) EXPECT_EQ(markup::isMultiLength(c.text), c.ok) << u16::toUtf8(c.text);
-}
 
 TEST(ValueSyntax, MathMLLength) {
   const struct {
