@@ -664,22 +664,26 @@ void BatchWizardWindow::waitForRun() {
   runEnded();
 }
 
-WindowCommands BatchWizardWindow::commands() const {
-  WindowCommands c;
-  const bool b = busy();
-  const bool p = b && paused();
-  const bool l = !list_.empty();
-  const bool o = state_.currentList && !state_.currentList->functionsfilename.isEmpty();
-  const bool s = list_.saved;
-  c.play = l || o || b;
-  c.playCaption = b ? (p ? u"Resume" : u"Pause") : u"Start";
-  c.start = p || ((l || o) && !b);
-  c.pause = c.stop = b;
-  c.save = !b && !s;
-  c.listCommands = !b;
-  c.reopenReport = (state_.options.stateFlags & bwstate::lastReportExists) != 0;
-  c.selection = !b;
+WizardCommandContext BatchWizardWindow::commandContext() const {
+  WizardCommandContext c;
+  c.busy = busy();
+  c.paused = c.busy && paused();
+  c.hasTargets = !list_.empty();
+  c.functionsFile = state_.currentList && !state_.currentList->functionsfilename.isEmpty();
+  c.saved = list_.saved;
+  c.lastReportExists = (state_.options.stateFlags & bwstate::lastReportExists) != 0;
+  // The view's rows may still name targets just taken from the list (their rows are drawn again next).
+  for (const BatchWizTargetClass *target : view_.selectedTargets()) {
+    if (rowOf(list_, target) == list_.size()) continue;
+    c.selection = true;
+    c.openableSelection = c.openableSelection || target->isFile() || target->isUrl() || target->target.isEmpty();
+  }
   return c;
+}
+
+std::u16string BatchWizardWindow::playCaption() const {
+  if (!busy()) return u"Start";
+  return paused() ? u"Resume" : u"Pause";
 }
 
 bool BatchWizardWindow::canClose() {

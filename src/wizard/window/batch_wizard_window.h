@@ -11,6 +11,7 @@
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/target_list_file.h"
+#include "wizard/window/wizard_commands.h"
 
 #include <atomic>
 #include <cstdint>
@@ -71,19 +72,6 @@ struct ListOptionsPage {
   bool disableMediaTypeCheck = false;
   bool ignoreQueries = true;
   bool dontCrawlNoFollow = false;
-};
-
-// The enabled states and captions of the window's commands.
-struct WindowCommands {
-  bool start = false;        // "S&tart Processing"
-  bool pause = false;        // "Pa&use Processing"
-  bool stop = false;         // "Stop &Processing" and StopBtn
-  bool play = false;         // PlayBtn
-  std::u16string playCaption = u"Start";
-  bool save = false;
-  bool listCommands = true;  // New, Open, Close, Save As, targets, options
-  bool reopenReport = false;
-  bool selection = false;    // the commands on selected targets
 };
 
 // What the model needs of its view.
@@ -196,7 +184,10 @@ public:
   void reopenLastReport(const std::function<void(const StrStore &)> &open);
   // The 750 ms timer: the job's buffered lines and requests, and the end of a run.
   void progressTimerTick();
-  WindowCommands commands() const;
+  // What the enable rules of the window's commands see (wizard_commands.h): the run, the list and the selection.
+  WizardCommandContext commandContext() const;
+  // PlayBtn's caption: "Start", "Pause" while a run works, "Resume" while it is paused.
+  std::u16string playCaption() const;
   // Whether the window may close now (busy: no; else unless the user cancels saving the list).
   bool canClose();
   // The job of the running run (none when idle).
