@@ -27,7 +27,8 @@ TEST(CommandRows, UniqueIdsAreCheckedAsTheTableCompiles) {
       ui::otherItem(Row::command(first, u"First &Again", Menu::file, 1), "FirstAgain"),
   });
   static_assert(ui::commandsAreUnique(std::span<const Row>(good)));
-  constexpr auto twice = std::to_array<Row>({Row::command(first, u"A", Menu::file, 0), Row::command(first, u"B", Menu::file, 0)});
+  constexpr auto twice =
+      std::to_array<Row>({Row::command(first, u"A", Menu::file, 0), Row::command(first, u"B", Menu::file, 0)});
   static_assert(!ui::commandsAreUnique(std::span<const Row>(twice)));
   constexpr auto otherFirst = std::to_array<Row>({ui::otherItem(Row::command(first, u"A", Menu::file, 0), "A2"),
                                                   Row::command(first, u"B", Menu::file, 0)});
@@ -45,10 +46,8 @@ TEST(CommandRows, UniqueIdsAreCheckedAsTheTableCompiles) {
 }
 
 TEST(CommandRows, TheHelpersSetWhatTheyName) {
-  constexpr Row row = ui::menuKeys(ui::withTip(ui::enabledWhen(ui::checkable(Row::command(first, u"&First", Menu::file, 2,
-                                                                                          "Ctrl+F")),
-                                                               whenOn),
-                                               u"Runs the first."));
+  constexpr Row plain = Row::command(first, u"&First", Menu::file, 2, "Ctrl+F");
+  constexpr Row row = ui::menuKeys(ui::withTip(ui::enabledWhen(ui::checkable(plain), whenOn), u"Runs the first."));
   EXPECT_TRUE(row.isCheckable());
   EXPECT_FALSE(row.isSubmenu());
   EXPECT_TRUE(row.hasShortcut());

@@ -23,7 +23,9 @@ QKeySequence::StandardKey standardKeySequence(StandardKey key) {
   return QKeySequence::UnknownKey;
 }
 
-QString latin1Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString latin1Text(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString utf16Text(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));

@@ -2,9 +2,9 @@
 // A window's menus, popups and buttons made from its command table (ui/command_table.h), and the handlers of its
 // commands by id. The rows of the bar become the menu bar's menus, a submenu row in the menu "none" a popup of the
 // window, every command row an action in its menu (object name, caption, shortcut in its context, check mark, hint)
-// that runs the command's handler; tool bar buttons are more items of the command they name, push buttons run it. A command's rule
-// enables all its items; a submenu's rule its menu. A submenu that opens a menu made already shows the same
-// actions (a popup repeating a submenu of the menu bar).
+// that runs the command's handler; tool bar buttons are more items of the command they name, push buttons run it.
+// A command's rule enables all its items; a submenu's rule its menu. A submenu that opens a menu made already shows
+// the same actions (a popup repeating a submenu of the menu bar).
 #include <QAbstractButton>
 #include <QAction>
 #include <QKeySequence>

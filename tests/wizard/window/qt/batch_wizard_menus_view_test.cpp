@@ -22,24 +22,6 @@
 
 namespace {
 
-QString pictureName(const QString &caption) {
-  QString name;
-  for (QChar c : caption)
-    if (c.isLetterOrNumber()) name += c.toLower();
-  return name;
-}
-
-// The menu shown as its popup and pictured, then each of its submenus.
-void pictureMenu(QWidget &form, QMenu &menu, const QString &name) {
-  QMetaObject::invokeMethod(&menu, "aboutToShow");
-  menu.popup(form.mapToGlobal(QPoint(40, 60)));
-  QApplication::processEvents();
-  EXPECT_FALSE(ui::screenshot(menu, name).isEmpty()) << name.toStdString();
-  menu.hide();
-  for (QAction *item : menu.actions())
-    if (item->menu()) pictureMenu(form, *item->menu(), name + QStringLiteral("_") + pictureName(item->text()));
-}
-
 TEST(BatchWizardMenus, PicturesOfEveryMenuAndPopup) {
   const std::string dir = testenv::freshDir("wizard-menus");
   testenv::writeFile(dir + "/single.html", "<!DOCTYPE html>\n<title>x</title>\n<p>One.</p>\n");
@@ -60,12 +42,15 @@ TEST(BatchWizardMenus, PicturesOfEveryMenuAndPopup) {
   ASSERT_EQ(form.targetListView()->topLevelItemCount(), 2);
   form.targetListView()->topLevelItem(0)->setSelected(true);
   EXPECT_FALSE(ui::screenshot(form, QStringLiteral("batch_wizard_window")).isEmpty());
-  for (QAction *top : form.menuBar()->actions())
-    if (top->menu()) pictureMenu(form, *top->menu(), QStringLiteral("batch_wizard_menu_") + pictureName(top->text()));
-  for (const char *popup : {"WizardPopup", "BatchProgressPopupMenu"}) {
-    auto *menu = form.findChild<QMenu *>(QString::fromLatin1(popup));
-    ASSERT_NE(menu, nullptr) << popup;
-    pictureMenu(form, *menu, QStringLiteral("batch_wizard_popup_") + pictureName(QString::fromLatin1(popup)));
+  for (QAction *top : form.menuBar()->actions()) {
+    const QString name = QStringLiteral("batch_wizard_menu_") + top->menu()->objectName().toLower();
+    EXPECT_EQ(ui::screenshotMenus(form, *top->menu(), name), QStringList());
+  }
+  for (WizardMenu popup : {WizardMenu::targetPopup, WizardMenu::progressPopup}) {
+    QMenu *menu = form.menu(popup);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(ui::screenshotMenus(form, *menu, QStringLiteral("batch_wizard_") + menu->objectName().toLower()),
+              QStringList());
   }
 }
 
@@ -83,10 +68,11 @@ TEST(BatchWizardMenus, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
       ASSERT_NE(menu, nullptr) << row.objectName;
       EXPECT_EQ(menu->title().toStdU16String(), row.caption) << row.objectName;
       EXPECT_NE(form.menu(row.opens), nullptr) << row.objectName;
-      if (row.menu == WizardMenu::bar)
-        EXPECT_TRUE(form.menuBar()->actions().contains(menu->menuAction())) << row.objectName;
-      else if (row.menu != WizardMenu::none)
-        EXPECT_TRUE(form.menu(row.menu)->actions().contains(menu->menuAction())) << row.objectName;
+      if (row.menu != WizardMenu::none) {
+        const QList<QAction *> items = row.menu == WizardMenu::bar ? form.menuBar()->actions()
+                                                                   : form.menu(row.menu)->actions();
+        EXPECT_TRUE(items.contains(menu->menuAction())) << row.objectName;
+      }
       continue;
     }
     const std::string name(row.id.name);
@@ -100,10 +86,11 @@ TEST(BatchWizardMenus, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
     EXPECT_EQ(item->shortcutContext(),
               row.shortcutContext == ui::ShortcutContext::menu ? Qt::WidgetShortcut : Qt::WindowShortcut)
         << name;
-    if (row.menu != WizardMenu::none)
+    if (row.menu != WizardMenu::none) {
       EXPECT_TRUE(form.menu(row.menu)->actions().contains(item)) << name;
-    else
+    } else {
       EXPECT_NE(qobject_cast<QToolBar *>(item->parent()), nullptr) << name;
+    }
   }
   for (const WizardButtonRow &button : wizardButtonTable()) {
     QAction *item = form.action(std::string(button.objectName).c_str());
