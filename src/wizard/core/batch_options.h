@@ -49,6 +49,7 @@ inline constexpr uint32_t defaults = 0x3DFD801F;
 namespace bwflags2 {
 inline constexpr uint32_t redirectsAsErrors = 0x1;
 inline constexpr uint32_t linkBytesColumn = 0x2; // the Bytes column of the link reports
+inline constexpr uint32_t deleteOldReports = 0x4; // the old report files go before a new report is written
 inline constexpr uint32_t importantMessagesReport = 0x10;
 inline constexpr uint32_t masterLinkReport = 0x40;
 inline constexpr uint32_t linkPositions = 0x200;         // the Line:Char column of the link reports
@@ -64,6 +65,7 @@ inline constexpr uint32_t appendMessageIds = 0x20000; // " [MSGID:n]" after each
 inline constexpr uint32_t attachXsl = 0x80000;         // the XML report names an XSL style sheet
 inline constexpr uint32_t xmlOnly = 0x40000;
 inline constexpr uint32_t htmlAndXml = 0x100000;
+inline constexpr uint32_t timestampLines = 0x200000; // each progress line starts with the date and time
 inline constexpr uint32_t linksNewWindow = 0x400000;
 inline constexpr uint32_t defaults = 0x0000FFFE;
 } // namespace bwflags2

@@ -306,7 +306,7 @@ void processValResults(BatchWizTargetClass &target) {
                   (job.tool == 8 && (target.misspellings > 0 || target.repeatedWords > 0))))
       writeSection(job, target, result, handle, n);
   }
-  if (!(job.runFlags & 0x1) && api.QNBFreeHandle(result, 0) >= 0) target.resultHandle = -1;
+  if (!(job.runFlags & batchrun::openDocuments) && api.QNBFreeHandle(result, 0) >= 0) target.resultHandle = -1;
   if (api.QNBFreeHandle(handle, 0) >= 0) target.jobHandle = -1;
   if (!(target.targetflags & targetflag::redirected) && target.request) {
     target.targetflags2 |= targetflag2::released;

@@ -150,7 +150,7 @@ TEST_F(WindowTest, TheCaptionNamesTheListAndTheMessageWindow) {
   EXPECT_EQ(window_->caption(), u"Batch Wizard - Brindle Zir");
   state_.options.currentListFile = StrStore(u"/srv/lists/site.lst");
   EXPECT_EQ(window_->caption(), u"/srv/lists/site.lst - Batch Wizard - Brindle Zir");
-  EXPECT_EQ(window_->caption(0x2), u"Batch Wizard - Brindle Zir");
+  EXPECT_EQ(window_->caption(captionflag::withoutListFile), u"Batch Wizard - Brindle Zir");
   window_->messageWindowName = u"test";
   EXPECT_EQ(window_->caption(), u"(test) /srv/lists/site.lst - Batch Wizard - Brindle Zir");
 }
@@ -390,7 +390,7 @@ TEST_F(WindowTest, ShiftOnStartConfirmsAndTheToolChoiceComesBackToTheConfirmatio
   ASSERT_EQ(instructions.size(), 2u);
   EXPECT_EQ(instructions[0], u"Please confirm this job.");
   EXPECT_EQ(texts[0], u"Job: Validate (Errors only)\nLink checking: Disabled\nReport format: HTML(*), multi-page");
-  EXPECT_EQ(view_.optionsOpened, std::vector<uint32_t>{0x1});
+  EXPECT_EQ(view_.optionsOpened, std::vector<uint32_t>{wizardoptionsat::toolPage});
   EXPECT_EQ(window_->runningJob(), nullptr); // closed without a choice: no run
   EXPECT_EQ(state_.currentList->htmlreportfilename.view(), u"/tmp/unsaved.html");
   // An empty list disables Start.
@@ -399,13 +399,14 @@ TEST_F(WindowTest, ShiftOnStartConfirmsAndTheToolChoiceComesBackToTheConfirmatio
 }
 
 TEST_F(WindowTest, TheProgressPaneReplacesPercentLinesMarksErrorsAndKeepsElevenThousandLines) {
-  window_->addProgressLine(u"Report pages are 10% COMPLETE [1<>4]...", 0x1);
-  window_->addProgressLine(u"Report pages are 50% complete [2<>4]...", 0x8 | 0x1);
+  window_->addProgressLine(u"Report pages are 10% COMPLETE [1<>4]...", progressflag::plain);
+  window_->addProgressLine(u"Report pages are 50% complete [2<>4]...",
+                           progressflag::replacePercent | progressflag::plain);
   ASSERT_FALSE(window_->paneLines().empty());
   EXPECT_EQ(window_->paneLines().back().text, u"Report pages are 50% complete [2<>4]...");
   const size_t before = window_->paneLines().size();
-  window_->addProgressLine(u"Another line", 0x1);
-  window_->addProgressLine(u"Not after a percent line", 0x8);
+  window_->addProgressLine(u"Another line", progressflag::plain);
+  window_->addProgressLine(u"Not after a percent line", progressflag::replacePercent);
   EXPECT_EQ(window_->paneLines().size(), before + 2);
   // An error line: dark red, echoed once with one time stamp even with time stamps on.
   state_.options.flags2 |= 0x200000;

@@ -4,10 +4,11 @@
 #include "platform/shell_open.h"
 #include "platform/text.h"
 #include "ui/file_dialog_setup.h"
-#include "ui/qt/file_dialogs.h"
 #include "ui/qt/command_menus.h"
+#include "ui/qt/file_dialogs.h"
 #include "ui/qt/list_editor_view.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/window/target_properties_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,8 +154,8 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   connect(timer_, &QTimer::timeout, this, [this] { model_->progressTimerTick(); });
   statsTimer_ = new QTimer(this);
   statsTimer_->setSingleShot(true);
-  connect(statsTimer_, &QTimer::timeout, this, [this] { model_->updateInfoPanel(nullptr, 0x1); });
-  connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(0x1); });
+  connect(statsTimer_, &QTimer::timeout, this, [this] { model_->updateInfoPanel(nullptr, infopanel::toolText); });
+  connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(wizardoptionsat::toolPage); });
   connect(listView_, &QTreeWidget::itemSelectionChanged, this, [this] { commandsChanged(); });
   connect(listView_, &QTreeWidget::itemDoubleClicked, this, [this] {
     if (model_->options().flags & wizardviewflag::openInEditorOnEnter)
@@ -174,13 +175,13 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
     connect(edit, &QLineEdit::textEdited, this, [this] { model_->markModified(); });
   for (QCheckBox *box : {noMediaTypeCheck_, ignoreQueries_, dontCrawlNoFollow_})
     connect(box, &QCheckBox::toggled, this, [this] {
-      if (!loadingOptions_) model_->syncOptionsPage(0x2);
+      if (!loadingOptions_) model_->syncOptionsPage(optionspage::store);
     });
 
   paneChanged(0, false, model_->paneLines().size());
-  model_->setCaption(0x2);
+  model_->setCaption(captionflag::withoutListFile);
   model_->syncOptionsPage(0);
-  model_->updateInfoPanel(nullptr, 0x1);
+  model_->updateInfoPanel(nullptr, infopanel::toolText);
   model_->updateStatusBar(statusbar::listCount);
   rowsChanged();
   resize(760, 560);
@@ -415,7 +416,7 @@ void TBatchWizardForm::bindCommands() {
   };
   const auto selection = [this](uint32_t flags) { return [this, flags] { model_->selectionCommand(flags); }; };
   on(fileNew, [this] { model_->newList(); });
-  on(fileOpen, [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
+  on(fileOpen, [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
   on(fileSave, [this] { model_->saveList(false, nullptr); });
   on(fileSaveAs, [this] { model_->saveList(true, nullptr); });
   on(fileClose, [this] { model_->newList(); });
@@ -449,8 +450,8 @@ void TBatchWizardForm::bindCommands() {
   for (WizardCommandId id : {wizcmd::targetProperties, popupProperties}) on(id, [this] { showTargetProperties(); });
   on(targetSelectAll, [this] { selectAllClicked(); });
   on(optionsWizard, [this] { showOptionsDialog(0); });
-  on(optionsEngine, [this] { showOptionsDialog(0x100); });
-  on(optionsConfigurationEditor, [this] { showOptionsDialog(0x200); });
+  on(optionsEngine, [this] { showOptionsDialog(wizardoptionsat::engineOptions); });
+  on(optionsConfigurationEditor, [this] { showOptionsDialog(wizardoptionsat::configurationEditor); });
   for (WizardCommandId id : {optionsAutoSizeColumns, popupAutoSize}) on(id, [this] { autoSizeColumns(); });
   on(optionsOfflineMode, [this] {
     if (toggleOfflineMode)
@@ -503,11 +504,11 @@ void TBatchWizardForm::buildRecentMenu() {
     QAction *item = recentMenu_->addAction(caption);
     item->setStatusTip(QStringLiteral("Open \"%1\".").arg(q(recent[i])));
     const StrStore name = recent[i];
-    connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, 0x4, nullptr); });
+    connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, openlist::named, nullptr); });
   }
   if (!recentMenu_->isEmpty()) recentMenu_->addSeparator();
   connect(recentMenu_->addAction(QStringLiteral("Open Existing List...")), &QAction::triggered, this,
-          [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
+          [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
   connect(recentMenu_->addAction(QStringLiteral("Clear Recent List")), &QAction::triggered, this, [this] {
     if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
                            u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
@@ -574,7 +575,7 @@ void TBatchWizardForm::addFilesClicked() {
     const std::u16string_view first = files.front().view();
     model_->options().lastAddFilesDirectory = StrStore(std::u16string(first.substr(0, first.rfind(u'/'))));
   }
-  model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | 0x1);
+  model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | inserthow::unsortedView);
 }
 
 void TBatchWizardForm::addTargetPrompt(bool firstUse) {
@@ -596,7 +597,7 @@ void TBatchWizardForm::addTargetPrompt(bool firstUse) {
   case 0: addFilesClicked(); break;
   case 1: addFolderClicked(); break;
   case 2: addUrlClicked(); break;
-  case 3: model_->openTargetList(nullptr, 0x1, nullptr); break;
+  case 3: model_->openTargetList(nullptr, openlist::choose, nullptr); break;
   case 4: openHelp(u"wizard_main.htm"); break;
   default: break;
   }
@@ -655,7 +656,9 @@ void TBatchWizardForm::addUrlClicked() {
   for (size_t i = 0; i < model_->list().size(); ++i)
     if (model_->list().at(i)->target.view() == url.view()) added = model_->list().at(i);
   if (!added) return;
-  const uint32_t openAt = answer.button == dialog::IDYES ? 0x3 : 0x1;
+  const uint32_t openAt = answer.button == dialog::IDYES
+                              ? propertiesopen::followLinksPage | propertiesopen::switchFollowingOn
+                              : propertiesopen::followLinksPage;
   if (targetProperties(*added, openAt) == 1) {
     model_->list().take(added).reset(); // cancelled: the target goes
     rowsChanged();
@@ -750,11 +753,11 @@ void TBatchWizardForm::rowsChanged() {
     BatchWizTargetClass &target = *list.at(i);
     rows_.push_back(&target);
     auto *item = new QTreeWidgetItem;
-    item->setText(0, q(target.getStringAux(text, 0x1)));
-    item->setText(1, q(target.getStringAux(text, 0x2)));
+    item->setText(0, q(target.getStringAux(text, targettext::shortName)));
+    item->setText(1, q(target.getStringAux(text, targettext::process)));
     item->setText(2, flagsText(target));
-    item->setText(3, q(target.getStringAux(text, 0x8)));
-    item->setText(4, q(target.getStringAux(text, 0x10)));
+    item->setText(3, q(target.getStringAux(text, targettext::counts)));
+    item->setText(4, q(target.getStringAux(text, targettext::displayName)));
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     items.push_back(item);
   }
@@ -821,7 +824,7 @@ void TBatchWizardForm::openInEditor(const BatchWizTargetClass &target) {
 bool TBatchWizardForm::showOptionsDialog(uint32_t openAt) {
   if (showOptions) {
     const bool shown = showOptions(openAt);
-    model_->updateInfoPanel(nullptr, 0x1);
+    model_->updateInfoPanel(nullptr, infopanel::toolText);
     return shown;
   }
   return false;

@@ -43,8 +43,8 @@ public:
   std::function<void(const BatchWizTargetClass &)> openTargetInEditor;
   std::function<bool(uint32_t openAt)> showOptions;
   std::function<void(const std::u16string &topic)> openHelpTopic;
-  // The Target Properties dialog for a target, opened with the dialog's open-at bits (0x1 the Follow Links page, 0x2
-  // following switched on): 0 changed, 1 cancelled (none: not available).
+  // The Target Properties dialog for a target, opened with the dialog's propertiesopen bits: 0 changed, 1 cancelled
+  // (none: not available).
   std::function<int(BatchWizTargetClass &, uint32_t openAt)> targetProperties;
   // The main window's commands the wizard's menus repeat (none: not available here, said in a box).
   std::function<void()> toggleOfflineMode;
