@@ -104,6 +104,27 @@ inline constexpr uint32_t listProcessOnly = 0x2000;
 inline constexpr uint32_t xslStyleSheet = 0x4000;
 } // namespace optionstring
 
+// Selectors of BatchWizClass::setOptionString: every place a bit names takes the text.
+namespace setoptionstring {
+inline constexpr uint32_t reportFile = 0x1;
+inline constexpr uint32_t listReportFile = 0x2;
+inline constexpr uint32_t styleSheet = 0x4;
+inline constexpr uint32_t listStyleSheet = 0x8;
+inline constexpr uint32_t listExclude = 0x20;
+inline constexpr uint32_t footer = 0x40;
+inline constexpr uint32_t lastReport = 0x80;
+inline constexpr uint32_t listCaseInsensitive = 0x100;
+inline constexpr uint32_t caseInsensitive = 0x200;
+inline constexpr uint32_t listFooter = 0x400;
+inline constexpr uint32_t xslStyleSheet = 0x4000;
+} // namespace setoptionstring
+
+// Bits of BatchWizClass::refresh.
+namespace optionsrefresh {
+inline constexpr uint32_t reportLists = 0x1; // the report lists are emptied
+inline constexpr uint32_t jobSubtype = 0x2;  // the job subtype's index is found again
+} // namespace optionsrefresh
+
 // Ranges the options dialog keeps its limits in; a job clamps values from any source into them when it starts.
 namespace bwlimits {
 inline constexpr int32_t maxConcurrentRequests = 100;
@@ -164,11 +185,9 @@ public:
   // One string by selector (table in the header comment of optionstring); raises Exception
   // wizardid::optionStringMissing for a list string without list options or a selector without a known bit.
   StrStore &getOptionString(uint32_t selector);
-  // Stores text in every place the selector bits name: 0x1 htmlreportfilename, 0x2 list 1, 0x4 externalcssfilename,
-  // 0x8 list 2, 0x20 list 3, 0x40 externalhtmlfooterfilename, 0x80 lastReportFile, 0x100 list 5, 0x200
-  // defaultCIStrings, 0x400 list 4, 0x4000 entxslstylesheet.
+  // Stores text in every place the setoptionstring bits of selector name.
   void setOptionString(const StrStore &text, uint32_t selector);
-  // Stores the name; stateFlags 0x1 exactly when the name is not empty and the file exists.
+  // Stores the name; stateFlags has bwstate::lastReportExists exactly when the name is not empty and the file exists.
   void setLastReportFile(const StrStore &name);
   StrStore toolName(bool withSubtype) const;
   void setReportFormat(int n); // 1 HTML only, 2 XML only, 3 both

@@ -294,7 +294,7 @@ void processValResults(BatchWizTargetClass &target) {
       line.appendText(warnings == 1 ? u" warning. " : u" warnings. ");
       line.appendText(section ? u"Generating validation report..."
                               : u"Not generating validation report because there are no errors or warnings.");
-      job.progress_AddLine(line, 3, 0x1);
+      job.progress_AddLine(line, 3, progressflag::plain);
     }
   }
   if (section) {

@@ -768,7 +768,7 @@ void BatchWizardWindow::drainLines(const ProgressLine *lines, size_t count) {
 
 void BatchWizardWindow::showLines(const ProgressLine *lines, size_t count) { drainLines(lines, count); }
 
-void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
+int64_t BatchWizardWindow::moveProgressBar(int64_t value, uint32_t flags) {
   int64_t p = -1;
   if (flags & progressmode::reset)
     p = 0;
@@ -782,6 +782,11 @@ void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
     progressPosition_ = p;
     view_.setProgressBar(static_cast<int>(p), paused());
   }
+  return p;
+}
+
+void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
+  const int64_t p = moveProgressBar(value, flags);
   if (flags & progressmode::barOnly) return;
   if (p >= 100)
     setCaption();
@@ -791,19 +796,7 @@ void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
 
 void BatchWizardWindow::showProgress(int64_t value, int64_t done, int64_t total, uint32_t flags) {
   if (!job_) return;
-  int64_t e = -1;
-  if (flags & progressmode::reset)
-    e = 0;
-  else if (flags & progressmode::advance)
-    e = progressPosition_ + value;
-  else if (flags & progressmode::set)
-    e = value;
-  else if (flags & progressmode::complete)
-    e = 100;
-  if (e >= 0) {
-    progressPosition_ = e;
-    view_.setProgressBar(static_cast<int>(e), paused());
-  }
+  const int64_t e = moveProgressBar(value, flags);
   if (flags & progressmode::barOnly) return;
   const uint32_t control = runControlFlags.load();
   const bool pausedNow = (control & jobrun::pause) != 0;

@@ -245,6 +245,8 @@ public:
 
 private:
   void drainLines(const ProgressLine *lines, size_t count);
+  // Moves the bar by the progressmode bits: the new position, or -1 when they name none.
+  int64_t moveProgressBar(int64_t value, uint32_t flags);
   void enableForProcessing(bool busy);
   // Shows the overall progress that the run asks for last (the bar, the caption).
   void showRequestedProgress();
