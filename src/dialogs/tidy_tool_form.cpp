@@ -208,8 +208,8 @@ void THTMLTidyForm::buildMenus(QMenuBar *bar) {
   for (tools::TidyCommandId id : {fileCancel, popupCancel}) on(id, [this] { reject(); });
   on(viewOptionsPanel, [this] {
     const bool shown = commands_.action(viewOptionsPanel)->isChecked();
-    model_.state = shown ? (model_.state | TidyToolWindow::statePanelShown)
-                         : (model_.state & ~TidyToolWindow::statePanelShown);
+    model_.state =
+        shown ? (model_.state | TidyToolWindow::statePanelShown) : (model_.state & ~TidyToolWindow::statePanelShown);
     updateLayout(layoutPanel);
   });
   for (const tools::TidyFlagCommand &row : tools::tidyFlagCommands) {

@@ -24,8 +24,22 @@ template <class Window> struct CommandIdOf {
 };
 
 // The platform's standard key bindings a command takes instead of a fixed shortcut (one or more keys each).
-enum class StandardKey : uint8_t { none, newDocument, open, save, print, undo, redo, cut, copy, paste, selectAll,
-                                   find, findNext, replace };
+enum class StandardKey : uint8_t {
+  none,
+  newDocument,
+  open,
+  save,
+  print,
+  undo,
+  redo,
+  cut,
+  copy,
+  paste,
+  selectAll,
+  find,
+  findNext,
+  replace
+};
 
 // Where a command's shortcut works: in the whole window, or only while the menu of its item is open (a popup whose
 // keys the window's menus hold as well). No two commands of one context share a key.
@@ -43,17 +57,17 @@ template <class IdType, class MenuType, class ContextType> struct CommandRow {
   using Context = ContextType;
   using Rule = bool (*)(const Context &);
 
-  Id id;                          // empty for a submenu
-  std::u16string_view caption;    // with its accelerator '&'
-  Menu menu{};                    // where its item sits
-  uint8_t group = 0;              // a separator comes before the first row of another group in the same menu
-  std::string_view keys;          // the default shortcut in portable text ("Ctrl+Shift+O"); empty: none
+  Id id;                       // empty for a submenu
+  std::u16string_view caption; // with its accelerator '&'
+  Menu menu{};                 // where its item sits
+  uint8_t group = 0;           // a separator comes before the first row of another group in the same menu
+  std::string_view keys;       // the default shortcut in portable text ("Ctrl+Shift+O"); empty: none
   StandardKey standardKey = StandardKey::none;
   uint8_t flags = 0;
-  Rule enabled = nullptr;         // null: always enabled
+  Rule enabled = nullptr; // null: always enabled
   std::u16string_view statusTip;
-  Menu opens{};                   // a submenu: the menu it opens
-  std::string_view objectName;    // a submenu or another item of a command: its object name
+  Menu opens{};                // a submenu: the menu it opens
+  std::string_view objectName; // a submenu or another item of a command: its object name
   ShortcutContext shortcutContext = ShortcutContext::window;
 
   constexpr bool isSubmenu() const { return (flags & commandSubmenu) != 0; }

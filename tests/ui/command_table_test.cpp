@@ -30,8 +30,8 @@ TEST(CommandRows, UniqueIdsAreCheckedAsTheTableCompiles) {
   constexpr auto twice =
       std::to_array<Row>({Row::command(first, u"A", Menu::file, 0), Row::command(first, u"B", Menu::file, 0)});
   static_assert(!ui::commandsAreUnique(std::span<const Row>(twice)));
-  constexpr auto otherFirst = std::to_array<Row>({ui::otherItem(Row::command(first, u"A", Menu::file, 0), "A2"),
-                                                  Row::command(first, u"B", Menu::file, 0)});
+  constexpr auto otherFirst = std::to_array<Row>(
+      {ui::otherItem(Row::command(first, u"A", Menu::file, 0), "A2"), Row::command(first, u"B", Menu::file, 0)});
   static_assert(!ui::commandsAreUnique(std::span<const Row>(otherFirst)));
   constexpr auto noId = std::to_array<Row>({Row::command(Id{}, u"A", Menu::file, 0)});
   static_assert(!ui::commandsAreUnique(std::span<const Row>(noId)));

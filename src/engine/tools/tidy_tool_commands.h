@@ -82,9 +82,9 @@ inline constexpr auto rows = std::to_array<Row>({
     item(tidycmd::fileRefresh, u"&Refresh", M::file, 0, u"Run HTML Tidy again.", "F5"),
     enabledWhen(item(tidycmd::fileOK, u"&OK (Accept)", M::file, 0, u"Accept the tidied HTML and close the window."),
                 tidyHasOutput),
-    enabledWhen(item(tidycmd::fileSaveAs, u"&Save Tidy Output As...", M::file, 0, u"Save the tidied HTML in a file.",
-                     "Ctrl+S"),
-                tidyHasOutput),
+    enabledWhen(
+        item(tidycmd::fileSaveAs, u"&Save Tidy Output As...", M::file, 0, u"Save the tidied HTML in a file.", "Ctrl+S"),
+        tidyHasOutput),
     item(tidycmd::fileCancel, u"Cancel/E&xit", M::file, 1, u"Close the window without taking the tidied HTML."),
 
     Row::submenu(M::view, "ViewSubmenu", u"&View", M::bar),

@@ -46,7 +46,8 @@ QStringList screenshotMenus(QWidget &window, QMenu &menu, const QString &name) {
   menu.hide();
   for (QAction *item : menu.actions())
     if (item->menu())
-      failed << screenshotMenus(window, *item->menu(), name + QStringLiteral("_") + item->menu()->objectName().toLower());
+      failed << screenshotMenus(window, *item->menu(),
+                                name + QStringLiteral("_") + item->menu()->objectName().toLower());
   return failed;
 }
 

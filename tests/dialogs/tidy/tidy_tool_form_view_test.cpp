@@ -217,7 +217,6 @@ TEST_F(TidyToolForm, PicturesOfEveryMenuAndThePopup) {
   EXPECT_TRUE(ran);
 }
 
-
 // Every command of the table has its handler and its item in its menu, with the row's caption, keys, hint and check
 // mark; the panel's buttons run their commands, OK by its rule; an item runs its command whatever its caption says.
 TEST_F(TidyToolForm, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {

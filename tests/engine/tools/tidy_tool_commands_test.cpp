@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/command_rows.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -13,21 +15,10 @@ namespace {
 using tools::TidyCommandRow;
 using M = tools::TidyMenu;
 
-std::string narrow(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) out += static_cast<char>(c < 0x80 ? c : '?');
-  return out;
-}
-
 // The items as the window is to have them (menu | caption | keys), and no other commands; every command with a hint
 // (but the popup's); no key twice.
 TEST(TidyCommandTable, TheMenusHoldEveryItemWithItsKeys) {
-  struct Item {
-    M menu;
-    const char *caption;
-    const char *keys;
-  };
-  const Item items[] = {
+  const testrows::MenuItem<TidyCommandRow> items[] = {
       {M::file, "&Refresh", "F5"},
       {M::file, "&OK (Accept)", ""},
       {M::file, "&Save Tidy Output As...", "Ctrl+S"},
@@ -61,33 +52,19 @@ TEST(TidyCommandTable, TheMenusHoldEveryItemWithItsKeys) {
       {M::popup, "&OK (Accept)", ""},
       {M::popup, "Cancel/E&xit", ""},
   };
-  std::set<const TidyCommandRow *> found;
-  for (const Item &item : items) {
-    const TidyCommandRow *match = nullptr;
-    for (const TidyCommandRow &row : tools::tidyCommandTable())
-      if (!row.isSubmenu() && row.menu == item.menu && narrow(row.caption) == item.caption) match = &row;
-    if (match == nullptr) {
-      ADD_FAILURE() << "no item \"" << item.caption << "\" in menu " << static_cast<int>(item.menu);
-      continue;
-    }
-    found.insert(match);
-    EXPECT_EQ(match->keys, item.keys) << item.caption;
-    EXPECT_EQ(match->statusTip.empty(), item.menu == M::popup) << item.caption;
-  }
+  for (const TidyCommandRow *row : testrows::expectMenuItems(tools::tidyCommandTable(), items))
+    EXPECT_EQ(row->statusTip.empty(), row->menu == M::popup) << row->id.name;
   std::map<std::string_view, int> keys;
-  size_t commands = 0;
   for (const TidyCommandRow &row : tools::tidyCommandTable()) {
     if (row.isSubmenu()) {
       EXPECT_FALSE(row.objectName.empty());
       continue;
     }
-    ++commands;
     EXPECT_EQ(tools::findTidyCommand(row.id), &row) << row.id.name;
     if (row.hasShortcut()) {
       EXPECT_EQ(++keys[row.keys], 1) << row.keys;
     }
   }
-  EXPECT_EQ(found.size(), commands);
 }
 
 // OK (its item, the popup's and the panel's button) and Save As need output; every other command is always enabled.

@@ -230,8 +230,7 @@ TEST_F(WindowTest, TheCommandContextFollowsTheListTheReportAndTheSelection) {
   WizardCommandContext context = window_->commandContext();
   EXPECT_FALSE(context.busy || context.hasTargets || context.selection || context.lastReportExists);
   EXPECT_TRUE(context.saved);
-  window_->addTargets({StrStore(u16::fromUtf8(file("a.html"))), StrStore(u16::fromUtf8(dir_))},
-                      inserthow::file);
+  window_->addTargets({StrStore(u16::fromUtf8(file("a.html"))), StrStore(u16::fromUtf8(dir_))}, inserthow::file);
   ASSERT_EQ(list_.size(), 2u);
   view_.selected = {1};
   context = window_->commandContext();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/command_rows.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -12,12 +14,6 @@
 namespace {
 
 using M = WizardMenu;
-
-std::string narrow(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) out += static_cast<char>(c < 0x80 ? c : '?');
-  return out;
-}
 
 // Every row has a caption (the popups aside, which have none), a command its id, a submenu its object name and
 // the menu it opens; a menu that rows sit in is opened by one submenu, but the Target menu's Selection, which the
@@ -48,12 +44,7 @@ TEST(WizardCommandTable, EveryRowHasItsCaptionAndEveryMenuItsSubmenu) {
 // The items as the window is to have them (menu | caption | keys): each a row of the table in that menu, under that
 // key; the table has no other commands.
 TEST(WizardCommandTable, TheMenusHoldEveryItemWithItsKeys) {
-  struct Item {
-    M menu;
-    const char *caption;
-    const char *keys;
-  };
-  const Item items[] = {
+  const testrows::MenuItem<WizardCommandRow> items[] = {
       {M::file, "&New List", "Ctrl+N"},
       {M::file, "&Open List...", "Ctrl+O"},
       {M::file, "&Save List", "Ctrl+S"},
@@ -107,21 +98,7 @@ TEST(WizardCommandTable, TheMenusHoldEveryItemWithItsKeys) {
       {M::none, "Add Target", ""},
       {M::none, "Start", ""},
   };
-  std::set<const WizardCommandRow *> found;
-  for (const Item &item : items) {
-    const WizardCommandRow *match = nullptr;
-    for (const WizardCommandRow &row : wizardCommandTable())
-      if (!row.isSubmenu() && row.menu == item.menu && narrow(row.caption) == item.caption) match = &row;
-    if (match == nullptr) {
-      ADD_FAILURE() << "no item \"" << item.caption << "\" in menu " << static_cast<int>(item.menu);
-      continue;
-    }
-    found.insert(match);
-    EXPECT_EQ(match->keys, item.keys) << item.caption;
-  }
-  size_t commands = 0;
-  for (const WizardCommandRow &row : wizardCommandTable()) commands += row.isSubmenu() ? 0 : 1;
-  EXPECT_EQ(found.size(), commands);
+  testrows::expectMenuItems(wizardCommandTable(), items);
 }
 
 // No two commands share a key in the window; the popup's keys work only while it is open, and are the menus' keys.
@@ -152,7 +129,7 @@ TEST(WizardCommandTable, EveryButtonRunsACommandOfTheTable) {
     names.push_back(button.objectName);
   }
   EXPECT_EQ(names, (std::vector<std::string_view>{"FileNewBtn", "FileOpenBtn", "FileSaveBtn", "TargetAddBtn",
-                                                   "TargetDeleteBtn", "PlayBtn", "StopBtn"}));
+                                                  "TargetDeleteBtn", "PlayBtn", "StopBtn"}));
 }
 
 // The enable rules over a table of states. Idle: the list commands; a run: Pause and Stop; Start with targets or a
@@ -178,9 +155,9 @@ TEST(WizardCommandTable, EnableRulesGiveTheStatesOfEachCommand) {
     for (WizardCommandId listCommand : {fileNew, fileOpen, fileSaveAs, fileClose, fileExit, targetAddFile,
                                         targetAddFolder, targetAddUrl, optionsWizard, targetAdd})
       if (id == listCommand) return !c.busy;
-    for (WizardCommandId onSelection : {selectionProcessYes, selectionProcessNo, selectionSetI, selectionClearI,
-                                        selectionSetN, selectionClearN, selectionOpen, selectionDelete, targetDelete,
-                                        wizcmd::targetProperties})
+    for (WizardCommandId onSelection :
+         {selectionProcessYes, selectionProcessNo, selectionSetI, selectionClearI, selectionSetN, selectionClearN,
+          selectionOpen, selectionDelete, targetDelete, wizcmd::targetProperties})
       if (id == onSelection) return c.selection && !c.busy;
     if (id == popupProperties || id == popupDelete) return c.selection;
     if (id == popupOpen) return c.openableSelection;

@@ -377,8 +377,7 @@ void TBatchWizardForm::buildMenus() {
     action(wizcmd::viewLargeIcons)->setChecked(model_->options().flags & wizardviewflag::largeIcons);
     action(wizcmd::viewToolbar)->setChecked(model_->options().flags & wizardviewflag::showToolbar);
   });
-  checks(WizardMenu::options,
-         [this] { action(wizcmd::optionsOfflineMode)->setChecked(offlineMode && offlineMode()); });
+  checks(WizardMenu::options, [this] { action(wizcmd::optionsOfflineMode)->setChecked(offlineMode && offlineMode()); });
   checks(WizardMenu::progressPopup, [this] {
     action(wizcmd::progressAutoScroll)->setChecked(model_->windowFlags & wizardwindow::autoScroll);
     action(wizcmd::progressWordWrap)->setChecked(model_->options().flags & wizardviewflag::wordWrap);
@@ -420,9 +419,8 @@ void TBatchWizardForm::bindCommands() {
   on(fileSave, [this] { model_->saveList(false, nullptr); });
   on(fileSaveAs, [this] { model_->saveList(true, nullptr); });
   on(fileClose, [this] { model_->newList(); });
-  on(fileReopenLastReport, [this] {
-    model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); });
-  });
+  on(fileReopenLastReport,
+     [this] { model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); }); });
   on(fileStartProcessing, [this] { model_->startClicked(true); });
   on(filePauseProcessing, [this] { model_->pauseClicked(); });
   on(fileStopProcessing, [this] { model_->stopClicked(); });

@@ -69,8 +69,8 @@ TEST(BatchWizardMenus, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
       EXPECT_EQ(menu->title().toStdU16String(), row.caption) << row.objectName;
       EXPECT_NE(form.menu(row.opens), nullptr) << row.objectName;
       if (row.menu != WizardMenu::none) {
-        const QList<QAction *> items = row.menu == WizardMenu::bar ? form.menuBar()->actions()
-                                                                   : form.menu(row.menu)->actions();
+        const QList<QAction *> items =
+            row.menu == WizardMenu::bar ? form.menuBar()->actions() : form.menu(row.menu)->actions();
         EXPECT_TRUE(items.contains(menu->menuAction())) << row.objectName;
       }
       continue;
