@@ -33,6 +33,8 @@ inline constexpr uint32_t listOkLinks = 0x80;
 inline constexpr uint32_t alwaysLinkReport = 0x100; // targets with links and no problems still get a section
 inline constexpr uint32_t verbosityMaximum = 0x200;
 inline constexpr uint32_t autoFollowLinks = 0x400;
+inline constexpr uint32_t autoSizeColumns = 0x40000;          // the columns are sized when a list is loaded
+inline constexpr uint32_t openInEditorOnEnter = 0x200000;     // a double click opens a target in the editor
 inline constexpr uint32_t includeSummary = 0x8000;            // the summary on each target page
 inline constexpr uint32_t autoOpenReport = 0x10000;            // the report is opened when it is written
 inline constexpr uint32_t processNoAfterValidating = 0x20000; // targets without problems get process 'No'
@@ -50,6 +52,7 @@ namespace bwflags2 {
 inline constexpr uint32_t redirectsAsErrors = 0x1;
 inline constexpr uint32_t linkBytesColumn = 0x2; // the Bytes column of the link reports
 inline constexpr uint32_t deleteOldReports = 0x4; // the old report files go before a new report is written
+inline constexpr uint32_t checkMemory = 0x8;      // the run stops when memory runs low
 inline constexpr uint32_t importantMessagesReport = 0x10;
 inline constexpr uint32_t masterLinkReport = 0x40;
 inline constexpr uint32_t linkPositions = 0x200;         // the Line:Char column of the link reports

@@ -33,7 +33,7 @@ inline constexpr uint32_t noFirstUsePrompt = 0x20;
 
 // Bits of BatchWizClass::flags the window reads.
 namespace wizardviewflag {
-inline constexpr uint32_t openInEditorOnEnter = 0x200000;
+inline constexpr uint32_t openInEditorOnEnter = bwflags::openInEditorOnEnter;
 inline constexpr uint32_t showToolbar = 0x800000;
 inline constexpr uint32_t wordWrap = 0x10000000;
 inline constexpr uint32_t largeIcons = 0x20000000;
