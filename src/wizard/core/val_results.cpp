@@ -18,6 +18,12 @@ namespace we = wizardengine;
 
 namespace {
 
+// Bits of a message's subtype number (the result handle's 15013).
+namespace messagesubtype {
+inline constexpr int64_t extraText = 0x40; // the message has an extra result text
+inline constexpr int64_t wcag2 = 0x200;    // a message of the WCAG 2 kind
+} // namespace messagesubtype
+
 constexpr std::u16string_view hookTargetProcessed = u"onTargetProcessed";
 
 bool isSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r'; }
@@ -166,7 +172,7 @@ void writeSection(BatchWizardJobClass &job, BatchWizTargetClass &target, int64_t
         excerpt = messageSourceExcerpt(source, character, length, spread);
     if (job.xmlReport) {
       StrStore element;
-      const bool wcag2 = (subtype & 0x200) != 0;
+      const bool wcag2 = (subtype & messagesubtype::wcag2) != 0;
       const HookValue format = [&] {
         std::lock_guard<std::mutex> hold(job.jobVariablesLock);
         HookValue value = job.jobVariables.get(u"xmlmessageformat_WCAG2");
@@ -215,7 +221,7 @@ void writeSection(BatchWizardJobClass &job, BatchWizTargetClass &target, int64_t
       StrStore description;
       formatMessageDescription(description, message, id, (job.options.flags2 & bwflags2::appendMessageIds) != 0);
       row.appendStore(description).appendText(u"</span>");
-      if ((subtype & 0x40) && !extra.empty()) row.appendText(u"<br>").appendUnicodeString(extra);
+      if ((subtype & messagesubtype::extraText) && !extra.empty()) row.appendText(u"<br>").appendUnicodeString(extra);
       row.appendStore(excerpt.html).appendText(u"</td></tr>\n");
       appendTo(target.htmlReportLines, row);
     }
