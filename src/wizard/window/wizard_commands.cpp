@@ -40,6 +40,8 @@ constexpr auto table = std::to_array<Row>({
     enabledWhen(command(wizcmd::fileSaveAs, u"Save List &As...", M::file, 0, "Ctrl+Shift+S"), idle),
     enabledWhen(command(wizcmd::fileClose, u"&Close List", M::file, 0, "Ctrl+W"), idle),
     submenu(M::fileRecentLists, "RecentLists", u"Recent &Lists", M::file),
+    command(wizcmd::fileOpenExistingList, u"Open Existing List...", M::fileRecentLists, 0),
+    command(wizcmd::fileClearRecentLists, u"Clear Recent List", M::fileRecentLists, 0),
     enabledWhen(command(wizcmd::fileReopenLastReport, u"&Reopen Last Report", M::file, 0, "Ctrl+R"), lastReportExists),
     enabledWhen(command(wizcmd::fileStartProcessing, u"S&tart Processing", M::file, 1, "F6"), canStart),
     enabledWhen(command(wizcmd::filePauseProcessing, u"Pa&use Processing", M::file, 1), busy),

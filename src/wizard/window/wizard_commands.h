@@ -19,6 +19,8 @@ inline constexpr WizardCommandId fileOpen{"FileOpen"};
 inline constexpr WizardCommandId fileSave{"FileSave"};
 inline constexpr WizardCommandId fileSaveAs{"FileSaveAs"};
 inline constexpr WizardCommandId fileClose{"FileClose"};
+inline constexpr WizardCommandId fileOpenExistingList{"RecentListsOpenExisting"};
+inline constexpr WizardCommandId fileClearRecentLists{"RecentListsClear"};
 inline constexpr WizardCommandId fileReopenLastReport{"FileReopenLastReport"};
 inline constexpr WizardCommandId fileStartProcessing{"FileStartProcessing"};
 inline constexpr WizardCommandId filePauseProcessing{"FilePauseProcessing"};
@@ -80,7 +82,7 @@ enum class WizardMenu : uint8_t {
   none,
   bar,
   file,
-  fileRecentLists, // filled when it opens (the recent lists)
+  fileRecentLists, // the recent lists, filled when it opens, before its own commands
   view,
   target,
   targetSelection,

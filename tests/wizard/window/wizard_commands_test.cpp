@@ -38,7 +38,6 @@ TEST(WizardCommandTable, EveryRowHasItsCaptionAndEveryMenuItsSubmenu) {
     if (menu == M::bar || menu == M::none) continue;
     EXPECT_EQ(opened[menu], menu == M::targetSelection ? 2 : 1) << static_cast<int>(menu);
   }
-  EXPECT_EQ(opened[M::fileRecentLists], 1); // filled when it opens
 }
 
 // The items as the window is to have them (menu | caption | keys): each a row of the table in that menu, under that
@@ -50,6 +49,8 @@ TEST(WizardCommandTable, TheMenusHoldEveryItemWithItsKeys) {
       {M::file, "&Save List", "Ctrl+S"},
       {M::file, "Save List &As...", "Ctrl+Shift+S"},
       {M::file, "&Close List", "Ctrl+W"},
+      {M::fileRecentLists, "Open Existing List...", ""},
+      {M::fileRecentLists, "Clear Recent List", ""},
       {M::file, "&Reopen Last Report", "Ctrl+R"},
       {M::file, "S&tart Processing", "F6"},
       {M::file, "Pa&use Processing", ""},

@@ -418,6 +418,16 @@ void TBatchWizardForm::bindCommands() {
   on(fileOpen, [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
   on(fileSave, [this] { model_->saveList(false, nullptr); });
   on(fileSaveAs, [this] { model_->saveList(true, nullptr); });
+  on(fileOpenExistingList, [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
+  on(fileClearRecentLists, [this] {
+    if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
+                           u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
+      setStatusText(u"Canceled.");
+      return;
+    }
+    model_->options().recentLists.clear();
+    setStatusText(u"Recent target lists cleared.");
+  });
   on(fileClose, [this] { model_->newList(); });
   on(fileReopenLastReport,
      [this] { model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); }); });
@@ -493,29 +503,22 @@ void TBatchWizardForm::openHelp(const std::u16string &topic) {
 }
 
 void TBatchWizardForm::buildRecentMenu() {
-  recentMenu_->clear();
+  // The recent lists, then a separator, before the menu's own commands.
+  QAction *fixed[] = {action(wizcmd::fileOpenExistingList), action(wizcmd::fileClearRecentLists)};
+  for (QAction *item : recentMenu_->actions())
+    if (item != fixed[0] && item != fixed[1]) delete item;
   const std::vector<StrStore> recent = model_->options().recentLists;
   for (size_t i = 0; i < recent.size() && i < 15; ++i) {
     if (recent[i].isEmpty()) continue;
     QString caption = q(recent[i]);
     if (caption.size() > 90) caption = QStringLiteral("...") + caption.right(87);
-    QAction *item = recentMenu_->addAction(caption);
+    auto *item = new QAction(caption, recentMenu_);
+    recentMenu_->insertAction(fixed[0], item);
     item->setStatusTip(QStringLiteral("Open \"%1\".").arg(q(recent[i])));
     const StrStore name = recent[i];
     connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, openlist::named, nullptr); });
   }
-  if (!recentMenu_->isEmpty()) recentMenu_->addSeparator();
-  connect(recentMenu_->addAction(QStringLiteral("Open Existing List...")), &QAction::triggered, this,
-          [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
-  connect(recentMenu_->addAction(QStringLiteral("Clear Recent List")), &QAction::triggered, this, [this] {
-    if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
-                           u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
-      setStatusText(u"Canceled.");
-      return;
-    }
-    model_->options().recentLists.clear();
-    setStatusText(u"Recent target lists cleared.");
-  });
+  if (recentMenu_->actions().size() > 2) recentMenu_->insertSeparator(fixed[0]);
 }
 
 void TBatchWizardForm::keyPressEvent(QKeyEvent *event) {

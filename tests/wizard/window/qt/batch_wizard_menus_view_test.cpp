@@ -131,4 +131,34 @@ TEST(BatchWizardMenus, ItemsRunByIdAndTakeTheirRulesStates) {
   EXPECT_TRUE(form.action(wizcmd::fileReopenLastReport)->isEnabled());
 }
 
+// Recent Lists: the lists, a separator and the menu's own commands; opened again it shows them once; Clear Recent List
+// empties the lists after asking.
+TEST(BatchWizardMenus, RecentListsShowTheListsBeforeTheirCommands) {
+  BatchWizardState state;
+  state.options.setDefaults();
+  state.options.recentLists = {StrStore(u"/lists/a.lst"), StrStore(u"/lists/b.lst")};
+  BatchWizTargetList list;
+  TBatchWizardForm form(state, list);
+  QMenu *recent = form.menu(WizardMenu::fileRecentLists);
+  ASSERT_NE(recent, nullptr);
+  const QStringList expected{"/lists/a.lst", "/lists/b.lst", "", "Open Existing List...", "Clear Recent List"};
+  for (int round = 0; round < 2; ++round) {
+    QMetaObject::invokeMethod(recent, "aboutToShow");
+    QStringList shown;
+    for (const QAction *item : recent->actions()) shown << item->text();
+    EXPECT_EQ(shown, expected);
+  }
+  int asked = 0;
+  dialog::setPresenter([&](const dialog::MessageBoxRequest &) {
+    ++asked;
+    return dialog::IDYES;
+  });
+  form.action(wizcmd::fileClearRecentLists)->trigger();
+  dialog::setPresenter(nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(state.options.recentLists.empty());
+  QMetaObject::invokeMethod(recent, "aboutToShow");
+  EXPECT_EQ(recent->actions().size(), 2);
+}
+
 } // namespace
