@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tools/tidy_tool_commands.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/syntax_highlighter.h"
@@ -179,11 +180,7 @@ THTMLTidyForm::THTMLTidyForm(TidyToolWindow &model, QWidget *parent) : QDialog(p
   buildMenus(bar);
 
   // The editors' pop-up menu.
-  auto *popup = new QMenu(this);
-  popup->setObjectName(QStringLiteral("TidyToolPopup"));
-  popupOK_ = popup->addAction(QStringLiteral("&OK (Accept)"), this, &THTMLTidyForm::fileOKClick);
-  popup->addAction(QStringLiteral("Cancel/E&xit"), this, &QDialog::reject);
-  connect(popup, &QMenu::aboutToShow, this, [this] { popupOK_->setEnabled(model_.hasOutput()); });
+  QMenu *popup = commands_.menu(tools::TidyMenu::popup);
   for (TidyEditorView *editor : editors_)
     connect(editor, &QWidget::customContextMenuRequested, this,
             [popup, editor](const QPoint &at) { popup->popup(editor->mapToGlobal(at)); });
@@ -195,147 +192,60 @@ THTMLTidyForm::THTMLTidyForm(TidyToolWindow &model, QWidget *parent) : QDialog(p
 
 THTMLTidyForm::~THTMLTidyForm() = default;
 
-QAction *THTMLTidyForm::item(QMenu *menu, const char *name, const QString &text, const QString &hint) {
-  QAction *action = menu->addAction(text);
-  action->setObjectName(QLatin1String(name));
-  action->setStatusTip(hint);
-  addAction(action); // its key works wherever the focus is in the window
-  return action;
-}
-
-// A check item of a flag of the HTML Tidy flag word; settings: the applyViewSettings flags it applies (0 none).
-QAction *THTMLTidyForm::flagItem(QMenu *menu, const char *name, const QString &text, uint32_t flag,
-                                 const QString &hint, uint32_t settings) {
-  QAction *action = item(menu, name, text, hint);
-  action->setCheckable(true);
-  action->setChecked(model_.flags() & flag);
-  connect(action, &QAction::triggered, this, [this, flag, settings](bool checked) {
-    model_.setFlags(flag, checked);
-    if (flag == tools::tidyOverride) updateOptionControls();
-    if (settings) applyViewSettings(settings);
-    if (flag == tools::tidyStatusBar) updateLayout(layoutStatusBar);
-  });
-  // Opening the menu shows the flags as they are now.
-  connect(menu, &QMenu::aboutToShow, action, [this, action, flag] { action->setChecked(model_.flags() & flag); });
-  return action;
-}
-
 void THTMLTidyForm::buildMenus(QMenuBar *bar) {
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("FileSubmenu"));
-  QAction *refresh = item(file, "FileRefresh", QStringLiteral("&Refresh"), QStringLiteral("Run HTML Tidy again."));
-  refresh->setShortcut(QKeySequence(Qt::Key_F5));
-  connect(refresh, &QAction::triggered, this, [this] { refreshTidyOutput(refreshByUser); });
-  fileOK_ = item(file, "FileOK", QStringLiteral("&OK (Accept)"),
-                 QStringLiteral("Accept the tidied HTML and close the window."));
-  connect(fileOK_, &QAction::triggered, this, &THTMLTidyForm::fileOKClick);
-  fileSaveAs_ = item(file, "FileSaveAs", QStringLiteral("&Save Tidy Output As..."),
-                     QStringLiteral("Save the tidied HTML in a file."));
-  fileSaveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(fileSaveAs_, &QAction::triggered, this, &THTMLTidyForm::fileSaveAsClick);
-  file->addSeparator();
-  QAction *cancel = item(file, "FileCancel", QStringLiteral("Cancel/E&xit"),
-                         QStringLiteral("Close the window without taking the tidied HTML."));
-  connect(cancel, &QAction::triggered, this, &QDialog::reject);
-  connect(file, &QMenu::aboutToShow, this, [this] { setOutputActions(); });
-
-  QMenu *view = bar->addMenu(QStringLiteral("&View"));
-  view->setObjectName(QStringLiteral("ViewSubmenu"));
-  QMenu *editor = view->addMenu(QStringLiteral("&Editor"));
-  editor->setObjectName(QStringLiteral("ViewEditor"));
-  QAction *gutter = flagItem(editor, "ViewEditorGutter", QStringLiteral("&Gutter"), tools::tidyGutter,
-                             QStringLiteral("Show the gutter."), settingsView);
-  gutter->setVisible(false);
-  flagItem(editor, "ViewEditorLineNumbers", QStringLiteral("&Line Numbers"), tools::tidyLineNumbers,
-           QStringLiteral("Show line numbers in the editors."), settingsView);
-  flagItem(editor, "ViewEditorRightMargin", QStringLiteral("&Right Margin"), tools::tidyRightMargin,
-           QStringLiteral("Show the right margin at the wrap column."), settingsView);
-  flagItem(editor, "ViewEditorSpecialSymbols", QStringLiteral("&Special Symbols"), tools::tidySpecialSymbols,
-           QStringLiteral("Show spaces, tabs and line ends."), settingsView);
-  QAction *panel = item(view, "ViewOptionsPanel", QStringLiteral("&Options Panel"),
-                        QStringLiteral("Show or hide the options panel."));
-  panel->setCheckable(true);
-  panel->setChecked(model_.state & TidyToolWindow::statePanelShown);
-  panel->setShortcut(QKeySequence(Qt::Key_F9));
-  connect(panel, &QAction::triggered, this, [this](bool checked) {
-    model_.state = checked ? (model_.state | TidyToolWindow::statePanelShown)
-                           : (model_.state & ~TidyToolWindow::statePanelShown);
+  using namespace tools::tidycmd;
+  commands_.build(this, bar, tools::tidyCommandTable(), true);
+  // The gutter is not shown (the editors have none); its flag stays as the options hold it.
+  commands_.action(viewEditorGutter)->setVisible(false);
+  for (const tools::TidyButtonRow &row : tools::tidyButtons)
+    commands_.addButton(row.command, findChild<QPushButton *>(ui::latin1Text(row.objectName)));
+  const auto on = [this](tools::TidyCommandId id, std::function<void()> handler) {
+    commands_.setHandler(id, std::move(handler));
+  };
+  on(fileRefresh, [this] { refreshTidyOutput(refreshByUser); });
+  for (tools::TidyCommandId id : {fileOK, popupOK}) on(id, [this] { fileOKClick(); });
+  on(fileSaveAs, [this] { fileSaveAsClick(); });
+  for (tools::TidyCommandId id : {fileCancel, popupCancel}) on(id, [this] { reject(); });
+  on(viewOptionsPanel, [this] {
+    const bool shown = commands_.action(viewOptionsPanel)->isChecked();
+    model_.state =
+        shown ? (model_.state | TidyToolWindow::statePanelShown) : (model_.state & ~TidyToolWindow::statePanelShown);
     updateLayout(layoutPanel);
   });
-  connect(view, &QMenu::aboutToShow, panel,
-          [this, panel] { panel->setChecked(model_.state & TidyToolWindow::statePanelShown); });
-  flagItem(view, "ViewStatusBar", QStringLiteral("Status &Bar"), tools::tidyStatusBar,
-           QStringLiteral("Show or hide the status bar."), 0);
-
-  QMenu *options = bar->addMenu(QStringLiteral("&Options"));
-  options->setObjectName(QStringLiteral("OptionsSubmenu"));
-  flagItem(options, "OptionsWordWrap", QStringLiteral("&Word Wrap"), tools::tidyWordWrap,
-           QStringLiteral("Wrap long lines in the editors."), settingsView);
-  flagItem(options, "OptionsSyntaxHighlighting", QStringLiteral("&Syntax Highlighting"),
-           tools::tidySyntaxHighlighting, QStringLiteral("Colour the HTML in the editors."), settingsView);
-  options->addSeparator();
-  QAction *engineOptions = item(options, "OptionsHTMLTidy", QStringLiteral("&HTML Tidy Options..."),
-                                QStringLiteral("Open the HTML Tidy options of the validator."));
-  connect(engineOptions, &QAction::triggered, this, [this] {
+  for (const tools::TidyFlagCommand &row : tools::tidyFlagCommands) {
+    on(row.command, [this, row] {
+      model_.setFlags(row.flag, commands_.action(row.command)->isChecked());
+      if (row.flag == tools::tidyOverride) updateOptionControls();
+      if (row.editorView) applyViewSettings(settingsView);
+      if (row.flag == tools::tidyStatusBar) updateLayout(layoutStatusBar);
+    });
+  }
+  on(optionsHtmlTidy, [this] {
     if (model_.openOptions()) fillProfiles();
     if (!model_.statusText.isEmpty()) showStatus(qtext(model_.statusText));
   });
-  QAction *reload = item(options, "OptionsReloadProfiles", QStringLiteral("&Reload HTML Tidy Profiles"),
-                         QStringLiteral("Load the HTML Tidy profiles again from their file."));
-  connect(reload, &QAction::triggered, this, [this] {
+  on(optionsReloadProfiles, [this] {
     model_.reloadProfiles();
     fillProfiles();
     showStatus(qtext(model_.statusText));
   });
-  QAction *commandLine = item(options, "OptionCommandLine", QStringLiteral("&View Last Tidy Command Line"),
-                              QStringLiteral("Show how HTML Tidy was called the last time."));
-  connect(commandLine, &QAction::triggered, this, [this] { model_.showCommandLine(); });
+  on(optionsCommandLine, [this] { model_.showCommandLine(); });
+  on(moreOptions, [this] { model_.showMoreOptions(); });
+  on(helpTidyHelp, [this] { model_.showHelp(); });
+  on(helpAbout, [this] { model_.showAbout(); });
+  // Opening a menu shows the flags as they are now, and OK and Save As as the output allows.
+  for (QMenu *menu : findChildren<QMenu *>())
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+      showChecks();
+      setOutputActions();
+    });
+  showChecks();
+}
 
-  QMenu *tidy = bar->addMenu(QStringLiteral("&Tidy Options"));
-  tidy->setObjectName(QStringLiteral("TidyOptionsSubmenu"));
-  flagItem(tidy, "TidyOptionsUseBelowOptions", QStringLiteral("&Use the Below Options"), tools::tidyOverride,
-           QStringLiteral("Let the options of this window change the profile's arguments."), 0);
-  tidy->addSeparator();
-  const struct {
-    const char *name;
-    const char *text;
-    uint32_t flag;
-    const char *hint;
-  } tidyItems[] = {
-      {"AddTidyMetaGenTag", "Add Tidy &Meta Generator Tag", tools::tidyMetaGenerator,
-       "Add a meta element that names HTML Tidy as the generator."},
-      {"AttributesUppercase", "&Attributes in Uppercase", tools::tidyUppercaseAttributes,
-       "Write attribute names in upper case."},
-      {"DropEmptyElements", "Drop Empty &Elements", tools::tidyDropEmptyElements, "Remove empty elements."},
-      {"DropEmptyParas", "Drop Empty &Paragraphs", tools::tidyDropEmptyParas, "Remove empty paragraphs."},
-      {"HideComments", "Hide &Comments", tools::tidyHideComments, "Leave the comments out of the output."},
-      {"HideEndTags", "Hide &Optional End Tags", tools::tidyHideEndTags, "Leave optional end tags out."},
-      {"LogicalEmphasis", "&Logical Emphasis", tools::tidyLogicalEmphasis, "Replace i and b by em and strong."},
-      {"PreserveEntities", "P&reserve Entities", tools::tidyPreserveEntities,
-       "Keep character entities as they are written."},
-      {"TagsUppercase", "&Tags in Uppercase", tools::tidyUppercaseTags, "Write element names in upper case."},
-      {"WrapAttributeValues", "&Wrap Attribute Values", tools::tidyWrapAttributes,
-       "Wrap long attribute values."},
-  };
-  for (const auto &row : tidyItems)
-    flagItem(tidy, row.name, QString::fromLatin1(row.text), row.flag, QString::fromLatin1(row.hint), 0);
-  tidy->addSeparator();
-  QAction *more = item(tidy, "MoreOptions", QStringLiteral("&More Options..."),
-                       QStringLiteral("How to use more HTML Tidy options."));
-  connect(more, &QAction::triggered, this, [this] { model_.showMoreOptions(); });
-  QMenu *diagnostics = tidy->addMenu(QStringLiteral("&Diagnostics Options"));
-  diagnostics->setObjectName(QStringLiteral("DiagnosticsOptions"));
-  flagItem(diagnostics, "ShowWarnings", QStringLiteral("Show &Warnings"), tools::tidyShowWarnings,
-           QStringLiteral("Let HTML Tidy report warnings as well as errors."), 0);
-
-  QMenu *help = bar->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("HelpSubmenu"));
-  QAction *helpItem = item(help, "HelpTidyHelp", QStringLiteral("&Help with HTML Tidy Tool"),
-                           QStringLiteral("Open the help of the HTML Tidy tool."));
-  helpItem->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(helpItem, &QAction::triggered, this, [this] { model_.showHelp(); });
-  QAction *about = item(help, "HelpAbout", QStringLiteral("&About"), QStringLiteral("About the validator."));
-  connect(about, &QAction::triggered, this, [this] { model_.showAbout(); });
+void THTMLTidyForm::showChecks() {
+  for (const tools::TidyFlagCommand &row : tools::tidyFlagCommands)
+    commands_.action(row.command)->setChecked(model_.flags() & row.flag);
+  commands_.action(tools::tidycmd::viewOptionsPanel)->setChecked(model_.state & TidyToolWindow::statePanelShown);
 }
 
 void THTMLTidyForm::buildPanel() {
@@ -387,18 +297,15 @@ void THTMLTidyForm::buildPanel() {
   layout->addWidget(refresh);
   auto *buttons = new QHBoxLayout;
   buttons->setSpacing(panelButtonGap);
-  okButton_ = new QPushButton(QStringLiteral("OK/Accept"), panel_);
-  okButton_->setObjectName(QStringLiteral("OKBtn"));
+  auto *okButton = new QPushButton(QStringLiteral("OK/Accept"), panel_);
+  okButton->setObjectName(QStringLiteral("OKBtn"));
   auto *cancel = new QPushButton(QStringLiteral("Cancel"), panel_);
   cancel->setObjectName(QStringLiteral("CancelBtn"));
   // The OK button takes 0.545 of the row.
-  buttons->addWidget(okButton_, 545);
+  buttons->addWidget(okButton, 545);
   buttons->addWidget(cancel, 455);
   layout->addLayout(buttons);
 
-  connect(refresh, &QPushButton::clicked, this, [this] { refreshTidyOutput(refreshByUser); });
-  connect(okButton_, &QPushButton::clicked, this, &THTMLTidyForm::fileOKClick);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(override_, &QCheckBox::clicked, this, [this](bool checked) {
     model_.setFlags(tools::tidyOverride, checked);
     updateOptionControls();
@@ -475,12 +382,7 @@ void THTMLTidyForm::refreshTidyOutput(uint32_t flags) {
   QApplication::restoreOverrideCursor();
 }
 
-void THTMLTidyForm::setOutputActions() {
-  const bool output = model_.hasOutput();
-  okButton_->setEnabled(output);
-  fileOK_->setEnabled(output);
-  fileSaveAs_->setEnabled(output);
-}
+void THTMLTidyForm::setOutputActions() { commands_.applyRules(tools::tidyCommandContext(model_)); }
 
 void THTMLTidyForm::showStatus(const QString &text) { statusBar_->showMessage(text); }
 

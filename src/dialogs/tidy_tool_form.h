@@ -8,8 +8,8 @@
 // Object names for tests and screenshots: the form "HTMLTidyForm"; "TidyPageControl" with the editors
 // "TidyOutputEdit", "OriginalEdit" and "TidyMessagesEdit"; "TidySplitter"; the panel "ControlPanel" with
 // "TidyProfileComboBox", "OverrideCheckBox", "IndentCheckBox", "IndentEdit", "WrapEdit", "ForceOutputComboBox",
-// "DoctypeComboBox", "RefreshBtn", "OKBtn", "CancelBtn"; "TidyStatusBar"; the menu items by their handlers' names
-// ("FileRefresh", "FileOK", "FileSaveAs", "FileCancel", "TagsUppercase", "ViewOptionsPanel", ...).
+// "DoctypeComboBox", "RefreshBtn", "OKBtn", "CancelBtn"; "TidyStatusBar"; the menu items by their commands' ids
+// (engine/tools/tidy_tool_commands.h: "FileRefresh", "FileOK", "FileSaveAs", "TagsUppercase", ...).
 #include <QDialog>
 #include <QPlainTextEdit>
 
@@ -17,6 +17,8 @@
 #include <memory>
 
 #include "engine/tools/tidy_tool.h"
+#include "engine/tools/tidy_tool_commands.h"
+#include "ui/qt/command_menus.h"
 #include "ui/scheme_files.h"
 
 class QAction;
@@ -91,6 +93,8 @@ public:
   void fileSaveAsClick();
 
   tools::TidyToolWindow &model() { return model_; }
+  // The window's commands: their items and handlers by id.
+  const ui::CommandMenus<tools::TidyCommandRow> &commands() const { return commands_; }
 
 protected:
   bool event(QEvent *event) override;
@@ -112,19 +116,16 @@ private:
   QComboBox *forceOutput_;
   QComboBox *doctype_;
   QWidget *labels_[4]; // "Indent chars:", "Wrap at chars:", "Force output to:", "Doctype:"
-  QPushButton *okButton_;
   QStatusBar *statusBar_;
-  QAction *fileOK_ = nullptr;
-  QAction *fileSaveAs_ = nullptr;
-  QAction *popupOK_ = nullptr;
+  ui::CommandMenus<tools::TidyCommandRow> commands_;
   ui::SchemeDocument schemes_;
   bool boundsSaved_ = false;
 
+  // The menus and the popup from the command table, the handlers of the commands and the panel's buttons.
   void buildMenus(class QMenuBar *bar);
+  // The check marks of the items as the flags and the panel are now.
+  void showChecks();
   void buildPanel();
-  QAction *flagItem(QMenu *menu, const char *name, const QString &text, uint32_t flag, const QString &hint,
-                    uint32_t settings);
-  QAction *item(QMenu *menu, const char *name, const QString &text, const QString &hint);
   void fillProfiles();
   void storePanelTexts();
   void showOutput();

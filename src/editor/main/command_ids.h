@@ -2,17 +2,12 @@
 // The main window's command ids. A command is known by one typed constant; the window's actions, its handlers, the
 // command table and the tests name it through that constant, so a renamed command is renamed everywhere or the build
 // fails. The name inside is the object name of the command's menu item (what scripts and tests find it by).
-#include <compare>
-#include <string_view>
+#include "ui/command_table.h"
 
 namespace mainwin {
 
-struct CommandId {
-  std::string_view name;
-  constexpr bool operator==(const CommandId &) const = default;
-  constexpr auto operator<=>(const CommandId &) const = default;
-  constexpr bool empty() const { return name.empty(); }
-};
+struct MainWindowCommands;
+using CommandId = ui::CommandIdOf<MainWindowCommands>;
 
 namespace cmd {
 // File.

@@ -11,55 +11,18 @@ namespace {
 
 constexpr CommandSpec command(CommandId id, std::u16string_view caption, MenuId menu, uint8_t group,
                               std::string_view keys = {}) {
-  CommandSpec spec;
-  spec.id = id;
-  spec.caption = caption;
-  spec.menu = menu;
-  spec.group = group;
-  spec.keys = keys;
-  return spec;
-}
-
-constexpr CommandSpec command(CommandId id, std::u16string_view caption, MenuId menu, uint8_t group,
-                              StandardKey key) {
-  CommandSpec spec = command(id, caption, menu, group);
-  spec.standardKey = key;
-  return spec;
+  return CommandSpec::command(id, caption, menu, group, keys);
 }
 
 constexpr CommandSpec submenu(MenuId opens, std::string_view objectName, std::u16string_view caption, MenuId menu,
                               uint8_t group = 0) {
-  CommandSpec spec;
-  spec.caption = caption;
-  spec.menu = menu;
-  spec.group = group;
-  spec.flags = commandSubmenu;
-  spec.opens = opens;
-  spec.objectName = objectName;
-  return spec;
+  return CommandSpec::submenu(opens, objectName, caption, menu, group);
 }
 
-constexpr CommandSpec checkable(CommandSpec spec) {
-  spec.flags |= commandCheckable;
-  return spec;
-}
-
-constexpr CommandSpec enabledWhen(CommandSpec spec, EnableRule rule) {
-  spec.enabled = rule;
-  return spec;
-}
-
-// Another item of a command: the command runs as from its own row.
-constexpr CommandSpec otherItem(CommandSpec spec, std::string_view objectName) {
-  spec.flags |= commandOtherItem;
-  spec.objectName = objectName;
-  return spec;
-}
-
-constexpr CommandSpec withTip(CommandSpec spec, std::u16string_view tip) {
-  spec.statusTip = tip;
-  return spec;
-}
+using ui::checkable;
+using ui::enabledWhen;
+using ui::otherItem;
+using ui::withTip;
 
 // The enable rules.
 bool someDocumentModified(const CommandContext &c) { return c.anyModified || c.shiftHeld; }
@@ -351,17 +314,8 @@ constexpr auto table = std::to_array<CommandSpec>({
 });
 
 // Each command has one row (its other items aside, which follow that row): checked as the table is compiled.
-constexpr bool commandsAreUnique() {
-  for (size_t i = 0; i < table.size(); ++i) {
-    if (table[i].isSubmenu()) continue;
-    bool earlier = false;
-    for (size_t j = 0; j < i; ++j)
-      if (!table[j].isSubmenu() && !table[j].isOtherItem() && table[j].id == table[i].id) earlier = true;
-    if (earlier != table[i].isOtherItem()) return false;
-  }
-  return true;
-}
-static_assert(commandsAreUnique(), "two rows of the command table have the same id");
+static_assert(ui::commandsAreUnique(std::span<const CommandSpec>(table)),
+              "two rows of the command table have the same id");
 
 constexpr auto itemRules = std::to_array<ItemRule>({
     {"EditorPopupCut", writableSelection},
@@ -422,10 +376,7 @@ std::u16string_view buttonHint(const ButtonSpec &button) {
 }
 
 const CommandSpec *findCommand(std::string_view name) {
-  for (const CommandSpec &spec : table) {
-    if (!spec.isSubmenu() && !spec.isOtherItem() && spec.id.name == name) return &spec;
-  }
-  return nullptr;
+  return ui::findCommandRow(std::span<const CommandSpec>(table), name);
 }
 
 const CommandSpec *findCommand(CommandId id) { return findCommand(id.name); }

@@ -59,12 +59,8 @@ enum class MenuId : uint8_t {
   helpLinks,
 };
 
-// The platform's standard key bindings a command takes instead of a fixed shortcut (one or more keys each).
-enum class StandardKey : uint8_t { none, newDocument, open, save, print, undo, redo, cut, copy, paste, selectAll,
-                                   find, findNext, replace };
-
-// The context in which a shortcut works; no two commands of one context share a key.
-enum class ShortcutContext : uint8_t { window };
+using StandardKey = ui::StandardKey;
+using ShortcutContext = ui::ShortcutContext;
 
 // What a command's enable rule sees: the open documents and the edit view that commands act on.
 struct CommandContext {
@@ -87,29 +83,11 @@ CommandContext commandContext(std::span<fileinfoclass *const> documents, const f
 
 using EnableRule = bool (*)(const CommandContext &);
 
-enum commandFlags_t : uint8_t {
-  commandCheckable = 0x1, // a check mark follows the command's state
-  commandSubmenu = 0x2,   // the row is a submenu (opens) in its menu, not a command
-  commandOtherItem = 0x4, // another item (named objectName) of a command that an earlier row has
-};
+using ui::commandCheckable;
+using ui::commandOtherItem;
+using ui::commandSubmenu;
 
-struct CommandSpec {
-  CommandId id;                   // empty for a submenu
-  std::u16string_view caption;    // with its accelerator '&'
-  MenuId menu = MenuId::none;     // where its item sits
-  uint8_t group = 0;              // a separator comes before the first row of another group in the same menu
-  std::string_view keys;          // the default shortcut in portable text ("Ctrl+Shift+O"); empty: none
-  StandardKey standardKey = StandardKey::none;
-  uint8_t flags = 0;
-  EnableRule enabled = nullptr; // null: always enabled
-  std::u16string_view statusTip;
-  MenuId opens = MenuId::none;    // a submenu: the menu it opens
-  std::string_view objectName;    // a submenu or another item of a command: its object name
-
-  constexpr bool isSubmenu() const { return (flags & commandSubmenu) != 0; }
-  constexpr bool isOtherItem() const { return (flags & commandOtherItem) != 0; }
-  constexpr bool hasShortcut() const { return !keys.empty() || standardKey != StandardKey::none; }
-};
+using CommandSpec = ui::CommandRow<CommandId, MenuId, CommandContext>;
 
 // The rows in menu order.
 std::span<const CommandSpec> commandTable();
@@ -124,14 +102,7 @@ struct ToolbarSpec {
   std::u16string_view caption;
   std::string_view objectName;
 };
-struct ButtonSpec {
-  ToolbarId bar;
-  std::string_view objectName;
-  std::u16string_view caption;
-  CommandId command; // the command it runs; it is enabled by that command's rule
-  std::u16string_view toolTip; // its own hint; empty: its command's
-  MenuId dropDown = MenuId::none; // the menu its arrow opens (a click still runs the command); none: no arrow
-};
+using ButtonSpec = ui::ButtonRow<CommandId, ToolbarId, MenuId>;
 // The rules of items that other tables make (the edit views' popup, the Selection submenu's line commands, the
 // Tags menu), by the item's object name; applied with the commands' rules.
 struct ItemRule {

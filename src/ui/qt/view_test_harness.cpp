@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,6 +35,20 @@ QString screenshot(QWidget &widget, const QString &name) {
   QDir().mkpath(folder);
   const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
   return image.save(path, "PNG") ? path : QString();
+}
+
+QStringList screenshotMenus(QWidget &window, QMenu &menu, const QString &name) {
+  QMetaObject::invokeMethod(&menu, "aboutToShow");
+  menu.popup(window.mapToGlobal(QPoint(40, 60)));
+  QApplication::processEvents();
+  QStringList failed;
+  if (screenshot(menu, name).isEmpty()) failed << name;
+  menu.hide();
+  for (QAction *item : menu.actions())
+    if (item->menu())
+      failed << screenshotMenus(window, *item->menu(),
+                                name + QStringLiteral("_") + item->menu()->objectName().toLower());
+  return failed;
 }
 
 } // namespace ui

@@ -217,7 +217,7 @@ void BatchWizardJobClass::reportImportantMessages() {
   StrStore line(u"Error messages: ");
   line.appendUInt64(errors).appendText(u" (out of ").appendUInt64(n).appendText(n == 1 ? u" important message)"
                                                                                          : u" important messages)");
-  progress_AddLine(line, 1, errors != 0 ? 0x42u : 0u);
+  progress_AddLine(line, 1, errors != 0 ? progressflag::error | progressflag::neverImportant : 0u);
   if (n == 1) {
     progress_AddLine(u"The following is a repeat of the 1 important message (or error) that was generated:", 1,
                      progressflag::plain);

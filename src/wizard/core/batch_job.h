@@ -135,11 +135,31 @@ inline constexpr uint32_t replacePercent = 0x8;
 inline constexpr uint32_t hidden = 0x20;
 inline constexpr uint32_t neverImportant = 0x40;
 inline constexpr uint32_t flushNow = 0x80;
+inline constexpr uint32_t statusText = 0x100; // the window's status bar shows the line too
+inline constexpr uint32_t drained = 0x200;    // a line of the job, drained into the window (the job collects its own)
 inline constexpr uint32_t important = 0x400;
 inline constexpr uint32_t userLine = 0x800; // a user function's line
+inline constexpr uint32_t notice = 0x1000;  // the pane shows it navy on white
 inline constexpr uint32_t debugLog = 0x2000;
 inline constexpr uint32_t standardOutput = 0x4000;
 } // namespace progressflag
+
+// Modes of the overall progress: the window's setOverallProgress and showProgress, and the job's requests.
+namespace progressmode {
+inline constexpr uint32_t reset = 0x1;        // the bar goes to 0
+inline constexpr uint32_t advance = 0x2;      // by the value
+inline constexpr uint32_t set = 0x4;          // to the value
+inline constexpr uint32_t complete = 0x8;     // to 100
+inline constexpr uint32_t barOnly = 0x10;     // the caption stays
+inline constexpr uint32_t counts = 0x20;      // the caption with "[done<>total]", echoed at the thresholds
+inline constexpr uint32_t noOverall = 0x40;   // the caption without the overall part
+inline constexpr uint32_t reportPages = 0x80; // the caption of the report pages' progress
+} // namespace progressmode
+
+// Bits of BatchWizardJobClass::runFlags.
+namespace batchrun {
+inline constexpr uint32_t openDocuments = 0x1; // a run of the editor's open documents, not of the list
+} // namespace batchrun
 
 struct ProgressLine {
   StrStore text;

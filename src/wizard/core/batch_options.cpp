@@ -173,18 +173,19 @@ StrStore &BatchWizClass::getOptionString(uint32_t selector) {
 }
 
 void BatchWizClass::setOptionString(const StrStore &text, uint32_t selector) {
-  if (selector & 0x1) htmlreportfilename = text;
-  if (selector & 0x4) externalcssfilename = text;
-  if (selector & 0x40) externalhtmlfooterfilename = text;
-  if (selector & 0x80) setLastReportFile(text);
-  if (selector & 0x200) defaultCIStrings = text;
-  if (selector & 0x4000) entxslstylesheet = text;
+  using namespace setoptionstring;
+  if (selector & reportFile) htmlreportfilename = text;
+  if (selector & styleSheet) externalcssfilename = text;
+  if (selector & footer) externalhtmlfooterfilename = text;
+  if (selector & lastReport) setLastReportFile(text);
+  if (selector & caseInsensitive) defaultCIStrings = text;
+  if (selector & xslStyleSheet) entxslstylesheet = text;
   if (!listOptions) return;
-  if (selector & 0x2) listOptions->setString(1, text.c_str());
-  if (selector & 0x8) listOptions->setString(2, text.c_str());
-  if (selector & 0x20) listOptions->setString(3, text.c_str());
-  if (selector & 0x100) listOptions->setString(5, text.c_str());
-  if (selector & 0x400) listOptions->setString(4, text.c_str());
+  if (selector & listReportFile) listOptions->setString(1, text.c_str());
+  if (selector & listStyleSheet) listOptions->setString(2, text.c_str());
+  if (selector & listExclude) listOptions->setString(3, text.c_str());
+  if (selector & listCaseInsensitive) listOptions->setString(5, text.c_str());
+  if (selector & listFooter) listOptions->setString(4, text.c_str());
 }
 
 void BatchWizClass::setLastReportFile(const StrStore &name) {
@@ -196,10 +197,10 @@ void BatchWizClass::setLastReportFile(const StrStore &name) {
 }
 
 void BatchWizClass::refresh(uint32_t what, const WizardEngine &engine) {
-  if (what & 0x1) {
+  if (what & optionsrefresh::reportLists) {
     for (std::vector<StrStore> &lines : reportLists) std::vector<StrStore>().swap(lines);
   }
-  if (!(what & 0x2)) return;
+  if (!(what & optionsrefresh::jobSubtype)) return;
   jobSubtypeIndex = std::max(findJobSubtype(engine), int32_t{-1});
 }
 

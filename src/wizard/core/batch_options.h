@@ -33,6 +33,8 @@ inline constexpr uint32_t listOkLinks = 0x80;
 inline constexpr uint32_t alwaysLinkReport = 0x100; // targets with links and no problems still get a section
 inline constexpr uint32_t verbosityMaximum = 0x200;
 inline constexpr uint32_t autoFollowLinks = 0x400;
+inline constexpr uint32_t autoSizeColumns = 0x40000;          // the columns are sized when a list is loaded
+inline constexpr uint32_t openInEditorOnEnter = 0x200000;     // a double click opens a target in the editor
 inline constexpr uint32_t includeSummary = 0x8000;            // the summary on each target page
 inline constexpr uint32_t autoOpenReport = 0x10000;            // the report is opened when it is written
 inline constexpr uint32_t processNoAfterValidating = 0x20000; // targets without problems get process 'No'
@@ -49,6 +51,8 @@ inline constexpr uint32_t defaults = 0x3DFD801F;
 namespace bwflags2 {
 inline constexpr uint32_t redirectsAsErrors = 0x1;
 inline constexpr uint32_t linkBytesColumn = 0x2; // the Bytes column of the link reports
+inline constexpr uint32_t deleteOldReports = 0x4; // the old report files go before a new report is written
+inline constexpr uint32_t checkMemory = 0x8;      // the run stops when memory runs low
 inline constexpr uint32_t importantMessagesReport = 0x10;
 inline constexpr uint32_t masterLinkReport = 0x40;
 inline constexpr uint32_t linkPositions = 0x200;         // the Line:Char column of the link reports
@@ -64,6 +68,7 @@ inline constexpr uint32_t appendMessageIds = 0x20000; // " [MSGID:n]" after each
 inline constexpr uint32_t attachXsl = 0x80000;         // the XML report names an XSL style sheet
 inline constexpr uint32_t xmlOnly = 0x40000;
 inline constexpr uint32_t htmlAndXml = 0x100000;
+inline constexpr uint32_t timestampLines = 0x200000; // each progress line starts with the date and time
 inline constexpr uint32_t linksNewWindow = 0x400000;
 inline constexpr uint32_t defaults = 0x0000FFFE;
 } // namespace bwflags2
@@ -101,6 +106,27 @@ inline constexpr uint32_t listCheckOnlyLinks = 0x1000;
 inline constexpr uint32_t listProcessOnly = 0x2000;
 inline constexpr uint32_t xslStyleSheet = 0x4000;
 } // namespace optionstring
+
+// Selectors of BatchWizClass::setOptionString: every place a bit names takes the text.
+namespace setoptionstring {
+inline constexpr uint32_t reportFile = 0x1;
+inline constexpr uint32_t listReportFile = 0x2;
+inline constexpr uint32_t styleSheet = 0x4;
+inline constexpr uint32_t listStyleSheet = 0x8;
+inline constexpr uint32_t listExclude = 0x20;
+inline constexpr uint32_t footer = 0x40;
+inline constexpr uint32_t lastReport = 0x80;
+inline constexpr uint32_t listCaseInsensitive = 0x100;
+inline constexpr uint32_t caseInsensitive = 0x200;
+inline constexpr uint32_t listFooter = 0x400;
+inline constexpr uint32_t xslStyleSheet = 0x4000;
+} // namespace setoptionstring
+
+// Bits of BatchWizClass::refresh.
+namespace optionsrefresh {
+inline constexpr uint32_t reportLists = 0x1; // the report lists are emptied
+inline constexpr uint32_t jobSubtype = 0x2;  // the job subtype's index is found again
+} // namespace optionsrefresh
 
 // Ranges the options dialog keeps its limits in; a job clamps values from any source into them when it starts.
 namespace bwlimits {
@@ -162,11 +188,9 @@ public:
   // One string by selector (table in the header comment of optionstring); raises Exception
   // wizardid::optionStringMissing for a list string without list options or a selector without a known bit.
   StrStore &getOptionString(uint32_t selector);
-  // Stores text in every place the selector bits name: 0x1 htmlreportfilename, 0x2 list 1, 0x4 externalcssfilename,
-  // 0x8 list 2, 0x20 list 3, 0x40 externalhtmlfooterfilename, 0x80 lastReportFile, 0x100 list 5, 0x200
-  // defaultCIStrings, 0x400 list 4, 0x4000 entxslstylesheet.
+  // Stores text in every place the setoptionstring bits of selector name.
   void setOptionString(const StrStore &text, uint32_t selector);
-  // Stores the name; stateFlags 0x1 exactly when the name is not empty and the file exists.
+  // Stores the name; stateFlags has bwstate::lastReportExists exactly when the name is not empty and the file exists.
   void setLastReportFile(const StrStore &name);
   StrStore toolName(bool withSubtype) const;
   void setReportFormat(int n); // 1 HTML only, 2 XML only, 3 both

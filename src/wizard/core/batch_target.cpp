@@ -176,7 +176,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::create(BatchWizardJobC
     if (!keepFragment) t.target.chopFragment(nullptr);
     t.sourceTarget = parent;
     t.targetflags2 |= targetflag2::followedLink;
-    t.copyFollowSettings(*parent, 0x2 | 0x4);
+    t.copyFollowSettings(*parent, followcopy::limits | followcopy::bits);
     if (isWebAddress(t.target)) {
       t.targetflags |= targetflag::url;
       t.request = parent->request ? parent->request->copy() : std::make_unique<WebRequestSettings>();
@@ -229,7 +229,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::create(BatchWizardJobC
 StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
   out.clear();
   try {
-    if (what & 0x1) {
+    if (what & targettext::shortName) {
       if (document) return out;
       if (isUrl()) {
         // The last segment of the path without the query; the whole address when that is empty.
@@ -250,11 +250,11 @@ StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
         const size_t cut = text.find_last_of(u"/:");
         out.appendUnicodeString(cut == std::u16string_view::npos ? text : text.substr(cut + 1));
       }
-    } else if (what & 0x2) {
+    } else if (what & targettext::process) {
       if (!document) out.setString(targetflags & targetflag::process ? u"Yes" : u"No");
-    } else if (what & 0x4) {
+    } else if (what & targettext::type) {
       typeDescription(out, true);
-    } else if (what & 0x8) {
+    } else if (what & targettext::counts) {
       if (document || errors == -1) return out;
       appendCount(out, errors, u'e');
       out.appendChar(u',');
@@ -263,25 +263,25 @@ StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
       appendCount(out, badLinks, u'b');
       out.appendChar(u',');
       appendCount(out, misspellings < 1 ? 0 : misspellings, u'm');
-    } else if (what & (0x10 | 0x40)) {
+    } else if (what & (targettext::displayName | targettext::fullTarget)) {
       displayName(out);
-    } else if (what & 0x20) {
+    } else if (what & targettext::folder) {
       folder(out);
-    } else if (what & 0x80) {
+    } else if (what & targettext::userAgent) {
       if (request) out.setString(request->userAgent.c_str());
-    } else if (what & 0x100) {
+    } else if (what & targettext::userName) {
       if (request) out = request->userName;
-    } else if (what & 0x200) {
+    } else if (what & targettext::password) {
       if (request) out = request->password;
-    } else if (what & 0x800) {
+    } else if (what & targettext::limitTo) {
       if (limitTo) out.appendUnicodeString(*limitTo);
-    } else if (what & 0x1000) {
+    } else if (what & targettext::refused) {
       throw Exception(wizardid::stringAuxBadSelector);
-    } else if (what & 0x2000) {
+    } else if (what & targettext::debugText) {
       out.setString(u"target: \"");
       out.appendStore(withoutUserInfo(target)).appendText(u"\", targetflags: ").appendUnsigned(targetflags);
       out.appendText(u", targetflags2: ").appendUnsigned(targetflags2);
-    } else if (what & 0x4000) {
+    } else if (what & targettext::acceptLanguage) {
       if (request) out = request->acceptLanguage;
     }
   } catch (const Exception &e) {
@@ -290,7 +290,7 @@ StrStore &BatchWizTargetClass::getStringAux(StrStore &out, uint32_t what) {
       StrStore line(wizardid::stringAuxFailed);
       line.appendText(u"ptr:").appendUInt64(reinterpret_cast<uintptr_t>(job)).appendText(u". ");
       line.appendUnicodeString(e.message()).appendChar(u' ').appendText(wizardid::reportRequest);
-      job->progress_AddLine(line, 1, 0x83);
+      job->progress_AddLine(line, 1, progressflag::plain | progressflag::error | progressflag::flushNow);
     }
   }
   return out;
@@ -346,19 +346,21 @@ const StrStore &BatchWizTargetClass::effectiveAddress() const {
 }
 
 void BatchWizTargetClass::setString(const StrStore &text, uint32_t what) {
-  if (what & 0x20) throw Exception(wizardid::setStringBadSelector);
-  if (what & 0x1) {
+  if (what & targetset::refused) throw Exception(wizardid::setStringBadSelector);
+  if (what & targetset::target) {
     if (target.view() != text.view() && listItem) listItem->iconComputed = false;
     target = text;
     folderCache.clear();
     if (request) request->setUrl(text);
   }
-  if (what & 0x10) limitTo = poolTargetString(TargetPool::limitTo, text.view());
+  if (what & targetset::limitTo) limitTo = poolTargetString(TargetPool::limitTo, text.view());
   if (!request) return;
-  if ((what & 0x2) && request->userAgent.view() != text.view()) request->userAgent.setString(text.view());
-  if (what & 0x4) request->setUserName(text.c_str());
-  if (what & 0x8) request->setPassword(text.c_str());
-  if ((what & 0x80) && request->acceptLanguage.view() != text.view()) request->acceptLanguage = text;
+  if ((what & targetset::userAgent) && request->userAgent.view() != text.view())
+    request->userAgent.setString(text.view());
+  if (what & targetset::userName) request->setUserName(text.c_str());
+  if (what & targetset::password) request->setPassword(text.c_str());
+  if ((what & targetset::acceptLanguage) && request->acceptLanguage.view() != text.view())
+    request->acceptLanguage = text;
 }
 
 bool BatchWizTargetClass::setFlag(uint32_t bits, bool on, uint32_t options) {
@@ -367,7 +369,7 @@ bool BatchWizTargetClass::setFlag(uint32_t bits, bool on, uint32_t options) {
     targetflags |= bits;
   else
     targetflags &= ~bits;
-  if (on && (bits & targetflag::followLinks) && (options & 0x1) && (!limitTo || limitTo->empty())) {
+  if (on && (bits & targetflag::followLinks) && (options & setflag::defaultLimit) && (!limitTo || limitTo->empty())) {
     StrStore limit;
     limitTo = poolTargetString(TargetPool::limitTo, defaultLimitTo(limit, nullptr).view());
   }
@@ -442,17 +444,17 @@ bool BatchWizTargetClass::mergeResults(BatchWizTargetClass &into) {
 }
 
 void BatchWizTargetClass::resetResults(uint32_t how) {
-  if (how & 0x3) {
+  if (how & (resetresults::counts | resetresults::unprocessed)) {
     errors = warnings = misspellings = repeatedWords = -1;
     badLinks = warningLinks = 0;
     problem.clear();
   }
-  if (how & 0x2) {
+  if (how & resetresults::unprocessed) {
     targetflags &= ~(targetflag::processed | targetflag::downloadStarted);
     targetflags2 &= ~targetflag2::failed;
   }
-  if (how & 0x4) targetflags |= targetflag::process;
-  if (how & 0x8) targetflags &= ~targetflag::processed;
+  if (how & resetresults::processYes) targetflags |= targetflag::process;
+  if (how & resetresults::clearProcessed) targetflags &= ~targetflag::processed;
 }
 
 std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::copy(const BatchWizTargetClass &source, uint32_t how) {
@@ -472,18 +474,18 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::copy(const BatchWizTar
   t.requestOptions = source.requestOptions;
   t.targetflags = source.targetflags;
   t.targetflags2 = source.targetflags2;
-  t.copyFollowSettings(source, 0x2);
+  t.copyFollowSettings(source, followcopy::limits);
   t.sourceTarget = const_cast<BatchWizTargetClass *>(&source);
   t.target = source.target;
   t.document = source.document;
-  if (!(how & 0x10)) {
+  if (!(how & targetcopy::noListItem)) {
     t.listItem = std::make_unique<TargetListItem>();
     if (source.listItem) {
       t.listItem->iconIndex = source.listItem->iconIndex;
       t.listItem->iconComputed = source.listItem->iconComputed;
     }
   }
-  if ((how & 0x20) && t.isUrl() && !t.target.beginsWithNoCase(u"data:")) {
+  if ((how & targetcopy::normalUrl) && t.isUrl() && !t.target.beginsWithNoCase(u"data:")) {
     StrStore normal;
     if (urlToText(normal, t.target.c_str())) {
       t.target = normal;
@@ -494,7 +496,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetClass::copy(const BatchWizTar
 }
 
 void BatchWizTargetClass::copyFollowSettings(const BatchWizTargetClass &source, uint32_t how) {
-  if (how & 0x2) {
+  if (how & followcopy::limits) {
     dayslimit = source.dayslimit;
     fldepthlimit = source.fldepthlimit;
     limitTo = source.limitTo;
@@ -502,7 +504,8 @@ void BatchWizTargetClass::copyFollowSettings(const BatchWizTargetClass &source, 
     noFollowExtensions = source.noFollowExtensions;
     followMediaTypes = source.followMediaTypes;
   }
-  if (how & 0x4) targetflags |= source.targetflags & (targetflag::followLinks | targetflag::includeSubfolders);
+  if (how & followcopy::bits)
+    targetflags |= source.targetflags & (targetflag::followLinks | targetflag::includeSubfolders);
 }
 
 int BatchWizTargetClass::compare(const BatchWizTargetClass &a, const BatchWizTargetClass &b, bool caseless) {
@@ -645,7 +648,7 @@ std::unique_ptr<BatchWizTargetClass> BatchWizTargetList::take(BatchWizTargetClas
 
 void BatchWizTargetList::setTargetText(BatchWizTargetClass &target, const StrStore &text) {
   std::unique_ptr<BatchWizTargetClass> taken = take(&target);
-  target.setString(text, 0x1);
+  target.setString(text, targetset::target);
   if (taken) insertSorted(std::move(taken));
 }
 
@@ -673,18 +676,19 @@ int compareForView(BatchWizTargetClass &a, BatchWizTargetClass &b, int column, b
   switch (column) {
   case 0: {
     if (a.kindRank() != b.kindRank()) return ascending == (a.kindRank() < b.kindRank()) ? -1 : 1;
-    const int c = compareText(a.getStringAux(textA, 0x1).view(), b.getStringAux(textB, 0x1).view(), true);
+    const int c = compareText(a.getStringAux(textA, targettext::shortName).view(),
+                              b.getStringAux(textB, targettext::shortName).view(), true);
     return ascending ? c : -c;
   }
   case 1:
   case 2: {
-    const uint32_t what = column == 1 ? 0x2 : 0x4;
+    const uint32_t what = column == 1 ? targettext::process : targettext::type;
     const int c = compareText(a.getStringAux(textA, what).view(), b.getStringAux(textB, what).view(), true);
     return ascending ? c : -c;
   }
   case 3: {
-    a.getStringAux(textA, 0x8);
-    b.getStringAux(textB, 0x8);
+    a.getStringAux(textA, targettext::counts);
+    b.getStringAux(textB, targettext::counts);
     // Targets never run stay last whichever way the column is sorted.
     if (textA.isEmpty() != textB.isEmpty()) return textA.isEmpty() ? 1 : -1;
     const int c = compareText(textA.view(), textB.view(), true);

@@ -136,6 +136,62 @@ struct TargetListItem {
   ~TargetListItem();
 };
 
+// Selectors of BatchWizTargetClass::getStringAux (the first bit set decides).
+namespace targettext {
+inline constexpr uint32_t shortName = 0x1; // the target list's Target column
+inline constexpr uint32_t process = 0x2;   // "Yes" or "No"
+inline constexpr uint32_t type = 0x4;
+inline constexpr uint32_t counts = 0x8; // the Results column
+inline constexpr uint32_t displayName = 0x10;
+inline constexpr uint32_t folder = 0x20;
+inline constexpr uint32_t fullTarget = 0x40; // the display name too
+inline constexpr uint32_t userAgent = 0x80;
+inline constexpr uint32_t userName = 0x100;
+inline constexpr uint32_t password = 0x200;
+inline constexpr uint32_t limitTo = 0x800;
+inline constexpr uint32_t refused = 0x1000; // an error
+inline constexpr uint32_t debugText = 0x2000;
+inline constexpr uint32_t acceptLanguage = 0x4000;
+} // namespace targettext
+
+// Selectors of BatchWizTargetClass::setString (every bit set is stored).
+namespace targetset {
+inline constexpr uint32_t target = 0x1; // and the request's address
+inline constexpr uint32_t userAgent = 0x2;
+inline constexpr uint32_t userName = 0x4;
+inline constexpr uint32_t password = 0x8;
+inline constexpr uint32_t limitTo = 0x10;
+inline constexpr uint32_t refused = 0x20; // an error
+inline constexpr uint32_t acceptLanguage = 0x80;
+} // namespace targetset
+
+// Options of BatchWizTargetClass::setFlag.
+namespace setflag {
+inline constexpr uint32_t defaultLimit = 0x1; // switching following on gives a target without limitTo the default
+} // namespace setflag
+
+// Bits of BatchWizTargetClass::resetResults.
+namespace resetresults {
+inline constexpr uint32_t counts = 0x1;      // the counts and the problem
+inline constexpr uint32_t unprocessed = 0x2; // the counts, and the processed, download and failure marks
+inline constexpr uint32_t processYes = 0x4;
+inline constexpr uint32_t clearProcessed = 0x8;
+} // namespace resetresults
+
+// Bits of BatchWizTargetClass::copy (and addToJob).
+namespace targetcopy {
+inline constexpr uint32_t forJob = 0x1;       // what addToJob always asks
+inline constexpr uint32_t noCanAddTest = 0x8; // addToJob: the targets do not go through canAddTarget
+inline constexpr uint32_t noListItem = 0x10;
+inline constexpr uint32_t normalUrl = 0x20;
+} // namespace targetcopy
+
+// Bits of BatchWizTargetClass::copyFollowSettings.
+namespace followcopy {
+inline constexpr uint32_t limits = 0x2; // the limits and the strings
+inline constexpr uint32_t bits = 0x4;   // the follow and subfolder bits
+} // namespace followcopy
+
 class BatchWizTargetClass {
 public:
   StrStore target;
@@ -205,17 +261,16 @@ public:
   // URL 1, folder 2, file 3, none 0.
   int kindRank() const;
 
-  // What selector: 1 display text, 2 "Yes"/"No", 4 type, 8 counts, 0x10 or 0x40 display name, 0x20 folder, 0x80
-  // user agent, 0x100 user name, 0x200 password, 0x800 limitTo, 0x2000 debug text, 0x4000 accept-language.
+  // The text the first targettext bit of what names.
   StrStore &getStringAux(StrStore &out, uint32_t what);
   StrStore &displayName(StrStore &out) const;
   StrStore &typeDescription(StrStore &out, bool longForm) const;
   StrStore &folder(StrStore &out);
   const StrStore &effectiveAddress() const;
-  // 1 target (and the request's address), 2 user agent, 4 user name, 8 password, 0x10 limitTo, 0x80 accept-language.
+  // Stores text in every place the targetset bits of what name.
   void setString(const StrStore &text, uint32_t what);
-  // Sets or clears bits; setting 0x80 with options 0x1 and no limitTo sets the default one. Whether any of the bits
-  // was set before.
+  // Sets or clears bits; setting followLinks with options setflag::defaultLimit and no limitTo sets the default one.
+  // Whether any of the bits was set before.
   bool setFlag(uint32_t bits, bool on, uint32_t options);
   void setFlags(BatchWizTargetList *list, uint32_t value);
   void setUseCredentials(bool on);
@@ -225,11 +280,12 @@ public:
   StrStore &defaultLimitTo(StrStore &out, const StrStore *text) const;
   bool mergeResults(BatchWizTargetClass &into);
   void resetResults(uint32_t how);
-  // A copy for a job: the counts, the request settings (made for a job) and request options, both flag words, the follow-links settings
-  // and the texts; sourceTarget is source. Without how 0x10 it gets a row record without row that keeps the source's
-  // icon; with how 0x20 a URL's text is made normal by the URL parser (a "data" address stays as it is).
+  // A copy for a job: the counts, the request settings (made for a job) and request options, both flag words, the
+  // follow-links settings and the texts; sourceTarget is source. Without targetcopy::noListItem it gets a row record
+  // without row that keeps the source's icon; with targetcopy::normalUrl a URL's text is made normal by the URL
+  // parser (a "data" address stays as it is).
   static std::unique_ptr<BatchWizTargetClass> copy(const BatchWizTargetClass &source, uint32_t how);
-  // A copy of the follow-links settings of source: 0x2 limits and strings, 0x4 the follow and subfolder bits.
+  // A copy of the follow-links settings of source, by the followcopy bits.
   void copyFollowSettings(const BatchWizTargetClass &source, uint32_t how);
 
   // Negative, 0 or positive by the order of the header comment.

@@ -44,6 +44,7 @@ namespace {
 
 namespace we = wizardengine;
 using pf = uint32_t;
+namespace pl = progressflag;
 
 constexpr const char16_t *timePicture = u"h':'mm':'ss tt";
 constexpr const char16_t *longDatePicture = u"dddd', 'MMMM d', 'yyyy";
@@ -138,14 +139,14 @@ void workerLoop(BatchWizardJobClass &job) {
     } catch (const EOutOfMemoryError &e) {
       lowMemory(job);
       StrStore line(wizardid::workerOutOfMemory);
-      job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+      job.progress_AddLine(line.appendUnicodeString(e.message()), 1, pl::plain | pl::error | pl::flushNow);
     } catch (const Exception &e) {
       StrStore line(wizardid::workerException);
-      job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+      job.progress_AddLine(line.appendUnicodeString(e.message()), 1, pl::plain | pl::error | pl::flushNow);
     } catch (const std::bad_alloc &e) {
       lowMemory(job);
       StrStore line(wizardid::workerOutOfMemory);
-      job.progress_AddLine(line.appendUnicodeString(exceptionText(e)), 1, 0x83);
+      job.progress_AddLine(line.appendUnicodeString(exceptionText(e)), 1, pl::plain | pl::error | pl::flushNow);
     } catch (const std::exception &e) {
       showJobException(wizardid::workerExceptionCaption, wizardid::workerThreadException, exceptionText(e));
       break;
@@ -171,10 +172,10 @@ bool checkReportFileWritable(BatchWizardJobClass &job, const StrStore &name) {
   const bool address = name.beginsWithNoCase(u"http:") || name.beginsWithNoCase(u"https:");
   if (!address && fs::canCreateFileIn(folderOf(name))) {
     line.setString(u"Report file is ");
-    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 2, 0x2401);
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 2, pl::plain | pl::important | pl::debugLog);
     if (verbose(job)) {
       line.setString(u"Successfully verified write access to the report file ");
-      job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, 0x2001);
+      job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 3, pl::plain | pl::debugLog);
     }
     return true;
   }
@@ -222,10 +223,12 @@ void expandFolderEntry(BatchWizardJobClass &job, BatchWizTargetClass &folderTarg
     if (!fs::resolvedPath(path.view(), resolved)) return;
     if (resolved != root && !resolved.starts_with(root + u"/")) return;
     if (!expanded.insert(resolved).second) return;
-    if (callOnTargetCanAdd(&job, path, &folderTarget, nullptr, 0x1)) {
-      if (BatchWizTargetClass *made = insertTarget(&job, &job.temporaryList, &path, nullptr, 0x151)) {
+    if (callOnTargetCanAdd(&job, path, &folderTarget, nullptr, targetcanadd::skipPatterns)) {
+      if (BatchWizTargetClass *made =
+              insertTarget(&job, &job.temporaryList, &path, nullptr,
+                           inserthow::unsortedView | inserthow::folder | inserthow::subfolders | inserthow::noRow)) {
         made->sourceTarget = &folderTarget;
-        made->copyFollowSettings(folderTarget, 0x6);
+        made->copyFollowSettings(folderTarget, followcopy::limits | followcopy::bits);
         if (detail) {
           line.setString(u"Added folder target ");
           job.progress_AddLine(line.appendStore(quoted(name)).appendText(u"."), 2, pf{1});
@@ -260,9 +263,10 @@ void expandFolderEntry(BatchWizardJobClass &job, BatchWizTargetClass &folderTarg
     }
   }
   if (!reportPage && !refused && !tooOld) {
-    if (BatchWizTargetClass *made = insertTarget(&job, &job.temporaryList, &path, nullptr, 0x109)) {
+    if (BatchWizTargetClass *made = insertTarget(&job, &job.temporaryList, &path, nullptr,
+                                                 inserthow::unsortedView | inserthow::file | inserthow::noRow)) {
       made->sourceTarget = &folderTarget;
-      made->copyFollowSettings(folderTarget, 0x6);
+      made->copyFollowSettings(folderTarget, followcopy::limits | followcopy::bits);
       ++added;
       if (detail) {
         line.setString(u"Added file target ");
@@ -308,7 +312,7 @@ void takeFollowedLinks(BatchWizardJobClass &job) {
         break;
       }
       std::unique_ptr<BatchWizTargetClass> target = job.followedLinks.take(job.followedLinks.at(0));
-      target->resetResults(0x6);
+      target->resetResults(resetresults::unprocessed | resetresults::processYes);
       callOnTargetAdd(&job, job.temporaryList, target);
       ++taken;
     }
@@ -330,7 +334,8 @@ void resetLinkCheckWord(BatchWizardJobClass &job) {
 
 void startProcessing(BatchWizardJobClass &job) {
   job.progress_AddLine(u"Processing targets...", 1, pf{1});
-  for (size_t i = 0; i < job.temporaryList.size(); ++i) job.temporaryList.at(i)->resetResults(0x9);
+  for (size_t i = 0; i < job.temporaryList.size(); ++i)
+    job.temporaryList.at(i)->resetResults(resetresults::counts | resetresults::clearProcessed);
   {
     std::lock_guard<std::mutex> hold(job.jobVariablesLock);
     if (!isReportingTool(job.tool))
@@ -422,7 +427,7 @@ void BatchWizardJobClass::pauseWorkerThread() {
   StrStore line(u"DLL work thread paused with ");
   appendCounted(line, static_cast<uint64_t>(jobs), u"job", u"jobs").appendText(u" (with ");
   line.appendUInt64(static_cast<uint64_t>(bytes)).appendText(u" bytes) waiting in the work queue.");
-  progress_AddLine(line, 1, 0x81);
+  progress_AddLine(line, 1, pl::plain | pl::flushNow);
   state.fetch_or(jobstate::workerPaused);
   while (runControlFlags->load() & jobrun::pause) timing::sleepMilliseconds(500);
   state.fetch_and(~jobstate::workerPaused);
@@ -432,9 +437,9 @@ void BatchWizardJobClass::pauseControlThread() {
   if (engine.api && engine.api->QNBGetInteger3EZ(wizardlinks::linkChecksRunning) != 0)
     progress_AddLine(u"Control thread paused. Note: The link checker cannot be paused and will continue in the "
                      u"background.",
-                     1, 0x181);
+                     1, pl::plain | pl::flushNow | pl::statusText);
   else
-    progress_AddLine(u"Control thread paused.", 1, 0x181);
+    progress_AddLine(u"Control thread paused.", 1, pl::plain | pl::flushNow | pl::statusText);
   while (runControlFlags->load() & jobrun::pause) timing::sleepMilliseconds(500);
 }
 
@@ -522,7 +527,7 @@ void BatchWizardJobClass::BatchJobBackPressure() {
   if (bytes > backPressureBytes) {
     StrStore line(u"Taking a break because over 25,000,000 bytes (");
     line.appendInt64(bytes).appendText(u") to work on in the job queue.");
-    progress_AddLine(line, 2, 0x81);
+    progress_AddLine(line, 2, pl::plain | pl::flushNow);
     auto drained = [&] { return queuedBytes <= backPressureBytes || queuedJobs.load() < 1; };
     while (!waitUntil(500, drained) && running()) {
     }
@@ -538,7 +543,7 @@ void BatchWizardJobClass::BatchJobBackPressure() {
   } else {
     StrStore line(u"Taking a break because over 300 jobs (");
     line.appendInt64(n).appendText(u") to work on in the job queue.");
-    progress_AddLine(line, 2, 0x81);
+    progress_AddLine(line, 2, pl::plain | pl::flushNow);
     auto under275 = [&] { return queuedJobs.load() <= 275; };
     while (!waitUntil(500, under275) && running()) {
     }
@@ -573,7 +578,7 @@ void maxTargetsReached(BatchWizardJobClass &job) {
   line.appendUInt64(job.maxTargets)
       .appendText(u") has been reached. You may be able to increase this limit in the 'Limits' page of the Batch "
                   u"Wizard Options.");
-  job.progress_AddLine(line, 1, 0x1401);
+  job.progress_AddLine(line, 1, pl::plain | pl::important | pl::notice);
 }
 
 void lowMemory(BatchWizardJobClass &job) {
@@ -633,7 +638,7 @@ bool setupReportFiles(BatchWizardJobClass &job, const StrStore &reportFile) {
     job.reportBasePath.clear();
     return false;
   }
-  if (job.options.flags2 & 0x4) {
+  if (job.options.flags2 & bwflags2::deleteOldReports) {
     if (job.htmlReport) deleteOldReportFiles(job, extension);
     if (job.xmlReport) deleteOldReportFiles(job, extensionOf(xmlName));
   }
@@ -645,7 +650,8 @@ void deleteOldReportFiles(BatchWizardJobClass &job, const StrStore &extension) {
   pattern.appendText(u"*.").appendStore(extension);
   if (pattern.length < 2) return;
   StrStore line(u"Deleting old report files ");
-  job.progress_AddLine(line.appendStore(quoted(pattern)).appendText(u"..."), 1, 0x2081);
+  job.progress_AddLine(line.appendStore(quoted(pattern)).appendText(u"..."), 1,
+                       pl::plain | pl::flushNow | pl::debugLog);
   const std::u16string folder = folderOf(job.reportBasePath);
   const int64_t slash = job.reportBasePath.findLastChar(u'/');
   const std::u16string_view base = job.reportBasePath.view().substr(static_cast<size_t>(slash + 1));
@@ -1043,11 +1049,11 @@ void ProcessJob(BatchWizTargetClass &target) {
   target.problem.clear();
   try {
     if (job.tool < 1 || job.tool > 11) {
-      job.progress_AddLine(u"*** Error in switch() in BatchWizTargetClass::ProcessJob() ***", 1, 0x3);
+      job.progress_AddLine(u"*** Error in switch() in BatchWizTargetClass::ProcessJob() ***", 1, pl::plain | pl::error);
     } else {
       StrStore line(tools[job.tool - 1].before);
       line.appendStore(quoted(display)).appendText(u"...");
-      job.progress_AddLine(line, 1, job.tool == 1 ? 0x2001 : 0x1);
+      job.progress_AddLine(line, 1, job.tool == 1 ? pl::plain | pl::debugLog : pl::plain);
       if (isReportingTool(job.tool)) {
         r = go_Validate(target);
         if (r >= 0) ++job.processedCount;
@@ -1059,11 +1065,11 @@ void ProcessJob(BatchWizTargetClass &target) {
   } catch (const EOutOfMemoryError &e) {
     lowMemory(job);
     StrStore line(wizardid::processOutOfMemory);
-    job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    job.progress_AddLine(line.appendUnicodeString(e.message()), 1, pl::plain | pl::error | pl::flushNow);
     r = -6;
   } catch (const Exception &e) {
     StrStore line(wizardid::processException);
-    job.progress_AddLine(line.appendUnicodeString(e.message()), 1, 0x83);
+    job.progress_AddLine(line.appendUnicodeString(e.message()), 1, pl::plain | pl::error | pl::flushNow);
     r = -6;
   }
   if (r < 0) {
@@ -1075,7 +1081,7 @@ void ProcessJob(BatchWizTargetClass &target) {
       line.appendText(u"Details: ").appendStore(quoted(details)).appendChar(u' ');
     }
     line.appendText(u"***");
-    job.progress_AddLine(line, 1, 0x2003);
+    job.progress_AddLine(line, 1, pl::plain | pl::error | pl::debugLog);
   }
   const int64_t e = target.errors, w = target.warnings;
   if (e >= 1) {
@@ -1091,7 +1097,7 @@ void ProcessJob(BatchWizTargetClass &target) {
   if (job.showProgressDetail(2)) {
     StrStore line(u"Target processed in ");
     appendFixed2(line, secondsSince(start)).appendText(u" seconds.");
-    job.progress_AddLine(line, 2, 0x2001);
+    job.progress_AddLine(line, 2, pl::plain | pl::debugLog);
   }
 }
 
@@ -1104,14 +1110,15 @@ void useBwoFile(BatchWizardJobClass &job) {
   const StrStore name(named.text);
   if (!minimumVerbosity(job)) {
     StrStore line(u"Using BWO (Batch Wizard options) file ");
-    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 1, 0x6401);
+    job.progress_AddLine(line.appendStore(quoted(name)).appendChar(u'.'), 1,
+                         pl::plain | pl::important | pl::debugLog | pl::standardOutput);
   }
   BatchWizClass read;
   read.setDefaults();
   read.assign(job.options);
   if (importBWO(nullptr, name, read, true) != 0) {
     StrStore line(u"Failed to use/load BWO file ");
-    job.progress_AddLine(line.appendStore(quoted(name)).appendText(u" so not using it."), 1, 0x2);
+    job.progress_AddLine(line.appendStore(quoted(name)).appendText(u" so not using it."), 1, pl::error);
     return;
   }
   if (read.sourcespread < 1 || read.sourcespread > bwlimits::maxSourceSpread) read.sourcespread = bwlimits::defaultSourceSpread;
@@ -1126,7 +1133,8 @@ void useVeoFile(BatchWizardJobClass &job) {
   const EngineApi &api = *job.engine.api;
   if (!minimumVerbosity(job)) {
     StrStore line(u"Using VEO (validator engine options) file ");
-    job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendChar(u'.'), 1, 0x4400);
+    job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendChar(u'.'), 1,
+                         pl::important | pl::standardOutput);
   }
   const int64_t handle = api.QNBGetNewHandle(we::newOwnConfiguration);
   // The import answers 1 when it failed, which is a failure too.
@@ -1140,7 +1148,7 @@ void useVeoFile(BatchWizardJobClass &job) {
   }
   if (handle >= 0) api.QNBFreeHandle(handle, 0);
   StrStore line(u"Failed to use/load VEO file ");
-  job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendText(u" so not using it."), 1, 0x2);
+  job.progress_AddLine(line.appendStore(quoted(StrStore(named.text))).appendText(u" so not using it."), 1, pl::error);
 }
 
 void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
@@ -1165,7 +1173,7 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   }
   StrStore line(u"Begin processing at ");
   appendTimeAndDate(line, job.startTime).appendText(u" with ").appendText(wizardid::productVersion).appendChar(u'.');
-  job.progress_AddLine(line, 1, 0x4000);
+  job.progress_AddLine(line, 1, pl::standardOutput);
   job.progress_AddLine(verbose(job) ? u"Verbose messages are enabled." : u"Verbose messages are disabled.", 1, pf{1});
   useBwoFile(job);
   job.validationType = job.options.jobSubtypeIndex;
@@ -1178,7 +1186,7 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   }
   // A run over open editor documents validates those documents alone: the window's target list, its tool and its
   // report file take no part in it.
-  const bool documentsRun = (job.runFlags & 0x1) != 0;
+  const bool documentsRun = (job.runFlags & batchrun::openDocuments) != 0;
   job.tool = documentsRun ? 1 : job.options.tool;
   loadFunctionsFile(job);
   if (job.aborted()) return;
@@ -1208,7 +1216,7 @@ void beginProcessing(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
                            u"(excluding URLs if not using the validator, targets flagged 'N' if using the validator, "
                            u"and targets matching exclude strings)...",
                            3, pf{1});
-    addToJob(job, mainList, 0x38);
+    addToJob(job, mainList, targetcopy::noCanAddTest | targetcopy::noListItem | targetcopy::normalUrl);
   }
   if (!minimumVerbosity(job)) {
     line.clear();
@@ -1251,7 +1259,7 @@ void beforeMainStart(BatchWizardJobClass &job) {
 void processTargets(BatchWizardJobClass &job) {
   if (job.aborted()) return;
   job.state.fetch_or(jobstate::passesRunning);
-  job.percentWeight = isReportingTool(job.tool) || (job.runFlags & 0x1) ? 80 : 85;
+  job.percentWeight = isReportingTool(job.tool) || (job.runFlags & batchrun::openDocuments) ? 80 : 85;
   startProcessing(job);
   if (job.aborted()) return;
   job.workerRunning_.store(true);
@@ -1329,7 +1337,7 @@ void processTargets(BatchWizardJobClass &job) {
     job.queueChanged.wait_for(hold, std::chrono::milliseconds(250), [&] { return !job.workerRunning(); });
   }
   if (job.workerRunning()) {
-    job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, 0x81);
+    job.progress_AddLine(u"Waiting for DLL thread to finish...", 1, pl::plain | pl::flushNow);
     if (!job.aborted()) job.stopFeeding();
   }
   worker.join();
@@ -1340,7 +1348,7 @@ void processTargets(BatchWizardJobClass &job) {
     line.appendUInt64(job.processedCount).appendText(u" target(s) validated");
     if (job.reportCompiler != nullptr)
       line.appendText(u", ").appendUInt64(job.reportPageCounter).appendText(u" target report(s) generated");
-    job.progress_AddLine(line.appendText(u"."), 1, 0x81);
+    job.progress_AddLine(line.appendText(u"."), 1, pl::plain | pl::flushNow);
   }
   if (linkChecking(job)) runLinkCheckPhase(job);
 }
@@ -1366,7 +1374,7 @@ void updateArrayFromArray(BatchWizardJobClass &job, BatchWizTargetList &mainList
   const uint64_t start = sysclock::tickCountMs();
   for (size_t i = 0; i < mainList.size(); ++i) {
     BatchWizTargetClass &target = *mainList.at(i);
-    if (target.targetflags & targetflag::process) target.resetResults(0x1);
+    if (target.targetflags & targetflag::process) target.resetResults(resetresults::counts);
   }
   // The results flow back to the targets of the main list they came from, through chains of sources.
   for (bool moved = true; moved;) {
@@ -1383,7 +1391,7 @@ void updateArrayFromArray(BatchWizardJobClass &job, BatchWizTargetList &mainList
 }
 
 void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
-  const bool documentsRun = (job.runFlags & 0x1) != 0;
+  const bool documentsRun = (job.runFlags & batchrun::openDocuments) != 0;
   const bool reporting = isReportingTool(job.tool) || documentsRun;
   if (!(job.runControlFlags->load() & jobrun::noReport) && reporting) {
     job.requestOverallPercent(95, 0);
@@ -1409,7 +1417,7 @@ void finishRun(BatchWizardJobClass &job, BatchWizTargetList &mainList) {
   const sysclock::LocalTime end = sysclock::localNow();
   StrStore line(u"End processing at ");
   appendTimeAndDate(line, end).appendChar(u'.');
-  job.progress_AddLine(line, 1, 0x4000);
+  job.progress_AddLine(line, 1, pl::standardOutput);
   if (reporting) {
     line.setString(u"Number of documents with errors: ");
     line.appendInt64(job.targetsWithErrors).appendText(u" (total number of errors: ").appendInt64(job.totalErrors);
@@ -1457,12 +1465,14 @@ void finishJobRun(BatchWizardJobClass &job) {
   runPlainHook(job, u"onProcessingComplete");
   // The tip only when a report compiler wrote a report to open: not after a run that ended without its report
   // (stopped before it, or with no report file set up).
-  const bool reported = (isReportingTool(job.tool) || (job.runFlags & 0x1)) && job.reportCompiler != nullptr &&
-                        !(job.runControlFlags->load() & jobrun::noReport) && !job.reportBasePath.isEmpty();
+  const bool reported = (isReportingTool(job.tool) || (job.runFlags & batchrun::openDocuments)) &&
+                        job.reportCompiler != nullptr && !(job.runControlFlags->load() & jobrun::noReport) &&
+                        !job.reportBasePath.isEmpty();
   if (reported)
-    job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1, 0x81);
+    job.progress_AddLine(u"Processing complete. Tip: Press Ctrl+R to open or re-open the last report file.", 1,
+                         pl::plain | pl::flushNow);
   else
-    job.progress_AddLine(u"Processing complete.", 1, 0x2081);
+    job.progress_AddLine(u"Processing complete.", 1, pl::plain | pl::flushNow | pl::debugLog);
   openInEditor(job);
   job.flushProgressLines();
   // A user function's ConsoleFlags (0x1 open a console for the run, 0x2 release it at the end) ask nothing of this

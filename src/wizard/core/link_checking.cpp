@@ -180,7 +180,9 @@ void startLinkChecker(BatchWizardJobClass &job, bool force) {
   if (!force && (job.statusFlags.load() & jobstatus::linkCheckerStarted) &&
       sysclock::tickCountMs() - job.linkCheckerStartTick < 60000)
     return;
-  if (job.showProgressDetail(3)) job.progress_AddLine(u"Starting (or restarting) the link checker...", 3, 0x81);
+  if (job.showProgressDetail(3))
+    job.progress_AddLine(u"Starting (or restarting) the link checker...", 3,
+                         progressflag::plain | progressflag::flushNow);
   job.linkCheckerStartTick = sysclock::tickCountMs();
   job.statusFlags.fetch_or(jobstatus::linkCheckerStarted);
   if (job.mainThread)
@@ -251,10 +253,10 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
   if (job.aborted()) {
     if (runningLinkChecks(api) >= 1) {
       api.QNBSetFlag2(wl::engineFlags, settings::engineAbortLinkChecks, 1);
-      job.progress_AddLine(u"Waiting for the link checker to abort...", 1, 0x1);
+      job.progress_AddLine(u"Waiting for the link checker to abort...", 1, progressflag::plain);
     }
   } else {
-    job.progress_AddLine(u"Waiting for the link checker to finish (this could take awhile)...", 1, 0x1);
+    job.progress_AddLine(u"Waiting for the link checker to finish (this could take awhile)...", 1, progressflag::plain);
   }
   job.runControlFlags->fetch_or(jobrun::linkPhase);
   // Links that came while a check ran join the list once it has ended, and another check takes them.
@@ -318,6 +320,6 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
   }
   StrStore line(u"Finished link checking in ");
   appendFixed2(line, secondsSince(start)).appendText(u" seconds.");
-  job.progress_AddLine(line, 1, 0x1);
+  job.progress_AddLine(line, 1, progressflag::plain);
   job.runControlFlags->fetch_and(~jobrun::linkPhase);
 }

@@ -55,21 +55,21 @@ StrStore copySheet(BatchWizardJobClass &job, const StrStore &source, const Sheet
   std::u16string destination(job.reportBasePath.view());
   destination += texts.extension;
   if (source.isEmpty()) {
-    job.progress_AddLine(texts.none, 1, 0x2);
+    job.progress_AddLine(texts.none, 1, progressflag::error);
     return {};
   }
   const std::u16string from(source.view());
   if (!fs::exists(from)) {
-    job.progress_AddLine(texts.missing + from + texts.missingEnd, 1, 0x2);
+    job.progress_AddLine(texts.missing + from + texts.missingEnd, 1, progressflag::error);
     return {};
   }
   if (from == destination) {
-    if (verbose) job.progress_AddLine(texts.itself + from + texts.itselfEnd, 3, 0x1);
+    if (verbose) job.progress_AddLine(texts.itself + from + texts.itselfEnd, 3, progressflag::plain);
   } else if (!fs::copyFile(from, destination)) {
-    job.progress_AddLine(texts.failed + from + u"\" to \"" + destination + texts.failedEnd, 1, 0x2);
+    job.progress_AddLine(texts.failed + from + u"\" to \"" + destination + texts.failedEnd, 1, progressflag::error);
     return {};
   } else if (verbose) {
-    job.progress_AddLine(texts.copied + from + u"\" to \"" + destination + texts.copiedEnd, 3, 0x1);
+    job.progress_AddLine(texts.copied + from + u"\" to \"" + destination + texts.copiedEnd, 3, progressflag::plain);
   }
   const size_t slash = destination.rfind(u'/');
   return StrStore(slash == std::u16string::npos ? destination : destination.substr(slash + 1));

@@ -129,7 +129,7 @@ bool callOnTargetAdd(BatchWizardJobClass *job, BatchWizTargetList &list, std::un
         if (back.text != shown.view()) {
           StrStore renamed;
           renamed.appendUnicodeString(back.text);
-          target->setString(renamed, 0x1);
+          target->setString(renamed, targetset::target);
           if (list.findEqual(*target, false)) return false;
         }
       }
@@ -214,7 +214,7 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
 bool callOnTargetCanAdd(BatchWizardJobClass *job, const StrStore &url, const BatchWizTargetClass *target,
                         const EditorLinkStore *link, uint32_t flags) {
   bool decision = true;
-  if (!(flags & 0x1) && job) {
+  if (!(flags & targetcanadd::skipPatterns) && job) {
     if (!job->targetIncludePatterns.empty() && !matchesAnyPattern(url, job->targetIncludePatterns))
       decision = false;
     else
@@ -225,7 +225,7 @@ bool callOnTargetCanAdd(BatchWizardJobClass *job, const StrStore &url, const Bat
     fromNofollow = (link->flags & EditorLinkStore::nofollow) != 0;
   else if (target)
     fromNofollow = (target->targetflags2 & targetflag2::fromNofollow) != 0;
-  const int64_t skipped = (flags & 0x1) ? canAddFiltersSkipped : 0;
+  const int64_t skipped = (flags & targetcanadd::skipPatterns) ? canAddFiltersSkipped : 0;
   int64_t canAddFlags;
   if (job && job->dontCrawlNoFollow && fromNofollow) {
     canAddFlags = canAddFromNofollow | skipped;
@@ -366,8 +366,8 @@ void addFLLinks(BatchWizTargetClass &target) {
   const int64_t depth = target.fldepthlimit;
   if (depth != -1 && depth < 1) {
     if (job->showProgressDetail(3))
-      job->progress_AddLine(StrStore(u"Follow links depth limit reached. Not following any links in this target."),
-                            3, 0x1);
+      job->progress_AddLine(StrStore(u"Follow links depth limit reached. Not following any links in this target."), 3,
+                            progressflag::plain);
     return;
   }
   const int64_t childDepth = depth < 1 ? -1 : depth - 1;
@@ -418,7 +418,7 @@ void addFLLinks(BatchWizTargetClass &target) {
   if (job->showProgressDetail(2)) {
     StrStore line(u"Added ");
     line.appendUInt64(added).appendText(added == 1 ? u" new link target to follow." : u" new link targets to follow.");
-    job->progress_AddLine(line, 2, 0x1);
+    job->progress_AddLine(line, 2, progressflag::plain);
   }
 }
 
@@ -481,8 +481,9 @@ void addToJob(BatchWizardJobClass &job, const BatchWizTargetList &list, uint32_t
     if (!(source.targetflags & targetflag::process)) continue;
     if (source.isUrl() && tool != 1 && tool != 7 && tool != 8) continue;
     if ((source.targetflags & targetflag::neverValidate) && tool == 1) continue;
-    if (!(how & 0x8) && !canAddTarget(&job, source)) continue;
-    std::unique_ptr<BatchWizTargetClass> copy = BatchWizTargetClass::copy(source, (how & 0x30) | 0x1);
+    if (!(how & targetcopy::noCanAddTest) && !canAddTarget(&job, source)) continue;
+    std::unique_ptr<BatchWizTargetClass> copy = BatchWizTargetClass::copy(
+        source, (how & (targetcopy::noListItem | targetcopy::normalUrl)) | targetcopy::forJob);
     copy->job = &job;
     BatchWizTargetClass *raw = copy.get();
     if (callOnTargetAdd(&job, job.temporaryList, copy) && raw->request && raw->request->usesCredentials())

@@ -45,7 +45,10 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
 // Runs onTargetAdd and inserts the target in order; false (the target dropped) when the hook refuses it or renames
 // it to a target the list holds.
 bool callOnTargetAdd(BatchWizardJobClass *job, BatchWizTargetList &list, std::unique_ptr<BatchWizTargetClass> &target);
-// Flag 0x1 skips the include and exclude patterns.
+// Flags of callOnTargetCanAdd.
+namespace targetcanadd {
+inline constexpr uint32_t skipPatterns = 0x1; // the include and exclude patterns are not applied
+} // namespace targetcanadd
 bool callOnTargetCanAdd(BatchWizardJobClass *job, const StrStore &url, const BatchWizTargetClass *target,
                         const EditorLinkStore *link, uint32_t flags);
 bool canAddTarget(BatchWizardJobClass *job, const BatchWizTargetClass &target);
@@ -61,6 +64,5 @@ void addLinkCredentials(BatchWizTargetClass &target);
 const LinkCredential *findLinkCredentials(const BatchWizardJobClass &job, const StrStore &linkUrl);
 // The extra attribute of links in reports: " target=\"_blank\"" or empty.
 StrStore &linkExtraAttributes(const BatchWizardJobClass &job, StrStore &out);
-// The targets of list that qualify, copied into the job's temporary list (how: 0x8 skips canAddTarget, 0x10 and
-// 0x20 as for the copy).
+// The targets of list that qualify, copied into the job's temporary list (how: the targetcopy bits).
 void addToJob(BatchWizardJobClass &job, const BatchWizTargetList &list, uint32_t how);

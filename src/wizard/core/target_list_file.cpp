@@ -389,7 +389,7 @@ int32_t loadTargetListFile(BatchWizardState &state, BatchWizTargetList &list, co
 int32_t openTargetListFile(BatchWizardState &state, BatchWizTargetList &list, StrStore &fileName, uint32_t how,
                            const ListFileChooser &choose) {
   StrStore name = fileName;
-  if ((how & 0x2) || ((how & 0x1) && fileName.isEmpty())) {
+  if ((how & listfilehow::alwaysAsk) || ((how & listfilehow::askWhenUnnamed) && fileName.isEmpty())) {
     if (!choose || !choose(false, name) || name.isEmpty()) return 1;
     name = withListExtension(name);
     if (!fs::exists(name.view())) {
@@ -418,7 +418,7 @@ int32_t openTargetListFile(BatchWizardState &state, BatchWizTargetList &list, St
 int32_t saveTargetListFile(BatchWizardState &state, BatchWizTargetList &list, StrStore &fileName, uint32_t how,
                            const ListFileChooser &choose) {
   StrStore name = fileName;
-  if ((how & 0x2) || ((how & 0x1) && fileName.isEmpty())) {
+  if ((how & listfilehow::alwaysAsk) || ((how & listfilehow::askWhenUnnamed) && fileName.isEmpty())) {
     if (!choose || !choose(true, name) || name.isEmpty()) return 1;
     name = withListExtension(name);
     if (fs::exists(name.view()) && name.view() != fileName.view()) {

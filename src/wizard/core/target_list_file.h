@@ -39,11 +39,15 @@ using ListFileChooser = std::function<bool(bool save, StrStore &fileName)>;
 // XML reader. 0 or a negative code of listload.
 int32_t loadTargetListFile(BatchWizardState &state, BatchWizTargetList &list, const StrStore &fileName,
                            StrStore &errors);
-// 0 loaded, 1 nothing done, negative: the load error (shown in a box). how 0x1 asks when fileName is empty, 0x2
-// always asks.
+// The how bits of openTargetListFile and saveTargetListFile: the file dialog asks for a name.
+namespace listfilehow {
+inline constexpr uint32_t askWhenUnnamed = 0x1; // when fileName is empty
+inline constexpr uint32_t alwaysAsk = 0x2;
+} // namespace listfilehow
+// 0 loaded, 1 nothing done, negative: the load error (shown in a box).
 int32_t openTargetListFile(BatchWizardState &state, BatchWizTargetList &list, StrStore &fileName, uint32_t how,
                            const ListFileChooser &choose);
-// 0 saved, 1 cancelled, -1 no file name, -2 write failed. how 0x1 asks when fileName is empty, 0x2 always asks.
+// 0 saved, 1 cancelled, -1 no file name, -2 write failed.
 int32_t saveTargetListFile(BatchWizardState &state, BatchWizTargetList &list, StrStore &fileName, uint32_t how,
                            const ListFileChooser &choose);
 // 0 or -2.

@@ -109,7 +109,7 @@ bool getHttpClient(BatchWizardJobClass &job, int32_t limit) {
     if (!told && !minimumVerbosity(job)) {
       StrStore line(u"Maximum concurrent HTTP request limit reached (");
       line.appendInt64(limit).appendText(u"). Waiting for one or more previous requests to complete...");
-      job.progress_AddLine(line, 2, 0x1);
+      job.progress_AddLine(line, 2, progressflag::plain);
     }
     told = true;
     downloadsOf(job).pump(waitStepMs);
@@ -122,7 +122,7 @@ bool getHttpClient(BatchWizardJobClass &job, int32_t limit) {
     if (verbose(job)) {
       StrStore line(u"Waiting ");
       line.appendInt64(job.options.urlwaittimems).appendText(u" milliseconds before next URL request...");
-      job.progress_AddLine(line, 3, 0x1);
+      job.progress_AddLine(line, 3, progressflag::plain);
     }
     if (!waitWhileDownloading(job, static_cast<uint32_t>(job.options.urlwaittimems))) return false;
   }
@@ -146,7 +146,7 @@ bool checkHttpsAvailable(BatchWizardJobClass &job, BatchWizTargetClass &target) 
   line += target.request->currentUrl.view();
   line += u"\" because the required encryption libraries do not appear to be available. See the documentation for how "
           u"to obtain the required libraries needed for HTTPS support.";
-  job.progress_AddLine(line, 1, 0x3);
+  job.progress_AddLine(line, 1, progressflag::plain | progressflag::error);
   target.targetflags &= ~targetflag::process;
   target.targetflags2 |= targetflag2::failed;
   return false;
@@ -164,7 +164,7 @@ bool prepareRequest(BatchWizardJobClass &job, BatchWizTargetClass &target, Downl
   settings.headerLines.clear();
   StrStore url = settings.currentUrl;
   if (url.replace(u" ", u"%20") > 0) {
-    lineFlags = 0x401;
+    lineFlags = progressflag::plain | progressflag::important;
     note = u" IMPORTANT: Encoded one or more space characters as %20 (URLs cannot contain spaces).";
   }
   request.url = u16::toUtf8(url.view());
@@ -245,7 +245,7 @@ bool DownloadSlot::acceptRedirect(int32_t, std::string_view location) {
   message += wide(requestUrl.empty() ? url : requestUrl) + u"\" was redirected to \"" + wide(location) +
              u"\", which is outside the limits for following links, so the redirect was not followed.";
   appendSourceNote(message, target_);
-  job_.progress_AddLine(message, 1, 0x3);
+  job_.progress_AddLine(message, 1, progressflag::plain | progressflag::error);
   return false;
 }
 
@@ -266,7 +266,10 @@ void DownloadSlot::onRedirect(int32_t, std::string_view location) {
   latestRedirect.assign(location);
   target_.targetflags |= targetflag::redirected;
   appendSourceNote(message, target_);
-  job_.progress_AddLine(message, 1, (job_.options.flags2 & bwflags2::redirectsAsErrors) ? 0x3 : 0x1401);
+  job_.progress_AddLine(message, 1,
+                        (job_.options.flags2 & bwflags2::redirectsAsErrors)
+                            ? progressflag::plain | progressflag::error
+                            : progressflag::plain | progressflag::important | progressflag::notice);
 }
 
 void DownloadSlot::onDone(const http::Outcome &outcome) {
@@ -301,7 +304,7 @@ void DownloadSlot::onDone(const http::Outcome &outcome) {
     std::u16string line(u"Completed request for \"");
     line += wide(url) + u"\". Status: " + wide(std::to_string(outcome.status)) + u", Reason: " + wide(outcome.reason) +
             u".";
-    job_.progress_AddLine(line, 2, 0x1);
+    job_.progress_AddLine(line, 2, progressflag::plain);
   }
   WebRequestSettings *settings = target_.request.get();
   if (!settings) return;
@@ -364,14 +367,14 @@ void DownloadSlot::requestFailed(std::u16string message, const http::Outcome &ou
   if (retry) {
     message += u" Will retry up to " + wide(std::to_string(job_.maxAttempts)) + u" times.";
     appendSourceNote(message, target_);
-    job_.progress_AddLine(message, 1, 0x43);
+    job_.progress_AddLine(message, 1, progressflag::plain | progressflag::error | progressflag::neverImportant);
     job_.state.fetch_or(jobstate::downloadsPending);
     target_.targetflags &= ~targetflag::downloadStarted;
   } else {
     message += u" This target will not be processed (tried " + wide(std::to_string(attempts)) + u" time" +
                (attempts == 1 ? u"" : u"s") + u").";
     appendSourceNote(message, target_);
-    job_.progress_AddLine(message, 1, 0x3);
+    job_.progress_AddLine(message, 1, progressflag::plain | progressflag::error);
     target_.targetflags &= ~targetflag::process;
     target_.targetflags2 |= targetflag2::failed;
   }
@@ -394,7 +397,7 @@ bool takeSynchronizedList(BatchWizardJobClass &job, BatchWizardJobClass::Synchro
   if (verbose(job)) {
     StrStore line(u"First processing ");
     line.appendUInt64(remaining).appendText(u" target(s) remaining in synchronized list.");
-    job.progress_AddLine(line, 3, 0x1);
+    job.progress_AddLine(line, 3, progressflag::plain);
   }
   return true;
 }
@@ -436,7 +439,7 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
       line.appendUInt64(BatchWizardJobClass::downloadByteLimit).appendText(u" bytes reached (");
       line.appendUInt64(job.downloadedBytes)
           .appendText(u"). Pausing further HTTP/HTTPS downloads until the validator engine catches up.");
-      job.progress_AddLine(line, 1, 0x1);
+      job.progress_AddLine(line, 1, progressflag::plain);
       job.state.fetch_or(jobstate::downloadsPending);
       break;
     }
@@ -451,7 +454,7 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
     }
     target->targetflags |= targetflag::downloadStarted;
     if (!target->request) {
-      job.progress_AddLine(u"Error 2011032406: fiecptr is nullptr", 1, 0x3);
+      job.progress_AddLine(u"Error 2011032406: fiecptr is nullptr", 1, progressflag::plain | progressflag::error);
       continue;
     }
     WebRequestSettings &settings = *target->request;
@@ -460,7 +463,7 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
     if (beginsNoCase(settings.currentUrl.view(), u"https") && !checkHttpsAvailable(job, *target)) continue;
     auto slot = std::make_unique<DownloadSlot>(job, *target);
     http::Request request;
-    uint32_t lineFlags = 0x1;
+    uint32_t lineFlags = progressflag::plain;
     std::u16string note;
     if (!prepareRequest(job, *target, *slot, request, lineFlags, note, synchronized)) {
       target->targetflags &= ~targetflag::downloadStarted;
@@ -471,13 +474,14 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
     if (slot->id == 0) {
       std::u16string line(u"2015041300: the request could not be started; StatusCode: 0, ReasonPhrase: \"\". This "
                           u"target will not be processed.");
-      job.progress_AddLine(line, 1, 0x3);
+      job.progress_AddLine(line, 1, progressflag::plain | progressflag::error);
       target->targetflags &= ~targetflag::process;
       target->targetflags2 |= targetflag2::failed;
       continue;
     }
     job.requestsInFlight.fetch_add(1);
-    if (started++ == 0) job.progress_AddLine(u"Initiating HTTP/HTTPS downloads for URL targets...", 1, 0x1);
+    if (started++ == 0)
+      job.progress_AddLine(u"Initiating HTTP/HTTPS downloads for URL targets...", 1, progressflag::plain);
     std::u16string line(u"Requested");
     if (target->failedRequests > 0) line += u" (Try #" + wide(std::to_string(target->failedRequests + 1)) + u")";
     if (verbose(job)) {
@@ -495,13 +499,14 @@ void initiateHTTPDownloads(BatchWizardJobClass &job) {
   if (started > 0) {
     StrStore line(u"Initiated a total of ");
     line.appendInt64(started).appendText(u" URL download(s).");
-    job.progress_AddLine(line, 1, 0x1);
+    job.progress_AddLine(line, 1, progressflag::plain);
   }
 }
 
 void waitForDownloads(BatchWizardJobClass &job) {
   if (job.requestsInFlight.load() <= 0) return;
-  job.progress_AddLine(u"Waiting for all (if any) HTTP/HTTPS downloads to finish...", 1, 0x81);
+  job.progress_AddLine(u"Waiting for all (if any) HTTP/HTTPS downloads to finish...", 1,
+                       progressflag::plain | progressflag::flushNow);
   UrlDownloads &downloads = downloadsOf(job);
   int32_t shown = job.requestsInFlight.load();
   bool abortSeen = false;
@@ -515,7 +520,7 @@ void waitForDownloads(BatchWizardJobClass &job) {
       if (left != shown && left > 0 && !minimumVerbosity(job)) {
         StrStore line;
         line.appendInt64(left).appendText(u" left to go.");
-        job.progress_AddLine(line, 2, 0x1);
+        job.progress_AddLine(line, 2, progressflag::plain);
       }
       shown = left;
     }
@@ -535,7 +540,7 @@ void abortRequestsInFlight(BatchWizardJobClass &job) {
   if (job.requestsInFlight.load() <= 0) return;
   StrStore line(u"Aborting ");
   line.appendInt64(job.requestsInFlight.load()).appendText(u" HTTP request(s) already in progress...");
-  job.progress_AddLine(line, 1, 0x1);
+  job.progress_AddLine(line, 1, progressflag::plain);
   abortHttpRequests(job, abortmode::all);
 }
 

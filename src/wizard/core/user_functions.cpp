@@ -46,7 +46,7 @@ void setWizardHooksFactory(WizardHooksFactory factory) { g_factory.store(factory
 
 void loadFunctionsFile(BatchWizardJobClass &job) {
   const StrStore &name = job.listOptions.functionsfilename;
-  if (name.isEmpty() || (job.runFlags & 0x1)) return;
+  if (name.isEmpty() || (job.runFlags & batchrun::openDocuments)) return;
   job.functionsLoaded = false;
   if (!job.hooks) {
     if (const WizardHooksFactory factory = g_factory.load()) {
@@ -86,7 +86,7 @@ const StrStore &reportScriptTags(BatchWizardJobClass &job) {
   std::lock_guard<std::mutex> hold(job.scriptTagsLock);
   if (job.scriptTagsMade) return job.scriptTags;
   job.scriptTagsMade = true;
-  const bool openDocuments = (job.runFlags & 0x1) != 0;
+  const bool openDocuments = (job.runFlags & batchrun::openDocuments) != 0;
   StrStore value;
   const HookValue scripts = jobValue(job, u"report.jscripts");
   switch (scripts.kind) {

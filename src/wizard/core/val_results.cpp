@@ -18,6 +18,12 @@ namespace we = wizardengine;
 
 namespace {
 
+// Bits of a message's subtype number (the result handle's 15013).
+namespace messagesubtype {
+inline constexpr int64_t extraText = 0x40; // the message has an extra result text
+inline constexpr int64_t wcag2 = 0x200;    // a message of the WCAG 2 kind
+} // namespace messagesubtype
+
 constexpr std::u16string_view hookTargetProcessed = u"onTargetProcessed";
 
 bool isSpace(char16_t unit) { return unit == u' ' || unit == u'\t' || unit == u'\n' || unit == u'\r'; }
@@ -166,7 +172,7 @@ void writeSection(BatchWizardJobClass &job, BatchWizTargetClass &target, int64_t
         excerpt = messageSourceExcerpt(source, character, length, spread);
     if (job.xmlReport) {
       StrStore element;
-      const bool wcag2 = (subtype & 0x200) != 0;
+      const bool wcag2 = (subtype & messagesubtype::wcag2) != 0;
       const HookValue format = [&] {
         std::lock_guard<std::mutex> hold(job.jobVariablesLock);
         HookValue value = job.jobVariables.get(u"xmlmessageformat_WCAG2");
@@ -215,7 +221,7 @@ void writeSection(BatchWizardJobClass &job, BatchWizTargetClass &target, int64_t
       StrStore description;
       formatMessageDescription(description, message, id, (job.options.flags2 & bwflags2::appendMessageIds) != 0);
       row.appendStore(description).appendText(u"</span>");
-      if ((subtype & 0x40) && !extra.empty()) row.appendText(u"<br>").appendUnicodeString(extra);
+      if ((subtype & messagesubtype::extraText) && !extra.empty()) row.appendText(u"<br>").appendUnicodeString(extra);
       row.appendStore(excerpt.html).appendText(u"</td></tr>\n");
       appendTo(target.htmlReportLines, row);
     }
@@ -294,7 +300,7 @@ void processValResults(BatchWizTargetClass &target) {
       line.appendText(warnings == 1 ? u" warning. " : u" warnings. ");
       line.appendText(section ? u"Generating validation report..."
                               : u"Not generating validation report because there are no errors or warnings.");
-      job.progress_AddLine(line, 3, 0x1);
+      job.progress_AddLine(line, 3, progressflag::plain);
     }
   }
   if (section) {
@@ -306,7 +312,7 @@ void processValResults(BatchWizTargetClass &target) {
                   (job.tool == 8 && (target.misspellings > 0 || target.repeatedWords > 0))))
       writeSection(job, target, result, handle, n);
   }
-  if (!(job.runFlags & 0x1) && api.QNBFreeHandle(result, 0) >= 0) target.resultHandle = -1;
+  if (!(job.runFlags & batchrun::openDocuments) && api.QNBFreeHandle(result, 0) >= 0) target.resultHandle = -1;
   if (api.QNBFreeHandle(handle, 0) >= 0) target.jobHandle = -1;
   if (!(target.targetflags & targetflag::redirected) && target.request) {
     target.targetflags2 |= targetflag2::released;

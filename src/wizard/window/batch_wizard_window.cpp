@@ -76,7 +76,7 @@ size_t rowOf(BatchWizTargetList &list, const BatchWizTargetClass *target) {
 
 std::u16string batchWizardCaption(const StrStore &listFile, const std::u16string &messageWindow, uint32_t flags) {
   std::u16string text;
-  if (!(flags & 0x2) && !listFile.isEmpty()) text.append(listFile.view()).append(u" - ");
+  if (!(flags & captionflag::withoutListFile) && !listFile.isEmpty()) text.append(listFile.view()).append(u" - ");
   text.append(windowTitle);
   if (!messageWindow.empty()) text = u"(" + messageWindow + u") " + text;
   return text;
@@ -84,7 +84,7 @@ std::u16string batchWizardCaption(const StrStore &listFile, const std::u16string
 
 BatchWizardWindow::BatchWizardWindow(BatchWizardState &state, BatchWizTargetList &list, BatchWizardView &view)
     : state_(state), list_(list), view_(view) {
-  if (!state_.currentList) syncOptionsPage(0x1);
+  if (!state_.currentList) syncOptionsPage(optionspage::newOptions);
   state_.windowBusy = [this] { return busy(); };
   echo = [](const std::u16string &line) {
     const std::string bytes = u16::toUtf8(line) + "\n";
@@ -160,9 +160,9 @@ std::u16string BatchWizardWindow::infoPanelText() const {
 }
 
 void BatchWizardWindow::updateInfoPanel(const std::u16string *text, uint32_t flags) {
-  if (flags & 0x1)
+  if (flags & infopanel::toolText)
     view_.setInfoPanel(infoPanelText(), true);
-  else if ((flags & 0x2) && text)
+  else if ((flags & infopanel::statusText) && text)
     view_.setStatusText(*text);
 }
 
@@ -183,7 +183,7 @@ void BatchWizardWindow::addTargets(const std::vector<StrStore> &texts, uint16_t 
 void BatchWizardWindow::dropFiles(const std::vector<StrStore> &paths) {
   const size_t n = paths.size();
   if (n == 1 && paths[0].view().size() >= 4 && u16::lowered(paths[0].view()).ends_with(u".lst")) {
-    openTargetList(&paths[0], 0x4, nullptr);
+    openTargetList(&paths[0], openlist::named, nullptr);
     return;
   }
   if (n > droppedFilesAsked &&
@@ -198,7 +198,7 @@ void BatchWizardWindow::dropFiles(const std::vector<StrStore> &paths) {
   std::vector<StrStore> kept;
   for (const StrStore &path : paths)
     if (path.length <= 4096) kept.push_back(path);
-  addTargets(kept, inserthow::file | inserthow::sorted | inserthow::subfolderRule | 0x1);
+  addTargets(kept, inserthow::file | inserthow::sorted | inserthow::subfolderRule | inserthow::unsortedView);
   statusText_ = status;
   view_.setStatusText(status);
 }
@@ -294,7 +294,7 @@ int32_t BatchWizardWindow::askSaveTargetList() {
 void BatchWizardWindow::newList() {
   if (askSaveTargetList() == 1) return;
   list_.clear();
-  syncOptionsPage(0x1);
+  syncOptionsPage(optionspage::newOptions);
   state_.options.currentListFile.clear();
   list_.saved = true;
   view_.rowsChanged();
@@ -307,22 +307,23 @@ void BatchWizardWindow::newList() {
 int32_t BatchWizardWindow::openTargetList(const StrStore *path, uint32_t flags, const ListFileChooser &choose) {
   if (busy()) return -3;
   BatchWizClass &o = state_.options;
-  if (flags & 0x2) {
+  if (flags & openlist::reopenLast) {
     if (windowFlags & wizardwindow::lastListReopened) return -2;
     windowFlags |= wizardwindow::lastListReopened;
     o.currentListFile = o.lastOpenListFile;
     if (o.currentListFile.isEmpty()) return 1;
   }
-  if (((flags & 0x4) && (!path || path->isEmpty())) || askSaveTargetList() == 1) return 1;
-  StrStore name = (flags & 0x4) ? *path : o.currentListFile;
-  const uint32_t how = (flags & 0x6) ? 0x1 : 0x2;
+  if (((flags & openlist::named) && (!path || path->isEmpty())) || askSaveTargetList() == 1) return 1;
+  StrStore name = (flags & openlist::named) ? *path : o.currentListFile;
+  const uint32_t how =
+      (flags & (openlist::reopenLast | openlist::named)) ? listfilehow::askWhenUnnamed : listfilehow::alwaysAsk;
   const ListFileChooser &chooser = choose ? choose : chooseListFile;
   int32_t result = openTargetListFile(state_, list_, name, how, chooser);
   if (result == 0) {
     o.currentListFile = name;
     o.lastOpenListFile = name;
     addRecent(o, name);
-  } else if (flags & 0x4) {
+  } else if (flags & openlist::named) {
     o.currentListFile.clear();
     result = -1;
   } else {
@@ -331,17 +332,18 @@ int32_t BatchWizardWindow::openTargetList(const StrStore *path, uint32_t flags, 
   view_.rowsChanged();
   setCaption();
   updateStatusBar(statusbar::listCount);
-  updateInfoPanel(nullptr, 0x1);
+  updateInfoPanel(nullptr, infopanel::toolText);
   syncOptionsPage(0);
   view_.commandsChanged();
   return result;
 }
 
 int32_t BatchWizardWindow::saveList(bool saveAs, const ListFileChooser &choose) {
-  syncOptionsPage(0x2);
+  syncOptionsPage(optionspage::store);
   StrStore name = state_.options.currentListFile;
   const int32_t result =
-      saveTargetListFile(state_, list_, name, saveAs ? 0x2 : 0x1, choose ? choose : chooseListFile);
+      saveTargetListFile(state_, list_, name, saveAs ? listfilehow::alwaysAsk : listfilehow::askWhenUnnamed,
+                         choose ? choose : chooseListFile);
   if (result == 0) {
     // The list saved is the one the next start of the window reopens.
     state_.options.currentListFile = name;
@@ -356,13 +358,13 @@ int32_t BatchWizardWindow::saveList(bool saveAs, const ListFileChooser &choose) 
 }
 
 void BatchWizardWindow::syncOptionsPage(uint32_t flags) {
-  if (flags & 0x1) {
+  if (flags & optionspage::newOptions) {
     state_.currentList = std::make_unique<batchwizclass2>();
     state_.currentList->htmlreportscripts.setString(u"(default)");
     state_.options.listOptions = state_.currentList.get();
   }
-  if (flags & 0x2) {
-    if (!state_.currentList) syncOptionsPage(0x1);
+  if (flags & optionspage::store) {
+    if (!state_.currentList) syncOptionsPage(optionspage::newOptions);
     const ListOptionsPage page = view_.readListOptions();
     batchwizclass2 &list = *state_.currentList;
     bool modified = false;
@@ -419,7 +421,7 @@ void BatchWizardWindow::startClicked(bool fromStartControl) {
     pauseClicked();
   } else {
     view_.setProgressBar(static_cast<int>(progressPosition_), false);
-    addProgressLine(u"Resuming...", 0x1 | 0x80 | 0x100);
+    addProgressLine(u"Resuming...", progressflag::plain | progressflag::flushNow | progressflag::statusText);
     runControlFlags.fetch_and(~jobrun::pause);
   }
   view_.commandsChanged();
@@ -431,7 +433,8 @@ void BatchWizardWindow::pauseClicked() {
     statusText_ = u"Already paused. Start processing to resume.";
     view_.setStatusText(statusText_);
   } else if (runControlFlags.load() & jobrun::linkPhase) {
-    addProgressLine(u"Sorry, can't pause a link check.", 0x181);
+    addProgressLine(u"Sorry, can't pause a link check.",
+                    progressflag::plain | progressflag::flushNow | progressflag::statusText);
   } else {
     runControlFlags.fetch_or(jobrun::pause);
     statusText_ = u"Pausing...";
@@ -458,7 +461,7 @@ void BatchWizardWindow::stopClicked() {
 
 bool BatchWizardWindow::confirmJob(bool fromStartControl) {
   for (;;) {
-    syncOptionsPage(0x2);
+    syncOptionsPage(optionspage::store);
     if (!fromStartControl) return true;
     const BatchWizClass &o = state_.options;
     dialog::TaskDialogRequest request;
@@ -484,9 +487,9 @@ bool BatchWizardWindow::confirmJob(bool fromStartControl) {
     else confirmJobs = answer.verificationChecked;
     switch (answer.button - dialog::firstCustomButton) {
     case 0: return true;
-    case 1: view_.showOptionsDialog(0x1); break;
+    case 1: view_.showOptionsDialog(wizardoptionsat::toolPage); break;
     case 2: view_.showOptionsDialog(0); break;
-    case 3: view_.showOptionsDialog(0x100); break;
+    case 3: view_.showOptionsDialog(wizardoptionsat::engineOptions); break;
     default: return false;
     }
   }
@@ -494,17 +497,17 @@ bool BatchWizardWindow::confirmJob(bool fromStartControl) {
 
 void BatchWizardWindow::goProcess(bool fromStartControl, const std::vector<OpenEditorDocument> *documents,
                                   uint32_t flags) {
-  if (((flags & 0x1) && !documents) || busy()) return;
+  if (((flags & batchrun::openDocuments) && !documents) || busy()) return;
   applyPendingBWO(state_);
-  if (!(flags & 0x1) && (confirmJobs || view_.shiftHeld()) && !confirmJob(fromStartControl)) return;
-  if (!(flags & 0x1) && !confirmFunctions()) return;
+  if (!(flags & batchrun::openDocuments) && (confirmJobs || view_.shiftHeld()) && !confirmJob(fromStartControl)) return;
+  if (!(flags & batchrun::openDocuments) && !confirmFunctions()) return;
   view_.showPage(2);
   windowFlags |= wizardwindow::processing;
   const size_t cleared = pane_.size();
   pane_.clear();
   view_.paneChanged(cleared, false, 0);
   updateStatusBar(statusbar::processing);
-  setOverallProgress(0, 0x1);
+  setOverallProgress(0, progressmode::reset);
   enableForProcessing(true);
   linksTotalCache = linksCheckedCache = 0;
   const uint64_t now = sysclock::tickCountMs();
@@ -524,7 +527,7 @@ void BatchWizardWindow::goProcess(bool fromStartControl, const std::vector<OpenE
   if (makeHooks) job.hooks = makeHooks(job);
   if (documents) {
     documents_ = *documents;
-    job.runFlags |= 0x1;
+    job.runFlags |= batchrun::openDocuments;
     BatchWizTargetClass::fromDocuments(job, documents_);
   }
   runFinished_.store(false);
@@ -624,7 +627,7 @@ void BatchWizardWindow::showRequestedProgress() {
   const WindowRequests requests = job_->windowRequests();
   if (!requests.overallWaiting) return;
   // The bar and the caption take the request's mode: a completed run shows 100 %, not the request's value.
-  const uint32_t mode = requests.overallMode ? static_cast<uint32_t>(requests.overallMode) : 0x4;
+  const uint32_t mode = requests.overallMode ? static_cast<uint32_t>(requests.overallMode) : progressmode::set;
   setOverallProgress(requests.overallPercent, mode);
   showProgress(requests.overallPercent, job_->doneTargets.load(), 0, mode);
 }
@@ -632,9 +635,16 @@ void BatchWizardWindow::showRequestedProgress() {
 void BatchWizardWindow::keepTotals() {
   if (!job_) return;
   const BatchWizardJobClass &job = *job_;
-  totals_ = {job.targetsWithErrors, job.totalErrors, job.targetsWithWarnings, job.totalWarnings, job.cleanTargets,
-             job.processedCount,    job.runStartTick, sysclock::tickCountMs(), static_cast<int64_t>(job.temporaryList.size()),
-             linkCapable(job.tool) || (job.runFlags & 0x1)};
+  totals_ = {job.targetsWithErrors,
+             job.totalErrors,
+             job.targetsWithWarnings,
+             job.totalWarnings,
+             job.cleanTargets,
+             job.processedCount,
+             job.runStartTick,
+             sysclock::tickCountMs(),
+             static_cast<int64_t>(job.temporaryList.size()),
+             linkCapable(job.tool) || (job.runFlags & batchrun::openDocuments)};
 }
 
 void BatchWizardWindow::runEnded() {
@@ -664,22 +674,26 @@ void BatchWizardWindow::waitForRun() {
   runEnded();
 }
 
-WindowCommands BatchWizardWindow::commands() const {
-  WindowCommands c;
-  const bool b = busy();
-  const bool p = b && paused();
-  const bool l = !list_.empty();
-  const bool o = state_.currentList && !state_.currentList->functionsfilename.isEmpty();
-  const bool s = list_.saved;
-  c.play = l || o || b;
-  c.playCaption = b ? (p ? u"Resume" : u"Pause") : u"Start";
-  c.start = p || ((l || o) && !b);
-  c.pause = c.stop = b;
-  c.save = !b && !s;
-  c.listCommands = !b;
-  c.reopenReport = (state_.options.stateFlags & bwstate::lastReportExists) != 0;
-  c.selection = !b;
+WizardCommandContext BatchWizardWindow::commandContext() const {
+  WizardCommandContext c;
+  c.busy = busy();
+  c.paused = c.busy && paused();
+  c.hasTargets = !list_.empty();
+  c.functionsFile = state_.currentList && !state_.currentList->functionsfilename.isEmpty();
+  c.saved = list_.saved;
+  c.lastReportExists = (state_.options.stateFlags & bwstate::lastReportExists) != 0;
+  // The view's rows may still name targets just taken from the list (their rows are drawn again next).
+  for (const BatchWizTargetClass *target : view_.selectedTargets()) {
+    if (rowOf(list_, target) == list_.size()) continue;
+    c.selection = true;
+    c.openableSelection = c.openableSelection || target->isFile() || target->isUrl() || target->target.isEmpty();
+  }
   return c;
+}
+
+std::u16string BatchWizardWindow::playCaption() const {
+  if (!busy()) return u"Start";
+  return paused() ? u"Resume" : u"Pause";
 }
 
 bool BatchWizardWindow::canClose() {
@@ -699,7 +713,7 @@ std::u16string BatchWizardWindow::prepareProgressLine(std::u16string text, uint3
   when.appendChar(u' ');
   appendDateTimePicture(when, now, u"HH':'mm':'ss");
   stamp = std::u16string(when.view()) + u": ";
-  const bool stamped = (state_.options.flags2 & 0x200000) != 0;
+  const bool stamped = (state_.options.flags2 & bwflags2::timestampLines) != 0;
   if (stamped) text = stamp + text;
   if ((flags & (progressflag::error | progressflag::standardOutput)) && echo) echo(stamped ? text : stamp + text);
   return text;
@@ -708,12 +722,12 @@ std::u16string BatchWizardWindow::prepareProgressLine(std::u16string text, uint3
 void BatchWizardWindow::addProgressLine(std::u16string text, uint32_t flags) {
   if (flags & progressflag::hidden) return;
   text = prepareProgressLine(std::move(text), flags);
-  if (flags & 0x100) view_.setStatusText(text);
+  if (flags & progressflag::statusText) view_.setStatusText(text);
   int kind = 0;
   if (flags & progressflag::error) {
     kind = 1;
     flags |= progressflag::important;
-  } else if (flags & 0x1000) {
+  } else if (flags & progressflag::notice) {
     kind = 3;
   }
   bool replaced = false;
@@ -730,39 +744,50 @@ void BatchWizardWindow::addProgressLine(std::u16string text, uint32_t flags) {
   if (!replaced) pane_.push_back({text, kind});
   view_.paneChanged(0, replaced, replaced ? 0 : 1);
   // A line of the window's own that is important goes to the job's list (the job collects its own lines).
-  if ((flags & progressflag::important) && !(flags & progressflag::neverImportant) && job_ && !(flags & 0x200)) {
+  if ((flags & progressflag::important) && !(flags & progressflag::neverImportant) && job_ &&
+      !(flags & progressflag::drained)) {
     std::unique_lock<std::timed_mutex> hold(job_->importantLock, std::chrono::milliseconds(250));
     if (hold.owns_lock()) {
       job_->importantMessages.emplace_back(text);
       if (flags & progressflag::error) ++job_->importantErrorCount;
     }
   }
-  if ((flags & progressflag::flushNow) && !(flags & 0x200)) view_.scrollPaneToEnd();
+  if ((flags & progressflag::flushNow) && !(flags & progressflag::drained)) view_.scrollPaneToEnd();
 }
 
 void BatchWizardWindow::drainLines(const ProgressLine *lines, size_t count) {
-  for (size_t i = 0; i < count; ++i) addProgressLine(std::u16string(lines[i].text.view()), lines[i].flags | 0x200);
+  for (size_t i = 0; i < count; ++i)
+    addProgressLine(std::u16string(lines[i].text.view()), lines[i].flags | progressflag::drained);
   if (pane_.size() > paneLineLimit) {
     pane_.erase(pane_.begin(), pane_.begin() + static_cast<std::ptrdiff_t>(paneLinesDropped));
     view_.paneChanged(paneLinesDropped, false, 0);
-    addProgressLine(u"Deleted first 1000 lines of progress history.", 0x1);
+    addProgressLine(u"Deleted first 1000 lines of progress history.", progressflag::plain);
   }
   if (windowFlags & wizardwindow::autoScroll) view_.scrollPaneToEnd();
 }
 
 void BatchWizardWindow::showLines(const ProgressLine *lines, size_t count) { drainLines(lines, count); }
 
-void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
+int64_t BatchWizardWindow::moveProgressBar(int64_t value, uint32_t flags) {
   int64_t p = -1;
-  if (flags & 0x1) p = 0;
-  else if (flags & 0x2) p = progressPosition_ + value;
-  else if (flags & 0x4) p = value;
-  else if (flags & 0x8) p = 100;
+  if (flags & progressmode::reset)
+    p = 0;
+  else if (flags & progressmode::advance)
+    p = progressPosition_ + value;
+  else if (flags & progressmode::set)
+    p = value;
+  else if (flags & progressmode::complete)
+    p = 100;
   if (p >= 0) {
     progressPosition_ = p;
     view_.setProgressBar(static_cast<int>(p), paused());
   }
-  if (flags & 0x10) return;
+  return p;
+}
+
+void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
+  const int64_t p = moveProgressBar(value, flags);
+  if (flags & progressmode::barOnly) return;
   if (p >= 100)
     setCaption();
   else if (p >= 0)
@@ -771,19 +796,11 @@ void BatchWizardWindow::setOverallProgress(int64_t value, uint32_t flags) {
 
 void BatchWizardWindow::showProgress(int64_t value, int64_t done, int64_t total, uint32_t flags) {
   if (!job_) return;
-  int64_t e = -1;
-  if (flags & 0x1) e = 0;
-  else if (flags & 0x2) e = progressPosition_ + value;
-  else if (flags & 0x4) e = value;
-  else if (flags & 0x8) e = 100;
-  if (e >= 0) {
-    progressPosition_ = e;
-    view_.setProgressBar(static_cast<int>(e), paused());
-  }
-  if (flags & 0x10) return;
+  const int64_t e = moveProgressBar(value, flags);
+  if (flags & progressmode::barOnly) return;
   const uint32_t control = runControlFlags.load();
   const bool pausedNow = (control & jobrun::pause) != 0;
-  if (flags & 0x80) {
+  if (flags & progressmode::reportPages) {
     if (total != 0) {
       std::u16string text = u"Report Pages: " + number(done * 100 / total) +
                             u"% [" + number(done) + u"<>" + number(total) + u"]";
@@ -797,9 +814,9 @@ void BatchWizardWindow::showProgress(int64_t value, int64_t done, int64_t total,
     return;
   }
   std::u16string text;
-  if (!(flags & 0x40)) {
+  if (!(flags & progressmode::noOverall)) {
     text = u"Overall: " + number(e);
-    text += (flags & 0x20) ? u"% [" + number(done) + u"<>" + number(total) + u"]" : u"% Complete";
+    text += (flags & progressmode::counts) ? u"% [" + number(done) + u"<>" + number(total) + u"]" : u"% Complete";
   }
   int64_t linkcheck = 0;
   if (jobIntegerValue(jobValue(*job_, u"linkcheck"), linkcheck) && linkcheck != 0) {
@@ -820,7 +837,7 @@ void BatchWizardWindow::showProgress(int64_t value, int64_t done, int64_t total,
   }
   if (pausedNow && !(control & jobrun::linkPhase)) text += u" (Paused)";
   view_.setCaption(text);
-  if ((flags & 0x20) && advanceStdoutThreshold(*job_, done) && echo) echo(text);
+  if ((flags & progressmode::counts) && advanceStdoutThreshold(*job_, done) && echo) echo(text);
 }
 
 std::u16string BatchWizardWindow::statisticsText() const {

@@ -11,6 +11,7 @@
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/target_list_file.h"
+#include "wizard/window/wizard_commands.h"
 
 #include <atomic>
 #include <cstdint>
@@ -32,7 +33,7 @@ inline constexpr uint32_t noFirstUsePrompt = 0x20;
 
 // Bits of BatchWizClass::flags the window reads.
 namespace wizardviewflag {
-inline constexpr uint32_t openInEditorOnEnter = 0x200000;
+inline constexpr uint32_t openInEditorOnEnter = bwflags::openInEditorOnEnter;
 inline constexpr uint32_t showToolbar = 0x800000;
 inline constexpr uint32_t wordWrap = 0x10000000;
 inline constexpr uint32_t largeIcons = 0x20000000;
@@ -48,6 +49,37 @@ inline constexpr uint32_t openInEditor = 0x10;
 inline constexpr uint32_t setNeverValidate = 0x20;
 inline constexpr uint32_t clearNeverValidate = 0x40;
 } // namespace selectioncommand
+
+// Bits of batchWizardCaption and BatchWizardWindow::caption.
+namespace captionflag {
+inline constexpr uint32_t withoutListFile = 0x2;
+} // namespace captionflag
+
+// Bits of BatchWizardWindow::syncOptionsPage (neither: the pages are loaded from the list's options).
+namespace optionspage {
+inline constexpr uint32_t newOptions = 0x1; // a new empty options object
+inline constexpr uint32_t store = 0x2;      // the pages stored into it
+} // namespace optionspage
+
+// Bits of BatchWizardWindow::updateInfoPanel.
+namespace infopanel {
+inline constexpr uint32_t toolText = 0x1;   // the tool and link checking, with the Change... button
+inline constexpr uint32_t statusText = 0x2; // the text given, in the status bar
+} // namespace infopanel
+
+// Bits of BatchWizardWindow::openTargetList.
+namespace openlist {
+inline constexpr uint32_t choose = 0x1;     // the file dialog asks when there is no current list file
+inline constexpr uint32_t reopenLast = 0x2; // the list opened last, once per window
+inline constexpr uint32_t named = 0x4;      // the file named by path
+} // namespace openlist
+
+// Bits of BatchWizardView::showOptionsDialog: the dialog opened at.
+namespace wizardoptionsat {
+inline constexpr uint32_t toolPage = 0x1;        // the Batch Wizard Options on its tool page
+inline constexpr uint32_t engineOptions = 0x100; // the engine's options
+inline constexpr uint32_t configurationEditor = 0x200;
+} // namespace wizardoptionsat
 
 // Bits of updateStatusBar.
 namespace statusbar {
@@ -71,19 +103,6 @@ struct ListOptionsPage {
   bool disableMediaTypeCheck = false;
   bool ignoreQueries = true;
   bool dontCrawlNoFollow = false;
-};
-
-// The enabled states and captions of the window's commands.
-struct WindowCommands {
-  bool start = false;        // "S&tart Processing"
-  bool pause = false;        // "Pa&use Processing"
-  bool stop = false;         // "Stop &Processing" and StopBtn
-  bool play = false;         // PlayBtn
-  std::u16string playCaption = u"Start";
-  bool save = false;
-  bool listCommands = true;  // New, Open, Close, Save As, targets, options
-  bool reopenReport = false;
-  bool selection = false;    // the commands on selected targets
 };
 
 // What the model needs of its view.
@@ -110,9 +129,8 @@ public:
   virtual ListOptionsPage readListOptions() = 0;
   // Opens a target in the editor (a file in a tab, an address as a web document).
   virtual void openInEditor(const BatchWizTargetClass &target) = 0;
-  // The options dialog (1: on its tool page); false when it is not available.
-  // The options dialogs: the Batch Wizard Options (0x1 on its tool page), the engine's options (0x100) and the
-  // configuration editor (0x200); false when the dialog is not available.
+  // The options dialogs by the wizardoptionsat bits: the Batch Wizard Options (on its tool page), the engine's options
+  // and the configuration editor; false when the dialog is not available.
   virtual bool showOptionsDialog(uint32_t openAt) = 0;
   virtual bool shiftHeld() const = 0;
   // Lets the run's timer work start and stop.
@@ -159,7 +177,7 @@ public:
   void updateInfoPanel(const std::u16string *text, uint32_t flags);
 
   // --- list commands --------------------------------------------------------------------------------------------
-  // Adds targets by the window's add flags (0x409 files, 0x610 a folder, 0x203 dropped files).
+  // Adds targets by the inserthow bits of the window's adding (files, a folder, dropped files).
   void addTargets(const std::vector<StrStore> &texts, uint16_t how);
   // Dropped files: one ".lst" opens as a list; more than 1000 ask first.
   void dropFiles(const std::vector<StrStore> &paths);
@@ -172,7 +190,7 @@ public:
   // See the window's open rules: -3 busy, -2 already reopened, 1 nothing done, -1 a named file failed, else 0.
   int32_t openTargetList(const StrStore *path, uint32_t flags, const ListFileChooser &choose);
   int32_t saveList(bool saveAs, const ListFileChooser &choose);
-  // 0x1 a new empty options object, 0x2 the pages stored into it, else the pages loaded from it.
+  // By the optionspage bits.
   void syncOptionsPage(uint32_t flags);
   void markModified();
 
@@ -185,7 +203,7 @@ public:
   void startClicked(bool fromStartControl);
   void pauseClicked();
   void stopClicked();
-  // Starts a run of the list (or of the documents, flags 0x1).
+  // Starts a run of the list (or of the documents, flags batchrun::openDocuments).
   void goProcess(bool fromStartControl, const std::vector<OpenEditorDocument> *documents, uint32_t flags);
   // The end of a run of open editor documents (main thread): each document still open takes the result of its
   // target, which then holds none.
@@ -196,7 +214,10 @@ public:
   void reopenLastReport(const std::function<void(const StrStore &)> &open);
   // The 750 ms timer: the job's buffered lines and requests, and the end of a run.
   void progressTimerTick();
-  WindowCommands commands() const;
+  // What the enable rules of the window's commands see (wizard_commands.h): the run, the list and the selection.
+  WizardCommandContext commandContext() const;
+  // PlayBtn's caption: "Start", "Pause" while a run works, "Resume" while it is paused.
+  std::u16string playCaption() const;
   // Whether the window may close now (busy: no; else unless the user cancels saving the list).
   bool canClose();
   // The job of the running run (none when idle).
@@ -224,6 +245,8 @@ public:
 
 private:
   void drainLines(const ProgressLine *lines, size_t count);
+  // Moves the bar by the progressmode bits: the new position, or -1 when they name none.
+  int64_t moveProgressBar(int64_t value, uint32_t flags);
   void enableForProcessing(bool busy);
   // Shows the overall progress that the run asks for last (the bar, the caption).
   void showRequestedProgress();
@@ -254,6 +277,7 @@ private:
   void keepTotals();
 };
 
-// The window's caption text: the list file and " - " in front of "Batch Wizard - Brindle Zir" (none with flags 0x2),
+// The window's caption text: the list file and " - " in front of "Batch Wizard - Brindle Zir" (none with
+// captionflag::withoutListFile),
 // "(" + the message window's name + ") " in front of all.
 std::u16string batchWizardCaption(const StrStore &listFile, const std::u16string &messageWindow, uint32_t flags);

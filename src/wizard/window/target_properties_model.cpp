@@ -182,7 +182,7 @@ void TWizardPropertiesForm::applyToTarget() {
     if (list && t.listItem)
       list->setTargetText(t, text);
     else
-      t.setString(text, 0x1);
+      t.setString(text, targetset::target);
     changed = true;
   }
   setBitIf(t.targetflags, targetflag::process, controls.process, changed);
@@ -199,7 +199,7 @@ void TWizardPropertiesForm::applyToTarget() {
   if (t.isUrl() && t.request) {
     WebRequestSettings &request = *t.request;
     if (controls.agent != request.userAgent.view()) {
-      t.setString(StrStore(controls.agent), 0x2);
+      t.setString(StrStore(controls.agent), targetset::userAgent);
       changed = true;
     }
     const std::u16string shownPost =
@@ -209,7 +209,7 @@ void TWizardPropertiesForm::applyToTarget() {
       changed = true;
     }
     if (controls.language != request.acceptLanguage.view()) {
-      t.setString(StrStore(controls.language), 0x80);
+      t.setString(StrStore(controls.language), targetset::acceptLanguage);
       changed = true;
     }
     if (controls.useCredentials) {

@@ -42,13 +42,14 @@ constexpr int flagsWord = 0, flags2Word = 1;
 
 constexpr WizOptBitBox bitBoxes[] = {
     {misc, u"AutoAutoSizeCheckBox",
-     u"Automatically AutoSize &columns when a new target list is loaded (default: checked)", flagsWord, 0x40000},
+     u"Automatically AutoSize &columns when a new target list is loaded (default: checked)", flagsWord,
+     bwflags::autoSizeColumns},
     {misc, u"DCOpenInEditorCheckBox",
      u"&Double-click a target to open it in editor; uncheck to open target properties (default: checked)", flagsWord,
-     0x200000},
+     bwflags::openInEditorOnEnter},
     {misc, u"AutoSetIFlagCheckBox",
-     u"Automatically set the &I flag to include subfolders when adding a folder target (default: checked)",
-     flagsWord, bwflags::autoIncludeSubfolders},
+     u"Automatically set the &I flag to include subfolders when adding a folder target (default: checked)", flagsWord,
+     bwflags::autoIncludeSubfolders},
     {misc, u"AutoFollowLinksCheckbox",
      u"Automatically set the &follow links option when targets are added (default: unchecked)", flagsWord,
      bwflags::autoFollowLinks},
@@ -56,10 +57,11 @@ constexpr WizOptBitBox bitBoxes[] = {
      u"&Enable link checking (and generate link reports) when validating (default: unchecked)", flagsWord,
      bwflags::linkChecking},
     {fileOptions, u"AutoDeleteReportFiles",
-     u"&Automatically delete old report files before generating a new report (default: checked)", flags2Word, 0x4},
+     u"&Automatically delete old report files before generating a new report (default: checked)", flags2Word,
+     bwflags2::deleteOldReports},
     {linkReport, u"AlwaysGenerateLinkReportCheckBox",
-     u"&Always generate a link report (even for documents with no errors or warnings) (default: unchecked)",
-     flagsWord, bwflags::alwaysLinkReport},
+     u"&Always generate a link report (even for documents with no errors or warnings) (default: unchecked)", flagsWord,
+     bwflags::alwaysLinkReport},
     {linkReport, u"ActuallyLinkCheckBox",
      u"&Link each link in the link report to the link it represents (default: checked)", flagsWord,
      bwflags::linksAsLinks},
@@ -74,8 +76,8 @@ constexpr WizOptBitBox bitBoxes[] = {
     {linkReport, u"IncludeContentTypeColumnCheckBox", u"&Content-Type (default: unchecked)", flags2Word,
      bwflags2::linkContentTypeColumn},
     {linkReport, u"MasterLinkReportCheckBox",
-     u"Generate a &Master Link Report (list of error links and list of warning links) (default: checked)",
-     flags2Word, bwflags2::masterLinkReport},
+     u"Generate a &Master Link Report (list of error links and list of warning links) (default: checked)", flags2Word,
+     bwflags2::masterLinkReport},
     {linkReport, u"IncludeLineCharColumnCheckBox", u"Line:Cha&r (default: checked)", flags2Word,
      bwflags2::linkPositions},
     {linkReport, u"IncludeOrderColumnCheckBox", u"Or&der (default: checked)", flags2Word, bwflags2::linkOrderColumn},
@@ -89,8 +91,8 @@ constexpr WizOptBitBox bitBoxes[] = {
     {reportFormat, u"MultipleHTMLPageReport", u"&Generate a multiple page report (recommended) (default: checked)",
      flagsWord, bwflags::multiplePageReport},
     {reportFormat, u"AppendMSGID",
-     u"Append message IDs to the message text (\"[MSGID:xxx]\" or \"[MSGID:NONE]\") (default: unchecked)",
-     flags2Word, bwflags2::appendMessageIds},
+     u"Append message IDs to the message text (\"[MSGID:xxx]\" or \"[MSGID:NONE]\") (default: unchecked)", flags2Word,
+     bwflags2::appendMessageIds},
     {reportFormat, u"CombineMessagesCheckBox",
      u"&Combine similar messages into one message with a list of repeated locations (default: checked)", flags2Word,
      bwflags2::combineSimilarMessages},
@@ -127,11 +129,11 @@ constexpr WizOptBitBox bitBoxes[] = {
      bwflags2::redirectsAsErrors},
     {whenRunning, u"CheckMemoryCheckBox",
      u"Check &memory and stop if it's getting too low (otherwise program may crash) (default: checked)", flags2Word,
-     0x8},
+     bwflags2::checkMemory},
     {whenRunning, u"PrependTimestampCheckBox", u"Prepend &timestamp to each progress message (default: unchecked)",
-     flags2Word, 0x200000},
-    {xmlOutput, u"EntXMLOutputCheckBox", u"Generate reports in &XML (instead of HTML) (default: unchecked)",
-     flags2Word, bwflags2::xmlOnly},
+     flags2Word, bwflags2::timestampLines},
+    {xmlOutput, u"EntXMLOutputCheckBox", u"Generate reports in &XML (instead of HTML) (default: unchecked)", flags2Word,
+     bwflags2::xmlOnly},
     {xmlOutput, u"EntXMLStyleSheetCheckBox", u"Attach XSL &style sheet (default: unchecked)", flags2Word,
      bwflags2::attachXsl},
 };
@@ -483,7 +485,7 @@ int32_t TWizOptForm::exportOptions() {
 
 int32_t importBwoFileWithDialog(const WizOptServices &services, StrStore &fileName, BatchWizClass &target,
                                 uint32_t flags) {
-  if (flags & 0x1) {
+  if (flags & bwoimport::askForFile) {
     if (!services.chooseFile) return -5;
     ui::FileDialogSetup setup;
     ui::setBatchWizardOptionsFilter(&setup);
@@ -500,7 +502,7 @@ int32_t importBwoFileWithDialog(const WizOptServices &services, StrStore &fileNa
 int32_t TWizOptForm::importOptions() {
   StrStore fileName(0, 256);
   // A failed import leaves the working copy as it was (importBWO changes its target only on success).
-  const int32_t result = importBwoFileWithDialog(services, fileName, working, 0x1);
+  const int32_t result = importBwoFileWithDialog(services, fileName, working, bwoimport::askForFile);
   if (result >= 0) loadControls();
   return result;
 }

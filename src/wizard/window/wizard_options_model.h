@@ -187,7 +187,11 @@ private:
   void browse(void (*filter)(ui::FileDialogSetup *), const char16_t *title, StrStore &field, WizOptEdit shownIn);
 };
 
-// Fills target from a BWO file: with flags bit 0 first asks for the file (a dialog with the BWO filter, the last
+// Flags of importBwoFileWithDialog.
+namespace bwoimport {
+inline constexpr uint32_t askForFile = 0x1;
+} // namespace bwoimport
+// Fills target from a BWO file: with bwoimport::askForFile first asks for the file (a dialog with the BWO filter, the last
 // import file as initial file), storing the name in fileName and in target's lastBWOImportFile. -5 without a file
 // dialog, -4 when the user cancels, else importBWO's result (0, -2, -3).
 int32_t importBwoFileWithDialog(const WizOptServices &services, StrStore &fileName, BatchWizClass &target,

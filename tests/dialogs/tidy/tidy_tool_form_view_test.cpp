@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -198,6 +199,61 @@ TEST_F(TidyToolForm, ClosingStoresTheBoundsAndAMaximisedWindowItsFlag) {
   ASSERT_GE(runFile("<p>x</p>\n", 12), 0);
   EXPECT_TRUE(options().flags & tools::tidyWindowMaximised);
   EXPECT_EQ(options().toolWidth, 800) << "the bounds stay";
+}
+
+// Pictures of each menu of the menu bar, each submenu and the editors' popup.
+TEST_F(TidyToolForm, PicturesOfEveryMenuAndThePopup) {
+  bool ran = false;
+  g_script = [&](THTMLTidyForm &form) {
+    ran = true;
+    for (QAction *top : form.findChild<QMenuBar *>()->actions()) {
+      const QString name = QStringLiteral("tidy_tool_menu_") + top->menu()->objectName().toLower();
+      EXPECT_EQ(ui::screenshotMenus(form, *top->menu(), name), QStringList());
+    }
+    EXPECT_EQ(ui::screenshotMenus(form, *child<QMenu>(form, "TidyToolPopup"), QStringLiteral("tidy_tool_popup")),
+              QStringList());
+  };
+  ASSERT_GE(runFile("<p>a<b>b</p>\n", 12), 0);
+  EXPECT_TRUE(ran);
+}
+
+// Every command of the table has its handler and its item in its menu, with the row's caption, keys, hint and check
+// mark; the panel's buttons run their commands, OK by its rule; an item runs its command whatever its caption says.
+TEST_F(TidyToolForm, EveryCommandOfTheTableHasAHandlerAnItemAndItsShortcut) {
+  options().flags &= ~tools::tidyUppercaseTags;
+  bool ran = false;
+  g_script = [&](THTMLTidyForm &form) {
+    ran = true;
+    for (const tools::TidyCommandRow &row : tools::tidyCommandTable()) {
+      if (row.isSubmenu()) {
+        EXPECT_NE(child<QMenu>(form, std::string(row.objectName).c_str()), nullptr);
+        continue;
+      }
+      const std::string name(row.id.name);
+      EXPECT_TRUE(form.commands().hasHandler(row.id)) << name;
+      QAction *item = form.commands().action(row.id);
+      ASSERT_NE(item, nullptr) << name;
+      EXPECT_EQ(item->objectName().toStdString(), name);
+      EXPECT_EQ(item->text().toStdU16String(), row.caption) << name;
+      EXPECT_EQ(item->statusTip().toStdU16String(), row.statusTip) << name;
+      EXPECT_EQ(item->isCheckable(), row.isCheckable()) << name;
+      EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText).toStdString(), std::string(row.keys)) << name;
+      EXPECT_TRUE(form.commands().menu(row.menu)->actions().contains(item)) << name;
+      EXPECT_TRUE(form.actions().contains(item)) << name; // its key works wherever the focus is
+    }
+    EXPECT_TRUE(child<QPushButton>(form, "OKBtn")->isEnabled());
+    QAction *tags = form.commands().action(tools::tidycmd::tagsUppercase);
+    tags->setText(QStringLiteral("A caption of another day"));
+    tags->trigger();
+    child<QPushButton>(form, "RefreshBtn")->click();
+    EXPECT_TRUE(editorText(form, "TidyOutputEdit").contains("<B>b</B>"));
+    child<QPushButton>(form, "CancelBtn")->click();
+    EXPECT_FALSE(form.isVisible());
+  };
+  options().flags |= tools::tidyOverride;
+  ASSERT_GE(runFile("<p>a<b>b</p>\n", 12), 0);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(options().flags & tools::tidyUppercaseTags);
 }
 
 } // namespace

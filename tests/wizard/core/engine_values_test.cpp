@@ -57,26 +57,26 @@ TEST(BatchWizardEngineValues, JobSubtypeIndex) {
     BatchWizClass options;
     options.jobSubtypeIndex = 5;
     options.jobsubtype = StrStore(c.subtype);
-    options.refresh(2, engine);
+    options.refresh(optionsrefresh::jobSubtype, engine);
     EXPECT_EQ(options.jobSubtypeIndex, c.index) << wizardtest::narrow(c.subtype);
   }
   BatchWizClass options;
   options.jobsubtype = StrStore(u"Full (all message types)");
-  options.refresh(2, engine);
+  options.refresh(optionsrefresh::jobSubtype, engine);
   EXPECT_EQ(options.jobSubtypeIndex, 0);
-  options.refresh(2, WizardEngine());
+  options.refresh(optionsrefresh::jobSubtype, WizardEngine());
   EXPECT_EQ(options.jobSubtypeIndex, -1);
 
   // What 1 empties the report lists and leaves the index alone; 3 does both.
   options.reportLists[0].push_back(StrStore(u"<tr>"));
   options.reportLists[1].push_back(StrStore(u"<li>"));
   options.jobSubtypeIndex = 7;
-  options.refresh(1, engine);
+  options.refresh(optionsrefresh::reportLists, engine);
   EXPECT_TRUE(options.reportLists[0].empty());
   EXPECT_TRUE(options.reportLists[1].empty());
   EXPECT_EQ(options.jobSubtypeIndex, 7);
   options.reportLists[0].push_back(StrStore(u"<tr>"));
-  options.refresh(3, engine);
+  options.refresh(optionsrefresh::reportLists | optionsrefresh::jobSubtype, engine);
   EXPECT_TRUE(options.reportLists[0].empty());
   EXPECT_EQ(options.jobSubtypeIndex, 0);
 }

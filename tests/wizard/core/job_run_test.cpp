@@ -447,14 +447,14 @@ TEST_F(JobRunTest, AToolOnAFileThatNeedsNoChange) {
 
 TEST_F(JobRunTest, TwentyNineLinesWaitAndTheThirtiethDrains) {
   job_.setUp(options_, nullptr);
-  for (int i = 0; i < 29; ++i) job_.progress_AddLine(u"line", 1, 0x1);
+  for (int i = 0; i < 29; ++i) job_.progress_AddLine(u"line", 1, progressflag::plain);
   EXPECT_TRUE(sink_.drains.empty());
   EXPECT_EQ(job_.bufferedLineCount(), 29);
-  job_.progress_AddLine(u"thirtieth", 1, 0x1);
+  job_.progress_AddLine(u"thirtieth", 1, progressflag::plain);
   ASSERT_EQ(sink_.drains, std::vector<size_t>{30});
   EXPECT_EQ(job_.bufferedLineCount(), 0);
-  job_.progress_AddLine(u"one", 1, 0x1);
-  job_.progress_AddLine(u"at once", 1, 0x81);
+  job_.progress_AddLine(u"one", 1, progressflag::plain);
+  job_.progress_AddLine(u"at once", 1, progressflag::plain | progressflag::flushNow);
   EXPECT_EQ(sink_.drains, (std::vector<size_t>{30, 2}));
 }
 
@@ -481,9 +481,9 @@ TEST_F(JobRunTest, VerbosityChoosesTheLevelsBuffered) {
     job.progressSink = &sink;
     options_.setVerbosity(c.verbosity);
     job.setUp(options_, nullptr);
-    job.progress_AddLine(u"level 1", 1, 0x1);
-    job.progress_AddLine(u"level 2", 2, 0x1);
-    job.progress_AddLine(u"level 3", 3, 0x1);
+    job.progress_AddLine(u"level 1", 1, progressflag::plain);
+    job.progress_AddLine(u"level 2", 2, progressflag::plain);
+    job.progress_AddLine(u"level 3", 3, progressflag::plain);
     EXPECT_EQ(job.bufferedLineCount(), static_cast<int32_t>(c.shown.size())) << c.verbosity;
     job.flushProgressLines();
     EXPECT_EQ(sink.texts(), c.shown) << c.verbosity;
@@ -499,8 +499,8 @@ TEST_F(JobRunTest, TheImportantMessagesSummary) {
                                                         u"-----------"}));
   // Important lines are collected by the job's own drain, every one of them, without a window.
   sink_.lines.clear();
-  job_.progress_AddLine(u"a problem", 1, 0x2);
-  job_.progress_AddLine(u"not important", 1, 0x42);
+  job_.progress_AddLine(u"a problem", 1, progressflag::error);
+  job_.progress_AddLine(u"not important", 1, progressflag::error | progressflag::neverImportant);
   job_.flushProgressLines();
   sink_.lines.clear();
   job_.reportImportantMessages();
@@ -726,7 +726,7 @@ TEST_F(JobRunTest, OpenDocumentsAreValidatedOnTheirTextAndKeepTheirResults) {
        untitled = std::make_shared<TextDocument>(api, broken, 1);
   int handOvers = 0;
   job_.handOverDocumentResults = [&] { ++handOvers; };
-  job_.runFlags = 0x1;
+  job_.runFlags = batchrun::openDocuments;
   options_.tool = 2; // a run of documents validates, whatever the options' tool
   job_.reportCompiler = &compiler_;
   job_.setUp(options_, &listOptions_);
@@ -768,7 +768,7 @@ TEST_F(JobRunTest, ARunOverOpenDocumentsLeavesTheTargetListAlone) {
   options_.htmlreportfilename = StrStore(u16::fromUtf8(dir_ + "/own-report.html"));
   options_.tool = 2; // the documents are validated whatever the window's tool
   auto document = std::make_shared<TextDocument>(*job_.engine.api, page("<p>Open.</p>"), 1);
-  job_.runFlags |= 0x1;
+  job_.runFlags |= batchrun::openDocuments;
   BatchWizTargetClass::fromDocuments(job_, {{document, StrStore(u16::fromUtf8(open))}});
   run();
   EXPECT_TRUE(sink_.has(u"1 initial target to process.")) << sink_.dump();

@@ -654,7 +654,7 @@ TEST(AddingTargets, TargetsAJobTakes) {
     options.tool = c.tool;
     BatchWizardJobClass job;
     job.setUp(options, nullptr);
-    addToJob(job, window, 0x38);
+    addToJob(job, window, targetcopy::noCanAddTest | targetcopy::noListItem | targetcopy::normalUrl);
     std::vector<std::u16string> taken;
     for (size_t i = 0; i < job.temporaryList.size(); ++i) {
       taken.emplace_back(job.temporaryList.at(i)->target.view());

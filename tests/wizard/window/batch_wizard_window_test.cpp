@@ -23,6 +23,13 @@ namespace {
 
 using wizardtest::DialogRecorder;
 
+// Whether the command's rule enables it in the window's present state.
+bool enabled(const BatchWizardWindow &window, WizardCommandId id) {
+  const WizardCommandRow *row = findWizardCommand(id);
+  EXPECT_NE(row, nullptr) << id.name;
+  return row != nullptr && (row->enabled == nullptr || row->enabled(window.commandContext()));
+}
+
 struct RecordingView : BatchWizardView {
   std::u16string caption, status, info, listCaption;
   int page = 0;
@@ -143,7 +150,7 @@ TEST_F(WindowTest, TheCaptionNamesTheListAndTheMessageWindow) {
   EXPECT_EQ(window_->caption(), u"Batch Wizard - Brindle Zir");
   state_.options.currentListFile = StrStore(u"/srv/lists/site.lst");
   EXPECT_EQ(window_->caption(), u"/srv/lists/site.lst - Batch Wizard - Brindle Zir");
-  EXPECT_EQ(window_->caption(0x2), u"Batch Wizard - Brindle Zir");
+  EXPECT_EQ(window_->caption(captionflag::withoutListFile), u"Batch Wizard - Brindle Zir");
   window_->messageWindowName = u"test";
   EXPECT_EQ(window_->caption(), u"(test) /srv/lists/site.lst - Batch Wizard - Brindle Zir");
 }
@@ -217,12 +224,48 @@ TEST_F(WindowTest, SelectionCommandsAndDeletion) {
   }
 }
 
+// The context of the commands' rules follows the list, its options, the report and the selection; a selected row
+// whose target was just taken from the list counts no more.
+TEST_F(WindowTest, TheCommandContextFollowsTheListTheReportAndTheSelection) {
+  WizardCommandContext context = window_->commandContext();
+  EXPECT_FALSE(context.busy || context.hasTargets || context.selection || context.lastReportExists);
+  EXPECT_TRUE(context.saved);
+  window_->addTargets({StrStore(u16::fromUtf8(file("a.html"))), StrStore(u16::fromUtf8(dir_))}, inserthow::file);
+  ASSERT_EQ(list_.size(), 2u);
+  view_.selected = {1};
+  context = window_->commandContext();
+  EXPECT_TRUE(context.hasTargets);
+  EXPECT_FALSE(context.saved);
+  EXPECT_TRUE(context.selection);
+  EXPECT_EQ(context.openableSelection, list_.at(1)->isFile() || list_.at(1)->isUrl());
+  view_.selected = {0};
+  EXPECT_TRUE(window_->commandContext().openableSelection);
+  state_.options.stateFlags |= bwstate::lastReportExists;
+  EXPECT_TRUE(window_->commandContext().lastReportExists);
+  EXPECT_TRUE(enabled(*window_, wizcmd::fileReopenLastReport));
+  // The view still names the row of a target taken from the list.
+  const std::vector<BatchWizTargetClass *> before = view_.selectedTargets();
+  struct StaleView : RecordingView {
+    std::vector<BatchWizTargetClass *> stale;
+    std::vector<BatchWizTargetClass *> selectedTargets() override { return stale; }
+  } stale;
+  stale.list = &list_;
+  BatchWizardWindow other(state_, list_, stale);
+  stale.stale = before;
+  EXPECT_TRUE(other.commandContext().selection);
+  list_.take(before[0]).reset();
+  EXPECT_FALSE(other.commandContext().selection);
+  EXPECT_FALSE(enabled(other, wizcmd::targetProperties));
+  state_.currentList->functionsfilename.setString(u"functions.cfg");
+  EXPECT_TRUE(other.commandContext().functionsFile);
+}
+
 TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   useEngine();
   for (int i = 0; i < 6; ++i) file("site/p" + std::to_string(i) + ".html");
   window_->addTargets({StrStore(u16::fromUtf8(dir_ + "/site"))}, inserthow::folder | inserthow::sorted);
   ASSERT_EQ(list_.size(), 1u);
-  EXPECT_TRUE(window_->commands().start);
+  EXPECT_TRUE(enabled(*window_, wizcmd::fileStartProcessing));
   int handedBack = 0; // the editor takes back the commands it diverted, once the window is no longer busy
   window_->processingEnded = [&] {
     EXPECT_FALSE(window_->busy());
@@ -230,24 +273,24 @@ TEST_F(WindowTest, ARunStartsPausesResumesAndEnds) {
   };
   window_->startClicked(true);
   EXPECT_EQ(view_.page, 2);
-  EXPECT_EQ(window_->commands().playCaption, u"Pause");
-  EXPECT_FALSE(window_->commands().listCommands);
+  EXPECT_EQ(window_->playCaption(), u"Pause");
+  EXPECT_FALSE(enabled(*window_, wizcmd::fileNew));
   EXPECT_FALSE(window_->canClose()); // refused while busy
   window_->startClicked(true);
-  EXPECT_EQ(window_->commands().playCaption, u"Resume");
+  EXPECT_EQ(window_->playCaption(), u"Resume");
   EXPECT_EQ(view_.status, u"Pausing...");
   window_->startClicked(true);
   EXPECT_TRUE(paneHas(u"Resuming..."));
-  EXPECT_EQ(window_->commands().playCaption, u"Pause");
+  EXPECT_EQ(window_->playCaption(), u"Pause");
   window_->startClicked(true);
-  EXPECT_EQ(window_->commands().playCaption, u"Resume");
+  EXPECT_EQ(window_->playCaption(), u"Resume");
   window_->startClicked(true); // resume, and let it end
   EXPECT_EQ(handedBack, 0);
   window_->waitForRun();
   EXPECT_EQ(handedBack, 1);
   EXPECT_EQ(view_.bar, 100); // complete
   EXPECT_EQ(window_->runningJob(), nullptr);
-  EXPECT_EQ(window_->commands().playCaption, u"Start");
+  EXPECT_EQ(window_->playCaption(), u"Start");
   EXPECT_EQ(view_.status, u"Processing complete.");
   EXPECT_TRUE(paneHas(u"Processing complete.")) << window_->paneLines().size();
   EXPECT_NE(list_.at(0)->errors, -1); // the results came back into the list
@@ -346,22 +389,23 @@ TEST_F(WindowTest, ShiftOnStartConfirmsAndTheToolChoiceComesBackToTheConfirmatio
   ASSERT_EQ(instructions.size(), 2u);
   EXPECT_EQ(instructions[0], u"Please confirm this job.");
   EXPECT_EQ(texts[0], u"Job: Validate (Errors only)\nLink checking: Disabled\nReport format: HTML(*), multi-page");
-  EXPECT_EQ(view_.optionsOpened, std::vector<uint32_t>{0x1});
+  EXPECT_EQ(view_.optionsOpened, std::vector<uint32_t>{wizardoptionsat::toolPage});
   EXPECT_EQ(window_->runningJob(), nullptr); // closed without a choice: no run
   EXPECT_EQ(state_.currentList->htmlreportfilename.view(), u"/tmp/unsaved.html");
   // An empty list disables Start.
   list_.clear();
-  EXPECT_FALSE(window_->commands().start);
+  EXPECT_FALSE(enabled(*window_, wizcmd::fileStartProcessing));
 }
 
 TEST_F(WindowTest, TheProgressPaneReplacesPercentLinesMarksErrorsAndKeepsElevenThousandLines) {
-  window_->addProgressLine(u"Report pages are 10% COMPLETE [1<>4]...", 0x1);
-  window_->addProgressLine(u"Report pages are 50% complete [2<>4]...", 0x8 | 0x1);
+  window_->addProgressLine(u"Report pages are 10% COMPLETE [1<>4]...", progressflag::plain);
+  window_->addProgressLine(u"Report pages are 50% complete [2<>4]...",
+                           progressflag::replacePercent | progressflag::plain);
   ASSERT_FALSE(window_->paneLines().empty());
   EXPECT_EQ(window_->paneLines().back().text, u"Report pages are 50% complete [2<>4]...");
   const size_t before = window_->paneLines().size();
-  window_->addProgressLine(u"Another line", 0x1);
-  window_->addProgressLine(u"Not after a percent line", 0x8);
+  window_->addProgressLine(u"Another line", progressflag::plain);
+  window_->addProgressLine(u"Not after a percent line", progressflag::replacePercent);
   EXPECT_EQ(window_->paneLines().size(), before + 2);
   // An error line: dark red, echoed once with one time stamp even with time stamps on.
   state_.options.flags2 |= 0x200000;

@@ -389,7 +389,7 @@ TEST(WizardOptionsModel, AFailedImportShowsTheErrorAndKeepsTheValues) {
   EXPECT_EQ(cancelled.form.importOptions(), -4);
   StrStore name;
   WizOptServices none;
-  EXPECT_EQ(importBwoFileWithDialog(none, name, cancelled.form.working, 1), -5);
+  EXPECT_EQ(importBwoFileWithDialog(none, name, cancelled.form.working, bwoimport::askForFile), -5);
 }
 
 TEST(WizardOptionsModel, ResetGivesTheDefaults) {

@@ -67,6 +67,7 @@
 #include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/form_view_menu.h"
 #include "ui/qt/widget_utilities.h"
+#include "ui/qt/command_menus.h"
 #include "platform/system_info.h"
 #include "ui/qt/screens.h"
 #include "ui/qt/tip_view.h"
@@ -181,27 +182,6 @@ TBRDQEForm::~TBRDQEForm() {
 
 namespace {
 
-QKeySequence::StandardKey standardKeyOf(mainwin::StandardKey key) {
-  using K = mainwin::StandardKey;
-  switch (key) {
-  case K::newDocument: return QKeySequence::New;
-  case K::open: return QKeySequence::Open;
-  case K::save: return QKeySequence::Save;
-  case K::print: return QKeySequence::Print;
-  case K::undo: return QKeySequence::Undo;
-  case K::redo: return QKeySequence::Redo;
-  case K::cut: return QKeySequence::Cut;
-  case K::copy: return QKeySequence::Copy;
-  case K::paste: return QKeySequence::Paste;
-  case K::selectAll: return QKeySequence::SelectAll;
-  case K::find: return QKeySequence::Find;
-  case K::findNext: return QKeySequence::FindNext;
-  case K::replace: return QKeySequence::Replace;
-  case K::none: break;
-  }
-  return QKeySequence::UnknownKey;
-}
-
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
@@ -212,7 +192,7 @@ QAction *TBRDQEForm::commandAction(const mainwin::CommandSpec &spec) {
   item->setObjectName(spec.isOtherItem() ? latin1(spec.objectName) : name);
   item->setProperty(commandProperty, name);
   if (spec.standardKey != mainwin::StandardKey::none) {
-    item->setShortcut(QKeySequence(standardKeyOf(spec.standardKey)));
+    item->setShortcut(QKeySequence(ui::standardKeySequence(spec.standardKey)));
   } else if (!spec.keys.empty()) {
     item->setShortcut(QKeySequence::fromString(latin1(spec.keys), QKeySequence::PortableText));
   }

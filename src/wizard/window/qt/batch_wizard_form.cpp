@@ -4,9 +4,11 @@
 #include "platform/shell_open.h"
 #include "platform/text.h"
 #include "ui/file_dialog_setup.h"
+#include "ui/qt/command_menus.h"
 #include "ui/qt/file_dialogs.h"
 #include "ui/qt/list_editor_view.h"
 #include "wizard/core/target_adding.h"
+#include "wizard/window/target_properties_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,8 +154,8 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
   connect(timer_, &QTimer::timeout, this, [this] { model_->progressTimerTick(); });
   statsTimer_ = new QTimer(this);
   statsTimer_->setSingleShot(true);
-  connect(statsTimer_, &QTimer::timeout, this, [this] { model_->updateInfoPanel(nullptr, 0x1); });
-  connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(0x1); });
+  connect(statsTimer_, &QTimer::timeout, this, [this] { model_->updateInfoPanel(nullptr, infopanel::toolText); });
+  connect(changeButton_, &QPushButton::clicked, this, [this] { showOptionsDialog(wizardoptionsat::toolPage); });
   connect(listView_, &QTreeWidget::itemSelectionChanged, this, [this] { commandsChanged(); });
   connect(listView_, &QTreeWidget::itemDoubleClicked, this, [this] {
     if (model_->options().flags & wizardviewflag::openInEditorOnEnter)
@@ -161,7 +163,6 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
     else
       showTargetProperties();
   });
-  buildPopups();
   listView_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(listView_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { wizardPopup_->exec(listView_->viewport()->mapToGlobal(at)); });
@@ -174,13 +175,13 @@ TBatchWizardForm::TBatchWizardForm(BatchWizardState &state, BatchWizTargetList &
     connect(edit, &QLineEdit::textEdited, this, [this] { model_->markModified(); });
   for (QCheckBox *box : {noMediaTypeCheck_, ignoreQueries_, dontCrawlNoFollow_})
     connect(box, &QCheckBox::toggled, this, [this] {
-      if (!loadingOptions_) model_->syncOptionsPage(0x2);
+      if (!loadingOptions_) model_->syncOptionsPage(optionspage::store);
     });
 
   paneChanged(0, false, model_->paneLines().size());
-  model_->setCaption(0x2);
+  model_->setCaption(captionflag::withoutListFile);
   model_->syncOptionsPage(0);
-  model_->updateInfoPanel(nullptr, 0x1);
+  model_->updateInfoPanel(nullptr, infopanel::toolText);
   model_->updateStatusBar(statusbar::listCount);
   rowsChanged();
   resize(760, 560);
@@ -342,77 +343,6 @@ QWidget *TBatchWizardForm::buildAdvancedPage() {
   return page;
 }
 
-void TBatchWizardForm::buildPopups() {
-  // Popup items keep their keys to themselves: the window's menus hold the same keys.
-  auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                    const std::function<void()> &run) { return addMenuItem(menu, name, text, keys, run, true); };
-  wizardPopup_ = new QMenu(this);
-  wizardPopup_->setObjectName(QStringLiteral("WizardPopup"));
-  QAction *properties = add(wizardPopup_, "WizardPopupProperties", QStringLiteral("P&roperties"), QKeySequence(),
-                            [this] { showTargetProperties(); });
-  QAction *open = add(wizardPopup_, "WizardPopupOpen", QStringLiteral("&Open in Editor"), QKeySequence(),
-                      [this] { model_->selectionCommand(selectioncommand::openInEditor); });
-  QMenu *all = wizardPopup_->addMenu(QStringLiteral("&All Targets"));
-  all->setObjectName(QStringLiteral("WizardPopupAllTargets"));
-  add(all, "WizardPopupAllYes", QStringLiteral("Set Process to &Yes"), QKeySequence(),
-      [this] { model_->allTargets(true); });
-  add(all, "WizardPopupAllNo", QStringLiteral("Set Process to &No"), QKeySequence(),
-      [this] { model_->allTargets(false); });
-  QMenu *selection = wizardPopup_->addMenu(QStringLiteral("&Selection"));
-  selection->setObjectName(QStringLiteral("WizardPopupSelection"));
-  // The Target menu's Selection items, the same commands.
-  if (auto *targetSelection = findChild<QMenu *>(QStringLiteral("TargetSelection")))
-    selection->addActions(targetSelection->actions());
-  wizardPopup_->addSeparator();
-  add(wizardPopup_, "WizardPopupAddFile", QStringLiteral("Add &File Target(s)"), QKeySequence(QStringLiteral("Ctrl+F")),
-      [this] { addFilesClicked(); });
-  add(wizardPopup_, "WizardPopupAddFolder", QStringLiteral("Add Fol&der Target"),
-      QKeySequence(QStringLiteral("Ctrl+D")), [this] { addFolderClicked(); });
-  add(wizardPopup_, "WizardPopupAddURL", QStringLiteral("Add &URL Target"), QKeySequence(QStringLiteral("Ctrl+U")),
-      [this] { addUrlClicked(); });
-  wizardPopup_->addSeparator();
-  add(wizardPopup_, "WizardPopupAutoSize", QStringLiteral("AutoSize &Columns"), QKeySequence(),
-      [this] { autoSizeColumns(); });
-  QAction *remove = add(wizardPopup_, "WizardPopupDelete", QStringLiteral("Delete &Target(s)"), QKeySequence(),
-                        [this] { model_->deleteSelected(); });
-  wizardPopup_->addSeparator();
-  QAction *start = add(wizardPopup_, "WizardPopupStart", QStringLiteral("Start Processing"), QKeySequence(),
-                       [this] { model_->startClicked(true); });
-  QAction *stop = add(wizardPopup_, "WizardPopupStop", QStringLiteral("Stop Processing"), QKeySequence(),
-                      [this] { model_->stopClicked(); });
-  connect(wizardPopup_, &QMenu::aboutToShow, this, [this, properties, open, selection, remove, start, stop] {
-    const std::vector<BatchWizTargetClass *> chosen = selectedTargets();
-    const bool any = !chosen.empty();
-    properties->setEnabled(any);
-    selection->setEnabled(any);
-    remove->setEnabled(any);
-    bool openable = false;
-    for (const BatchWizTargetClass *target : chosen)
-      openable = openable || target->isFile() || target->isUrl() || target->target.isEmpty();
-    open->setEnabled(openable);
-    const WindowCommands commands = model_->commands();
-    start->setEnabled(commands.start);
-    stop->setEnabled(commands.stop);
-  });
-
-  progressPopup_ = new QMenu(this);
-  progressPopup_->setObjectName(QStringLiteral("BatchProgressPopupMenu"));
-  QAction *scroll = add(progressPopup_, "BatchProgressAutoScroll", QStringLiteral("&Auto Scroll"), QKeySequence(),
-                        [this] { model_->windowFlags ^= wizardwindow::autoScroll; });
-  QAction *wrap = add(progressPopup_, "BatchProgressWordWrap", QStringLiteral("&Word Wrap"), QKeySequence(), [this] {
-    model_->options().flags ^= wizardviewflag::wordWrap;
-    setPaneWordWrap(model_->options().flags & wizardviewflag::wordWrap);
-  });
-  add(progressPopup_, "BatchProgressSelectAll", QStringLiteral("&Select All"), QKeySequence(),
-      [this] { pane_->selectAll(); });
-  scroll->setCheckable(true);
-  wrap->setCheckable(true);
-  connect(progressPopup_, &QMenu::aboutToShow, this, [this, scroll, wrap] {
-    scroll->setChecked(model_->windowFlags & wizardwindow::autoScroll);
-    wrap->setChecked(model_->options().flags & wizardviewflag::wordWrap);
-  });
-}
-
 void TBatchWizardForm::setPaneWordWrap(bool wrap) {
   pane_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
@@ -432,155 +362,135 @@ void TBatchWizardForm::selectAllClicked() {
   }
 }
 
-QAction *TBatchWizardForm::addMenuItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                                       const std::function<void()> &run, bool popupKeys) {
-  QAction *item = menu->addAction(text);
-  item->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) {
-    item->setShortcut(keys);
-    if (popupKeys) item->setShortcutContext(Qt::WidgetShortcut);
-  }
-  connect(item, &QAction::triggered, this, run);
-  return item;
-}
-
 void TBatchWizardForm::buildMenus() {
-  auto add = [this](QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                    const std::function<void()> &run) { return addMenuItem(menu, name, text, keys, run, false); };
-  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "FileNew", QStringLiteral("&New List"), QKeySequence(QStringLiteral("Ctrl+N")), [this] { model_->newList(); });
-  add(file, "FileOpen", QStringLiteral("&Open List..."), QKeySequence(QStringLiteral("Ctrl+O")),
-      [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
-  add(file, "FileSave", QStringLiteral("&Save List"), QKeySequence(QStringLiteral("Ctrl+S")),
-      [this] { model_->saveList(false, nullptr); });
-  add(file, "FileSaveAs", QStringLiteral("Save List &As..."), QKeySequence(QStringLiteral("Shift+Ctrl+S")),
-      [this] { model_->saveList(true, nullptr); });
-  add(file, "FileClose", QStringLiteral("&Close List"), QKeySequence(QStringLiteral("Ctrl+W")), [this] { model_->newList(); });
-  recentMenu_ = file->addMenu(QStringLiteral("Recent &Lists"));
-  recentMenu_->setObjectName(QStringLiteral("RecentLists"));
+  commands_.build(this, menuBar(), wizardCommandTable(), false);
+  bindCommands();
+  wizardPopup_ = commands_.menu(WizardMenu::targetPopup);
+  progressPopup_ = commands_.menu(WizardMenu::progressPopup);
+  recentMenu_ = commands_.menu(WizardMenu::fileRecentLists);
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { buildRecentMenu(); });
-  add(file, "FileReopenLastReport", QStringLiteral("&Reopen Last Report"), QKeySequence(QStringLiteral("Ctrl+R")), [this] {
-    model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); });
+  // The check marks as the options hold them when a menu opens.
+  const auto checks = [this](WizardMenu menu, std::function<void()> show) {
+    connect(commands_.menu(menu), &QMenu::aboutToShow, this, std::move(show));
+  };
+  checks(WizardMenu::view, [this] {
+    action(wizcmd::viewLargeIcons)->setChecked(model_->options().flags & wizardviewflag::largeIcons);
+    action(wizcmd::viewToolbar)->setChecked(model_->options().flags & wizardviewflag::showToolbar);
   });
-  file->addSeparator();
-  add(file, "FileStartProcessing", QStringLiteral("S&tart Processing"), QKeySequence(Qt::Key_F6),
-      [this] { model_->startClicked(true); });
-  add(file, "FilePauseProcessing", QStringLiteral("Pa&use Processing"), QKeySequence(), [this] { model_->pauseClicked(); });
-  add(file, "FileStopProcessing", QStringLiteral("Stop &Processing"), QKeySequence(Qt::Key_F7),
-      [this] { model_->stopClicked(); });
-  file->addSeparator();
-  add(file, "FileExit", QStringLiteral("E&xit Batch Wizard"), QKeySequence(), [this] { hide(); });
-  QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-  QAction *large = add(view, "ViewLargeIcons", QStringLiteral("&Large Icons"), QKeySequence(),
-                       [this] { model_->options().flags ^= wizardviewflag::largeIcons; });
-  QAction *toolbar = add(view, "ViewToolbar", QStringLiteral("&Toolbar"), QKeySequence(), [this] {
-    model_->options().flags ^= wizardviewflag::showToolbar;
-    if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("WiardToolBar")))
-      bar->setVisible(model_->options().flags & wizardviewflag::showToolbar);
+  checks(WizardMenu::options, [this] { action(wizcmd::optionsOfflineMode)->setChecked(offlineMode && offlineMode()); });
+  checks(WizardMenu::progressPopup, [this] {
+    action(wizcmd::progressAutoScroll)->setChecked(model_->windowFlags & wizardwindow::autoScroll);
+    action(wizcmd::progressWordWrap)->setChecked(model_->options().flags & wizardviewflag::wordWrap);
   });
-  large->setCheckable(true);
-  toolbar->setCheckable(true);
-  connect(view, &QMenu::aboutToShow, this, [this, large, toolbar] {
-    large->setChecked(model_->options().flags & wizardviewflag::largeIcons);
-    toolbar->setChecked(model_->options().flags & wizardviewflag::showToolbar);
-  });
-  QMenu *target = menuBar()->addMenu(QStringLiteral("&Target"));
-  QMenu *selection = target->addMenu(QStringLiteral("Selection"));
-  selection->setObjectName(QStringLiteral("TargetSelection"));
-  add(selection, "SelectionProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(QStringLiteral("Ctrl+P")),
-      [this] { model_->selectionCommand(selectioncommand::processYes); });
-  add(selection, "SelectionProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(QStringLiteral("Shift+Ctrl+P")),
-      [this] { model_->selectionCommand(selectioncommand::processNo); });
-  add(selection, "SelectionSetI", QStringLiteral("&Set I Flag (Include Subfolders)"), QKeySequence(),
-      [this] { model_->selectionCommand(selectioncommand::setSubfolders); });
-  add(selection, "SelectionClearI", QStringLiteral("&Clear I Flag (Don't Include Subfolders)"), QKeySequence(),
-      [this] { model_->selectionCommand(selectioncommand::clearSubfolders); });
-  add(selection, "SelectionSetN", QStringLiteral("Set N Flag (Never &Validate Target)"), QKeySequence(),
-      [this] { model_->selectionCommand(selectioncommand::setNeverValidate); });
-  add(selection, "SelectionClearN", QStringLiteral("Clear N &Flag"), QKeySequence(),
-      [this] { model_->selectionCommand(selectioncommand::clearNeverValidate); });
-  add(selection, "SelectionOpen", QStringLiteral("&Open in Editor (File and URL Targets)"), QKeySequence(),
-      [this] { model_->selectionCommand(selectioncommand::openInEditor); });
-  add(selection, "SelectionDelete", QStringLiteral("Dele&te"), QKeySequence(), [this] { model_->deleteSelected(); });
-  add(target, "TargetAddFile", QStringLiteral("Add &File(s)"), QKeySequence(QStringLiteral("Ctrl+F")),
-      [this] { addFilesClicked(); });
-  add(target, "TargetAddFolder", QStringLiteral("Add Fol&der"), QKeySequence(QStringLiteral("Ctrl+D")),
-      [this] { addFolderClicked(); });
-  add(target, "TargetAddURL", QStringLiteral("Add &URL"), QKeySequence(QStringLiteral("Ctrl+U")),
-      [this] { addUrlClicked(); });
-  add(target, "TargetDelete", QStringLiteral("Dele&te"), QKeySequence(QKeySequence::Delete),
-      [this] { model_->deleteSelected(); });
-  QMenu *all = target->addMenu(QStringLiteral("&All Targets"));
-  add(all, "AllProcessYes", QStringLiteral("Set Process to &Yes"), QKeySequence(), [this] { model_->allTargets(true); });
-  add(all, "AllProcessNo", QStringLiteral("Set Process to &No"), QKeySequence(), [this] { model_->allTargets(false); });
-  add(target, "TargetProperties", QStringLiteral("P&roperties"), QKeySequence(Qt::Key_F5), [this] { showTargetProperties(); });
-  QAction *selectAll = add(target, "TargetSelectAll", QStringLiteral("&Select All Targets"),
-                           QKeySequence(QStringLiteral("Ctrl+A")), [this] { selectAllClicked(); });
-  connect(target, &QMenu::aboutToShow, this, [this, selectAll] {
+  checks(WizardMenu::target, [this] {
+    QAction *selectAll = action(wizcmd::targetSelectAll);
     const bool progressPage = pages_->currentIndex() == pages_->indexOf(pane_->parentWidget());
     selectAll->setText(progressPage ? QStringLiteral("&Select All") : QStringLiteral("&Select All Targets"));
     selectAll->setStatusTip(progressPage ? QStringLiteral("Select all text. (Ctrl+A)")
                                          : QStringLiteral("Select all targets. (Ctrl+A)"));
   });
-  QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-  add(options, "OptionsWizard", QStringLiteral("&Batch Wizard Options..."), QKeySequence(Qt::Key_F4),
-      [this] { showOptionsDialog(0); });
-  add(options, "OptionsEngine", QStringLiteral("&Vizavodod Uzazaz Options..."), QKeySequence(QStringLiteral("Ctrl+F4")),
-      [this] { showOptionsDialog(0x100); });
-  add(options, "OptionsConfigurationEditor", QStringLiteral("C&onfiguration Editor..."),
-      QKeySequence(QStringLiteral("Ctrl+F5")), [this] { showOptionsDialog(0x200); });
-  add(options, "OptionsAutoSizeColumns", QStringLiteral("AutoSize &Columns"), QKeySequence(),
-      [this] { autoSizeColumns(); });
-  QAction *offline = add(options, "OptionsOfflineMode", QStringLiteral("O&ffline Mode"), QKeySequence(), [this] {
+  checks(WizardMenu::targetPopup, [this] { commandsChanged(); });
+
+  QToolBar *tools = addToolBar(QStringLiteral("Batch Wizard"));
+  tools->setObjectName(QStringLiteral("WiardToolBar"));
+  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bool first = true;
+  uint8_t group = 0;
+  for (const WizardButtonRow &row : wizardButtonTable()) {
+    if (!first && row.group != group) tools->addSeparator();
+    first = false;
+    group = row.group;
+    QAction *item = tools->addAction(q(row.caption));
+    item->setObjectName(ui::latin1Text(row.objectName));
+    commands_.addItem(row.command, item);
+  }
+  playButton_ = qobject_cast<QToolButton *>(tools->widgetForAction(action(wizcmd::play)));
+  tools->setVisible(model_->options().flags & wizardviewflag::showToolbar);
+}
+
+void TBatchWizardForm::bindCommands() {
+  using namespace wizcmd;
+  const auto on = [this](WizardCommandId id, std::function<void()> handler) {
+    commands_.setHandler(id, std::move(handler));
+  };
+  const auto selection = [this](uint32_t flags) { return [this, flags] { model_->selectionCommand(flags); }; };
+  on(fileNew, [this] { model_->newList(); });
+  on(fileOpen, [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
+  on(fileSave, [this] { model_->saveList(false, nullptr); });
+  on(fileSaveAs, [this] { model_->saveList(true, nullptr); });
+  on(fileOpenExistingList, [this] { model_->openTargetList(nullptr, openlist::choose, nullptr); });
+  on(fileClearRecentLists, [this] {
+    if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
+                           u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
+      setStatusText(u"Canceled.");
+      return;
+    }
+    model_->options().recentLists.clear();
+    setStatusText(u"Recent target lists cleared.");
+  });
+  on(fileClose, [this] { model_->newList(); });
+  on(fileReopenLastReport,
+     [this] { model_->reopenLastReport([](const StrStore &path) { shellopen::openDocument(path.view()); }); });
+  on(fileStartProcessing, [this] { model_->startClicked(true); });
+  on(filePauseProcessing, [this] { model_->pauseClicked(); });
+  on(fileStopProcessing, [this] { model_->stopClicked(); });
+  on(fileExit, [this] { hide(); });
+  on(viewLargeIcons, [this] { model_->options().flags ^= wizardviewflag::largeIcons; });
+  on(viewToolbar, [this] {
+    model_->options().flags ^= wizardviewflag::showToolbar;
+    if (QToolBar *bar = findChild<QToolBar *>(QStringLiteral("WiardToolBar")))
+      bar->setVisible(model_->options().flags & wizardviewflag::showToolbar);
+  });
+  on(selectionProcessYes, selection(selectioncommand::processYes));
+  on(selectionProcessNo, selection(selectioncommand::processNo));
+  on(selectionSetI, selection(selectioncommand::setSubfolders));
+  on(selectionClearI, selection(selectioncommand::clearSubfolders));
+  on(selectionSetN, selection(selectioncommand::setNeverValidate));
+  on(selectionClearN, selection(selectioncommand::clearNeverValidate));
+  on(selectionOpen, selection(selectioncommand::openInEditor));
+  on(popupOpen, selection(selectioncommand::openInEditor));
+  for (WizardCommandId id : {selectionDelete, targetDelete, popupDelete}) on(id, [this] { model_->deleteSelected(); });
+  for (WizardCommandId id : {targetAddFile, popupAddFile}) on(id, [this] { addFilesClicked(); });
+  for (WizardCommandId id : {targetAddFolder, popupAddFolder}) on(id, [this] { addFolderClicked(); });
+  for (WizardCommandId id : {targetAddUrl, popupAddUrl}) on(id, [this] { addUrlClicked(); });
+  for (WizardCommandId id : {allProcessYes, popupAllYes}) on(id, [this] { model_->allTargets(true); });
+  for (WizardCommandId id : {allProcessNo, popupAllNo}) on(id, [this] { model_->allTargets(false); });
+  for (WizardCommandId id : {wizcmd::targetProperties, popupProperties}) on(id, [this] { showTargetProperties(); });
+  on(targetSelectAll, [this] { selectAllClicked(); });
+  on(optionsWizard, [this] { showOptionsDialog(0); });
+  on(optionsEngine, [this] { showOptionsDialog(wizardoptionsat::engineOptions); });
+  on(optionsConfigurationEditor, [this] { showOptionsDialog(wizardoptionsat::configurationEditor); });
+  for (WizardCommandId id : {optionsAutoSizeColumns, popupAutoSize}) on(id, [this] { autoSizeColumns(); });
+  on(optionsOfflineMode, [this] {
     if (toggleOfflineMode)
       toggleOfflineMode();
     else
       dialog::messageBox(this, u"Offline Mode is switched in the editor's Options menu.", u"Brindle: Offline Mode",
                          dialog::MB_OK | dialog::MB_ICONINFORMATION);
   });
-  offline->setCheckable(true);
-  connect(options, &QMenu::aboutToShow, this, [this, offline] { offline->setChecked(offlineMode && offlineMode()); });
-  QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "HelpWizard", QStringLiteral("&Batch Wizard Help"), QKeySequence(Qt::Key_F1), [this] {
+  on(helpWizard, [this] {
     const int page = pages_->currentIndex();
     openHelp(page == 1 ? u"wizard_target_list_options_tab.htm" : page == 2 ? u"wizard_exclusions_tab.htm"
                                                                            : u"wizard_main.htm");
   });
-  add(help, "HelpWizardTips", QStringLiteral("Batch Wizard &Tips"), QKeySequence(), [this] { openHelp(u"wizard_tips.htm"); });
-  add(help, "HelpAbout", QStringLiteral("&About Brindle..."), QKeySequence(), [this] {
+  on(helpWizardTips, [this] { openHelp(u"wizard_tips.htm"); });
+  on(helpAbout, [this] {
     if (showAbout)
       showAbout();
     else
       dialog::messageBox(this, u"Brindle Professional 2026 (v26.0200)", u"About Brindle", dialog::MB_OK);
   });
-
-  QToolBar *tools = addToolBar(QStringLiteral("Batch Wizard"));
-  tools->setObjectName(QStringLiteral("WiardToolBar"));
-  tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto button = [&](const char *name, const QString &caption, const char *actionName) {
-    QAction *item = tools->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    QAction *command = action(actionName);
-    if (command) connect(item, &QAction::triggered, command, &QAction::trigger);
-    return qobject_cast<QToolButton *>(tools->widgetForAction(item));
-  };
+  on(popupStart, [this] { model_->startClicked(true); });
+  on(popupStop, [this] { model_->stopClicked(); });
+  on(progressAutoScroll, [this] { model_->windowFlags ^= wizardwindow::autoScroll; });
+  on(progressWordWrap, [this] {
+    model_->options().flags ^= wizardviewflag::wordWrap;
+    setPaneWordWrap(model_->options().flags & wizardviewflag::wordWrap);
+  });
+  on(progressSelectAll, [this] { pane_->selectAll(); });
+  on(targetAdd, [this] { addTargetPrompt(false); });
   // Start, Pause and Resume are one button, enabled apart from the menu's Start.
-  auto direct = [&](const char *name, const QString &caption, const std::function<void()> &run) {
-    QAction *item = tools->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    connect(item, &QAction::triggered, this, run);
-    return qobject_cast<QToolButton *>(tools->widgetForAction(item));
-  };
-  button("FileNewBtn", QStringLiteral("New List"), "FileNew");
-  button("FileOpenBtn", QStringLiteral("Open List"), "FileOpen");
-  button("FileSaveBtn", QStringLiteral("Save"), "FileSave");
-  tools->addSeparator();
-  direct("TargetAddBtn", QStringLiteral("Add Target"), [this] { addTargetPrompt(false); });
-  button("TargetDeleteBtn", QStringLiteral("Delete"), "TargetDelete");
-  tools->addSeparator();
-  playButton_ = direct("PlayBtn", QStringLiteral("Start"), [this] { model_->startClicked(true); });
-  direct("StopBtn", QStringLiteral("Stop"), [this] { model_->stopClicked(); });
-  tools->setVisible(model_->options().flags & wizardviewflag::showToolbar);
+  on(play, [this] { model_->startClicked(true); });
 }
 
 void TBatchWizardForm::openHelp(const std::u16string &topic) {
@@ -593,29 +503,22 @@ void TBatchWizardForm::openHelp(const std::u16string &topic) {
 }
 
 void TBatchWizardForm::buildRecentMenu() {
-  recentMenu_->clear();
+  // The recent lists, then a separator, before the menu's own commands.
+  QAction *fixed[] = {action(wizcmd::fileOpenExistingList), action(wizcmd::fileClearRecentLists)};
+  for (QAction *item : recentMenu_->actions())
+    if (item != fixed[0] && item != fixed[1]) delete item;
   const std::vector<StrStore> recent = model_->options().recentLists;
   for (size_t i = 0; i < recent.size() && i < 15; ++i) {
     if (recent[i].isEmpty()) continue;
     QString caption = q(recent[i]);
     if (caption.size() > 90) caption = QStringLiteral("...") + caption.right(87);
-    QAction *item = recentMenu_->addAction(caption);
+    auto *item = new QAction(caption, recentMenu_);
+    recentMenu_->insertAction(fixed[0], item);
     item->setStatusTip(QStringLiteral("Open \"%1\".").arg(q(recent[i])));
     const StrStore name = recent[i];
-    connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, 0x4, nullptr); });
+    connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, openlist::named, nullptr); });
   }
-  if (!recentMenu_->isEmpty()) recentMenu_->addSeparator();
-  connect(recentMenu_->addAction(QStringLiteral("Open Existing List...")), &QAction::triggered, this,
-          [this] { model_->openTargetList(nullptr, 0x1, nullptr); });
-  connect(recentMenu_->addAction(QStringLiteral("Clear Recent List")), &QAction::triggered, this, [this] {
-    if (dialog::messageBox(this, u"Are you sure you want to clear the recent target lists?",
-                           u"Brindle Batch Wizard: Clear Recent Target Lists?", dialog::MB_YESNO) != dialog::IDYES) {
-      setStatusText(u"Canceled.");
-      return;
-    }
-    model_->options().recentLists.clear();
-    setStatusText(u"Recent target lists cleared.");
-  });
+  if (recentMenu_->actions().size() > 2) recentMenu_->insertSeparator(fixed[0]);
 }
 
 void TBatchWizardForm::keyPressEvent(QKeyEvent *event) {
@@ -650,6 +553,10 @@ void TBatchWizardForm::showTargetProperties() {
 
 QAction *TBatchWizardForm::action(const char *name) const { return findChild<QAction *>(QString::fromLatin1(name)); }
 
+QAction *TBatchWizardForm::action(WizardCommandId id) const { return commands_.action(id); }
+
+bool TBatchWizardForm::hasCommand(WizardCommandId id) const { return commands_.hasHandler(id); }
+
 void TBatchWizardForm::addFilesClicked() {
   std::vector<StrStore> files;
   if (chooseFiles) {
@@ -669,7 +576,7 @@ void TBatchWizardForm::addFilesClicked() {
     const std::u16string_view first = files.front().view();
     model_->options().lastAddFilesDirectory = StrStore(std::u16string(first.substr(0, first.rfind(u'/'))));
   }
-  model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | 0x1);
+  model_->addTargets(files, inserthow::file | inserthow::tellDuplicate | inserthow::unsortedView);
 }
 
 void TBatchWizardForm::addTargetPrompt(bool firstUse) {
@@ -691,7 +598,7 @@ void TBatchWizardForm::addTargetPrompt(bool firstUse) {
   case 0: addFilesClicked(); break;
   case 1: addFolderClicked(); break;
   case 2: addUrlClicked(); break;
-  case 3: model_->openTargetList(nullptr, 0x1, nullptr); break;
+  case 3: model_->openTargetList(nullptr, openlist::choose, nullptr); break;
   case 4: openHelp(u"wizard_main.htm"); break;
   default: break;
   }
@@ -750,7 +657,9 @@ void TBatchWizardForm::addUrlClicked() {
   for (size_t i = 0; i < model_->list().size(); ++i)
     if (model_->list().at(i)->target.view() == url.view()) added = model_->list().at(i);
   if (!added) return;
-  const uint32_t openAt = answer.button == dialog::IDYES ? 0x3 : 0x1;
+  const uint32_t openAt = answer.button == dialog::IDYES
+                              ? propertiesopen::followLinksPage | propertiesopen::switchFollowingOn
+                              : propertiesopen::followLinksPage;
   if (targetProperties(*added, openAt) == 1) {
     model_->list().take(added).reset(); // cancelled: the target goes
     rowsChanged();
@@ -829,28 +738,10 @@ void TBatchWizardForm::paneChanged(size_t removedAtStart, bool lastReplaced, siz
 void TBatchWizardForm::scrollPaneToEnd() { pane_->verticalScrollBar()->setValue(pane_->verticalScrollBar()->maximum()); }
 
 void TBatchWizardForm::commandsChanged() {
-  const WindowCommands c = model_->commands();
-  auto enable = [this](const char *name, bool on) {
-    if (QAction *item = action(name)) item->setEnabled(on);
-  };
-  enable("FileStartProcessing", c.start);
-  enable("FilePauseProcessing", c.pause);
-  enable("FileStopProcessing", c.stop);
-  enable("StopBtn", c.stop);
-  enable("PlayBtn", c.play);
-  enable("FileSave", c.save);
-  enable("FileSaveBtn", c.save);
-  for (const char *name : {"FileNew", "FileOpen", "FileSaveAs", "FileClose", "FileExit", "TargetAddFile",
-                           "TargetAddFolder", "TargetAddURL", "OptionsWizard", "FileNewBtn", "FileOpenBtn",
-                           "TargetAddBtn"})
-    enable(name, c.listCommands);
-  const bool selected = c.selection && !listView_->selectedItems().isEmpty();
-  for (const char *name :
-       {"TargetDelete", "TargetDeleteBtn", "SelectionProcessYes", "SelectionProcessNo", "SelectionSetI",
-        "SelectionClearI", "SelectionSetN", "SelectionClearN", "SelectionOpen", "SelectionDelete"})
-    enable(name, selected);
-  if (QAction *play = action("PlayBtn")) play->setText(q(c.playCaption));
-  pages_->setTabEnabled(0, c.listCommands);
+  const WizardCommandContext context = model_->commandContext();
+  commands_.applyRules(context);
+  if (QAction *play = action(wizcmd::play)) play->setText(q(model_->playCaption()));
+  pages_->setTabEnabled(0, !context.busy);
 }
 
 void TBatchWizardForm::rowsChanged() {
@@ -863,11 +754,11 @@ void TBatchWizardForm::rowsChanged() {
     BatchWizTargetClass &target = *list.at(i);
     rows_.push_back(&target);
     auto *item = new QTreeWidgetItem;
-    item->setText(0, q(target.getStringAux(text, 0x1)));
-    item->setText(1, q(target.getStringAux(text, 0x2)));
+    item->setText(0, q(target.getStringAux(text, targettext::shortName)));
+    item->setText(1, q(target.getStringAux(text, targettext::process)));
     item->setText(2, flagsText(target));
-    item->setText(3, q(target.getStringAux(text, 0x8)));
-    item->setText(4, q(target.getStringAux(text, 0x10)));
+    item->setText(3, q(target.getStringAux(text, targettext::counts)));
+    item->setText(4, q(target.getStringAux(text, targettext::displayName)));
     item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
     items.push_back(item);
   }
@@ -934,7 +825,7 @@ void TBatchWizardForm::openInEditor(const BatchWizTargetClass &target) {
 bool TBatchWizardForm::showOptionsDialog(uint32_t openAt) {
   if (showOptions) {
     const bool shown = showOptions(openAt);
-    model_->updateInfoPanel(nullptr, 0x1);
+    model_->updateInfoPanel(nullptr, infopanel::toolText);
     return shown;
   }
   return false;

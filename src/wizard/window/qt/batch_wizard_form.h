@@ -2,6 +2,7 @@
 // The Batch Wizard window over Qt Widgets (TBatchWizardForm): the view of BatchWizardWindow. A main window with the
 // target list, the list's option pages, the progress pane with its bar, the information panel and the status bar;
 // a 750 ms timer brings a run's lines and requests in.
+#include "ui/qt/command_menus.h"
 #include "wizard/window/batch_wizard_window.h"
 
 #include <QMainWindow>
@@ -42,8 +43,8 @@ public:
   std::function<void(const BatchWizTargetClass &)> openTargetInEditor;
   std::function<bool(uint32_t openAt)> showOptions;
   std::function<void(const std::u16string &topic)> openHelpTopic;
-  // The Target Properties dialog for a target, opened with the dialog's open-at bits (0x1 the Follow Links page, 0x2
-  // following switched on): 0 changed, 1 cancelled (none: not available).
+  // The Target Properties dialog for a target, opened with the dialog's propertiesopen bits: 0 changed, 1 cancelled
+  // (none: not available).
   std::function<int(BatchWizTargetClass &, uint32_t openAt)> targetProperties;
   // The main window's commands the wizard's menus repeat (none: not available here, said in a box).
   std::function<void()> toggleOfflineMode;
@@ -62,7 +63,13 @@ public:
   // "Add what target?" (firstUse: also the list and help choices of a first window).
   void addTargetPrompt(bool firstUse);
   void startClicked() { model_->startClicked(true); }
+  // An item by its object name (a menu item, a button), and a command's own item (its menu item, else its button).
   QAction *action(const char *name) const;
+  QAction *action(WizardCommandId id) const;
+  // Whether the command has its handler.
+  bool hasCommand(WizardCommandId id) const;
+  // The menu of the command table.
+  QMenu *menu(WizardMenu id) const { return commands_.menu(id); }
   QTreeWidget *targetListView() const { return listView_; }
   QPlainTextEdit *progressPane() const { return pane_; }
   QToolButton *playButton() const { return playButton_; }
@@ -95,12 +102,11 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
+  // The menus, the popups (WizardPopup, BatchProgressPopupMenu) and the tool bar from the command table.
   void buildMenus();
-  // A menu item with its object name and keys (popupKeys: the keys act only while the popup is open) running run.
-  QAction *addMenuItem(QMenu *menu, const char *name, const QString &text, const QKeySequence &keys,
-                       const std::function<void()> &run, bool popupKeys);
-  // The target list's popup (WizardPopup) and the progress pane's (BatchProgressPopupMenu).
-  void buildPopups();
+  // The handlers of the commands.
+  void bindCommands();
+  ui::CommandMenus<WizardCommandRow> commands_;
   void setPaneWordWrap(bool wrap);
   void autoSizeColumns();
   // "&Select All": the progress text on its page, an edit's text with the focus, else every target.

@@ -8,6 +8,7 @@
 #include "wizard/core/loaded_engine.h"
 #include "wizard/core/target_adding.h"
 #include "wizard/window/qt/batch_wizard_form.h"
+#include "wizard/window/target_properties_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,7 +261,7 @@ TEST_F(BatchWizardFormView, ANewAddressAsksWhetherToCrawlThenShowsItsPropertiesA
   });
   form.addUrlClicked(); // Yes, then the properties cancelled: the address goes again
   EXPECT_EQ(asked, std::vector<std::u16string>{u"Do you want to spider (crawl) this target?"});
-  EXPECT_EQ(opened, std::vector<uint32_t>{0x3});
+  EXPECT_EQ(opened, std::vector<uint32_t>{propertiesopen::followLinksPage | propertiesopen::switchFollowingOn});
   EXPECT_EQ(list_.size(), 0u);
   answer = 0;
   form.addUrlClicked();
