@@ -115,6 +115,9 @@ constexpr auto table = std::to_array<Row>({
     checkable(command(wizcmd::progressWordWrap, u"&Word Wrap", M::progressPopup, 0)),
     command(wizcmd::progressSelectAll, u"&Select All", M::progressPopup, 0),
 
+    // The tool bar's Open drop-down, filled when it opens.
+    submenu(M::recentListsPopup, "RecentListsPopupMenu", u"", M::none),
+
     // The tool bar's own commands: their buttons are their items.
     enabledWhen(command(wizcmd::targetAdd, u"Add Target", M::none, 0), idle),
     enabledWhen(command(wizcmd::play, u"Start", M::none, 0), canPlay),
@@ -123,12 +126,16 @@ static_assert(ui::commandsAreUnique(std::span<const Row>(table)), "two rows of t
 
 constexpr auto buttons = std::to_array<WizardButtonRow>({
     {WizardToolbar::main, "FileNewBtn", u"New List", wizcmd::fileNew, {}, M::none, 0},
-    {WizardToolbar::main, "FileOpenBtn", u"Open List", wizcmd::fileOpen, {}, M::none, 0},
+    {WizardToolbar::main, "FileOpenBtn", u"Open List", wizcmd::fileOpen, {}, M::recentListsPopup, 0},
+    {WizardToolbar::main, "FileCloseBtn", u"Close List", wizcmd::fileClose, {}, M::none, 0},
     {WizardToolbar::main, "FileSaveBtn", u"Save", wizcmd::fileSave, {}, M::none, 0},
-    {WizardToolbar::main, "TargetAddBtn", u"Add Target", wizcmd::targetAdd, {}, M::none, 1},
-    {WizardToolbar::main, "TargetDeleteBtn", u"Delete", wizcmd::targetDelete, {}, M::none, 1},
-    {WizardToolbar::main, "PlayBtn", u"Start", wizcmd::play, {}, M::none, 2},
-    {WizardToolbar::main, "StopBtn", u"Stop", wizcmd::fileStopProcessing, {}, M::none, 2},
+    {WizardToolbar::main, "OptionsBtn", u"Options", wizcmd::optionsWizard, {}, M::none, 1},
+    {WizardToolbar::main, "TargetPropertiesBtn", u"Properties", wizcmd::targetProperties, {}, M::none, 1},
+    {WizardToolbar::main, "TargetAddBtn", u"Add Target", wizcmd::targetAdd, {}, M::none, 2},
+    {WizardToolbar::main, "TargetDeleteBtn", u"Delete", wizcmd::targetDelete, {}, M::none, 2},
+    {WizardToolbar::main, "PlayBtn", u"Start", wizcmd::play, {}, M::none, 3},
+    {WizardToolbar::main, "StopBtn", u"Stop", wizcmd::fileStopProcessing, {}, M::none, 3},
+    {WizardToolbar::main, "HelpContentsBtn", u"Help", wizcmd::helpWizard, {}, M::none, 4},
 });
 
 } // namespace

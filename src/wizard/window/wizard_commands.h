@@ -92,6 +92,7 @@ enum class WizardMenu : uint8_t {
   targetPopup,
   targetPopupAll,
   progressPopup,
+  recentListsPopup, // the tool bar's Open drop-down: the recent lists in full, then the recent lists' commands
 };
 
 enum class WizardToolbar : uint8_t { main };

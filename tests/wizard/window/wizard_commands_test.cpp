@@ -129,8 +129,9 @@ TEST(WizardCommandTable, EveryButtonRunsACommandOfTheTable) {
     EXPECT_FALSE(button.caption.empty());
     names.push_back(button.objectName);
   }
-  EXPECT_EQ(names, (std::vector<std::string_view>{"FileNewBtn", "FileOpenBtn", "FileSaveBtn", "TargetAddBtn",
-                                                  "TargetDeleteBtn", "PlayBtn", "StopBtn"}));
+  EXPECT_EQ(names, (std::vector<std::string_view>{"FileNewBtn", "FileOpenBtn", "FileCloseBtn", "FileSaveBtn",
+                                                  "OptionsBtn", "TargetPropertiesBtn", "TargetAddBtn",
+                                                  "TargetDeleteBtn", "PlayBtn", "StopBtn", "HelpContentsBtn"}));
 }
 
 // The enable rules over a table of states. Idle: the list commands; a run: Pause and Stop; Start with targets or a

@@ -368,7 +368,11 @@ void TBatchWizardForm::buildMenus() {
   wizardPopup_ = commands_.menu(WizardMenu::targetPopup);
   progressPopup_ = commands_.menu(WizardMenu::progressPopup);
   recentMenu_ = commands_.menu(WizardMenu::fileRecentLists);
-  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { buildRecentMenu(); });
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { buildRecentMenu(recentMenu_, true); });
+  recentPopup_ = commands_.menu(WizardMenu::recentListsPopup);
+  recentPopup_->addAction(action(wizcmd::fileOpenExistingList));
+  recentPopup_->addAction(action(wizcmd::fileClearRecentLists));
+  connect(recentPopup_, &QMenu::aboutToShow, this, [this] { buildRecentMenu(recentPopup_, false); });
   // The check marks as the options hold them when a menu opens.
   const auto checks = [this](WizardMenu menu, std::function<void()> show) {
     connect(commands_.menu(menu), &QMenu::aboutToShow, this, std::move(show));
@@ -403,6 +407,14 @@ void TBatchWizardForm::buildMenus() {
     QAction *item = tools->addAction(q(row.caption));
     item->setObjectName(ui::latin1Text(row.objectName));
     commands_.addItem(row.command, item);
+    if (row.dropDown != WizardMenu::none) {
+      // A click runs the command; the arrow opens the drop-down.
+      auto *button = qobject_cast<QToolButton *>(tools->widgetForAction(item));
+      if (button) {
+        button->setMenu(commands_.menu(row.dropDown));
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+      }
+    }
   }
   playButton_ = qobject_cast<QToolButton *>(tools->widgetForAction(action(wizcmd::play)));
   tools->setVisible(model_->options().flags & wizardviewflag::showToolbar);
@@ -502,23 +514,23 @@ void TBatchWizardForm::openHelp(const std::u16string &topic) {
                      u"Brindle: Help Not Available", dialog::MB_OK | dialog::MB_ICONINFORMATION);
 }
 
-void TBatchWizardForm::buildRecentMenu() {
+void TBatchWizardForm::buildRecentMenu(QMenu *menu, bool shortened) {
   // The recent lists, then a separator, before the menu's own commands.
   QAction *fixed[] = {action(wizcmd::fileOpenExistingList), action(wizcmd::fileClearRecentLists)};
-  for (QAction *item : recentMenu_->actions())
+  for (QAction *item : menu->actions())
     if (item != fixed[0] && item != fixed[1]) delete item;
   const std::vector<StrStore> recent = model_->options().recentLists;
   for (size_t i = 0; i < recent.size() && i < 15; ++i) {
     if (recent[i].isEmpty()) continue;
     QString caption = q(recent[i]);
-    if (caption.size() > 90) caption = QStringLiteral("...") + caption.right(87);
-    auto *item = new QAction(caption, recentMenu_);
-    recentMenu_->insertAction(fixed[0], item);
+    if (shortened && caption.size() > 90) caption = QStringLiteral("...") + caption.right(87);
+    auto *item = new QAction(caption, menu);
+    menu->insertAction(fixed[0], item);
     item->setStatusTip(QStringLiteral("Open \"%1\".").arg(q(recent[i])));
     const StrStore name = recent[i];
     connect(item, &QAction::triggered, this, [this, name] { model_->openTargetList(&name, openlist::named, nullptr); });
   }
-  if (recentMenu_->actions().size() > 2) recentMenu_->insertSeparator(fixed[0]);
+  if (menu->actions().size() > 2) menu->insertSeparator(fixed[0]);
 }
 
 void TBatchWizardForm::keyPressEvent(QKeyEvent *event) {

@@ -114,8 +114,11 @@ private:
   QMenu *wizardPopup_ = nullptr;
   QMenu *progressPopup_ = nullptr;
   void openHelp(const std::u16string &topic);
-  void buildRecentMenu();
+  // Fills a menu of the recent lists before the recent lists' own two commands (shortened: the names as the File
+  // menu shows them, at most 90 characters).
+  void buildRecentMenu(class QMenu *menu, bool shortened);
   class QMenu *recentMenu_ = nullptr;
+  class QMenu *recentPopup_ = nullptr;
   QWidget *buildOptionsPage();
   QWidget *buildExclusionsPage();
   QWidget *buildAdvancedPage();

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -133,20 +134,38 @@ TEST(BatchWizardMenus, ItemsRunByIdAndTakeTheirRulesStates) {
 
 // Recent Lists: the lists, a separator and the menu's own commands; opened again it shows them once; Clear Recent List
 // empties the lists after asking.
+// The File menu's Recent Lists and the tool bar's Open drop-down: the lists (the menu shortens a long name to 90
+// characters, the drop-down shows it whole), then the two commands; built again each time one opens.
 TEST(BatchWizardMenus, RecentListsShowTheListsBeforeTheirCommands) {
   BatchWizardState state;
   state.options.setDefaults();
-  state.options.recentLists = {StrStore(u"/lists/a.lst"), StrStore(u"/lists/b.lst")};
+  const QString longName = QStringLiteral("/lists/") + QString(100, QLatin1Char('x')) + QStringLiteral(".lst");
+  state.options.recentLists = {StrStore(u"/lists/a.lst"), StrStore(u"/lists/b.lst"),
+                               StrStore(longName.toStdU16String())};
   BatchWizTargetList list;
   TBatchWizardForm form(state, list);
   QMenu *recent = form.menu(WizardMenu::fileRecentLists);
   ASSERT_NE(recent, nullptr);
-  const QStringList expected{"/lists/a.lst", "/lists/b.lst", "", "Open Existing List...", "Clear Recent List"};
-  for (int round = 0; round < 2; ++round) {
-    QMetaObject::invokeMethod(recent, "aboutToShow");
-    QStringList shown;
-    for (const QAction *item : recent->actions()) shown << item->text();
-    EXPECT_EQ(shown, expected);
+  auto *openButton = qobject_cast<QToolButton *>(
+      form.findChild<QToolBar *>()->widgetForAction(form.action("FileOpenBtn")));
+  ASSERT_NE(openButton, nullptr);
+  EXPECT_EQ(openButton->popupMode(), QToolButton::MenuButtonPopup);
+  ASSERT_EQ(openButton->menu(), form.menu(WizardMenu::recentListsPopup));
+  EXPECT_EQ(openButton->menu()->objectName(), QStringLiteral("RecentListsPopupMenu"));
+  const QString shortened = QStringLiteral("...") + longName.right(87);
+  const struct {
+    QMenu *menu;
+    QString lastList;
+  } menus[] = {{recent, shortened}, {openButton->menu(), longName}};
+  for (const auto &m : menus) {
+    const QStringList expected{"/lists/a.lst", "/lists/b.lst", m.lastList, "", "Open Existing List...",
+                               "Clear Recent List"};
+    for (int round = 0; round < 2; ++round) {
+      QMetaObject::invokeMethod(m.menu, "aboutToShow");
+      QStringList shown;
+      for (const QAction *item : m.menu->actions()) shown << item->text();
+      EXPECT_EQ(shown, expected) << m.menu->objectName().toStdString();
+    }
   }
   int asked = 0;
   dialog::setPresenter([&](const dialog::MessageBoxRequest &) {
