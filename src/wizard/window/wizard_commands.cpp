@@ -25,6 +25,8 @@ bool busy(const C &c) { return c.busy; }
 // Start: Resume while paused, else a list with targets or functions to run when idle.
 bool canStart(const C &c) { return (c.busy && c.paused) || ((c.hasTargets || c.functionsFile) && !c.busy); }
 bool canPlay(const C &c) { return c.hasTargets || c.functionsFile || c.busy; }
+// The popup's Start: idle with targets.
+bool idleWithTargets(const C &c) { return !c.busy && c.hasTargets; }
 bool canSave(const C &c) { return !c.busy && !c.saved; }
 bool lastReportExists(const C &c) { return c.lastReportExists; }
 // The commands on the selected targets.
@@ -106,7 +108,7 @@ constexpr auto table = std::to_array<Row>({
     menuKeys(command(wizcmd::popupAddUrl, u"Add &URL Target", M::targetPopup, 1, "Ctrl+U")),
     command(wizcmd::popupAutoSize, u"AutoSize &Columns", M::targetPopup, 2),
     enabledWhen(command(wizcmd::popupDelete, u"Delete &Target(s)", M::targetPopup, 2), selected),
-    enabledWhen(command(wizcmd::popupStart, u"Start Processing", M::targetPopup, 3), canStart),
+    enabledWhen(command(wizcmd::popupStart, u"Start Processing", M::targetPopup, 3), idleWithTargets),
     enabledWhen(command(wizcmd::popupStop, u"Stop Processing", M::targetPopup, 3), busy),
 
     // The progress pane's popup.

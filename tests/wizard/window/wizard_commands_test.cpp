@@ -136,7 +136,8 @@ TEST(WizardCommandTable, EveryButtonRunsACommandOfTheTable) {
 
 // The enable rules over a table of states. Idle: the list commands; a run: Pause and Stop; Start with targets or a
 // functions file when idle, or to resume; Save when idle with changes; Reopen Last Report when the report exists;
-// the commands on selected targets with a selection when idle (the popup's with a selection).
+// the commands on selected targets with a selection when idle (the popup's with a selection); the popup's Start only
+// when idle with targets.
 TEST(WizardCommandTable, EnableRulesGiveTheStatesOfEachCommand) {
   struct Case {
     const char *name;
@@ -163,8 +164,8 @@ TEST(WizardCommandTable, EnableRulesGiveTheStatesOfEachCommand) {
       if (id == onSelection) return c.selection && !c.busy;
     if (id == popupProperties || id == popupDelete) return c.selection;
     if (id == popupOpen) return c.openableSelection;
-    if (id == fileStartProcessing || id == popupStart)
-      return (c.busy && c.paused) || (!c.busy && (c.hasTargets || c.functionsFile));
+    if (id == fileStartProcessing) return (c.busy && c.paused) || (!c.busy && (c.hasTargets || c.functionsFile));
+    if (id == popupStart) return !c.busy && c.hasTargets;
     if (id == filePauseProcessing || id == fileStopProcessing || id == popupStop) return c.busy;
     if (id == play) return c.busy || c.hasTargets || c.functionsFile;
     if (id == fileSave) return !c.busy && !c.saved;
