@@ -137,8 +137,8 @@ constexpr int64_t addLinkInsecureCheck = 0x400;
 // - runLinkCheckProgramForTags("NAME", ...), which does nothing once the list is set;
 // - addLink(FLAGS, "NAME") with flags of addLinkShapeFlags and the name bit;
 // - if (TEST) { ... } with an optional else { ... }, where TEST is isDefined("NAME") == 0 (its block is left out:
-//   it does not run while the variable is defined; the else block is read) or is made of string and integer
-//   literals, comparisons and the calls stricmp() and getTagName() only (both blocks are read).
+//   it does not run while the variable is defined; the else block is read) or compares stricmp(getTagName(),
+//   "TEXT") with an integer (both blocks are read).
 // Anything else (another call, an assignment, a variable) makes the program one that always runs.
 class ProgramShape {
 public:
@@ -221,7 +221,7 @@ private:
     const uint64_t blockEnd = close && is(close + 1, tokOpenBrace) ? closing(close + 1) : 0;
     if (blockEnd == 0 || blockEnd >= end) return 0;
     const bool guard = guardTest(keyword + 2, close);
-    if (!guard && !(pureTest(keyword + 2, close) && statements(close + 2, blockEnd))) return 0;
+    if (!guard && !(tagNameTest(keyword + 2, close) && statements(close + 2, blockEnd))) return 0;
     if (!is(blockEnd + 1, kw_else)) return blockEnd + 1;
     const uint64_t elseEnd = is(blockEnd + 2, tokOpenBrace) ? closing(blockEnd + 2) : 0;
     if (elseEnd == 0 || elseEnd >= end || !statements(blockEnd + 3, elseEnd)) return 0;
@@ -242,25 +242,19 @@ private:
     return true;
   }
 
-  bool pureTest(uint64_t from, uint64_t close) const {
-    for (uint64_t i = from; i < close; ++i) {
-      const ProgramToken *token = at(i);
-      if (!token) return false;
-      switch (token->type) {
-      case tokString:
-      case tokInteger:
-      case tokComma:
-      case tokOpenParen:
-      case tokCloseParen:
-      case kw_stricmp:
-      case kw_getTagName: break;
-      default:
-        if (!(token->tokenFlags & ProgramToken::comparison)) return false;
-      }
-      if (token->subToken && token->subToken->type != tokString && token->subToken->type != tokInteger) return false;
-    }
-    return true;
+  // stricmp getTagName ( ) , "TEXT" ) OP, the whole test from from up to close, with OP a comparison of an integer
+  // literal (the tokenizer takes out stricmp's '(' and attaches the literal to the operator): a test of the tag name
+  // that changes nothing and, with its two arguments, cannot fail.
+  bool tagNameTest(uint64_t from, uint64_t close) const {
+    const ProgramToken *text = at(from + 5);
+    const ProgramToken *compare = at(from + 7);
+    return from + 8 == close && is(from, kw_stricmp) && !at(from)->subToken && is(from + 1, kw_getTagName) &&
+           closing(from + 2) == from + 3 && is(from + 4, tokComma) && text && text->type == tokString &&
+           !text->subToken && is(from + 6, tokCloseParen) && compare &&
+           (compare->tokenFlags & ProgramToken::comparison) && (compare->tokenFlags & ProgramToken::intArg) &&
+           compare->subToken && compare->subToken->type == tokInteger;
   }
+
 
   const KZProgramStore &program_;
   MarkupLinkCheckTags &shape_;
