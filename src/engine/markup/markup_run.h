@@ -4,6 +4,7 @@
 // made at the first need of a run, so it starts as a new run starts.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -231,6 +232,19 @@ struct MarkupReferences {
 struct MarkupLinkCheckTags {
   std::unique_ptr<StringArrayStore> linkCheckTags;
   NoCaseWordSet linkCheckTagIndex;
+  // What a validation's run of the link-check program can do for a tag, read from its tokens once per program
+  // (link_recording.cpp): when namedLinksOnly, its one effect (once the tag list is set and while every guard
+  // variable is defined) is addLink() of the attributes linkNames names, so that a tag none of whose attributes of
+  // those names holds a link its checks left out is passed over without running it.
+  struct LinkName {
+    std::u16string name;
+    bool insecureCheck = false; // a call sends the link to the insecure-content test, which a recorded link gets too
+  };
+  const KZProgramStore *shapeOf = nullptr; // the program the fields below describe; null before the first
+  bool namedLinksOnly = false;
+  std::vector<LinkName> linkNames;        // the attribute names of its addLink() calls, each once
+  uint64_t linkNameLengths = 0;           // bit n: a name of n units (n < 64; a longer one sets no bit)
+  std::vector<std::u16string> guardNames; // the variables whose test `isDefined(NAME) == 0` keeps a block out
 };
 
 struct MarkupBatchWizard {

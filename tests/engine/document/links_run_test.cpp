@@ -93,6 +93,58 @@ TEST_F(LinkRuns, TheTypeOfALinkNamesItsTagAndAttributeHoweverLong) {
   EXPECT_EQ(textsBeginning(messages, u"link "), expected) << markuptest::describe(messages);
 }
 
+// A validation runs the link-check program after each listed start tag's own checks and adds the links they left
+// out, once each. A program that only adds links by name (with tests of the tag name, and blocks kept out while a
+// variable is defined) is passed over for a tag that has no such link left; any other program runs for every listed
+// tag, and a kept-out block runs once its variable is not defined.
+TEST_F(LinkRuns, AValidationAddsTheLinksTheTagChecksLeftOutWhateverTheLinkCheckProgramHolds) {
+  struct Case {
+    const char *name;
+    std::string linkCheck;      // the link-check program after its tag list
+    std::string startValidation;
+    std::vector<std::u16string> comments; // the program's own comments, in order
+  };
+  const std::string links = "if (stricmp(getTagName(), \"form\") == 0) {\n  addLink(0x41, \"action\");\n} else {\n"
+                            "  addLink(0x41, \"href\");\n  addLink(0x41, \"src\");\n}\n";
+  const std::string kept = "if (isDefined(\"linksonly\") == 0) {\n"
+                           "  Message(1, MSG_COMMENT, \"ran for \" + getTagName());\n}\n";
+  // The first start tag comes before the tag list is set: the program runs for it too.
+  const std::vector<std::u16string> everyTag = {u"ran for p",    u"ran for a",    u"ran for IMG",
+                                                u"ran for iframe", u"ran for form", u"ran for a"};
+  const std::vector<Case> cases = {
+      {"links only", links, "", {}},
+      {"a block kept out while its variable is defined", links + kept, "$linksonly = 1;\n", {}},
+      {"that block once the variable is not defined", links + kept, "", everyTag},
+      {"a program that does more", links + "Message(1, MSG_COMMENT, \"ran for \" + getTagName());\n", "",
+       everyTag},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    useConfiguration(std::string("config\n  version links test\n  link-check <<END\n"
+                                 "runLinkCheckProgramForTags(\"a\", \"img\", \"iframe\", \"form\");\n") +
+                     c.linkCheck + "END\n" +
+                     (c.startValidation.empty() ? "" : "  start-validation <<END\n" + c.startValidation + "END\n") +
+                     "  functions <<END\n" + dumpLinks +
+                     "END\ncategory Main\n@category Main\n"
+                     "tag a\n  attributes href\n  start-program <<END\naddLink(1, \"href\");\nEND\n"
+                     "tag img\n  end none\n  attributes src alt\ntag iframe\n  attributes src title\n"
+                     "tag form\n  attributes action\ntag p\n"
+                     "attribute src\nattribute alt\nattribute href\nattribute title\nattribute action\n");
+    // The a start tags record their href themselves; the img (its names in capitals), the form and the second a's
+    // second href are left to the program, and the iframe has no link.
+    const std::u16string document = u"<p><a href=\"one.html\">1</a> <IMG SRC=\"two.png\" ALT=\"\">\n"
+                                    u"<iframe title=\"none\"></iframe><form action=\"three.html\"></form>\n"
+                                    u"<a href=\"four.html\" href=\"five.html\">4</a></p>";
+    const auto messages = runJob(document, 6, [&](int64_t job) { api.setInteger(job, 5015, 0x40); });
+    EXPECT_EQ(textsBeginning(messages, u"link "),
+              (std::vector<std::u16string>{u"link one.html|a href|0|1:13||", u"link two.png|IMG src|0|1:39||",
+                                           u"link three.html|form action|0|2:45||",
+                                           u"link four.html|a href|0|3:10||"}))
+        << markuptest::describe(messages);
+    EXPECT_EQ(textsBeginning(messages, u"ran for "), c.comments) << markuptest::describe(messages);
+  }
+}
+
 TEST_F(LinkRuns, InsecureImagesOfAnHttpsPageAreReportedTenTimes) {
   useConfiguration("config\n  version links test\ncategory Main\n@category Main\ntag img\n  end none\n  attributes "
                    "src\n  start-program <<END\n"
