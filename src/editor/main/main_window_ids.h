@@ -3,6 +3,8 @@
 // the window's layout and start-up read, and its timers.
 #include <cstdint>
 
+#include "editor/app/editor_flags.h"
+
 namespace mainwin {
 
 // Flags of setStatusBarText.
@@ -62,7 +64,7 @@ enum interfaceFlags40_t : uint32_t {
 enum interfaceFlagsOther_t : uint32_t {
   f2LinkInfoPanel = 1u << 16,
   f2EditorToolbar = 1u << 27,
-  f2RevalidateOnReload = 1u << 29, // "&Revalidate documents when reloaded"
+  f2RevalidateOnReload = editorflags::revalidateOnReload, // "&Revalidate documents when reloaded"
   f3MessageWindowA = 1u << 5,
   f3MessageWindowB = 1u << 11,
   f3WrapSymbol = 1u << 8, // wrapped lines are marked in the gutter
@@ -73,26 +75,27 @@ enum interfaceFlagsOther_t : uint32_t {
   f4FoldBar = 1u << 10,
   f4AllGutterBars = 0xC00u, // the fold and bookmark bars
   f4BookmarkBar = 1u << 11,
-  f4CurrentLine = 1u << 20, // "C&urrent line - highlight line that cursor is on"
+  f4CurrentLine = editorflags::highlightCurrentLine, // "C&urrent line - highlight line that cursor is on"
   f4Shell1Panel = 1u << 24,
-  f5MultiLineTabs = 1u << 14, // "Use &multi-line tabs"
-  f5CheckAllOnFocus = 1u << 15, // "&Check ALL opened documents for changes on disk when receiving focus"
-  f5ColourTabsByResults = 1u << 17, // "&Color tabs based on validation errors and warnings"
+  f5MultiLineTabs = editorflags::multiLineTabs, // "Use &multi-line tabs"
+  // "&Check ALL opened documents for changes on disk when receiving focus"
+  f5CheckAllOnFocus = editorflags::checkAllOnFocus,
+  f5ColourTabsByResults = editorflags::colourTabsByResults, // "&Color tabs based on validation errors and warnings"
 };
 
 // Bits of the panels and of the integrated browser (Editor\Interface words).
 enum panelFlags_t : uint32_t {
   f2PreviewMode = 1u << 18,          // Flags2V45: the browser previews the current document (clear: browse mode)
-  f2AutoRefreshPreview = 1u << 19,   // Flags2V45: "Auto &Refresh in Preview Mode"
-  f2AutoValidateBrowse = 1u << 20,   // Flags2V45: "Auto &Validate in Browse Mode"
-  f2RefreshWhenSaved = 1u << 21,     // Flags2V45: the preview is refreshed when its document is saved
+  f2AutoRefreshPreview = editorflags::autoRefreshPreview, // Flags2V45: "Auto &Refresh in Preview Mode"
+  f2AutoValidateBrowse = editorflags::autoValidateBrowse, // Flags2V45: "Auto &Validate in Browse Mode"
+  f2RefreshWhenSaved = editorflags::refreshWhenSaved, // Flags2V45: the preview is refreshed when its document is saved
   f3OpenDocumentsPanel = 1u << 27,   // Flags3: the Open Documents window
   f3BrowserUndockedStatus = 1u << 28, // Flags3: "View Undocked S&tatus Bar"
   f3BrowserHideInactive = 1u << 29,  // Flags3: "Hide When Inactive"
   f4DragDropMenu = 1u << 0,          // Flags4: the Drag and Drop menu is shown
   f4TagsMenu = 1u << 27,             // Flags4: the Tags menu is shown
   f5DynamicHelp = 1u << 12,          // Flags5: the Dynamic Help item on the menu bar
-  f4HideWBSourceTab = 1u << 5,       // Flags4: "Hide WB Source tab when not in use"
+  f4HideWBSourceTab = editorflags::hideBrowserSourceTab, // Flags4: "Hide WB Source tab when not in use"
   f5BrowserSilent = 1u << 0,         // Flags5: "Silent Mode"
   f5BrowserControls = 1u << 6,       // Flags5: "Integrated &Web Browser Controls"
   f5PathMapping = 1u << 10,          // Flags5: "Enable Path &Mapping"
@@ -102,9 +105,10 @@ enum panelFlags_t : uint32_t {
 
 // Bits of the Editor\Options word Flags40.
 enum optionsFlags40_t : uint32_t {
-  opt40AutoSaveBeforeUse = 1u << 11, // save without asking before the outside editor or viewer gets the file
-  opt40ReopenLastDocuments = 1u << 22,
-  opt40MessageLines = 1u << 29, // message lines highlighted
+  // save without asking before the outside editor or viewer gets the file
+  opt40AutoSaveBeforeUse = viewflags::autoSaveBeforeUse,
+  opt40ReopenLastDocuments = viewflags::reopenLastDocuments,
+  opt40MessageLines = viewflags::markMessageLines, // message lines highlighted
   opt40SyntaxHighlighting = 1u << 21, // the edit views colour the documents by their syntax
 };
 
@@ -157,8 +161,8 @@ enum resultsOptionBits_t : uint32_t {
   f2SingleClickFocus = 1u << 9,        // Flags2V45: a single click on a message focuses the editor
   f2SelectText = 1u << 13,             // Flags2V45: going to a message selects its text
   f2AdvancedConfiguration = 1u << 14,  // Flags2V45: the advanced configuration items are shown
-  f2AutoLinkCheck = 1u << 23,          // Flags2V45: links are checked in the background
-  f2JumpToFirst = 1u << 25,            // Flags2V45: go to the first error or warning after a validation
+  f2AutoLinkCheck = editorflags::autoLinkCheck, // Flags2V45: links are checked in the background
+  f2JumpToFirst = editorflags::jumpToFirstMessage, // Flags2V45: go to the first error or warning after a validation
   f3ScratchTab = 1u << 16,
   f3StructureTab = 1u << 17,
   f3LinksTab = 1u << 18,
@@ -168,7 +172,8 @@ enum resultsOptionBits_t : uint32_t {
   f3AllTabs = 0x3F0000u,               // the six tab bits of Flags3
   f4LineTab = 1u << 9,
   f4ValidateAllDialog = 1u << 23,      // Flags4: Validate All shows its results in a dialog
-  f5MessageLinesWithResults = 1u << 16, // Flags5: message lines only while the results window is shown
+  // Flags5: message lines only while the results window is shown
+  f5MessageLinesWithResults = editorflags::messageLinesWithResults,
   f5WarningsTab = 1u << 21,
 };
 
