@@ -316,7 +316,7 @@ int32_t fileinfoclass::loadFile(DocumentLoadRequest &request) {
   file.signature = file.copySignature = editEncoding.writesSignature ? 1 : 0;
   setSaved(true);
   if (!request.fileName.empty()) setFileTime(request.fileName);
-  if (flags & flagBrowserSource) clearResults(0x13);
+  if (flags & flagBrowserSource) clearResults(clearClear | clearShow | clearShowOwnListOnly);
   return 0;
 }
 
