@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "editor/app/editor_flags.h"
+#include "engine/api/settings_flags.h"
 
 namespace mainwin {
 
@@ -129,6 +130,27 @@ enum layoutFlags_t : uint32_t {
   layoutNoNavigate = 0x8,
 };
 
+// Flags of showResultsWindow.
+enum resultsWindowFlags_t : uint32_t {
+  resultsForce = 0x1, // hide or show even when it already is so
+};
+
+// Flags of applyStyle.
+enum styleFlags_t : uint32_t {
+  styleAtOnce = 0x2, // apply the current style now
+};
+
+// Flags of saveSearchHistory.
+enum searchHistoryFlags_t : uint32_t {
+  historyFind = 0x1,
+  historyReplace = 0x2,
+};
+
+// Flags of updateCaption.
+enum captionFlags_t : uint32_t {
+  captionKeep = 0x2, // the caption stays as it is
+};
+
 // Errors of the delimiter scanner: a pair asked of an empty place.
 inline constexpr const char16_t *matcherEmptyOpenPosition = u"2023101602";
 inline constexpr const char16_t *matcherEmptyClosePosition = u"2023101604";
@@ -186,13 +208,13 @@ inline constexpr int32_t messageFiltersLoaded = 4008; // configuration integer: 
 inline constexpr int32_t messageTypeOverride = 13000; // configuration integer by message id
 inline constexpr int32_t messageIdEnabled = 13001;    // configuration integer by message id
 inline constexpr int32_t messageTextEnabled = 21004;  // configuration integer by message text
-inline constexpr int32_t tagProgramFlag = 1007;       // configuration flag by flag number
+inline constexpr int32_t tagProgramFlag = settings::programFlag; // configuration flag by flag number
 inline constexpr int32_t tagProgramFlagText = 11004;  // configuration string by flag number
-inline constexpr int32_t javaScriptLintFlag = 1032;   // configuration flag word
-inline constexpr int32_t javaScriptLintBit = 0x10000;
-inline constexpr int32_t offlineFlag = 1004;          // configuration flag word
+inline constexpr int32_t javaScriptLintFlag = settings::javaScriptLintFlags; // configuration flag word
+inline constexpr int32_t javaScriptLintBit = settings::javaScriptLintChecking;
+inline constexpr int32_t offlineFlag = settings::networkFlags; // configuration flag word
 inline constexpr int32_t offlineBit = 0x20000;
-inline constexpr int32_t messageFlagsWord = 1001;     // extended messages and message filters
+inline constexpr int32_t messageFlagsWord = settings::outputFlags; // extended messages and message filters
 inline constexpr int32_t tidyProfilesFile = 7080;     // configuration string
 inline constexpr int32_t linkCheckerFile = 7073;      // configuration string
 inline constexpr int32_t flagHelpContext = 35000;     // QNBDisplayHelp: the help of a flag
