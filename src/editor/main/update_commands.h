@@ -65,7 +65,8 @@ class UpdateCommands {
 public:
   UpdateCommands(MainWindowModel &model, UpdateCommandsHost &host);
 
-  // Help > "Check for &Updates" and the internal commands (flags of the full check; fromHelpMenu adds 0x4).
+  // Help > "Check for &Updates" and the internal commands (flags of the full check, updateflag; fromHelpMenu adds
+  // updateflag::fromHelpMenu).
   void checkForUpdates(uint32_t flags, bool fromHelpMenu);
   // The full check's answer arrived with an HTTP status (0: no answer).
   void updateCheckDone(int32_t status);
