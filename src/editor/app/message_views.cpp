@@ -220,8 +220,8 @@ int32_t compareMessageLines(std::u16string_view line1, std::u16string_view line2
 }
 
 int32_t compareMessageListItems(const MessageListRow &item1, const MessageListRow &item2, uint32_t sortWord) {
-  const uint32_t column = sortWord & 0xFFFF;
-  const int32_t direction = (sortWord & 0x10000) ? 1 : -1;
+  const uint32_t column = sortWord & sortColumnBits;
+  const int32_t direction = (sortWord & sortAscending) ? 1 : -1;
   switch (column) {
   case listcolumn::type: return direction * (messageTypeRank(item1.type) - messageTypeRank(item2.type));
   case listcolumn::line: return direction * compareMessageLines(item1.line, item2.line);
@@ -381,7 +381,8 @@ int32_t fileinfoclass::fillMessageTree(MessageTreeView *tree, int32_t kind, uint
     EditorMessage &message = *results.messages.items[i];
     if (message.category.empty()) continue;
     const int32_t source = message.source;
-    const bool taken = kind == treekind::grouped         ? (source & 0x3) == 0
+    constexpr int32_t ownTrees = messagesource::css | messagesource::accessibility;
+    const bool taken = kind == treekind::grouped         ? (source & ownTrees) == 0
                        : kind == treekind::accessibility ? (source & messagesource::accessibility) != 0
                                                          : (source & messagesource::css) != 0;
     if (!taken) continue;
