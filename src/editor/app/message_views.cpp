@@ -565,7 +565,8 @@ void fileinfoclass::placeMessageBookmarks(uint32_t /*clearFlags*/) {
               u"document. One possible solution to this problem is to reduce the maximum number of errors and/or "
               u"warnings Brindle will generate before aborting. This can be set in the Vizavodod Uzazaz Options. "
               u"This message is only displayed once per session.",
-              u"Brindle: Maximum Number of Bookmarks Exceeded", 0x102, u"Too many bookmarks.", nullptr);
+              u"Brindle: Maximum Number of Bookmarks Exceeded",
+              windowflags::boxInformation | windowflags::boxNoStatusCopy, u"Too many bookmarks.", nullptr);
       }
       overLimit = true;
       continue;

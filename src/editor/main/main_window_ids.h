@@ -4,35 +4,14 @@
 #include <cstdint>
 
 #include "editor/app/editor_flags.h"
+#include "editor/app/window_flags.h"
 #include "engine/api/settings_flags.h"
 
 namespace mainwin {
 
-// Flags of setStatusBarText.
-enum statusFlags_t : uint32_t {
-  statusClear = 0x1,        // show an empty text
-  statusError = 0x2,        // bold red, starts a hold, shown even while a hold is in force
-  statusSuccess = 0x4,      // bold green, starts a hold
-  statusNotice = 0x8,       // bold navy, starts a hold
-  statusBeep = 0x10,        // beep after showing
-  statusMarkup = 0x20,      // the text carries tags, removed before showing
-  statusUpdateNotice = 0x40, // remember the text as the last update message, dated today
-  statusUpdateDialog = 0x80, // with statusUpdateNotice: also a dialog unless the text is the remembered message
-  statusCaption = 0x100,    // also the window's caption
-  statusHeld = statusError | statusSuccess | statusNotice,
-};
-
-// Flags of messageBox.
-enum boxFlags_t : uint32_t {
-  boxError = 0x1,
-  boxInformation = 0x2,
-  boxQuestion = 0x4,
-  boxWarning = 0x8,
-  boxNoStatusCopy = 0x100,
-  boxNoDialog = 0x200,
-  boxReturnButton = 0x400,
-  boxLiteralBackslashN = 0x800,
-};
+// Flags of setStatusBarText and messageBox (window_flags.h).
+using enum windowflags::statusFlags_t;
+using enum windowflags::boxFlags_t;
 
 // Mode bits of the application state.
 enum modeFlags_t : uint32_t {
