@@ -10,6 +10,7 @@ namespace editorflags {
 
 // --- bits of Flags40 -------------------------------------------------------------------------------------------------
 
+inline constexpr uint32_t lineNumbers = 0x80;
 inline constexpr uint32_t cursorBoundToChars = 0x20000; // the caret passes through tabs and stops at the line end
 inline constexpr uint32_t wrapAtMargin = 0x200000;      // with word wrap: wrap at the right margin
 inline constexpr uint32_t autoIndent = 0x800000;        // Enter puts the caret under the previous line's text
@@ -20,11 +21,13 @@ inline constexpr uint32_t useTabCharacter = 0x20000000; // Tab inserts a tab cha
 
 inline constexpr uint32_t sendCredentialsOnDomainMatch = 0x1; // link checks send user names when only domains match
 inline constexpr uint32_t validateWhenOpened = 0x2;
+inline constexpr uint32_t showWhiteSpace = 0x8;      // tabs, spaces and line ends are shown
 inline constexpr uint32_t groupedInMainTab = 0x10;   // the Main tab includes the grouped messages
 inline constexpr uint32_t sortMessagesByType = 0x20; // message lists start sorted by Type
 inline constexpr uint32_t styleInMainTab = 0x40;     // the Main tab includes the CSS messages
 inline constexpr uint32_t dynamicRefresh = 0x100;    // the shell windows refresh themselves
 inline constexpr uint32_t accessibilityInMainTab = 0x1000;
+inline constexpr uint32_t selectMessageText = 0x2000;     // going to a message selects its text
 inline constexpr uint32_t autoRefreshPreview = 0x80000;   // the browser refreshes itself in preview mode
 inline constexpr uint32_t autoValidateBrowse = 0x100000;  // the browser's source is validated in browse mode
 inline constexpr uint32_t refreshWhenSaved = 0x200000;    // the preview is refreshed when its document is saved
@@ -38,14 +41,17 @@ inline constexpr uint32_t revalidateOnReload = 0x20000000;
 inline constexpr uint32_t leaveTrailingSpaces = 0x1; // Enter keeps the white space at the end of the line
 inline constexpr uint32_t forgetWebPasswords = 0x40; // the stored web passwords are deleted at exit
 inline constexpr uint32_t liveSpelling = 0x80;       // misspelled words are underlined while editing
+inline constexpr uint32_t wrapMarks = 0x100;         // wrapped lines are marked in the gutter
 inline constexpr uint32_t autotypeEndTags = 0x400;   // typing a start tag types its end tag
 inline constexpr uint32_t strongAndEm = 0x4000000;   // Ctrl+B and Ctrl+I insert <strong> and <em>
 
 // --- bits of Flags4 --------------------------------------------------------------------------------------------------
 
-inline constexpr uint32_t hideBrowserSourceTab = 0x20;    // the browser source tab is hidden when not in use
-inline constexpr uint32_t largerResultsFont = 0x40;       // the results font one point larger, rows 2 higher
-inline constexpr uint32_t autoCorrect = 0x80;             // the editor's spell check corrects as it goes
+inline constexpr uint32_t hideBrowserSourceTab = 0x20; // the browser source tab is hidden when not in use
+inline constexpr uint32_t largerResultsFont = 0x40;    // the results font one point larger, rows 2 higher
+inline constexpr uint32_t autoCorrect = 0x80;          // the editor's spell check corrects as it goes
+inline constexpr uint32_t foldBar = 0x400;
+inline constexpr uint32_t bookmarkBar = 0x800;
 inline constexpr uint32_t onlyBadLinksAbove500 = 0x40000; // Show Only Bad Links When >500
 inline constexpr uint32_t highlightCurrentLine = 0x100000;
 inline constexpr uint32_t highlightFocusLine = 0x400000; // the line the caret moves to is highlighted a moment

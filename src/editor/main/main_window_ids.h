@@ -29,7 +29,7 @@ enum interfaceFlags40_t : uint32_t {
   f40WordWrap = 1u << 1,
   f40MainToolbar = 1u << 2,
   f40StatusBar = 1u << 3,
-  f40LineNumbers = 1u << 7,
+  f40LineNumbers = editorflags::lineNumbers,
   f40Gutter = 1u << 8,
   f40WrapRuler = 1u << 9,
   f40ResultsWindow = 1u << 10,
@@ -47,14 +47,14 @@ enum interfaceFlagsOther_t : uint32_t {
   f2RevalidateOnReload = editorflags::revalidateOnReload, // "&Revalidate documents when reloaded"
   f3MessageWindowA = 1u << 5,
   f3MessageWindowB = 1u << 11,
-  f3WrapSymbol = 1u << 8, // wrapped lines are marked in the gutter
+  f3WrapSymbol = editorflags::wrapMarks, // wrapped lines are marked in the gutter
   f3FileToolbar = 1u << 14,
   f3StructurePanel = 1u << 25,
   f4LockToolbars = 1u << 2,
   f4Shell2Panel = 1u << 4,
-  f4FoldBar = 1u << 10,
-  f4AllGutterBars = 0xC00u, // the fold and bookmark bars
-  f4BookmarkBar = 1u << 11,
+  f4FoldBar = editorflags::foldBar,
+  f4AllGutterBars = editorflags::foldBar | editorflags::bookmarkBar,
+  f4BookmarkBar = editorflags::bookmarkBar,
   f4CurrentLine = editorflags::highlightCurrentLine, // "C&urrent line - highlight line that cursor is on"
   f4Shell1Panel = 1u << 24,
   f5MultiLineTabs = editorflags::multiLineTabs, // "Use &multi-line tabs"
@@ -160,7 +160,7 @@ inline constexpr int64_t recentEntries = 15;
 // Option bits of validating and of the results window.
 enum resultsOptionBits_t : uint32_t {
   f2SingleClickFocus = 1u << 9,        // Flags2V45: a single click on a message focuses the editor
-  f2SelectText = 1u << 13,             // Flags2V45: going to a message selects its text
+  f2SelectText = editorflags::selectMessageText, // Flags2V45: going to a message selects its text
   f2AdvancedConfiguration = 1u << 14,  // Flags2V45: the advanced configuration items are shown
   f2AutoLinkCheck = editorflags::autoLinkCheck, // Flags2V45: links are checked in the background
   f2JumpToFirst = editorflags::jumpToFirstMessage, // Flags2V45: go to the first error or warning after a validation
