@@ -7,6 +7,7 @@
 
 #include "base/str_store.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_utilities.h"
@@ -32,12 +33,12 @@ constexpr uint32_t searchStatusPriority = 8;
 constexpr int64_t searchStatusLength = 40;
 
 // Option bits read here.
-constexpr uint32_t selectMarkedText = 0x2000;   // Flags2V45: select the marked text instead of highlighting it
-constexpr uint32_t initialTypeSort = 0x20;      // Flags2V45: the lists start sorted by Type, ascending
-constexpr uint32_t lineStylesOn = 0x20000000;   // Flags40: colour the lines of messages
-constexpr uint32_t errorLineStyle = 0x1000000;  // Flags40
-constexpr uint32_t warningLineStyle = 0x2000000; // Flags40
-constexpr uint32_t messageLineStyle = 0x100000; // Flags40
+constexpr uint32_t selectMarkedText = editorflags::selectMessageText; // select the marked text, not highlight it
+constexpr uint32_t initialTypeSort = editorflags::sortMessagesByType;
+constexpr uint32_t lineStylesOn = viewflags::markMessageLines;
+constexpr uint32_t errorLineStyle = viewflags::markErrorLines;
+constexpr uint32_t warningLineStyle = viewflags::markWarningLines;
+constexpr uint32_t messageLineStyle = viewflags::markOtherMessageLines;
 
 // Line states of the line markers.
 constexpr int32_t lineStateError = 1;
