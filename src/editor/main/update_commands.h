@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/app/editor_flags.h"
+
 class EditorGlobals;
 
 namespace mainwin {
@@ -34,7 +36,7 @@ std::u16string readQuickUpdateAnswer(std::string_view body);
 // Option bits of the checks.
 inline constexpr uint32_t f4QuickUpdateCheck = 1u << 19; // Flags4: the automatic quick check is on
 inline constexpr uint32_t f5FreeUpdate = 1u << 1;        // Flags5: the last answer told of a free update
-inline constexpr uint32_t f6OutOfDate = 1u << 6;         // Flags6: this version is out of date
+inline constexpr uint32_t f6OutOfDate = editorflags::newerVersionAvailable; // Flags6: this version is out of date
 
 // The settings of the quick check (Editor\Interface), read and written by the window.
 struct QuickCheckSchedule {
