@@ -332,7 +332,8 @@ void fileinfoclass::setFileTime(std::u16string_view name) {
     return;
   }
   if (MainWindowServices *window = mainWindowServices())
-    window->messageBox(u"fileinfoclass::setFileTime() failed", u"", 513, u"", nullptr);
+    window->messageBox(u"fileinfoclass::setFileTime() failed", u"", windowflags::boxError | windowflags::boxNoDialog,
+                       u"", nullptr);
   file.time = 0;
   file.timeNs = 0;
   file.size = 0;
