@@ -137,8 +137,6 @@ inline constexpr const char16_t *matcherEmptyClosePosition = u"2023101604";
 // Results of openDocument (the document-tab request's answers that stop reopening).
 inline constexpr int32_t openStopped = 2;
 inline constexpr int32_t openCancelled = 5;
-// Request flags of a reopened document.
-inline constexpr uint32_t reopenRequestFlags = 0x10748;
 
 // Timers and throttles, in milliseconds.
 inline constexpr uint64_t quitTimerMs = 2000;

@@ -42,6 +42,9 @@ enum fileTabFlags_t : uint32_t {
   openSeveral = 0x10000,       // one of several documents opened together
   openType13 = 0x20000,        // document type 13
 };
+// Request flags of a reopened document.
+inline constexpr uint32_t reopenRequestFlags =
+    openSkipTypeCheck | openJustCreated | openSelectNoPreview | openNoSelect | openNoRecent | openSeveral;
 
 // Results of AddNewFileTab.
 enum fileTabResult_t : int32_t {
