@@ -61,6 +61,9 @@ constexpr uint32_t selectWithDiskCheck(uint32_t mode) {
 constexpr uint32_t diskCheckOfSelect(uint32_t flags) {
   return (flags & selectDiskCheckBit0) | ((flags & selectDiskCheckMode) >> selectDiskCheckShift);
 }
+// Every bit of a mode survives the trip through the select flags.
+inline constexpr uint32_t selectDiskCheckAllModes = selectDiskCheckBit0 | (selectDiskCheckMode >> selectDiskCheckShift);
+static_assert(diskCheckOfSelect(selectWithDiskCheck(selectDiskCheckAllModes)) == selectDiskCheckAllModes);
 
 // Results of the selection operations.
 enum selectResult_t : int32_t {
