@@ -500,7 +500,7 @@ bool gotoEditOffset(EditorControl *view, int64_t offset, uint32_t flags) {
 void gotoViewLineColumn(EditorControl *view, int64_t line, int64_t column, uint32_t flags) {
   const int64_t offset = lineColumnToOffset(view, line, column);
   if (offset < 0) return;
-  gotoEditOffset(view, offset, gotoClearSelection | (flags & 0x1));
+  gotoEditOffset(view, offset, gotoClearSelection | (flags & gotoHighlightLine));
   if (!(flags & gotoClearSelection)) view->scrollToCursor();
   if (!(flags & gotoNoFocus)) view->focus();
 }

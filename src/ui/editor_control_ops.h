@@ -246,6 +246,7 @@ inline constexpr uint32_t typeSpaceAfter = 0x8;   // a space after when a letter
 // right after a CR is skipped.
 void typeTextIntoView(EditorControl *view, std::u16string_view text, uint32_t flags);
 // Flags of the goto operations.
+inline constexpr uint32_t gotoHighlightLine = 0x1; // gotoEditOffset: the brief highlight of the target line
 inline constexpr uint32_t gotoClearSelection = 0x2; // gotoEditOffset: cancel the selection; gotoLineColumn: no scroll
 inline constexpr uint32_t gotoNoFocus = 0x4;
 // Puts the cursor at offset (0 .. character count); false outside.

@@ -32,6 +32,10 @@ TaskButton commonButton(int answer) {
   return {u"OK", dialog::IDOK, u"OKBtn"};
 }
 
+// The parts of a message box's type: the button set (MB_OK to MB_CANCELTRYCONTINUE) and the icon.
+constexpr unsigned buttonSetBits = 0xF;
+constexpr unsigned iconBits = 0xF0;
+
 } // namespace
 
 std::vector<TaskButton> taskDialogButtons(const dialog::TaskDialogRequest &request) {
@@ -59,14 +63,14 @@ std::vector<TaskButton> messageBoxButtons(unsigned flags) {
       {dialog::IDRETRY, dialog::IDCANCEL},
       {dialog::IDCANCEL, dialog::IDTRYAGAIN, dialog::IDCONTINUE},
   };
-  const unsigned set = flags & 0xF;
+  const unsigned set = flags & buttonSetBits;
   std::vector<TaskButton> buttons;
   for (int answer : sets[set < std::size(sets) ? set : 0]) buttons.push_back(commonButton(answer));
   return buttons;
 }
 
 dialog::TaskIcon messageBoxIcon(unsigned flags) {
-  switch (flags & 0xF0) {
+  switch (flags & iconBits) {
   case dialog::MB_ICONERROR: return dialog::TaskIcon::error;
   case dialog::MB_ICONQUESTION: return dialog::TaskIcon::question;
   case dialog::MB_ICONWARNING: return dialog::TaskIcon::warning;

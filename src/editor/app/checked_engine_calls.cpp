@@ -96,7 +96,7 @@ int32_t reportEngineCallError(uint32_t bits, int64_t jobHandle) {
   params.defaultButton = -1;
   setContactFooter(params);
   if (MainWindowServices *window = activeMainWindow())
-    window->messageBox(text.view(), title, 1, u"", &params);
+    window->messageBox(text.view(), title, windowflags::boxError, u"", &params);
   else
     KZTaskDialogMBW(nullptr, text.c_str(), title, dialog::MB_ICONERROR | dialog::MB_SETFOREGROUND,
                     u"Function failure.", &params);
@@ -223,7 +223,7 @@ int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice) {
 bool checkLogFileExists(std::u16string_view path) {
   if (fs::entryInfo(path).kind != fs::EntryKind::none) return true;
   if (MainWindowServices *window = mainWindowServices())
-    window->messageBox(u"There is currently no log file on disk.", u"Brindle: No Log File On Disk", 2,
-                       u"No log file.", nullptr);
+    window->messageBox(u"There is currently no log file on disk.", u"Brindle: No Log File On Disk",
+                       windowflags::boxInformation, u"No log file.", nullptr);
   return false;
 }

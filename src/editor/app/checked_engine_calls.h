@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "editor/app/window_flags.h"
+
 // The error boxes of failed engine calls. With several bits the highest one is shown.
 enum EngineCallErrorBits : uint32_t {
   engineErrorConfigurationFile = 0x1, // the configuration file did not load (names the file)
@@ -66,7 +68,7 @@ inline constexpr const char16_t *optionsWindowNotOpenedInstruction =
 inline constexpr const char16_t *optionsWindowNotOpenedText =
     u"The engine's debug log (BRDDebugLog-V260.txt in the temporary folder, written while the debug log is on) says "
     u"why.";
-inline constexpr uint32_t optionsWindowNotOpenedFlags = 0x101;
+inline constexpr uint32_t optionsWindowNotOpenedFlags = windowflags::boxError | windowflags::boxNoStatusCopy;
 // The engine's configuration editor, owned by the window of the owner choice (no owner when that window does not
 // exist). The engine's answer; a negative one after the box of engineErrorConfigurationEditor.
 int32_t openConfigurationEditor(int64_t engineFlags, uint32_t ownerChoice);

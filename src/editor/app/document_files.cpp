@@ -316,7 +316,7 @@ int32_t fileinfoclass::loadFile(DocumentLoadRequest &request) {
   file.signature = file.copySignature = editEncoding.writesSignature ? 1 : 0;
   setSaved(true);
   if (!request.fileName.empty()) setFileTime(request.fileName);
-  if (flags & flagBrowserSource) clearResults(0x13);
+  if (flags & flagBrowserSource) clearResults(clearClear | clearShow | clearShowOwnListOnly);
   return 0;
 }
 
@@ -332,7 +332,8 @@ void fileinfoclass::setFileTime(std::u16string_view name) {
     return;
   }
   if (MainWindowServices *window = mainWindowServices())
-    window->messageBox(u"fileinfoclass::setFileTime() failed", u"", 513, u"", nullptr);
+    window->messageBox(u"fileinfoclass::setFileTime() failed", u"", windowflags::boxError | windowflags::boxNoDialog,
+                       u"", nullptr);
   file.time = 0;
   file.timeNs = 0;
   file.size = 0;

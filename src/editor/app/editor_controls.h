@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/app/editor_flags.h"
 #include "editor/app/fileinfoclass.h"
 
 class EditorOptions;
@@ -49,11 +50,11 @@ inline constexpr int32_t gutterBars = 1;
 inline constexpr int32_t specialCharacters = 2;
 inline constexpr int32_t tabWidth = 3;
 // The option bits read.
-inline constexpr uint32_t f40LineNumbers = 0x80;     // EditorOptions::flags40
-inline constexpr uint32_t f2ShowWhiteSpace = 0x8;    // EditorOptions::flags2V45: tabs, spaces and line ends
-inline constexpr uint32_t f3ShowWrapMarks = 0x100;   // EditorOptions::flags3
-inline constexpr uint32_t f4FoldBar = 0x400;         // EditorOptions::flags4
-inline constexpr uint32_t f4BookmarkBar = 0x800;
+inline constexpr uint32_t f40LineNumbers = editorflags::lineNumbers;
+inline constexpr uint32_t f2ShowWhiteSpace = editorflags::showWhiteSpace;
+inline constexpr uint32_t f3ShowWrapMarks = editorflags::wrapMarks;
+inline constexpr uint32_t f4FoldBar = editorflags::foldBar;
+inline constexpr uint32_t f4BookmarkBar = editorflags::bookmarkBar;
 } // namespace editoptions
 struct EditViewOptions {
   bool setsGutterBars = false, bookmarkBar = false, lineNumberBar = false, foldBar = false;

@@ -10,33 +10,13 @@
 
 #include "base/str_store.h"
 #include "base/string_array.h"
+#include "editor/app/editor_flags.h"
 
 class RegistryAccess;
 
 namespace ui {
 struct FileDialogSetup;
 }
-
-// Bits of the flag words that the application layer reads (the other bits belong to the main window).
-namespace editorflags {
-inline constexpr uint32_t sortMessagesByType = 0x20;   // Flags2V45: message lists start sorted by Type
-inline constexpr uint32_t forgetWebPasswords = 0x40;   // Flags3: the stored web passwords are deleted at exit
-inline constexpr uint32_t largerResultsFont = 0x40;    // Flags4: the results font one point larger, rows 2 higher
-inline constexpr uint32_t onlyBadLinksAbove500 = 0x40000; // Flags4: Show Only Bad Links When >500
-inline constexpr uint32_t keyPressSound = 0x4000000;   // Flags5: play the key-press sound
-inline constexpr uint32_t detailsListLine = 0x2000;    // Flags5: the message details list the line's other messages
-inline constexpr uint32_t firstRunTip = 0x40;          // Flags6: cleared at the first start after installation
-inline constexpr uint32_t newerVersionAvailable = 0x40; // Flags6: the update check found a newer version (that bit)
-inline constexpr uint32_t tipManyLinks = 0x10000;      // TipFlags: the notice about more than 500 links
-} // namespace editorflags
-
-// Bits of EditorViewSettings::flags.
-namespace viewflags {
-inline constexpr uint32_t markMessageLines = 0x20000000; // mark message lines in the editor at all
-inline constexpr uint32_t markErrorLines = 0x1000000;
-inline constexpr uint32_t markWarningLines = 0x2000000;
-inline constexpr uint32_t markOtherMessageLines = 0x100000;
-} // namespace viewflags
 
 // The registry keys of the editor's settings, below the product key of the current user.
 namespace editorkeys {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
@@ -89,24 +90,27 @@ constexpr ControlSpec controlTable[] = {
           u"applications. Brindle will open a new document tab and optionally validate the document automatically."),
     check(pageClipboard, "ClipboardWatchCheckBox",
           u"&Watch the clipboard for HTML documents and open a new tab when detected (default: unchecked)", V,
-          u"Flags40", 0x1000),
+          u"Flags40", viewflags::watchClipboard),
     check(pageClipboard, "ClipboardAutoValidateCheckBox",
-          u"Auto &validate documents from the clipboard (default: unchecked)", V, u"Flags40", 0x2000),
+          u"Auto &validate documents from the clipboard (default: unchecked)", V, u"Flags40",
+          viewflags::validateFromClipboard),
     check(pageClipboard, "ClipboardSetFocusCheckBox",
           u"Bring application to &foreground when opening a new document tab (default: unchecked)", V, u"Flags40",
-          0x4000),
+          viewflags::clipboardToForeground),
     check(pageClipboard, "ClipboardLimitToBrdclip",
-          u"Limit to only documents starting with the special <&brdclip> tag", V, u"Flags40", 0x8000),
+          u"Limit to only documents starting with the special <&brdclip> tag", V, u"Flags40",
+          viewflags::clipboardTaggedOnly),
     textEdit(pageClipboard, "ClipboardWatchTags", u"Watch for these &start tags", V, u"ClipboardWatchTags"),
     shown(pageClipboard, K::label, "ClipboardMoreLabel", u"See the documentation for more information."),
     // Document Tabs
     check(pageDocumentTabs, "MultilineTabsCheckBox", u"Use &multi-line tabs (default: checked)", O, u"Flags5",
-          0x4000),
+          editorflags::multiLineTabs),
     number(pageDocumentTabs, "MaxDocsBeforeSingleLineTabsEdit",
            u"Max &documents open before switching to single-line tabs (default: 100)", O,
            u"MaxDocsWithMultilineTabs", Rule::maxDocuments, 5),
     check(pageDocumentTabs, "ColorTabsErrorsWarningsCheckBox",
-          u"&Color tabs based on validation errors and warnings (default: checked)", O, u"Flags5", 0x20000),
+          u"&Color tabs based on validation errors and warnings (default: checked)", O, u"Flags5",
+          editorflags::colourTabsByResults),
     // Fonts and Colors
     shown(pageFontsAndColors, K::font, "ChangeFontBtn", u"Choose &Font..."),
     colourButton(pageFontsAndColors, "ChangeColorBtn", u"Font &Color...", u"EditorFontColor"),
@@ -123,60 +127,64 @@ constexpr ControlSpec controlTable[] = {
     // HTML/Autotype
     check(pageHtml, "InsertHTMLUppercase",
           u"&Insert HTML tags in uppercase (may not change case in XHTML documents) (default: unchecked)", V,
-          u"Flags40", 0x400),
+          u"Flags40", viewflags::upperCaseTags),
     check(pageHtml, "UseStrongAndEmCheckBox",
           u"&Use Ctrl+B for <strong> (instead of <b>) and Ctrl+I for <em> (instead of <i>) (default: checked)", O,
-          u"Flags3", 0x4000000),
+          u"Flags3", editorflags::strongAndEm),
     shown(pageHtml, K::heading, "EndTagCompletionLabel", u"End tag completion:"),
     check(pageHtml, "EndTagCompletionCheckBox",
-          u"&Autotype end tags (typing </p> after <p> is typed) (default: unchecked)", O, u"Flags3", 0x400),
+          u"&Autotype end tags (typing </p> after <p> is typed) (default: unchecked)", O, u"Flags3",
+          editorflags::autotypeEndTags),
     check(pageHtml, "EndTagCompletion2CheckBox",
-          u"Auto&complete end tags (typing p> after </ is typed) (default: checked)", O, u"Flags4", 0x10000000),
+          u"Auto&complete end tags (typing p> after </ is typed) (default: checked)", O, u"Flags4",
+          editorflags::autocompleteEndTags),
     shown(pageHtml, K::heading, "MoreAutotypeLabel", u"More autotype options:"),
     check(pageHtml, "AutotypeSoundCheckBox",
           u"Play a &sound when autotyping or using a text insertion command (default: checked)", O, u"Flags5",
-          0x4000000),
+          editorflags::keyPressSound),
     check(pageHtml, "AutotypeEndQuotesCheckBox", u"Autotype &end quotes (default: checked)", O, u"Flags5",
-          0x8000000),
+          editorflags::autotypeEndQuotes),
     // Line Highlighting
     check(pageLineHighlighting, "HighlightCurrentLineCheckBox",
-          u"C&urrent line - highlight line that cursor is on (default: checked)", O, u"Flags4", 0x100000),
+          u"C&urrent line - highlight line that cursor is on (default: checked)", O, u"Flags4",
+          editorflags::highlightCurrentLine),
     check(pageLineHighlighting, "HighlightFocusLineCheckBox",
           u"F&ocus line - highlight line that cursor is moving to (makes the line easier to find) (default: checked)",
-          O, u"Flags4", 0x400000),
+          O, u"Flags4", editorflags::highlightFocusLine),
     number(pageLineHighlighting, "FocusTimeEdit", u"Focus line &time in milliseconds (default: 500)", V,
            u"EditorFocusTime", Rule::takenFrom, 1),
     check(pageLineHighlighting, "HighlightMessageLinesCheckBox",
-          u"&Message (not errors or warnings) lines in blue (default: checked)", V, u"Flags40", 0x100000),
+          u"&Message (not errors or warnings) lines in blue (default: checked)", V, u"Flags40",
+          viewflags::markOtherMessageLines),
     check(pageLineHighlighting, "HighlightWarningLinesCheckBox", u"&Warnings lines in yellow (default: checked)", V,
-          u"Flags40", 0x2000000),
+          u"Flags40", viewflags::markWarningLines),
     check(pageLineHighlighting, "HighlightErrorLinesCheckBox", u"&Error lines in maroon (default: checked)", V,
-          u"Flags40", 0x1000000),
+          u"Flags40", viewflags::markErrorLines),
     check(pageLineHighlighting, "HighlightLinesWithResultsWindowCheckBox",
           u"&Highlight validator message lines only when showing the Results Window (default: checked)", O,
-          u"Flags5", 0x10000),
+          u"Flags5", editorflags::messageLinesWithResults),
     // Other Editor
     check(pageOtherEditor, "AutoIndentCheckBox",
           u"&Auto Indent - ENTER puts cursor under first non-whitespace char in previous line (default: checked)", O,
-          u"Flags40", 0x800000),
+          u"Flags40", editorflags::autoIndent),
     check(pageOtherEditor, "SmartIndentCheckBox",
           u"&Smart Indent/Unindent - consider previous lines when indenting or unindenting (default: checked)", O,
-          u"Flags4", 0x4000000),
+          u"Flags4", editorflags::smartIndent),
     check(pageOtherEditor, "BackUnindentsCheckBox",
           u"&Back Unindents - BACKSPACE aligns the cursor to the previous indentation level (default: checked)", O,
-          u"Flags40", 0x4000000),
+          u"Flags40", editorflags::backUnindents),
     check(pageOtherEditor, "UseTabCharacterCheckBox",
           u"&Use Tab Character - TAB uses the actual tab character instead of spaces (default: unchecked)", O,
-          u"Flags40", 0x20000000),
+          u"Flags40", editorflags::useTabCharacter),
     check(pageOtherEditor, "LeaveTrailingSpacesCheckBox",
           u"L&eave Trailing Spaces - ENTER keeps whitespace at the end of the line (default: checked)", O, u"Flags3",
-          0x1),
+          editorflags::leaveTrailingSpaces),
     check(pageOtherEditor, "CursorBountToCharsCheckBox",
           u"Cursor B&ound to Chars - cursor passes through tabs and can't go past end of line (default: checked)", O,
-          u"Flags40", 0x20000),
+          u"Flags40", editorflags::cursorBoundToChars),
     check(pageOtherEditor, "WrapAtMarginCheckBox",
           u"&Wrap at Margin - if word wrap is on, wrap at the right margin (default: unchecked)", O, u"Flags40",
-          0x200000),
+          editorflags::wrapAtMargin),
     number(pageOtherEditor, "RightMarginEdit", u"&Right margin (default: 80)", V, u"RightMargin", Rule::takenFrom, 2),
     number(pageOtherEditor, "TabWidthEdit", u"&Tab width (default: 4)", V, u"TabWidth", Rule::takenFrom, 1),
     number(pageOtherEditor, "IndentWidthEdit", u"I&ndent width (default: 1)", V, u"IndentWidth", Rule::takenFrom, 1),
@@ -185,9 +193,10 @@ constexpr ControlSpec controlTable[] = {
     // Spell Checking
     check(pageSpelling, "LiveSpellingCheckBox",
           u"&Live Spelling - underline misspelled words with a squiggly red line (default: checked)", O, u"Flags3",
-          0x80),
+          editorflags::liveSpelling),
     check(pageSpelling, "EnableAutoCorrectCheckBox",
-          u"Enable &auto-correct during editor spell check (default: unchecked)", O, u"Flags4", 0x80),
+          u"Enable &auto-correct during editor spell check (default: unchecked)", O, u"Flags4",
+          editorflags::autoCorrect),
     shown(pageSpelling, K::label, "EngineSpellingLabel",
           u"Press the 'Zazuveriv Spelling Options' button for spelling options that affect spell checking during "
           u"validations, including the spell checking message that is generated during a validation."),
@@ -205,15 +214,15 @@ constexpr ControlSpec controlTable[] = {
              R::none, nullptr, u"&DOS / Windows (CR+LF)|Old &Mac (CR)|UNI&X / Mac OS X (LF)"),
     check(pageFileOptions, "AutoSaveBeforeViewingCheckBox",
           u"&Save documents (don't ask to save) before viewing them with an external viewer (default: unchecked)", V,
-          u"Flags40", 0x800),
+          u"Flags40", viewflags::autoSaveBeforeUse),
     check(pageFileOptions, "AutoValidateWhenOpenedCheckBox",
           u"&Validate documents when opened (recognized document types only) (default: unchecked)", O,
-          u"Flags2V45", 0x2),
+          u"Flags2V45", editorflags::validateWhenOpened),
     check(pageFileOptions, "AutoValidateOnReload", u"&Revalidate documents when reloaded (default: checked)", O,
-          u"Flags2V45", 0x20000000),
+          u"Flags2V45", editorflags::revalidateOnReload),
     check(pageFileOptions, "OnFocusCheckAllCheckBox",
           u"&Check ALL opened documents for changes on disk when receiving focus (default: checked)", O, u"Flags5",
-          0x8000),
+          editorflags::checkAllOnFocus),
     // File Types
     textEdit(pageFileTypes, "DefaultExtEdit", u"&Default file extension", V, u"DefaultFileExtension"),
     choiceOf(pageFileTypes, K::fileTypeChoice, "NoExtensionFileTypeComboBox",
@@ -225,49 +234,58 @@ constexpr ControlSpec controlTable[] = {
     button(pageFileTypes, "RemoveAssociationsBtn", u"Re&move Associations", Action::unregisterAssociations),
     // Link Checking
     check(pageLinkChecking, "SendUPDomainMatchOnlyCheckBox",
-          u"&Send usernames and passwords when only domains match (default: unchecked)", O, u"Flags2V45", 0x1),
+          u"&Send usernames and passwords when only domains match (default: unchecked)", O, u"Flags2V45",
+          editorflags::sendCredentialsOnDomainMatch),
     check(pageLinkChecking, "AutoLinkCheckCheckBox",
-          u"&Automatically check links in the background (default: checked)", O, u"Flags2V45", 0x800000),
+          u"&Automatically check links in the background (default: checked)", O, u"Flags2V45",
+          editorflags::autoLinkCheck),
     button(pageLinkChecking, "MoreLinkCheckingOptionsBtn", u"More Link Checking Options",
            Action::linkCheckingOptions),
     // Miscellaneous
     check(pageMiscellaneous, "EnableDynamicRefreshCheckBox",
-          u"Enable &dynamic refresh in the Shell Windows (default: unchecked)", O, u"Flags2V45", 0x100),
+          u"Enable &dynamic refresh in the Shell Windows (default: unchecked)", O, u"Flags2V45",
+          editorflags::dynamicRefresh),
     check(pageMiscellaneous, "EnablePasswordSecurityCheckBox",
-          u"Enable &password security (don't store passwords) (default: checked)", O, u"Flags3", 0x40),
+          u"Enable &password security (don't store passwords) (default: checked)", O, u"Flags3",
+          editorflags::forgetWebPasswords),
     check(pageMiscellaneous, "EnableOneClickStructureCheckBox",
           u"Enable &one-click focus on editor in Structure Window (hold Ctrl to reverse behavior) (default: checked)",
-          O, u"Flags5", 0x200),
+          O, u"Flags5", editorflags::oneClickStructureFocus),
     check(pageMiscellaneous, "EnableValidationOfSelectionCheckBox",
           u"Enable &validation of only selected text (partial validation) (default: unchecked)", O, u"Flags5",
-          0x800000),
+          editorflags::validateSelection),
     // Results Window
     choiceOf(pageResults, K::fontChoice, "ResultsFontComboBox", u"&Font to use in Results Window (default: Segoe UI)",
              O, u"ResultsWindowFontName", nullptr),
     shown(pageResults, K::heading, "IncludeInMainLabel", u"Include in Main tab:"),
     check(pageResults, "IncludeGroupedMessagesCheckBox", u"&Grouped messages (default: unchecked)", O, u"Flags2V45",
-          0x10),
-    check(pageResults, "IncludeStyleMessagesCheckBox", u"C&SS messages (default: unchecked)", O, u"Flags2V45", 0x40),
+          editorflags::groupedInMainTab),
+    check(pageResults, "IncludeStyleMessagesCheckBox", u"C&SS messages (default: unchecked)", O, u"Flags2V45",
+          editorflags::styleInMainTab),
     check(pageResults, "IncludeAccessibilityCheckBox", u"&Accessibility messages (default: unchecked)", O,
-          u"Flags2V45", 0x1000),
+          u"Flags2V45", editorflags::accessibilityInMainTab),
     check(pageResults, "SortByTypeCheckBox", u"So&rt messages in the Main tab by message type (default: unchecked)",
-          O, u"Flags2V45", 0x20),
+          O, u"Flags2V45", editorflags::sortMessagesByType),
     check(pageResults, "AutoJumpCheckBox",
           u"Automatically &jump to the first error or warning message after validating (default: checked)", O,
-          u"Flags2V45", 0x2000000),
-    check(pageResults, "UseLargerFontSizeCheckBox", u"&Use a larger font size (default: checked)", O, u"Flags4", 0x40),
+          u"Flags2V45", editorflags::jumpToFirstMessage),
+    check(pageResults, "UseLargerFontSizeCheckBox", u"&Use a larger font size (default: checked)", O, u"Flags4",
+          editorflags::largerResultsFont),
     // Startup
     check(pageStartup, "OpenLastCheckBox",
-          u"Re&open documents that were open at the last shutdown (default: checked)", V, u"Flags40", 0x400000),
+          u"Re&open documents that were open at the last shutdown (default: checked)", V, u"Flags40",
+          viewflags::reopenLastDocuments),
     check(pageStartup, "LoadScratchPadsCheckBox",
-          u"&Load scratch pads at startup (and save them at shutdown) (default: checked)", V, u"Flags40", 0x800000),
+          u"&Load scratch pads at startup (and save them at shutdown) (default: checked)", V, u"Flags40",
+          viewflags::loadScratchPads),
     check(pageStartup, "NewInstanceQueryCheckBox",
           u"&If an instance is already running then ask to run a separate instance (default: checked)", O,
-          u"Flags2V45", 0x10000000),
+          u"Flags2V45", editorflags::newInstanceQuery),
     check(pageStartup, "SplashScreenCheckBox",
           u"Show &splash/status window (disabling may slightly decrease startup time) (default: checked)", O,
-          u"Flags5", 0x100),
-    check(pageStartup, "StartUpTipsCheckBox", u"Show startup &tips (default: checked)", O, u"TipFlags", 0x2),
+          u"Flags5", editorflags::splashScreen),
+    check(pageStartup, "StartUpTipsCheckBox", u"Show startup &tips (default: checked)", O, u"TipFlags",
+          editorflags::startupTips),
     // Style / Theme
     shown(pageStyleTheme, K::notice, "StyleBetaLabel", u"NOTE: Style / theme support is considered a BETA feature."),
     choiceOf(pageStyleTheme, K::choice, "StyleThemeComboBox", u"Style / theme (BETA)", R::globals, u"AppStyle",
@@ -278,35 +296,47 @@ constexpr ControlSpec controlTable[] = {
     // Updates
     check(pageUpdates, "AutoUpdateCheckBox",
           u"Enable auto &update (updates are downloaded and ran by Brindle) (default: checked)", O, u"Flags5",
-          0x400000),
+          editorflags::autoUpdate),
     check(pageUpdates, "NewVersionCheckBox", u"&Periodically check for an update at startup (default: checked)", V,
-          u"Flags40", 0x8000000),
+          u"Flags40", viewflags::updateCheckAtStart),
     disabledOne(textEdit(pageUpdates, "DownloadFolderEdit", u"&Download updates to folder (optional):", R::none,
                          nullptr)),
     disabledOne(button(pageUpdates, "DownloadFolderBtn", u"...", Action::downloadFolder)),
     // Web Browser
     shown(pageWebBrowser, K::heading, "PreviewModeLabel", u"When in preview mode:"),
     check(pageWebBrowser, "WBAutoRefreshCheckBox", u"&Automatically refresh the web browser (default: unchecked)", O,
-          u"Flags2V45", 0x80000),
+          u"Flags2V45", editorflags::autoRefreshPreview),
     check(pageWebBrowser, "WBRefreshWhenSavedCheckBox", u"&Refresh browser when document is saved (default: checked)",
-          O, u"Flags2V45", 0x200000),
+          O, u"Flags2V45", editorflags::refreshWhenSaved),
     check(pageWebBrowser, "WBAutoValidateCheckBox",
           u"When not in preview mode, automatically &validate the web browser source (default: checked)", O,
-          u"Flags2V45", 0x100000),
+          u"Flags2V45", editorflags::autoValidateBrowse),
     check(pageWebBrowser, "WBHideWBSourceTabCheckBox", u"&Hide WB Source tab when not in use (default: unchecked)", O,
-          u"Flags4", 0x20),
+          u"Flags4", editorflags::hideBrowserSourceTab),
     textEdit(pageWebBrowser, "PreviewExtensionsEdit", u"E&xtensions to preview:", V, u"BrowserPreviewExtensions"),
 };
+
+// Each check box has one bit of its word, and no two check boxes of one word share a bit.
+constexpr bool checkBitsDistinct() {
+  for (size_t i = 0; i < std::size(controlTable); ++i) {
+    const ControlSpec &a = controlTable[i];
+    if (a.kind != K::check) continue;
+    if (a.bit == 0 || (a.bit & (a.bit - 1)) != 0) return false;
+    for (size_t j = i + 1; j < std::size(controlTable); ++j) {
+      const ControlSpec &b = controlTable[j];
+      if (b.kind == K::check && b.record == a.record && std::u16string_view(b.value) == a.value && b.bit == a.bit)
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(checkBitsDistinct());
 
 // The rows of the font button.
 constexpr const char16_t *fontName = u"EditorFontName";
 constexpr const char16_t *fontSize = u"EditorFontSize";
 constexpr const char16_t *fontStyle = u"EditorFontStyle";
 constexpr int32_t darkStyleLow = 1, darkStyleHigh = 3;
-// Bits the dialog's behaviour depends on.
-constexpr uint32_t liveSpellingBit = 0x80;        // Flags3
-constexpr uint32_t passwordSecurityBit = 0x40;   // Flags3
-constexpr uint32_t fontColourTipBit = 0x80000;   // TipFlags
 constexpr const char *autoUpdateBox = "AutoUpdateCheckBox";
 constexpr const char16_t *unrecognised = u"Unrecognized";
 
@@ -583,7 +613,7 @@ void EditorOptionsModel::setChecked(int32_t control, bool on) {
   word = on ? word | spec.bit : word & ~spec.bit;
   if (std::string_view(spec.name) == "LiveSpellingCheckBox") {
     host_.setLiveSpelling(on);
-    word = host_.liveSpelling() ? word | liveSpellingBit : word & ~liveSpellingBit;
+    word = host_.liveSpelling() ? word | editorflags::liveSpelling : word & ~editorflags::liveSpelling;
   }
   if (std::string_view(spec.name) == autoUpdateBox) autoUpdateTicked_ = on;
   value.number = word;
@@ -678,7 +708,7 @@ bool EditorOptionsModel::setColour(int32_t control, uint32_t bgr) {
                   u"highlighting is being used.\n\nIf syntax highlighting is not being used, then the entire document "
                   u"text will be the font color.\n\nIf syntax highlighting is being used, then only certain portions "
                   u"of the document text may be affected by the font color setting.",
-                  &globals_.options->tipFlags, fontColourTipBit);
+                  &globals_.options->tipFlags, editorflags::tipFontColour);
   }
   if (name == "HighlightColorBtn" && !checked(controlIndex("HighlightCurrentLineCheckBox"))) {
     askToEnable(u"For highlighting to work, the 'highlight current line' option must be enabled. This option is "
@@ -792,9 +822,10 @@ void EditorOptionsModel::withLiveSpelling(int32_t pageFlags, bool spellingDialog
   // The engine's dialog may have switched live spelling: the copy and the options follow.
   const bool on = host_.liveSpelling();
   Value &value = valueOf(box);
-  value.number = on ? static_cast<uint32_t>(value.number) | liveSpellingBit
-                    : static_cast<uint32_t>(value.number) & ~liveSpellingBit;
-  globals_.options->flags3 = on ? globals_.options->flags3 | liveSpellingBit : globals_.options->flags3 & ~liveSpellingBit;
+  value.number = on ? static_cast<uint32_t>(value.number) | editorflags::liveSpelling
+                    : static_cast<uint32_t>(value.number) & ~editorflags::liveSpelling;
+  globals_.options->flags3 =
+      on ? globals_.options->flags3 | editorflags::liveSpelling : globals_.options->flags3 & ~editorflags::liveSpelling;
 }
 
 void EditorOptionsModel::runAction(Action action) {
@@ -864,7 +895,8 @@ void EditorOptionsModel::apply() {
     globals_.editorColorScheme = scheme;
     host_.setEngineColourScheme(scheme);
   }
-  if ((globals_.options->flags3 & passwordSecurityBit) != 0) deleteStoredWebCredentials(host_.owner(), 2, 0);
+  if ((globals_.options->flags3 & editorflags::forgetWebPasswords) != 0)
+    deleteStoredWebCredentials(host_.owner(), 2, 0);
 }
 
 void EditorOptionsModel::cancel() {

@@ -69,10 +69,11 @@ bool canCloseEditor() {
   BatchWizardSeam &wizard = batchWizard();
   if (quit) {
     if (isBatchWizardBusy()) {
-      statusText(u"Quit signal received--waiting for Batch Wizard to finish before exiting...", 8);
+      statusText(u"Quit signal received--waiting for Batch Wizard to finish before exiting...",
+                 windowflags::statusNotice);
       return false;
     }
-    statusText(u"Quit signal received--exiting--unsaved changes will be lost.", 2);
+    statusText(u"Quit signal received--exiting--unsaved changes will be lost.", windowflags::statusError);
   }
   if (isBatchWizardBusy()) {
     wizard.showWindow();
@@ -106,7 +107,8 @@ bool canCloseEditor() {
 
 void waitForLinkChecks() {
   if (runningLinkChecks() <= 0) return;
-  statusText(u"<blink><b>Stopping link check</b> before exiting...</blink>", 0x28);
+  statusText(u"<blink><b>Stopping link check</b> before exiting...</blink>",
+             windowflags::statusNotice | windowflags::statusMarkup);
   const uint64_t start = sysclock::tickCountMs();
   int questions = 0;
   while (runningLinkChecks() > 0) {

@@ -121,7 +121,9 @@ void setSplashStatus(const char16_t *text, uint32_t flags) {
   if (!text) return;
   if (SplashSeam *splash = splashSeam()) splash->showStatus(text);
   if (globals && globals->vol.firstIdleStepDone) {
-    if (MainWindowServices *window = mainWindowServices()) window->setStatusBarText(text, (flags & 1) ? 260 : 4);
+    uint32_t status = windowflags::statusSuccess;
+    if (flags & splashStatusCaption) status |= windowflags::statusCaption;
+    if (MainWindowServices *window = mainWindowServices()) window->setStatusBarText(text, status);
   }
 }
 

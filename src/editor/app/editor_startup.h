@@ -26,8 +26,10 @@ void setSplashSeam(SplashSeam *splash);
 // marks as a typed command line has it.
 void takeProgramArguments(const std::vector<std::u16string> &arguments);
 
+// Flags of setSplashStatus.
+inline constexpr uint32_t splashStatusCaption = 0x1; // the status-bar text is also the window's caption
 // Logs the text when the debug log is on; shows it on the splash window when one exists; and in the status bar once
-// the main window's first idle step has run (status flags 260 with bit 0 of flags, else 4).
+// the main window's first idle step has run (with statusSuccess, and statusCaption by splashStatusCaption).
 void setSplashStatus(const char16_t *text, uint32_t flags);
 
 // When text holds the whole word "-debuglog" (any case): turns the debug log on, logs why (with the process's

@@ -7,6 +7,7 @@
 #include "base/path_ops.h"
 #include "base/str_store.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_ids.h"
@@ -266,8 +267,8 @@ std::u16string fileinfoclass::getBaseForLinks() {
 fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) {
   // The notice about many links is shown at most once per program run.
   static bool manyLinksNoticeShown = false;
-  constexpr uint32_t onlyBadLinksOver500 = 0x40000; // Flags4
-  constexpr uint32_t manyLinksTip = 0x10000;        // TipFlags
+  constexpr uint32_t onlyBadLinksOver500 = editorflags::onlyBadLinksAbove500;
+  constexpr uint32_t manyLinksTip = editorflags::tipManyLinks;
   LinksShown shown;
   if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
   if (results.handle < 0) return shown;

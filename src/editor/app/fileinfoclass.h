@@ -258,6 +258,7 @@ public:
   static constexpr uint32_t clearClear = 0x1;
   static constexpr uint32_t clearShow = 0x2;
   static constexpr uint32_t clearKeepHandle = 0x8;
+  static constexpr uint32_t clearShowOwnListOnly = 0x10; // with clearShow: not when a results list shows another
 
   // Flags of takeOver.
   static constexpr uint32_t takeOverNoTab = 0x4;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/app/command_queue.h"
+#include "editor/app/window_flags.h"
 
 class BatchWizardSeam;
 
@@ -64,8 +65,8 @@ enum commandOutcome_t : int32_t {
 };
 
 // Status flags the commands show their texts with.
-inline constexpr uint32_t statusProgress = 0x4;
-inline constexpr uint32_t statusReceived = 0x8;
+inline constexpr uint32_t statusProgress = windowflags::statusSuccess;
+inline constexpr uint32_t statusReceived = windowflags::statusNotice;
 
 // Commands of the table that other code queues or recognises.
 inline constexpr std::u16string_view cmdBringToFront = u"-BringToFront";

@@ -22,8 +22,8 @@ void showNotBuiltBox(std::u16string_view what) {
   MainWindowServices *window = mainWindowServices();
   if (!window) return;
   const std::u16string text = u"This feature is not yet implemented: " + std::u16string(what) + u".";
-  // 0x102: the information icon, the text not copied to the status bar.
-  window->messageBox(text, u"Brindle: Feature Not Available", 0x102, u"Feature not yet available.", nullptr);
+  const uint32_t flags = windowflags::boxInformation | windowflags::boxNoStatusCopy;
+  window->messageBox(text, u"Brindle: Feature Not Available", flags, u"Feature not yet available.", nullptr);
 }
 
 std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinfoclass &,

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/app/window_flags.h"
+
 struct TaskDialogParams;
 struct EditorMessage;
 struct ResultsViews;
@@ -22,10 +24,10 @@ class MainWindowServices {
  public:
   virtual ~MainWindowServices() = default;
 
-  // Shows a text in the status bar: flag 1 at once, 2, 4 and 8 are priorities, 0x20 removes markup tags.
+  // Shows a text in the status bar (the status flags of windowflags).
   virtual void setStatusBarText(std::u16string_view text, uint32_t flags) = 0;
-  // The main window's message box: the answer of the pressed button. Flag 1 also copies the text to the status bar;
-  // flags 0x102 give the information icon without that copy. params may be null.
+  // The main window's message box (the box flags of windowflags): the answer of the pressed button. params may be
+  // null.
   virtual int32_t messageBox(std::u16string_view text, std::u16string_view title, uint32_t flags,
                              std::u16string_view mainInstruction, TaskDialogParams *params) = 0;
   // The document of the active tab, or null.

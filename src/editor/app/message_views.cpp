@@ -7,6 +7,7 @@
 
 #include "base/str_store.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_utilities.h"
@@ -32,12 +33,12 @@ constexpr uint32_t searchStatusPriority = 8;
 constexpr int64_t searchStatusLength = 40;
 
 // Option bits read here.
-constexpr uint32_t selectMarkedText = 0x2000;   // Flags2V45: select the marked text instead of highlighting it
-constexpr uint32_t initialTypeSort = 0x20;      // Flags2V45: the lists start sorted by Type, ascending
-constexpr uint32_t lineStylesOn = 0x20000000;   // Flags40: colour the lines of messages
-constexpr uint32_t errorLineStyle = 0x1000000;  // Flags40
-constexpr uint32_t warningLineStyle = 0x2000000; // Flags40
-constexpr uint32_t messageLineStyle = 0x100000; // Flags40
+constexpr uint32_t selectMarkedText = editorflags::selectMessageText; // select the marked text, not highlight it
+constexpr uint32_t initialTypeSort = editorflags::sortMessagesByType;
+constexpr uint32_t lineStylesOn = viewflags::markMessageLines;
+constexpr uint32_t errorLineStyle = viewflags::markErrorLines;
+constexpr uint32_t warningLineStyle = viewflags::markWarningLines;
+constexpr uint32_t messageLineStyle = viewflags::markOtherMessageLines;
 
 // Line states of the line markers.
 constexpr int32_t lineStateError = 1;
@@ -220,8 +221,8 @@ int32_t compareMessageLines(std::u16string_view line1, std::u16string_view line2
 }
 
 int32_t compareMessageListItems(const MessageListRow &item1, const MessageListRow &item2, uint32_t sortWord) {
-  const uint32_t column = sortWord & 0xFFFF;
-  const int32_t direction = (sortWord & 0x10000) ? 1 : -1;
+  const uint32_t column = sortWord & sortColumnBits;
+  const int32_t direction = (sortWord & sortAscending) ? 1 : -1;
   switch (column) {
   case listcolumn::type: return direction * (messageTypeRank(item1.type) - messageTypeRank(item2.type));
   case listcolumn::line: return direction * compareMessageLines(item1.line, item2.line);
@@ -381,7 +382,8 @@ int32_t fileinfoclass::fillMessageTree(MessageTreeView *tree, int32_t kind, uint
     EditorMessage &message = *results.messages.items[i];
     if (message.category.empty()) continue;
     const int32_t source = message.source;
-    const bool taken = kind == treekind::grouped         ? (source & 0x3) == 0
+    constexpr int32_t ownTrees = messagesource::css | messagesource::accessibility;
+    const bool taken = kind == treekind::grouped         ? (source & ownTrees) == 0
                        : kind == treekind::accessibility ? (source & messagesource::accessibility) != 0
                                                          : (source & messagesource::css) != 0;
     if (!taken) continue;
@@ -564,7 +566,8 @@ void fileinfoclass::placeMessageBookmarks(uint32_t /*clearFlags*/) {
               u"document. One possible solution to this problem is to reduce the maximum number of errors and/or "
               u"warnings Brindle will generate before aborting. This can be set in the Vizavodod Uzazaz Options. "
               u"This message is only displayed once per session.",
-              u"Brindle: Maximum Number of Bookmarks Exceeded", 0x102, u"Too many bookmarks.", nullptr);
+              u"Brindle: Maximum Number of Bookmarks Exceeded",
+              windowflags::boxInformation | windowflags::boxNoStatusCopy, u"Too many bookmarks.", nullptr);
       }
       overLimit = true;
       continue;

@@ -186,7 +186,10 @@ struct ResultsViews {
 int32_t messageTypeRank(std::u16string_view text);
 // The Line texts as integers, an empty text as 999999999: negative, 0 or positive.
 int32_t compareMessageLines(std::u16string_view line1, std::u16string_view line2);
-// The order of two items by the sort word: column in the low 16 bits, bit 16 set for ascending.
+// The sort word of a message list: the column in the low 16 bits, and the ascending bit.
+inline constexpr uint32_t sortColumnBits = 0xFFFF;
+inline constexpr uint32_t sortAscending = 0x10000;
+// The order of two items by the sort word.
 int32_t compareMessageListItems(const MessageListRow &item1, const MessageListRow &item2, uint32_t sortWord);
 // 4 for a CSS message, else 2 for an accessibility message, else 1.
 int32_t messageTreeMask(const EditorMessage &message);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/string_array.h"
+#include "editor/app/editor_flags.h"
 
 class EditorOptions;
 class RegistryAccess;
@@ -22,7 +23,7 @@ inline constexpr uint32_t modeNoPasswords = 0x4;  // passwords are not remembere
 
 // The editor options of the dialog and of its progress window.
 inline constexpr uint32_t useCredentialsFlag = 0x80000;  // Flags40: "Use username and password" starts checked
-inline constexpr uint32_t noPasswordsFlag = 0x40;        // Flags3: passwords are not remembered
+inline constexpr uint32_t noPasswordsFlag = editorflags::forgetWebPasswords; // Flags3
 inline constexpr uint32_t closeWhenDoneFlag = 0x8;       // Flags4: close the progress window when done
 inline constexpr uint32_t keepOnTopFlag = 0x200000;      // Flags4: keep the progress window on top
 inline constexpr uint32_t defaultHttp11Flag = 0x20000000; // Flags4: HTTP/1.1 starts checked

@@ -7,6 +7,7 @@
 
 #include "base/str_store.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
@@ -16,9 +17,9 @@
 namespace {
 
 // The option bits that decide the main list.
-constexpr uint32_t cssInMainList = 0x40;            // Flags2V45
-constexpr uint32_t accessibilityInMainList = 0x1000; // Flags2V45
-constexpr uint32_t groupedInMainList = 0x10;        // Flags2V45
+constexpr uint32_t cssInMainList = editorflags::styleInMainTab;
+constexpr uint32_t accessibilityInMainList = editorflags::accessibilityInMainTab;
+constexpr uint32_t groupedInMainList = editorflags::groupedInMainTab;
 constexpr uint32_t errorsAlwaysInMainList = 0x2000000; // Flags5
 constexpr uint32_t phpSyntaxTipAllowed = 0x4000;    // TipFlags
 constexpr int32_t resultFlagPhpSyntaxCheck = 0x20;  // result flag word 3002

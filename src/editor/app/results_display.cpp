@@ -39,7 +39,7 @@ ResultsShown fileinfoclass::showResults(uint32_t showFlags) {
   }
 
   // What is not imported yet: the links and the messages; the link statistics recounted when stale (or always).
-  importResults(0x11);
+  importResults(importLinks | importLinksOnce);
   importMessages();
   if (results.links) results.links->recountStatistics((showFlags & showflag::recountLinks) != 0);
 

@@ -12,6 +12,7 @@
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/command_queue.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/fileinfoclass.h"
@@ -32,7 +33,7 @@ constexpr uint32_t priority2 = 2, priority4 = 4, priority8 = 8;
 
 // The engine takes job flag masks signed.
 constexpr int32_t jobMask(uint32_t bits) { return static_cast<int32_t>(bits); }
-constexpr uint32_t validateSelectionOnly = 0x800000; // Flags5: validate only the selected text
+constexpr uint32_t validateSelectionOnly = editorflags::validateSelection;
 
 // The job types the operations name.
 constexpr int32_t jobValidate = 6, jobExtractLinks = 8, jobStyleSheet = 10, jobQuoteValues = 11,

@@ -119,7 +119,7 @@ void BrowserPanelModel::toggleWebBrowser(uint32_t flags) {
   }
   if (!host_.browserExists()) window_.interfaceFlags |= ifF8BeforeBrowser;
   if (!mayChange()) return;
-  if ((flags & 0x4) != 0) {
+  if ((flags & browserSetVisible) != 0) {
     window_.options().flags40 |= f40BrowserEnabled;
   } else {
     window_.options().flags40 ^= f40BrowserEnabled;
@@ -129,17 +129,17 @@ void BrowserPanelModel::toggleWebBrowser(uint32_t flags) {
 
 void BrowserPanelModel::setWebBrowserVisible(uint32_t flags) {
   if (!mayChange()) return;
-  if ((flags & 0x1) != 0) window_.options().flags40 ^= f40BrowserEnabled;
-  if ((flags & 0x4) != 0) window_.options().flags40 |= f40BrowserEnabled;
-  layoutWebBrowser((flags & 0x2) != 0 ? layoutBrowserNoNavigate : 0);
+  if ((flags & browserToggle) != 0) window_.options().flags40 ^= f40BrowserEnabled;
+  if ((flags & browserSetVisible) != 0) window_.options().flags40 |= f40BrowserEnabled;
+  layoutWebBrowser((flags & browserNoNavigate) != 0 ? layoutBrowserNoNavigate : 0);
 }
 
 bool BrowserPanelModel::showWebBrowser(uint32_t flags) {
   if (!mayChange() || wantedVisible()) return false;
-  if ((flags & 0x1) != 0) window_.options().flags2V45 |= f2PreviewMode;
+  if ((flags & showInPreviewMode) != 0) window_.options().flags2V45 |= f2PreviewMode;
   window_.options().flags40 |= f40BrowserEnabled;
   layoutWebBrowser(0);
-  if ((flags & 0x2) != 0 && host_.browserExists()) statusModeMessage();
+  if ((flags & showModeMessage) != 0 && host_.browserExists()) statusModeMessage();
   return true;
 }
 
@@ -194,7 +194,7 @@ void BrowserPanelModel::mainTabControlChange(int32_t tab) {
       }
     } else {
       o.flags2V45 &= ~f2PreviewMode;
-      setWebBrowserVisible(0x1);
+      setWebBrowserVisible(browserToggle);
     }
     break;
   case tabPreview:

@@ -39,6 +39,13 @@ uint32_t navigateFlagsByMode(bool previewMode);
 
 // Flags of layoutWebBrowser.
 inline constexpr uint32_t layoutBrowserNoNavigate = 0x8;
+// Flags of toggleWebBrowser and setWebBrowserVisible.
+inline constexpr uint32_t browserToggle = 0x1;     // switch the wanted-visible state
+inline constexpr uint32_t browserNoNavigate = 0x2; // lay the panel out without navigating
+inline constexpr uint32_t browserSetVisible = 0x4; // make it wanted visible (instead of switching)
+// Flags of showWebBrowser.
+inline constexpr uint32_t showInPreviewMode = 0x1;
+inline constexpr uint32_t showModeMessage = 0x2;
 
 // The mode messages of the split tabs and showWebBrowser.
 inline constexpr std::u16string_view previewModeMessage =

@@ -4,6 +4,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
+#include "engine/api/settings_flags.h"
 
 namespace mainwin {
 
@@ -11,36 +12,45 @@ namespace {
 
 constexpr CheckerSwitch switches[] = {
     {u"OptionsEnableAccessibilityChecking", u"Enable &Accessibility Checking",
-     u"Quickly toggle accessibility checking without having to open the options dialog box.", 1021, 0x100000},
+     u"Quickly toggle accessibility checking without having to open the options dialog box.",
+     settings::validatorFlags2, settings::enableAccessibilityChecking},
     {u"OptionsEnableCSSChecking", u"Enable &CSS Syntax Checking",
-     u"Quickly toggle CSS checking without having to open the options dialog box.", 1022, 0x1},
+     u"Quickly toggle CSS checking without having to open the options dialog box.", settings::styleCheckerFlags,
+     settings::cssChecking},
     {u"OptionsEnableHTMLTidy", u"Enable HTML &Tidy Messages",
-     u"Quickly toggle HTML Tidy messages without having to open the options dialog box.", 1029, 0x1},
+     u"Quickly toggle HTML Tidy messages without having to open the options dialog box.", settings::tidyFlags,
+     settings::tidyChecking},
     {u"OptionsEnableJavaScript", u"Enable Ja&vaScript Lint Messages",
      u"Quickly toggle JavaScript Lint messages without having to open the options dialog box.",
      engineid::javaScriptLintFlag, engineid::javaScriptLintBit, true},
     {u"OptionsEnableJSHint", u"Enable JS&Hint Messages",
-     u"Quickly toggle JSHint messages without having to open the options dialog box.", 1042, 0x1},
+     u"Quickly toggle JSHint messages without having to open the options dialog box.", settings::jsHintFlags,
+     settings::jsHintChecking},
     {u"OptionsEnableJSLint", u"Enable &JSLint Messages",
-     u"Quickly toggle JSLint messages without having to open the options dialog box.", 1037, 0x1},
+     u"Quickly toggle JSLint messages without having to open the options dialog box.", settings::jsLintFlags,
+     settings::jsLintChecking},
     {u"OptionsEnableMobile", u"Enable &Mobile Messages",
-     u"Quickly toggle mobile messages without having to open the options dialog box.", 1040, 0x10000},
+     u"Quickly toggle mobile messages without having to open the options dialog box.", settings::mobileFlags,
+     settings::mobileChecking},
     {u"OptionsEnableNsgmls", u"Enable &Nsgmls Messages",
-     u"Quickly toggle nsgmls messages without having to open the options dialog box.", 1030, 0x1},
+     u"Quickly toggle nsgmls messages without having to open the options dialog box.", settings::nsgmlsFlags,
+     settings::nsgmlsChecking},
     {u"OptionsEnablePHP", u"Enable &PHP Syntax Messages",
-     u"Quickly toggle PHP syntax messages without having to open the options dialog box.", 1031, 0x1},
+     u"Quickly toggle PHP syntax messages without having to open the options dialog box.", settings::phpFlags,
+     settings::phpChecking},
     {u"OptionsEnableSecurity", u"Enable &Security Messages",
-     u"Quickly toggle security messages without having to open the options dialog box.", 1045, 0x10000},
+     u"Quickly toggle security messages without having to open the options dialog box.", settings::securityFlags,
+     settings::securityChecking},
     {u"OptionsEnableSEO", u"Enable S&EO Messages",
-     u"Quickly toggle general search engine (SEO) messages without having to open the options dialog box.", 1034,
-     0x20000},
+     u"Quickly toggle general search engine (SEO) messages without having to open the options dialog box.",
+     settings::searchEngineFlags, settings::searchEngineMessages},
     {u"OptionsEnableExtendedMessages", u"Enable E&xtended Messages",
      u"Enable extra information in some validator messages. Uncheck for shorter (terser) messages.",
-     engineid::messageFlagsWord, 0x200},
+     engineid::messageFlagsWord, settings::showExtendedInfo},
     {u"OptionsEnableMessageFilters", u"Enable Message &Filters",
      u"Enable message filters to filter out messages and/or change their type. See 'Message Filters' in the "
      u"Vizavodod Uzazaz Options.",
-     engineid::messageFlagsWord, 0x400000},
+     engineid::messageFlagsWord, settings::messageFiltering},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/task_dialog.h"
+#include "editor/app/validate_document.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/clock.h"
@@ -139,7 +140,7 @@ int32_t DocumentCommands::checkFileChangedOnDisk(fileinfoclass *document, uint32
   int32_t result = diskNothing;
   if (!cancelled && decision == Decision::reload) {
     *word |= diskReloaded;
-    reloadDocument(document, broughtToFront ? 0x8 : 0);
+    reloadDocument(document, broughtToFront ? uint32_t{reloadNoSummary} : 0u);
     result = diskReloadedDocument;
   } else if (!cancelled) {
     acceptFileTime(*document);
@@ -167,7 +168,7 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
     tabs_.selectTab(-1, document, selectNested | selectNoPreview | selectIfOtherTab | selectDiskCheckBit0);
     TaskDialogParams params;
     params.flags |= TaskDialogParams::reloadButtons;
-    if ((flags & 0x1) == 0) params.flags |= TaskDialogParams::noAutoCancel;
+    if ((flags & reloadOfferCancel) == 0) params.flags |= TaskDialogParams::noAutoCancel;
     params.setFooter(u"The changes will be lost if the document is reloaded.", 8);
     const std::u16string text = u"Lose changes and reload " + displayName(*document) + u"?";
     const int32_t answer =
@@ -190,7 +191,10 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
     document->timers.lastDiskCheckTick = 0;
     showDocumentStatus(document);
     const std::u16string text = u"Reloaded " + displayName(*document) + lineEndNotes(*document, document->file.codePage);
-    if (hadResults && revalidateOnReload) host_.revalidate(document, 0x2 | (flags & 0x8));
+    if (hadResults && revalidateOnReload) {
+      const uint32_t summary = (flags & reloadNoSummary) != 0 ? validateflags::noSummary : 0;
+      host_.revalidate(document, validateflags::quiet | summary);
+    }
     host_.setStatusBarText(text, statusSuccess);
   }
   host_.renewCaption();
@@ -218,7 +222,7 @@ void DocumentCommands::reloadAllDocuments(uint32_t flags) {
       continue;
     tabs_.selectTab(-1, document, selectNested | selectNoPreview | selectIfOtherTab | selectDiskCheckBit0);
     if (withoutQuestion) {
-      const int32_t result = reloadDocument(document, 0x9);
+      const int32_t result = reloadDocument(document, reloadOfferCancel | reloadNoSummary);
       if (result == reloadDone) ++count;
       if (result == reloadCancelled) {
         cancelled = true;

@@ -157,9 +157,9 @@ int32_t DocumentCommands::closeFileTabAt(int32_t row, int32_t index, uint32_t fl
 int32_t DocumentCommands::closeAllTabFiles(int32_t row, uint32_t flags) {
   if (!ready || closing) return closeNotReady;
   uint32_t closeFlags = closeOfferCancel | closeNoNeighbour | closeOfferAll;
-  if ((flags & 0x1) != 0) closeFlags |= closeNoRefresh;
-  if ((flags & 0x4) != 0) closeFlags |= closeNoQuestion;
-  if ((flags & 0x10) != 0) closeFlags |= closeKeepOpen;
+  if ((flags & closeTabsNoRefresh) != 0) closeFlags |= closeNoRefresh;
+  if ((flags & closeTabsNoQuestion) != 0) closeFlags |= closeNoQuestion;
+  if ((flags & closeTabsKeepOpen) != 0) closeFlags |= closeKeepOpen;
   // The row's documents by identity, taken before the first close moves the others.
   std::vector<fileinfoclass *> documents;
   for (const DocumentTab &tab : tabs_.row(row).tabs) documents.push_back(tab.document);
@@ -172,7 +172,7 @@ int32_t DocumentCommands::closeAllTabFiles(int32_t row, uint32_t flags) {
     if (result == closeSavedNone) closeFlags |= closeNoQuestion;
     if (result == closeSavedAll) closeFlags |= closeSaveFirst;
   }
-  if ((flags & 0x1) == 0) host_.updateTabControls();
+  if ((flags & closeTabsNoRefresh) == 0) host_.updateTabControls();
   return 0;
 }
 
@@ -183,9 +183,9 @@ int32_t DocumentCommands::closeAllFiles(uint32_t flags) {
   int32_t result = 0;
   try {
     uint32_t tabFlags = 0;
-    if ((flags & closeAllNoRefresh) != 0) tabFlags |= 0x1;
-    if ((flags & closeAllNoQuestion) != 0) tabFlags |= 0x4;
-    if ((flags & closeAllKeepOpen) != 0) tabFlags |= 0x10;
+    if ((flags & closeAllNoRefresh) != 0) tabFlags |= closeTabsNoRefresh;
+    if ((flags & closeAllNoQuestion) != 0) tabFlags |= closeTabsNoQuestion;
+    if ((flags & closeAllKeepOpen) != 0) tabFlags |= closeTabsKeepOpen;
     const int32_t closed = closeAllTabFiles(0, tabFlags);
     result = closed < 0 || closed == 1 ? 1 : 0;
   } catch (const std::exception &error) {

@@ -74,6 +74,13 @@ enum closeResult_t : int32_t {
   closeException = -9,
 };
 
+// Flags of closeAllTabFiles.
+enum closeTabsFlags_t : uint32_t {
+  closeTabsNoRefresh = 0x1,  // the tab controls are not renewed afterwards
+  closeTabsNoQuestion = 0x4, // changes are lost
+  closeTabsKeepOpen = 0x10,  // ask and save only
+};
+
 // Flags of closeAllFiles.
 enum closeAllFlags_t : uint32_t {
   closeAllNoQuestion = 0x2,
@@ -109,6 +116,12 @@ enum diskResult_t : int32_t {
   diskChanged = 1,
   diskReloadedDocument = 2,
   diskEditorClosing = 3,
+};
+
+// Flags of reloadDocument.
+enum reloadFlags_t : uint32_t {
+  reloadOfferCancel = 0x1, // the "lose changes" question offers Cancel
+  reloadNoSummary = 0x8,   // the revalidation after the reload shows no validation summary
 };
 
 // Results of reloadDocument.
@@ -275,7 +288,8 @@ class DocumentCommands {
   int32_t closeFileTab(int32_t row, fileinfoclass *document, uint32_t flags);
   // By tab index (negative: the selected tab); exceptions become a status text and -9.
   int32_t closeFileTabAt(int32_t row, int32_t index, uint32_t flags);
-  // Closes the row's documents from the last tab to the first: 0, 1 cancelled, -3 a save failed, 2 not ready.
+  // Closes the row's documents from the last tab to the first (closeTabsFlags_t): 0, 1 cancelled, -3 a save
+  // failed, 2 not ready.
   int32_t closeAllTabFiles(int32_t row, uint32_t flags);
   // Close All (closeAllFlags_t): 0 all handled, 1 stopped, 2 not ready.
   int32_t closeAllFiles(uint32_t flags);
@@ -285,7 +299,7 @@ class DocumentCommands {
   // --- changes on disk and status (disk_changes.cpp) --------------------------------------------------------------
   // The changed-on-disk question of one document (null: the current one) or, with diskAllDocuments, of all.
   int32_t checkFileChangedOnDisk(fileinfoclass *document, uint32_t mode, uint32_t *word);
-  // reloadResult_t; flag 0x1: the "lose changes" question offers Cancel, 0x8 passed on to the revalidation.
+  // reloadResult_t; flags: reloadFlags_t.
   int32_t reloadDocument(fileinfoclass *document, uint32_t flags);
   void reloadAllDocuments(uint32_t flags);
   void updateDocumentStatus(uint32_t flags, bool notModified, bool readOnly);

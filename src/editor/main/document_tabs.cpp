@@ -4,6 +4,7 @@
 
 #include "editor/app/editor_options_model.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/main/document_commands.h"
 
 int32_t tabinfoclass::findTabIndexOfDocument(const fileinfoclass *document) const {
   for (size_t i = 0; i < tabs.size(); ++i) {
@@ -75,7 +76,7 @@ void DocumentTabs::deleteTab(fileinfoclass *document, uint32_t flags) {
       if (reselect[r] >= 0 && !rows_[r].tabs.empty()) {
         // The row that showed the deleted document shows another one now.
         const uint32_t change = wasSelected[r] ? static_cast<uint32_t>(selectDocumentChange) : 0u;
-        selectTabWithIndex(r, reselect[r], (flags & 0x1004) | selectQuiet | change);
+        selectTabWithIndex(r, reselect[r], (flags & deleteTabPassedOn) | selectQuiet | change);
       }
     }
   }
@@ -159,8 +160,7 @@ int32_t DocumentTabs::selectTabWork(int32_t row, fileinfoclass *document, uint32
   if ((flags & selectQuiet) == 0) host_.showEditorPage();
   if (documentChange && row == currentRow) host_.documentShown(document, (flags & selectSilent) != 0);
   if ((flags & selectHide) != 0) return selectSelected;
-  const uint32_t mode = (flags & selectDiskCheckBit0) | ((flags >> 17) & 0x3E);
-  return host_.checkFilesChangedOnDisk(mode) == 1 ? selectChangedOnDisk : selectSelected;
+  return host_.checkFilesChangedOnDisk(diskCheckOfSelect(flags)) == 1 ? selectChangedOnDisk : selectSelected;
 }
 
 int32_t DocumentTabs::selectTabWithIndex(int32_t row, int32_t index, uint32_t flags) {
@@ -176,7 +176,8 @@ int32_t DocumentTabs::selectTabWithIndex(int32_t row, int32_t index, uint32_t fl
 
 void DocumentTabs::tabControlChange(int32_t row) {
   if (row < 0 || row >= rowCount) return;
-  selectTabWithIndex(row, rows_[row].index, 0x492000);
+  const uint32_t diskCheck = selectWithDiskCheck(diskWalkAfterReloadAll | diskOfferNoPrompts);
+  selectTabWithIndex(row, rows_[row].index, selectKeepTabIndex | selectDocumentChange | diskCheck);
 }
 
 void DocumentTabs::middleClick(int32_t row, int32_t tab) {

@@ -51,6 +51,19 @@ enum selectFlags_t : uint32_t {
   selectFirstThenTarget = 0x20000, // a single-row tab row selects tab 0 before the target
   selectDiskCheckMode = 0x7C0000, // bits 18 to 22 become bits 1 to 5 of the changed-on-disk check's mode
 };
+// Bits 1 to 5 of the changed-on-disk check's mode sit this far up in selectDiskCheckMode.
+inline constexpr uint32_t selectDiskCheckShift = 17;
+// The select flags that hand a mode of the changed-on-disk check (diskCheckMode_t) to it.
+constexpr uint32_t selectWithDiskCheck(uint32_t mode) {
+  return (mode & selectDiskCheckBit0) | ((mode << selectDiskCheckShift) & selectDiskCheckMode);
+}
+// The changed-on-disk check's mode that select flags carry.
+constexpr uint32_t diskCheckOfSelect(uint32_t flags) {
+  return (flags & selectDiskCheckBit0) | ((flags & selectDiskCheckMode) >> selectDiskCheckShift);
+}
+// Every bit of a mode survives the trip through the select flags.
+inline constexpr uint32_t selectDiskCheckAllModes = selectDiskCheckBit0 | (selectDiskCheckMode >> selectDiskCheckShift);
+static_assert(diskCheckOfSelect(selectWithDiskCheck(selectDiskCheckAllModes)) == selectDiskCheckAllModes);
 
 // Results of the selection operations.
 enum selectResult_t : int32_t {
@@ -75,6 +88,7 @@ enum fileInfoChangeFlags_t : uint32_t {
 enum deleteTabFlags_t : uint32_t {
   deleteTabDestroy = 0x1,      // also take the document out of the array and destroy its state
   deleteTabNoReselect = 0x2,   // no reselection afterwards
+  deleteTabPassedOn = selectNoPreview | selectSilent, // passed on to the reselection
 };
 
 // What the tab model asks of the window.
@@ -114,8 +128,7 @@ class DocumentTabs {
 
   // Adds the document's tab to both rows; a row without a selected tab selects its new last tab.
   void addNewTab(fileinfoclass *document);
-  // Removes the document's tab from both rows and reselects (see deleteTabFlags_t; flags & 0x1004 are passed on to
-  // the reselection).
+  // Removes the document's tab from both rows and reselects (see deleteTabFlags_t).
   void deleteTab(fileinfoclass *document, uint32_t flags);
 
   // Puts a new document state in the place of an old one (a reload, a tool's new version) in every row's tab, and

@@ -28,17 +28,17 @@ inline constexpr uint32_t insertSpaceAfter = 0x08; // a space after the end text
 inline constexpr uint32_t insertSpaceBefore = 0x80; // a space before the start text unless white space precedes (not when wrapping)
 
 // Option bits read here.
-inline constexpr uint32_t htmlUpperCaseTags = 0x400; // HTML settings: "Insert HTML tags in uppercase"
+inline constexpr uint32_t htmlUpperCaseTags = viewflags::upperCaseTags; // "Insert HTML tags in uppercase"
 inline constexpr uint32_t tipRepeatLast = 0x4000000; // tipFlags: the F4 tip
 inline constexpr uint32_t tipDateFormats = 0x8; // tipFlags: the tip of the date-format customisation
-inline constexpr uint32_t f40WrapAtMargin = 0x200000; // Interface Flags40
-inline constexpr uint32_t f40UseTabCharacter = 0x20000000; // Interface Flags40
-inline constexpr uint32_t f3AutotypeEndTags = 0x400; // Interface Flags3
-inline constexpr uint32_t f4SmartIndent = 0x4000000; // Interface Flags4
-inline constexpr uint32_t f4AutocompleteEndTags = 0x10000000; // Interface Flags4
-inline constexpr uint32_t f5AutotypeEndQuotes = 0x8000000; // Interface Flags5
-inline constexpr uint32_t f5MessageLinesOnlyWithResults = 0x10000; // Interface Flags5
-inline constexpr uint32_t f5OneClickStructureFocus = 0x200;         // Interface Flags5
+inline constexpr uint32_t f40WrapAtMargin = editorflags::wrapAtMargin; // Interface Flags40
+inline constexpr uint32_t f40UseTabCharacter = editorflags::useTabCharacter; // Interface Flags40
+inline constexpr uint32_t f3AutotypeEndTags = editorflags::autotypeEndTags; // Interface Flags3
+inline constexpr uint32_t f4SmartIndent = editorflags::smartIndent; // Interface Flags4
+inline constexpr uint32_t f4AutocompleteEndTags = editorflags::autocompleteEndTags; // Interface Flags4
+inline constexpr uint32_t f5AutotypeEndQuotes = editorflags::autotypeEndQuotes; // Interface Flags5
+inline constexpr uint32_t f5MessageLinesOnlyWithResults = editorflags::messageLinesWithResults; // Interface Flags5
+inline constexpr uint32_t f5OneClickStructureFocus = editorflags::oneClickStructureFocus; // Interface Flags5
 
 // Status-bar flags of the editing commands' failures (with a beep) and refusals (with a beep and priority).
 inline constexpr uint32_t statusFailure = statusError | statusBeep;

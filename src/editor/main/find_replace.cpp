@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/main/document_commands.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
@@ -211,7 +212,7 @@ bool FindReplace::checkWritable(SearchView *&view) {
     }
   }
   if (!view || view->readOnly()) {
-    model_.status().setStatusBarText(u"Cannot do this with a read-only document or view.", 0x10 | 2);
+    model_.status().setStatusBarText(u"Cannot do this with a read-only document or view.", statusBeep | statusError);
     return false;
   }
   return true;
@@ -425,7 +426,7 @@ void FindReplace::replaceAllOpenClick() {
   bool cancelled = false;
   SearchArgs given;
   for (int32_t j = 0; j < n; ++j) {
-    host_.selectDocument(j, 0x40006);
+    host_.selectDocument(j, selectIfOtherTab | selectNoPreview | selectWithDiskCheck(diskOfferReloadAll));
     if ((model_.options().flags4 & f4ReplaceExcludesWBSource) && host_.isWBSourceDocument(j)) continue;
     SearchView *view = host_.currentSearchView();
     if (!view) continue;
@@ -510,7 +511,7 @@ void FindReplace::clearHistories() {
                                  boxQuestion | boxNoStatusCopy, {}) == dialog::IDYES) {
     searchHistory.clear();
     storeHistories();
-    model_.saveSearchHistory(0x1);
+    model_.saveSearchHistory(historyFind);
     model_.status().setStatusBarText(u"Cleared find history.", statusLow);
     cleared = true;
   }
@@ -518,7 +519,7 @@ void FindReplace::clearHistories() {
                                  boxQuestion | boxNoStatusCopy, {}) == dialog::IDYES) {
     replaceHistory.clear();
     storeHistories();
-    model_.saveSearchHistory(0x2);
+    model_.saveSearchHistory(historyReplace);
     model_.status().setStatusBarText(u"Cleared replace history.", statusLow);
     cleared = true;
   }

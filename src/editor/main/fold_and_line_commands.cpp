@@ -125,7 +125,8 @@ void EditingModel::structureClick(ui::EditorControl *structureView, bool ctrlDow
   const int64_t line = host_.structurePlace(structureLine, false);
   if (line <= 0) return;
   const int64_t column = host_.structurePlace(structureLine, true);
-  uint32_t flags = options_.flags5 & f5OneClickStructureFocus ? 0x1u : 0x1u | ui::gotoNoFocus;
+  uint32_t flags = ui::gotoHighlightLine;
+  if (!(options_.flags5 & f5OneClickStructureFocus)) flags |= ui::gotoNoFocus;
   if (ctrlDown) flags ^= ui::gotoNoFocus;
   if (ui::EditorControl *view = host_.currentEditView())
     ui::gotoViewLineColumn(view, line - 1, std::max<int64_t>(0, column - 1), flags);

@@ -134,7 +134,7 @@ void MainWindowModel::fiveMinuteTimerTimer() {
   host_.saveRecentLists();
   saveLastOpenFiles(StringArrayStore::keepKeysOpen);
   host_.saveScratchPads();
-  if (fiveMinuteTicks_ % 2 == 0) saveSearchHistory(0x3);
+  if (fiveMinuteTicks_ % 2 == 0) saveSearchHistory(historyFind | historyReplace);
   // The tool-bar layout when it changed, and every four hours.
   if ((interfaceFlags & ifToolbarLayoutChanged) != 0 || fiveMinuteTicks_ % 48 == 0) {
     host_.saveInterfacePositions();
@@ -178,11 +178,11 @@ void MainWindowModel::loadSearchHistory() {
 void MainWindowModel::saveSearchHistory(uint32_t flags) {
   if ((interfaceFlags & ifSearchHistoryLoaded) == 0) return;
   RegistryAccess access;
-  if ((flags & 0x1) != 0) {
+  if ((flags & historyFind) != 0) {
     searchHistory.writeRegistry(&access, RegistryRoot::currentUser, editorKey(keySearchStrings),
                                 StringArrayStore::allEntries, StringArrayStore::keepKeysOpen);
   }
-  if ((flags & 0x2) != 0) {
+  if ((flags & historyReplace) != 0) {
     replaceHistory.writeRegistry(&access, RegistryRoot::currentUser, editorKey(keyReplaceStrings),
                                  StringArrayStore::allEntries, StringArrayStore::keepKeysOpen);
   }
@@ -191,12 +191,12 @@ void MainWindowModel::saveSearchHistory(uint32_t flags) {
 std::u16string MainWindowModel::buildTitleBarText() {
   if (shuttingDown) return u"[shutting down]";
   const TitleDocument document = host_.titleDocument();
-  const bool outOfDate = (options_.flags6 & (1u << 6)) != 0 && fiveMinuteTicks_ < 2;
+  const bool outOfDate = (options_.flags6 & editorflags::newerVersionAvailable) != 0 && fiveMinuteTicks_ < 2;
   return mainwin::buildTitleBarText(&document, outOfDate);
 }
 
 void MainWindowModel::updateCaption(uint32_t flags) {
-  if ((flags & 0x2) != 0) return;
+  if ((flags & captionKeep) != 0) return;
   host_.setCaption(buildTitleBarText());
   updateLayout(0);
 }

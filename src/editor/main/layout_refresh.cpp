@@ -16,7 +16,7 @@ void MainWindowModel::finishConstruction() {
 
 bool MainWindowModel::applyStyle(uint32_t flags, int32_t requestedStyle) {
   if (shuttingDown) return false;
-  if ((flags & 0x2) == 0 && requestedStyle >= 0 && requestedStyle != style) {
+  if ((flags & styleAtOnce) == 0 && requestedStyle >= 0 && requestedStyle != style) {
     dialog::TaskDialogRequest request;
     request.title = u"Brindle: Program Restart Required";
     request.content = u"Please restart the program for style/theme changes to take effect.";
@@ -102,7 +102,7 @@ int32_t MainWindowModel::resultsHeightFor(int32_t stored, int32_t areaHeight) {
 void MainWindowModel::showResultsWindow(int32_t show, uint32_t flags) {
   if (shuttingDown) return;
   const bool visible = host_.resultsWindowVisible();
-  const bool force = (flags & 0x1) != 0;
+  const bool force = (flags & resultsForce) != 0;
   if (show < 0) show = visible ? 1 : 0;
   if (show == 0) {
     if (visible || force) {

@@ -36,7 +36,7 @@ public:
   }
   void reloadLinks(fileinfoclass &document, bool recheckAll) override {
     if (!bound()) return;
-    document.importResults(1 | 0x10);
+    document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
     if (!document.results.links) return;
     editor::refreshAllLinksFromEngine(*document.results.links, 0);
     editor::queueLinkChecks(document.results.links.get(), recheckAll);
@@ -53,7 +53,7 @@ public:
   int64_t startJob() override { return bound() ? editor::startLinkCheckJob(editor::linkcheckjob::noWait) : -1; }
   int64_t resultLinkCount(fileinfoclass &document) override {
     if (!bound() || document.results.handle < 0) return 0;
-    document.importResults(1 | 0x10);
+    document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
     return document.results.links ? static_cast<int64_t>(document.results.links->entries.size()) : 0;
   }
 };

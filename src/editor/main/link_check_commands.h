@@ -34,8 +34,15 @@ inline constexpr int32_t checkLinksNothingToCheck = 3;
 // Option bits of the Links tab.
 // (f2AutoLinkCheck and f3LinksTab are main_window_ids.h's.)
 inline constexpr uint32_t f3LinkColumnContentType = 0x8; // Flags3
-inline constexpr uint32_t f4OnlyBadLinks = 1u << 18;     // Flags4: "Show Only Bad Links When >500"
-inline constexpr uint32_t f4LinkColumnsDefault = 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x10000 | 0x20000;
+inline constexpr uint32_t f4OnlyBadLinks = editorflags::onlyBadLinksAbove500; // Flags4
+inline constexpr uint32_t f4LinkColumnOrder = 0x1000;     // Flags4, and the five columns below
+inline constexpr uint32_t f4LinkColumnLink = 0x2000;
+inline constexpr uint32_t f4LinkColumnAbsolute = 0x4000;
+inline constexpr uint32_t f4LinkColumnType = 0x8000;
+inline constexpr uint32_t f4LinkColumnBytes = 0x10000;
+inline constexpr uint32_t f4LinkColumnComment = 0x20000;
+inline constexpr uint32_t f4LinkColumnsDefault = f4LinkColumnOrder | f4LinkColumnLink | f4LinkColumnAbsolute |
+                                                 f4LinkColumnType | f4LinkColumnBytes | f4LinkColumnComment;
 
 // The columns of the Links list: caption, default width at 96 pixels per inch, and the option bit that shows it
 // (word 3 or 4; bit 0: always shown).
@@ -47,15 +54,25 @@ struct LinkColumnSpec {
 };
 inline constexpr int32_t linkColumnCount = 8;
 inline constexpr std::array<LinkColumnSpec, linkColumnCount> linkColumns{{
-    {u"Order", 50, 4, 0x1000},
-    {u"Link", 150, 4, 0x2000},
-    {u"Absolute URL", 200, 4, 0x4000},
+    {u"Order", 50, 4, f4LinkColumnOrder},
+    {u"Link", 150, 4, f4LinkColumnLink},
+    {u"Absolute URL", 200, 4, f4LinkColumnAbsolute},
     {u"Status", 150, 0, 0},
-    {u"Type", 100, 4, 0x8000},
-    {u"Bytes", 60, 4, 0x10000},
-    {u"Content-Type", 150, 3, 0x8},
-    {u"Comment", 600, 4, 0x20000},
+    {u"Type", 100, 4, f4LinkColumnType},
+    {u"Bytes", 60, 4, f4LinkColumnBytes},
+    {u"Content-Type", 150, 3, f3LinkColumnContentType},
+    {u"Comment", 600, 4, f4LinkColumnComment},
 }};
+// No two columns of one word share a bit, and none shares the bit of Show Only Bad Links.
+constexpr bool linkColumnBitsDistinct() {
+  for (size_t i = 0; i < linkColumns.size(); ++i) {
+    if (linkColumns[i].word == 4 && (linkColumns[i].bit & f4OnlyBadLinks) != 0) return false;
+    for (size_t j = i + 1; j < linkColumns.size(); ++j)
+      if (linkColumns[i].word == linkColumns[j].word && (linkColumns[i].bit & linkColumns[j].bit) != 0) return false;
+  }
+  return true;
+}
+static_assert(linkColumnBitsDistinct());
 using LinkColumnWidths = std::array<int32_t, linkColumnCount>;
 
 // Whether the options show a column.

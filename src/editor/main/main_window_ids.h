@@ -3,33 +3,15 @@
 // the window's layout and start-up read, and its timers.
 #include <cstdint>
 
+#include "editor/app/editor_flags.h"
+#include "editor/app/window_flags.h"
+#include "engine/api/settings_flags.h"
+
 namespace mainwin {
 
-// Flags of setStatusBarText.
-enum statusFlags_t : uint32_t {
-  statusClear = 0x1,        // show an empty text
-  statusError = 0x2,        // bold red, starts a hold, shown even while a hold is in force
-  statusSuccess = 0x4,      // bold green, starts a hold
-  statusNotice = 0x8,       // bold navy, starts a hold
-  statusBeep = 0x10,        // beep after showing
-  statusMarkup = 0x20,      // the text carries tags, removed before showing
-  statusUpdateNotice = 0x40, // remember the text as the last update message, dated today
-  statusUpdateDialog = 0x80, // with statusUpdateNotice: also a dialog unless the text is the remembered message
-  statusCaption = 0x100,    // also the window's caption
-  statusHeld = statusError | statusSuccess | statusNotice,
-};
-
-// Flags of messageBox.
-enum boxFlags_t : uint32_t {
-  boxError = 0x1,
-  boxInformation = 0x2,
-  boxQuestion = 0x4,
-  boxWarning = 0x8,
-  boxNoStatusCopy = 0x100,
-  boxNoDialog = 0x200,
-  boxReturnButton = 0x400,
-  boxLiteralBackslashN = 0x800,
-};
+// Flags of setStatusBarText and messageBox (window_flags.h).
+using enum windowflags::statusFlags_t;
+using enum windowflags::boxFlags_t;
 
 // Mode bits of the application state.
 enum modeFlags_t : uint32_t {
@@ -47,7 +29,7 @@ enum interfaceFlags40_t : uint32_t {
   f40WordWrap = 1u << 1,
   f40MainToolbar = 1u << 2,
   f40StatusBar = 1u << 3,
-  f40LineNumbers = 1u << 7,
+  f40LineNumbers = editorflags::lineNumbers,
   f40Gutter = 1u << 8,
   f40WrapRuler = 1u << 9,
   f40ResultsWindow = 1u << 10,
@@ -62,37 +44,38 @@ enum interfaceFlags40_t : uint32_t {
 enum interfaceFlagsOther_t : uint32_t {
   f2LinkInfoPanel = 1u << 16,
   f2EditorToolbar = 1u << 27,
-  f2RevalidateOnReload = 1u << 29, // "&Revalidate documents when reloaded"
+  f2RevalidateOnReload = editorflags::revalidateOnReload, // "&Revalidate documents when reloaded"
   f3MessageWindowA = 1u << 5,
   f3MessageWindowB = 1u << 11,
-  f3WrapSymbol = 1u << 8, // wrapped lines are marked in the gutter
+  f3WrapSymbol = editorflags::wrapMarks, // wrapped lines are marked in the gutter
   f3FileToolbar = 1u << 14,
   f3StructurePanel = 1u << 25,
   f4LockToolbars = 1u << 2,
   f4Shell2Panel = 1u << 4,
-  f4FoldBar = 1u << 10,
-  f4AllGutterBars = 0xC00u, // the fold and bookmark bars
-  f4BookmarkBar = 1u << 11,
-  f4CurrentLine = 1u << 20, // "C&urrent line - highlight line that cursor is on"
+  f4FoldBar = editorflags::foldBar,
+  f4AllGutterBars = editorflags::foldBar | editorflags::bookmarkBar,
+  f4BookmarkBar = editorflags::bookmarkBar,
+  f4CurrentLine = editorflags::highlightCurrentLine, // "C&urrent line - highlight line that cursor is on"
   f4Shell1Panel = 1u << 24,
-  f5MultiLineTabs = 1u << 14, // "Use &multi-line tabs"
-  f5CheckAllOnFocus = 1u << 15, // "&Check ALL opened documents for changes on disk when receiving focus"
-  f5ColourTabsByResults = 1u << 17, // "&Color tabs based on validation errors and warnings"
+  f5MultiLineTabs = editorflags::multiLineTabs, // "Use &multi-line tabs"
+  // "&Check ALL opened documents for changes on disk when receiving focus"
+  f5CheckAllOnFocus = editorflags::checkAllOnFocus,
+  f5ColourTabsByResults = editorflags::colourTabsByResults, // "&Color tabs based on validation errors and warnings"
 };
 
 // Bits of the panels and of the integrated browser (Editor\Interface words).
 enum panelFlags_t : uint32_t {
   f2PreviewMode = 1u << 18,          // Flags2V45: the browser previews the current document (clear: browse mode)
-  f2AutoRefreshPreview = 1u << 19,   // Flags2V45: "Auto &Refresh in Preview Mode"
-  f2AutoValidateBrowse = 1u << 20,   // Flags2V45: "Auto &Validate in Browse Mode"
-  f2RefreshWhenSaved = 1u << 21,     // Flags2V45: the preview is refreshed when its document is saved
+  f2AutoRefreshPreview = editorflags::autoRefreshPreview, // Flags2V45: "Auto &Refresh in Preview Mode"
+  f2AutoValidateBrowse = editorflags::autoValidateBrowse, // Flags2V45: "Auto &Validate in Browse Mode"
+  f2RefreshWhenSaved = editorflags::refreshWhenSaved, // Flags2V45: the preview is refreshed when its document is saved
   f3OpenDocumentsPanel = 1u << 27,   // Flags3: the Open Documents window
   f3BrowserUndockedStatus = 1u << 28, // Flags3: "View Undocked S&tatus Bar"
   f3BrowserHideInactive = 1u << 29,  // Flags3: "Hide When Inactive"
   f4DragDropMenu = 1u << 0,          // Flags4: the Drag and Drop menu is shown
   f4TagsMenu = 1u << 27,             // Flags4: the Tags menu is shown
   f5DynamicHelp = 1u << 12,          // Flags5: the Dynamic Help item on the menu bar
-  f4HideWBSourceTab = 1u << 5,       // Flags4: "Hide WB Source tab when not in use"
+  f4HideWBSourceTab = editorflags::hideBrowserSourceTab, // Flags4: "Hide WB Source tab when not in use"
   f5BrowserSilent = 1u << 0,         // Flags5: "Silent Mode"
   f5BrowserControls = 1u << 6,       // Flags5: "Integrated &Web Browser Controls"
   f5PathMapping = 1u << 10,          // Flags5: "Enable Path &Mapping"
@@ -102,9 +85,10 @@ enum panelFlags_t : uint32_t {
 
 // Bits of the Editor\Options word Flags40.
 enum optionsFlags40_t : uint32_t {
-  opt40AutoSaveBeforeUse = 1u << 11, // save without asking before the outside editor or viewer gets the file
-  opt40ReopenLastDocuments = 1u << 22,
-  opt40MessageLines = 1u << 29, // message lines highlighted
+  // save without asking before the outside editor or viewer gets the file
+  opt40AutoSaveBeforeUse = viewflags::autoSaveBeforeUse,
+  opt40ReopenLastDocuments = viewflags::reopenLastDocuments,
+  opt40MessageLines = viewflags::markMessageLines, // message lines highlighted
   opt40SyntaxHighlighting = 1u << 21, // the edit views colour the documents by their syntax
 };
 
@@ -125,6 +109,27 @@ enum layoutFlags_t : uint32_t {
   layoutNoNavigate = 0x8,
 };
 
+// Flags of showResultsWindow.
+enum resultsWindowFlags_t : uint32_t {
+  resultsForce = 0x1, // hide or show even when it already is so
+};
+
+// Flags of applyStyle.
+enum styleFlags_t : uint32_t {
+  styleAtOnce = 0x2, // apply the current style now
+};
+
+// Flags of saveSearchHistory.
+enum searchHistoryFlags_t : uint32_t {
+  historyFind = 0x1,
+  historyReplace = 0x2,
+};
+
+// Flags of updateCaption.
+enum captionFlags_t : uint32_t {
+  captionKeep = 0x2, // the caption stays as it is
+};
+
 // Errors of the delimiter scanner: a pair asked of an empty place.
 inline constexpr const char16_t *matcherEmptyOpenPosition = u"2023101602";
 inline constexpr const char16_t *matcherEmptyClosePosition = u"2023101604";
@@ -132,8 +137,6 @@ inline constexpr const char16_t *matcherEmptyClosePosition = u"2023101604";
 // Results of openDocument (the document-tab request's answers that stop reopening).
 inline constexpr int32_t openStopped = 2;
 inline constexpr int32_t openCancelled = 5;
-// Request flags of a reopened document.
-inline constexpr uint32_t reopenRequestFlags = 0x10748;
 
 // Timers and throttles, in milliseconds.
 inline constexpr uint64_t quitTimerMs = 2000;
@@ -155,10 +158,10 @@ inline constexpr int64_t recentEntries = 15;
 // Option bits of validating and of the results window.
 enum resultsOptionBits_t : uint32_t {
   f2SingleClickFocus = 1u << 9,        // Flags2V45: a single click on a message focuses the editor
-  f2SelectText = 1u << 13,             // Flags2V45: going to a message selects its text
+  f2SelectText = editorflags::selectMessageText, // Flags2V45: going to a message selects its text
   f2AdvancedConfiguration = 1u << 14,  // Flags2V45: the advanced configuration items are shown
-  f2AutoLinkCheck = 1u << 23,          // Flags2V45: links are checked in the background
-  f2JumpToFirst = 1u << 25,            // Flags2V45: go to the first error or warning after a validation
+  f2AutoLinkCheck = editorflags::autoLinkCheck, // Flags2V45: links are checked in the background
+  f2JumpToFirst = editorflags::jumpToFirstMessage, // Flags2V45: go to the first error or warning after a validation
   f3ScratchTab = 1u << 16,
   f3StructureTab = 1u << 17,
   f3LinksTab = 1u << 18,
@@ -168,7 +171,8 @@ enum resultsOptionBits_t : uint32_t {
   f3AllTabs = 0x3F0000u,               // the six tab bits of Flags3
   f4LineTab = 1u << 9,
   f4ValidateAllDialog = 1u << 23,      // Flags4: Validate All shows its results in a dialog
-  f5MessageLinesWithResults = 1u << 16, // Flags5: message lines only while the results window is shown
+  // Flags5: message lines only while the results window is shown
+  f5MessageLinesWithResults = editorflags::messageLinesWithResults,
   f5WarningsTab = 1u << 21,
 };
 
@@ -181,13 +185,13 @@ inline constexpr int32_t messageFiltersLoaded = 4008; // configuration integer: 
 inline constexpr int32_t messageTypeOverride = 13000; // configuration integer by message id
 inline constexpr int32_t messageIdEnabled = 13001;    // configuration integer by message id
 inline constexpr int32_t messageTextEnabled = 21004;  // configuration integer by message text
-inline constexpr int32_t tagProgramFlag = 1007;       // configuration flag by flag number
+inline constexpr int32_t tagProgramFlag = settings::programFlag; // configuration flag by flag number
 inline constexpr int32_t tagProgramFlagText = 11004;  // configuration string by flag number
-inline constexpr int32_t javaScriptLintFlag = 1032;   // configuration flag word
-inline constexpr int32_t javaScriptLintBit = 0x10000;
-inline constexpr int32_t offlineFlag = 1004;          // configuration flag word
+inline constexpr int32_t javaScriptLintFlag = settings::javaScriptLintFlags; // configuration flag word
+inline constexpr int32_t javaScriptLintBit = settings::javaScriptLintChecking;
+inline constexpr int32_t offlineFlag = settings::networkFlags; // configuration flag word
 inline constexpr int32_t offlineBit = 0x20000;
-inline constexpr int32_t messageFlagsWord = 1001;     // extended messages and message filters
+inline constexpr int32_t messageFlagsWord = settings::outputFlags; // extended messages and message filters
 inline constexpr int32_t tidyProfilesFile = 7080;     // configuration string
 inline constexpr int32_t linkCheckerFile = 7073;      // configuration string
 inline constexpr int32_t flagHelpContext = 35000;     // QNBDisplayHelp: the help of a flag

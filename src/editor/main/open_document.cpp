@@ -9,6 +9,7 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/fileinfoclass.h"
+#include "editor/main/document_commands.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
@@ -75,6 +76,15 @@ int32_t showBox(std::u16string_view text, std::u16string_view title, uint32_t ty
                          params);
 }
 
+// The select flags of an open request's flags.
+uint32_t selectFlagsOf(uint32_t flags) {
+  uint32_t select = 0;
+  if ((flags & openQuiet) != 0) select |= selectSilent;
+  if ((flags & openSelectNoPreview) != 0) select |= selectNoPreview;
+  if ((flags & openSelectQuiet) != 0) select |= selectQuiet;
+  return select;
+}
+
 } // namespace
 
 std::unique_ptr<ui::EditorControl> DocumentOpenerHost::newEditDocument() { return nullptr; }
@@ -108,7 +118,7 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
   if (closing) return request.result = openClosing;
   request.result = openOpened;
   const uint32_t flags = request.flags;
-  const uint32_t selectFlags = (flags & 0x1000) | ((flags >> 6) & 0x4) | ((flags >> 1) & 0x40);
+  const uint32_t selectFlags = selectFlagsOf(flags);
   if ((flags & openWebNames) != 0 && request.hasFileName &&
       (viewBeginsWith(request.fileName, u"http:", true) || viewBeginsWith(request.fileName, u"https:", true))) {
     return request.result = host_.openUrlInNewTab(request.fileName);
@@ -151,7 +161,7 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
 }
 
 int32_t DocumentOpener::showAlreadyOpened(FileTabRequest &request, fileinfoclass *document, uint32_t selectFlags) {
-  if ((request.flags & openNoSelect) == 0 && tabs_.selectTab(request.row, document, selectFlags | 0x2) < 0) {
+  if ((request.flags & openNoSelect) == 0 && tabs_.selectTab(request.row, document, selectFlags | selectIfOtherTab) < 0) {
     return openSelectFailed;
   }
   if ((request.flags & openQuiet) == 0) host_.setStatusBarText(u"Already opened: " + document->file.path, statusSuccess);
@@ -422,7 +432,10 @@ void DocumentOpener::replaceBlankDocument(int32_t row, uint32_t flags) {
   fileinfoclass *blank = blank_;
   blank_ = nullptr; // an edited blank document is kept and no longer replaced
   if (blank->isModified()) return;
-  host_.closeDocument(blank, ((flags >> 3) & 0x20) | (flags & 0x1000) | 0x4);
+  uint32_t closeFlags = closeNoStatus;
+  if ((flags & openSelectNoPreview) != 0) closeFlags |= closeNoPreview;
+  if ((flags & openQuiet) != 0) closeFlags |= closeSilent;
+  host_.closeDocument(blank, closeFlags);
 }
 
 } // namespace mainwin

@@ -30,7 +30,8 @@ enum fileTabFlags_t : uint32_t {
   openSkipTypeCheck = 0x8,     // no file-type check
   openWebNames = 0x10,         // a name beginning "http:" or "https:" (any case) is opened from the web
   openJustCreated = 0x40,      // the file was just created empty: no validation after opening
-  openSelectNoPreview = 0x100, // selection flag 0x4
+  openSelectQuiet = 0x80,      // the tab is selected quietly (selectQuiet)
+  openSelectNoPreview = 0x100, // the tab is selected without a preview refresh (selectNoPreview)
   openNoSelect = 0x200,        // the new tab is not selected (more documents follow)
   openNoRecent = 0x400,        // the file does not go into the recent lists
   openCountsUnchanged = 0x800, // with openUntitled: the new document counts as unchanged
@@ -41,6 +42,9 @@ enum fileTabFlags_t : uint32_t {
   openSeveral = 0x10000,       // one of several documents opened together
   openType13 = 0x20000,        // document type 13
 };
+// Request flags of a reopened document.
+inline constexpr uint32_t reopenRequestFlags =
+    openSkipTypeCheck | openJustCreated | openSelectNoPreview | openNoSelect | openNoRecent | openSeveral;
 
 // Results of AddNewFileTab.
 enum fileTabResult_t : int32_t {

@@ -6,6 +6,7 @@
 #include "editor/app/editor_utilities.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
+#include "editor/main/open_document.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/text.h"

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/app/editor_flags.h"
+
 class fileinfoclass;
 
 namespace mainwin {
@@ -185,7 +187,7 @@ class AutoCorrectSwap {
   CustomDictionaries *dictionaries_;
   std::optional<CustomDictionaries::Entry> taken_;
 };
-inline constexpr uint32_t f4AutoCorrect = 0x80; // Interface Flags4
+inline constexpr uint32_t f4AutoCorrect = editorflags::autoCorrect; // Interface Flags4
 
 class SpellCheckHost {
  public:

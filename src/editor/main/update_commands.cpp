@@ -6,6 +6,7 @@
 #include "base/str_store.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
+#include "editor/app/update_check.h"
 #include "editor/app/web_download_run.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
@@ -79,7 +80,7 @@ void UpdateCommands::checkForUpdates(uint32_t flags, bool fromHelpMenu) {
     return;
   }
   status.setStatusBarText(u"Checking for updates...", statusNotice | statusMarkup);
-  if (fromHelpMenu) flags |= 0x4;
+  if (fromHelpMenu) flags |= updateflag::fromHelpMenu;
   checkingForUpdates = true;
   host_.armUpdateTimer(fullCheckTimeoutMs);
   if (!host_.startFullCheck(flags)) {

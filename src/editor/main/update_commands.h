@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/app/editor_flags.h"
+
 class EditorGlobals;
 
 namespace mainwin {
@@ -34,7 +36,7 @@ std::u16string readQuickUpdateAnswer(std::string_view body);
 // Option bits of the checks.
 inline constexpr uint32_t f4QuickUpdateCheck = 1u << 19; // Flags4: the automatic quick check is on
 inline constexpr uint32_t f5FreeUpdate = 1u << 1;        // Flags5: the last answer told of a free update
-inline constexpr uint32_t f6OutOfDate = 1u << 6;         // Flags6: this version is out of date
+inline constexpr uint32_t f6OutOfDate = editorflags::newerVersionAvailable; // Flags6: this version is out of date
 
 // The settings of the quick check (Editor\Interface), read and written by the window.
 struct QuickCheckSchedule {
@@ -65,7 +67,8 @@ class UpdateCommands {
 public:
   UpdateCommands(MainWindowModel &model, UpdateCommandsHost &host);
 
-  // Help > "Check for &Updates" and the internal commands (flags of the full check; fromHelpMenu adds 0x4).
+  // Help > "Check for &Updates" and the internal commands (flags of the full check, updateflag; fromHelpMenu adds
+  // updateflag::fromHelpMenu).
   void checkForUpdates(uint32_t flags, bool fromHelpMenu);
   // The full check's answer arrived with an HTTP status (0: no answer).
   void updateCheckDone(int32_t status);

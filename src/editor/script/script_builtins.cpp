@@ -17,6 +17,7 @@
 #include "editor/script/script_ids.h"
 #include "editor/script/script_names.h"
 #include "engine/api/engine_variable.h"
+#include "engine/api/settings_flags.h"
 #include "engine/checks/checks_ids.h"
 #include "engine/document/document_ids.h"
 #include "engine/program/program_keywords.h"
@@ -44,6 +45,11 @@ using namespace builtin_arguments;
 // engine library is not bound.
 std::atomic<const EngineApi *> g_engineApi{nullptr};
 
+// The target kinds of addTarget's "flags" member that make a target, and the bit of its "moreflags" member that has
+// the target's links followed.
+constexpr uint32_t targetKinds = createhow::file | createhow::folder | createhow::url;
+constexpr int64_t moreFollowLinks = 0x1;
+
 // The engine calls of the generic built-ins through the editor's binding; without one, the absent answers.
 class EditorInterpreterEngine final : public InterpreterEngine {
 public:
@@ -59,7 +65,7 @@ public:
   int32_t resetLinkCache(int64_t attempts) const override {
     const EngineApi *api = g_engineApi.load();
     if (attempts < 0 || !api || !api->QNBSetFlag2 || !api->QNBSetInteger3) return 0;
-    api->QNBSetFlag2(wizardlinks::engineFlags, 0x1, 1);
+    api->QNBSetFlag2(wizardlinks::engineFlags, settings::engineAbortLinkChecks, 1);
     if (attempts == 0) return 1;
     for (int64_t i = 0; i < attempts; ++i)
       if (api->QNBSetInteger3(wizardengine::engineLinkCount, 0) == 0) return 1;
@@ -203,13 +209,14 @@ bool addTarget(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
     const std::optional<StrStore> text = textMember(*array, u"target");
     // The kind bits, read as an unsigned 32-bit word.
     const uint32_t kind = flags ? static_cast<uint32_t>(*flags) : 0;
-    if (host && flags && (kind & 0x38) && text) {
+    if (host && flags && (kind & targetKinds) && text) {
       BatchWizardJobClass &job = host->job;
-      const uint32_t how = (kind & 0x78) | createhow::noListItem | createhow::defaultLimit;
+      const uint32_t how =
+          (kind & (targetKinds | createhow::subfolders)) | createhow::noListItem | createhow::defaultLimit;
       std::unique_ptr<BatchWizTargetClass> made = BatchWizTargetClass::create(&job, &*text, nullptr, nullptr, how);
       if (made) {
         made->requestOptions = std::make_shared<const HookValue>(fromScriptValue(*array));
-        if ((kind & 0x20) && made->request) {
+        if ((kind & createhow::url) && made->request) {
           const std::optional<StrStore> user = textMember(*array, u"username");
           if (user && !user->isEmpty()) {
             made->setString(*user, 0x4);
@@ -220,7 +227,7 @@ bool addTarget(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
             made->setUseCredentials(false);
           }
         }
-        if (integerMember(*array, u"moreflags").value_or(0) & 0x1) {
+        if (integerMember(*array, u"moreflags").value_or(0) & moreFollowLinks) {
           made->setFlag(targetflag::followLinks, true, 0);
           made->setDepthLimit(integerMember(*array, u"followdepthlimit").value_or(-1));
           std::optional<StrStore> limit = textMember(*array, u"followlimitto");

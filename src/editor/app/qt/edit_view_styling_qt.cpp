@@ -182,7 +182,7 @@ void styleShellTree(QTreeView *tree) {
 void styleToolbar(QToolBar *bar, uint32_t flags) {
   if (bar == nullptr) return;
   bar->setFont(QApplication::font());
-  if ((flags & 0x3) == 0) return;
+  if ((flags & (toolbarstyle::menuBar1 | toolbarstyle::menuBar2)) == 0) return;
   bar->setMovable(true);
   bar->setFloatable(false);
   bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -221,7 +221,7 @@ void styleResultsViews(QTreeView *tree, uint32_t flags, int itemHeight) {
 
 void resetListView(QAbstractItemView *list, uint32_t flags) {
   if (list == nullptr) return;
-  if ((flags & 0x2) == 0 && list->model() != nullptr) {
+  if ((flags & resetKeepItems) == 0 && list->model() != nullptr) {
     QAbstractItemModel *model = list->model();
     model->removeRows(0, model->rowCount());
   }

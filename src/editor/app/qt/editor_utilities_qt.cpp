@@ -108,7 +108,8 @@ int64_t sortSelectedLines(QPlainTextEdit *view, uint32_t flags) {
   replacement.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   cursor.insertText(replacement);
   view->setTextCursor(cursor);
-  if (MainWindowServices *window = mainWindowServices()) window->setStatusBarText(sortedLinesStatus(count), 4);
+  if (MainWindowServices *window = mainWindowServices())
+    window->setStatusBarText(sortedLinesStatus(count), windowflags::statusSuccess);
   return count;
 }
 

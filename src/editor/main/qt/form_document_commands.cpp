@@ -154,7 +154,7 @@ void FormDocumentCommands::registerCommands() {
     changeBusy(-1);
   });
   form_.setHandler(cmd::fileCloseComplete, [this] { commands_.closeComplete(); });
-  form_.setHandler(cmd::fileReload, [this] { commands_.reloadDocument(form_.currentFileInfo(), 0x1); });
+  form_.setHandler(cmd::fileReload, [this] { commands_.reloadDocument(form_.currentFileInfo(), reloadOfferCancel); });
   form_.setHandler(cmd::fileReloadAll, [this] { commands_.reloadAllDocuments(0); });
   form_.setHandler(cmd::filePrint, [this] {
     QPlainTextEdit *view = focusedEditView();

@@ -164,7 +164,7 @@ void FormDropAndLog::deleteLog() {
         std::u16string error;
         if (!writeRecoveryCopies(copies, &error)) return;
       }
-      if (form_.documentCommands().commands().closeFileTab(-1, open, 0x3) != 0) return;
+      if (form_.documentCommands().commands().closeFileTab(-1, open, closeOfferCancel | closeNoQuestion) != 0) return;
     }
   }
   if (!fs::removeFile(name)) {

@@ -6,6 +6,7 @@
 
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_settings.h"
@@ -23,7 +24,7 @@
 namespace mainwin {
 
 namespace {
-constexpr uint32_t liveSpellingOption = 0x80; // Flags3
+constexpr uint32_t liveSpellingOption = editorflags::liveSpelling;
 constexpr int32_t engineSpellingOptions = 31000;
 // The results' views refreshed after OK.
 constexpr uint32_t resultsRefreshFlags = 0x27;

@@ -76,7 +76,7 @@ void TBRDQEForm::buildInserters() {
       QTimer::singleShot(0, inserterBars_, [this, &inserter] { inserterBars_->reload(inserter); });
     } else if (item.command > 0) {
       // Other commands do nothing.
-    } else if ((item.flags & 0x8) != 0) {
+    } else if ((item.flags & inserterflag::closesToolbar) != 0) {
       if (tools_) tools_->runInserterProgram(item);
       inserterBars_->setVisible(inserter.kindBit, false);
     } else if (tools_) {

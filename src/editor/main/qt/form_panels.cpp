@@ -278,7 +278,7 @@ void FormPanels::buildBrowserPanel() {
   button("WBRefreshBtn", "Refresh", "Refresh", [this] { refresh(); });
   button("ViewWBSourceBtn", "WB Source", "Go to 'WB Source' Tab in Editor (shows web browser source)", [this] {
     if (!form_.model().ready) return;
-    if (fileinfoclass *source = wbSourceDocument(1)) form_.documents().tabs().selectTab(-1, source, 0);
+    if (fileinfoclass *source = wbSourceDocument(sourceFindOrCreate)) form_.documents().tabs().selectTab(-1, source, 0);
   });
 
   auto *options = new QMenu(QStringLiteral("Options"), wbToolbar_);
@@ -888,10 +888,10 @@ bool FormPanels::createBrowser() {
   control_->widget()->show();
   browser_.browserNavigated = false;
   control_->onLoadFinished = [this](bool ok) {
-    if (ok) documentComplete(1);
+    if (ok) documentComplete(completeLoaded);
     if ((form_.model().interfaceFlags & ifF8BeforeBrowser) != 0) {
       form_.model().interfaceFlags &= ~ifF8BeforeBrowser;
-      browser_.toggleWebBrowser(0x4);
+      browser_.toggleWebBrowser(browserSetVisible);
     }
   };
   control_->onTitleChanged = [this](const QString &title) {
@@ -1013,7 +1013,7 @@ void FormPanels::updateBrowserNavButtons() {
 }
 
 void FormPanels::hideWBSourceTab() {
-  fileinfoclass *source = wbSourceDocument(2);
+  fileinfoclass *source = wbSourceDocument(sourceFindOnly);
   if (source != nullptr && source != form_.currentFileInfo())
     form_.documents().tabs().selectTab(-1, source, selectHide | selectNested | selectQuiet);
 }
@@ -1060,9 +1060,9 @@ std::u16string FormPanels::previewExtensions() const {
 
 bool FormPanels::previewableDocument(const fileinfoclass *document, uint32_t flags) const {
   if (document == nullptr) return false;
-  if ((flags & 0x1) != 0 && !document->file.path.empty() && !hasPreviewExtension(document->file.path, previewExtensions()))
+  if ((flags & previewByExtension) != 0 && !document->file.path.empty() && !hasPreviewExtension(document->file.path, previewExtensions()))
     return false;
-  if ((flags & 0x4) != 0 && ((document->flags & fileinfoclass::flagBrowserSource) != 0 || !document->hasText()))
+  if ((flags & previewOwnText) != 0 && ((document->flags & fileinfoclass::flagBrowserSource) != 0 || !document->hasText()))
     return false;
   return true;
 }
@@ -1084,7 +1084,7 @@ int32_t FormPanels::navigateBrowser(std::u16string_view text, uint32_t flags) {
   if ((flags & navPreview) != 0) {
     fileinfoclass *document = form_.currentFileInfo();
     if (document == nullptr) return navDone;
-    if (!previewableDocument(document, 0x4)) return navNotPreviewable;
+    if (!previewableDocument(document, previewOwnText)) return navNotPreviewable;
     const int32_t saved = document->saveToFile(nullptr, -1, false, fileinfoclass::savePreviewCopy);
     address = saved == 0 ? document->file.tempPreviewPath : std::u16string();
     // "Map Navigated URL Only": the copy's address through the engine's path mapping.
@@ -1135,7 +1135,7 @@ int32_t FormPanels::navigateBrowser(std::u16string_view text, uint32_t flags) {
 void FormPanels::refresh() {
   if (!browser_.browserNavigated || !control_) return;
   fileinfoclass *document = form_.currentFileInfo();
-  if (browser_.previewMode() && previewableDocument(document, 0x4)) {
+  if (browser_.previewMode() && previewableDocument(document, previewOwnText)) {
     if (navigateBrowser(u"", navNoShow | navShowAddress | navRestartTimer | navPreview | navUnlessShown) ==
         navAlreadyShown)
       control_->reload();
@@ -1165,7 +1165,7 @@ int32_t FormPanels::documentComplete(uint32_t flags) {
   if (form_.model().shuttingDown) return 4;
   if (!control_) return -3;
   if (!browser_.wantedVisible()) return 3;
-  if ((flags & 0x1) == 0) return 1;
+  if ((flags & completeLoaded) == 0) return 1;
   const QUrl location = control_->location();
   if (location.isEmpty()) return -3;
   setAddressText(location.toString());
@@ -1200,7 +1200,7 @@ fileinfoclass *FormPanels::wbSourceDocument(uint32_t flags) {
   for (fileinfoclass *document : form_.documents().documents()) {
     if ((document->flags & fileinfoclass::flagBrowserSource) != 0) return document;
   }
-  if ((flags & 0x1) == 0) return nullptr;
+  if ((flags & sourceFindOrCreate) == 0) return nullptr;
   const uint32_t request = browser_.previewMode() ? uint32_t{openNoSelect} : 0u;
   if (form_.documents().newDocument(-1, request) != openOpened) return nullptr;
   fileinfoclass *document = form_.documents().documents().back();
@@ -1218,13 +1218,13 @@ void FormPanels::sourceReceived(const QString &result) {
   lastSourceMs_ = now;
   QString text = QUrl::fromPercentEncoding(result.toUtf8());
   if (text.size() >= 2 && text.startsWith('"') && text.endsWith('"')) text = text.mid(1, text.size() - 2);
-  fileinfoclass *document = wbSourceDocument(1);
+  fileinfoclass *document = wbSourceDocument(sourceFindOrCreate);
   if (document != nullptr && document->isModified()) {
     // The user's edits stay as an untitled document of their own.
     document->flags &= ~fileinfoclass::flagBrowserSource;
     document->file.path.clear();
     form_.documents().renewTabs();
-    document = wbSourceDocument(1);
+    document = wbSourceDocument(sourceFindOrCreate);
   }
   if (document == nullptr) {
     form_.messageBox(u"WBDocumentComplete2(): fileinfo is nullptr", u"Brindle: Error", boxError, u"fileinfo is nullptr",
@@ -1240,7 +1240,7 @@ void FormPanels::sourceReceived(const QString &result) {
   form_.renewCaption();
   const WindowOptions &o = form_.model().options();
   if (!browser_.previewMode() && (o.flags2V45 & f2AutoValidateBrowse) != 0) {
-    if (document != form_.currentFileInfo()) form_.documents().tabs().selectTab(-1, document, 0x40);
+    if (document != form_.currentFileInfo()) form_.documents().tabs().selectTab(-1, document, selectQuiet);
     form_.runCommand(cmd::validateIt);
   }
 }
@@ -1256,7 +1256,7 @@ void FormPanels::autoRefreshPreview(bool force) {
   if (document == nullptr || (document->flags & fileinfoclass::flagBrowserSource) != 0 || !browser_.wantedVisible() ||
       !browser_.previewMode() || ((o.flags2V45 & f2AutoRefreshPreview) == 0 && !force))
     return;
-  if (!previewableDocument(document, 0x5)) return;
+  if (!previewableDocument(document, previewByExtension | previewOwnText)) return;
   if (!force && (!form_.isActiveWindow() || !browser_.isBrowserViewShown())) return;
   const uint64_t now = nowMs();
   if (refreshStarted_ && now - lastRefreshMs_ < 1000) return;
@@ -1276,8 +1276,8 @@ void FormPanels::documentShown(fileinfoclass *document) {
       (document->flags & fileinfoclass::flagBrowserSource) == 0)
     hideWBSourceTab();
   if (!control_ || document == previewed_ || !browser_.previewMode() || !browser_.isBrowserViewShown()) return;
-  if (!previewableDocument(document, 0x5)) return;
-  navigateBrowser(u"", 0x8F);
+  if (!previewableDocument(document, previewByExtension | previewOwnText)) return;
+  navigateBrowser(u"", navNoShow | navShowAddress | navRestartTimer | navPreview | navNoStop);
 }
 
 void FormPanels::documentClosing(const fileinfoclass *document) {

@@ -34,6 +34,15 @@ namespace mainwin {
 
 class ShellWindow;
 
+// Flags of FormPanels::documentComplete.
+inline constexpr uint32_t completeLoaded = 0x1; // the page loaded: its address and source are taken
+// Flags of FormPanels::wbSourceDocument.
+inline constexpr uint32_t sourceFindOrCreate = 0x1;
+inline constexpr uint32_t sourceFindOnly = 0x2;
+// Flags of FormPanels::previewableDocument.
+inline constexpr uint32_t previewByExtension = 0x1; // a named file has one of the preview extensions
+inline constexpr uint32_t previewOwnText = 0x4;     // not the WB Source document, and not empty
+
 class FormPanels : public QObject, public BrowserPanelHost {
  public:
   explicit FormPanels(TBRDQEForm &form);

@@ -1118,7 +1118,7 @@ int32_t TBRDQEForm::ppi() const { return ui::getControlPpi(this); }
 
 void TBRDQEForm::applyStyle(int32_t style) {
   model_->style = style;
-  model_->applyStyle(0x2, -1);
+  model_->applyStyle(mainwin::styleAtOnce, -1);
 }
 
 void TBRDQEForm::navigateBrowserStartPage() { panels_->navigateBrowser(u"", mainwin::navByMode); }
