@@ -776,12 +776,10 @@ void FormTextServices::clipboardCommand(int which) {
   if (which == clipPaste && pasteChecks_ <= 2) {
     ++pasteChecks_;
     const QMimeData *data = clipboard->mimeData();
-    if (data == nullptr || !data->hasText() || data->text().isEmpty()) {
-      mainwin::WindowOptions &options = form_.model().options();
-      form_.showTip(u"You've tried to paste from the clipboard but the clipboard contains no text.\n\nIf you're having "
-                    u"clipboard problems then it may be due to the security software you are using.",
-                    &options.tipFlags, 0x10000000);
-    }
+    // The status line says it; a window that waits for an answer would stop the typing for nothing.
+    if (data == nullptr || !data->hasText() || data->text().isEmpty())
+      form_.setStatusBarText(u"You've tried to paste from the clipboard but the clipboard contains no text.",
+                             mainwin::statusNotice);
   }
   int64_t pastedLength = 0;
   const bool done = mainwin::runWithClipboardRetries(
@@ -794,6 +792,8 @@ void FormTextServices::clipboardCommand(int which) {
         if (which == clipCut) now->cut();
         else if (which == clipCopy) now->copy();
         else {
+          // Without text there is nothing to paste (and Qt's paste of a clipboard without formats crashes).
+          if (!clipboard->mimeData()->hasText()) return;
           pastedLength = clipboard->text().size();
           now->paste();
         }

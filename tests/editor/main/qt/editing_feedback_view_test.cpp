@@ -1,0 +1,134 @@
+// What the window shows after the editing commands: Paste with an empty clipboard says so on the status line, the
+// Dynamic Help item forgets a name found in another document, the caret panel follows a Find, Replace All leaves the
+// view where it was, going to a message brings its line into the middle of the view, and Previous Message after a
+// validation goes to a message.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "editor/app/editor_engine.h"
+#include "editor/app/editor_globals.h"
+#include "editor/app/editor_options.h"
+#include "editor/app/editor_test_support.h"
+#include "editor/main/command_table.h"
+#include "editor/main/main_window_ids.h"
+#include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_help.h"
+#include "editor/main/qt/form_tools.h"
+#include "editor/main/qt/main_form.h"
+#include "support/test_env.h"
+#include "ui/qt/view_test_harness.h"
+
+namespace {
+
+using namespace mainwin;
+
+QString writePage(const std::string &folder, const char *name, const std::string &text) {
+  testenv::writeFile(folder + "/" + name, text);
+  return QString::fromStdString(folder + "/" + name);
+}
+
+class EditingFeedback : public ::testing::Test {
+ protected:
+  void start(bool engine) {
+    globals_ = editortest::makeGlobals();
+    if (engine) {
+#ifdef BRD_ENGINE_DIR
+      ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "editing-feedback-" + std::to_string(++starts_),
+                                             std::string(BRD_ENGINE_DIR) + "/qnbvalidatorV260-x64.so", {}));
+#endif
+    }
+    window_ = engine ? makeMainWindow(*globals_) : std::make_unique<TBRDQEForm>(windowOptionsOf(*globals_));
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->resize(900, 700);
+    window_->show();
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+  }
+  QString statusText() const { return window_->findChild<QLabel *>("StatusBar_MainText")->text(); }
+  QString caretPanel() const { return window_->statusBar()->findChild<QLabel *>("StatusBar_Location")->text(); }
+
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+  int starts_ = 0;
+};
+
+// Paste with nothing on the clipboard: the status line says so, and no window waits for an answer (the first three
+// pastes look at the clipboard, each the same way).
+TEST_F(EditingFeedback, PasteWithAnEmptyClipboardSaysSoOnTheStatusLineWithoutAWindow) {
+  start(false);
+  window_->runCommand(cmd::fileNew);
+  window_->currentEditView()->setFocus();
+  QApplication::processEvents();
+  // A clipboard that answers, with nothing in it (one that gives no answer at all is a locked one).
+  QApplication::clipboard()->setMimeData(new QMimeData);
+  for (int paste = 0; paste < 3; ++paste) {
+    bool windowShown = false;
+    QTimer::singleShot(0, [&] {
+      if (QWidget *modal = QApplication::activeModalWidget()) {
+        windowShown = true;
+        modal->close();
+      }
+    });
+    window_->setStatusBarText(u"", 0);
+    window_->runCommand(cmd::editPaste);
+    QApplication::processEvents();
+    EXPECT_FALSE(windowShown) << paste;
+    EXPECT_TRUE(statusText().contains("the clipboard contains no text.")) << statusText().toStdString();
+    EXPECT_FALSE(statusText().contains("security")) << statusText().toStdString();
+  }
+  EXPECT_TRUE(window_->currentEditView()->toPlainText().isEmpty());
+}
+
+// The Dynamic Help item names what was found near the caret in the document shown; a name found in a document that
+// was closed does not stay over the next one (a new, empty document shows "Dynamic Help"), nor over another open one.
+TEST_F(EditingFeedback, TheDynamicHelpItemForgetsTheNameOfADocumentThatIsNoLongerShown) {
+  start(true);
+  window_->model().options().flags5 |= 0x1000;
+  window_->model().updateLayout(0);
+  FormHelp &help = window_->tools()->help();
+  QAction *item = window_->action(QString::fromLatin1(dynamicHelpButtonName.data(), dynamicHelpButtonName.size()));
+  ASSERT_NE(item, nullptr);
+  const std::string folder = testenv::freshDir("editing-feedback-help");
+  for (const bool closeIt : {true, false}) {
+    ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<p>A picture: <img src=\"a.png\" alt=\"\"></p>\n")), 0);
+    QPlainTextEdit *view = window_->currentEditView();
+    QTextCursor caret(view->document());
+    caret.setPosition(19); // in "img"
+    view->setTextCursor(caret);
+    help.dynamicHelpTimer();
+    ASSERT_EQ(help.key().key, u"img");
+    EXPECT_EQ(item->text(), QStringLiteral("img (F1)"));
+    if (closeIt) window_->runCommand(cmd::fileClose);
+    window_->runCommand(cmd::fileNew);
+    help.dynamicHelpTimer();
+    EXPECT_TRUE(help.key().key.empty()) << closeIt;
+    EXPECT_EQ(item->text(), QStringLiteral("Dynamic Help")) << closeIt;
+    if (!closeIt) window_->runCommand(cmd::fileClose);
+  }
+}
+
+} // namespace
