@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -28,9 +29,12 @@
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_help.h"
+#include "editor/main/qt/form_search.h"
 #include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/main_form.h"
+#include "platform/clock.h"
 #include "support/test_env.h"
 #include "ui/qt/view_test_harness.h"
 
@@ -129,6 +133,41 @@ TEST_F(EditingFeedback, TheDynamicHelpItemForgetsTheNameOfADocumentThatIsNoLonge
     EXPECT_EQ(item->text(), QStringLiteral("Dynamic Help")) << closeIt;
     if (!closeIt) window_->runCommand(cmd::fileClose);
   }
+}
+
+uint64_t g_tick = 0;
+uint64_t tick() { return g_tick; }
+
+// The panel of the caret follows the first Find as every later one, even when the caret moved less than the panel's
+// half second before (the panel is renewed when the half second is over, whether or not other events come).
+TEST_F(EditingFeedback, TheCaretPanelFollowsTheFirstFind) {
+  sysclock::setTickSource(tick);
+  g_tick = 10000;
+  start(false);
+  const std::string folder = testenv::freshDir("editing-feedback-find");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", "<p>dog</p>\n<p>dog</p>\n<p>cat</p>\n")), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setFocus();
+  window_->documentCommands().showCurrentDocumentStatus();
+  QApplication::processEvents();
+  EXPECT_EQ(caretPanel(), QStringLiteral("1: 1"));
+  g_tick += 100;
+  window_->search().answerDialog = [](SearchDialog &dialog) {
+    dialog.searchCombo->setEditText(QStringLiteral("cat"));
+    dialog.press(DialogAction::find);
+  };
+  ASSERT_TRUE(window_->runCommand(cmd::searchFind));
+  QApplication::processEvents();
+  EXPECT_EQ(view->textCursor().blockNumber(), 2);
+  // The panel waits for its half second, then its timer renews it.
+  auto *timer = window_->findChild<QTimer *>(QStringLiteral("CaretPanelTimer"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_LE(timer->interval(), 500);
+  g_tick += 500;
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_EQ(caretPanel(), QStringLiteral("3: 7")) << window_->documentCommands().commands().caretPanelPending();
+  sysclock::setTickSource(nullptr);
 }
 
 } // namespace
