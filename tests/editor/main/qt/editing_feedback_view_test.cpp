@@ -170,4 +170,37 @@ TEST_F(EditingFeedback, TheCaretPanelFollowsTheFirstFind) {
   sysclock::setTickSource(nullptr);
 }
 
+// A page of many lines, each with a word to replace.
+std::string manyLines(int count) {
+  std::string text;
+  for (int line = 1; line <= count; ++line) text += "<p>cat number " + std::to_string(line) + "</p>\n";
+  return text;
+}
+
+// Replace All keeps the view where it was scrolled to, and the caret in it.
+TEST_F(EditingFeedback, ReplaceAllLeavesTheViewWhereItWas) {
+  start(false);
+  const std::string folder = testenv::freshDir("editing-feedback-replace");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", manyLines(400))), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setFocus();
+  QTextCursor caret(view->document()->findBlockByNumber(200));
+  view->setTextCursor(caret);
+  view->centerCursor();
+  QApplication::processEvents();
+  const int top = view->verticalScrollBar()->value();
+  ASSERT_GT(top, 150);
+  window_->search().answerDialog = [](SearchDialog &dialog) {
+    dialog.searchCombo->setEditText(QStringLiteral("cat"));
+    dialog.replaceCombo->setEditText(QStringLiteral("dog"));
+    dialog.press(DialogAction::replaceAll);
+  };
+  ASSERT_TRUE(window_->runCommand(cmd::searchReplace));
+  QApplication::processEvents();
+  EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("<p>dog number 1</p>")));
+  EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("cat")));
+  EXPECT_EQ(view->verticalScrollBar()->value(), top);
+  EXPECT_EQ(view->textCursor().blockNumber(), 200);
+}
+
 } // namespace
