@@ -26,6 +26,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_test_support.h"
+#include "editor/app/main_window_services.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/editor_program.h"
@@ -36,6 +37,7 @@
 #include "editor/main/qt/main_form.h"
 #include "platform/clock.h"
 #include "support/test_env.h"
+#include "ui/qt/text_controls.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -201,6 +203,34 @@ TEST_F(EditingFeedback, ReplaceAllLeavesTheViewWhereItWas) {
   EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("cat")));
   EXPECT_EQ(view->verticalScrollBar()->value(), top);
   EXPECT_EQ(view->textCursor().blockNumber(), 200);
+}
+
+// Going to a message's place (the window's go-to of the results): a line below or above the shown ones comes into
+// the middle of the view, not onto its last or first row; a line already shown does not move the view.
+TEST_F(EditingFeedback, GoingToAMessagesPlaceBringsItsLineIntoTheMiddle) {
+  start(false);
+  const std::string folder = testenv::freshDir("editing-feedback-goto");
+  ASSERT_EQ(window_->openFile(writePage(folder, "page.html", manyLines(400))), 0);
+  QPlainTextEdit *view = window_->currentEditView();
+  QApplication::processEvents();
+  ui::PlainTextEditControl control(view);
+  MainWindowServices *services = mainWindowServices();
+  ASSERT_EQ(services, window_.get());
+  const auto rowOfCaret = [&] {
+    const int height = view->viewport()->height();
+    return static_cast<double>(view->cursorRect().center().y()) / height;
+  };
+  for (const int line : {300, 40}) {
+    services->gotoEditOffset(&control, view->document()->findBlockByNumber(line).position());
+    QApplication::processEvents();
+    EXPECT_EQ(view->textCursor().blockNumber(), line);
+    EXPECT_GT(rowOfCaret(), 0.35) << line;
+    EXPECT_LT(rowOfCaret(), 0.65) << line;
+  }
+  const int top = view->verticalScrollBar()->value();
+  services->gotoEditOffset(&control, view->document()->findBlockByNumber(top + 1).position());
+  EXPECT_EQ(view->verticalScrollBar()->value(), top);
+  EXPECT_EQ(view->textCursor().blockNumber(), top + 1);
 }
 
 } // namespace
