@@ -1,7 +1,6 @@
 // What the window shows after the editing commands: Paste with an empty clipboard says so on the status line, the
 // Dynamic Help item forgets a name found in another document, the caret panel follows a Find, Replace All leaves the
-// view where it was, going to a message brings its line into the middle of the view, and Previous Message after a
-// validation goes to a message.
+// view where it was, and going to a message brings its line into the middle of the view.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
