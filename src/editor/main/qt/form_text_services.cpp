@@ -219,7 +219,8 @@ bool FormTextServices::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress || (watched != edit1_ && watched != edit2_)) return false;
   auto *key = static_cast<QKeyEvent *>(event);
   using namespace mainwin;
-  // Ctrl+Y is the views' redo as well.
+  // The views take these keys before the window's items see them: they run the window's commands. Ctrl+Y is the
+  // views' redo as well.
   const bool redoKey = key->matches(QKeySequence::Redo) ||
                        (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
   const CommandId command = key->matches(QKeySequence::Undo) ? cmd::editUndo
@@ -227,6 +228,7 @@ bool FormTextServices::eventFilter(QObject *watched, QEvent *event) {
                             : key->matches(QKeySequence::Cut)  ? cmd::editCut
                             : key->matches(QKeySequence::Copy) ? cmd::editCopy
                             : key->matches(QKeySequence::Paste) ? cmd::editPaste
+                            : key->matches(QKeySequence::SelectAll) ? cmd::editSelectAll
                                                                 : CommandId{};
   if (command.empty()) return false;
   auto *view = static_cast<SourceEditView *>(watched);
