@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QDockWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -17,12 +21,20 @@
 
 #include <gtest/gtest.h>
 
+#include "base/registry_access.h"
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
+#include "editor/app/editor_settings.h"
+#include "editor/app/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
 #include "support/test_env.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/source_edit_view.h"
+#include "platform/registry_store.h"
+#include "platform/text.h"
 #include "ui/qt/view_test_harness.h"
 
 namespace {
@@ -269,5 +281,205 @@ TEST_F(CommandKeys, EveryListedItemHasItsKeyShownInItsMenuAndBound) {
   }
   QApplication::clipboard()->clear();
 }
+
+
+#ifdef BRD_ENGINE_DIR
+// What a check item's mark stands for, read from the window itself where a widget shows it.
+struct CheckState {
+  CommandId command;
+  bool (*shown)(TBRDQEForm &window);
+};
+bool toolbarShown(TBRDQEForm &window, const char *name) {
+  auto *bar = window.findChild<QToolBar *>(QString::fromLatin1(name));
+  return bar != nullptr && !bar->isHidden();
+}
+bool dockShown(TBRDQEForm &window, const char *name) {
+  auto *dock = window.findChild<QDockWidget *>(QString::fromLatin1(name));
+  return dock != nullptr && !dock->isHidden();
+}
+bool resultsTabShown(TBRDQEForm &window, const char *sheet) {
+  auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("ResultsPageControl"));
+  auto *page = window.findChild<QWidget *>(QString::fromLatin1(sheet));
+  return tabs != nullptr && page != nullptr && tabs->indexOf(page) >= 0 && tabs->isTabVisible(tabs->indexOf(page));
+}
+SourceEditView *firstView(TBRDQEForm &window) { return window.findChild<SourceEditView *>(QStringLiteral("LMDEdit1")); }
+const CheckState checkStates[] = {
+    {cmd::viewStatusBar, [](TBRDQEForm &w) { return !w.statusBar()->isHidden(); }},
+    {cmd::viewToolbarsMain, [](TBRDQEForm &w) { return toolbarShown(w, "MainToolbarSPX"); }},
+    {cmd::viewToolbarsFile, [](TBRDQEForm &w) { return toolbarShown(w, "FileToolbarSPX"); }},
+    {cmd::viewToolbarsEditor, [](TBRDQEForm &w) { return toolbarShown(w, "EditorToolbarSPX"); }},
+    {cmd::viewToolbarsAll,
+     [](TBRDQEForm &w) {
+       return toolbarShown(w, "MainToolbarSPX") && toolbarShown(w, "FileToolbarSPX") && toolbarShown(w, "EditorToolbarSPX");
+     }},
+    {cmd::viewToolbarsNone,
+     [](TBRDQEForm &w) {
+       return !toolbarShown(w, "MainToolbarSPX") && !toolbarShown(w, "FileToolbarSPX") &&
+              !toolbarShown(w, "EditorToolbarSPX");
+     }},
+    {cmd::viewFullScreen, [](TBRDQEForm &w) { return w.isFullScreen(); }},
+    {cmd::viewWindowsResults, [](TBRDQEForm &w) { return !w.findChild<QWidget *>(QStringLiteral("ResultsPanel"))->isHidden(); }},
+    {cmd::viewMessage, [](TBRDQEForm &w) { return dockShown(w, "MessagePanelSPX"); }},
+    {cmd::viewStructure, [](TBRDQEForm &w) { return dockShown(w, "StructureDockablePanelSPX"); }},
+    {cmd::viewOpenDocuments, [](TBRDQEForm &w) { return dockShown(w, "OpenDockablePanelSPX"); }},
+    {cmd::viewShell1, [](TBRDQEForm &w) { return dockShown(w, "Shell1DockablePanelSPX"); }},
+    {cmd::viewShell2, [](TBRDQEForm &w) { return dockShown(w, "Shell2DockablePanelSPX"); }},
+    {cmd::viewMenusDragAndDrop, [](TBRDQEForm &w) { return w.menu(MenuId::dragAndDrop)->menuAction()->isVisible(); }},
+    {cmd::viewMenusTags, [](TBRDQEForm &w) { return w.menu(MenuId::tags)->menuAction()->isVisible(); }},
+    {cmd::viewMenusDynamicHelp,
+     [](TBRDQEForm &w) { return w.action(QString::fromLatin1(dynamicHelpButtonName.data()))->isVisible(); }},
+    {cmd::viewLineNumbers, [](TBRDQEForm &w) { return firstView(w)->showsLineNumbers(); }},
+    {cmd::optionsWordWrap, [](TBRDQEForm &w) { return firstView(w)->lineWrapMode() != QPlainTextEdit::NoWrap; }},
+    {cmd::viewSplitView,
+     [](TBRDQEForm &w) { return w.findChild<QWidget *>(QStringLiteral("LMDEdit2"))->isVisible(); }},
+    {cmd::viewResultsPagesWarnings, [](TBRDQEForm &w) { return resultsTabShown(w, "WarningsSheet"); }},
+    {cmd::viewResultsPagesLine, [](TBRDQEForm &w) { return resultsTabShown(w, "LineSheet"); }},
+    {cmd::viewResultsPagesGrouped, [](TBRDQEForm &w) { return resultsTabShown(w, "GroupedSheet"); }},
+    {cmd::viewResultsPagesAccessibility, [](TBRDQEForm &w) { return resultsTabShown(w, "AccessibilitySheet"); }},
+    {cmd::viewResultsPagesStyles, [](TBRDQEForm &w) { return resultsTabShown(w, "StylesSheet"); }},
+    {cmd::viewResultsPagesLinks, [](TBRDQEForm &w) { return resultsTabShown(w, "LinksSheet"); }},
+    {cmd::viewResultsPagesStructure, [](TBRDQEForm &w) { return resultsTabShown(w, "StructureSheet"); }},
+    {cmd::viewResultsPagesScratch, [](TBRDQEForm &w) { return resultsTabShown(w, "ScratchSheet"); }},
+};
+// Items that choose one of several states (a click on a checked one keeps it) rather than flip one.
+bool choosesAState(CommandId command) {
+  return command == cmd::viewToolbarsAll || command == cmd::viewToolbarsNone || command == cmd::viewStyleNormal ||
+         command == cmd::viewStyleDark || command == cmd::viewStyleSlateGray || command == cmd::viewStyleGlow;
+}
+// Items left unused here: the browser (Qt WebEngine is not in this program) and the drop window (a window of its
+// own, with its own tests).
+bool leftUnused(CommandId command) {
+  return command == cmd::viewWebBrowser || command == cmd::viewOtherWBControls || command == cmd::dragDropViewWindow;
+}
+
+class CommandChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A first start: no settings of an earlier test.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
+    makeState();
+  }
+  // The application state of one run of the program, with its own copy of the engine library.
+  void makeState() {
+    globals_ = editortest::makeGlobals();
+    ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "command-checks-" + std::to_string(++states_),
+                                           BRD_ENGINE_DIR "/qnbvalidatorV260-x64.so"));
+  }
+  void TearDown() override {
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+  }
+  TBRDQEForm &start() {
+    EXPECT_TRUE(loadEditorSettings());
+    window_ = makeMainWindow(*globals_);
+    window_->model().runIdle();
+    window_->model().ready = true;
+    window_->resize(1000, 700);
+    window_->show();
+    QApplication::processEvents();
+    return *window_;
+  }
+  void restart() {
+    shutdownEditor();
+    window_.reset();
+    globals_.reset();
+    setEditorEngine(EngineApi());
+    makeState();
+    start();
+  }
+  // The checkable items of the command table with their menus opened as a user opens them (the marks are set as a
+  // menu opens), by object name.
+  std::map<std::string, bool> marks() {
+    std::map<std::string, bool> out;
+    for (const CommandSpec &spec : commandTable()) {
+      if (spec.isSubmenu() || (spec.flags & commandCheckable) == 0) continue;
+      const QString name = QString::fromLatin1(spec.isOtherItem() ? spec.objectName.data() : spec.id.name.data(),
+                                               static_cast<qsizetype>(spec.isOtherItem() ? spec.objectName.size()
+                                                                                         : spec.id.name.size()));
+      QAction *item = window_->findChild<QAction *>(name);
+      if (item == nullptr) {
+        ADD_FAILURE() << name.toStdString();
+        continue;
+      }
+      openMenusOf(spec.menu);
+      out[name.toStdString()] = item->isChecked();
+    }
+    return out;
+  }
+  // Opens (announces) the menus from the menu bar down to menu.
+  void openMenusOf(MenuId menu) {
+    std::vector<QMenu *> chain;
+    for (MenuId at = menu; at != MenuId::bar && at != MenuId::none;) {
+      chain.insert(chain.begin(), window_->menu(at));
+      MenuId parent = MenuId::bar;
+      for (const CommandSpec &spec : commandTable())
+        if (spec.isSubmenu() && spec.opens == at) parent = spec.menu;
+      at = parent;
+    }
+    for (QMenu *each : chain)
+      if (each != nullptr) emit each->aboutToShow();
+  }
+  void expectMarksShowTheWindow(const char *when) {
+    const std::map<std::string, bool> shown = marks();
+    for (const CheckState &state : checkStates) {
+      const auto mark = shown.find(std::string(state.command.name));
+      ASSERT_NE(mark, shown.end()) << state.command.name;
+      EXPECT_EQ(mark->second, state.shown(*window_)) << when << ": " << state.command.name;
+    }
+  }
+
+  editortest::BoxRecorder boxes_;
+  std::unique_ptr<EditorGlobals> globals_;
+  std::unique_ptr<TBRDQEForm> window_;
+  int states_ = 0;
+};
+
+// Every check item shows what the window shows: after the start, after each item's own use (a switch flips its mark,
+// a choice checks itself), and after a restart the marks of the run before.
+TEST_F(CommandChecks, EveryCheckItemShowsTheStateOfTheWindow) {
+  start();
+  expectMarksShowTheWindow("after the start");
+  for (const CommandSpec &spec : commandTable()) {
+    if (spec.isSubmenu() || spec.isOtherItem() || (spec.flags & commandCheckable) == 0 || leftUnused(spec.id)) continue;
+    const std::string name(spec.id.name);
+    const bool before = marks()[name];
+    boxes_.shown.clear();
+    window_->runCommand(spec.id);
+    QApplication::processEvents();
+    // Full screen hides the bars whatever their switches say: it is switched back before the marks are compared.
+    if (spec.id == cmd::viewFullScreen) {
+      EXPECT_TRUE(window_->isFullScreen());
+      EXPECT_TRUE(marks().at(name));
+      window_->runCommand(cmd::viewFullScreen);
+      QApplication::processEvents();
+      EXPECT_FALSE(window_->isFullScreen());
+      EXPECT_FALSE(marks().at(name));
+      continue;
+    }
+    const std::map<std::string, bool> after = marks();
+    // The Message Window, locked, stays (the box says why): so does its mark.
+    const bool locked = !boxes_.shown.empty() && boxes_.shown.back().mainInstruction == u"Can't close the Message Window.";
+    if (choosesAState(spec.id)) {
+      EXPECT_TRUE(after.at(name)) << name;
+    } else if (locked) {
+      EXPECT_EQ(after.at(name), before) << name;
+    } else {
+      EXPECT_NE(after.at(name), before) << name;
+    }
+    for (const CheckState &state : checkStates)
+      EXPECT_EQ(after.at(std::string(state.command.name)), state.shown(*window_))
+          << "after " << name << ": " << state.command.name;
+    // No tool bars: they come back, so that what follows is seen with them.
+    if (spec.id == cmd::viewToolbarsNone) window_->runCommand(cmd::viewToolbarsAll);
+  }
+  const std::map<std::string, bool> beforeRestart = marks();
+  restart();
+  const std::map<std::string, bool> afterRestart = marks();
+  for (const auto &[name, mark] : beforeRestart) EXPECT_EQ(afterRestart.at(name), mark) << "after a restart: " << name;
+  expectMarksShowTheWindow("after a restart");
+}
+#endif
 
 } // namespace
