@@ -280,6 +280,13 @@ TEST_F(CommandKeys, EveryListedItemHasItsKeyShownInItsMenuAndBound) {
     EXPECT_EQ(all, 1) << each.item;
   }
   QApplication::clipboard()->clear();
+  // The Tags menu's Elements submenu with its keys.
+  QMenu *elements = window_->menu(MenuId::tagsElements);
+  emit elements->aboutToShow();
+  elements->popup(window_->mapToGlobal(QPoint(40, 40)));
+  QApplication::processEvents();
+  EXPECT_FALSE(ui::screenshot(*elements, QStringLiteral("tags-elements-with-their-keys")).isEmpty());
+  elements->close();
 }
 
 

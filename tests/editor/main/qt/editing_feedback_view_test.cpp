@@ -106,6 +106,7 @@ TEST_F(EditingFeedback, PasteWithAnEmptyClipboardSaysSoOnTheStatusLineWithoutAWi
     EXPECT_FALSE(statusText().contains("security")) << statusText().toStdString();
   }
   EXPECT_TRUE(window_->currentEditView()->toPlainText().isEmpty());
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("paste-with-an-empty-clipboard")).isEmpty());
 }
 
 // The Dynamic Help item names what was found near the caret in the document shown; a name found in a document that
@@ -168,6 +169,7 @@ TEST_F(EditingFeedback, TheCaretPanelFollowsTheFirstFind) {
   g_tick += 500;
   QMetaObject::invokeMethod(timer, "timeout");
   EXPECT_EQ(caretPanel(), QStringLiteral("3: 7")) << window_->documentCommands().commands().caretPanelPending();
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("caret-panel-after-the-first-find")).isEmpty());
   sysclock::setTickSource(nullptr);
 }
 
@@ -202,6 +204,7 @@ TEST_F(EditingFeedback, ReplaceAllLeavesTheViewWhereItWas) {
   EXPECT_FALSE(view->toPlainText().contains(QStringLiteral("cat")));
   EXPECT_EQ(view->verticalScrollBar()->value(), top);
   EXPECT_EQ(view->textCursor().blockNumber(), 200);
+  EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("replace-all-keeps-the-view")).isEmpty());
 }
 
 // Going to a message's place (the window's go-to of the results): a line below or above the shown ones comes into
@@ -225,6 +228,7 @@ TEST_F(EditingFeedback, GoingToAMessagesPlaceBringsItsLineIntoTheMiddle) {
     EXPECT_EQ(view->textCursor().blockNumber(), line);
     EXPECT_GT(rowOfCaret(), 0.35) << line;
     EXPECT_LT(rowOfCaret(), 0.65) << line;
+    if (line == 300) EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("message-line-in-the-middle")).isEmpty());
   }
   const int top = view->verticalScrollBar()->value();
   services->gotoEditOffset(&control, view->document()->findBlockByNumber(top + 1).position());
