@@ -78,6 +78,8 @@ constexpr KeyRow keyRows[] = {
     {"EditDuplicateLine", "Edit > Advanced", "Ctrl+D"},
     // Shift+Enter breaks the line as Enter does.
     {"EditHiddenShiftPlusEnter", "Edit > Advanced", "Shift+Return", true},
+    {"IndentBtn", "hidden", "Shift+Ctrl+I"},
+    {"UnindentBtn", "hidden", "Shift+Ctrl+U"},
     {"SearchFind", "Search", "Ctrl+F"},
     {"SearchFindNext", "Search", "F3"},
     {"SearchFindPrevious", "Search", "Shift+F3"},
