@@ -39,6 +39,7 @@
 #include "platform/dialog.h"
 #include "platform/fs_files.h"
 #include "platform/shell_open.h"
+#include "platform/clock.h"
 #include "platform/spell.h"
 #include "ui/editor_control_ops.h"
 
@@ -173,6 +174,8 @@ class LiveSpellOverlay : public QWidget {
 constexpr uint32_t tip2SpellingDialog = 0x4;
 // Interface Flags3: the live spelling option.
 constexpr uint32_t f3LiveSpelling = 0x80;
+// How long after the window's start live spelling waits before it reads the dictionary.
+constexpr uint64_t startupSpellDelayMs = 1000;
 
 } // namespace
 
@@ -920,14 +923,23 @@ void FormTextServices::attachLiveSpelling() {
 }
 
 bool FormTextServices::misspelt(std::u16string_view word) {
-  // The dictionary is not read while the window paints: it opens soon after, and the views are underlined then.
+  // The dictionary is not read while the window paints: it opens soon after, and the views are underlined then. In
+  // the window's first second (its start) it opens when the second is over, so that the window is idle first.
   if (!checkerTried_) {
     if (!checkerScheduled_) {
       checkerScheduled_ = true;
-      QTimer::singleShot(0, this, [this] {
+      auto *timer = new QTimer(this);
+      timer->setObjectName(QStringLiteral("SpellDictionaryTimer"));
+      timer->setSingleShot(true);
+      const uint64_t started = form_.model().startTick(), now = sysclock::tickCountMs();
+      const bool starting = started != 0 && now - started < startupSpellDelayMs;
+      timer->setInterval(starting ? static_cast<int>(startupSpellDelayMs - (now - started)) : 0);
+      connect(timer, &QTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
         spellChecker();
         for (QWidget *overlay : liveOverlays_) overlay->update();
       });
+      timer->start();
     }
     return false;
   }

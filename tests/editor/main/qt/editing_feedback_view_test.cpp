@@ -32,9 +32,11 @@
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_help.h"
 #include "editor/main/qt/form_search.h"
+#include "editor/main/qt/form_text_services.h"
 #include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/main_form.h"
 #include "platform/clock.h"
+#include "platform/spell.h"
 #include "support/test_env.h"
 #include "ui/qt/text_controls.h"
 #include "ui/qt/view_test_harness.h"
@@ -170,6 +172,30 @@ TEST_F(EditingFeedback, TheCaretPanelFollowsTheFirstFind) {
   QMetaObject::invokeMethod(timer, "timeout");
   EXPECT_EQ(caretPanel(), QStringLiteral("3: 7")) << window_->documentCommands().commands().caretPanelPending();
   EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("caret-panel-after-the-first-find")).isEmpty());
+  sysclock::setTickSource(nullptr);
+}
+
+// Live spelling reads its dictionary once the window's first second is over, not while the window starts (the
+// window is idle first); later it reads it at once.
+TEST_F(EditingFeedback, LiveSpellingReadsTheDictionaryOnceTheStartIsOver) {
+  if (!spell::dictionaryInstalled(u"en_US")) GTEST_SKIP() << "no en_US dictionary";
+  sysclock::setTickSource(tick);
+  g_tick = 50000;
+  start(false);
+  ASSERT_EQ(window_->model().startTick(), 50000u);
+  window_->textServices().userWordsPath = (qEnvironmentVariable("TMPDIR") + "/userwords-start.txt").toStdU16String();
+  g_tick += 200;
+  EXPECT_FALSE(window_->textServices().misspelt(u"sentense")) << "not while the window starts";
+  auto *timer = window_->findChild<QTimer *>(QStringLiteral("SpellDictionaryTimer"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 800);
+  QApplication::processEvents();
+  EXPECT_FALSE(window_->textServices().misspelt(u"sentense")) << "the dictionary is not read yet";
+  g_tick += 800;
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_TRUE(window_->textServices().misspelt(u"sentense"));
+  EXPECT_FALSE(window_->textServices().misspelt(u"fine"));
   sysclock::setTickSource(nullptr);
 }
 
