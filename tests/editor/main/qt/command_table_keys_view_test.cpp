@@ -379,6 +379,9 @@ class CommandChecks : public ::testing::Test {
     window_.reset();
     globals_.reset();
     setEditorEngine(EngineApi());
+    // The settings the items changed go with the test: the tests after it start as a first start does.
+    registry::Store store;
+    store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
   }
   TBRDQEForm &start() {
     EXPECT_TRUE(loadEditorSettings());
@@ -488,6 +491,11 @@ TEST_F(CommandChecks, EveryCheckItemShowsTheStateOfTheWindow) {
   const std::map<std::string, bool> afterRestart = marks();
   for (const auto &[name, mark] : beforeRestart) EXPECT_EQ(afterRestart.at(name), mark) << "after a restart: " << name;
   expectMarksShowTheWindow("after a restart");
+  // The engine's own switches (kept with its options, not with the editor's settings) are switched back for the tests
+  // that follow.
+  for (CommandId engineSwitch : {cmd::optionsOfflineMode, cmd::optionsLoggingEnable})
+    if (afterRestart.at(std::string(engineSwitch.name))) window_->runCommand(engineSwitch);
+  shutdownEditor();
 }
 #endif
 
