@@ -72,6 +72,12 @@ public:
   virtual void select(int64_t anchor, int64_t cursor) = 0;
   virtual bool blockSelection() const { return false; }
   virtual void scrollToCursor() {}
+  // Puts the cursor at offset with an empty selection and shows it: a line that was outside the shown lines comes
+  // into the middle of the view, one already shown leaves the view where it is.
+  virtual void moveCursorIntoView(int64_t offset) {
+    select(offset, offset);
+    scrollToCursor();
+  }
   virtual void scrollToTop() {}
   virtual void scrollToBottom() {}
   virtual void setTopLine(int64_t /*line*/) {}

@@ -33,6 +33,5 @@ std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinf
 
 void MainWindowServices::gotoEditOffset(ui::EditorControl *view, int64_t offset) {
   if (!view) return;
-  view->select(offset, offset);
-  view->scrollToCursor();
+  view->moveCursorIntoView(offset);
 }

@@ -112,7 +112,7 @@ class MainWindowServices {
   virtual void forgetResults(fileinfoclass *document) { (void)document; }
   // Brings the editors page to the front.
   virtual void showEditorsPage() {}
-  // Moves view's caret to offset, shows it and highlights its line for a moment.
+  // Moves view's caret to offset and shows it: a line outside the shown ones comes into the middle of the view.
   virtual void gotoEditOffset(ui::EditorControl *view, int64_t offset);
   // Searches the active document for pattern (a regular expression) with the search flags, message being the
   // search's message and stateText its state.

@@ -82,8 +82,8 @@ constexpr auto table = std::to_array<CommandSpec>({
     submenu(M::edit, "EditMenu", u"&Edit", M::bar),
     enabledWhen(withTip(command(cmd::editUndo, u"&Undo", M::edit, 0, "Ctrl+Z"), u"Undo. (Ctrl+Z)"), canUndo),
     enabledWhen(withTip(command(cmd::editRedo, u"&Redo", M::edit, 0, "Ctrl+Y"), u"Redo. (Ctrl+Y)"), canRedo),
-    // Its key is the first item's (the views take Ctrl+Y and Shift+Ctrl+Z alike).
-    otherItem(enabledWhen(withTip(command(cmd::editRedo, u"Redo", M::edit, 0), u"Redo. (Shift+Ctrl+Z)"), canRedo),
+    otherItem(enabledWhen(withTip(command(cmd::editRedo, u"Redo", M::edit, 0, "Ctrl+Shift+Z"), u"Redo. (Shift+Ctrl+Z)"),
+                          canRedo),
               "EditRedo2"),
     withTip(command(cmd::editUndoLastMajorChange, u"Undo Last Major Change/Last Tool", M::edit, 0),
             u"Undo the last major change; usually a change by a tool."),

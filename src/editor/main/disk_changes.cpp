@@ -300,6 +300,7 @@ void DocumentCommands::updateDocumentStatus(uint32_t flags, bool notModified, bo
 void DocumentCommands::updatePositionPanel() {
   const uint64_t now = sysclock::tickCountMs();
   if (caretPanelTick_ != 0 && now - caretPanelTick_ < caretPanelMs) {
+    host_.renewPositionPanelIn(caretPanelMs - (now - caretPanelTick_));
     caretPanelPending_ = true;
     return;
   }

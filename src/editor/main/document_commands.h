@@ -215,6 +215,9 @@ class DocumentCommandsHost {
   virtual void renewCaption() {}
   virtual void setStatusPanel(int32_t panel, std::u16string_view text) { (void)panel, (void)text; }
   virtual bool overwriteMode() const { return false; }
+  // A caret panel held back by its half second is to be renewed in ms milliseconds, whether or not anything else
+  // happens by then (updatePositionPanel again).
+  virtual void renewPositionPanelIn(uint64_t ms) { (void)ms; }
   // The caret of the current edit view (0-based line and column): false without a document.
   virtual bool caretPosition(int64_t &line, int64_t &column) const {
     (void)line, (void)column;

@@ -134,6 +134,7 @@ struct TagCommand {
 struct PairedTagCommand {
   CommandId id;
   const char16_t *element;
+  std::string_view keys = {}; // the item's shortcut in portable text ("Alt+Shift+1"); empty: none
 };
 std::span<const TagCommand> tagCommands();
 std::span<const PairedTagCommand> pairedTagCommands();

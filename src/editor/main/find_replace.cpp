@@ -178,16 +178,21 @@ bool FindReplace::replaceNext(SearchView &view) {
 int32_t FindReplace::replaceAllIn(SearchView &view, const SearchArgs &args) {
   const std::u16string text = view.text();
   size_t begin = 0, finish = text.size();
-  if (!(args.options & searchopt::wholeText) && view.selectionEnd() > view.selectionStart()) {
+  const bool inSelection = !(args.options & searchopt::wholeText) && view.selectionEnd() > view.selectionStart();
+  if (inSelection) {
     begin = view.selectionStart();
     finish = view.selectionEnd();
   }
+  const size_t caret = view.selectionStart();
   std::u16string out;
   const long n = replaceAllMatches(std::u16string_view(text).substr(begin, finish - begin), args.text, args.replacement,
                                    args.options, out);
   if (n <= 0) return 0;
   view.replaceRange(begin, finish, out);
-  view.select(begin, begin, false);
+  // A replaced selection leaves the caret at its start; over the whole text the caret stays where it was (and the
+  // view with it), within the new text.
+  const size_t at = inSelection ? begin : std::min(caret, out.size());
+  view.select(at, at, false);
   return static_cast<int32_t>(n);
 }
 

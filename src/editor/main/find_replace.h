@@ -59,7 +59,7 @@ public:
   virtual size_t selectionEnd() const = 0;
   // Selects start to end, the cursor at end (backward: at start), and shows it.
   virtual void select(size_t start, size_t end, bool cursorAtStart) = 0;
-  // Replaces a range of the text as one undo step.
+  // Replaces a range of the text as one undo step; the view stays where it was scrolled to.
   virtual void replaceRange(size_t start, size_t end, std::u16string_view with) = 0;
   virtual bool readOnly() const = 0;
   SearchArgs args;

@@ -204,6 +204,25 @@ void ResultsNavigation::gotoTreeMessage(int32_t page, uint32_t flags) {
   if (!(flags & gotoflag::keepFocus)) host_.focusEditor();
 }
 
+namespace {
+
+// The nearest row before the selected one (from the end when none is selected) whose message has a place in the
+// text, after the first the last such row; -1 when no row has one. Messages about the whole document (the
+// misspelled words, the keywords) are left to a click: going to one starts a text search, which stepping back from
+// the first message with a place must not do.
+int32_t previousRowWithPlace(const std::vector<ResultsRow> &rows, int32_t selected) {
+  const int32_t count = static_cast<int32_t>(rows.size());
+  const int32_t start = selected < 0 || selected >= count ? count : selected;
+  for (int32_t step = 1; step <= count; ++step) {
+    const int32_t row = ((start - step) % count + count) % count;
+    const ResultsRow &item = rows[static_cast<size_t>(row)];
+    if (item.level >= 1 && item.message != nullptr && item.message->line > 0) return row;
+  }
+  return -1;
+}
+
+} // namespace
+
 void ResultsNavigation::gotoPreviousListMessage(int32_t page) {
   const std::vector<ResultsRow> rows = resultsRows(host_.views(), page);
   if (rows.empty()) {
@@ -212,7 +231,8 @@ void ResultsNavigation::gotoPreviousListMessage(int32_t page) {
   }
   const int32_t count = static_cast<int32_t>(rows.size());
   const int32_t selected = host_.selectedRow(page);
-  host_.selectRow(page, selected <= 0 || selected >= count ? count - 1 : selected - 1);
+  const int32_t withPlace = previousRowWithPlace(rows, selected);
+  host_.selectRow(page, withPlace >= 0 ? withPlace : selected <= 0 || selected >= count ? count - 1 : selected - 1);
   host_.focusEditor();
 }
 
@@ -240,9 +260,9 @@ void ResultsNavigation::previousMessage() {
   }
   const int32_t count = static_cast<int32_t>(rows.size());
   int32_t at = host_.selectedRow(page);
+  int32_t target = previousRowWithPlace(rows, at);
   if (at < 0 || at >= count) at = count;
-  int32_t target = -1;
-  for (int32_t i = at - 1; i >= 0; --i) {
+  for (int32_t i = at - 1; target < 0 && i >= 0; --i) {
     if (rows[static_cast<size_t>(i)].level >= 1) {
       target = i;
       break;

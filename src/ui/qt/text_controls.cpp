@@ -301,6 +301,16 @@ void PlainTextEditControl::scrollToCursor() {
   if (edit_) edit_->ensureCursorVisible();
 }
 
+void PlainTextEditControl::moveCursorIntoView(int64_t offset) {
+  if (!edit_) return;
+  QTextCursor target(edit_->document());
+  target.setPosition(static_cast<int>(std::clamp<int64_t>(offset, 0, characterCount())));
+  const bool shown = edit_->viewport()->rect().contains(edit_->cursorRect(target));
+  select(offset, offset);
+  if (shown) edit_->ensureCursorVisible();
+  else edit_->centerCursor();
+}
+
 void PlainTextEditControl::scrollToTop() {
   if (edit_) edit_->verticalScrollBar()->setValue(0);
 }

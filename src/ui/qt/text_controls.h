@@ -124,6 +124,7 @@ public:
   void beginUpdate() override;
   void endUpdate() override;
   void scrollToCursor() override;
+  void moveCursorIntoView(int64_t offset) override;
   void scrollToTop() override;
   void scrollToBottom() override;
   void setTopLine(int64_t line) override;

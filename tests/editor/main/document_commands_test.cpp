@@ -40,6 +40,7 @@ class CommandsHost : public DocumentCommandsHost, public DocumentTabsHost {
   // Recorded.
   std::vector<std::u16string> status;
   std::map<int32_t, std::u16string> panels;
+  std::vector<uint64_t> panelRenewals;
   std::vector<SaveDialogState> saveDialogs;
   std::vector<EncodingDialogState> encodingDialogs;
   std::vector<std::u16string> recent;
@@ -94,6 +95,7 @@ class CommandsHost : public DocumentCommandsHost, public DocumentTabsHost {
   bool shiftDown() const override { return shift; }
   void addRecentFile(std::u16string_view path, int32_t) override { recent.emplace_back(path); }
   void setStatusPanel(int32_t panel, std::u16string_view text) override { panels[panel] = text; }
+  void renewPositionPanelIn(uint64_t ms) override { panelRenewals.push_back(ms); }
   bool caretPosition(int64_t &line, int64_t &column) const override {
     if (caretLine < 0) return false;
     line = caretLine;
@@ -936,12 +938,18 @@ TEST_F(DocumentCommandsTest, TheDocumentPanels) {
   static_cast<ui::TextBuffer *>(document->editDocument.get())->setReadOnly(true);
   commands.showDocumentStatus(document);
   EXPECT_EQ(host.panels[panelDocumentState], u"READ ONLY");
-  // The caret panel is renewed at most every 500 ms; a faster move leaves it to the idle work.
+  // The caret panel is renewed at most every 500 ms; a faster move asks for its renewal when the 500 ms are over
+  // (the idle work may come sooner), each later move for the time then left.
   host.caretLine = 4;
   host.caretColumn = 2;
+  host.panelRenewals.clear();
+  mainwin_test::nowMs += 100;
   commands.updatePositionPanel();
   EXPECT_EQ(host.panels[panelPosition], u"1: 1");
   EXPECT_TRUE(commands.caretPanelPending());
+  mainwin_test::nowMs += 150;
+  commands.updatePositionPanel();
+  EXPECT_EQ(host.panelRenewals, (std::vector<uint64_t>{caretPanelMs - 100, caretPanelMs - 250}));
   mainwin_test::nowMs += caretPanelMs;
   commands.updatePositionPanel();
   EXPECT_EQ(host.panels[panelPosition], u"5: 3");

@@ -275,6 +275,29 @@ TEST_F(FindReplaceTest, ReplaceReportsTheSingularInABoxAndZeroInTheStatusBar) {
   EXPECT_TRUE(host.panelHolds(u"Cannot do this with a read-only document or view."));
 }
 
+// Replace All over the whole text leaves the caret where it was (so the view stays there), within the new text.
+TEST_F(FindReplaceTest, ReplaceAllLeavesTheCaretWhereItWas) {
+  const struct {
+    const char *name;
+    size_t selStart, selEnd;
+    const char16_t *after;
+    size_t caret;
+  } cases[] = {
+      {"caret in the middle", 12, 12, u"a\na\nthe caret\na\n", 12},
+      {"caret at the end, past the shorter text", 22, 22, u"a\na\nthe caret\na\n", 16},
+  };
+  for (const auto &test : cases) {
+    search.load({u"cat\ncat\nthe caret\ncat\n"});
+    search.view.selStart = test.selStart;
+    search.view.selEnd = test.selEnd;
+    search.script.push_back({DialogAction::replaceAll, u"cat", u"a", 0});
+    find.replaceClick();
+    EXPECT_EQ(search.view.content, test.after) << test.name;
+    EXPECT_EQ(search.view.selStart, test.caret) << test.name;
+    EXPECT_EQ(search.view.selEnd, test.caret) << test.name;
+  }
+}
+
 TEST_F(FindReplaceTest, AWordSearchFoundOnlyInsideALongerWordIsFoundByTheRetry) {
   search.load({u"concatenate"});
   EXPECT_FALSE(find.searchText(u"\\bcat\\b", searchtextflag::regex));

@@ -253,6 +253,39 @@ TEST_F(ShippedEngineWindow, NextAndPreviousMessage) {
   EXPECT_EQ(boxes.shown[0].title, u"Brindle: No Messages");
 }
 
+// Previous Message steps back over the messages about the whole document (no line: going to one starts a text
+// search) to the nearest earlier message with a place, after the first the last such message.
+TEST_F(ShippedEngineWindow, PreviousMessageStepsOverMessagesWithoutAPlace) {
+  window.openFixture("error-and-warning.html");
+  validation.validateCurrent();
+  ASSERT_EQ(mainMessages().size(), 2u);
+  EditorMessage wholeDocument;
+  wholeDocument.type = messagetype::warning;
+  wholeDocument.line = -1;
+  std::vector<MessageListRow> &rows = window.resultViews.mainList.rows;
+  rows.insert(rows.begin(), MessageListRow{&wholeDocument});
+  rows.push_back(MessageListRow{&wholeDocument});
+  const struct {
+    int32_t selected, expected;
+  } cases[] = {{1, 2}, {2, 1}, {-1, 2}, {3, 2}, {0, 2}};
+  for (const auto &test : cases) {
+    window.selected[resultspage::main] = test.selected;
+    nowMs += 1000;
+    navigation.previousMessage();
+    EXPECT_EQ(window.selected[resultspage::main], test.expected) << test.selected;
+    EXPECT_EQ(window.caretLine(), test.expected == 1 ? 3 : 7) << test.selected;
+  }
+  // A list of messages without a place: the item before, or the last.
+  rows.erase(rows.begin() + 1, rows.begin() + 3);
+  window.selected[resultspage::main] = 1;
+  navigation.previousMessage();
+  EXPECT_EQ(window.selected[resultspage::main], 0);
+  window.selected[resultspage::main] = 0;
+  navigation.previousMessage();
+  EXPECT_EQ(window.selected[resultspage::main], 1);
+  rows.clear();
+}
+
 TEST_F(ShippedEngineWindow, NavigationWithoutResultsValidatesInstead) {
   fileinfoclass *document = window.openFixture("error-and-warning.html");
   navigation.gotoMessage(gotoflag::command);

@@ -239,6 +239,18 @@ void FormDocumentCommands::setStatusPanel(int32_t panel, std::u16string_view tex
   if (auto *label = form_.statusBar()->findChild<QLabel *>(QLatin1String(names[panel]))) label->setText(toQ(text));
 }
 
+void FormDocumentCommands::renewPositionPanelIn(uint64_t ms) {
+  if (caretPanelTimer_ == nullptr) {
+    caretPanelTimer_ = new QTimer(&form_);
+    caretPanelTimer_->setObjectName(QStringLiteral("CaretPanelTimer"));
+    caretPanelTimer_->setSingleShot(true);
+    QObject::connect(caretPanelTimer_, &QTimer::timeout, &form_, [this] {
+      if (commands_.caretPanelPending()) commands_.updateDocumentStatus(statusPosition, true, false);
+    });
+  }
+  caretPanelTimer_->start(static_cast<int>(ms));
+}
+
 bool FormDocumentCommands::overwriteMode() const {
   return form_.currentEditView() != nullptr && form_.currentEditView()->overwriteMode();
 }

@@ -9,6 +9,7 @@
 #include "editor/main/qt/document_printing.h"
 
 class EditorPrinter;
+class QTimer;
 class TBRDQEForm;
 
 namespace mainwin {
@@ -45,6 +46,7 @@ class FormDocumentCommands : public DocumentCommandsHost {
   void renewCaption() override;
   void setStatusPanel(int32_t panel, std::u16string_view text) override;
   bool overwriteMode() const override;
+  void renewPositionPanelIn(uint64_t ms) override;
   bool caretPosition(int64_t &line, int64_t &column) const override;
   void updateTabControls() override;
   void openDocumentsChanged() override;
@@ -58,6 +60,7 @@ class FormDocumentCommands : public DocumentCommandsHost {
 
   TBRDQEForm &form_;
   DocumentCommands commands_;
+  QTimer *caretPanelTimer_ = nullptr; // owned by the window
   std::unique_ptr<EditorPrinter> printer_;
   std::unique_ptr<DocumentPrinting> printing_;
 };

@@ -81,6 +81,14 @@ void FormHelp::dynamicHelpTimer() {
   paused_ = false;
   QPlainTextEdit *view = form_.currentEditView();
   if (view == nullptr) return;
+  if (view->document() != keyDocument_) {
+    keyDocument_ = view->document();
+    forgetCaret();
+    if (!key_.key.empty()) {
+      key_ = {};
+      updateCaption();
+    }
+  }
   const QTextCursor caret = view->textCursor();
   const int32_t line = caret.blockNumber(), column = caret.positionInBlock();
   if (line == lastLine_ && column == lastColumn_) return;

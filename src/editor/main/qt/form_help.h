@@ -3,6 +3,8 @@
 // caret (looked up once a second from the caret's line), F1 opens its help page; the Ask Question item beside it opens
 // the maker's page for questions.
 #include <QObject>
+#include <QPointer>
+#include <QTextDocument>
 
 #include <cstdint>
 
@@ -35,6 +37,9 @@ class FormHelp : public QObject {
   TBRDQEForm &form_;
   QTimer *timer_ = nullptr;
   HelpKey key_;
+  // The text the key was found in: a key belongs to its document, and is forgotten when another is shown (or it was
+  // closed).
+  QPointer<QTextDocument> keyDocument_;
   bool paused_ = false;
   int32_t lastLine_ = -1, lastColumn_ = -1;
 };

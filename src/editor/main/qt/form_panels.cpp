@@ -655,6 +655,7 @@ void FormPanels::registerCommands() {
     form_.action(cmd::viewToolbarsEditor)->setChecked(checks.editor);
     form_.action(cmd::viewToolbarsAll)->setChecked(checks.all);
     form_.action(cmd::viewToolbarsNone)->setChecked(checks.none);
+    form_.action(cmd::viewToolbarsLockToolbars)->setChecked(checks.lock);
   });
   // A tool bar closed by the user (its close item) clears its bit.
   const std::pair<const char *, ToolbarId> bars[] = {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -156,6 +158,12 @@ struct FormSearch::EditSearchView : SearchView {
     edit->ensureCursorVisible();
   }
   void replaceRange(size_t start, size_t end, std::u16string_view with) override {
+    // A replacement of much of the text would otherwise take the view back to its first line.
+    const int top = edit->verticalScrollBar()->value(), left = edit->horizontalScrollBar()->value();
+    const auto keepScroll = qScopeGuard([&] {
+      edit->verticalScrollBar()->setValue(top);
+      edit->horizontalScrollBar()->setValue(left);
+    });
     QTextCursor cursor(edit->document());
     cursor.beginEditBlock();
     cursor.setPosition(static_cast<int>(start));

@@ -40,6 +40,7 @@
 #include "platform/dialog.h"
 #include "platform/fs_files.h"
 #include "platform/shell_open.h"
+#include "platform/clock.h"
 #include "platform/spell.h"
 #include "ui/editor_control_ops.h"
 
@@ -173,6 +174,8 @@ class LiveSpellOverlay : public QWidget {
 constexpr uint32_t tip2SpellingDialog = 0x4;
 // Interface Flags3: the live spelling option.
 constexpr uint32_t f3LiveSpelling = 0x80;
+// How long after the window's start live spelling waits before it reads the dictionary.
+constexpr uint64_t startupSpellDelayMs = 1000;
 
 } // namespace
 
@@ -219,7 +222,8 @@ bool FormTextServices::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress || (watched != edit1_ && watched != edit2_)) return false;
   auto *key = static_cast<QKeyEvent *>(event);
   using namespace mainwin;
-  // Ctrl+Y is the views' redo as well.
+  // The views take these keys before the window's items see them: they run the window's commands. Ctrl+Y is the
+  // views' redo as well.
   const bool redoKey = key->matches(QKeySequence::Redo) ||
                        (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier);
   const CommandId command = key->matches(QKeySequence::Undo) ? cmd::editUndo
@@ -227,6 +231,7 @@ bool FormTextServices::eventFilter(QObject *watched, QEvent *event) {
                             : key->matches(QKeySequence::Cut)  ? cmd::editCut
                             : key->matches(QKeySequence::Copy) ? cmd::editCopy
                             : key->matches(QKeySequence::Paste) ? cmd::editPaste
+                            : key->matches(QKeySequence::SelectAll) ? cmd::editSelectAll
                                                                 : CommandId{};
   if (command.empty()) return false;
   auto *view = static_cast<SourceEditView *>(watched);
@@ -776,12 +781,10 @@ void FormTextServices::clipboardCommand(int which) {
   if (which == clipPaste && pasteChecks_ <= 2) {
     ++pasteChecks_;
     const QMimeData *data = clipboard->mimeData();
-    if (data == nullptr || !data->hasText() || data->text().isEmpty()) {
-      mainwin::WindowOptions &options = form_.model().options();
-      form_.showTip(u"You've tried to paste from the clipboard but the clipboard contains no text.\n\nIf you're having "
-                    u"clipboard problems then it may be due to the security software you are using.",
-                    &options.tipFlags, 0x10000000);
-    }
+    // The status line says it; a window that waits for an answer would stop the typing for nothing.
+    if (data == nullptr || !data->hasText() || data->text().isEmpty())
+      form_.setStatusBarText(u"You've tried to paste from the clipboard but the clipboard contains no text.",
+                             mainwin::statusNotice);
   }
   int64_t pastedLength = 0;
   const bool done = mainwin::runWithClipboardRetries(
@@ -794,6 +797,8 @@ void FormTextServices::clipboardCommand(int which) {
         if (which == clipCut) now->cut();
         else if (which == clipCopy) now->copy();
         else {
+          // Without text there is nothing to paste (and Qt's paste of a clipboard without formats crashes).
+          if (!clipboard->mimeData()->hasText()) return;
           pastedLength = clipboard->text().size();
           now->paste();
         }
@@ -918,14 +923,23 @@ void FormTextServices::attachLiveSpelling() {
 }
 
 bool FormTextServices::misspelt(std::u16string_view word) {
-  // The dictionary is not read while the window paints: it opens soon after, and the views are underlined then.
+  // The dictionary is not read while the window paints: it opens soon after, and the views are underlined then. In
+  // the window's first second (its start) it opens when the second is over, so that the window is idle first.
   if (!checkerTried_) {
     if (!checkerScheduled_) {
       checkerScheduled_ = true;
-      QTimer::singleShot(0, this, [this] {
+      auto *timer = new QTimer(this);
+      timer->setObjectName(QStringLiteral("SpellDictionaryTimer"));
+      timer->setSingleShot(true);
+      const uint64_t started = form_.model().startTick(), now = sysclock::tickCountMs();
+      const bool starting = started != 0 && now - started < startupSpellDelayMs;
+      timer->setInterval(starting ? static_cast<int>(startupSpellDelayMs - (now - started)) : 0);
+      connect(timer, &QTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
         spellChecker();
         for (QWidget *overlay : liveOverlays_) overlay->update();
       });
+      timer->start();
     }
     return false;
   }

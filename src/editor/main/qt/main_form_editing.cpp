@@ -128,7 +128,10 @@ void MainFormEditing::buildMenus() {
   // The paired elements not given above, in one submenu.
   QMenu *more = form_.menu(MenuId::tagsElements);
   for (const PairedTagCommand &item : pairedTagCommands())
-    if (!form_.hasCommand(qname(item.id))) addTagItem(more, item.id, qtext(item.element), {});
+    if (!form_.hasCommand(qname(item.id)))
+      addTagItem(more, item.id, qtext(item.element),
+                 QKeySequence::fromString(QString::fromLatin1(item.keys.data(), static_cast<qsizetype>(item.keys.size())),
+                                          QKeySequence::PortableText));
   for (const TagCommand &item : tagCommands())
     if (!form_.hasCommand(qname(item.id))) addTagItem(more, item.id, qname(item.id), {});
   setItem(cmd::tagsInsertAutoEndTag, [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });

@@ -202,15 +202,12 @@ void SourceEditView::shareWrapWidth() {
                       partner_->lineWrapMode() == WidgetWidth && partner_->isVisible() && isVisible();
   const int own = viewport()->width() + rightMargin_;
   const int partnerOwn = partner_ ? partner_->viewport()->width() + partner_->rightMargin_ : own;
-  int margin = shared ? own - std::min(own, partnerOwn) : 0;
-  int partnerMargin = shared ? partnerOwn - std::min(own, partnerOwn) : 0;
-  // Wrapping at the margin line: no wider than that many characters (and the document's own margins).
-  if (wrapColumn_ > 0 && lineWrapMode() == WidgetWidth) {
-    const int limit = wrapColumn_ * fontMetrics().horizontalAdvance(QLatin1Char('x')) +
-                      2 * static_cast<int>(document()->documentMargin()) + 1;
-    margin = std::max(margin, own - limit);
-    if (shared) partnerMargin = std::max(partnerMargin, partnerOwn - limit);
-  }
+  // Each view's margin is what its partner would give it too (the partner's own rule for itself), so that the two
+  // views' resizes settle instead of setting each other's margins back and forth.
+  const int margin = std::max(shared ? own - std::min(own, partnerOwn) : 0, wrapAtMarginMargin(own));
+  const int partnerMargin =
+      partner_ ? std::max(shared ? partnerOwn - std::min(own, partnerOwn) : 0, partner_->wrapAtMarginMargin(partnerOwn))
+               : 0;
   if (margin != rightMargin_) {
     rightMargin_ = margin;
     setViewportMargins(gutterWidth(), 0, rightMargin_, 0);
@@ -219,6 +216,14 @@ void SourceEditView::shareWrapWidth() {
     partner_->rightMargin_ = partnerMargin;
     partner_->setViewportMargins(partner_->gutterWidth(), 0, partnerMargin, 0);
   }
+}
+
+int SourceEditView::wrapAtMarginMargin(int width) const {
+  // Wrapping at the margin line: no wider than that many characters (and the document's own margins).
+  if (wrapColumn_ <= 0 || lineWrapMode() != WidgetWidth) return 0;
+  const int limit = wrapColumn_ * fontMetrics().horizontalAdvance(QLatin1Char('x')) +
+                    2 * static_cast<int>(document()->documentMargin()) + 1;
+  return std::max(0, width - limit);
 }
 
 void SourceEditView::setWrapColumn(int columns) {

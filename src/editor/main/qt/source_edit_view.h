@@ -82,6 +82,8 @@ class SourceEditView : public QPlainTextEdit {
   const QTextDocument *messagesOf_ = nullptr;
   bool currentLine_ = false;
   SourceEditView *partner_ = nullptr;
+  // The right margin that wrapping at the margin line needs at a viewport width (with the margin) of width.
+  int wrapAtMarginMargin(int width) const;
   int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width
   int wrapColumn_ = 0;
   bool wrapSymbol_ = false;

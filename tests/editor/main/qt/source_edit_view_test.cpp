@@ -77,6 +77,39 @@ TEST(SourceEditViewTest, SplitViewsOfOneDocumentWrapAtTheNarrowerWidth) {
   EXPECT_EQ(second.textRange(0, 3), u"xxx");
 }
 
+// Both views of a split wrapping at the margin line while they show different documents (as the second view does
+// before it takes the first one's): each keeps the margin the line asks for, and their resizes settle (they once
+// set each other's margins back and forth without end).
+TEST(SourceEditViewTest, SplitViewsWrappingAtTheMarginLineSettle) {
+  QTextDocument one, other;
+  for (QTextDocument *document : {&one, &other}) {
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setPlainText(QString(300, QLatin1Char('x')));
+  }
+  SourceEditView first, second;
+  first.setDocument(&one);
+  second.setDocument(&other);
+  for (SourceEditView *view : {&first, &second}) {
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setGutterBars(false, false, false);
+    view->resize(600, 300);
+  }
+  first.setSplitPartner(&second);
+  second.setSplitPartner(&first);
+  first.show();
+  second.show();
+  QApplication::processEvents();
+  for (SourceEditView *view : {&first, &second}) view->setWrapColumn(20);
+  first.resize(620, 300);
+  second.resize(640, 300);
+  QApplication::processEvents();
+  const int twenty = 20 * first.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+  for (SourceEditView *view : {&first, &second}) {
+    EXPECT_LE(view->viewport()->width(), twenty + 2 * static_cast<int>(one.documentMargin()) + 1);
+    EXPECT_GE(view->viewport()->width(), twenty);
+  }
+}
+
 TEST(SourceEditViewTest, ReadOnlyViewRefusesInsertion) {
   Bench b(makeQtView);
   load(*b.view, u"ab|");
