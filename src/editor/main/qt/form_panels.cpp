@@ -260,21 +260,21 @@ void FormPanels::buildBrowserPanel() {
     connect(item, &QAction::triggered, this, work);
     return item;
   };
-  button("WBBackBtn", "Back", "Back", [this] {
+  wbBack_ = button("WBBackBtn", "Back", "Back", [this] {
     if (!browser_.previewMode()) {
       if (control_) control_->back();
     } else if (form_.model().ready) {
       form_.selectNeighbourTab(-1);
     }
   });
-  button("WBForwardBtn", "Forward", "Forward", [this] {
+  wbForward_ = button("WBForwardBtn", "Forward", "Forward", [this] {
     if (!browser_.previewMode()) {
       if (control_) control_->forward();
     } else if (form_.model().ready) {
       form_.selectNeighbourTab(1);
     }
   });
-  button("WBStopButton", "Stop", "Stop", [this] { stopBrowser(); });
+  wbStop_ = button("WBStopButton", "Stop", "Stop", [this] { stopBrowser(); });
   button("WBRefreshBtn", "Refresh", "Refresh", [this] { refresh(); });
   button("ViewWBSourceBtn", "WB Source", "Go to 'WB Source' Tab in Editor (shows web browser source)", [this] {
     if (!form_.model().ready) return;
@@ -902,8 +902,8 @@ bool FormPanels::createBrowser() {
   };
   control_->onHistoryChanged = [this] {
     if (browser_.previewMode() || !control_) return;
-    form_.findChild<QAction *>("WBBackBtn")->setEnabled(control_->canGoBack());
-    form_.findChild<QAction *>("WBForwardBtn")->setEnabled(control_->canGoForward());
+    wbBack_->setEnabled(control_->canGoBack());
+    wbForward_->setEnabled(control_->canGoForward());
   };
   control_->onNewWindowRequested = [] { return askNewWindow(); };
   control_->setSilent((form_.model().options().flags5 & f5BrowserSilent) != 0);
@@ -1005,13 +1005,11 @@ void FormPanels::focusEditView() {
 
 void FormPanels::updateBrowserNavButtons() {
   const bool preview = browser_.previewMode();
-  auto *back = form_.findChild<QAction *>("WBBackBtn");
-  auto *forward = form_.findChild<QAction *>("WBForwardBtn");
-  back->setToolTip(preview ? QStringLiteral("Preview Previous Document") : QStringLiteral("Back"));
-  forward->setToolTip(preview ? QStringLiteral("Preview Next Document") : QStringLiteral("Forward"));
-  back->setEnabled(preview || (control_ && control_->canGoBack()));
-  forward->setEnabled(preview || (control_ && control_->canGoForward()));
-  form_.findChild<QAction *>("WBStopButton")->setEnabled(control_ != nullptr);
+  wbBack_->setToolTip(preview ? QStringLiteral("Preview Previous Document") : QStringLiteral("Back"));
+  wbForward_->setToolTip(preview ? QStringLiteral("Preview Next Document") : QStringLiteral("Forward"));
+  wbBack_->setEnabled(preview || (control_ && control_->canGoBack()));
+  wbForward_->setEnabled(preview || (control_ && control_->canGoForward()));
+  wbStop_->setEnabled(control_ != nullptr);
 }
 
 void FormPanels::hideWBSourceTab() {

@@ -824,7 +824,7 @@ bool TBRDQEForm::openDocumentsWindowShown() const { return openDocumentsDock_ &&
 void TBRDQEForm::showOpenDocumentsDock(bool shown) {
   const bool wasShown = !openDocumentsDock_->isHidden();
   openDocumentsDock_->setVisible(shown);
-  if (QAction *item = action("ViewOpenDocuments")) item->setChecked(shown);
+  if (QAction *item = action(mainwin::cmd::viewOpenDocuments)) item->setChecked(shown);
   if (shown && !wasShown) rebuildOpenDocumentsList();
 }
 

@@ -404,7 +404,7 @@ fileinfoclass *ResultsWindow::openExportDocument(int32_t kind, std::u16string_vi
 // The window's own Save As command saves the selected document.
 void ResultsWindow::saveDocumentAs(fileinfoclass *document) {
   documents_.select(document);
-  if (currentDocument() == document) form_.runCommand(QStringLiteral("FileSaveAs"));
+  if (currentDocument() == document) form_.runCommand(cmd::fileSaveAs);
 }
 
 // --- menus ------------------------------------------------------------------------------------------------------------
