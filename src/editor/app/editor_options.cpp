@@ -7,7 +7,6 @@
 #include "base/text_search.h"
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_setting_tables.h"
 #include "editor/app/main_window_services.h"
@@ -209,11 +208,6 @@ int32_t EditorOptions::getResultsRowHeight(int32_t ppi) const {
   if (ppi < 192) height += 2;
   if (flags4 & editorflags::largerResultsFont) height += 2;
   return height;
-}
-
-void playKeySound() {
-  EditorGlobals *globals = editorGlobals();
-  if (globals && globals->options) playKeySound(*globals->options);
 }
 
 void playKeySound(EditorOptions &options) {

@@ -168,8 +168,7 @@ class EditorOptions {
 };
 
 // Plays the key-press sound after the main window inserted text: when the option is on, a file is named and 500 ms
-// have passed since the last one. The first form plays that of the application state's options.
-void playKeySound();
+// have passed since the last one.
 void playKeySound(EditorOptions &options);
 
 class EditorViewSettings {
