@@ -10,6 +10,7 @@
 #include "base/str_store.h"
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
@@ -88,12 +89,6 @@ std::u16string jobTypeName(int32_t jobType) {
   const EngineApi &engine = editorEngine();
   const char16_t *name = engine.QNBGetString6W ? engine.QNBGetString6W(jobTypeNames, jobType) : nullptr;
   return name ? std::u16string(name) : std::u16string();
-}
-
-int64_t configurationHandle() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return -1;
-  return globals->vol.configHandle >= 0 ? globals->vol.configHandle : globals->vol.getConfigHandle();
 }
 
 int64_t ownerOr(int64_t owner) {
@@ -293,7 +288,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     setUp = checkedQNBSetFlag(job.get(), jobFlagWord, jobMask(settings::jobNoSounds), 1) >= 0;
   if (!setUp) return -6;
 
-  const int64_t result = checkedQNBRunJob(ownerOr(0), configurationHandle(), job.get(), 0);
+  const int64_t result = checkedQNBRunJob(ownerOr(0), editorConfigHandle(), job.get(), 0);
   if (result < 0) {
     if (!quietRun) status(u"Validation failed.", priority2);
     return -3;
@@ -344,7 +339,7 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
     else if (!document->file.path.empty())
       checkedQNBSetStringW(job.get(), jobDocumentAddress, document->file.path.c_str());
   }
-  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), configurationHandle(), job.get(), 0));
+  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), editorConfigHandle(), job.get(), 0));
   if (result.get() < 0) {
     result.release();
     if (!quietRun) status(u"Processing not done.", priority2);
@@ -396,7 +391,7 @@ int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, 
   if (checkedQNBSetInteger(job.get(), jobType, jobTypeNumber) < 0) return -2;
   setJobTextFromEditDocument(document, nullptr, job.get(), nullptr, 0);
   if (fileName) checkedQNBSetStringW(job.get(), jobDocumentName, fileName->c_str());
-  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), configurationHandle(), job.get(), 0));
+  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), editorConfigHandle(), job.get(), 0));
   if (result.get() < 0) {
     result.release();
     return -3;
