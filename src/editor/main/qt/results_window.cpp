@@ -335,7 +335,7 @@ const void *ResultsWindow::ownerToken() const { return &form_; }
 ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
 void ResultsWindow::applyResultsFont() {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = form_.appState();
   if (!globals || !globals->options) return;
   QFont font(qtext(globals->options->getResultsFontName(0)));
   font.setPointSize(globals->options->getResultsFontSize());
@@ -564,7 +564,7 @@ QMenu *ResultsWindow::buildResultsPopup() {
   fillMessageOptions(options, message);
   QMenu *other = menu->addMenu(QStringLiteral("&Other Options"));
   WindowOptions &words = form_.model().options();
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   EditorOptions *stored = globals ? globals->options.get() : nullptr;
   const auto item = [other](const char *name, const QString &caption, const QString &tip) {
     QAction *action = other->addAction(caption);
@@ -732,7 +732,7 @@ void TBRDQEForm::repaintDocumentViews(fileinfoclass *document) {
   auto *edit = document ? dynamic_cast<mainwin::EditDocument *>(document->editDocument.get()) : nullptr;
   if (!edit) return;
   QTextDocument *text = edit->textDocument();
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = appState_;
   SourceEditView::setMessageLines(text, messageLineMarks(*document, text->blockCount(), globals ? globals->appStyle : 0));
 }
 
