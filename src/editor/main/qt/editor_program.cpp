@@ -202,14 +202,14 @@ int runEditorProgram(int argc, char **argv) {
   auto globals = std::make_unique<EditorGlobals>();
   std::vector<std::u16string> arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(u16::fromUtf8(argv[i]));
-  takeProgramArguments(arguments);
+  takeProgramArguments(*globals, arguments);
 
   int exitCode = 0;
   bool stop = false;
   std::unique_ptr<TBRDQEForm> window;
   std::unique_ptr<ChannelListener> channel;
   try {
-    exitCode = runStartupSteps(stop);
+    exitCode = runStartupSteps(*globals, stop);
     if (!stop) {
       applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();
