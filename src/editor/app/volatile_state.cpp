@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "base/global_config.h"
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_startup.h"
 #include "editor/app/link_table.h"
@@ -27,11 +27,9 @@ StrStore bothNames(const volatileclass &state) {
 }
 
 // The library file name in the program's own folder.
-StrStore libraryPath(const StrStore &name) {
+StrStore libraryPath(const GlobalConfigClass *config, const StrStore &name) {
   StrStore path;
-  if (EditorGlobals *globals = editorGlobals(); globals && globals->config.programFolder.length != 0) {
-    path.appendStore(globals->config.programFolder).appendChar(u'/');
-  }
+  if (config && config->programFolder.length != 0) path.appendStore(config->programFolder).appendChar(u'/');
   path.appendStore(name);
   return path;
 }
@@ -65,7 +63,8 @@ volatileclass::~volatileclass() {
   }
 }
 
-void volatileclass::initialize() {
+void volatileclass::initialize(const GlobalConfigClass &config) {
+  configuration = &config;
   std::u16string folder;
   std::u16string error;
   if (folders::privateTempFolder(folder, &error)) {
@@ -109,8 +108,8 @@ int32_t volatileclass::loadEngineLibrary(int64_t owner, uint32_t flags) {
         editorEngine().QNBFreeHandle(0, 1);
         configHandle = -1;
       }
-      void *library = dynlib::open(libraryPath(engineLibraryNames[0]).view());
-      if (!library) library = dynlib::open(libraryPath(engineLibraryNames[1]).view());
+      void *library = dynlib::open(libraryPath(configuration, engineLibraryNames[0]).view());
+      if (!library) library = dynlib::open(libraryPath(configuration, engineLibraryNames[1]).view());
       if (!library) {
         StrStore text(u"Is ");
         text.appendStore(bothNames(*this))
@@ -189,10 +188,7 @@ int64_t volatileclass::getConfigHandle() {
   return handle;
 }
 
-bool isHttpsSupportAvailable() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return false;
-  volatileclass &state = globals->vol;
+bool isHttpsSupportAvailable(volatileclass &state) {
   if (state.httpsSupport < 0) {
     const EngineApi &api = editorEngine();
     if (!api.QNBGetInteger3EZ) return false;

@@ -191,8 +191,8 @@ TEST(EditorGlobalsState, HttpsSupportIsAskedOnce) {
   };
   setEditorEngine(api);
   httpsQuestions = 0;
-  EXPECT_TRUE(isHttpsSupportAvailable());
-  EXPECT_TRUE(isHttpsSupportAvailable());
+  EXPECT_TRUE(isHttpsSupportAvailable(globals->vol));
+  EXPECT_TRUE(isHttpsSupportAvailable(globals->vol));
   EXPECT_EQ(httpsQuestions, 1);
   setEditorEngine(EngineApi());
 }
