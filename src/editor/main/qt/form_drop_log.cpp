@@ -108,7 +108,7 @@ void FormDropAndLog::showDragDropWindow() {
     return;
   }
   if (!dropWindow_) {
-    dropWindow_ = std::make_unique<TDragDropForm>();
+    dropWindow_ = std::make_unique<TDragDropForm>(form_.appState());
     // Hidden from its own popup: the window's bit goes too, so that it stays hidden after a restart.
     dropWindow_->hideCommand = [this] {
       EditorGlobals *globals = form_.appState();

@@ -197,7 +197,7 @@ TEST(DragDropWindowView, DroppedFilesRunOnATimerWhileEventsGoOnAndCancelStopsThe
   globals->viewSettings->flags &= ~(dropUseTool | dropUseValidator);
   globals->options->dragDropWindowLeft = 40;
   globals->options->dragDropWindowTop = 30;
-  TDragDropForm window;
+  TDragDropForm window(globals.get());
   window.showWindow();
   EXPECT_EQ(window.windowTitle(), "Brindle Drag and Drop Window");
   EXPECT_EQ(window.size(), QSize(48, 48));
