@@ -71,7 +71,7 @@ class ShippedEngineWindow : public MainWindowTest {
   ValidationWindow window;
   ValidationCommands validation{model, window};
   ResultsNavigation navigation{model, window, validation};
-  ResultsPopup popup{model, window, validation};
+  ResultsPopup popup{model, window, validation, editorEngine()};
 };
 
 TEST_F(ShippedEngineWindow, F6ShowsTheSummaryAndShowsTheHiddenResultsWindow) {

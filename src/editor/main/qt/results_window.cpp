@@ -60,7 +60,7 @@ constexpr int32_t messagePages[] = {resultspage::main,    resultspage::errors, r
 
 ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
     : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this),
-      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_),
+      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_, editorEngine()),
       checkers_(form.model()) {
   auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
   // The form's first page control gives way to the results pages, in its place.
