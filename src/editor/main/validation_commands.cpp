@@ -278,8 +278,8 @@ void ValidationCommands::validateWithBatchWizard(int32_t which) {
       u"specify additional file extensions so that a document is recognized as a checkable document.",
       u"Brindle: No Checkable Document Types", dialog::MB_OK | dialog::MB_ICONINFORMATION,
       u"No checkable documents", &params);
-  if (answer == batchWizardHelpButton && editorEngine().QNBDisplayHelpW) {
-    editorEngine().QNBDisplayHelpW(0, batchWizardHelpContext, u"wizard_main.htm", 0);
+  if (answer == batchWizardHelpButton && engine_.QNBDisplayHelpW) {
+    engine_.QNBDisplayHelpW(0, batchWizardHelpContext, u"wizard_main.htm", 0);
   }
   if ((params.flags & TaskDialogParams::verificationChecked) != 0) {
     if (EditorGlobals *globals = editorGlobals())
@@ -291,7 +291,7 @@ void ValidationCommands::validateWithBatchWizard(int32_t which) {
 
 std::vector<std::pair<int32_t, std::u16string>> ValidationCommands::offeredModes() {
   std::vector<std::pair<int32_t, std::u16string>> modes;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   if (!engine.QNBGetIntegerEZ || !engine.QNBGetString2W) return modes;
   const int64_t config = editorConfigHandle();
   const int64_t count = engine.QNBGetIntegerEZ(config, engineid::validationModeCount);
@@ -308,7 +308,7 @@ std::vector<std::pair<int32_t, std::u16string>> ValidationCommands::offeredModes
 
 std::vector<ModeItem> ValidationCommands::validationModeItems() {
   std::vector<ModeItem> items;
-  if (!editorEngine().QNBGetIntegerEZ) return items;
+  if (!engine_.QNBGetIntegerEZ) return items;
   const fileinfoclass *document = host_.currentDocument();
   const int32_t stored = document ? document->getParserType() : modeDefault;
   const auto modeItem = [&](std::u16string caption, std::u16string hint, std::u16string shortcut, int32_t value) {
@@ -327,7 +327,7 @@ std::vector<ModeItem> ValidationCommands::validationModeItems() {
   for (const auto &[j, name] : offeredModes()) {
     items.push_back(modeItem(name, {}, j <= lastModeWithShortcut ? u"Alt+" + number(j + 1) : std::u16string(), j));
   }
-  if (editorEngine().QNBGetIntegerEZ(editorConfigHandle(), engineid::configurationState) & engineid::configurationStateLinkMode) {
+  if (engine_.QNBGetIntegerEZ(editorConfigHandle(), engineid::configurationState) & engineid::configurationStateLinkMode) {
     items.push_back({ModeItem::mode, u"&Link check only", {}, u"Alt+L", modeLinksOnly, false, false});
   }
   bool any = false;

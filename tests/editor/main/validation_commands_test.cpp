@@ -69,7 +69,7 @@ class ShippedEngineWindow : public MainWindowTest {
   static inline EngineApi engine;
   TickingDialogs boxes;
   ValidationWindow window;
-  ValidationCommands validation{model, window};
+  ValidationCommands validation{model, window, editorEngine()};
   ResultsNavigation navigation{model, window, validation};
   ResultsPopup popup{model, window, validation, editorEngine()};
 };
@@ -697,7 +697,7 @@ class OddEngineWindow : public MainWindowTest {
   std::unique_ptr<EditorGlobals> globals_;
   TickingDialogs boxes;
   ValidationWindow window;
-  ValidationCommands validation{model, window};
+  ValidationCommands validation{model, window, editorEngine()};
 };
 
 TEST_F(OddEngineWindow, ModeItemsFollowTheConfiguration) {

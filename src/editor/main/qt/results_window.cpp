@@ -59,7 +59,7 @@ constexpr int32_t messagePages[] = {resultspage::main,    resultspage::errors, r
 } // namespace
 
 ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
-    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this),
+    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this, editorEngine()),
       navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_, editorEngine()),
       checkers_(form.model()) {
   auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
