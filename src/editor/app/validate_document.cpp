@@ -249,8 +249,9 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     if (document && document->getParserType() >= 0) {
       parserType = document->getParserType();
     } else {
-      EditorGlobals *globals = editorGlobals();
-      parserType = globals && globals->options ? globals->options->getDefaultValidationMode() : -1;
+      const EditorGlobals *globals = editorGlobals();
+      const EditorOptions *options = globals ? globals->options.get() : nullptr;
+      parserType = options ? options->getDefaultValidationMode(editorEngine(), editorConfigHandle()) : -1;
     }
   }
   if (parserType >= 0 && checkedQNBSetInteger(job.get(), jobParserType, parserType) < 0) return -2;

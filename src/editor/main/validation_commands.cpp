@@ -339,7 +339,8 @@ std::vector<ModeItem> ValidationCommands::validationModeItems() {
 std::vector<ModeItem> ValidationCommands::defaultModeItems() {
   std::vector<ModeItem> items;
   const EditorGlobals *globals = editorGlobals();
-  const int32_t current = globals && globals->options ? globals->options->getDefaultValidationMode() : modeDefault;
+  const int32_t current =
+      globals && globals->options ? globals->options->getDefaultValidationMode(engine_, editorConfigHandle()) : modeDefault;
   items.push_back({ModeItem::mode, std::u16string(fullModeCaption), {}, {}, modeDefault, true, current <= 0});
   for (const auto &[j, name] : offeredModes()) {
     items.push_back({ModeItem::mode, name, {}, {}, j, true, current == j});
@@ -356,7 +357,7 @@ void ValidationCommands::validationModeItemClick(int32_t value) {
 void ValidationCommands::defaultModeItemClick(int32_t value) {
   if (!window_.ready) return;
   if (EditorGlobals *globals = editorGlobals(); globals && globals->options)
-    globals->options->setDefaultValidationMode(value);
+    globals->options->setDefaultValidationMode(engine_, editorConfigHandle(), value);
 }
 
 // --- summary ---------------------------------------------------------------------------------------------------------
