@@ -1,6 +1,5 @@
 #include "editor/app/editor_startup.h"
 #include "editor/app/association_removal.h"
-#include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
 
 #include <string_view>
@@ -12,7 +11,6 @@
 #include "base/registry_access.h"
 #include "base/text_search.h"
 #include "editor/app/editor_globals.h"
-#include "editor/app/editor_settings.h"
 #include "editor/app/main_window_services.h"
 
 namespace {
@@ -241,18 +239,4 @@ int32_t handleFirstInstanceCommandLine(EditorGlobals &globals) {
   }
   queueCommandLine(globals);
   return 1;
-}
-
-int32_t runStartupSteps(EditorGlobals &globals, bool &stop) {
-  stop = true;
-  prescanCommandLine(globals);
-  if (!readEarlyInterfaceFlags(globals)) return 1;
-  const int32_t handedOver = handOverToRunningEditor();
-  if (handedOver >= 0) return handedOver;
-  const int32_t engineWindow = checkEngineWindowsOpen();
-  if (engineWindow >= 0) return engineWindow;
-  if (handleFirstInstanceCommandLine(globals) == 0) return exitAssociationsRemoved;
-  if (!loadEditorSettings()) return 1;
-  stop = false;
-  return 0;
 }

@@ -12,7 +12,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_setting_tables.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/inserter_items.h"
 #include "editor_app_doubles.h"

@@ -12,7 +12,7 @@
 #include "editor/app/association_removal.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor/app/instance_channel.h"
 #include "editor_test_support.h"
 #include "platform/dialog.h"

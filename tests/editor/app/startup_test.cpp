@@ -8,6 +8,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/spell_check_callbacks.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"

@@ -18,6 +18,7 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor/app/instance_channel.h"
 #include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/editor_utilities_qt.h"
