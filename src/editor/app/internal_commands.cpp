@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/editor_globals.h"
 #include "platform/clock.h"
 #include "platform/full_path.h"

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"

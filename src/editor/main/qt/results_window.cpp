@@ -19,6 +19,7 @@
 #include <QTreeView>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
