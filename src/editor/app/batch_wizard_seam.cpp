@@ -1,7 +1,5 @@
 #include "editor/app/batch_wizard_seam.h"
 
-#include "base/debug_log.h"
-#include "editor/app/editor_globals.h"
 #include "editor/app/main_window_services.h"
 
 namespace {
@@ -26,27 +24,4 @@ void setBatchWizard(BatchWizardSeam *seam) { installedSeam() = seam; }
 bool isBatchWizardBusy() {
   BatchWizardSeam &seam = batchWizard();
   return seam.windowExists() && seam.isBusy();
-}
-
-void ShowBatchWizard(const void * /*sender*/, uint32_t flags) {
-  BatchWizardSeam &wizard = batchWizard();
-  EditorGlobals *globals = editorGlobals();
-  bool created = false;
-  if (!wizard.windowExists()) {
-    if (globals && (globals->config.debugLogFlags & GlobalConfigClass::debugLogOn))
-      DebugLog(globals->config, u"ShowBatchWizard(): attempting to create Batch Wizard form");
-    if (!wizard.createWindow()) {
-      showNotBuiltBox(u"the Batch Wizard's window");
-      return;
-    }
-    created = true;
-    if (globals) globals->vol.setState(volatileclass::stateBatchWizardCreated, true);
-  }
-  if (flags & (batchwizardflag::handOver | batchwizardflag::fromEditor)) wizard.setWindowFlags(batchwizardflag::windowFlag);
-  if (wizard.isMinimised()) wizard.restoreWindow();
-  if (created && globals && globals->vol.hasState(volatileclass::stateMinimized))
-    wizard.showWindowMinimised();
-  else
-    wizard.showWindow();
-  if (created && !(flags & batchwizardflag::handOver)) wizard.loadLastTargetList();
 }

@@ -7,7 +7,6 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/batch_wizard_seam.h"
-#include "editor/app/drag_drop_window.h"
 #include "editor/app/main_window_services.h"
 #include "platform/dialog.h"
 #include "platform/fs_probe.h"
@@ -198,6 +197,20 @@ void openZazuverivOptions(int64_t ownerWindow, int32_t pageFlags) {
   // The window may have gone while the dialog was open (a quit from another instance).
   if (window && mainWindowServices() == window) window->changeBusyCounters(-1);
 }
+
+namespace {
+
+// Set and read on the main thread only.
+int64_t &dragDropToken() {
+  static int64_t value = 0;
+  return value;
+}
+
+} // namespace
+
+int64_t dragDropWindowToken() { return dragDropToken(); }
+
+void setDragDropWindowToken(int64_t token) { dragDropToken() = token; }
 
 int64_t getDialogOwnerHandle(uint32_t ownerChoice) {
   if (ownerChoice & engineDialogOwnerBatchWizard) return batchWizard().windowToken();

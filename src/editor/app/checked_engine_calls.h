@@ -28,6 +28,12 @@ enum : uint32_t {
   engineDialogOwnerDragDrop = 0x2,    // else the drag-and-drop window; else the main window
 };
 
+// The drag-and-drop window's opaque window token (what the engine's exports take as their owner window), set when
+// the window is built and cleared when it goes, 0 while it does not exist. The main window's and the Batch Wizard's
+// tokens come from their seams.
+int64_t dragDropWindowToken();
+void setDragDropWindowToken(int64_t token);
+
 // Shows the box of the highest bit set (nothing for no known bit); jobHandle is -1 except with
 // engineErrorRunJob. Through the main window's message box (flag 1, so the text also reaches the status bar) when
 // the main window is the active form, else as a task dialog with an error icon. Returns 0.

@@ -1,9 +1,29 @@
 #include "editor/app/command_queue.h"
 
-#include "editor/app/internal_commands.h"
 #include "platform/text.h"
 
 namespace editor {
+
+namespace {
+
+// Whether the word begins with the first length characters of command, ignoring case.
+bool startsWithCommand(std::u16string_view word, std::u16string_view command, size_t length) {
+  return word.size() >= length && u16::compareNoCaseN(word.data(), command.data(), length) == 0;
+}
+
+} // namespace
+
+bool isBatchWizardCommand(std::u16string_view word) {
+  if (word.size() < 2 || word.size() > 4 || word[0] != u'-' || (word[1] != u'b' && word[1] != u'B')) return false;
+  if (startsWithCommand(word, cmdBwoFile, optionsFilePrefix)) return false;
+  return word.size() < 4 || word[3] == u'x' || word[3] == u'X';
+}
+
+bool commandTakesArgument(std::u16string_view word) {
+  return isBatchWizardCommand(word) || startsWithCommand(word, cmdBwoFile, optionsFilePrefix) ||
+         startsWithCommand(word, cmdVeoFile, optionsFilePrefix) ||
+         (word.size() == cmdLinkCheckMessage.size() && startsWithCommand(word, cmdLinkCheckMessage, word.size()));
+}
 
 void CommandQueue::queueCommand(std::u16string_view command, std::u16string_view argument, uint32_t flags) {
   if (command.empty()) return;

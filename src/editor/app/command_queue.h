@@ -25,6 +25,16 @@ enum queueFlags_t : uint32_t {
 // Commands of the application itself.
 inline constexpr std::u16string_view cmdQuit = u"-Quit";
 inline constexpr std::u16string_view cmdOpen = u"-open"; // argument: the file to open as a document
+// Commands that take the next word of their command line as their argument.
+inline constexpr std::u16string_view cmdBwoFile = u"-bwofile";
+inline constexpr std::u16string_view cmdVeoFile = u"-veofile";
+inline constexpr size_t optionsFilePrefix = 8; // "-bwofile", "-veofile": compared by these first characters
+inline constexpr std::u16string_view cmdLinkCheckMessage = u"-LinkCheckMessage";
+
+// Whether a word is a Batch Wizard command: "-b", then at most a tool character and an "x" ("-b", "-b2x", "-BA").
+bool isBatchWizardCommand(std::u16string_view word);
+// Whether a command takes the next word of its command line as its argument (a file name or a number).
+bool commandTakesArgument(std::u16string_view word);
 
 class CommandQueue {
  public:

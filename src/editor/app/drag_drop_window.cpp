@@ -16,12 +16,6 @@
 
 namespace {
 
-// Set and read on the main thread only.
-int64_t &token() {
-  static int64_t value = 0;
-  return value;
-}
-
 int32_t showBox(std::u16string_view text, std::u16string_view title, uint32_t type, std::u16string_view instruction) {
   const std::u16string content(text), caption(title), main(instruction);
   return KZTaskDialogMBW(nullptr, content.c_str(), caption.c_str(), type, main.c_str(), nullptr);
@@ -36,10 +30,6 @@ std::u16string_view shownName(std::u16string_view path) {
 }
 
 } // namespace
-
-int64_t dragDropWindowToken() { return token(); }
-
-void setDragDropWindowToken(int64_t value) { token() = value; }
 
 std::u16string dropRefusalReason(const std::u16string &path) {
   const fs::EntryInfo entry = fs::entryInfo(path);

@@ -1,9 +1,7 @@
 #pragma once
-// The drag-and-drop window without its window: its opaque window token (what the engine's exports take as their
-// owner window), set when the window is built and cleared when it goes, 0 while it does not exist; the option bits
-// it reads; and DropQueue, which takes dropped files one at a time through the default tool and the validator.
-// The main window's and the Batch Wizard's tokens come from their seams. The window is TDragDropForm
-// (qt/drag_drop_forms.h).
+// The drag-and-drop window without its window: the option bits it reads, and DropQueue, which takes dropped files
+// one at a time through the default tool and the validator. Its window token is kept with the engine dialogs' owner
+// choices (checked_engine_calls.h). The window is TDragDropForm (qt/drag_drop_forms.h).
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -11,9 +9,6 @@
 #include <vector>
 
 struct EditorToolSettings;
-
-int64_t dragDropWindowToken();
-void setDragDropWindowToken(int64_t token);
 
 // Drop action bits of EditorViewSettings::flags (Editor\Options Flags40).
 inline constexpr uint32_t dropUseValidator = 0x1;

@@ -19,7 +19,7 @@ EditorGlobals::EditorGlobals() {
   // The members exist: initialize may already reach them through the pointer.
   globalsPointer() = this;
   config.initialize();
-  vol.initialize();
+  vol.initialize(config);
   resetSettings(editorGlobalSettings(), *this);
   resetSettings(editorStateSettings(), vol);
   toolSettings = std::make_unique<EditorToolSettings>();

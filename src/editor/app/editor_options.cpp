@@ -5,12 +5,10 @@
 #include "base/registry_access.h"
 #include "base/task_dialog.h"
 #include "base/text_search.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/editor_setting_tables.h"
 #include "editor/app/main_window_services.h"
+#include "host/engine_api.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/sound_player.h"
@@ -170,18 +168,18 @@ int32_t EditorOptions::defaultFilterIndex(int32_t documentKind, std::u16string_v
   return index ? index : filterIndex(webFilter);
 }
 
-int32_t EditorOptions::getDefaultValidationMode() const {
+int32_t EditorOptions::getDefaultValidationMode(const EngineApi &engine, int64_t configuration) const {
   if (defaultValidationMode.isEmpty()) return -1;
   return static_cast<int32_t>(
-      editorEngine().QNBGetInteger4EZW(editorConfigHandle(), editor::validationModeNumber, defaultValidationMode.c_str()));
+      engine.QNBGetInteger4EZW(configuration, editor::validationModeNumber, defaultValidationMode.c_str()));
 }
 
-void EditorOptions::setDefaultValidationMode(int32_t mode) {
+void EditorOptions::setDefaultValidationMode(const EngineApi &engine, int64_t configuration, int32_t mode) {
   if (mode <= 0) {
     defaultValidationMode.setString(nullptr);
     return;
   }
-  defaultValidationMode.setString(editorEngine().QNBGetString2W(editorConfigHandle(), editor::validationModeName, mode));
+  defaultValidationMode.setString(engine.QNBGetString2W(configuration, editor::validationModeName, mode));
 }
 
 std::u16string EditorOptions::getResultsFontName(uint32_t flags) const {
@@ -209,11 +207,6 @@ int32_t EditorOptions::getResultsRowHeight(int32_t ppi) const {
   if (ppi < 192) height += 2;
   if (flags4 & editorflags::largerResultsFont) height += 2;
   return height;
-}
-
-void playKeySound() {
-  EditorGlobals *globals = editorGlobals();
-  if (globals && globals->options) playKeySound(*globals->options);
 }
 
 void playKeySound(EditorOptions &options) {

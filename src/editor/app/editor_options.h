@@ -13,6 +13,7 @@
 #include "editor/app/editor_flags.h"
 
 class RegistryAccess;
+struct EngineApi;
 
 namespace ui {
 struct FileDialogSetup;
@@ -132,10 +133,11 @@ class EditorOptions {
   // The filter to preselect for a document of that kind and name.
   int32_t defaultFilterIndex(int32_t documentKind, std::u16string_view name) const;
 
-  // The engine's number of the default validation mode (-1 when none is named), on the editor's configuration.
-  int32_t getDefaultValidationMode() const;
+  // The engine's number of the default validation mode (-1 when none is named), on the editor's configuration
+  // handle, through the bound exports.
+  int32_t getDefaultValidationMode(const EngineApi &engine, int64_t configuration) const;
   // Names mode n (above 0) as the default validation mode; empties the name otherwise.
-  void setDefaultValidationMode(int32_t mode);
+  void setDefaultValidationMode(const EngineApi &engine, int64_t configuration, int32_t mode);
 
   // Flag 1: the name as stored, empty for "Segoe UI"; else the stored name or "Segoe UI".
   std::u16string getResultsFontName(uint32_t flags) const;
@@ -148,8 +150,7 @@ class EditorOptions {
 };
 
 // Plays the key-press sound after the main window inserted text: when the option is on, a file is named and 500 ms
-// have passed since the last one. The first form plays that of the application state's options.
-void playKeySound();
+// have passed since the last one.
 void playKeySound(EditorOptions &options);
 
 class EditorViewSettings {

@@ -1,6 +1,5 @@
 #include "editor/app/editor_startup.h"
 #include "editor/app/association_removal.h"
-#include "editor/app/instance_channel.h"
 #include "editor/app/internal_commands.h"
 
 #include <string_view>
@@ -12,7 +11,6 @@
 #include "base/registry_access.h"
 #include "base/text_search.h"
 #include "editor/app/editor_globals.h"
-#include "editor/app/editor_settings.h"
 #include "editor/app/main_window_services.h"
 
 namespace {
@@ -89,15 +87,13 @@ SplashSeam *splashSeam() { return installedSplash(); }
 
 void setSplashSeam(SplashSeam *splash) { installedSplash() = splash; }
 
-void takeProgramArguments(const std::vector<std::u16string> &arguments) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return;
+void takeProgramArguments(EditorGlobals &globals, const std::vector<std::u16string> &arguments) {
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::u16string &argument = arguments[i];
-    if (i > 0) globals->processCommandLine.appendChar(u' ');
-    globals->processCommandLine.appendUnicodeString(argument);
+    if (i > 0) globals.processCommandLine.appendChar(u' ');
+    globals.processCommandLine.appendUnicodeString(argument);
     if (i == 0) continue;
-    if (i > 1) globals->commandLine.appendChar(u' ');
+    if (i > 1) globals.commandLine.appendChar(u' ');
     // An argument with blanks, or one that begins with a quotation mark, is quoted so that it stays one word: in
     // single quotation marks when it holds a double one (a name like 'say "hi".html'), else in double ones.
     const bool quote = argument.find_first_of(u" \t") != std::u16string::npos ||
@@ -105,9 +101,9 @@ void takeProgramArguments(const std::vector<std::u16string> &arguments) {
     const char16_t mark = argument.find(u'"') != std::u16string::npos && argument.find(u'\'') == std::u16string::npos
                               ? u'\''
                               : u'"';
-    if (quote) globals->commandLine.appendChar(mark);
-    globals->commandLine.appendUnicodeString(argument);
-    if (quote) globals->commandLine.appendChar(mark);
+    if (quote) globals.commandLine.appendChar(mark);
+    globals.commandLine.appendUnicodeString(argument);
+    if (quote) globals.commandLine.appendChar(mark);
   }
 }
 
@@ -144,11 +140,9 @@ bool handleDebugLogOption(StrStore &text) {
   return true;
 }
 
-void prescanCommandLine() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return;
-  StrStore &line = globals->commandLine;
-  volatileclass &state = globals->vol;
+void prescanCommandLine(EditorGlobals &globals) {
+  StrStore &line = globals.commandLine;
+  volatileclass &state = globals.vol;
   if (line.length == 0) return;
   bool quiet = false;
   bool minimize = false;
@@ -181,15 +175,14 @@ void prescanCommandLine() {
   if (line.length != 0) state.commandLinePresent = 1;
 }
 
-bool readEarlyInterfaceFlags() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry) return false;
-  RegistryAccess &registry = *globals->config.registry;
+bool readEarlyInterfaceFlags(EditorGlobals &globals) {
+  if (!globals.config.registry) return false;
+  RegistryAccess &registry = *globals.config.registry;
   registry.setFallbackMode(true);
   StrStore key(u"\\");
   key.appendText(productRegistryKey).appendText(u"\\Editor\\Interface");
   registry.openKey(key.view(), true);
-  EarlyInterfaceFlags &early = globals->earlyFlags;
+  EarlyInterfaceFlags &early = globals.earlyFlags;
   if (registry.valueExists(u"Flags2V45")) registry.readUnsigned(u"Flags2V45", early.flags2V45);
   if (registry.valueExists(u"Flags5")) registry.readUnsigned(u"Flags5", early.flags5);
   registry.closeKeys();
@@ -202,15 +195,13 @@ bool splashWanted() {
          !globals->vol.hasState(volatileclass::stateMinimized);
 }
 
-void queueCommandText(std::u16string_view text) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return;
+void queueCommandText(EditorGlobals &globals, std::u16string_view text) {
   std::u16string_view rest = text;
   while (!rest.empty()) {
     StrStore word = takeWord(rest);
-    globals->vol.commandQueue.queueWord(word.view());
+    globals.vol.commandQueue.queueWord(word.view());
   }
-  globals->vol.commandQueue.endLine();
+  globals.vol.commandQueue.endLine();
 }
 
 std::vector<editor::QueuedCommand> handOverCommands(std::u16string_view text) {
@@ -235,37 +226,19 @@ std::vector<editor::QueuedCommand> handOverCommands(std::u16string_view text) {
   return commands;
 }
 
-void queueCommandLine() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return;
-  queueCommandText(globals->commandLine.view());
+void queueCommandLine(EditorGlobals &globals) {
+  queueCommandText(globals, globals.commandLine.view());
 }
 
-int32_t handleFirstInstanceCommandLine() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return 1;
-  std::u16string_view rest = globals->commandLine.view();
+int32_t handleFirstInstanceCommandLine(EditorGlobals &globals) {
+  std::u16string_view rest = globals.commandLine.view();
   const StrStore first = takeWord(rest);
   if (first.equalsTextNoCase(editor::cmdRemoveAssociations.data())) {
     // The settings are not read yet: on a fresh profile the program values the removal looks up are written first.
-    assoc::noteInstalledPrograms(globals->config.programFolder.view());
+    assoc::noteInstalledPrograms(globals.config.programFolder.view());
     removeEditorFileAssociations(nullptr, false);
     return 0;
   }
-  queueCommandLine();
+  queueCommandLine(globals);
   return 1;
-}
-
-int32_t runStartupSteps(bool &stop) {
-  stop = true;
-  prescanCommandLine();
-  if (!readEarlyInterfaceFlags()) return 1;
-  const int32_t handedOver = handOverToRunningEditor();
-  if (handedOver >= 0) return handedOver;
-  const int32_t engineWindow = checkEngineWindowsOpen();
-  if (engineWindow >= 0) return engineWindow;
-  if (handleFirstInstanceCommandLine() == 0) return exitAssociationsRemoved;
-  if (!loadEditorSettings()) return 1;
-  stop = false;
-  return 0;
 }

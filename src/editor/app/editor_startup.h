@@ -9,6 +9,8 @@
 #include "base/str_store.h"
 #include "editor/app/command_queue.h"
 
+class EditorGlobals;
+
 // The splash window as the start-up steps see it; the view installs itself while the window exists.
 class SplashSeam {
  public:
@@ -24,7 +26,7 @@ void setSplashSeam(SplashSeam *splash);
 // Takes the program's arguments (the program's name first) into the application state: the whole command line for
 // the debug log, and the command line after the program's name, an argument that holds blanks in double quotation
 // marks as a typed command line has it.
-void takeProgramArguments(const std::vector<std::u16string> &arguments);
+void takeProgramArguments(EditorGlobals &globals, const std::vector<std::u16string> &arguments);
 
 // Flags of setSplashStatus.
 inline constexpr uint32_t splashStatusCaption = 0x1; // the status-bar text is also the window's caption
@@ -40,31 +42,24 @@ bool handleDebugLogOption(StrStore &text);
 // and the leading "-inifile NAME" and "-msgwindow NAME" options with their values (applied to volatileclass); sets
 // the quiet-start (also for "-b", "-b0" to "-b9", which stay) and minimised state flags, trims the rest and notes
 // whether anything is left.
-void prescanCommandLine();
+void prescanCommandLine(EditorGlobals &globals);
 
 // Reads the interface words Flags2V45 and Flags5 (when present) under "Editor\Interface" into the application
 // state's early flags, the settings accessor in its fallback mode. False when the settings cannot be read.
-bool readEarlyInterfaceFlags();
+bool readEarlyInterfaceFlags(EditorGlobals &globals);
 
 // Whether the splash window is to be shown: its option is on and the start is not minimised.
 bool splashWanted();
 
 // Queues the words of the command line (a word in quotation marks keeps its blanks) as commands and file names, in
 // their order.
-void queueCommandLine();
+void queueCommandLine(EditorGlobals &globals);
 // Queues the words of a command text the same way (a command line handed over by another instance).
-void queueCommandText(std::u16string_view text);
+void queueCommandText(EditorGlobals &globals, std::u16string_view text);
 // The entries of a command line as they are handed to a running editor, which may run in another folder: every file
 // name made an absolute path (pathToOpen); command words and a "-LinkCheckMessage" number stay as they are.
 std::vector<editor::QueuedCommand> handOverCommands(std::u16string_view text);
 
 // The command line of the first instance: a first word "-x" (any case) removes the file associations without a box
 // and answers 0 (the program ends with 6); any other line is queued (queueCommandLine) and answers 1.
-int32_t handleFirstInstanceCommandLine();
-
-// The start-up steps up to the windows: the application state must exist and hold the command line. Scans it,
-// reads the early interface words, decides the instance (instance_channel.h: with an editor running the command line
-// is handed to it; with an engine window open the start ends), runs a leading "-x" and reads the settings. The exit
-// code (0 run, 1 the settings cannot be read or the command line is too long to hand over, 6 "-x" done, 7 handed
-// over, 10 an engine window is open); stop is set when this instance must not run.
-int32_t runStartupSteps(bool &stop);
+int32_t handleFirstInstanceCommandLine(EditorGlobals &globals);

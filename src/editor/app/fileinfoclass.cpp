@@ -406,3 +406,9 @@ fileinfoclass *findDocumentByEditDocument(std::span<fileinfoclass *const> docume
   const int64_t index = findDocumentIndexByEditDocument(documents, document);
   return index < 0 ? nullptr : documents[static_cast<size_t>(index)];
 }
+
+// The main window services' default keeps no documents: the replacement is destroyed here, where the type is whole.
+std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinfoclass &,
+                                                                         std::unique_ptr<fileinfoclass>) {
+  return nullptr;
+}

@@ -89,11 +89,3 @@ void FocusLineTimerList::timerDue(FocusLineTimer *record) {
       repaint)
     repaint(record->view, record->offset);
 }
-
-InserterClass *InserterClass::findEntryById(std::vector<std::unique_ptr<InserterClass>> *list, int32_t id,
-                                            uint32_t flags) {
-  if (!(flags & 1) || !list) return nullptr;
-  for (const std::unique_ptr<InserterClass> &entry : *list)
-    if (entry->kindBit == id) return entry.get();
-  return nullptr;
-}

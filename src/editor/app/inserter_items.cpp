@@ -11,7 +11,6 @@
 #include "base/xml_reader.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
-#include "editor/app/focus_line_timers.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -231,6 +230,14 @@ void readInserterMenuItems(std::vector<std::unique_ptr<InserterItem>> &items, KZ
     item->image = 3;
   item->prepareTexts();
   items.push_back(std::move(item));
+}
+
+InserterClass *InserterClass::findEntryById(std::vector<std::unique_ptr<InserterClass>> *list, int32_t id,
+                                            uint32_t flags) {
+  if (!(flags & 1) || !list) return nullptr;
+  for (const std::unique_ptr<InserterClass> &entry : *list)
+    if (entry->kindBit == id) return entry.get();
+  return nullptr;
 }
 
 int32_t InserterClass::loadConfiguration(ErrorInfo *error) {

@@ -135,6 +135,28 @@ struct InserterUpdateContext {
   InserterToolbarHost *host = nullptr;
 };
 
+// The editor's inserters, looked up by their kind bit (1 HTML, 2 CSS, 4096 PHP, 8192 user, 16384 JavaScript; also the
+// inserter's bit in the visible-inserters option word). Each reads its menus from an XML file and shows them as a
+// tool bar that the view layer makes through an InserterToolbarHost.
+struct InserterClass {
+  int32_t kindBit = 0;
+  std::u16string name;
+  std::u16string menuName;          // "TagInserter", "CSSInserter", ...: the settings name its file after it
+  std::u16string configurationFile; // the file path; empty or a lone backslash until the default file is chosen
+  std::u16string toolbarName;
+  std::u16string caption;           // the tool bar's caption
+  std::unique_ptr<std::vector<std::unique_ptr<InserterItem>>> items;
+  bool hasToolbar = false;          // the view layer made the tool bar and has not destroyed it
+
+  // The first inserter of the list of kind bit id; none unless flag 1 is given.
+  static InserterClass *findEntryById(std::vector<std::unique_ptr<InserterClass>> *list, int32_t id, uint32_t flags);
+  // Reads the file into items (inserterload results); a failed read keeps the items and copies the reader's
+  // error into error.
+  int32_t loadConfiguration(ErrorInfo *error);
+  // Makes, shows, hides or destroys the tool bar by the inserterupdate bits, through the context's host.
+  void update2(uint32_t flags, InserterUpdateContext &context);
+};
+
 // InserterClass::update2 bits.
 namespace inserterupdate {
 inline constexpr uint32_t loadAndShow = 1;

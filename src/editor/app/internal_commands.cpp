@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/editor_globals.h"
 #include "platform/clock.h"
 #include "platform/full_path.h"
@@ -32,9 +33,6 @@ bool isX(char16_t c) { return c == u'x' || c == u'X'; }
 
 bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-inline constexpr std::u16string_view cmdBwoFile = u"-bwofile";
-inline constexpr std::u16string_view cmdVeoFile = u"-veofile";
-inline constexpr size_t optionsFilePrefix = 8; // "-bwofile", "-veofile"
 inline constexpr size_t quitPrefix = 5;        // "-Quit", "-QuitNow"
 
 // Link-check progress: the number that means the check ended, the least changes that refresh the Links tab and the
@@ -100,18 +98,6 @@ void setState(uint32_t bit, bool on) {
 }
 
 } // namespace
-
-bool isBatchWizardCommand(std::u16string_view word) {
-  if (word.size() < 2 || word.size() > 4 || word[0] != u'-' || (word[1] != u'b' && word[1] != u'B')) return false;
-  if (matches(word, cmdBwoFile, Compare::prefix, optionsFilePrefix)) return false;
-  return word.size() < 4 || isX(word[3]);
-}
-
-bool commandTakesArgument(std::u16string_view word) {
-  return isBatchWizardCommand(word) || matches(word, cmdBwoFile, Compare::prefix, optionsFilePrefix) ||
-         matches(word, cmdVeoFile, Compare::prefix, optionsFilePrefix) ||
-         matches(word, cmdLinkCheckMessage, Compare::noCase);
-}
 
 std::u16string pathToOpen(std::u16string_view name) {
   const auto startsWith = [name](std::u16string_view head) {

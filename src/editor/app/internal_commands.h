@@ -70,14 +70,8 @@ inline constexpr uint32_t statusReceived = windowflags::statusNotice;
 
 // Commands of the table that other code queues or recognises.
 inline constexpr std::u16string_view cmdBringToFront = u"-BringToFront";
-inline constexpr std::u16string_view cmdLinkCheckMessage = u"-LinkCheckMessage";
 inline constexpr std::u16string_view cmdPause = u"-PAUSE";
 inline constexpr std::u16string_view cmdRemoveAssociations = u"-x";
-
-// Whether a word is a Batch Wizard command: "-b", then at most a tool character and an "x" ("-b", "-b2x", "-BA").
-bool isBatchWizardCommand(std::u16string_view word);
-// Whether a command takes the next word of its command line as its argument (a file name or a number).
-bool commandTakesArgument(std::u16string_view word);
 
 // The path of a queued name to open: a "file:" address becomes its local path, an http: or https: address stays as
 // it is, a relative path is made absolute (against the current folder).

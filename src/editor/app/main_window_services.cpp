@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editor/app/fileinfoclass.h"
 #include "ui/editor_control_ops.h"
 
 namespace {
@@ -24,11 +23,6 @@ void showNotBuiltBox(std::u16string_view what) {
   const std::u16string text = u"This feature is not yet implemented: " + std::u16string(what) + u".";
   const uint32_t flags = windowflags::boxInformation | windowflags::boxNoStatusCopy;
   window->messageBox(text, u"Brindle: Feature Not Available", flags, u"Feature not yet available.", nullptr);
-}
-
-std::unique_ptr<fileinfoclass> MainWindowServices::exchangeDocumentState(fileinfoclass &,
-                                                                         std::unique_ptr<fileinfoclass>) {
-  return nullptr;
 }
 
 void MainWindowServices::gotoEditOffset(ui::EditorControl *view, int64_t offset) {

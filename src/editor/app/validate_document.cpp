@@ -11,6 +11,7 @@
 #include "base/task_dialog.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/command_queue.h"
+#include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_flags.h"
 #include "editor/app/editor_globals.h"
@@ -91,12 +92,6 @@ std::u16string jobTypeName(int32_t jobType) {
   const EngineApi &engine = editorEngine();
   const char16_t *name = engine.QNBGetString6W ? engine.QNBGetString6W(jobTypeNames, jobType) : nullptr;
   return name ? std::u16string(name) : std::u16string();
-}
-
-int64_t configurationHandle() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return -1;
-  return globals->vol.configHandle >= 0 ? globals->vol.configHandle : globals->vol.getConfigHandle();
 }
 
 int64_t ownerOr(int64_t owner) {
@@ -264,8 +259,9 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     if (document && document->getParserType() >= 0) {
       parserType = document->getParserType();
     } else {
-      EditorGlobals *globals = editorGlobals();
-      parserType = globals && globals->options ? globals->options->getDefaultValidationMode() : -1;
+      const EditorGlobals *globals = editorGlobals();
+      const EditorOptions *options = globals ? globals->options.get() : nullptr;
+      parserType = options ? options->getDefaultValidationMode(editorEngine(), editorConfigHandle()) : -1;
     }
   }
   if (parserType >= 0 && checkedQNBSetInteger(job.get(), jobParserType, parserType) < 0) return -2;
@@ -304,7 +300,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     setUp = checkedQNBSetFlag(job.get(), jobFlagWord, jobMask(settings::jobNoSounds), 1) >= 0;
   if (!setUp) return -6;
 
-  const int64_t result = checkedQNBRunJob(ownerOr(0), configurationHandle(), job.get(), 0);
+  const int64_t result = checkedQNBRunJob(ownerOr(0), editorConfigHandle(), job.get(), 0);
   if (result < 0) {
     if (!quietRun) status(u"Validation failed.", priority2);
     return -3;
@@ -358,7 +354,7 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
     else if (!document->file.path.empty())
       checkedQNBSetStringW(job.get(), jobDocumentAddress, document->file.path.c_str());
   }
-  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), configurationHandle(), job.get(), 0));
+  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), editorConfigHandle(), job.get(), 0));
   if (result.get() < 0) {
     result.release();
     if (!quietRun) status(u"Processing not done.", priority2);
@@ -410,7 +406,7 @@ int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, 
   if (checkedQNBSetInteger(job.get(), jobType, jobTypeNumber) < 0) return -2;
   setJobTextFromEditDocument(document, nullptr, job.get(), nullptr, 0);
   if (fileName) checkedQNBSetStringW(job.get(), jobDocumentName, fileName->c_str());
-  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), configurationHandle(), job.get(), 0));
+  HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), editorConfigHandle(), job.get(), 0));
   if (result.get() < 0) {
     result.release();
     return -3;

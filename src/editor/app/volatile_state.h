@@ -16,6 +16,8 @@
 #include "base/string_array.h"
 #include "editor/app/command_queue.h"
 
+class GlobalConfigClass;
+
 class fileinfoclass;
 
 class volatileclass {
@@ -70,6 +72,7 @@ class volatileclass {
   int32_t engineVersion = 0;       // engine global integer 16000 as read after loading
   std::vector<fileinfoclass *> documentStates; // the state of every open document (destroyed at shutdown)
   std::unique_ptr<std::vector<fileinfoclass *>> documentStatesSnapshot; // copy for the changed-on-disk check
+  const GlobalConfigClass *configuration = nullptr; // the configuration part given to initialize
   StrStore engineLibraryNames[2];  // "qnbvalidatorV260-x64.so" (tried first) and "qnbvalidator-x64.so"
   int64_t programRuns = 0;         // registry value ProgramRuns, raised by one at every start
   std::unique_ptr<StrStore> messageWindowName; // name of the hidden message window; null: the default
@@ -92,9 +95,10 @@ class volatileclass {
   volatileclass(const volatileclass &) = delete;
   volatileclass &operator=(const volatileclass &) = delete;
 
-  // Called once by EditorGlobals' constructor: the temporary folder (a box "Brindle: Temporary Folder Does Not
-  // Exist" when it cannot be had; the editor goes on).
-  void initialize();
+  // Called once by EditorGlobals' constructor with its configuration part, whose program folder the engine library
+  // is loaded from: the temporary folder (a box "Brindle: Temporary Folder Does Not Exist" when it cannot be had;
+  // the editor goes on).
+  void initialize(const GlobalConfigClass &config);
 
   // Loads and binds the engine library (owner: the owner of the boxes; 0 the application window): 0, or one of
   // the negative results above, after its box (none for loadException). On failure "-Quit" is queued and
@@ -118,8 +122,9 @@ class volatileclass {
   void setState(uint32_t bits, bool on) { stateFlags = on ? (stateFlags | bits) : (stateFlags & ~bits); }
 };
 
-// Whether the engine's HTTPS libraries are present: asks the engine once (global integer 16011), then the cache.
-bool isHttpsSupportAvailable();
+// Whether the engine's HTTPS libraries are present: asks the engine once (global integer 16011), then the state's
+// cache.
+bool isHttpsSupportAvailable(volatileclass &state);
 
 // The panel prompt of an empty results panel: 1 messages, 2 links, 3 structure; the empty text otherwise.
 const char16_t *getEmptyPanelPrompt(int32_t panel);

@@ -198,20 +198,20 @@ void ResultsPopup::filterChanged() {
 }
 
 void ResultsPopup::changeMessageType(int32_t messageId, int32_t value) {
-  if (messageId > 0 && editorEngine().QNBSetInteger2)
-    editorEngine().QNBSetInteger2(config(), engineid::messageTypeOverride, messageId, value);
+  if (messageId > 0 && engine_.QNBSetInteger2)
+    engine_.QNBSetInteger2(config(), engineid::messageTypeOverride, messageId, value);
   filterChanged();
 }
 
 void ResultsPopup::disableUsingMessageId(const EditorMessage &message, bool checked) {
-  if (message.messageId > 0 && editorEngine().QNBSetInteger2)
-    editorEngine().QNBSetInteger2(config(), engineid::messageIdEnabled, message.messageId, checked ? 1 : 0);
+  if (message.messageId > 0 && engine_.QNBSetInteger2)
+    engine_.QNBSetInteger2(config(), engineid::messageIdEnabled, message.messageId, checked ? 1 : 0);
   filterChanged();
 }
 
 void ResultsPopup::disableUsingExactMatch(const EditorMessage &message, bool checked) {
-  if (editorEngine().QNBSetInteger4W)
-    editorEngine().QNBSetInteger4W(config(), engineid::messageTextEnabled, matchText(message).c_str(),
+  if (engine_.QNBSetInteger4W)
+    engine_.QNBSetInteger4W(config(), engineid::messageTextEnabled, matchText(message).c_str(),
                                    checked ? 1 : 0);
   filterChanged();
 }
@@ -254,11 +254,11 @@ void ResultsPopup::setFlag(int32_t flag, bool enable) {
 }
 
 void ResultsPopup::flagHelp(int32_t flag) {
-  if (editorEngine().QNBDisplayHelp) editorEngine().QNBDisplayHelp(0, engineid::flagHelpContext, flag, 0);
+  if (engine_.QNBDisplayHelp) engine_.QNBDisplayHelp(0, engineid::flagHelpContext, flag, 0);
 }
 
 void ResultsPopup::quickHelp() {
-  if (editorEngine().QNBDisplayMessage) editorEngine().QNBDisplayMessage(0, engineid::filterHelpMessage);
+  if (engine_.QNBDisplayMessage) engine_.QNBDisplayMessage(0, engineid::filterHelpMessage);
 }
 
 void ResultsPopup::flagOptionsClick(int32_t pageInFront) {

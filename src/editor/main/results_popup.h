@@ -10,6 +10,7 @@
 #include <vector>
 
 class fileinfoclass;
+struct EngineApi;
 struct EditorMessage;
 
 namespace mainwin {
@@ -105,8 +106,9 @@ enum exportFlags_t : uint32_t {
 
 class ResultsPopup {
  public:
-  ResultsPopup(MainWindowModel &window, PopupHost &host, ValidationCommands &validation)
-      : window_(window), host_(host), validation_(validation) {}
+  // engine: the bound exports the items call (the editor's binding, or a test's table).
+  ResultsPopup(MainWindowModel &window, PopupHost &host, ValidationCommands &validation, const EngineApi &engine)
+      : window_(window), host_(host), validation_(validation), engine_(engine) {}
 
   // "Change &Message Type to": 1 error, 2 warning, 4 message, 3 comment, 5 default, for a message id above 0.
   void changeMessageType(int32_t messageId, int32_t value);
@@ -137,6 +139,7 @@ class ResultsPopup {
   MainWindowModel &window_;
   PopupHost &host_;
   ValidationCommands &validation_;
+  const EngineApi &engine_;
   bool noteShown_ = false;
 };
 

@@ -290,7 +290,7 @@ void ValidationCommands::validateWithBatchWizard(int32_t which) {
 
 std::vector<std::pair<int32_t, std::u16string>> ValidationCommands::offeredModes() {
   std::vector<std::pair<int32_t, std::u16string>> modes;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   if (!engine.QNBGetIntegerEZ || !engine.QNBGetString2W) return modes;
   const int64_t config = editorConfigHandle();
   const int64_t count = engine.QNBGetIntegerEZ(config, engineid::validationModeCount);
@@ -307,7 +307,7 @@ std::vector<std::pair<int32_t, std::u16string>> ValidationCommands::offeredModes
 
 std::vector<ModeItem> ValidationCommands::validationModeItems() {
   std::vector<ModeItem> items;
-  if (!editorEngine().QNBGetIntegerEZ) return items;
+  if (!engine_.QNBGetIntegerEZ) return items;
   const fileinfoclass *document = host_.currentDocument();
   const int32_t stored = document ? document->getParserType() : modeDefault;
   const auto modeItem = [&](std::u16string caption, std::u16string hint, std::u16string shortcut, int32_t value) {
@@ -326,7 +326,7 @@ std::vector<ModeItem> ValidationCommands::validationModeItems() {
   for (const auto &[j, name] : offeredModes()) {
     items.push_back(modeItem(name, {}, j <= lastModeWithShortcut ? u"Alt+" + number(j + 1) : std::u16string(), j));
   }
-  if (editorEngine().QNBGetIntegerEZ(editorConfigHandle(), engineid::configurationState) & engineid::configurationStateLinkMode) {
+  if (engine_.QNBGetIntegerEZ(editorConfigHandle(), engineid::configurationState) & engineid::configurationStateLinkMode) {
     items.push_back({ModeItem::mode, u"&Link check only", {}, u"Alt+L", modeLinksOnly, false, false});
   }
   bool any = false;
@@ -338,7 +338,8 @@ std::vector<ModeItem> ValidationCommands::validationModeItems() {
 std::vector<ModeItem> ValidationCommands::defaultModeItems() {
   std::vector<ModeItem> items;
   const EditorGlobals *globals = editorGlobals();
-  const int32_t current = globals && globals->options ? globals->options->getDefaultValidationMode() : modeDefault;
+  const int32_t current =
+      globals && globals->options ? globals->options->getDefaultValidationMode(engine_, editorConfigHandle()) : modeDefault;
   items.push_back({ModeItem::mode, std::u16string(fullModeCaption), {}, {}, modeDefault, true, current <= 0});
   for (const auto &[j, name] : offeredModes()) {
     items.push_back({ModeItem::mode, name, {}, {}, j, true, current == j});
@@ -355,7 +356,7 @@ void ValidationCommands::validationModeItemClick(int32_t value) {
 void ValidationCommands::defaultModeItemClick(int32_t value) {
   if (!window_.ready) return;
   if (EditorGlobals *globals = editorGlobals(); globals && globals->options)
-    globals->options->setDefaultValidationMode(value);
+    globals->options->setDefaultValidationMode(engine_, editorConfigHandle(), value);
 }
 
 // --- summary ---------------------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 class fileinfoclass;
+struct EngineApi;
 
 namespace mainwin {
 
@@ -107,7 +108,9 @@ std::u16string validateAllStatusLine(std::u16string_view report);
 
 class ValidationCommands {
  public:
-  ValidationCommands(MainWindowModel &window, ValidationHost &host) : window_(window), host_(host) {}
+  // engine: the bound exports the commands call (the editor's binding, or a test's table).
+  ValidationCommands(MainWindowModel &window, ValidationHost &host, const EngineApi &engine)
+      : window_(window), host_(host), engine_(engine) {}
 
   // Validates the current document (vcCurrent) or a given one (vcGiven) in a mode: validateRan, also when the
   // engine run failed; validateEmptyDocument; validateNoState while closing. A given document that is null throws.
@@ -151,6 +154,7 @@ class ValidationCommands {
 
   MainWindowModel &window_;
   ValidationHost &host_;
+  const EngineApi &engine_;
   int32_t lastRun_ = 0;
 };
 

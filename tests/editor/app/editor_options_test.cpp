@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/registry_access.h"
+#include "editor/app/editor_config_handle.h"
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor_app_doubles.h"
 #include "platform/clock.h"
@@ -157,16 +159,16 @@ TEST(EditorOptionsTest, TheDefaultValidationModeIsTheEnginesNumberOfItsName) {
   EditorOptions &options = *globals->options;
   engine.keyedIntegers[u"Errors only"] = 2;
   engine.indexedStrings[3] = u"Errors and warnings";
-  EXPECT_EQ(options.getDefaultValidationMode(), 2);
+  EXPECT_EQ(options.getDefaultValidationMode(editorEngine(), editorConfigHandle()), 2);
   EXPECT_EQ(engine.last("QNBGetInteger4EZW")->handle, 17);
   EXPECT_EQ(engine.last("QNBGetInteger4EZW")->id, 21011);
   // A name the configuration does not know gives the engine's answer.
   options.defaultValidationMode.setString(u"Spelling only");
-  EXPECT_EQ(options.getDefaultValidationMode(), -5);
-  options.setDefaultValidationMode(3);
+  EXPECT_EQ(options.getDefaultValidationMode(editorEngine(), editorConfigHandle()), -5);
+  options.setDefaultValidationMode(editorEngine(), editorConfigHandle(), 3);
   EXPECT_EQ(options.defaultValidationMode.view(), u"Errors and warnings");
-  options.setDefaultValidationMode(0);
-  EXPECT_EQ(options.getDefaultValidationMode(), -1);
+  options.setDefaultValidationMode(editorEngine(), editorConfigHandle(), 0);
+  EXPECT_EQ(options.getDefaultValidationMode(editorEngine(), editorConfigHandle()), -1);
   globals->vol.configHandle = -1;
   freeEditorGlobals(std::move(globals));
 }

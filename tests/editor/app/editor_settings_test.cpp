@@ -12,7 +12,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_setting_tables.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor/app/focus_line_timers.h"
 #include "editor/app/inserter_items.h"
 #include "editor_app_doubles.h"
@@ -478,7 +478,7 @@ TEST_F(EditorSettingsTest, ACorruptStoreEndsTheStartWithItsReasonOnStandardError
   EXPECT_FALSE(globals->vol.hasState(volatileclass::stateFatal));
   testing::internal::CaptureStderr();
   bool stop = false;
-  EXPECT_EQ(runStartupSteps(stop), 1);
+  EXPECT_EQ(runStartupSteps(*globals, stop), 1);
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(stop);
   EXPECT_NE(errors.find("Brindle: the settings in " + file + " cannot be read: "), std::string::npos) << errors;

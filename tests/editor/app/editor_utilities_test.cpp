@@ -9,6 +9,7 @@
 
 #include "base/task_dialog.h"
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_utilities.h"
 #include "editor/app/spell_check_callbacks.h"

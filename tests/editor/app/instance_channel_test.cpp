@@ -12,7 +12,7 @@
 #include "editor/app/association_removal.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor/app/instance_channel.h"
 #include "editor_test_support.h"
 #include "platform/dialog.h"
@@ -131,7 +131,7 @@ TEST(SecondStart, AnOpenEngineWindowStopsTheStartWithTenAndComesForward) {
     EXPECT_EQ(checkEngineWindowsOpen(), -1);
     FakeEndpoint window(address);
     bool stop = false;
-    EXPECT_EQ(runStartupSteps(stop), exitEngineWindowOpen);
+    EXPECT_EQ(runStartupSteps(*globals, stop), exitEngineWindowOpen);
     EXPECT_TRUE(stop);
     const std::vector<editorchannel::Received> frames = window.finish();
     ASSERT_EQ(frames.size(), 1u);
@@ -150,7 +150,7 @@ TEST(SecondStart, ALeadingXRemovesTheAssociationsSilentlyAndEndsWithSix) {
     editortest::BoxRecorder boxes;
     globals->commandLine.setString(line);
     bool stop = false;
-    EXPECT_EQ(runStartupSteps(stop), exitAssociationsRemoved);
+    EXPECT_EQ(runStartupSteps(*globals, stop), exitAssociationsRemoved);
     EXPECT_TRUE(stop);
     EXPECT_TRUE(globals->vol.commandQueue.empty());
     // No box: neither a result box nor, on a fresh profile, the one of program values missing from the settings.
@@ -164,7 +164,7 @@ TEST(SecondStart, ALeadingXRemovesTheAssociationsSilentlyAndEndsWithSix) {
   auto globals = editortest::makeGlobals();
   globals->commandLine.setString(u"-x.html");
   bool stop = true;
-  EXPECT_EQ(runStartupSteps(stop), 0);
+  EXPECT_EQ(runStartupSteps(*globals, stop), 0);
   EXPECT_FALSE(stop);
   ASSERT_EQ(globals->vol.commandQueue.size(), 1u);
   EXPECT_EQ(globals->vol.commandQueue.at(0).command, u"-x.html");

@@ -12,6 +12,7 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/focus_line_timers.h"
+#include "editor/app/inserter_items.h"
 #include "editor/app/message_views.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"

@@ -8,6 +8,7 @@
 #include "editor/app/editor_globals.h"
 #include "editor/app/spell_check_callbacks.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"
@@ -49,7 +50,7 @@ TEST(PrescanCommandLine, LeavesWhatTheInstanceNeedsAndSetsTheStartFlags) {
     auto globals = editortest::makeGlobals();
     globals->commandLine.setString(c.line);
     const uint32_t before = globals->vol.stateFlags;
-    prescanCommandLine();
+    prescanCommandLine(*globals);
     const std::string line = u16::toUtf8(c.line);
     EXPECT_EQ(globals->commandLine.view(), std::u16string_view(c.rest)) << line;
     EXPECT_EQ(globals->vol.stateFlags & ~before, c.flags) << line;
@@ -68,15 +69,15 @@ TEST(PrescanCommandLine, LeavesWhatTheInstanceNeedsAndSetsTheStartFlags) {
 
 TEST(PrescanCommandLine, ArgumentsWithBlanksStayOneWord) {
   auto globals = editortest::makeGlobals();
-  takeProgramArguments({u"brd260", u"-msgwindow", u"BRD Editor Message Window", u"-inifile", u"my opts.ini",
+  takeProgramArguments(*globals, {u"brd260", u"-msgwindow", u"BRD Editor Message Window", u"-inifile", u"my opts.ini",
                         u"my page.html", u"b.html", u"-BringToFront"});
   EXPECT_EQ(globals->processCommandLine.view(),
             u"brd260 -msgwindow BRD Editor Message Window -inifile my opts.ini my page.html b.html -BringToFront");
-  prescanCommandLine();
+  prescanCommandLine(*globals);
   EXPECT_FALSE(globals->vol.messageWindowName);
   EXPECT_EQ(globals->vol.optionsFileName.view(), u"my opts.ini");
   EXPECT_EQ(globals->commandLine.view(), u"\"my page.html\" b.html -BringToFront");
-  queueCommandLine();
+  queueCommandLine(*globals);
   // The files are open entries with the name as their argument; the command is a command.
   const editor::CommandQueue &queue = globals->vol.commandQueue;
   ASSERT_EQ(queue.size(), 3u);
@@ -95,9 +96,9 @@ TEST(PrescanCommandLine, NamesWithQuotationMarksStayOneWord) {
                                           u"a\"b.html"};
   std::vector<std::u16string> arguments{u"brd260"};
   arguments.insert(arguments.end(), names.begin(), names.end());
-  takeProgramArguments(arguments);
-  prescanCommandLine();
-  queueCommandLine();
+  takeProgramArguments(*globals, arguments);
+  prescanCommandLine(*globals);
+  queueCommandLine(*globals);
   const editor::CommandQueue &queue = globals->vol.commandQueue;
   ASSERT_EQ(queue.size(), names.size()) << u16::toUtf8(globals->commandLine.view());
   for (size_t i = 0; i < names.size(); ++i) {
@@ -110,7 +111,7 @@ TEST(PrescanCommandLine, TheDebugLogGoesToThePrivateFolderWithTheCommandLine) {
   auto globals = editortest::makeGlobals();
   globals->commandLine.setString(u"-debuglog page.html");
   globals->processCommandLine.setString(u"brd260 -debuglog page.html");
-  prescanCommandLine();
+  prescanCommandLine(*globals);
   const std::string path = u16::toUtf8(getDebugLogPath(globals->config));
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.rfind(testenv::root(), 0), 0u) << path;
@@ -134,13 +135,13 @@ TEST(StartupSteps, ExitCodeZeroForARunAndOneWhenTheSettingsCannotBeRead) {
   {
     auto globals = editortest::makeGlobals();
     bool stop = true;
-    EXPECT_EQ(runStartupSteps(stop), 0);
+    EXPECT_EQ(runStartupSteps(*globals, stop), 0);
     EXPECT_FALSE(stop);
   }
   auto globals = editortest::makeGlobals();
   globals->config.registry.reset();
   bool stop = false;
-  EXPECT_EQ(runStartupSteps(stop), 1);
+  EXPECT_EQ(runStartupSteps(*globals, stop), 1);
   EXPECT_TRUE(stop);
 }
 
@@ -191,8 +192,8 @@ TEST(EditorGlobalsState, HttpsSupportIsAskedOnce) {
   };
   setEditorEngine(api);
   httpsQuestions = 0;
-  EXPECT_TRUE(isHttpsSupportAvailable());
-  EXPECT_TRUE(isHttpsSupportAvailable());
+  EXPECT_TRUE(isHttpsSupportAvailable(globals->vol));
+  EXPECT_TRUE(isHttpsSupportAvailable(globals->vol));
   EXPECT_EQ(httpsQuestions, 1);
   setEditorEngine(EngineApi());
 }

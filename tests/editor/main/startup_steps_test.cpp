@@ -117,7 +117,7 @@ TEST_F(StartupSteps, TheCommandLinesStartFlagsBecomeTheWindowsMode) {
     EditorGlobals globals;
     globals.commandLine.setString(c.line);
     if (c.firstRun) globals.vol.stateFlags |= volatileclass::stateFirstRun;
-    prescanCommandLine();
+    prescanCommandLine(globals);
     EXPECT_EQ(startModeOf(globals), c.mode) << u16::toUtf8(c.line);
   }
 }

@@ -69,9 +69,9 @@ class ShippedEngineWindow : public MainWindowTest {
   static inline EngineApi engine;
   TickingDialogs boxes;
   ValidationWindow window;
-  ValidationCommands validation{model, window};
+  ValidationCommands validation{model, window, editorEngine()};
   ResultsNavigation navigation{model, window, validation};
-  ResultsPopup popup{model, window, validation};
+  ResultsPopup popup{model, window, validation, editorEngine()};
 };
 
 TEST_F(ShippedEngineWindow, F6ShowsTheSummaryAndShowsTheHiddenResultsWindow) {
@@ -730,7 +730,7 @@ class OddEngineWindow : public MainWindowTest {
   std::unique_ptr<EditorGlobals> globals_;
   TickingDialogs boxes;
   ValidationWindow window;
-  ValidationCommands validation{model, window};
+  ValidationCommands validation{model, window, editorEngine()};
 };
 
 TEST_F(OddEngineWindow, ModeItemsFollowTheConfiguration) {

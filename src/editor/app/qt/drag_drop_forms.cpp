@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/interface_rules.h"
@@ -64,8 +65,7 @@ QPixmap dropIcon() {
   return picture;
 }
 
-uint32_t dropActions() {
-  const EditorGlobals *globals = editorGlobals();
+uint32_t dropActions(const EditorGlobals *globals) {
   return globals != nullptr && globals->viewSettings ? globals->viewSettings->flags & (dropUseValidator | dropUseTool)
                                                      : 0;
 }
@@ -149,8 +149,9 @@ bool showDragDropToolDialog(QWidget *fallbackOwner, uint32_t ownerChoice) {
 
 // --- the drag-and-drop window --------------------------------------------------------------------------------------
 
-TDragDropForm::TDragDropForm()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), queue_(*this) {
+TDragDropForm::TDragDropForm(EditorGlobals *appState)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), appState_(appState),
+      queue_(*this) {
   setObjectName(QStringLiteral("DragDropForm"));
   setWindowTitle(QStringLiteral("Brindle Drag and Drop Window"));
   setAttribute(Qt::WA_TranslucentBackground);
@@ -234,7 +235,7 @@ TDragDropForm::~TDragDropForm() {
 int64_t TDragDropForm::token() const { return windowTokenOf(this); }
 
 void TDragDropForm::showWindow() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   EditorOptions *options = globals != nullptr ? globals->options.get() : nullptr;
   if (options != nullptr) {
     move(options->dragDropWindowLeft, options->dragDropWindowTop);
@@ -248,30 +249,30 @@ void TDragDropForm::showWindow() {
 
 void TDragDropForm::hideWindow() {
   hide();
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (globals != nullptr && globals->options) globals->options->flags40 &= ~f40ShowDragDropWindow;
 }
 
 void TDragDropForm::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (!isVisible() || globals == nullptr || !globals->options) return;
   globals->options->dragDropWindowLeft = x();
   globals->options->dragDropWindowTop = y();
 }
 
 void TDragDropForm::popupMenuPopup() {
-  const uint32_t actions = dropActions();
+  const uint32_t actions = dropActions(appState_);
   DragDropUseZazuverivPopup->setChecked((actions & dropUseValidator) != 0);
   DragDropUseToolPopup->setChecked((actions & dropUseTool) != 0);
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = appState_;
   RevalidateLastDocumentPopup->setEnabled(globals != nullptr && globals->toolSettings &&
                                           !globals->toolSettings->lastValidateToolFile.isEmpty());
   CancelDropPopup->setVisible(queue_.busy());
 }
 
 void TDragDropForm::toggleAction(uint32_t bit) {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (globals != nullptr && globals->viewSettings) globals->viewSettings->flags ^= bit;
 }
 
@@ -316,10 +317,10 @@ void TDragDropForm::dropEvent(QDropEvent *event) {
 }
 
 void TDragDropForm::dropFiles(std::vector<std::u16string> files) {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (globals == nullptr) return;
   if (!globals->toolSettings) globals->toolSettings = std::make_unique<EditorToolSettings>();
-  queue_.drop(std::move(files), dropActions(), *globals->toolSettings);
+  queue_.drop(std::move(files), dropActions(appState_), *globals->toolSettings);
 }
 
 bool TDragDropForm::chooseDefaultTool() { return showDragDropToolDialog(this, engineDialogOwnerDragDrop); }

@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class EditorGlobals;
 
 class TDragDropToolForm : public QDialog {
  public:
@@ -45,7 +46,8 @@ bool showDragDropToolDialog(QWidget *fallbackOwner, uint32_t ownerChoice);
 
 class TDragDropForm : public QWidget, private DropQueueHost {
  public:
-  TDragDropForm();
+  // Over the application state whose options and tool settings it reads and keeps (null: none, as in tests).
+  explicit TDragDropForm(EditorGlobals *appState);
   ~TDragDropForm() override;
 
   // Shows the window at its stored place (kept on the desktop) and hides it, keeping its place in the options.
@@ -93,6 +95,7 @@ class TDragDropForm : public QWidget, private DropQueueHost {
   void schedule(uint64_t delayMs) override;
   void finished() override;
 
+  EditorGlobals *const appState_;
   DropQueue queue_;
   QTimer timer_;
 };

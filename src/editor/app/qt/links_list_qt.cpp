@@ -5,7 +5,7 @@
 
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/link_table.h"
-#include "editor/app/qt/results_views_qt.h"
+#include "editor/app/qt/severity_icons_qt.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "editor/app/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
+#include "editor/app/qt/severity_icons_qt.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -42,27 +43,6 @@ QString qtext(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The colours of the severity icons.
-const QColor severityColours[] = {QColor(0xe6, 0x00, 0x00), QColor(0xff, 0xd8, 0x00), QColor(0x00, 0x00, 0xff),
-                                  QColor(0x00, 0xe6, 0x00), QColor(0xc0, 0xc0, 0xc0)};
-
-constexpr int iconSize = 12;
-
-QPixmap severityPixmap(int32_t image) {
-  QPixmap pixmap(iconSize, iconSize);
-  pixmap.fill(Qt::transparent);
-  if (image < 0 || image > severityimage::nothing) return pixmap;
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QColor(0x40, 0x40, 0x40));
-  painter.setBrush(severityColours[image]);
-  if (image == severityimage::error || image == severityimage::nothing)
-    painter.drawEllipse(QRectF(0.5, 0.5, iconSize - 1.0, iconSize - 1.0));
-  else
-    painter.drawRect(QRectF(1.5, 1.5, iconSize - 3.0, iconSize - 3.0));
-  return pixmap;
-}
-
 QColor colourOf(int32_t bgr) {
   const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(bgr));
   return QColor(rgb.red(), rgb.green(), rgb.blue());
@@ -72,8 +52,6 @@ constexpr int typeColumnWidth = 100;
 constexpr int lineColumnWidth = 40;
 
 } // namespace
-
-QIcon severityIcon(int32_t image) { return QIcon(severityPixmap(image)); }
 
 // --- lists --------------------------------------------------------------------------------------------------------
 
@@ -236,7 +214,7 @@ QTreeView *makeView(QAbstractItemModel *model, bool list) {
   view->setUniformRowHeights(true);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setIconSize(QSize(iconSize, iconSize));
+  view->setIconSize(QSize(severityIconSize, severityIconSize));
   if (list) {
     view->setSortingEnabled(false);
     view->header()->setSectionsClickable(true);
@@ -272,7 +250,7 @@ ResultsPane::ResultsPane(QWidget *parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   ResultsPageControl = new QTabWidget(this);
   ResultsPageControl->setObjectName(QStringLiteral("ResultsPageControl"));
-  ResultsPageControl->setIconSize(QSize(iconSize, iconSize));
+  ResultsPageControl->setIconSize(QSize(severityIconSize, severityIconSize));
   treeDelegate = new RichTextDelegate(this);
 
   struct ListSpec {

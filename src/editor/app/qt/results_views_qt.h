@@ -34,9 +34,6 @@ namespace ui {
 class EditorControl;
 }
 
-// The icon of a severity image (0 error ... 4 nothing).
-QIcon severityIcon(int32_t image);
-
 // The Type, Line and Message columns of a message list.
 class MessageListModel : public QAbstractItemModel {
 public:

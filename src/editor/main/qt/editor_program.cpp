@@ -18,6 +18,7 @@
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
 #include "editor/app/editor_startup.h"
+#include "editor/app/startup_steps.h"
 #include "editor/app/instance_channel.h"
 #include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/editor_utilities_qt.h"
@@ -202,14 +203,14 @@ int runEditorProgram(int argc, char **argv) {
   auto globals = std::make_unique<EditorGlobals>();
   std::vector<std::u16string> arguments;
   for (int i = 0; i < argc; ++i) arguments.push_back(u16::fromUtf8(argv[i]));
-  takeProgramArguments(arguments);
+  takeProgramArguments(*globals, arguments);
 
   int exitCode = 0;
   bool stop = false;
   std::unique_ptr<TBRDQEForm> window;
   std::unique_ptr<ChannelListener> channel;
   try {
-    exitCode = runStartupSteps(stop);
+    exitCode = runStartupSteps(*globals, stop);
     if (!stop) {
       applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();

@@ -72,7 +72,7 @@ bool runQtEncodingDialog(QWidget *owner, TFileEncodingDlg &dialog, EncodingDialo
 FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     : form_(form), commands_(*this, form.documents().tabs()) {
   // The editor's settings: what a change on disk does, the last save folder, the default extension.
-  if (EditorGlobals *globals = editorGlobals()) {
+  if (EditorGlobals *globals = form.appState()) {
     if (const EditorViewSettings *view = globals->viewSettings.get()) {
       commands_.docChangeAction = view->docChangeAction;
       if (!view->defaultFileExtension.isEmpty()) commands_.defaultExtension = view->defaultFileExtension.view();
@@ -121,7 +121,7 @@ DocumentPrinting &FormDocumentCommands::printing() {
     printer_ = EditorPrinter::create(registry);
     printing_ = std::make_unique<DocumentPrinting>(&form_, *printer_);
     printing_->changeBusy = [this](int32_t delta) { changeBusy(delta); };
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = form_.appState();
     if (globals != nullptr && globals->viewSettings) printing_->printFlags = globals->viewSettings->printFlags;
     if (globals != nullptr && globals->options)
       printing_->previewPlacement = &globals->options->printPreviewFormPosition;
@@ -170,7 +170,7 @@ void FormDocumentCommands::registerCommands() {
   const auto toggle = [this](uint32_t bit) {
     return [this, bit] {
       printing().printFlags ^= bit;
-      EditorGlobals *globals = editorGlobals();
+      EditorGlobals *globals = form_.appState();
       if (globals != nullptr && globals->viewSettings) globals->viewSettings->printFlags = printing().printFlags;
     };
   };
@@ -282,7 +282,7 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   // A saved blank document stays; its kind follows its new name.
   documents.opener().keepDocument(document);
   documents.applyDocumentType(*document);
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }
 

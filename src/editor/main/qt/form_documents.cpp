@@ -50,10 +50,10 @@ EditDocument::EditDocument() : ui::TextDocumentControl(text.get()) {}
 FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, DocumentTabRow *tabRow1,
                              QPlainTextEdit *edit0, QPlainTextEdit *edit1)
     : form_(form), tabs_(*this, documents_),
-      opener_(*this, tabs_, editorGlobals() ? editorGlobals()->vol.commandQueue : form.model().queue()),
-      fileTypes_(editorGlobals() ? editorGlobals()->config.programFolder.view() : std::u16string_view()),
+      opener_(*this, tabs_, form.appState() ? form.appState()->vol.commandQueue : form.model().queue()),
+      fileTypes_(form.appState() ? form.appState()->config.programFolder.view() : std::u16string_view()),
       tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
-  if (EditorGlobals *globals = editorGlobals(); globals && globals->config.registry) {
+  if (EditorGlobals *globals = form.appState(); globals && globals->config.registry) {
     fileTypes_.fill(*globals->config.registry);
     // Without the program's scheme files the views stay plain (a missing file would otherwise be reported).
     if (!globals->config.programFolder.isEmpty() &&
@@ -165,7 +165,7 @@ QString FormDocuments::tabCaption(const fileinfoclass &document) {
 }
 
 QColor FormDocuments::tabColour(const fileinfoclass &document) const {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = form_.appState();
   const int32_t bgr = document.getTabColor((form_.model().options().flags5 & f5ColourTabsByResults) != 0,
                                            globals ? globals->appStyle : 0);
   if (bgr == 0) return QColor();
@@ -280,7 +280,7 @@ void FormDocuments::openFilesWithDialog(std::u16string_view folder, std::u16stri
   } else if (!folder.empty()) {
     last = folder;
   }
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   EditorOptions *options = globals ? globals->options.get() : nullptr;
   ui::FileDialogSetup setup;
   if (options) {
@@ -364,7 +364,7 @@ void FormDocuments::highlight(fileinfoclass *document) {
   }
   const int32_t kind = document->documentOptions.documentKind;
   // Under the dark interface styles the kind's dark colour scheme.
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = form_.appState();
   const bool dark = globals && globals->appStyle >= 1 && globals->appStyle <= 3;
   const QString shown = QStringLiteral("%1%2").arg(kind).arg(dark ? QStringLiteral("d") : QString());
   if (highlighter != nullptr && highlighter->property(highlightedKind).toString() == shown) return;
@@ -381,7 +381,7 @@ void FormDocuments::applyDocumentType(fileinfoclass &document) { document.detect
 KindDetection FormDocuments::kindDetection() const {
   KindDetection how;
   how.fileTypes = &fileTypes_;
-  if (const EditorGlobals *globals = editorGlobals(); globals && globals->viewSettings)
+  if (const EditorGlobals *globals = form_.appState(); globals && globals->viewSettings)
     how.defaultParserKey = globals->viewSettings->noExtensionFileTypeId.view();
   return how;
 }

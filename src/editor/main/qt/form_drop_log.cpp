@@ -48,12 +48,12 @@ std::u16string logFile() {
 
 FormDropAndLog::FormDropAndLog(TBRDQEForm &form) : QObject(&form), form_(form) {
   MainWindowModel &model = form.model();
-  const auto storedInterface = [] {
-    EditorGlobals *globals = editorGlobals();
+  const auto storedInterface = [this] {
+    EditorGlobals *globals = form_.appState();
     return globals && globals->options ? &globals->options->flags40 : nullptr;
   };
-  const auto storedOptions = [] {
-    EditorGlobals *globals = editorGlobals();
+  const auto storedOptions = [this] {
+    EditorGlobals *globals = form_.appState();
     return globals && globals->viewSettings ? &globals->viewSettings->flags : nullptr;
   };
   form.setHandler(cmd::dragDropViewWindow, [this, &model, storedInterface] {
@@ -108,10 +108,10 @@ void FormDropAndLog::showDragDropWindow() {
     return;
   }
   if (!dropWindow_) {
-    dropWindow_ = std::make_unique<TDragDropForm>();
+    dropWindow_ = std::make_unique<TDragDropForm>(form_.appState());
     // Hidden from its own popup: the window's bit goes too, so that it stays hidden after a restart.
     dropWindow_->hideCommand = [this] {
-      EditorGlobals *globals = editorGlobals();
+      EditorGlobals *globals = form_.appState();
       setBoth(form_.model().options().flags40, globals && globals->options ? &globals->options->flags40 : nullptr,
               f40ShowDragDropWindow, false);
       showDragDropWindow();
@@ -119,7 +119,7 @@ void FormDropAndLog::showDragDropWindow() {
     // Its popup's switches change the stored record; the window's copy follows.
     for (QAction *item : {dropWindow_->DragDropUseToolPopup, dropWindow_->DragDropUseZazuverivPopup}) {
       connect(item, &QAction::triggered, this, [this] {
-        EditorGlobals *globals = editorGlobals();
+        EditorGlobals *globals = form_.appState();
         if (!globals || !globals->viewSettings) return;
         uint32_t &copy = form_.model().options().optionsFlags40;
         copy = (copy & ~(dropUseTool | dropUseValidator)) | (globals->viewSettings->flags & (dropUseTool | dropUseValidator));

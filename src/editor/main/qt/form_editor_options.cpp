@@ -36,7 +36,7 @@ void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options
 }
 
 FormEditorOptions::FormEditorOptions(TBRDQEForm &form) : form_(form) {
-  if (const EditorGlobals *globals = editorGlobals(); globals && globals->options)
+  if (const EditorGlobals *globals = form.appState(); globals && globals->options)
     liveSpelling_ = (globals->options->flags3 & liveSpellingOption) != 0;
 }
 
@@ -44,7 +44,7 @@ FormEditorOptions::~FormEditorOptions() = default;
 
 TEditorOptionsForm &FormEditorOptions::dialog() {
   if (!dialog_)
-    dialog_ = std::make_unique<TEditorOptionsForm>(&form_, *editorGlobals(), *this, &form_.documents().fileTypes());
+    dialog_ = std::make_unique<TEditorOptionsForm>(&form_, *form_.appState(), *this, &form_.documents().fileTypes());
   return *dialog_;
 }
 
@@ -74,7 +74,7 @@ void FormEditorOptions::showTip(const std::u16string &text, uint32_t *flagWord, 
 bool FormEditorOptions::editParserEntry(const ui::ParserSchemeEntry &entry) {
   // The entry is one of the window's own table; on OK its changes are stored with the table's overrides.
   ui::ParserSchemeTable &table = form_.documents().fileTypes();
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = form_.appState();
   RegistryAccess *registry = globals != nullptr ? globals->config.registry.get() : nullptr;
   for (size_t i = 0; i < table.size(); ++i)
     if (&table.at(i) == &entry) return runParserOptions(dialog_.get(), table, i, registry);
@@ -86,7 +86,7 @@ const void *FormEditorOptions::owner() const { return &form_; }
 } // namespace mainwin
 
 void TBRDQEForm::showEditorOptions(uint32_t flags) {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (!model_->ready || globals == nullptr || !globals->options || !globals->viewSettings) return;
   if (!editorOptions_) editorOptions_ = std::make_unique<mainwin::FormEditorOptions>(*this);
   TEditorOptionsForm &dialog = editorOptions_->dialog();

@@ -27,7 +27,7 @@ constexpr int32_t configVersionString = 7001;
 
 FormHelpCommands::FormHelpCommands(TBRDQEForm &form)
     : QObject(&form), form_(form), updates_(form.model(), *this), checkHost_(form) {
-  if (EditorGlobals *globals = editorGlobals()) updates_.load(*globals);
+  if (EditorGlobals *globals = form.appState()) updates_.load(*globals);
   updateTimer_ = new QTimer(this);
   updateTimer_->setObjectName(QStringLiteral("UpdateCheckTimer"));
   updateTimer_->setSingleShot(true);
@@ -50,7 +50,7 @@ FormHelpCommands::FormHelpCommands(TBRDQEForm &form)
 FormHelpCommands::~FormHelpCommands() = default;
 
 void FormHelpCommands::keepSettings() {
-  if (EditorGlobals *globals = editorGlobals()) updates_.keep(*globals);
+  if (EditorGlobals *globals = form_.appState()) updates_.keep(*globals);
 }
 
 // --- the update checks ------------------------------------------------------------------------------------------
@@ -105,7 +105,7 @@ void FormHelpCommands::CheckHost::setNewerVersionAvailable(bool available) {
 // --- the program information ------------------------------------------------------------------------------------
 
 std::u16string FormHelpCommands::programInfo() {
-  ProgramInfoFacts facts = programInfoFacts(editorGlobals());
+  ProgramInfoFacts facts = programInfoFacts(form_.appState());
   facts.pixelsPerInch = form_.ppi();
   facts.dialogToolkit = u"Qt " + u16::fromUtf8(qVersion());
   static constexpr const char16_t *styleNames[] = {u"Normal", u"Dark", u"Slate Gray", u"Glow"};

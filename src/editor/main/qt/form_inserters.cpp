@@ -20,11 +20,11 @@ QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(),
 } // namespace
 
 void TBRDQEForm::buildInserters() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (!globals || !globals->options || inserterBars_) return;
   uint32_t *visible = &globals->options->textInserterFlags;
   inserterBars_ = new InserterToolbars(
-      *this, visible, [] { return editorGlobals() && editorGlobals()->vol.configHandle >= 0; },
+      *this, visible, [this] { return appState_ && appState_->vol.configHandle >= 0; },
       [this](const char16_t *name) {
         QAction *item = action(qtext(name));
         return item ? item->icon() : QIcon();
@@ -40,7 +40,7 @@ void TBRDQEForm::buildInserters() {
       QAction *item = addDataCommand(
           submenu, QStringLiteral("ViewInserters") + qtext(inserter->name), qtext(inserter->caption), QKeySequence(),
           [this, kind] {
-            const uint32_t *word = &editorGlobals()->options->textInserterFlags;
+            const uint32_t *word = &appState_->options->textInserterFlags;
             inserterBars_->setVisible(kind, (*word & static_cast<uint32_t>(kind)) == 0);
           });
       item->setCheckable(true);

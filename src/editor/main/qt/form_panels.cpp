@@ -60,8 +60,7 @@ namespace {
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 std::u16string utext(const QString &text) { return text.toStdU16String(); }
 
-EditorOptions *storedOptions() {
-  EditorGlobals *globals = editorGlobals();
+EditorOptions *storedOptions(EditorGlobals *globals) {
   return globals ? globals->options.get() : nullptr;
 }
 
@@ -70,8 +69,7 @@ uint64_t nowMs() { return sysclock::tickCountMs(); }
 // The browse history's key: most recent first, an address added again moves to the front.
 constexpr std::u16string_view browseHistoryKey = u"\\Software\\Tarnwick Works\\Quenby v4\\Editor\\OpenInWebBrowser";
 
-std::vector<std::u16string> readBrowseHistory() {
-  EditorGlobals *globals = editorGlobals();
+std::vector<std::u16string> readBrowseHistory(const EditorGlobals *globals) {
   std::vector<std::u16string> entries;
   if (!globals || !globals->config.registry || !globals->config.registry->keyExists(browseHistoryKey)) return entries;
   StringArrayStore stored;
@@ -81,8 +79,7 @@ std::vector<std::u16string> readBrowseHistory() {
   return entries;
 }
 
-void writeBrowseHistory(const QComboBox &box) {
-  EditorGlobals *globals = editorGlobals();
+void writeBrowseHistory(EditorGlobals *globals, const QComboBox &box) {
   if (!globals || !globals->config.registry) return;
   StringArrayStore stored;
   for (int i = 0; i < box.count(); ++i)
@@ -260,21 +257,21 @@ void FormPanels::buildBrowserPanel() {
     connect(item, &QAction::triggered, this, work);
     return item;
   };
-  button("WBBackBtn", "Back", "Back", [this] {
+  wbBack_ = button("WBBackBtn", "Back", "Back", [this] {
     if (!browser_.previewMode()) {
       if (control_) control_->back();
     } else if (form_.model().ready) {
       form_.selectNeighbourTab(-1);
     }
   });
-  button("WBForwardBtn", "Forward", "Forward", [this] {
+  wbForward_ = button("WBForwardBtn", "Forward", "Forward", [this] {
     if (!browser_.previewMode()) {
       if (control_) control_->forward();
     } else if (form_.model().ready) {
       form_.selectNeighbourTab(1);
     }
   });
-  button("WBStopButton", "Stop", "Stop", [this] { stopBrowser(); });
+  wbStop_ = button("WBStopButton", "Stop", "Stop", [this] { stopBrowser(); });
   button("WBRefreshBtn", "Refresh", "Refresh", [this] { refresh(); });
   button("ViewWBSourceBtn", "WB Source", "Go to 'WB Source' Tab in Editor (shows web browser source)", [this] {
     if (!form_.model().ready) return;
@@ -369,7 +366,7 @@ void FormPanels::buildBrowserPanel() {
   });
   item(options, "WBOptionsClearHistory", "&Clear Browser History", [this] {
     address_->clear();
-    writeBrowseHistory(*address_);
+    writeBrowseHistory(form_.appState(), *address_);
     form_.setStatusBarText(u"Cleared integrated web browser history.", statusSuccess);
   });
   options->addSeparator();
@@ -513,7 +510,7 @@ void FormPanels::restoreShellColumns(ShellWindow &window, const StrStore &text) 
 }
 
 void FormPanels::saveShellColumns() {
-  EditorOptions *stored = storedOptions();
+  EditorOptions *stored = storedOptions(form_.appState());
   if (!stored) return;
   for (int i = 0; i < 2; ++i) {
     const ShellWindow &window = *shells_[i];
@@ -728,14 +725,14 @@ void FormPanels::registerCommands() {
   const std::pair<CommandId, int32_t> styles[] = {
       {cmd::viewStyleNormal, 0}, {cmd::viewStyleDark, 1}, {cmd::viewStyleSlateGray, 2}, {cmd::viewStyleGlow, 3}};
   for (const auto &[id, style] : styles) {
-    f.setHandler(id, [&model, style = style] {
-      EditorGlobals *globals = editorGlobals();
+    f.setHandler(id, [this, &model, style = style] {
+      EditorGlobals *globals = form_.appState();
       if (globals) globals->nextAppStyle = style;
       model.applyStyle(0, style);
     });
   }
   connect(f.menu(MenuId::viewOtherStyle), &QMenu::aboutToShow, this, [this, styles] {
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = form_.appState();
     const int32_t checked = globals ? checkedStyle(globals->nextAppStyle, globals->appStyle)
                                     : checkedStyle(-1, form_.model().style);
     for (const auto &[id, style] : styles) form_.action(id)->setChecked(style == checked);
@@ -753,7 +750,7 @@ void FormPanels::applyLayout() {
     window.dock->setVisible(shown);
     if (!shown || window.created() || (form_.model().mode & modeConstructing) != 0) continue;
     // Made late, when first shown.
-    EditorOptions *stored = storedOptions();
+    EditorOptions *stored = storedOptions(form_.appState());
     form_.setStatusBarText(shellCreatingStatus, 0);
     const std::u16string name = i == 0 ? u"Shell 1" : u"Shell 2";
     form_.setStatusBarText(shellObjectsStatus(name, false), 0);
@@ -901,13 +898,13 @@ bool FormPanels::createBrowser() {
   };
   control_->onHistoryChanged = [this] {
     if (browser_.previewMode() || !control_) return;
-    form_.findChild<QAction *>("WBBackBtn")->setEnabled(control_->canGoBack());
-    form_.findChild<QAction *>("WBForwardBtn")->setEnabled(control_->canGoForward());
+    wbBack_->setEnabled(control_->canGoBack());
+    wbForward_->setEnabled(control_->canGoForward());
   };
   control_->onNewWindowRequested = [] { return askNewWindow(); };
   control_->setSilent((form_.model().options().flags5 & f5BrowserSilent) != 0);
   if (address_->count() == 0) {
-    for (const std::u16string &entry : readBrowseHistory()) address_->addItem(qtext(entry));
+    for (const std::u16string &entry : readBrowseHistory(form_.appState())) address_->addItem(qtext(entry));
     if (address_->count() == 0) address_->addItem(qtext(u"https://" + ui::makerSiteHost() + u"/"));
     address_->setCurrentIndex(0);
   }
@@ -1004,13 +1001,11 @@ void FormPanels::focusEditView() {
 
 void FormPanels::updateBrowserNavButtons() {
   const bool preview = browser_.previewMode();
-  auto *back = form_.findChild<QAction *>("WBBackBtn");
-  auto *forward = form_.findChild<QAction *>("WBForwardBtn");
-  back->setToolTip(preview ? QStringLiteral("Preview Previous Document") : QStringLiteral("Back"));
-  forward->setToolTip(preview ? QStringLiteral("Preview Next Document") : QStringLiteral("Forward"));
-  back->setEnabled(preview || (control_ && control_->canGoBack()));
-  forward->setEnabled(preview || (control_ && control_->canGoForward()));
-  form_.findChild<QAction *>("WBStopButton")->setEnabled(control_ != nullptr);
+  wbBack_->setToolTip(preview ? QStringLiteral("Preview Previous Document") : QStringLiteral("Back"));
+  wbForward_->setToolTip(preview ? QStringLiteral("Preview Next Document") : QStringLiteral("Forward"));
+  wbBack_->setEnabled(preview || (control_ && control_->canGoBack()));
+  wbForward_->setEnabled(preview || (control_ && control_->canGoForward()));
+  wbStop_->setEnabled(control_ != nullptr);
 }
 
 void FormPanels::hideWBSourceTab() {
@@ -1053,7 +1048,7 @@ void FormPanels::queueMaximisePanel() {
 // --- previewing and browsing ---------------------------------------------------------------------------------------
 
 std::u16string FormPanels::previewExtensions() const {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (globals && globals->viewSettings && !globals->viewSettings->browserPreviewExtensions.isEmpty())
     return std::u16string(globals->viewSettings->browserPreviewExtensions.view());
   return std::u16string(defaultPreviewExtensions);
@@ -1105,7 +1100,7 @@ int32_t FormPanels::navigateBrowser(std::u16string_view text, uint32_t flags) {
   }
   if ((flags & navFromAddressBox) != 0) address = utext(addressText());
   if ((flags & navProgramFile) != 0) {
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = form_.appState();
     address = (globals ? std::u16string(globals->config.programFolder.view()) : std::u16string()) + u"/" + address;
   }
   if (address.empty()) return navNothing;
@@ -1157,7 +1152,7 @@ void FormPanels::goToAddress() {
     address_->insertItem(0, text);
     address_->setCurrentIndex(0);
   }
-  writeBrowseHistory(*address_);
+  writeBrowseHistory(form_.appState(), *address_);
   form_.setStatusBarText(u"Navigating to: " + utext(text), statusNotice);
   navigateBrowser(utext(text), 0);
 }
@@ -1177,7 +1172,7 @@ int32_t FormPanels::documentComplete(uint32_t flags) {
 void FormPanels::requestBrowserSource() {
   if (!control_) return;
   QString script = qtext(defaultSourceScript);
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   const QString file = globals && globals->viewSettings
                            ? qtext(globals->viewSettings->browserScriptGetSourceFile.view()).trimmed()
                            : QString();
@@ -1288,14 +1283,14 @@ void FormPanels::documentClosing(const fileinfoclass *document) {
 // --- placement and bar layout -------------------------------------------------------------------------------------
 
 void FormPanels::restorePlacement() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (!globals || globals->vol.mainFormPlacement.isEmpty()) return;
   ui::WidgetPlacement placement(form_);
   if (ui::restoreFormPlacement(globals->vol.mainFormPlacement, placement)) ui::keepFormOnDesktop(placement);
 }
 
 void FormPanels::keepPlacement() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (!globals || !form_.isVisible() || form_.isMinimized() || form_.isFullScreen()) return;
   ui::WidgetPlacement placement(form_);
   ui::saveFormPlacement(globals->vol.mainFormPlacement, placement, 0);
@@ -1304,7 +1299,7 @@ void FormPanels::keepPlacement() {
 
 void FormPanels::takePlacement() {
   keepPlacement();
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (!globals || !globals->options || globals->vol.mainFormPlacement.isEmpty()) return;
   globals->options->mainFormPosition.setString(globals->vol.mainFormPlacement.c_str());
   WindowOptions &o = form_.model().options();
@@ -1316,7 +1311,7 @@ void FormPanels::takePlacement() {
 }
 
 void FormPanels::saveBarsLayout() {
-  EditorOptions *stored = storedOptions();
+  EditorOptions *stored = storedOptions(form_.appState());
   if (!stored) return;
   saveShellColumns();
   // The results window is laid out before the kept sizes of its docks can hold: the Message Window's width goes
@@ -1328,7 +1323,7 @@ void FormPanels::saveBarsLayout() {
 }
 
 void FormPanels::restoreBarsLayout() {
-  EditorOptions *stored = storedOptions();
+  EditorOptions *stored = storedOptions(form_.appState());
   if (!stored || stored->toolbarPositions.isEmpty()) return;
   const QList<QByteArray> parts = qtext(stored->toolbarPositions.view()).toLatin1().split('|');
   // A layout kept before the results window had docks of its own has two parts, one before the Message Window's

@@ -163,6 +163,10 @@ class FormPanels : public QObject, public BrowserPanelHost {
   QLabel *missingLabel_ = nullptr;
   QComboBox *address_ = nullptr;
   QToolBar *wbToolbar_ = nullptr;
+  // The toolbar's Back, Forward and Stop buttons, which follow the mode and the browser's history.
+  QAction *wbBack_ = nullptr;
+  QAction *wbForward_ = nullptr;
+  QAction *wbStop_ = nullptr;
   QStatusBar *wbStatus_ = nullptr;
   QTimer *browserTimer_ = nullptr;
   std::unique_ptr<BrowserControl> control_;

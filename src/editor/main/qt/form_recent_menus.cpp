@@ -21,7 +21,7 @@ constexpr uint32_t statusClearFlags = 4;
 } // namespace
 
 void FormDocuments::recentListsChanged() {
-  if (EditorGlobals *globals = editorGlobals(); globals && globals->options) {
+  if (EditorGlobals *globals = form_.appState(); globals && globals->options) {
     recent_.store(globals->options->stringLists[EditorOptions::recentDocumentsList],
                   globals->options->stringLists[EditorOptions::recentFoldersList]);
   }

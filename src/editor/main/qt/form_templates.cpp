@@ -19,31 +19,30 @@ struct TemplateFolders {
   std::u16string user, program;
 };
 
-TemplateFolders templateFolders() {
+TemplateFolders templateFolders(const EditorGlobals *globals) {
   TemplateFolders folders;
-  if (EditorGlobals *globals = editorGlobals()) {
+  if (globals) {
     folders.user = globals->vol.userTemplatesFolder.view();
     folders.program = globals->vol.installTemplatesFolder.view();
   }
   return folders;
 }
 
-bool templatesBuilt() {
-  EditorGlobals *globals = editorGlobals();
+bool templatesBuilt(const EditorGlobals *globals) {
   return globals && globals->vol.hasState(volatileclass::stateTemplatesMenuBuilt);
 }
 
-void setTemplatesBuilt(bool built) {
-  if (EditorGlobals *globals = editorGlobals()) globals->vol.setState(volatileclass::stateTemplatesMenuBuilt, built);
+void setTemplatesBuilt(EditorGlobals *globals, bool built) {
+  if (globals) globals->vol.setState(volatileclass::stateTemplatesMenuBuilt, built);
 }
 
 } // namespace
 
 void FormDocuments::buildTemplateMenu() {
   auto *menu = form_.menu(MenuId::fileTemplates);
-  if (menu == nullptr || tabs_.closing || (templatesBuilt() && !menu->isEmpty())) return;
+  if (menu == nullptr || tabs_.closing || (templatesBuilt(form_.appState()) && !menu->isEmpty())) return;
   menu->clear();
-  const TemplateFolders folders = templateFolders();
+  const TemplateFolders folders = templateFolders(form_.appState());
   std::function<void(QMenu *, const std::vector<TemplateMenuItem> &)> fill;
   fill = [&](QMenu *into, const std::vector<TemplateMenuItem> &items) {
     for (const TemplateMenuItem &item : items) {
@@ -83,28 +82,28 @@ void FormDocuments::buildTemplateMenu() {
     }
   };
   fill(menu, mainwin::buildTemplateMenu(folders.user, folders.program));
-  setTemplatesBuilt(true);
+  setTemplatesBuilt(form_.appState(), true);
 }
 
 void FormDocuments::openTemplate(const TemplateMenuItem &item) {
   if (templateAdvisesHtml5(item.caption)) {
     form_.showTip(html5Advice, &form_.model().options().tipFlags, tipHtml5Advice);
   }
-  const TemplateFolders folders = templateFolders();
+  const TemplateFolders folders = templateFolders(form_.appState());
   FileTabRequest request;
   templateRequest(item, folders.user, folders.program, request);
   opener_.AddNewFileTab(request);
 }
 
 void FormDocuments::refreshTemplates() {
-  setTemplatesBuilt(false);
+  setTemplatesBuilt(form_.appState(), false);
   if (auto *menu = form_.menu(MenuId::fileTemplates)) menu->clear();
   buildTemplateMenu();
   form_.model().status().messageBox(u"New document templates refreshed.", u"", boxNoDialog, u"Templates refreshed.");
 }
 
 void FormDocuments::showTemplateHelp() {
-  const TemplateFolders folders = templateFolders();
+  const TemplateFolders folders = templateFolders(form_.appState());
   form_.model().status().messageBox(
       templateHelpText(folders.user, folders.program), u"Brindle: New Document Template Help",
       boxInformation | boxNoStatusCopy, u"Information about adding and editing templates.",

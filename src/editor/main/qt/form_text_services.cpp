@@ -187,7 +187,7 @@ FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, Sour
       selection_(form.editing(), *this, form.editing().model(), form.model().options().flags40,
                  form.model().options().flags4),
       majorChanges_(*this) {
-  if (EditorGlobals *globals = editorGlobals()) {
+  if (EditorGlobals *globals = form.appState()) {
     if (globals->viewSettings && globals->viewSettings->tabWidth > 0) selection_.tabWidth = globals->viewSettings->tabWidth;
     if (!globals->config.dataFolder.isEmpty()) {
       StrStore path;
@@ -296,7 +296,7 @@ void FormTextServices::buildPopup() {
     if (!colourAtColumn(line, column, knownColourName, colour) || colour.empty()) return;
     const std::u16string value = colour.front() == u'#' ? colour.substr(1) : colourValue(colour);
     std::u16string pageTemplate;
-    if (EditorGlobals *globals = editorGlobals(); globals && globals->viewSettings)
+    if (EditorGlobals *globals = form_.appState(); globals && globals->viewSettings)
       pageTemplate.assign(globals->viewSettings->openColorUrl.view());
     const std::u16string address = colourPageAddress(pageTemplate, value);
     if (!address.empty()) openLinkOrPage(address);
@@ -837,7 +837,7 @@ void FormTextServices::watchClipboard() {
   if (data == nullptr || !data->hasText()) return;
   const std::u16string text = data->text().toStdU16String();
   std::u16string tags;
-  if (EditorGlobals *globals = editorGlobals(); globals && globals->viewSettings)
+  if (EditorGlobals *globals = form_.appState(); globals && globals->viewSettings)
     tags.assign(globals->viewSettings->clipboardWatchTags.view());
   else
     tags = u"body,head,html";
@@ -870,7 +870,7 @@ void FormTextServices::watchClipboard() {
 // first asked.
 void FormTextServices::loadCustomDictionaries() {
   if (customDictionariesFolder.empty()) {
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = form_.appState();
     if (globals == nullptr || globals->config.dataFolder.isEmpty()) return;
     StrStore path;
     globals->config.buildDataPath(path, u"Dictionary");

@@ -127,7 +127,7 @@ int32_t FormTools::runTool(int32_t jobType) {
 
 int32_t FormTools::convertTextFile() {
   if (!form_.model().ready || form_.model().shuttingDown) return -5;
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (globals == nullptr) return -5;
   ui::FileDialogSetup setup;
   if (const EditorOptions *options = globals->options.get()) options->fillFileDialogFilters(&setup);
@@ -256,7 +256,7 @@ void FormTools::prepareToolsMenu(QMenu &tools) {
 }
 
 std::u16string FormTools::outsideEditor() const {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (globals && globals->viewSettings && !globals->viewSettings->ultraEditPath.isEmpty())
     return std::u16string(globals->viewSettings->ultraEditPath.view());
   for (const char16_t *name : outsideEditors) {
@@ -326,7 +326,7 @@ VariableContext FormTools::variableContext() const {
   QPlainTextEdit *view = form_.currentEditView();
   c.hasTextControl = view != nullptr && qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()) != nullptr;
   if (view) c.selection = selectedText(*view);
-  if (EditorGlobals *globals = editorGlobals()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
+  if (EditorGlobals *globals = form_.appState()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
   c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
     QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));
     const EngineApi &api = editorEngine();

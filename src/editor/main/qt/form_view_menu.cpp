@@ -105,7 +105,7 @@ void FormViewMenu::registerCommands() {
   form_.setHandler(cmd::optionsSyntaxHighlighting, [this] {
     MainWindowModel &window = form_.model();
     if (!window.ready) return;
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = form_.appState();
     uint32_t &copy = window.options().optionsFlags40;
     setBoth(copy, globals && globals->viewSettings ? &globals->viewSettings->flags : nullptr, opt40SyntaxHighlighting,
             (copy & opt40SyntaxHighlighting) == 0);
@@ -212,7 +212,7 @@ QPlainTextEdit *FormViewMenu::scratchPad(int pad) const {
 void FormViewMenu::scratchShown() {
   if (scratchLoaded_) return;
   scratchLoaded_ = true;
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   const EditorViewSettings *settings = globals ? globals->viewSettings.get() : nullptr;
   configureEditView(scratchPad(1), editview::scratchPad1);
   configureEditView(scratchPad(2), editview::scratchPad2);
@@ -227,7 +227,7 @@ void FormViewMenu::scratchShown() {
 }
 
 void FormViewMenu::saveScratchPads() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (globals == nullptr || !globals->viewSettings) return;
   const EditorViewSettings &settings = *globals->viewSettings;
   ui::TextDocumentControl pad1(scratchPad(1)->document()), pad2(scratchPad(2)->document());

@@ -73,7 +73,7 @@ private:
 
 void FormDocuments::openFromTheWeb() {
   if (!form_.model().ready || tabs_.closing) return;
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (!globals || !globals->options) return;
   webopen::OpenFromWebModel model(*globals->options, globals->config.registry.get(), webopen::modeOpenDocument);
   TOpenFromWebForm dialog(&form_, model);
@@ -83,7 +83,7 @@ void FormDocuments::openFromTheWeb() {
 }
 
 int32_t FormDocuments::startWebDownload(std::unique_ptr<WebRequestSettings> request) {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (!globals || !globals->options || !request) return webdl::resultFailed;
   if (!webOpenHost_) webOpenHost_ = std::make_shared<WebOpenHost>(*this);
   auto *progress = new OpenFromWebProgressForm(std::move(request), *webOpenHost_, webdl::modeNewTab,
@@ -97,7 +97,7 @@ int32_t FormDocuments::startWebDownload(std::unique_ptr<WebRequestSettings> requ
 
 MainWindowServices::WaitedDownload FormDocuments::downloadAndWait(std::u16string_view address) {
   MainWindowServices::WaitedDownload got;
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   if (!globals || !globals->options) return got;
   if (!webOpenHost_) webOpenHost_ = std::make_shared<WebOpenHost>(*this);
   auto request = std::make_unique<WebRequestSettings>();

@@ -84,8 +84,9 @@ std::u16string fromQString(const QString &text) { return text.toStdU16String(); 
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
     : QMainWindow(parent),
-      model_(std::make_unique<mainwin::MainWindowModel>(
-          *this, editorGlobals() ? editorGlobals()->vol.commandQueue : standaloneQueue_)) {
+      appState_(editorGlobals()),
+      model_(std::make_unique<mainwin::MainWindowModel>(*this, appState_ ? appState_->vol.commandQueue
+                                                                         : standaloneQueue_)) {
   setObjectName("TBRDQEForm");
   model_->options() = options;
   model_->mode |= mainwin::modeConstructing;
@@ -135,7 +136,7 @@ TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadE
   panels_ = std::make_unique<mainwin::FormPanels>(*this);
   viewMenu_ = new mainwin::FormViewMenu(*this);
   model_->finishConstruction();
-  if (EditorGlobals *globals = editorGlobals()) globals->vol.ownerWindow = windowToken();
+  if (EditorGlobals *globals = appState_) globals->vol.ownerWindow = windowToken();
   bindStartTime = std::chrono::steady_clock::now();
   const bool bound = !loadEngine || loadEngine() >= 0;
   bindEndTime = std::chrono::steady_clock::now();
@@ -423,7 +424,7 @@ void TBRDQEForm::buildOpenDocumentsList(QDockWidget *dock) {
   openedList_->header()->setSectionsClickable(true);
   connect(openedList_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
     openedSort().columnClicked(column);
-    if (EditorGlobals *globals = editorGlobals(); globals && globals->options) {
+    if (EditorGlobals *globals = appState_; globals && globals->options) {
       globals->options->openedFilesSortColumn = openedSort_.column;
       globals->options->openedFilesSortDirection = openedSort_.direction;
     }
@@ -491,7 +492,7 @@ void TBRDQEForm::buildOpenDocumentsPopup() {
 }
 
 mainwin::OpenDocumentsSort &TBRDQEForm::openedSort() {
-  if (EditorGlobals *globals = editorGlobals(); globals && globals->options) {
+  if (EditorGlobals *globals = appState_; globals && globals->options) {
     openedSort_.column = globals->options->openedFilesSortColumn;
     openedSort_.direction = globals->options->openedFilesSortDirection;
   }
@@ -810,7 +811,7 @@ bool TBRDQEForm::openDocumentsWindowShown() const { return openDocumentsDock_ &&
 void TBRDQEForm::showOpenDocumentsDock(bool shown) {
   const bool wasShown = !openDocumentsDock_->isHidden();
   openDocumentsDock_->setVisible(shown);
-  if (QAction *item = action("ViewOpenDocuments")) item->setChecked(shown);
+  if (QAction *item = action(mainwin::cmd::viewOpenDocuments)) item->setChecked(shown);
   if (shown && !wasShown) rebuildOpenDocumentsList();
 }
 
@@ -1061,7 +1062,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
     static_cast<SourceEditView *>(view)->setCurrentLineHighlight((flags4 & mainwin::f4CurrentLine) != 0);
-    const EditorGlobals *globals = editorGlobals();
+    const EditorGlobals *globals = appState_;
     const int margin = globals && globals->viewSettings ? globals->viewSettings->rightMargin : 80;
     static_cast<SourceEditView *>(view)->setWrapColumn(plan.wordWrap && plan.wrapAtMargin ? margin : 0);
     static_cast<SourceEditView *>(view)->setWrapSymbol(plan.wrapSymbol);
@@ -1176,7 +1177,7 @@ void TBRDQEForm::shutdownWork(ShutdownWork work) {
   if (work == ShutdownWork::keepLayout) {
     if (links_) links_->saveLinkColumnOptions();
     if (help_) help_->keepSettings();
-    if (EditorGlobals *globals = editorGlobals()) mainwin::keepWindowOptions(model_->options(), *globals);
+    if (EditorGlobals *globals = appState_) mainwin::keepWindowOptions(model_->options(), *globals);
   }
   // The document states free their result handles while the engine is still there.
   if (work == ShutdownWork::destroyDocumentStates) docs_->destroyAll();
@@ -1198,7 +1199,7 @@ void TBRDQEForm::saveScratchPads() {
 }
 
 void TBRDQEForm::closeSplash() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = appState_;
   if (globals && globals->vol.hasState(volatileclass::stateQuit | volatileclass::stateFatal)) return;
   if (globals) globals->vol.firstIdleStepDone = 1;
   closeSplashForm();

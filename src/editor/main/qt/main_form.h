@@ -39,6 +39,7 @@ class QTreeWidgetItem;
 class QTextDocument;
 class QTimer;
 class fileinfoclass;
+class EditorGlobals;
 class InserterToolbars;
 class ResultsWindow;
 class FormSearch;
@@ -66,6 +67,8 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   ~TBRDQEForm() override;
 
   mainwin::MainWindowModel &model() { return *model_; }
+  // The application state the window was made in (null for a window made without one); its parts take it from here.
+  EditorGlobals *appState() const { return appState_; }
   // The editing commands of the edit views (Tags menu, matching, bookmarks, Go to Line, Repeat Last).
   MainFormEditing &editing() { return *editing_; }
   // The popup menu of the edit views, the clipboard commands, major-change undo, the clipboard watch, spelling.
@@ -300,6 +303,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
 
   // The queue of a window built without the application state (the window's own tests); otherwise the model drains
   // the application's queue.
+  EditorGlobals *const appState_;
   mainwin::CommandQueue standaloneQueue_;
   std::unique_ptr<mainwin::MainWindowModel> model_;
   std::map<std::string, std::function<void()>, std::less<>> handlers_;

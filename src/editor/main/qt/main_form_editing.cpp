@@ -218,7 +218,7 @@ void MainFormEditing::buildMenus() {
     model_.lineHighlightClick(form_.model().shuttingDown);
     // The documents mark their lines by the stored options: they take the new state, and the open documents are
     // marked again, so that lines come without another validation.
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = form_.appState();
     uint32_t &copy = form_.model().options().optionsFlags40;
     mainwin::setBoth(copy, globals && globals->viewSettings ? &globals->viewSettings->flags : nullptr,
                      mainwin::opt40MessageLines, (copy & mainwin::opt40MessageLines) != 0);

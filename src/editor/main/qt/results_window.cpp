@@ -19,6 +19,7 @@
 #include <QTreeView>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
@@ -59,8 +60,8 @@ constexpr int32_t messagePages[] = {resultspage::main,    resultspage::errors, r
 } // namespace
 
 ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
-    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this),
-      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_),
+    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this, editorEngine()),
+      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_, editorEngine()),
       checkers_(form.model()) {
   auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
   // The form's first page control gives way to the results pages, in its place.
@@ -336,7 +337,7 @@ const void *ResultsWindow::ownerToken() const { return &form_; }
 ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
 void ResultsWindow::applyResultsFont() {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = form_.appState();
   if (!globals || !globals->options) return;
   QFont font(qtext(globals->options->getResultsFontName(0)));
   font.setPointSize(globals->options->getResultsFontSize());
@@ -405,7 +406,7 @@ fileinfoclass *ResultsWindow::openExportDocument(int32_t kind, std::u16string_vi
 // The window's own Save As command saves the selected document.
 void ResultsWindow::saveDocumentAs(fileinfoclass *document) {
   documents_.select(document);
-  if (currentDocument() == document) form_.runCommand(QStringLiteral("FileSaveAs"));
+  if (currentDocument() == document) form_.runCommand(cmd::fileSaveAs);
 }
 
 // --- menus ------------------------------------------------------------------------------------------------------------
@@ -565,7 +566,7 @@ QMenu *ResultsWindow::buildResultsPopup() {
   fillMessageOptions(options, message);
   QMenu *other = menu->addMenu(QStringLiteral("&Other Options"));
   WindowOptions &words = form_.model().options();
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = form_.appState();
   EditorOptions *stored = globals ? globals->options.get() : nullptr;
   const auto item = [other](const char *name, const QString &caption, const QString &tip) {
     QAction *action = other->addAction(caption);
@@ -733,7 +734,7 @@ void TBRDQEForm::repaintDocumentViews(fileinfoclass *document) {
   auto *edit = document ? dynamic_cast<mainwin::EditDocument *>(document->editDocument.get()) : nullptr;
   if (!edit) return;
   QTextDocument *text = edit->textDocument();
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = appState_;
   SourceEditView::setMessageLines(text, messageLineMarks(*document, text->blockCount(), globals ? globals->appStyle : 0));
 }
 

@@ -43,7 +43,7 @@ TEST(EditorSplashView, ShowsTheLoadingTitleAndTheStatusOfTheSteps) {
 TEST(EditorSplashView, AMinimisedStartOrTheOptionOffShowsNoSplash) {
   auto globals = editortest::makeGlobals();
   globals->commandLine.setString(u"-minimize a.html");
-  prescanCommandLine();
+  prescanCommandLine(*globals);
   showSplashForm();
   EXPECT_EQ(splashForm(), nullptr);
   globals->vol.stateFlags &= ~volatileclass::stateMinimized;

@@ -20,6 +20,7 @@
 
 #include <memory>
 
+#include "editor/app/checked_engine_calls.h"
 #include "editor/app/qt/drag_drop_forms.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/app/qt/parser_options_form.h"
@@ -197,7 +198,7 @@ TEST(DragDropWindowView, DroppedFilesRunOnATimerWhileEventsGoOnAndCancelStopsThe
   globals->viewSettings->flags &= ~(dropUseTool | dropUseValidator);
   globals->options->dragDropWindowLeft = 40;
   globals->options->dragDropWindowTop = 30;
-  TDragDropForm window;
+  TDragDropForm window(globals.get());
   window.showWindow();
   EXPECT_EQ(window.windowTitle(), "Brindle Drag and Drop Window");
   EXPECT_EQ(window.size(), QSize(48, 48));

@@ -176,6 +176,16 @@ class Panels : public ::testing::Test {
     EXPECT_EQ(window_->openFile(path), 0);
     return window_->currentFileInfo();
   }
+  // The recording browser in browse mode (no engine to validate with), over a folder with one.html and two.html.
+  QString startInBrowseModeWithTwoPages() {
+    withRecordingBrowser();
+    const QString dir = folder();
+    writeText(dir + "/one.html", "<!DOCTYPE html><title>one</title><p>page one</p>\n");
+    writeText(dir + "/two.html", "<!DOCTYPE html><title>two</title><p>page two</p>\n");
+    start();
+    options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse);
+    return dir;
+  }
   void clickTab(int tab) { window_->findChild<QTabBar *>("MainTabControl")->setCurrentIndex(tab); }
   QString status() { return window_->findChild<QLabel *>("StatusBar_MainText")->text(); }
 
@@ -371,12 +381,7 @@ TEST_F(Panels, PreviewWritesTheCopyBesideTheDocumentAndFollowsTheTabs) {
 }
 
 TEST_F(Panels, BrowseModeFillsTheWBSourceDocumentAndKeepsTheUsersEdits) {
-  withRecordingBrowser();
-  const QString dir = folder();
-  writeText(dir + "/one.html", "<!DOCTYPE html><title>one</title><p>page one</p>\n");
-  writeText(dir + "/two.html", "<!DOCTYPE html><title>two</title><p>page two</p>\n");
-  start();
-  options().flags2V45 &= ~(f2PreviewMode | f2AutoValidateBrowse); // browse mode, no engine to validate with
+  const QString dir = startInBrowseModeWithTwoPages();
   window_->runCommand(cmd::viewWebBrowser);
   ASSERT_NE(browser_, nullptr);
   panels().setAddressText(QUrl::fromLocalFile(dir + "/one.html").toString());
@@ -413,6 +418,38 @@ TEST_F(Panels, BrowseModeFillsTheWBSourceDocumentAndKeepsTheUsersEdits) {
   EXPECT_EQ(source->flags & fileinfoclass::flagBrowserSource, 0u);
   EXPECT_TRUE(source->file.path.empty());
   EXPECT_TRUE(source->isModified());
+}
+
+// Back, Forward and Stop follow the browser's history and the mode through the buttons themselves: a button whose
+// object name changed is still updated (and nothing is looked up that could be missing).
+TEST_F(Panels, TheBrowserButtonsFollowTheHistoryAndTheModeWhateverTheirObjectNames) {
+  const QString dir = startInBrowseModeWithTwoPages();
+  QAction *back = window_->findChild<QAction *>("WBBackBtn");
+  QAction *forward = window_->findChild<QAction *>("WBForwardBtn");
+  QAction *stop = window_->findChild<QAction *>("WBStopButton");
+  ASSERT_TRUE(back && forward && stop);
+  EXPECT_FALSE(stop->isEnabled()); // no browser yet
+  for (QAction *button : {back, forward, stop}) button->setObjectName(QStringLiteral("Renamed"));
+  window_->runCommand(cmd::viewWebBrowser);
+  ASSERT_NE(browser_, nullptr);
+  EXPECT_TRUE(stop->isEnabled());
+  EXPECT_FALSE(back->isEnabled());
+  for (const char *page : {"/one.html", "/two.html"}) {
+    panels().setAddressText(QUrl::fromLocalFile(dir + page).toString());
+    panels().goToAddress();
+  }
+  ASSERT_GT(browser_->visited.size(), 1u);
+  ASSERT_TRUE(browser_->onHistoryChanged);
+  browser_->onHistoryChanged();
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  EXPECT_EQ(back->toolTip(), QStringLiteral("Back"));
+  // Preview mode: both step through the documents.
+  window_->findChild<QAction *>("WBOptionsPreview")->trigger();
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_TRUE(forward->isEnabled());
+  EXPECT_EQ(back->toolTip(), QStringLiteral("Preview Previous Document"));
+  EXPECT_EQ(forward->toolTip(), QStringLiteral("Preview Next Document"));
 }
 
 TEST_F(Panels, PagesTabsAndModes) {
@@ -670,6 +707,19 @@ TEST_F(Panels, TheOpenDocumentsWindowFollowsItsBitAcrossARestart) {
   EXPECT_TRUE(dock->isHidden());
   EXPECT_EQ(options().flags3 & f3OpenDocumentsPanel, 0u);
   EXPECT_FALSE(window_->action("ViewOpenDocuments")->isChecked());
+}
+
+// The View item of the Open Documents window is reached through its command, not its object name.
+TEST_F(Panels, TheOpenDocumentsItemKeepsItsCheckWhateverItsObjectName) {
+  globals_->options->flags3 &= ~f3OpenDocumentsPanel;
+  start();
+  QAction *item = window_->action(cmd::viewOpenDocuments);
+  ASSERT_NE(item, nullptr);
+  item->setObjectName(QStringLiteral("Renamed"));
+  window_->showOpenDocumentsWindow();
+  EXPECT_TRUE(item->isChecked());
+  window_->runCommand(cmd::viewOpenDocuments);
+  EXPECT_FALSE(item->isChecked());
 }
 
 TEST_F(Panels, ALayoutKeptBeforeTheResultsWindowHadDocksStillComesBack) {

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "editor/app/batch_wizard_seam.h"
+#include "editor/app/batch_wizard_show.h"
 #include "editor/app/qt/open_from_web_forms.h"
 #include "support/http_test_server.h"
 #include "wizard/core/batch_options.h"
