@@ -90,6 +90,10 @@ constexpr auto table = std::to_array<CommandSpec>({
     withTip(command(cmd::editRedoLastMajorChange, u"Redo Last Major Change/Last Tool", M::edit, 0),
             u"Redo the last major change; usually a change by a tool."),
     enabledWhen(command(cmd::editCut, u"Cu&t", M::edit, 1, "Ctrl+X"), writableSelection),
+    // Shift+Del cuts through the window's command (the edit views leave the key to it).
+    otherItem(enabledWhen(command(cmd::editCut, u"Hidden Cut with Shift+Del", M::none, 1, "Shift+Del"),
+                          writableSelection),
+              "EditHiddenCut"),
     enabledWhen(command(cmd::editCopy, u"&Copy", M::edit, 1, "Ctrl+C"), hasSelection),
     enabledWhen(command(cmd::editPaste, u"&Paste", M::edit, 1, "Ctrl+V"), canPaste),
     enabledWhen(command(cmd::editSelectAll, u"Select &All", M::edit, 2, "Ctrl+A"), hasText),
@@ -227,7 +231,16 @@ constexpr auto table = std::to_array<CommandSpec>({
     command(cmd::tagsEntitiesTrademark, u"&Trademark", M::tagsEntities, 0, "Alt+Shift+T"),
     submenu(M::tagsDates, "TagsInsertTimeDateSubmenu", u"Insert Time&/Date", M::tags),
     command(cmd::tagsDateTimeSetFormat, u"Cu&stomize Time/Date Formats for Above Formats...", M::tagsDates, 0),
-    submenu(M::tagsElements, "TagsElementsSubmenu", u"&Elements", M::tags),
+    // The element items of these submenus come from the Tags menu's tables (tag_commands.cpp).
+    submenu(M::tagsHeadings, "TagsHeadingsSubmenu", u"Headings", M::tags),
+    submenu(M::tagsForms, "TagsFormsSubmenu", u"Forms", M::tags),
+    submenu(M::tagsFrames, "TagsFramesSubmenu", u"Frames", M::tags),
+    submenu(M::tagsLists, "TagsListsSubmenu", u"Lists", M::tags),
+    submenu(M::tagsMedia, "TagsMediaSubmenu", u"Media Embedding", M::tags),
+    submenu(M::tagsStructural, "TagsStructuralSubmenu", u"Structural", M::tags),
+    submenu(M::tagsTables, "TagsTablesSubmenu", u"Tables", M::tags),
+    submenu(M::tagsText, "TagsTextSubmenu", u"Text Formatting", M::tags),
+    submenu(M::tagsMeta, "TagsMetaSubmenu", u"Meta Tags", M::tags),
     command(cmd::tagsInsertAutoEndTag, u"Insert Aut&o End Tag", M::tags, 1, "Ctrl+."),
     command(cmd::tagsRepeatLast, u"Repeat Last", M::tags, 1, "F4"),
     command(cmd::hiddenRepeatLastForShiftSupport, u"Hidden Repeat Last for Shift Support", M::none, 0, "Shift+F4"),
@@ -238,7 +251,6 @@ constexpr auto table = std::to_array<CommandSpec>({
     enabledWhen(command(cmd::toolsValidateWithBatchWizard, u"Validate with Batch &Wizard", M::validate, 0, "Shift+F2"),
                 hasText),
     command(cmd::toolsValidateAllWithBatchWizard, u"Validate All with Batch Wi&zard", M::validate, 0, "Alt+F2"),
-    command(cmd::revalidateLastDocument, u"&Revalidate Last Document", M::validate, 0, "F12"),
 
     submenu(M::tools, "ToolsMenu", u"&Tools", M::bar),
     enabledWhen(command(cmd::toolsLowercase, u"Quick &Lowercase Tags", M::tools, 0, "Ctrl+F6"), writableText),
@@ -293,6 +305,9 @@ constexpr auto table = std::to_array<CommandSpec>({
     checkable(command(cmd::dragDropUseTool, u"Use Selected &Tool on Dropped Files", M::dragAndDrop, 0)),
     checkable(command(cmd::dragDropUseValidator, u"Use &Zazuveriv on Dropped Files", M::dragAndDrop, 0, "Ctrl+F2")),
     command(cmd::dragDropOptions, u"&Drag and Drop Options...", M::dragAndDrop, 1),
+    withTip(command(cmd::revalidateLastDocument, u"&Revalidate Last Document", M::dragAndDrop, 2, "F12"),
+            u"Revalidate the last document as if the Drag and Drop Window was used to validate it (classic style). "
+            u"(F12)"),
 
     submenu(M::help, "HelpMenu", u"&Help", M::bar),
     command(cmd::helpContents, u"&Help", M::help, 0, "Ctrl+F1"),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/main/command_ids.h"
+#include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "platform/clock.h"
@@ -122,19 +123,24 @@ class EditingHost {
 };
 
 // The Tags menu's commands with texts of their own. Every command of the three tables has one row, by its id
-// (its menu item's object name; the handler's name, the Repeat Last memory's, adds "Click").
+// (its menu item's object name; the handler's name, the Repeat Last memory's, adds "Click"). A row with a menu
+// gives its item there (caption and shortcut); one without is a command of the command table, or has no item.
 struct TagCommand {
   CommandId id;
   const char16_t *start, *end;
   uint32_t flags;
   const char16_t *xhtmlStart, *xhtmlEnd; // null: one form only
   uint32_t xhtmlFlags;
+  MenuId menu = MenuId::none;
+  const char16_t *caption = nullptr; // with its accelerator '&'
 };
 // The paired elements: start "<" + element + ">", end "</" + element + ">".
 struct PairedTagCommand {
   CommandId id;
   const char16_t *element;
-  std::string_view keys = {}; // the item's shortcut in portable text ("Alt+Shift+1"); empty: none
+  MenuId menu = MenuId::none;
+  const char16_t *caption = nullptr; // with its accelerator '&'
+  std::string_view keys = {};        // the item's shortcut in portable text ("Alt+Shift+1"); empty: none
 };
 std::span<const TagCommand> tagCommands();
 std::span<const PairedTagCommand> pairedTagCommands();

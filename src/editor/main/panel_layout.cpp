@@ -92,7 +92,9 @@ EditorChecks editorChecks(const WindowOptions &options) {
 }
 
 OtherChecks otherChecks(const WindowOptions &options) {
-  return {(options.flags2V45 & f2LinkInfoPanel) != 0, (options.flags40 & f40StatusBar) != 0};
+  const bool fullScreen = (options.flags40 & f40FullScreen) != 0;
+  return {(options.flags2V45 & f2LinkInfoPanel) != 0, (options.flags40 & f40StatusBar) != 0 && !fullScreen,
+          !fullScreen};
 }
 
 void toggleWrapSymbol(MainWindowModel &window) {

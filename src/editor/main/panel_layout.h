@@ -42,9 +42,11 @@ struct EditorChecks {
 };
 EditorChecks editorChecks(const WindowOptions &options);
 
-// The check marks of View > Other when it opens.
+// The check marks of View > Other when it opens. Full screen hides the status bar whatever its switch says: the mark
+// shows the bar's state, and the item is offered only outside full screen, where it shows or hides the bar.
 struct OtherChecks {
   bool linkInfoPanel = false, statusBar = false;
+  bool statusBarOffered = true;
 };
 OtherChecks otherChecks(const WindowOptions &options);
 

@@ -70,12 +70,21 @@ TEST(PanelSwitches, TheEditorAndOtherChecksFollowTheirBits) {
     o.*test.word = test.bit;
     const EditorChecks editor = editorChecks(o);
     const OtherChecks other = otherChecks(o);
+    EXPECT_TRUE(other.statusBarOffered) << test.bit;
     for (const Case &mark : cases) {
       const bool expected = &mark == &test;
       if (mark.editor) { EXPECT_EQ(editor.*mark.editor, expected) << test.bit; }
       if (mark.other) { EXPECT_EQ(other.*mark.other, expected) << test.bit; }
     }
     EXPECT_FALSE(editor.allGutterBars);
+  }
+  // Full screen hides the status bar whatever its switch says: the mark shows the hidden bar, and the item, which
+  // could change nothing there, is not offered.
+  {
+    WindowOptions o;
+    o.flags40 = f40StatusBar | f40FullScreen;
+    EXPECT_FALSE(otherChecks(o).statusBar);
+    EXPECT_FALSE(otherChecks(o).statusBarOffered);
   }
   // All Gutter Bars: the line numbers with both bars.
   WindowOptions o;

@@ -261,8 +261,6 @@ QAction *FormTextServices::selectionItem(QMenu *menu, const char *name, const QS
   QAction *item = form_.addDataCommand(menu, name, caption, shortcut,
                                        [work, sender = std::string(name) + "Click"] { work(sender); });
   if (!hint.isEmpty()) item->setStatusTip(hint);
-  // Its shortcut works in the whole window.
-  if (!shortcut.isEmpty()) form_.addAction(item);
   return item;
 }
 
@@ -441,12 +439,21 @@ void FormTextServices::buildSelectionMenu(QMenu *menu) {
                 [this](const std::string &sender) { selection_.encloseInCustomElement(sender); });
   selectionItem(menu, "IndentBtn", "&Indent", "Indent selected block. (Shift+Ctrl+I)",
                 [this](const std::string &) { selection_.indent(); }, QKeySequence("Ctrl+Shift+I"));
+  const auto unindent = [this] {
+    QWidget *focus = form_.focusWidget();
+    selection_.unindent(focus == edit1_ || focus == edit2_);
+  };
   selectionItem(menu, "UnindentBtn", "U&nindent", "Unindent selected block. (Shift+Ctrl+U)",
-                [this](const std::string &) {
-                  QWidget *focus = form_.focusWidget();
-                  selection_.unindent(focus == edit1_ || focus == edit2_);
-                },
-                QKeySequence("Ctrl+Shift+U"));
+                [unindent](const std::string &) { unindent(); }, QKeySequence("Ctrl+Shift+U"));
+  // Shift+Tab unindents while an edit view has the focus (elsewhere the key moves the focus back): the hidden item
+  // is the views' own. The keyboard gives Shift+Tab as Shift+Backtab.
+  QAction *unindent2 = form_.addDataCommand(nullptr, "HiddenUnindent2Item", "Hiddent Unindent 2", {}, unindent);
+  unindent2->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab)});
+  unindent2->setShortcutContext(Qt::WidgetShortcut);
+  for (SourceEditView *view : {edit1_, edit2_}) {
+    view->addAction(unindent2);
+    view->leaveKeysToWindow(unindent2->shortcuts());
+  }
   auto *remove = menu->addMenu("&Remove");
   remove->setObjectName("EditorPopupRemove");
   remove->menuAction()->setStatusTip("Remove items from the selection.");

@@ -139,6 +139,7 @@ void FormViewMenu::registerCommands() {
     const OtherChecks checks = otherChecks(form_.model().options());
     form_.action(cmd::viewLinkInfoPanel)->setChecked(checks.linkInfoPanel);
     form_.action(cmd::viewStatusBar)->setChecked(checks.statusBar);
+    form_.action(cmd::viewStatusBar)->setEnabled(checks.statusBarOffered);
   });
 }
 

@@ -200,6 +200,8 @@ QAction *TBRDQEForm::commandAction(const mainwin::CommandSpec &spec) {
   item->setCheckable((spec.flags & mainwin::commandCheckable) != 0);
   if (!spec.statusTip.empty()) item->setStatusTip(toQString(spec.statusTip));
   connect(item, &QAction::triggered, this, [this, id = spec.id] { runHandler(id.name); });
+  // Its key works in the whole window, whichever menus are shown.
+  if (!item->shortcut().isEmpty()) addAction(item);
   // The command's own item first (action() gives it), its other items after it.
   std::vector<QAction *> &items = actions_[std::string(spec.id.name)];
   items.insert(spec.isOtherItem() ? items.end() : items.begin(), item);
@@ -211,7 +213,11 @@ QAction *TBRDQEForm::addDataCommand(QMenu *menu, const QString &name, const QStr
   auto *item = new QAction(caption, this);
   item->setObjectName(name);
   item->setProperty(commandProperty, name);
-  if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+  if (!shortcut.isEmpty()) {
+    item->setShortcut(shortcut);
+    // The key works in the whole window, whichever menus are shown.
+    addAction(item);
+  }
   const std::string key = name.toStdString();
   handlers_[key] = std::move(handler);
   connect(item, &QAction::triggered, this, [this, key] { runHandler(key); });
@@ -254,8 +260,8 @@ void TBRDQEForm::buildMenus() {
       menus_[spec.opens] = top;
       buildMenu(top, spec.opens);
     } else if (spec.menu == mainwin::MenuId::none && spec.id != mainwin::cmd::openDynamicHelp) {
-      // Hidden: only its shortcut.
-      addAction(commandAction(spec));
+      // Hidden: only its shortcut, which works in the whole window.
+      commandAction(spec);
     }
   }
   connect(menu(mainwin::MenuId::fileTemplates), &QMenu::aboutToShow, this, [this] { docs_->buildTemplateMenu(); });
@@ -335,6 +341,8 @@ void TBRDQEForm::buildCentre() {
     view->setDocument(masterDocument_.get());
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->installEventFilter(this);
+    // Shift+Del cuts through the window's hidden Cut item, not the view's own cut.
+    if (QAction *cut = findChild<QAction *>(QStringLiteral("EditHiddenCut"))) view->leaveKeysToWindow(cut->shortcuts());
     panelLayout->addWidget(tabs);
     panelLayout->addWidget(view);
     if (row == 1) {

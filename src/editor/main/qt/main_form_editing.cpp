@@ -125,15 +125,15 @@ void MainFormEditing::buildMenus() {
     for (const DateCommand &item : dateCommands())
       if (QAction *action = form_.action(item.id)) action->setText(qtext(model_.dateCaption(item)));
   });
-  // The paired elements not given above, in one submenu.
-  QMenu *more = form_.menu(MenuId::tagsElements);
+  // The element items in their submenus; the commands without an item only as commands, which no menu shows.
+  const auto caption = [](const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); };
   for (const PairedTagCommand &item : pairedTagCommands())
     if (!form_.hasCommand(qname(item.id)))
-      addTagItem(more, item.id, qtext(item.element),
+      addTagItem(form_.menu(item.menu), item.id, caption(item.caption),
                  QKeySequence::fromString(QString::fromLatin1(item.keys.data(), static_cast<qsizetype>(item.keys.size())),
                                           QKeySequence::PortableText));
   for (const TagCommand &item : tagCommands())
-    if (!form_.hasCommand(qname(item.id))) addTagItem(more, item.id, qname(item.id), {});
+    if (!form_.hasCommand(qname(item.id))) addTagItem(form_.menu(item.menu), item.id, caption(item.caption), {});
   setItem(cmd::tagsInsertAutoEndTag, [this](const std::string &name) { model_.insertAutoEndTag(name, 0); });
   setItem(cmd::tagsRepeatLast, [this](const std::string &) { model_.repeatLast(); });
   setItem(cmd::hiddenRepeatLastForShiftSupport, [this](const std::string &) { model_.repeatLast(); });

@@ -616,9 +616,12 @@ QMenu *ResultsWindow::buildResultsPopup() {
   lock->setCheckable(true);
   lock->setChecked((words.flags3 & f3MessageWindowB) != 0);
   connect(lock, &QAction::triggered, this, [this] { navigation_.alwaysShowMessageWindowClick(); });
-  connect(item("HideResultsWindow", QStringLiteral("&Hide Results Window"),
-               QStringLiteral("Hide results window to give the editor more room.")),
-          &QAction::triggered, this, [this] { navigation_.hideResultsWindowClick(); });
+  QAction *hide = item("HideResultsWindow", QStringLiteral("&Hide Results Window"),
+                       QStringLiteral("Hide results window to give the editor more room."));
+  // F9 shown: in the window the key is View > Windows > Results', which hides the shown window as this item does.
+  hide->setShortcut(QKeySequence(Qt::Key_F9));
+  hide->setShortcutContext(Qt::WidgetShortcut);
+  connect(hide, &QAction::triggered, this, [this] { navigation_.hideResultsWindowClick(); });
   connect(item("ResultsListRefresh", QStringLiteral("&Refresh View"),
                QStringLiteral("Refresh results window (update message line numbers).")),
           &QAction::triggered, this, [this] { navigation_.refreshViewClick(); });

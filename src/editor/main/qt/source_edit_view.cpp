@@ -88,7 +88,18 @@ void SourceEditView::setCurrentLineHighlight(bool on) {
   viewport()->update();
 }
 
+void SourceEditView::leaveKeysToWindow(const QList<QKeySequence> &keys) {
+  for (const QKeySequence &key : keys)
+    if (key.count() == 1 && !windowKeys_.contains(key[0])) windowKeys_.append(key[0]);
+}
+
 bool SourceEditView::event(QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      windowKeys_.contains(static_cast<QKeyEvent *>(event)->keyCombination())) {
+    // Not overridden: the window's item takes the key.
+    event->ignore();
+    return true;
+  }
   if (event->type() == QEvent::FontChange) {
     const bool handled = QPlainTextEdit::event(event);
     renewGutterWidth();

@@ -3,6 +3,7 @@
 // folds), message lines coloured, auto-indent on Enter, and hooks before and after each of its commands (the editing
 // model's beforeCommand and afterCommand). The bookmarks and message lines are the document's (ui::DocumentMarks),
 // so two views of one document show the same.
+#include <QKeySequence>
 #include <QPlainTextEdit>
 
 #include <functional>
@@ -58,6 +59,10 @@ class SourceEditView : public QPlainTextEdit {
   int gutterWidth() const;
   void paintGutter(QPaintEvent *event);
 
+  // Keys the view would take for itself that items of the window bind: the items run (a disabled item leaves the
+  // key to the view).
+  void leaveKeysToWindow(const QList<QKeySequence> &keys);
+
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
@@ -87,4 +92,5 @@ class SourceEditView : public QPlainTextEdit {
   int rightMargin_ = 0; // the blank band that gives the viewport the split's narrower width
   int wrapColumn_ = 0;
   bool wrapSymbol_ = false;
+  QList<QKeyCombination> windowKeys_;
 };

@@ -32,6 +32,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"
+#include "editor/main/qt/results_window.h"
 #include "editor/main/qt/source_edit_view.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"
@@ -78,6 +79,10 @@ constexpr KeyRow keyRows[] = {
     {"EditDuplicateLine", "Edit > Advanced", "Ctrl+D"},
     // Shift+Enter breaks the line as Enter does.
     {"EditHiddenShiftPlusEnter", "Edit > Advanced", "Shift+Return", true},
+    // Shift+Del and Shift+Tab, which the edit view would take for itself, run the window's items.
+    {"EditHiddenCut", "hidden", "Shift+Del"},
+    {"HiddenUnindent2Item", "hidden", "Shift+Tab"},
+    {"HiddenUnindent2Item", "hidden", "Shift+Backtab"}, // the keyboard's Shift+Tab
     {"IndentBtn", "hidden", "Shift+Ctrl+I"},
     {"UnindentBtn", "hidden", "Shift+Ctrl+U"},
     {"SearchFind", "Search", "Ctrl+F"},
@@ -115,16 +120,16 @@ constexpr KeyRow keyRows[] = {
     {"TagsInsertAutoEndTag", "Tags", "Ctrl+."},
     {"TagsRepeatLast", "Tags", "F4"},
     {"HiddenRepeatLastForShiftSupport", "hidden", "Shift+F4"},
-    {"TagsHeadingsH1", "Tags > Elements", "Shift+Alt+1"},
-    {"TagsHeadingsH2", "Tags > Elements", "Shift+Alt+2"},
-    {"TagsHeadingsH3", "Tags > Elements", "Shift+Alt+3"},
-    {"TagsHeadingsH4", "Tags > Elements", "Shift+Alt+4"},
-    {"TagsHeadingsH5", "Tags > Elements", "Shift+Alt+5"},
-    {"TagsHeadingsH6", "Tags > Elements", "Shift+Alt+6"},
-    {"TagsListsOL", "Tags > Elements", "Shift+Ctrl+Alt+O"},
-    {"TagsListsUL", "Tags > Elements", "Shift+Ctrl+Alt+U"},
-    {"TagsListsLI", "Tags > Elements", "Shift+Ctrl+L"},
-    {"TagsUnderline", "Tags > Elements", "Ctrl+U"},
+    {"TagsHeadingsH1", "Tags > Headings", "Shift+Alt+1"},
+    {"TagsHeadingsH2", "Tags > Headings", "Shift+Alt+2"},
+    {"TagsHeadingsH3", "Tags > Headings", "Shift+Alt+3"},
+    {"TagsHeadingsH4", "Tags > Headings", "Shift+Alt+4"},
+    {"TagsHeadingsH5", "Tags > Headings", "Shift+Alt+5"},
+    {"TagsHeadingsH6", "Tags > Headings", "Shift+Alt+6"},
+    {"TagsListsOL", "Tags > Lists", "Shift+Ctrl+Alt+O"},
+    {"TagsListsUL", "Tags > Lists", "Shift+Ctrl+Alt+U"},
+    {"TagsListsLI", "Tags > Lists", "Shift+Ctrl+L"},
+    {"TagsUnderline", "Tags > Text Formatting", "Ctrl+U"},
     {"TagsEntitiesSpace", "Tags > Entities", "Shift+Alt+N"},
     {"TagsEntitiesDoubleQuote", "Tags > Entities", "Shift+Alt+'"},
     {"TagsEntitiesLessThan", "Tags > Entities", "Shift+Alt+,"},
@@ -138,7 +143,7 @@ constexpr KeyRow keyRows[] = {
     {"ToolsValidateAll", "Validate", "Alt+F6"},
     {"ToolsValidateWithBatchWizard", "Validate", "Shift+F2"},
     {"ToolsValidateAllWithBatchWizard", "Validate", "Alt+F2"},
-    {"RevalidateLastDocument1", "Validate", "F12"},
+    {"RevalidateLastDocument1", "Drag and Drop", "F12"},
     {"ToolsLowercase", "Tools", "Ctrl+F6"},
     {"ToolsStrip", "Tools", "Ctrl+F8"},
     {"ToolsTemplate", "Tools", "Ctrl+F7"},
@@ -213,17 +218,20 @@ class CommandKeys : public ::testing::Test {
 };
 
 // Each listed item has its key, shows it in its menu (the popup's items beside their captions), and the key pressed
-// in the edit view runs the item and nothing else.
+// in the edit view runs the item once and nothing else: the view does not do the work a second time. The keys of
+// the Drag and Drop and Tags menus work as well while View > Menus hides those menus.
 TEST_F(CommandKeys, EveryListedItemHasItsKeyShownInItsMenuAndBound) {
   QMenu *popup = window_->findChild<QMenu *>(QStringLiteral("EditorPopupMenu"));
   std::map<std::string, int> runs;
   struct Bound {
     const char *item;
+    const char *menu;
     std::string command;
     QKeySequence key;
     bool viewsOwn;
   };
   std::vector<Bound> bound;
+  QPlainTextEdit *view = window_->currentEditView();
   for (const KeyRow &row : keyRows) {
     const QString name = QString::fromLatin1(row.item);
     QAction *item = window_->action(name);
@@ -239,58 +247,141 @@ TEST_F(CommandKeys, EveryListedItemHasItsKeyShownInItsMenuAndBound) {
           << row.item << ": " << item->text().toStdString();
       continue;
     }
-    EXPECT_EQ(item->shortcut(), key) << row.item << ": " << item->shortcut().toString().toStdString();
     if (menu == "hidden") {
-      EXPECT_FALSE(menuPathOf(item).isEmpty() && !item->associatedObjects().contains(window_.get())) << row.item;
+      // Its key the window's, or the edit views' own (a key that works only while an edit view has the focus).
+      EXPECT_TRUE(item->shortcuts().contains(key)) << row.item << ": " << item->shortcut().toString().toStdString();
+      const QObjectList holders = item->associatedObjects();
+      EXPECT_TRUE(holders.contains(window_.get()) ||
+                  (holders.contains(view) && holders.contains(window_->findChild<QWidget *>(QStringLiteral("LMDEdit2")))))
+          << row.item;
     } else {
+      EXPECT_EQ(item->shortcut(), key) << row.item << ": " << item->shortcut().toString().toStdString();
       EXPECT_EQ(menuPathOf(item).toStdString(), menu) << row.item;
       EXPECT_TRUE(item->isVisible()) << row.item;
     }
     const std::string command = item->property(TBRDQEForm::commandProperty).toString().toStdString();
     ASSERT_FALSE(command.empty()) << row.item;
     window_->setHandler(CommandId{command}, [&runs, command] { ++runs[command]; });
-    bound.push_back({row.item, command, key, row.viewsOwn});
+    bound.push_back({row.item, row.menu, command, key, row.viewsOwn});
   }
-  // Every command enabled: a writable document with a selected text, a step to undo and one to redo, and text on
-  // the clipboard.
+  // Every command enabled: a writable document with a selected, indented text (which the view's own Shift+Tab would
+  // unindent and its own Shift+Del cut), a step to undo and one to redo, and text on the clipboard.
   const std::string page = testenv::freshDir("command-keys") + "/page.html";
   testenv::writeFile(page, "");
   ASSERT_EQ(window_->openFile(QString::fromStdString(page)), 0);
-  QPlainTextEdit *view = window_->currentEditView();
+  view = window_->currentEditView();
   view->setFocus();
-  view->insertPlainText(QStringLiteral("<p>one</p>\n"));
-  view->insertPlainText(QStringLiteral("<p>two</p>\n"));
+  view->insertPlainText(QStringLiteral("  <p>one</p>\n"));
+  view->insertPlainText(QStringLiteral("  <p>two</p>\n"));
   view->undo();
   view->selectAll();
   QApplication::clipboard()->setText(QStringLiteral("text"));
   window_->updateCommandStates();
-  for (const Bound &each : bound) {
-    runs.clear();
-    if (each.viewsOwn) view->moveCursor(QTextCursor::End);
-    const int lines = view->blockCount();
-    QTest::keySequence(view, each.key);
-    int all = 0;
-    for (const auto &[command, count] : runs) all += count;
-    if (each.viewsOwn) {
-      EXPECT_EQ(all, 0) << each.item;
-      EXPECT_EQ(view->blockCount(), lines + 1) << each.item;
-      view->undo();
+  const auto pressEach = [&](const char *when, bool (*taken)(const Bound &)) {
+    for (const Bound &each : bound) {
+      if (!taken(each)) continue;
+      runs.clear();
+      if (each.viewsOwn) view->moveCursor(QTextCursor::End);
+      const int lines = view->blockCount();
+      const QString text = view->toPlainText();
+      QTest::keySequence(view, each.key);
+      int all = 0;
+      for (const auto &[command, count] : runs) all += count;
+      if (each.viewsOwn) {
+        EXPECT_EQ(all, 0) << each.item;
+        EXPECT_EQ(view->blockCount(), lines + 1) << each.item;
+        view->undo();
+        view->selectAll();
+        continue;
+      }
+      EXPECT_EQ(runs[each.command], 1) << when << each.item << " (" << each.key.toString().toStdString() << ")";
+      EXPECT_EQ(all, 1) << when << each.item;
+      // The commands here only count: the view left the text as it was.
+      EXPECT_EQ(view->toPlainText().toStdString(), text.toStdString()) << when << each.item;
       view->selectAll();
-      continue;
     }
-    EXPECT_EQ(runs[each.command], 1) << each.item << " (" << each.key.toString().toStdString() << ")";
-    EXPECT_EQ(all, 1) << each.item;
-  }
+  };
+  pressEach("", [](const Bound &) { return true; });
+  // The two optional menus hidden (View > Menus): their keys still run their items.
+  for (CommandId menu : {cmd::viewMenusDragAndDrop, cmd::viewMenusTags}) window_->runCommand(menu);
+  ASSERT_FALSE(window_->menu(MenuId::dragAndDrop)->menuAction()->isVisible());
+  ASSERT_FALSE(window_->menu(MenuId::tags)->menuAction()->isVisible());
+  pressEach("with the menu hidden: ", [](const Bound &each) {
+    const std::string_view menu = each.menu;
+    return menu.starts_with("Tags") || menu.starts_with("Drag and Drop");
+  });
+  for (CommandId menu : {cmd::viewMenusDragAndDrop, cmd::viewMenusTags}) window_->runCommand(menu);
   QApplication::clipboard()->clear();
-  // The Tags menu's Elements submenu with its keys.
-  QMenu *elements = window_->menu(MenuId::tagsElements);
-  emit elements->aboutToShow();
-  elements->popup(window_->mapToGlobal(QPoint(40, 40)));
-  QApplication::processEvents();
-  EXPECT_FALSE(ui::screenshot(*elements, QStringLiteral("tags-elements-with-their-keys")).isEmpty());
-  elements->close();
+  // The Tags menu with its submenus, and the Drag and Drop menu, as a user opens them.
+  EXPECT_EQ(ui::screenshotMenus(*window_, *window_->menu(MenuId::tags), QStringLiteral("tags-menu-with-their-keys")),
+            QStringList());
+  EXPECT_EQ(ui::screenshotMenus(*window_, *window_->menu(MenuId::dragAndDrop), QStringLiteral("drag-and-drop-menu")),
+            QStringList());
 }
 
+// The element submenus of the Tags menu hold their items by the captions the menu gives them, in this order.
+TEST_F(CommandKeys, TheTagsElementSubmenusShowTheirCaptions) {
+  const struct {
+    MenuId menu;
+    const char *path;
+    QStringList captions;
+  } submenus[] = {
+      {MenuId::tagsHeadings, "Tags > Headings", {"h&1", "h&2", "h&3", "h&4", "h&5", "h&6"}},
+      {MenuId::tagsForms, "Tags > Forms", {"option", "&select", "&textarea", "&form", "&input"}},
+      {MenuId::tagsFrames, "Tags > Frames", {"&iframe", "&frameset (obsolete)", "&noframes (obsolete)", "f&rame (obsolete)"}},
+      {MenuId::tagsLists, "Tags > Lists", {"&ol", "&ul", "&li", "&dd", "d&t", "&menu"}},
+      {MenuId::tagsMedia, "Tags > Media Embedding", {"&audio", "&embed", "&object", "&video", "&img"}},
+      {MenuId::tagsStructural,
+       "Tags > Structural",
+       {"add&ress", "&article", "as&ide", "&body", "&div", "&footer", "h&ead", "header", "&html", "&main", "&nav",
+        "&section"}},
+      {MenuId::tagsTables,
+       "Tags > Tables",
+       {"&caption", "colgro&up", "&table", "t&body", "t&d", "t&foot", "t&h", "th&ead", "t&r", "c&ol"}},
+      {MenuId::tagsText,
+       "Tags > Text Formatting",
+       {"&cite", "c&ode", "&del", "df&n", "&em", "&ins", "&kbd", "&q", "&s", "samp", "s&mall", "st&rong", "su&b",
+        "su&p", "&u", "&var"}},
+      {MenuId::tagsMeta, "Tags > Meta Tags", {"&Author", "&Copyright", "&Description", "&Keywords", "CSS"}},
+  };
+  for (const auto &submenu : submenus) {
+    QMenu *menu = window_->menu(submenu.menu);
+    ASSERT_NE(menu, nullptr) << submenu.path;
+    QStringList captions;
+    for (QAction *item : menu->actions()) {
+      captions << item->text().section(QLatin1Char('\t'), 0, 0);
+      EXPECT_EQ(menuPathOf(item).toStdString(), submenu.path) << item->objectName().toStdString();
+      EXPECT_TRUE(item->isVisible()) << item->objectName().toStdString();
+    }
+    EXPECT_EQ(captions, submenu.captions) << submenu.path;
+  }
+  // The commands without an item are in no menu.
+  for (const char *name : {"TagsTextU", "TagsMetaCSS2", "TagsXMLUTF8Declaration", "TagsXHTMLBasic10", "TagsXHTMLBasic11"}) {
+    QAction *item = window_->action(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_TRUE(menuPathOf(item).isEmpty()) << name;
+  }
+}
+
+// The results popup's Hide Results Window shows F9, the window's key that hides the shown results window (View >
+// Windows > Results); in the popup the key is only shown, so that the two items do not share it.
+TEST_F(CommandKeys, TheResultsPopupShowsTheKeyThatHidesTheResultsWindow) {
+  if (!window_->resultsWindowVisible()) window_->runCommand(cmd::viewWindowsResults);
+  ASSERT_TRUE(window_->resultsWindowVisible());
+  std::unique_ptr<QMenu> popup(window_->resultsWindow().buildResultsPopup());
+  auto *hide = popup->findChild<QAction *>(QStringLiteral("HideResultsWindow"));
+  ASSERT_NE(hide, nullptr);
+  EXPECT_EQ(hide->shortcut(), QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(hide->shortcutContext(), Qt::WidgetShortcut);
+  EXPECT_EQ(menuPathOf(hide), QStringLiteral("Other Options"));
+  popup.reset();
+  QPlainTextEdit *view = window_->currentEditView();
+  view->setFocus();
+  QTest::keySequence(view, QKeySequence(Qt::Key_F9));
+  EXPECT_FALSE(window_->resultsWindowVisible());
+  QTest::keySequence(view, QKeySequence(Qt::Key_F9));
+  EXPECT_TRUE(window_->resultsWindowVisible());
+}
 
 #ifdef BRD_ENGINE_DIR
 // What a check item's mark stands for, read from the window itself where a widget shows it.
@@ -460,14 +551,18 @@ TEST_F(CommandChecks, EveryCheckItemShowsTheStateOfTheWindow) {
     boxes_.shown.clear();
     window_->runCommand(spec.id);
     QApplication::processEvents();
-    // Full screen hides the bars whatever their switches say: it is switched back before the marks are compared.
+    // Full screen hides the status bar whatever its switch says: the marks show the window in full screen too (the
+    // status bar's item, which could change nothing there, is not offered).
     if (spec.id == cmd::viewFullScreen) {
       EXPECT_TRUE(window_->isFullScreen());
       EXPECT_TRUE(marks().at(name));
+      expectMarksShowTheWindow("in full screen");
+      EXPECT_FALSE(window_->action(cmd::viewStatusBar)->isEnabled());
       window_->runCommand(cmd::viewFullScreen);
       QApplication::processEvents();
       EXPECT_FALSE(window_->isFullScreen());
       EXPECT_FALSE(marks().at(name));
+      EXPECT_TRUE(window_->action(cmd::viewStatusBar)->isEnabled());
       continue;
     }
     const std::map<std::string, bool> after = marks();
