@@ -232,11 +232,35 @@ Shared &shared() {
   return state;
 }
 
-// One request runs at a time: the engine and the processor's state are the process's. It is held only while a
-// request runs, never while a connection reads or writes.
-std::mutex &requestLock() {
-  static std::mutex lock;
-  return lock;
+// One request runs at a time: the engine and the processor's state are the process's. Requests take their turns in
+// the order they became ready, so a connection with many requests in a row runs its next one only after those of
+// other connections that waited meanwhile (a plain mutex lets the thread that just gave it up take it again at
+// once). Held only while a request runs, never while a connection reads or writes.
+class RequestTurns {
+public:
+  void lock() {
+    std::unique_lock<std::mutex> guard(mutex_);
+    const uint64_t ticket = next_++;
+    turn_.wait(guard, [&] { return serving_ == ticket; });
+  }
+  void unlock() {
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      ++serving_;
+    }
+    turn_.notify_all();
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable turn_;
+  uint64_t next_ = 0;    // the ticket of the next request to ask for a turn
+  uint64_t serving_ = 0; // the ticket whose turn it is
+};
+
+RequestTurns &requestLock() {
+  static RequestTurns turns;
+  return turns;
 }
 
 // The request being run and its connection; set only while requestLock is held, by the thread that holds it.
@@ -518,11 +542,13 @@ void removeRequest(Connection &served, uint16_t id) {
   served.requests.erase(found);
 }
 
-// Runs the request and removes it; done is set when the connection is to end after it.
+// Runs the request, writes its answer and removes it; done is set when the connection is to end after it. The
+// answer is written before the connection's next request runs, so a peer that does not take its answers gets no
+// more of its requests run than the connection's buffers hold answers of.
 void runRequest(Connection &served, uint16_t id, bool &done) {
   Request &request = *served.requests[id];
   {
-    std::lock_guard<std::mutex> guard(requestLock());
+    std::lock_guard<RequestTurns> guard(requestLock());
     connection = &served;
     current = &request;
     try {
@@ -537,6 +563,7 @@ void runRequest(Connection &served, uint16_t id, bool &done) {
   finishRequest(served, request);
   if (!request.keepConnection) done = true;
   removeRequest(served, id);
+  flush(served);
 }
 
 // Answers a request at once with the status and reason (nothing of it runs) and gives up what it holds. On a
@@ -772,7 +799,7 @@ bool serveConnection(int fd, Slot *slot) {
       if (!served.input.empty() && !served.partialSinceMs) served.partialSinceMs = sysclock::tickCountMs();
       for (fcgi::Record &record : records) {
         dispatch(served, record, arrivedMs, done);
-        if (done) break;
+        if (done || served.broken) break;
       }
       flush(served);
       served.lastActiveMs = sysclock::tickCountMs();
