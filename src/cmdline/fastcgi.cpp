@@ -232,30 +232,44 @@ Shared &shared() {
   return state;
 }
 
-// One request runs at a time: the engine and the processor's state are the process's. Requests take their turns in
-// the order they became ready, so a connection with many requests in a row runs its next one only after those of
-// other connections that waited meanwhile (a plain mutex lets the thread that just gave it up take it again at
-// once). Held only while a request runs, never while a connection reads or writes.
+// One request runs at a time: the engine and the processor's state are the process's. A connection whose request
+// ran last and that wants to run its next one while requests of other connections wait lets one of those run first
+// (a plain mutex lets the thread that just gave it up take it again at once, so a connection with many requests in a
+// row would run them all while the others wait); otherwise whoever asks while no request runs takes the turn, with
+// no hand-over to a sleeping thread that would leave the engine idle. Held only while a request runs, never while a
+// connection reads or writes.
 class RequestTurns {
 public:
-  void lock() {
+  void lock(const void *connection) {
     std::unique_lock<std::mutex> guard(mutex_);
-    const uint64_t ticket = next_++;
-    turn_.wait(guard, [&] { return serving_ == ticket; });
+    if (connection == last_ && waiting_ > 0) {
+      const uint64_t seen = turns_;
+      othersTurn_.wait(guard, [&] { return turns_ != seen; });
+    }
+    ++waiting_;
+    free_.wait(guard, [&] { return !taken_; });
+    --waiting_;
+    taken_ = true;
+    last_ = connection;
+    ++turns_;
+    othersTurn_.notify_all();
   }
   void unlock() {
     {
       std::lock_guard<std::mutex> guard(mutex_);
-      ++serving_;
+      taken_ = false;
     }
-    turn_.notify_all();
+    free_.notify_one();
   }
 
 private:
   std::mutex mutex_;
-  std::condition_variable turn_;
-  uint64_t next_ = 0;    // the ticket of the next request to ask for a turn
-  uint64_t serving_ = 0; // the ticket whose turn it is
+  std::condition_variable free_;       // no request runs
+  std::condition_variable othersTurn_; // another request has begun
+  bool taken_ = false;                 // a request runs
+  int waiting_ = 0;                    // requests waiting for no request to run
+  const void *last_ = nullptr;         // the connection whose request began last
+  uint64_t turns_ = 0;                 // requests begun
 };
 
 RequestTurns &requestLock() {
@@ -548,7 +562,10 @@ void removeRequest(Connection &served, uint16_t id) {
 void runRequest(Connection &served, uint16_t id, bool &done) {
   Request &request = *served.requests[id];
   {
-    std::lock_guard<RequestTurns> guard(requestLock());
+    requestLock().lock(&served);
+    const struct Unlock {
+      ~Unlock() { requestLock().unlock(); }
+    } unlock;
     connection = &served;
     current = &request;
     try {

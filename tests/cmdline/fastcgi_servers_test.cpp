@@ -944,8 +944,8 @@ TEST_F(FastCgiServerTest, APeerThatTakesNoAnswerGetsNoMoreOfItsRequestsRun) {
   EXPECT_EQ(stopServing().exitCode, 0);
 }
 
-// Requests take their turns in the order they became ready: a peer that sent several requests in a row gets its
-// next one run only after the request another peer sent while the first ran.
+// A peer that sent several requests in a row gets its next one run only after the request another peer sent while
+// the first ran, not all of its own before it.
 TEST_F(FastCgiServerTest, ARequestOfAnotherPeerRunsBeforeTheNextOfAPeerWithManyInARow) {
   const std::string socketPath = serveAtSocket();
   const int busy = net::connectTo(socketPath);
