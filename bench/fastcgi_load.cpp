@@ -12,8 +12,10 @@
 //
 // With plain, nginx opens a connection to promptworker for each request (fastcgi_pass alone, its default), and the
 // run is another: REQUESTS over CLIENTS clients at once alone, then beside 64 idle peers that connect again whenever
-// closed, then beside 64 peers that send a request and never read its answer (also connecting again); exit status 0
-// when each rate beside peers is at least 80 % of the one alone and no reply was 502, 504 or wrong.
+// closed, then alone again, then beside 64 peers that send requests and never read their answers (also connecting
+// again); each run beside peers begins once they all have connected (the non-readers filled their connections) and
+// 1.5 s more have passed, so that it measures them in their steady state and not their start-up; exit status 0 when
+// each rate beside peers is at least 80 % of the one alone just before it and no reply was 502, 504 or wrong.
 //
 // REQUESTS (default 10000) are split: four fifths go over CLIENTS (default 8) clients at once, each sending its
 // requests one after another (over one kept FastCGI connection, or one HTTP connection per request through nginx);
@@ -331,6 +333,8 @@ public:
     for (int &fd : fds_) net::closeSocket(std::exchange(fd, -1));
   }
   long connections() const { return connections_; }
+  // Whether every peer has connected once (and a non-reader has sent its requests until its connection filled).
+  bool settled() const { return settled_; }
   // How many of those connections of non-readers promptworker stopped reading, its answers filling them.
   long stalled() const { return stalled_; }
 
@@ -365,6 +369,7 @@ private:
           }
         }
       }
+      settled_ = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   }
@@ -375,6 +380,7 @@ private:
   std::atomic<bool> stop_{false};
   std::atomic<long> connections_{0};
   std::atomic<long> stalled_{0};
+  std::atomic<bool> settled_{false};
   std::thread thread_;
 };
 
@@ -406,30 +412,46 @@ PlainRun plainRequests(uint16_t port, int requests, int connections) {
 }
 
 // Through nginx with plain fastcgi_pass: the requests alone, then beside 64 idle peers that connect again whenever
-// closed, then beside 64 peers that never read their answers. Each rate must be at least 80 % of the one alone, with
-// no reply of 502 or 504 and none wrong.
+// closed, then alone again and beside 64 peers that never read their answers. Each rate beside peers must be at least
+// 80 % of the one alone measured just before it (on a shared machine the rate alone drifts with the load, so the one
+// next to it is the fair measure), with no reply of 502 or 504 and none wrong. A run beside peers begins only once
+// they all have connected and the non-readers have filled their connections, one after another, up to 200 ms each
+// (about 13 s for 64), and 1.5 s more have passed: their start-up is no part of what is measured, their steady state
+// (connections closed for others, connecting again and filling again) is.
 bool plainRuns(const std::string &socketPath, uint16_t port, int requests, int connections) {
   constexpr int peerCount = 64;
   plainRequests(port, 200, connections); // warm-up
-  const PlainRun alone = plainRequests(port, requests, connections);
   std::printf("plain fastcgi_pass, %d requests over %d clients at once\n", requests, connections);
-  const auto report = [&](const char *beside, const PlainRun &run, long peerConnections, long stalled) {
-    const double share = alone.perSecond > 0 ? run.perSecond / alone.perSecond : 0;
+  const auto report = [&](const char *beside, const PlainRun &run, double alone, long peerConnections, long stalled) {
+    const double share = alone > 0 ? run.perSecond / alone : 0;
     std::printf("  %-34s %7.0f requests per second (%3.0f %%), 502: %ld, 504: %ld, other failures: %ld", beside,
                 run.perSecond, 100 * share, run.badGateway, run.gatewayTimeout, run.otherFailures);
-    if (peerConnections >= 0) std::printf(", peer connections: %ld", peerConnections);
+    if (peerConnections >= 0) std::printf(", peer connections made during it: %ld", peerConnections);
     if (stalled >= 0) std::printf(" (%ld filled with answers)", stalled);
     std::printf("\n");
     return run.badGateway == 0 && run.gatewayTimeout == 0 && run.otherFailures == 0 && share >= 0.8;
   };
-  bool ok = report("alone", alone, -1, -1);
+  bool ok = true;
   for (const auto kind : {ReconnectingPeers::idle, ReconnectingPeers::nonReader}) {
+    const PlainRun alone = plainRequests(port, requests, connections);
+    ok = report("alone", alone, alone.perSecond, -1, -1) && ok;
     ReconnectingPeers peers(socketPath, kind, peerCount);
+    const Clock::time_point begun = Clock::now();
+    while (!peers.settled() && Clock::now() - begun < std::chrono::seconds(60))
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const double settling = std::chrono::duration<double>(Clock::now() - begun).count();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const long connectionsBefore = peers.connections(), stalledBefore = peers.stalled();
     const PlainRun run = plainRequests(port, requests, connections);
+    const long connectionsDuring = peers.connections() - connectionsBefore;
+    const long stalledDuring = peers.stalled() - stalledBefore;
     peers.stop();
-    ok = report(kind == ReconnectingPeers::idle ? "beside 64 reconnecting idle peers" : "beside 64 non-readers", run,
-                peers.connections(), kind == ReconnectingPeers::idle ? -1 : peers.stalled()) && ok;
+    const bool isIdle = kind == ReconnectingPeers::idle;
+    ok = report(isIdle ? "beside 64 reconnecting idle peers" : "beside 64 non-readers", run, alone.perSecond,
+                connectionsDuring, isIdle ? -1 : stalledDuring) &&
+         peers.settled() && ok;
+    std::printf("    (the peers took %.1f s to connect%s; the run began 1.5 s later)\n", settling,
+                isIdle ? "" : " and fill their connections");
   }
   return ok;
 }

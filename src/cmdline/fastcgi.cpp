@@ -232,11 +232,49 @@ Shared &shared() {
   return state;
 }
 
-// One request runs at a time: the engine and the processor's state are the process's. It is held only while a
-// request runs, never while a connection reads or writes.
-std::mutex &requestLock() {
-  static std::mutex lock;
-  return lock;
+// One request runs at a time: the engine and the processor's state are the process's. A connection whose request
+// ran last and that wants to run its next one while requests of other connections wait lets one of those run first
+// (a plain mutex lets the thread that just gave it up take it again at once, so a connection with many requests in a
+// row would run them all while the others wait); otherwise whoever asks while no request runs takes the turn, with
+// no hand-over to a sleeping thread that would leave the engine idle. Held only while a request runs, never while a
+// connection reads or writes.
+class RequestTurns {
+public:
+  void lock(const void *connection) {
+    std::unique_lock<std::mutex> guard(mutex_);
+    if (connection == last_ && waiting_ > 0) {
+      const uint64_t seen = turns_;
+      othersTurn_.wait(guard, [&] { return turns_ != seen; });
+    }
+    ++waiting_;
+    free_.wait(guard, [&] { return !taken_; });
+    --waiting_;
+    taken_ = true;
+    last_ = connection;
+    ++turns_;
+    othersTurn_.notify_all();
+  }
+  void unlock() {
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      taken_ = false;
+    }
+    free_.notify_one();
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable free_;       // no request runs
+  std::condition_variable othersTurn_; // another request has begun
+  bool taken_ = false;                 // a request runs
+  int waiting_ = 0;                    // requests waiting for no request to run
+  const void *last_ = nullptr;         // the connection whose request began last
+  uint64_t turns_ = 0;                 // requests begun
+};
+
+RequestTurns &requestLock() {
+  static RequestTurns turns;
+  return turns;
 }
 
 // The request being run and its connection; set only while requestLock is held, by the thread that holds it.
@@ -518,11 +556,16 @@ void removeRequest(Connection &served, uint16_t id) {
   served.requests.erase(found);
 }
 
-// Runs the request and removes it; done is set when the connection is to end after it.
+// Runs the request, writes its answer and removes it; done is set when the connection is to end after it. The
+// answer is written before the connection's next request runs, so a peer that does not take its answers gets no
+// more of its requests run than the connection's buffers hold answers of.
 void runRequest(Connection &served, uint16_t id, bool &done) {
   Request &request = *served.requests[id];
   {
-    std::lock_guard<std::mutex> guard(requestLock());
+    requestLock().lock(&served);
+    const struct Unlock {
+      ~Unlock() { requestLock().unlock(); }
+    } unlock;
     connection = &served;
     current = &request;
     try {
@@ -537,6 +580,7 @@ void runRequest(Connection &served, uint16_t id, bool &done) {
   finishRequest(served, request);
   if (!request.keepConnection) done = true;
   removeRequest(served, id);
+  flush(served);
 }
 
 // Answers a request at once with the status and reason (nothing of it runs) and gives up what it holds. On a
@@ -772,7 +816,7 @@ bool serveConnection(int fd, Slot *slot) {
       if (!served.input.empty() && !served.partialSinceMs) served.partialSinceMs = sysclock::tickCountMs();
       for (fcgi::Record &record : records) {
         dispatch(served, record, arrivedMs, done);
-        if (done) break;
+        if (done || served.broken) break;
       }
       flush(served);
       served.lastActiveMs = sysclock::tickCountMs();

@@ -913,4 +913,55 @@ TEST_F(FastCgiServerTest, SilentPeersHoldNoSlotHoweverManyReconnect) {
   EXPECT_EQ(stopServing().exitCode, 0);
 }
 
+// The marks "peer=NAME" of the documents the engine ran, in the order it ran them.
+std::vector<std::string> peersRun(const std::string &log) {
+  std::vector<std::string> peers;
+  for (size_t at = log.find("peer="); at != std::string::npos; at = log.find("peer=", at + 1))
+    peers.push_back(log.substr(at + 5, log.find_first_of(" \n", at) - at - 5));
+  return peers;
+}
+
+// A peer that sends requests on a kept connection and takes none of their answers gets its next request run only
+// once the answer before it has been written: one run while the first answer waits for it (the answer is far larger
+// than the connection's buffers), however many it sent; another peer is served meanwhile, and the rest run once it
+// reads.
+TEST_F(FastCgiServerTest, APeerThatTakesNoAnswerGetsNoMoreOfItsRequestsRun) {
+  environment_ = {{u"PROMPTWORKER_WRITE_TIMEOUT_MS", u"120000"}};
+  const std::string socketPath = serveAtSocket();
+  const int deaf = net::connectTo(socketPath);
+  ASSERT_GE(deaf, 0);
+  std::string requests;
+  for (uint16_t id = 1; id <= 4; ++id) requests += request(id, {}, "lines=20000 peer=deaf", true);
+  ASSERT_TRUE(net::writeAll(deaf, requests.data(), requests.size()));
+  // The first answer is on its way.
+  ASSERT_EQ(net::waitReadable(deaf, 30000), 1);
+  EXPECT_EQ(body(exchangeAlone(socketPath, request(1, {}, "lines=1 peer=fresh"))[1]), fakeLines(1));
+  EXPECT_EQ(peersRun(testenv::readFile(dir_ + "/engine.log")), (std::vector<std::string>{"deaf", "fresh"}));
+  std::vector<Reply> replies(5);
+  EXPECT_EQ(readReplies(deaf, 4, replies), 4);
+  for (uint16_t id = 1; id <= 4; ++id) EXPECT_EQ(body(replies[id]), fakeLines(20000)) << id;
+  net::closeSocket(deaf);
+  EXPECT_EQ(stopServing().exitCode, 0);
+}
+
+// A peer that sent several requests in a row gets its next one run only after the request another peer sent while
+// the first ran, not all of its own before it.
+TEST_F(FastCgiServerTest, ARequestOfAnotherPeerRunsBeforeTheNextOfAPeerWithManyInARow) {
+  const std::string socketPath = serveAtSocket();
+  const int busy = net::connectTo(socketPath);
+  ASSERT_GE(busy, 0);
+  // Served already, so that its next requests are read as soon as they come.
+  EXPECT_EQ(body(exchangeOn(busy, request(1, {}, "lines=1 peer=busy1", true), 1)[1]), fakeLines(1));
+  std::string inARow = request(2, {}, "lines=1 sleep=500 peer=busy2", true);
+  for (uint16_t id = 3; id <= 5; ++id) inARow += request(id, {}, "lines=1 peer=busy" + std::to_string(id), true);
+  ASSERT_TRUE(net::writeAll(busy, inARow.data(), inARow.size()));
+  EXPECT_EQ(body(exchangeAlone(socketPath, request(1, {}, "lines=2 peer=other"))[1]), fakeLines(2));
+  std::vector<Reply> replies(6);
+  EXPECT_EQ(readReplies(busy, 4, replies), 4);
+  EXPECT_EQ(peersRun(testenv::readFile(dir_ + "/engine.log")),
+            (std::vector<std::string>{"busy1", "busy2", "other", "busy3", "busy4", "busy5"}));
+  net::closeSocket(busy);
+  EXPECT_EQ(stopServing().exitCode, 0);
+}
+
 } // namespace
