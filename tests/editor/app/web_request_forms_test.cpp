@@ -78,12 +78,14 @@ TEST(WebRequestForms, ElementKeepsSecretsProtectedAndLeavesDefaultsOut) {
       {u"Other/1.0", true, true, true},
       {u"", true, false, true},
   };
+  // The sealed text differs at each write: a password as short as two letters turns up in it now and then.
+  const char16_t *const secret = u"a-longer-secret";
   for (const Case &c : cases) {
     WebRequestSettings written;
     written.setUrl(StrStore(u"http://x/a"));
     written.userAgent.setString(c.agent);
     written.setUserName(u"someone");
-    written.setPassword(u"pw");
+    written.setPassword(secret);
     if (c.credentials) written.flags |= WebRequestSettings::sendCredentials;
     KZNodeClass fiec;
     fiec.setElementName(StrStore(u"fiec"));
@@ -96,12 +98,12 @@ TEST(WebRequestForms, ElementKeepsSecretsProtectedAndLeavesDefaultsOut) {
     // The user name is kept without the switch too.
     ASSERT_NE(fiec.getAttributeValue(u"username", 0), nullptr);
     const std::u16string stored(fiec.getAttributeValue(u"protectedpassword", 0) ? fiec.getAttributeValue(u"protectedpassword", 0) : u"");
-    EXPECT_EQ(stored.find(u"pw"), std::u16string::npos);
+    EXPECT_EQ(stored.find(secret), std::u16string::npos);
     WebRequestSettings read;
     ASSERT_TRUE(read.readFromNode(fiec));
     EXPECT_EQ(read.enteredUrl.view(), u"http://x/a");
     EXPECT_EQ(read.userName.view(), u"someone");
-    EXPECT_EQ(read.password.view(), c.passwordWritten ? u"pw" : u"");
+    EXPECT_EQ(read.password.view(), c.passwordWritten ? secret : u"");
     EXPECT_EQ(read.flags, written.flags);
     // The product's agent reads back as the default (empty) agent, which sends it.
     EXPECT_EQ(read.userAgent.view(), c.agentWritten ? std::u16string_view(c.agent) : u"");
