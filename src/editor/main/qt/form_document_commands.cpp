@@ -90,8 +90,8 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     return runQtEncodingDialog(&form_, form_.documents().encodingDialog(), state);
   };
   form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
-  form_.documents().closeRequest = [this](fileinfoclass *document) {
-    commands_.closeFileTab(-1, document, closeOfferCancel);
+  form_.documents().closeRequest = [this](fileinfoclass *document, uint32_t flags) {
+    commands_.closeFileTab(-1, document, flags);
   };
   // File > "Save As to Recent Folder...": Save As of the current document, offered in that folder.
   form_.documents().saveToFolder = [this](const std::u16string &folder) {
@@ -286,8 +286,8 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }
 
-void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t) {
-  form_.documents().closeDocument(document, 0);
+void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t flags) {
+  form_.documents().removeDocument(document, flags);
 }
 
 } // namespace mainwin
