@@ -229,6 +229,8 @@ void styleEditViewColors(QPlainTextEdit *view, uint32_t flags) {
   view->setProperty("bookmarkBarColor", colourOf(colours.bookmarkBar, style));
   view->setProperty("markedRangeColor", colourOf(colours.markedBackground, style));
   view->setProperty("markedRangeTextColor", colourOf(colours.markedText, style));
+  view->setProperty("focusLineColor", bgrColour(static_cast<int32_t>(globals->viewSettings->editorFocusLineBgColor)));
+  view->setProperty("focusLineTime", globals->viewSettings->editorFocusTime);
   view->update();
 }
 

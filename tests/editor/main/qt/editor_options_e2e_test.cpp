@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
@@ -251,7 +252,7 @@ void setOptionAndOk(const QString &page, const char *checkBox, bool on) {
   });
 }
 
-TEST(EditorOptionsEndToEnd, TheUppercaseAndReloadOptionsActFromOk) {
+TEST(EditorOptionsEndToEnd, TheUppercaseFocusLineAndReloadOptionsActFromOk) {
   OwnWindow own;
   TBRDQEForm &window = *own.window;
   {
@@ -272,6 +273,24 @@ TEST(EditorOptionsEndToEnd, TheUppercaseAndReloadOptionsActFromOk) {
       edit->setPlainText(QString());
       ASSERT_TRUE(window.runCommand("TagsBold"));
       EXPECT_EQ(edit->toPlainText(), QString::fromLatin1(c.inserted));
+    }
+    // "Focus line": Ctrl+M marks the line of the tag it found in the focus colour, while the option is on.
+    const QColor focus((own.globals->viewSettings->editorFocusLineBgColor) & 0xFF,
+                       (own.globals->viewSettings->editorFocusLineBgColor >> 8) & 0xFF,
+                       (own.globals->viewSettings->editorFocusLineBgColor >> 16) & 0xFF);
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(on);
+      setOptionAndOk(QStringLiteral("Line Highlighting"), "HighlightFocusLineCheckBox", on);
+      window.showEditorOptions(0);
+      edit->setPlainText(QStringLiteral("<em>\nx\n</em>"));
+      edit->moveCursor(QTextCursor::End);
+      ASSERT_TRUE(window.runCommand("SearchFindMatchingTag"));
+      EXPECT_EQ(edit->textCursor().block().blockNumber(), 0);
+      int focusLines = 0;
+      for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
+        if (selection.format.background().color() == focus && selection.cursor.block().blockNumber() == 0)
+          ++focusLines;
+      EXPECT_EQ(focusLines, on ? 1 : 0);
     }
     // The reload commands take "Revalidate documents when reloaded" from OK as well.
     for (const bool on : {false, true}) {
