@@ -494,6 +494,7 @@ bool gotoEditOffset(EditorControl *view, int64_t offset, uint32_t flags) {
     view->select(view->anchorOffset(), offset);
   }
   view->scrollToCursor();
+  if (flags & gotoHighlightLine) view->flashLine(offset);
   return true;
 }
 

@@ -84,6 +84,8 @@ public:
   // Marks count units from offset (a view's passing highlight); nothing where there is no view.
   virtual void highlightRange(int64_t /*offset*/, int64_t /*count*/) {}
   virtual void clearHighlights() {}
+  // The brief highlight of the line that holds offset (the focus line), where the view shows one.
+  virtual void flashLine(int64_t /*offset*/) {}
   virtual void focus() {}
 
   // --- editing ---

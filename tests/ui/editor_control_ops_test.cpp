@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/exception.h"
 #include "ui/ui_ids.h"
 #include "editor_control_cases.h"
@@ -91,6 +93,30 @@ TEST(EditorControlOps, AppendingAndGoingToPlaces) {
   EXPECT_EQ(memo.anchorOffset(), 7);
   EXPECT_EQ(memo.cursorOffset(), 1);
   EXPECT_FALSE(ui::setMemoCursor(nullptr, 0, 0, 0));
+}
+
+// A view that notes the lines it was asked to mark briefly.
+class FlashingBuffer : public ui::TextBuffer {
+public:
+  FlashingBuffer() : ui::TextBuffer(ui::EditorControl::Kind::view) {}
+  void flashLine(int64_t offset) override { flashed.push_back(offset); }
+  std::vector<int64_t> flashed;
+};
+
+// The highlight flag of the goto operations marks the target's line once the caret is there; without it nothing is
+// marked, and a place outside the text moves nothing and marks nothing.
+TEST(EditorControlOps, TheHighlightFlagMarksTheTargetLine) {
+  FlashingBuffer view;
+  view.setText(u"one\ntwo\nthree");
+  EXPECT_TRUE(ui::gotoEditOffset(&view, 5, ui::gotoClearSelection));
+  EXPECT_TRUE(view.flashed.empty());
+  EXPECT_TRUE(ui::gotoEditOffset(&view, 6, ui::gotoClearSelection | ui::gotoHighlightLine));
+  EXPECT_EQ(view.flashed, std::vector<int64_t>{6});
+  EXPECT_FALSE(ui::gotoEditOffset(&view, 99, ui::gotoHighlightLine));
+  EXPECT_EQ(view.flashed.size(), 1u);
+  ui::gotoViewLineColumn(&view, 2, 1, ui::gotoHighlightLine | ui::gotoNoFocus);
+  EXPECT_EQ(view.cursorOffset(), 9);
+  EXPECT_EQ(view.flashed, (std::vector<int64_t>{6, 9}));
 }
 
 } // namespace

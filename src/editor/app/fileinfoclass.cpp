@@ -12,6 +12,7 @@
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_ids.h"
 #include "editor/app/main_window_services.h"
+#include "editor/app/message_views.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
@@ -68,8 +69,8 @@ fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorContro
 fileinfoclass::~fileinfoclass() {
   undoState.reset();
   redoState.reset();
-  MainWindowServices *window = mainWindowServices();
-  clearResults(window && window->getCurrentFileInfo() == this ? clearClear | clearShow : clearClear);
+  // Not shown again: the window's views must not take up a document that is going away.
+  clearResults(clearClear);
   results.links.reset();
   editDocument.reset();
   deleteTemporaryCopies();
@@ -186,8 +187,16 @@ void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
 }
 
 void fileinfoclass::clearResults(uint32_t clearFlags) {
-  if (!(clearFlags & clearClear)) return;
-  resultsDropped(dropResults(clearFlags));
+  // Whether the results list shows this document is asked before the clearing lets go of it.
+  bool show = (clearFlags & clearShow) != 0;
+  if (show && (clearFlags & clearShowOwnListOnly)) {
+    MainWindowServices *window = mainWindowServices();
+    const ResultsViews *views = window ? window->resultsViews() : nullptr;
+    show = views == nullptr || views->mainList.tag == this;
+  }
+  if (clearFlags & clearClear) resultsDropped(dropResults(clearFlags));
+  // Shown again: the lists that showed the old results are filled anew.
+  if (show) showResults((clearFlags & clearClear) ? fillflag::force : 0);
 }
 
 bool fileinfoclass::dropResults(uint32_t clearFlags) {

@@ -256,7 +256,7 @@ public:
 
   // Flags of clearResults.
   static constexpr uint32_t clearClear = 0x1;
-  static constexpr uint32_t clearShow = 0x2;
+  static constexpr uint32_t clearShow = 0x2; // the results shown again afterwards (showResults)
   static constexpr uint32_t clearKeepHandle = 0x8;
   static constexpr uint32_t clearShowOwnListOnly = 0x10; // with clearShow: not when a results list shows another
 
@@ -305,6 +305,8 @@ public:
   void setResultHandle(int64_t handle, uint32_t flags);
   static constexpr uint32_t handleKeepOld = 0x2, handleSelectionOnly = 0x4;
   // clearClear clears the results (freeing the handle unless clearKeepHandle); then the views let go of them.
+  // clearShow then shows the results again, with clearShowOwnListOnly only while the results list shows this document
+  // (or there is none).
   void clearResults(uint32_t flags);
   // importLinks imports the links (importLinksOnce: only when not imported yet; importRecountLinks: recount their
   // statistics afterwards); importQueueLinkChecks hands the links not yet handed over to the engine's link check;

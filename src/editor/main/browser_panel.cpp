@@ -200,11 +200,7 @@ void BrowserPanelModel::mainTabControlChange(int32_t tab) {
   case tabPreview:
     host_.showPage(MainPage::preview);
     if (!wantedVisible()) {
-      if (mayChange()) {
-        o.flags2V45 |= f2PreviewMode;
-        o.flags40 |= f40BrowserEnabled;
-        layoutWebBrowser(0);
-      }
+      showWebBrowser(showInPreviewMode);
     } else if (previewMode()) {
       host_.autoRefreshPreview(true);
     } else {
@@ -217,10 +213,7 @@ void BrowserPanelModel::mainTabControlChange(int32_t tab) {
     const bool wasWanted = wantedVisible();
     quickDock(tab == tabVerticalSplit ? DockSite::editorRight : DockSite::editorBottom);
     if (!wasWanted) {
-      o.flags2V45 |= f2PreviewMode;
-      o.flags40 |= f40BrowserEnabled;
-      layoutWebBrowser(0);
-      if (host_.browserExists()) statusModeMessage();
+      showWebBrowser(showInPreviewMode | showModeMessage);
     } else {
       host_.focusEditView();
       if (previewMode()) host_.autoRefreshPreview(true);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/task_dialog.h"
-#include "editor/app/validate_document.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/validation_commands.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
@@ -192,8 +192,7 @@ int32_t DocumentCommands::reloadDocument(fileinfoclass *document, uint32_t flags
     showDocumentStatus(document);
     const std::u16string text = u"Reloaded " + displayName(*document) + lineEndNotes(*document, document->file.codePage);
     if (hadResults && revalidateOnReload) {
-      const uint32_t summary = (flags & reloadNoSummary) != 0 ? validateflags::noSummary : 0;
-      host_.revalidate(document, validateflags::quiet | summary);
+      host_.revalidate(document, (flags & reloadNoSummary) != 0 ? vcGiven | vcEvenIfCurrent : uint32_t{vcGiven});
     }
     host_.setStatusBarText(text, statusSuccess);
   }

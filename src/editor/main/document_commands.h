@@ -121,7 +121,7 @@ enum diskResult_t : int32_t {
 // Flags of reloadDocument.
 enum reloadFlags_t : uint32_t {
   reloadOfferCancel = 0x1, // the "lose changes" question offers Cancel
-  reloadNoSummary = 0x8,   // the revalidation after the reload shows no validation summary
+  reloadNoSummary = 0x8,   // the revalidation after the reload shows no results and no summary, even when current
 };
 
 // Results of reloadDocument.
@@ -223,7 +223,8 @@ class DocumentCommandsHost {
     (void)line, (void)column;
     return false;
   }
-  // Validates a reloaded document again.
+  // Validates a reloaded document again (flags of ValidationCommands::ValidateIt: vcGiven, with reloadNoSummary also
+  // vcEvenIfCurrent).
   virtual void revalidate(fileinfoclass *document, uint32_t flags) { (void)document, (void)flags; }
   virtual void updateTabControls() {}
   // The Open Documents window renews its count.

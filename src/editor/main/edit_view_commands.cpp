@@ -134,7 +134,7 @@ void EditingModel::goToLine() {
     }
   }
   if (target >= 0) {
-    ui::gotoEditOffset(view, target, ui::gotoClearSelection);
+    ui::gotoEditOffset(view, target, ui::gotoClearSelection | ui::gotoHighlightLine);
     view->scrollToCursor();
     view->focus();
   }

@@ -29,7 +29,7 @@ inline constexpr uint32_t insertSpaceAfter = 0x08; // a space after the end text
 inline constexpr uint32_t insertSpaceBefore = 0x80; // a space before the start text unless white space precedes (not when wrapping)
 
 // Option bits read here.
-inline constexpr uint32_t htmlUpperCaseTags = viewflags::upperCaseTags; // "Insert HTML tags in uppercase"
+inline constexpr uint32_t htmlUpperCaseTags = viewflags::upperCaseTags; // optionsFlags40: "Insert HTML tags in uppercase"
 inline constexpr uint32_t tipRepeatLast = 0x4000000; // tipFlags: the F4 tip
 inline constexpr uint32_t tipDateFormats = 0x8; // tipFlags: the tip of the date-format customisation
 inline constexpr uint32_t f40WrapAtMargin = editorflags::wrapAtMargin; // Interface Flags40
@@ -193,8 +193,6 @@ class EditingModel {
  public:
   EditingModel(EditingHost &host, WindowOptions &options) : host_(host), options_(options) {}
 
-  // The HTML settings' flag word (the uppercase option).
-  uint32_t htmlFlags = 0;
   // The scans of matching and automatic end tags give up this many units away from the caret.
   int64_t scanLimit = 1 << 16;
 

@@ -68,10 +68,13 @@ DelimiterMatcher matcherBefore(const ui::EditorControl &view, int64_t line, int6
   return DelimiterMatcher(view, line - 1, static_cast<int64_t>(view.lineText(line - 1).size()), budget);
 }
 
-void moveTo(ui::EditorControl &view, int64_t offset) {
-  ui::gotoEditOffset(&view, offset, ui::gotoClearSelection);
+void moveTo(ui::EditorControl &view, int64_t offset, uint32_t flags = 0) {
+  ui::gotoEditOffset(&view, offset, ui::gotoClearSelection | flags);
   view.scrollToCursor();
 }
+
+// The caret at what a search found: its line is briefly marked (the focus-line option).
+void moveToFound(ui::EditorControl &view, int64_t offset) { moveTo(view, offset, ui::gotoHighlightLine); }
 
 } // namespace
 
@@ -114,7 +117,7 @@ void EditingModel::findMatchingTag() {
     view->highlightRange(offsetOf(*view, tagLine, nameStart - 1), static_cast<int64_t>(name.size()) + 1);
     const int64_t target = offsetOf(*view, back.line, back.nameStart);
     view->highlightRange(target, static_cast<int64_t>(back.tagName.size()));
-    moveTo(*view, target);
+    moveToFound(*view, target);
     return;
   }
   if (!matcher.findTagEnd(matcher.afterNameColumn)) {
@@ -146,7 +149,7 @@ void EditingModel::findMatchingTag() {
   view->highlightRange(offsetOf(*view, tagLine, nameStart), static_cast<int64_t>(name.size()));
   const int64_t target = offsetOf(*view, ahead.line, ahead.nameStart);
   view->highlightRange(target - 1, static_cast<int64_t>(ahead.tagName.size()) + 1);
-  moveTo(*view, target);
+  moveToFound(*view, target);
 }
 
 void EditingModel::findMatchingCharacter(ui::EditorControl *view, DelimiterMatcher &matcher) {
@@ -170,7 +173,7 @@ void EditingModel::findMatchingCharacter(ui::EditorControl *view, DelimiterMatch
     host_.setStatusBarText(u"Found matching character.", statusSuccess);
     const int64_t target = offsetOf(*view, ahead.foundLine, ahead.foundColumn);
     view->highlightRange(target, 1);
-    moveTo(*view, target);
+    moveToFound(*view, target);
     return;
   }
   int64_t depth = 0;
@@ -193,7 +196,7 @@ void EditingModel::findMatchingCharacter(ui::EditorControl *view, DelimiterMatch
                            statusSuccess);
     const int64_t target = offsetOf(*view, ahead.foundLine, ahead.foundColumn);
     view->highlightRange(target, static_cast<int64_t>(close.size()));
-    moveTo(*view, target);
+    moveToFound(*view, target);
     return;
   }
   DelimiterMatcher back = matcherBefore(*view, matcher.line, column, scanLimit);
@@ -213,7 +216,7 @@ void EditingModel::findMatchingCharacter(ui::EditorControl *view, DelimiterMatch
                          statusSuccess);
   const int64_t target = offsetOf(*view, back.foundLine, back.foundColumn);
   view->highlightRange(target, static_cast<int64_t>(open.size()));
-  moveTo(*view, target);
+  moveToFound(*view, target);
 }
 
 void EditingModel::insertAutoEndTag(const std::string &sender, uint32_t mode) {

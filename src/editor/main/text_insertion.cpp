@@ -70,7 +70,7 @@ void resetRepeatTipForTests() { repeatTipOffered = false; }
 
 std::u16string EditingModel::caseApplied(std::u16string_view text, uint32_t flags) const {
   std::u16string out(text);
-  if (!(flags & insertKeepCase) && (htmlFlags & htmlUpperCaseTags))
+  if (!(flags & insertKeepCase) && (options_.optionsFlags40 & htmlUpperCaseTags))
     for (char16_t &unit : out) unit = u16::toUpper(unit);
   return out;
 }

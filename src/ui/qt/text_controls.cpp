@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -341,6 +342,42 @@ void PlainTextEditControl::highlightRange(int64_t offset, int64_t count) {
 
 void PlainTextEditControl::clearHighlights() {
   if (edit_) edit_->setExtraSelections(lineSelections(edit_));
+}
+
+namespace {
+// Marks the focus line's selection among a view's extra selections.
+constexpr int focusLineProperty = QTextFormat::UserProperty + 7;
+
+QList<QTextEdit::ExtraSelection> withoutFocusLine(const QPlainTextEdit *edit) {
+  QList<QTextEdit::ExtraSelection> kept;
+  for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
+    if (!selection.format.property(focusLineProperty).toBool()) kept.push_back(selection);
+  return kept;
+}
+} // namespace
+
+void PlainTextEditControl::flashLine(int64_t offset) {
+  if (!edit_ || !edit_->property("focusLineShown").toBool()) return;
+  const QColor colour = edit_->property("focusLineColor").value<QColor>();
+  if (!colour.isValid()) return;
+  QTextEdit::ExtraSelection line;
+  line.cursor = QTextCursor(edit_->document()->findBlock(static_cast<int>(offset)));
+  line.format.setBackground(colour);
+  line.format.setForeground(QColor(Qt::white));
+  line.format.setProperty(QTextFormat::FullWidthSelection, true);
+  line.format.setProperty(focusLineProperty, true);
+  QList<QTextEdit::ExtraSelection> selections = withoutFocusLine(edit_);
+  selections.push_back(line);
+  edit_->setExtraSelections(selections);
+  // The line goes when its time is up, unless a later one took its place.
+  const int generation = edit_->property("focusLineGeneration").toInt() + 1;
+  edit_->setProperty("focusLineGeneration", generation);
+  const int time = edit_->property("focusLineTime").toInt();
+  QPlainTextEdit *edit = edit_;
+  QTimer::singleShot(time > 0 ? time : 500, edit, [edit, generation] {
+    if (edit->property("focusLineGeneration").toInt() == generation)
+      edit->setExtraSelections(withoutFocusLine(edit));
+  });
 }
 
 void PlainTextEditControl::focus() {

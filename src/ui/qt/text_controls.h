@@ -131,6 +131,9 @@ public:
   // One passing highlight at a time, drawn in the palette's highlight colour.
   void highlightRange(int64_t offset, int64_t count) override;
   void clearHighlights() override;
+  // While the edit's "focusLineShown" property is true: its line in the "focusLineColor" (white text) for
+  // "focusLineTime" ms (500 when not set).
+  void flashLine(int64_t offset) override;
   void focus() override;
   // Rows as the edit lays them out, wrapped lines counting a row each.
   bool scrollPosition(int64_t offset, int64_t &row, int64_t &column) const override;

@@ -219,6 +219,41 @@ TEST_F(ResultsDisplayTest, TheLineFlagRefreshesOnlyAnOpenLinePage) {
   EXPECT_TRUE(window.views.mainList.rows.empty());
 }
 
+// Clearing with clearShow fills the lists again (the validate prompt in the old rows' place); with
+// clearShowOwnListOnly only while the results list shows this document; without clearShow they are left alone.
+TEST_F(ResultsDisplayTest, ClearingShowsTheResultsAgainAsItsFlagsAsk) {
+  fileinfoclass other(nullptr);
+  const struct {
+    const char *what;
+    uint32_t flags;
+    bool listShowsOther;
+    bool shownAgain;
+  } cases[] = {
+      {"clear only", fileinfoclass::clearClear, false, false},
+      {"clear and show", fileinfoclass::clearClear | fileinfoclass::clearShow, false, true},
+      {"own list only, the list shows it",
+       fileinfoclass::clearClear | fileinfoclass::clearShow | fileinfoclass::clearShowOwnListOnly, false, true},
+      {"own list only, the list shows another document",
+       fileinfoclass::clearClear | fileinfoclass::clearShow | fileinfoclass::clearShowOwnListOnly, true, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.results[60] = editortest::FakeResult{};
+    validate({Kind::mainError, Kind::mainMessage});
+    window.page = resultspage::main;
+    document->showResults(0);
+    ASSERT_EQ(window.views.mainList.rows.size(), 2u);
+    if (c.listShowsOther) window.views.mainList.tag = &other;
+    const int32_t refreshes = window.refreshes;
+    document->clearResults(c.flags);
+    EXPECT_EQ(document->results.handle, -1);
+    EXPECT_EQ(window.views.mainList.rows.empty(), c.shownAgain);
+    EXPECT_EQ(window.views.mainList.showsPrompt, c.shownAgain);
+    EXPECT_EQ(window.refreshes > refreshes, c.shownAgain);
+    window.views = ResultsViews{};
+  }
+}
+
 TEST_F(ResultsDisplayTest, NothingIsShownWhileTheEditorShutsDown) {
   validate({Kind::mainError});
   globals->vol.shuttingDown = 1;

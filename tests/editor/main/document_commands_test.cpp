@@ -21,6 +21,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/fileinfoclass.h"
 #include "editor/main/document_commands.h"
+#include "editor/main/validation_commands.h"
 #include "editor/main/document_tabs.h"
 #include "main_window_fixture.h"
 #include "platform/clock.h"
@@ -45,6 +46,7 @@ class CommandsHost : public DocumentCommandsHost, public DocumentTabsHost {
   std::vector<EncodingDialogState> encodingDialogs;
   std::vector<std::u16string> recent;
   std::vector<fileinfoclass *> revalidated;
+  std::vector<uint32_t> revalidateFlags;
   // Given: the save dialog's answers (nullopt cancels; an empty deque cancels), the encoding dialog's, the Shift key.
   std::deque<std::optional<std::u16string>> saveAnswers;
   std::deque<std::optional<EncodingDialogState>> encodingAnswers;
@@ -102,7 +104,10 @@ class CommandsHost : public DocumentCommandsHost, public DocumentTabsHost {
     column = caretColumn;
     return true;
   }
-  void revalidate(fileinfoclass *document, uint32_t) override { revalidated.push_back(document); }
+  void revalidate(fileinfoclass *document, uint32_t flags) override {
+    revalidated.push_back(document);
+    revalidateFlags.push_back(flags);
+  }
 
   void attachToView(int32_t, fileinfoclass *) override {}
   void tabRowChanged(int32_t) override {}
@@ -921,8 +926,17 @@ TEST_F(DocumentCommandsTest, ReloadingAValidatedDocumentValidatesItAgain) {
   setEditorEngine(engine);
   document->results.handle = 7;
   EXPECT_EQ(commands.reloadDocument(document, 0x1), reloadDone);
-  setEditorEngine(EngineApi{});
   EXPECT_EQ(host.revalidated, std::vector<fileinfoclass *>{document});
+  // As a given document; a reload that had to bring the document to the front (0x8) shows nothing even for the
+  // current document. Without the option nothing is validated.
+  document->results.handle = 7;
+  EXPECT_EQ(commands.reloadDocument(document, 0x8), reloadDone);
+  EXPECT_EQ(host.revalidateFlags, (std::vector<uint32_t>{vcGiven, vcGiven | vcEvenIfCurrent}));
+  commands.revalidateOnReload = false;
+  document->results.handle = 7;
+  EXPECT_EQ(commands.reloadDocument(document, 0x1), reloadDone);
+  setEditorEngine(EngineApi{});
+  EXPECT_EQ(host.revalidated.size(), 2u);
 }
 
 TEST_F(DocumentCommandsTest, TheDocumentPanels) {

@@ -167,7 +167,7 @@ inline void runInsertionCases(const ViewMaker &make) {
     Bench b(make);
     load(*b.view, c.before);
     const std::u16string original = b.view->textRange(0, b.view->characterCount());
-    b.model.htmlFlags = c.upperCase ? mainwin::htmlUpperCaseTags : 0;
+    b.options.optionsFlags40 = c.upperCase ? mainwin::htmlUpperCaseTags : 0;
     b.model.insertTextAround(c.start, c.end, nullptr, c.flags);
     EXPECT_EQ(narrow(marked(*b.view)), narrow(c.after));
     EXPECT_EQ(b.host.sounds, 1);

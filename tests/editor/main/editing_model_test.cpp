@@ -174,7 +174,7 @@ TEST(EditingModelTest, TagCommandsChooseTheirForm) {
     SCOPED_TRACE(c.what);
     Bench b(makeBuffer);
     load(*b.view, c.before);
-    b.model.htmlFlags = c.upperCase ? mainwin::htmlUpperCaseTags : 0;
+    b.options.optionsFlags40 = c.upperCase ? mainwin::htmlUpperCaseTags : 0;
     b.host.colour = c.colour;
     ASSERT_TRUE(b.model.runTagCommand(c.command));
     EXPECT_EQ(narrow(marked(*b.view)), narrow(c.after));
@@ -195,7 +195,7 @@ TEST(EditingModelTest, DateItemsAndTheirCaptions) {
   EXPECT_EQ(narrow(b.model.dateCaption(items[7])), "\"Tuesday, December 29, 2026 2:05:09 PM\"");
   EXPECT_EQ(narrow(b.model.dateText(mainwin::DateItem::dateTime)), "12/29/2026 2:05:09 PM");
   // Dates keep their case with the uppercase option.
-  b.model.htmlFlags = mainwin::htmlUpperCaseTags;
+  b.options.optionsFlags40 = mainwin::htmlUpperCaseTags;
   load(*b.view, u"|");
   b.model.runTagCommand(mainwin::CommandId{"TagsDateTimeDate3"});
   EXPECT_EQ(narrow(marked(*b.view)), "Tuesday, December 29, 2026|");

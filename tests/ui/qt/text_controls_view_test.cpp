@@ -5,12 +5,15 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "../editor_control_cases.h"
+#include "ui/editor_control_ops.h"
 
 namespace {
 
@@ -32,6 +35,35 @@ editorcases::Fixture editFixture(std::u16string_view text) {
 }
 
 TEST(TextControlsView, CasesOnThePlainTextEdit) { editorcases::runAll(editFixture); }
+
+// The brief highlight of the line the caret went to: the whole line in the view's focus colour while the view shows
+// focus lines, beside a range's highlight; a second one takes the first one's place; none while they are off.
+TEST(TextControlsView, TheFocusLineMarksTheWholeTargetLineWhileShown) {
+  QPlainTextEdit edit;
+  ui::PlainTextEditControl control(&edit);
+  control.setText(u"one\ntwo\nthree");
+  const QColor green(0, 0x80, 0);
+  edit.setProperty("focusLineColor", green);
+  const auto focusLines = [&edit, &green] {
+    std::vector<int> lines;
+    for (const QTextEdit::ExtraSelection &selection : edit.extraSelections())
+      if (selection.format.background().color() == green &&
+          selection.format.property(QTextFormat::FullWidthSelection).toBool())
+        lines.push_back(selection.cursor.block().blockNumber());
+    return lines;
+  };
+  ui::gotoEditOffset(&control, 5, ui::gotoHighlightLine);
+  EXPECT_TRUE(focusLines().empty()) << "not shown";
+  edit.setProperty("focusLineShown", true);
+  ui::gotoEditOffset(&control, 5, ui::gotoClearSelection);
+  EXPECT_TRUE(focusLines().empty()) << "no highlight flag";
+  ui::gotoEditOffset(&control, 5, ui::gotoHighlightLine);
+  EXPECT_EQ(focusLines(), std::vector<int>{1});
+  control.highlightRange(0, 3);
+  EXPECT_EQ(focusLines(), std::vector<int>{1}) << "a range's highlight keeps the line";
+  ui::gotoEditOffset(&control, 9, ui::gotoHighlightLine);
+  EXPECT_EQ(focusLines(), std::vector<int>{2});
+}
 
 TEST(TextControlsView, DocumentKeepsItsSeparatorBesideIt) {
   QTextDocument document;

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QToolBar>
 #include <QTreeView>
 
 #include "editor/app/editor_controls.h"
@@ -179,15 +178,6 @@ void styleShellTree(QTreeView *tree) {
   if (tree != nullptr) styleShellView(tree);
 }
 
-void styleToolbar(QToolBar *bar, uint32_t flags) {
-  if (bar == nullptr) return;
-  bar->setFont(QApplication::font());
-  if ((flags & (toolbarstyle::menuBar1 | toolbarstyle::menuBar2)) == 0) return;
-  bar->setMovable(true);
-  bar->setFloatable(false);
-  bar->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-}
-
 void styleResultsViews(QTreeView *tree, uint32_t flags, int itemHeight) {
   if (tree == nullptr) return;
   tree->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -219,16 +209,6 @@ void styleResultsViews(QTreeView *tree, uint32_t flags, int itemHeight) {
   tree->setPalette(palette);
 }
 
-void resetListView(QAbstractItemView *list, uint32_t flags) {
-  if (list == nullptr) return;
-  if ((flags & resetKeepItems) == 0 && list->model() != nullptr) {
-    QAbstractItemModel *model = list->model();
-    model->removeRows(0, model->rowCount());
-  }
-  list->setAttribute(Qt::WA_Hover, false);
-  list->setMouseTracking(false);
-}
-
 void setEditorWindowsEnabled(QMainWindow *mainWindow, QWidget *batchWizard, bool enabled) {
   if (mainWindow != nullptr) mainWindow->setEnabled(enabled);
   if (batchWizard != nullptr) batchWizard->setEnabled(enabled);
@@ -249,6 +229,8 @@ void styleEditViewColors(QPlainTextEdit *view, uint32_t flags) {
   view->setProperty("bookmarkBarColor", colourOf(colours.bookmarkBar, style));
   view->setProperty("markedRangeColor", colourOf(colours.markedBackground, style));
   view->setProperty("markedRangeTextColor", colourOf(colours.markedText, style));
+  view->setProperty("focusLineColor", bgrColour(static_cast<int32_t>(globals->viewSettings->editorFocusLineBgColor)));
+  view->setProperty("focusLineTime", globals->viewSettings->editorFocusTime);
   view->update();
 }
 

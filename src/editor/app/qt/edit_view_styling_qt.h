@@ -11,7 +11,6 @@ class QPlainTextEdit;
 class QTabBar;
 class QTabWidget;
 class QTextDocument;
-class QToolBar;
 class QTreeView;
 class QWidget;
 
@@ -70,13 +69,6 @@ void styleTabControl(QTabBar *tabs, uint32_t flags);
 // The file browser's list and tree: no frame, out of the tab order, the list with several selections.
 void styleShellList(QAbstractItemView *list);
 void styleShellTree(QTreeView *tree);
-// Flags of styleToolbar: either makes the bar a menu bar that does not take the whole width.
-namespace toolbarstyle {
-inline constexpr uint32_t menuBar1 = 0x1;
-inline constexpr uint32_t menuBar2 = 0x2;
-} // namespace toolbarstyle
-// Tool bars: the interface font; with a menu-bar flag a menu bar that does not take the whole width.
-void styleToolbar(QToolBar *bar, uint32_t flags);
 // Flags of styleResultsViews.
 namespace resultsstyle {
 inline constexpr uint32_t plainList = 0x4; // "Courier New" at the results font size, window text or navy
@@ -85,10 +77,6 @@ inline constexpr uint32_t plainList = 0x4; // "Courier New" at the results font 
 // under the interface styles 1 to 3 the style's selection colours with the unfocused selection of
 // resultsTreeColours.
 void styleResultsViews(QTreeView *tree, uint32_t flags, int itemHeight);
-// Flags of resetListView.
-inline constexpr uint32_t resetKeepItems = 0x2;
-// Clears a list's items (unless resetKeepItems) and switches its hot tracking off.
-void resetListView(QAbstractItemView *list, uint32_t flags);
 // Enables or disables the main window and the Batch Wizard window (when there is one).
 void setEditorWindowsEnabled(QMainWindow *mainWindow, QWidget *batchWizard, bool enabled);
 

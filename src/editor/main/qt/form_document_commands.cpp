@@ -17,7 +17,10 @@
 #include "editor/app/qt/editor_printer.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/main_window_model.h"
 #include "editor/main/qt/form_documents.h"
+#include "editor/main/qt/results_window.h"
+#include "editor/main/validation_commands.h"
 #include "editor/main/qt/main_form.h"
 #include "ui/file_dialog_setup.h"
 #include "ui/qt/file_dialogs.h"
@@ -73,13 +76,11 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     : form_(form), commands_(*this, form.documents().tabs()) {
   // The editor's settings: what a change on disk does, the last save folder, the default extension.
   if (EditorGlobals *globals = form.appState()) {
-    if (const EditorViewSettings *view = globals->viewSettings.get()) {
-      commands_.docChangeAction = view->docChangeAction;
-      if (!view->defaultFileExtension.isEmpty()) commands_.defaultExtension = view->defaultFileExtension.view();
-    }
+    const EditorViewSettings *view = globals->viewSettings.get();
+    takeOptions(form.model().options(), view);
+    if (view != nullptr && !view->defaultFileExtension.isEmpty())
+      commands_.defaultExtension = view->defaultFileExtension.view();
     if (const EditorOptions *options = globals->options.get()) {
-      commands_.checkAllOnFocus = (options->flags5 & f5CheckAllOnFocus) != 0;
-      commands_.revalidateOnReload = (options->flags2V45 & f2RevalidateOnReload) != 0;
       commands_.lastSaveFolder =
           options->lastSaveFileFolder.isEmpty() ? options->lastOpenFileFolder.view() : options->lastSaveFileFolder.view();
     }
@@ -89,8 +90,8 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
     return runQtEncodingDialog(&form_, form_.documents().encodingDialog(), state);
   };
   form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
-  form_.documents().closeRequest = [this](fileinfoclass *document) {
-    commands_.closeFileTab(-1, document, closeOfferCancel);
+  form_.documents().closeRequest = [this](fileinfoclass *document, uint32_t flags) {
+    commands_.closeFileTab(-1, document, flags);
   };
   // File > "Save As to Recent Folder...": Save As of the current document, offered in that folder.
   form_.documents().saveToFolder = [this](const std::u16string &folder) {
@@ -112,6 +113,17 @@ FormDocumentCommands::~FormDocumentCommands() {
   form_.documents().diskCheck = nullptr;
   form_.documents().closeRequest = nullptr;
   form_.documents().saveToFolder = nullptr;
+}
+
+void FormDocumentCommands::takeOptions(const WindowOptions &options, const EditorViewSettings *view) {
+  if (view != nullptr) commands_.docChangeAction = view->docChangeAction;
+  commands_.checkAllOnFocus = (options.flags5 & f5CheckAllOnFocus) != 0;
+  commands_.revalidateOnReload = (options.flags2V45 & f2RevalidateOnReload) != 0;
+}
+
+// The reloaded document is validated again as ValidateIt validates a given document.
+void FormDocumentCommands::revalidate(fileinfoclass *document, uint32_t flags) {
+  form_.resultsWindow().validation().ValidateIt(document, modeDefault, flags);
 }
 
 // The printer object is made on first use (it reads the stored printer options).
@@ -286,8 +298,8 @@ void FormDocumentCommands::documentRenamed(fileinfoclass *document) {
   if (globals != nullptr && globals->options) globals->options->lastSaveFileFolder.setString(commands_.lastSaveFolder.c_str());
 }
 
-void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t) {
-  form_.documents().closeDocument(document, 0);
+void FormDocumentCommands::removeDocument(DocumentTabs &, fileinfoclass *document, uint32_t flags) {
+  form_.documents().removeDocument(document, flags);
 }
 
 } // namespace mainwin

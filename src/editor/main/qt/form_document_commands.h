@@ -10,9 +10,12 @@
 
 class EditorPrinter;
 class QTimer;
+class EditorViewSettings;
 class TBRDQEForm;
 
 namespace mainwin {
+
+struct WindowOptions;
 
 class FormDocumentCommands : public DocumentCommandsHost {
  public:
@@ -29,6 +32,9 @@ class FormDocumentCommands : public DocumentCommandsHost {
   std::function<bool(SaveDialogState &)> saveDialog;
   std::function<bool(EncodingDialogState &)> encodingDialog;
 
+  // The window's options that the commands read (what a change on disk does, revalidating after a reload), at the
+  // start and again after the Editor Options dialog's OK.
+  void takeOptions(const WindowOptions &options, const EditorViewSettings *view);
   // The document panels for the current document (called whenever the caption is renewed).
   void showCurrentDocumentStatus();
   // The print title of an edit view of the window.
@@ -54,6 +60,7 @@ class FormDocumentCommands : public DocumentCommandsHost {
   void documentRenamed(fileinfoclass *document) override;
   void changeBusy(int32_t delta) override;
   void showResultsFirstPage() override;
+  void revalidate(fileinfoclass *document, uint32_t flags) override;
 
  private:
   void registerCommands();

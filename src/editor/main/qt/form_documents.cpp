@@ -16,6 +16,7 @@
 #include "editor/app/fileinfoclass.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
+#include "editor/main/document_commands.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
@@ -442,7 +443,7 @@ int32_t FormDocuments::checkFilesChangedOnDisk(uint32_t mode) { return diskCheck
 // A tab's close goes through the window's document commands, which ask about unsaved changes; they are in place
 // for the window's whole life.
 void FormDocuments::closeDocument(fileinfoclass *document) {
-  if (closeRequest) closeRequest(document);
+  if (closeRequest) closeRequest(document, closeOfferCancel);
 }
 
 // --- DocumentOpenerHost -------------------------------------------------------------------------------------------
@@ -457,13 +458,19 @@ int32_t FormDocuments::fileTypeOfName(std::u16string_view name) { return getFile
 
 void FormDocuments::setStatusBarText(std::u16string_view text, uint32_t flags) { form_.setStatusBarText(text, flags); }
 
-void FormDocuments::closeDocument(fileinfoclass *document, uint32_t) {
+// Through the document commands' close, with the flags as given (without them in place, the document just goes).
+void FormDocuments::closeDocument(fileinfoclass *document, uint32_t closeFlags) {
+  if (closeRequest) closeRequest(document, closeFlags);
+  else removeDocument(document, deleteTabDestroy);
+}
+
+void FormDocuments::removeDocument(fileinfoclass *document, uint32_t deleteFlags) {
   if (document == nullptr) return;
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
   detachFromViews(document);
   form_.documentClosing(document);
   if (!editorEngine().QNBFreeHandle) document->results.handle = -1;
-  tabs_.deleteTab(document, deleteTabDestroy);
+  tabs_.deleteTab(document, deleteFlags);
   // A row left without a document shows the window's empty document until it gets a blank one.
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {
     if (tabs_.row(row).viewDocument == nullptr) edits_[row]->setDocument(form_.emptyDocument());

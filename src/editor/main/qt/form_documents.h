@@ -170,8 +170,12 @@ class FormDocuments : public DocumentTabsHost, public DocumentOpenerHost {
 
   // The changed-on-disk check of a selection (the window's document commands put theirs in place).
   std::function<int32_t(uint32_t)> diskCheck;
-  // The close of a tab's document (a middle click), which asks about its changes when set.
-  std::function<void(fileinfoclass *)> closeRequest;
+  // The close of a tab's document by the close flags of the document commands (a middle click, a replaced blank
+  // document), which asks about its changes when set.
+  std::function<void(fileinfoclass *, uint32_t)> closeRequest;
+  // Takes the document's tabs out by the flags of deleteTab and, with deleteTabDestroy, destroys it; its views show
+  // other documents first.
+  void removeDocument(fileinfoclass *document, uint32_t deleteFlags);
 
   // The file-type table and the key of the editor's default parser, for fileinfoclass::detectKind.
   KindDetection kindDetection() const;

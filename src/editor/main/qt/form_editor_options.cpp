@@ -17,6 +17,7 @@
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/parser_options_form.h"
 #include "editor/main/main_window_ids.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/results_window.h"
@@ -95,6 +96,7 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
   if (dialog.showOptions(flags) != QDialog::Accepted) return;
   // The window takes the words back, with what the dialog changed.
   model_->options() = mainwin::windowOptionsOf(*globals);
+  docCommands_->takeOptions(model_->options(), globals->viewSettings.get());
   saveEditorSettings();
   // A new style is stored now and applied at once.
   if (dialog.model().styleChanged()) {

@@ -1070,6 +1070,7 @@ void TBRDQEForm::applyLayout(const mainwin::LayoutPlan &plan) {
                                                        plan.gutter && (flags4 & mainwin::f4BookmarkBar),
                                                        plan.gutter && (flags4 & mainwin::f4FoldBar));
     static_cast<SourceEditView *>(view)->setCurrentLineHighlight((flags4 & mainwin::f4CurrentLine) != 0);
+    view->setProperty("focusLineShown", (flags4 & editorflags::highlightFocusLine) != 0);
     const EditorGlobals *globals = appState_;
     const int margin = globals && globals->viewSettings ? globals->viewSettings->rightMargin : 80;
     static_cast<SourceEditView *>(view)->setWrapColumn(plan.wordWrap && plan.wrapAtMargin ? margin : 0);

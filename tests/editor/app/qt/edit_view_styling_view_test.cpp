@@ -9,7 +9,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -144,16 +143,6 @@ TEST(EditViewStyling, TabsTreesMemosAndListsByStyle) {
   stylePlainMemo(&box, memostyle::readOnlyText);
   EXPECT_TRUE(box.isReadOnly());
   EXPECT_TRUE(QFontInfo(box.font()).fixedPitch());
-
-  QStandardItemModel rows(3, 1);
-  QTreeView list;
-  list.setModel(&rows);
-  list.setMouseTracking(true);
-  resetListView(&list, 0x2);
-  EXPECT_EQ(rows.rowCount(), 3); // flag 2 keeps the items
-  EXPECT_FALSE(list.hasMouseTracking());
-  resetListView(&list, 0);
-  EXPECT_EQ(rows.rowCount(), 0);
 
   QMainWindow main;
   QWidget wizard;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
@@ -122,6 +124,33 @@ TEST_F(DocumentCommandsView, FileCloseAsksForAModifiedDocumentAndClosesIt) {
   EXPECT_EQ(form.currentFileInfo(), form.documents().documents()[0]);
   EXPECT_EQ(edit->toPlainText(), "<p>a</p>\n");
   EXPECT_EQ(testenv::readFile(folder + "/b.html"), "<p>b</p>\n");
+}
+
+// The start-up blank document gives way to the first document opened through the close command, with the close
+// flags of the opening: no "Closed" text in the status bar.
+TEST_F(DocumentCommandsView, TheStartUpBlankDocumentClosesThroughTheCloseCommandWithItsFlags) {
+  form.documents().fillEmptyRows();
+  fileinfoclass *blank = form.documents().opener().blankDocument();
+  ASSERT_NE(blank, nullptr);
+  std::vector<std::pair<fileinfoclass *, uint32_t>> closes;
+  const auto close = form.documents().closeRequest;
+  form.documents().closeRequest = [&closes, close](fileinfoclass *document, uint32_t flags) {
+    closes.emplace_back(document, flags);
+    close(document, flags);
+  };
+  form.setStatusBarText(u"before", 0);
+  ASSERT_EQ(form.openFile(file("b.html", "<p>b</p>\n")), 0);
+  ASSERT_EQ(closes.size(), 1u);
+  EXPECT_EQ(closes[0].first, blank);
+  EXPECT_NE(closes[0].second & mainwin::closeNoStatus, 0u);
+  ASSERT_EQ(form.documents().documents().size(), 1u);
+  EXPECT_EQ(form.currentFileInfo(), form.documents().documents()[0]);
+  EXPECT_FALSE(form.findChild<QLabel *>("StatusBar_MainText")->text().startsWith("Closed"));
+  // A tab's own close (a middle click) offers Cancel.
+  fileinfoclass *opened = form.currentFileInfo();
+  form.documents().closeDocument(opened);
+  ASSERT_EQ(closes.size(), 2u);
+  EXPECT_EQ(closes[1].second, uint32_t{mainwin::closeOfferCancel});
 }
 
 TEST_F(DocumentCommandsView, ASavedBlankDocumentStaysWhenAnotherOpensAndTakesTheKindOfItsName) {

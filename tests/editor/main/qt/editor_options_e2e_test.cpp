@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
@@ -31,9 +32,11 @@
 #include "editor/app/qt/editor_options_form.h"
 #include "editor/app/qt/parser_options_form.h"
 #include "editor/main/command_ids.h"
+#include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/open_document.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"
@@ -219,6 +222,86 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
   freeEditorGlobals(std::move(globals));
 }
 
+// The main window over settings of their own, past its first idle step and with no tips over the dialogs (a tip
+// outlives its window); the settings outlive the window until the end of the test.
+struct OwnWindow {
+  OwnSettingsStore store;
+  editortest::BoxRecorder boxes;
+  std::unique_ptr<EditorGlobals> globals = editortest::makeGlobals();
+  std::unique_ptr<TBRDQEForm> window;
+  OwnWindow() {
+    EXPECT_TRUE(loadEditorSettings());
+    globals->options->tipFlags = 0;
+    window = std::make_unique<TBRDQEForm>(mainwin::windowOptionsOf(*globals));
+    window->model().runIdle();
+  }
+  ~OwnWindow() {
+    window.reset();
+    freeEditorGlobals(std::move(globals));
+  }
+};
+
+// Ticks or clears a check box of the dialog on its page, then OK.
+void setOptionAndOk(const QString &page, const char *checkBox, bool on) {
+  whenDialogOpens([page, checkBox, on](TEditorOptionsForm &dialog) {
+    dialog.selectPage(page);
+    auto *box = dialog.findChild<QCheckBox *>(checkBox);
+    ASSERT_NE(box, nullptr) << checkBox;
+    box->setChecked(on);
+    dialog.findChild<QPushButton *>("OKBtn")->click();
+  });
+}
+
+TEST(EditorOptionsEndToEnd, TheUppercaseFocusLineAndReloadOptionsActFromOk) {
+  OwnWindow own;
+  TBRDQEForm &window = *own.window;
+  {
+    auto *edit = window.findChild<QPlainTextEdit *>("LMDEdit1");
+    ASSERT_NE(edit, nullptr);
+    window.show();
+    edit->setFocus();
+    QApplication::processEvents();
+    const struct {
+      bool on;
+      const char *inserted;
+    } cases[] = {{true, "<B></B>"}, {false, "<b></b>"}};
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.on);
+      setOptionAndOk(QStringLiteral("HTML/Autotype"), "InsertHTMLUppercase", c.on);
+      window.showEditorOptions(0);
+      EXPECT_EQ((own.globals->viewSettings->flags & mainwin::htmlUpperCaseTags) != 0, c.on);
+      edit->setPlainText(QString());
+      ASSERT_TRUE(window.runCommand("TagsBold"));
+      EXPECT_EQ(edit->toPlainText(), QString::fromLatin1(c.inserted));
+    }
+    // "Focus line": Ctrl+M marks the line of the tag it found in the focus colour, while the option is on.
+    const QColor focus((own.globals->viewSettings->editorFocusLineBgColor) & 0xFF,
+                       (own.globals->viewSettings->editorFocusLineBgColor >> 8) & 0xFF,
+                       (own.globals->viewSettings->editorFocusLineBgColor >> 16) & 0xFF);
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(on);
+      setOptionAndOk(QStringLiteral("Line Highlighting"), "HighlightFocusLineCheckBox", on);
+      window.showEditorOptions(0);
+      edit->setPlainText(QStringLiteral("<em>\nx\n</em>"));
+      edit->moveCursor(QTextCursor::End);
+      ASSERT_TRUE(window.runCommand("SearchFindMatchingTag"));
+      EXPECT_EQ(edit->textCursor().block().blockNumber(), 0);
+      int focusLines = 0;
+      for (const QTextEdit::ExtraSelection &selection : edit->extraSelections())
+        if (selection.format.background().color() == focus && selection.cursor.block().blockNumber() == 0)
+          ++focusLines;
+      EXPECT_EQ(focusLines, on ? 1 : 0);
+    }
+    // The reload commands take "Revalidate documents when reloaded" from OK as well.
+    for (const bool on : {false, true}) {
+      setOptionAndOk(QStringLiteral("File Options"), "AutoValidateOnReload", on);
+      window.showEditorOptions(0);
+      EXPECT_EQ(window.documentCommands().commands().revalidateOnReload, on);
+    }
+  }
+  EXPECT_TRUE(own.boxes.shown.empty());
+}
+
 // Runs work on the first visible top-level window of that name once it shows.
 void whenWindowOpens(const QString &name, std::function<void(QWidget &)> work) {
   auto *timer = new QTimer;
@@ -242,13 +325,9 @@ const ui::ParserSchemeEntry *entryNamed(const ui::ParserSchemeTable &table, std:
 }
 
 TEST(EditorOptionsEndToEnd, EditSelectedRowOpensTheParserOptionsAndOkRewritesTheRowAndStoresTheEntry) {
-  OwnSettingsStore store;
-  editortest::BoxRecorder boxes;
-  auto globals = editortest::makeGlobals();
-  ASSERT_TRUE(loadEditorSettings());
+  OwnWindow own;
   {
-    TBRDQEForm window(mainwin::windowOptionsOf(*globals));
-    window.model().runIdle();
+    TBRDQEForm &window = *own.window;
     const ui::ParserSchemeEntry *html = entryNamed(window.documents().fileTypes(), u"HTML");
     ASSERT_NE(html, nullptr);
     ASSERT_NE(html->parserFlags & ui::ParserSchemeEntry::highlighting, 0u);
@@ -285,16 +364,16 @@ TEST(EditorOptionsEndToEnd, EditSelectedRowOpensTheParserOptionsAndOkRewritesThe
     // The window's own entry changed.
     EXPECT_EQ(html->fileExtensions.view(), u"htm,html,xht");
     EXPECT_EQ(html->parserFlags & ui::ParserSchemeEntry::highlighting, 0u);
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(own.boxes.shown.empty());
   }
+  own.window.reset();
   // The change is stored: a table filled from the settings has it.
   ui::ParserSchemeTable table(u"");
-  table.fill(*globals->config.registry);
+  table.fill(*own.globals->config.registry);
   const ui::ParserSchemeEntry *html = entryNamed(table, u"HTML");
   ASSERT_NE(html, nullptr);
   EXPECT_EQ(html->fileExtensions.view(), u"htm,html,xht");
   EXPECT_EQ(html->parserFlags & ui::ParserSchemeEntry::highlighting, 0u);
-  freeEditorGlobals(std::move(globals));
 }
 
 } // namespace

@@ -68,6 +68,7 @@
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/editor_program.h"
+#include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/batch_wizard_binding.h"
@@ -218,6 +219,44 @@ TEST_F(ValidatedWindow, BindsTheEngineListsTheMessagesOfAPageAndClosesOnQuit) {
   EXPECT_TRUE(globals_->vol.hasState(volatileclass::stateQuit));
   EXPECT_EQ(globals_->vol.shuttingDown, 1);
   EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// "Revalidate documents when reloaded": File > Reload of a validated page validates the page's new text while the
+// option is on; with it off (as the Editor Options dialog's OK hands it to the window) the page keeps no results.
+TEST_F(ValidatedWindow, ReloadingAValidatedPageValidatesItAgainWhileTheOptionIsOn) {
+  TBRDQEForm &window = readyWindow();
+  const QString page = QString::fromStdString(testenv::freshDir("reloaded")) + "/page.html";
+  const auto write = [&page](const std::string &body) {
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pageOf(body).c_str());
+  };
+  write("<p>fine</p>\n");
+  ASSERT_EQ(window.openFile(page), 0);
+  window.action(QStringLiteral("ValidateIt"))->trigger();
+  fileinfoclass *document = window.currentFileInfo();
+  ASSERT_NE(document, nullptr);
+  ASSERT_NE(document->results.handle, -1);
+  EXPECT_EQ(document->getSummaryCount(summaryentry::errors), 0);
+  const struct {
+    bool on;
+    const char *body;
+    bool validated;
+  } cases[] = {{true, "<p><b>unclosed</p>\n", true}, {false, "<p>fine again</p>\n", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.on);
+    mainwin::setBoth(window.model().options().flags2V45, nullptr, mainwin::f2RevalidateOnReload, c.on);
+    window.documentCommands().takeOptions(window.model().options(), globals_->viewSettings.get());
+    write(c.body);
+    ASSERT_TRUE(window.runCommand(mainwin::cmd::fileReload));
+    ASSERT_EQ(window.currentFileInfo(), document);
+    EXPECT_TRUE(window.currentEditView()->toPlainText().contains(QString::fromLatin1(c.body).trimmed()));
+    EXPECT_EQ(document->results.handle != -1, c.validated);
+    if (c.validated) {
+      EXPECT_GT(document->getSummaryCount(summaryentry::errors), 0) << "the unclosed b element";
+    }
+  }
   EXPECT_TRUE(boxes_.shown.empty());
 }
 
