@@ -9,6 +9,7 @@
 #include "base/kz_node.h"
 #include "base/str_store.h"
 #include "base/no_case_words.h"
+#include "engine/checks/structure_support.h"
 #include "engine/core/area_slot.h"
 #include "engine/core/structure_store.h"
 #include "engine/core/val_engine.h"
@@ -123,6 +124,41 @@ void TextSet::grow() {
 ChecksRun &checksRunOf(ValEngine &engine) {
   if (!engine.checksRun) engine.checksRun = makeAreaSlot<ChecksRun>();
   return *engine.checksRun;
+}
+
+const std::vector<DocumentElements::Entry> &DocumentElements::of(const StructureStore &tree) {
+  if (tree_ == &tree && generation_ == tree.generation() && last_ == tree.lastNode &&
+      elementsMade_ == tree.recordCount())
+    return entries_;
+  tree_ = &tree;
+  generation_ = tree.generation();
+  last_ = tree.lastNode;
+  elementsMade_ = tree.recordCount();
+  entries_.clear();
+  stack_.clear();
+  open_.clear();
+  const auto foreign = [](const KZNodeClass &element) -> uint32_t { return isForeignSubtreeRoot(element) ? 1 : 0; };
+  stack_.push_back({&tree, 0, static_cast<uint32_t>(tree.childCount())});
+  while (!stack_.empty()) {
+    Frame &top = stack_.back();
+    if (top.next >= top.count) {
+      stack_.pop_back();
+      if (!open_.empty() && stack_.size() == open_.size()) {
+        entries_[open_.back()].subtreeEnd = static_cast<uint32_t>(entries_.size());
+        open_.pop_back();
+      }
+      continue;
+    }
+    const KZNodeClass *child = top.node->childAt(top.next++);
+    if (!child || !child->isElement) continue;
+    const auto position = static_cast<uint32_t>(entries_.size());
+    entries_.push_back({child, position + 1, foreignNames_.of(&tree, *child, foreign) != 0});
+    const auto count = static_cast<uint32_t>(child->childCount());
+    if (count == 0) continue;
+    open_.push_back(position);
+    stack_.push_back({child, 0, count});
+  }
+  return entries_;
 }
 
 uint32_t blockLevelBit(const KZNodeClass &node) {

@@ -155,6 +155,38 @@ struct WalkFrame {
 };
 static_assert(sizeof(WalkFrame) == 8, "a walk keeps one per open level");
 
+// The elements of the structure tree below its root in document order, each with the position just past its
+// subtree, so that the walks at the end of a document read a list instead of the tree, and a walk leaves out a
+// subtree (math, svg) by one jump. Made at the first walk of a state of the tree and kept while the tree has that
+// state: the tree, its generation, its last start tag's node and the number of elements made (the tree only grows).
+class DocumentElements {
+public:
+  struct Entry {
+    const KZNodeClass *element;
+    uint32_t subtreeEnd;  // the position of the first entry after the element's subtree
+    bool foreignRoot;     // a math or svg element (isForeignSubtreeRoot)
+  };
+  // The list for the tree as it is now. The vector stays the same object when it is made again: a walk that sends
+  // messages (which run the configuration's programs) reads it by position and its size each step.
+  const std::vector<Entry> &of(const StructureStore &tree);
+
+private:
+  const StructureStore *tree_ = nullptr;
+  uint64_t generation_ = 0;
+  uint64_t elementsMade_ = 0;
+  const KZNodeClass *last_ = nullptr;
+  std::vector<Entry> entries_;
+  // A step of the walk that makes the list: a node, its next child and its number of children.
+  struct Frame {
+    const KZNodeClass *node;
+    uint32_t next;
+    uint32_t count;
+  };
+  std::vector<Frame> stack_;      // the walk that makes the list, kept for its room
+  NameAnswers<uint8_t> foreignNames_; // whether a name is math or svg
+  std::vector<uint32_t> open_;   // the positions of the elements whose subtrees the walk is in
+};
+
 struct ChecksRun {
   BlockArray<ElementSummary, 9> summaries;           // by record index
   uint64_t summariesGeneration = 0;                  // the structure tree's generation they belong to
@@ -170,6 +202,7 @@ struct ChecksRun {
   NameAnswers<uint8_t> referenceRoles;               // what an element is to the ID reference check (runProgram 71)
   NameAnswers<uint8_t> nestingRoles;                 // what an element is to the misnesting check (runProgram 35)
   NameAnswers<uint8_t> labelKinds;                   // what an element is to the form-control label walk
+  DocumentElements documentElements;                 // the list the walks at the end of a document read
 };
 
 ChecksRun &checksRunOf(ValEngine &engine);

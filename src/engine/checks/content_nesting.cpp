@@ -429,37 +429,40 @@ void checkMisnestedBlocks(InterpreterW &in) {
   const StructureStore *root = engine.structure();
   if (!root) return;
   const bool skipLinks = isHtml5OrLater(engine) || !(engine.runFlags & 0x1);
-  // One frame per open level; the open outer elements, with their order, each entered with its frame.
-  std::vector<WalkFrame> stack;
-  stack.reserve(root->deepestEnteredLevel() + 1);
-  stack.emplace_back(root);
-  std::vector<std::pair<uint64_t, const KZNodeClass *>> outers;
+  // The elements in document order; the open outer elements, with their order and the end of their subtrees.
+  struct Outer {
+    uint64_t order;
+    const KZNodeClass *element;
+    size_t end;
+  };
+  std::vector<Outer> outers;
   std::vector<MisnestedPair> pairs;
   ChecksRun &run = runWithSummaries(engine, root);
   auto &roles = run.nestingRoles;
+  const std::vector<DocumentElements::Entry> &elements = run.documentElements.of(*root);
   uint64_t order = 0;
-  while (!stack.empty() && pairs.size() < maxMisnestedPairs) {
-    WalkFrame &top = stack.back();
-    const KZNodeClass *node = top.node();
-    if (top.next >= node->childCount()) {
-      if (!outers.empty() && outers.back().second == node) outers.pop_back();
-      stack.pop_back();
+  for (size_t i = 0; i < elements.size() && pairs.size() < maxMisnestedPairs;) {
+    const DocumentElements::Entry entry = elements[i];
+    while (!outers.empty() && i >= outers.back().end) outers.pop_back();
+    const KZNodeClass *child = entry.element;
+    const uint32_t role = roles.of(root, *child, nestingRoleOf);
+    if (role & foreignRootRole) {
+      i = entry.subtreeEnd;
       continue;
     }
-    const KZNodeClass *child = node->childAt(top.next++);
-    if (!child || !child->isElement) continue;
-    const uint32_t role = roles.of(root, *child, nestingRoleOf);
-    if (role & foreignRootRole) continue;
     if (role & innerBlockRole)
-      for (const auto &[outerOrder, outer] : outers) pairs.push_back({outerOrder, outer, child});
+      for (const Outer &open : outers) pairs.push_back({open.order, open.element, child});
     const bool outer = (role & outerInlineRole) && !(skipLinks && (role & linkRole));
     // No pair lies below an element without children or one whose kept summary has no inner block below it (the
     // check of elements that normally hold text leaves one for each of those): the walk passes over it.
     const uint64_t count = child->childCount();
     const ElementSummary *kept = count ? keptSummary(run, *child) : nullptr;
-    if (count == 0 || (kept && !kept->innerBlockBelow)) continue;
-    if (outer) outers.emplace_back(order++, child);
-    stack.emplace_back(child);
+    if (count == 0 || (kept && !kept->innerBlockBelow)) {
+      i = entry.subtreeEnd;
+      continue;
+    }
+    if (outer) outers.push_back({order++, child, entry.subtreeEnd});
+    ++i;
   }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const MisnestedPair &a, const MisnestedPair &b) { return a.outerOrder < b.outerOrder; });

@@ -200,26 +200,20 @@ void checkEmptyElements(InterpreterW &in) {
     return;
   const StructureStore *tree = engine.structure();
   if (!tree) return;
-  // Document order, not descending into math and svg; the stack holds the next child to visit per open element.
-  std::vector<WalkFrame> stack;
-  stack.reserve(tree->deepestEnteredLevel() + 1);
-  stack.emplace_back(tree);
+  // Document order, not descending into math and svg.
   ChecksRun &run = runWithSummaries(engine, tree);
   auto &names = run.textKinds;
-  while (!stack.empty()) {
-    WalkFrame &top = stack.back();
-    const KZNodeClass *node = top.node();
-    if (top.next >= node->childCount()) {
-      stack.pop_back();
+  const std::vector<DocumentElements::Entry> &elements = run.documentElements.of(*tree);
+  for (size_t i = 0; i < elements.size();) {
+    const DocumentElements::Entry entry = elements[i];
+    const uint32_t listed = names.of(tree, *entry.element, entryOf);
+    if (listed == foreignRoot) {
+      i = entry.subtreeEnd;
       continue;
     }
-    const KZNodeClass *child = node->childAt(top.next++);
-    if (!child || !child->isElement) continue;
-    const uint32_t entry = names.of(tree, *child, entryOf);
-    if (entry == foreignRoot) continue;
-    if (entry != notListed && !summaryIn(run, tree, *child).holdsText)
-      reportEmpty(in, run, *tree, *child, textElements[entry].kind);
-    if (child->childCount() != 0) stack.emplace_back(child);
+    if (listed != notListed && !summaryIn(run, tree, *entry.element).holdsText)
+      reportEmpty(in, run, *tree, *entry.element, textElements[listed].kind);
+    ++i;
   }
 }
 

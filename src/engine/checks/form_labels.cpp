@@ -212,13 +212,7 @@ void checkFormControlLabels(InterpreterW &in) {
   StructureStore *structure = engine.structure();
   if (!structure || !accessibilityOn(engine)) return;
   LabelCheck check(in);
-  // One walk of the tree in document order, with a stack of the next child to visit at each level; the subtrees of
-  // svg and math elements are left out.
-  struct Level {
-    const KZNodeClass *node;
-    uint64_t next;
-  };
-  std::vector<Level> stack{{structure, 0}};
+  // The elements in document order; the subtrees of svg and math elements are left out.
   // What an element is to the walk, looked up once per name of the document.
   enum : uint32_t { otherElement, formControl, leftOut };
   const auto kindOf = [](const KZNodeClass &element) -> uint32_t {
@@ -226,19 +220,18 @@ void checkFormControlLabels(InterpreterW &in) {
     if (name.empty() || isForeignRoot(name)) return leftOut;
     return isControl(name) ? formControl : otherElement;
   };
-  auto &kinds = checksRunOf(engine).labelKinds;
-  while (!stack.empty() && !in.errorInfo.hasError()) {
-    Level &level = stack.back();
-    if (level.next >= level.node->childCount()) {
-      stack.pop_back();
+  ChecksRun &run = checksRunOf(engine);
+  auto &kinds = run.labelKinds;
+  const std::vector<DocumentElements::Entry> &elements = run.documentElements.of(*structure);
+  for (size_t i = 0; i < elements.size() && !in.errorInfo.hasError();) {
+    const DocumentElements::Entry entry = elements[i];
+    const uint32_t kind = kinds.of(structure, *entry.element, kindOf);
+    if (kind == leftOut) {
+      i = entry.subtreeEnd;
       continue;
     }
-    const KZNodeClass *child = level.node->childAt(level.next++);
-    if (!child || !child->isElement) continue;
-    const uint32_t kind = kinds.of(structure, *child, kindOf);
-    if (kind == leftOut) continue;
-    if (kind == formControl) check.control(*child, child->elementNameView());
-    if (child->childCount() > 0) stack.push_back({child, 0});
+    if (kind == formControl) check.control(*entry.element, entry.element->elementNameView());
+    ++i;
   }
 }
 

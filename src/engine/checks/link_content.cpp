@@ -231,10 +231,17 @@ void checkAdjacentLinks(InterpreterW &in) {
 void checkDuplicateLinkText(InterpreterW &in) {
   const StructureStore *tree = in.engine->structure();
   if (!tree) return;
-  forEachDescendantElement(*tree, [&](const KZNodeClass &element) {
-    if (equalsNoCase(element.elementNameView(), u"a")) judgeLinkImages(in, element);
-    return true;
-  });
+  // The elements in document order, not descending into math and svg (which are not visited either).
+  const std::vector<DocumentElements::Entry> &elements = checksRunOf(*in.engine).documentElements.of(*tree);
+  for (size_t i = 0; i < elements.size();) {
+    const DocumentElements::Entry entry = elements[i];
+    if (entry.foreignRoot) {
+      i = entry.subtreeEnd;
+      continue;
+    }
+    if (equalsNoCase(entry.element->elementNameView(), u"a")) judgeLinkImages(in, *entry.element);
+    ++i;
+  }
 }
 
 } // namespace checks

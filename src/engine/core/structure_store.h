@@ -237,6 +237,8 @@ public:
   // A number that no other reset of any store gives: tables kept by record index elsewhere belong to the tree of
   // the generation they were made for.
   uint64_t generation() const { return generation_; }
+  // The elements made since the last reset (each has a record): the tree grows only by making more.
+  uint64_t recordCount() const { return records_.size(); }
   // Adds an item (see StructureItem) and returns its node (the element made or closed, the text node), or null.
   KZNodeClass *add(StructureItem &item);
   // Adds an element named name under the current node (entered unless doNotEnter, which sets the pending close),

@@ -361,6 +361,10 @@ TEST_F(AccessibilityChecks, FormControlLabels) {
   messages = html(u"<form action=\"s\" aria-label=\"Search\"><p><input name=\"q\"></p></form>"
                   u"<svg><foreignObject><input name=\"z\"></foreignObject></svg>");
   EXPECT_TRUE(withId(messages, 2003050702).empty()) << markuptest::describe(messages);
+  // The controls after an svg or math subtree, at its own depth and above it, are checked.
+  messages = html(u"<form action=\"s\"><div><p><svg><g><input name=\"y\"></g></svg></p><p><input name=\"w\"></p>"
+                  u"</div><p><math><mi>x</mi></math><input name=\"v\"></p></form>");
+  EXPECT_EQ(withId(messages, 2003050702).size(), 2u) << markuptest::describe(messages);
 
   set(1035, 0x1, true);
   messages = html(u"<form action=\"s\"><p><label for=\"C1\">A</label><textarea id=\"c1\" name=\"t\"></textarea></p></form>");

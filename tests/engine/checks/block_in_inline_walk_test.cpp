@@ -51,6 +51,10 @@ TEST_F(BlockInInlineWalk, FindsEveryPairBelowSummedUpElements) {
        u"<div><span><b><p>a</p></b></span><em><div>b</div></em></div>",
        {u"p in b", u"p in span", u"div in em"}},
       {"no inline element above the block", u"<p>a</p><div><p>b <em>c</em></p></div>", {}},
+      {"a block after an svg subtree in an inline element", u"<span><svg><g><p>a</p></g></svg><div>b</div></span>",
+       {u"div in span"}},
+      {"an outer element ends before the next block",
+       u"<p><span><em>x</em></span></p><div><p>a</p></div><b><div>c</div></b>", {u"div in b"}},
   };
   for (const WalkCase &c : cases) {
     SCOPED_TRACE(c.name);

@@ -122,6 +122,17 @@ TEST_F(EmptyElements, OtherElementsByNameAndWhatIsNeverReported) {
   EXPECT_EQ(meters[0].line, 11);
 }
 
+// A math or svg subtree is left out as a whole, at any depth, and the elements after it are checked.
+TEST_F(EmptyElements, ElementsAfterASkippedSubtreeAreChecked) {
+  const auto messages = found(u"<html><body>\n<p><svg><b></b><svg><b></b></svg><b></b></svg><em></em></p>\n"
+                              u"<p><span>x<svg><b></b></svg></span></p>\n<b></b>\n</body></html>");
+  EXPECT_EQ(markuptest::containing(messages, u"This <em> element contains no text").size(), 1u)
+      << markuptest::describe(messages);
+  const auto b = markuptest::containing(messages, u"This <b> element contains no text");
+  ASSERT_EQ(b.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(b[0].line, 4);
+}
+
 // The default configuration copies the attributes of few elements into the structure tree: the identifiers of the
 // elements it reports come from their start tags.
 class EmptyElementsDefaultConfiguration : public markuptest::MarkupCheck {

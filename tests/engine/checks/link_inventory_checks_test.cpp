@@ -183,6 +183,12 @@ TEST_F(LinkInventoryChecks, DuplicateLinkText) {
   EXPECT_TRUE(withIds(u"<p><a href=\"/\"><img src=\"h.png\" alt=\"Home\"></a><a href=\"/b\">home</a></p>", ids).empty());
   EXPECT_TRUE(withIds(u"<a href=\"/\"><img src=\"a.png\" alt=\"A\"><img src=\"b.png\"></a>", ids).empty());
   EXPECT_TRUE(withIds(u"<svg><a href=\"/\"><img src=\"a.png\"></a></svg>", ids).empty());
+  // The links after an svg subtree, at its depth and above it, are checked.
+  EXPECT_EQ(withIds(u"<div><p><svg><g><a href=\"/\"><img src=\"a.png\"></a></g></svg><a href=\"/b\"><img "
+                    u"src=\"b.png\"></a></p></div><p><a href=\"/c\"><img src=\"c.png\"></a></p>",
+                    {2010031202})
+                .size(),
+            2u);
   std::u16string four;
   for (int i = 0; i < 4; ++i) four += u"<a href=\"/\"><img src=\"a.png\"></a> x ";
   EXPECT_EQ(withIds(four, {2010031202}).size(), 3u);
