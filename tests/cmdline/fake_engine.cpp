@@ -4,7 +4,8 @@
 // the results go to standard output as one line. FAKE_ENGINE_LOG names a file that receives one line per job run
 // (with the global flag word 26000), and one per host pointer set.
 // A job given its document as text (job integer 5000 = 2) reads the script from job string 8002; "lines=N" gives N
-// result lines "fake result line I"; "sleep=N" makes the job take N milliseconds.
+// result lines "fake result line I"; "sleep=N" makes the job take N milliseconds. A job's "peer=NAME" mark is also
+// written, as the job begins, to the log's name with ".started" appended.
 // Built without FAKE_ENGINE_COMPLETE it lacks one export, as an older library would.
 #include <chrono>
 #include <cstdio>
@@ -136,6 +137,13 @@ BRD_EXPORT int64_t QNBRunJob(int64_t, int64_t configuration, int64_t job, int32_
     std::stringstream content;
     content << in.rdbuf();
     text = content.str();
+  }
+  // A job's "peer=" mark goes to FAKE_ENGINE_LOG's ".started" file as the job begins, so that a test can wait for a
+  // job to be running.
+  if (const char *log = std::getenv("FAKE_ENGINE_LOG"); log && text.find("peer=") != std::string::npos) {
+    const size_t at = text.find("peer=");
+    std::ofstream(std::string(log) + ".started", std::ios::app) << text.substr(at, text.find_first_of(" \n", at) - at)
+                                                                 << "\n";
   }
   if (const int64_t sleep = scripted(text, "sleep=")) std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
   const int64_t result = QNBGetNewHandle(4);

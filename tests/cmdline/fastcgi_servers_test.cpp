@@ -955,6 +955,13 @@ TEST_F(FastCgiServerTest, ARequestOfAnotherPeerRunsBeforeTheNextOfAPeerWithManyI
   std::string inARow = request(2, {}, "lines=1 sleep=500 peer=busy2", true);
   for (uint16_t id = 3; id <= 5; ++id) inARow += request(id, {}, "lines=1 peer=busy" + std::to_string(id), true);
   ASSERT_TRUE(net::writeAll(busy, inARow.data(), inARow.size()));
+  // The other peer sends its request while busy2 runs: once the engine has begun it (a bounded wait).
+  bool begun = false;
+  for (int i = 0; i < 12000 && !begun; ++i) {
+    begun = testenv::readFile(dir_ + "/engine.log.started").find("peer=busy2\n") != std::string::npos;
+    if (!begun) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(begun);
   EXPECT_EQ(body(exchangeAlone(socketPath, request(1, {}, "lines=2 peer=other"))[1]), fakeLines(2));
   std::vector<Reply> replies(6);
   EXPECT_EQ(readReplies(busy, 4, replies), 4);
