@@ -128,7 +128,8 @@ static_assert(ui::commandsAreUnique(std::span<const Row>(table)), "two rows of t
 
 constexpr auto buttons = std::to_array<WizardButtonRow>({
     {WizardToolbar::main, "FileNewBtn", u"New List", wizcmd::fileNew, {}, M::none, 0},
-    {WizardToolbar::main, "FileOpenBtn", u"Open List", wizcmd::fileOpen, {}, M::recentListsPopup, 0},
+    {WizardToolbar::main, "FileOpenBtn", u"Open List", wizcmd::fileOpen, {}, M::recentListsPopup, 0,
+     ui::DropDownHolder::button},
     {WizardToolbar::main, "FileCloseBtn", u"Close List", wizcmd::fileClose, {}, M::none, 0},
     {WizardToolbar::main, "FileSaveBtn", u"Save", wizcmd::fileSave, {}, M::none, 0},
     {WizardToolbar::main, "OptionsBtn", u"Options", wizcmd::optionsWizard, {}, M::none, 1},
