@@ -1,7 +1,5 @@
 #include "editor/app/editor_globals.h"
 
-#include "editor/app/editor_setting_tables.h"
-
 namespace {
 
 // Set and cleared on the main thread only (the start and the end of the program).

@@ -87,3 +87,9 @@ EditorGlobals *editorGlobals();
 
 // Deletes the application state at the end of the program (releaseParts first) and clears the pointer.
 void freeEditorGlobals(std::unique_ptr<EditorGlobals> globals);
+
+// The settings tables of the records above (editor_setting_tables.cpp).
+SettingTable<EditorToolSettings> editorToolSettings();  // Editor\Tools
+SettingTable<InserterConfigFiles> inserterFileSettings(); // Editor\Options, read only
+SettingTable<EditorGlobals> editorGlobalSettings();     // the root key and Editor\Interface
+SettingTable<volatileclass> editorStateSettings();      // Editor

@@ -6,7 +6,6 @@
 #include "base/task_dialog.h"
 #include "base/text_search.h"
 #include "editor/app/editor_ids.h"
-#include "editor/app/editor_setting_tables.h"
 #include "editor/app/main_window_services.h"
 #include "host/engine_api.h"
 #include "platform/clock.h"

@@ -3,7 +3,7 @@
 // positions, window placements, sort states, histories, file filters, tips, limits and the key-press sound), and
 // EditorViewSettings, the source editor's settings (font, colours, margins, widths, extensions and tag lists). The
 // members start at the values a new installation has: the stored ones at the defaults of their records' settings
-// tables (editor_setting_tables.h), the others as written here. The settings reader (editor_settings.h) replaces
+// tables (editor_setting_tables.cpp), the others as written here. The settings reader (editor_settings.h) replaces
 // them with the stored values and writes those defaults for the values that are missing.
 #include <cstdint>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "base/string_array.h"
 #include "editor/app/editor_flags.h"
+#include "editor/app/editor_setting_fields.h"
 
 class RegistryAccess;
 struct EngineApi;
@@ -195,3 +196,7 @@ class EditorViewSettings {
   // Whether name is one of the clipboard watch tags (ignoring case).
   bool isClipboardWatchTag(std::u16string_view name);
 };
+
+// The settings tables of the two records (editor_setting_tables.cpp).
+SettingTable<EditorOptions> editorOptionsSettings();    // Editor\Interface and Editor\Shell\FileFilters
+SettingTable<EditorViewSettings> editorViewSettings();  // Editor\Interface and Editor\Options

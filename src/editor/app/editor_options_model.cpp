@@ -9,7 +9,6 @@
 #include "editor/app/checked_engine_calls.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_setting_fields.h"
-#include "editor/app/editor_setting_tables.h"
 #include "editor/app/editor_settings.h"
 #include "platform/dialog.h"
 #include "platform/text.h"
