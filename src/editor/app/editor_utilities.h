@@ -96,3 +96,6 @@ bool startupTipWanted(uint32_t flags);
 
 // The visual styles by number: 0 none (the platform's own look), 1 Dark, 2 Slate Gray, 3 Glow.
 inline constexpr int32_t visualStyleCount = 4;
+
+// The line that names the program in an export.
+std::u16string generatorBanner();

@@ -45,19 +45,6 @@ uint64_t nextDocumentNumber() {
 
 } // namespace
 
-// --- links -----------------------------------------------------------------------------------------------------
-
-void EditorLinkList::markImported() {
-  statistics.kzrealloc_exact_aux(0);
-  statistics.resize(5, 0);
-  statistics[0] = 1;
-}
-
-void EditorLinkList::recountStatistics(bool force) {
-  if (!force && statistics.count >= 6 && statistics[4] == 1) return;
-  editor::recountLinkStatistics(*this, editor::recountForce);
-}
-
 // --- construction and destruction ------------------------------------------------------------------------------
 
 fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)

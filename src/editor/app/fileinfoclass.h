@@ -94,22 +94,6 @@ struct EditorMessageList {
   uint8_t loaded = 0;
 };
 
-// The links of a document and their statistics: entry 0 is 1 once the links of the current result have been
-// imported; 1, 2, 3 and 5 count the good, bad, not checked and warning links; 4 is 1 while those counts are valid.
-// A link import leaves five entries (0 to 4); the recount grows the store to six.
-struct EditorLinkList {
-  IntStore statistics{6, 0};
-  std::vector<std::unique_ptr<editor::EditorLinkSlot>> entries; // in the engine's order
-
-  // Destroys the link records.
-  void clearLinks() { entries.clear(); }
-
-  // The statistics as an import leaves them: imported, nothing counted yet.
-  void markImported();
-  // Counts the links again when the counts are not valid (or always with force), growing the store to six entries.
-  void recountStatistics(bool force);
-};
-
 // What the loader is asked to do: fields in the order the loader reads them.
 struct DocumentLoadRequest {
   ui::EditorControl *target = nullptr;      // the document to fill

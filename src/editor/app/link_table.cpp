@@ -16,8 +16,7 @@
 #include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_ids.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/message_export.h"
+#include "editor/app/editor_utilities.h"
 #include "platform/collation.h"
 #include "platform/text.h"
 
@@ -747,3 +746,14 @@ int32_t linkStatusImage(int32_t statusClass) {
 int32_t linkStatusImageRank(int32_t image) { return image >= 0 && image <= 3 ? image + 1 : 0; }
 
 } // namespace editor
+
+void EditorLinkList::markImported() {
+  statistics.kzrealloc_exact_aux(0);
+  statistics.resize(5, 0);
+  statistics[0] = 1;
+}
+
+void EditorLinkList::recountStatistics(bool force) {
+  if (!force && statistics.count >= 6 && statistics[4] == 1) return;
+  editor::recountLinkStatistics(*this, editor::recountForce);
+}

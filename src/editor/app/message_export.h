@@ -16,9 +16,6 @@ inline constexpr uint32_t csv = 0x20;         // the engine's message CSV (witho
 inline constexpr uint32_t intoDocument = 0x40; // written into a document (the text is the same)
 } // namespace messageexport
 
-// The line that names the program in an export.
-std::u16string generatorBanner();
-
 // Fills lines with the export of the document's messages (emptied first): 1 done, 0 nothing exported (no lines, no
 // result handle for XML and CSV, or the current message not one of the document's).
 uint8_t exportDocumentMessages(fileinfoclass &document, std::vector<std::u16string> *lines, uint32_t flags);

@@ -8,6 +8,7 @@
 
 #include "editor/app/editor_config_handle.h"
 #include "editor/app/editor_engine.h"
+#include "editor/app/editor_utilities.h"
 #include "editor/app/message_export.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/wizard_documents.h"
