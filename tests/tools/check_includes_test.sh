@@ -7,7 +7,8 @@ set -uo pipefail
 check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
+# shellcheck source=expect_cases.sh
+. "$(dirname "$0")/expect_cases.sh"
 
 # A tree with two engine areas (low below high) and a room (src/editor/room) on two floors (lower below upper)
 # with its views in qt/; the check runs as the tree's own tools/check-includes.
@@ -23,18 +24,6 @@ make_tree() {
   printf '#pragma once\n#include "editor/room/lower/lower.h"\n' > "$top/src/editor/room/upper/upper.h"
   printf '#include "editor/room/upper/upper.h"\n#include "editor/room/lower/lower.h"\n' > "$top/src/editor/room/upper/upper.cpp"
   printf '#pragma once\n#include <QWidget>\n#include "editor/room/upper/upper.h"\n' > "$top/src/editor/room/qt/view.h"
-}
-
-# expect NAME STATUS TEXT TOP: runs the check on TOP; STATUS 0 or 1; TEXT a line the output must hold (may be empty).
-expect() {
-  local name=$1 status=$2 text=$3 top=$4 output rc
-  output=$("$top/tools/check-includes" low high --floors editor/room lower upper 2>&1)
-  rc=$?
-  if [ "$rc" -ne "$status" ] || { [ -n "$text" ] && ! grep -qF -- "$text" <<< "$output"; }; then
-    echo "FAILED: $name (status $rc, expected $status)"
-    echo "$output"
-    failures=$((failures + 1))
-  fi
 }
 
 cases=(
@@ -54,7 +43,7 @@ for row in "${cases[@]}"; do
   make_tree "$top"
   mkdir -p "$(dirname "$top/src/$file")"
   printf '%s\n' "$text" > "$top/src/$file"
-  expect "$name" "$status" "$expected" "$top"
+  expect "$name" "$status" "$expected" "$top/tools/check-includes" low high --floors editor/room lower upper
 done
 
 if [ "$failures" -ne 0 ]; then
