@@ -7,7 +7,7 @@
 
 #include "editor_app_doubles.h"
 #include "fake_clock.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "ui/editor_control_ops.h"
 
 namespace {
