@@ -174,4 +174,12 @@ template <class Id, class Bar, class Menu> struct ButtonRow {
   constexpr bool hasDropDown() const { return dropDown != Menu{}; }
 };
 
+// A button's hint: its own, else its command's.
+template <class Row, class Button>
+constexpr std::u16string_view buttonHint(std::span<const Row> rows, const Button &button) {
+  if (!button.toolTip.empty()) return button.toolTip;
+  const Row *command = findCommandRow(rows, button.command.name);
+  return command != nullptr ? command->statusTip : std::u16string_view{};
+}
+
 } // namespace ui

@@ -385,9 +385,7 @@ CommandContext commandContext(std::span<fileinfoclass *const> documents, const f
 std::span<const CommandSpec> commandTable() { return table; }
 
 std::u16string_view buttonHint(const ButtonSpec &button) {
-  if (!button.toolTip.empty()) return button.toolTip;
-  const CommandSpec *command = findCommand(button.command);
-  return command ? command->statusTip : std::u16string_view{};
+  return ui::buttonHint(std::span<const CommandSpec>(table), button);
 }
 
 const CommandSpec *findCommand(std::string_view name) {

@@ -96,11 +96,19 @@ public:
     QObject::connect(item, &QAction::triggered, owner_, [this, id] { run(id); });
     items_[std::string(id.name)].push_back(item);
   }
-  // The buttons of rows on bar: items of the commands they name, their drop-downs the menus and popups of the table.
+  // The buttons of rows on bar: items of the commands they name, with their hints, their drop-downs the menus and
+  // popups of the table.
   template <class Button> void addToolButtons(QToolBar *bar, std::span<const Button> rows) {
     buildToolButtons(
         rows, nullptr, [bar](auto) { return bar; }, [this](const Button &row) { return menu(row.dropDown); },
-        [this](const Button &row, QAction *item) { addItem(row.command, item); });
+        [this](const Button &row, QAction *item) {
+          const std::u16string_view hint = buttonHint(rows_, row);
+          if (!hint.empty()) {
+            item->setToolTip(utf16Text(hint));
+            item->setStatusTip(utf16Text(hint));
+          }
+          addItem(row.command, item);
+        });
   }
   // A push button that runs the command and takes its rule.
   void addButton(Id id, QAbstractButton *button) {

@@ -201,6 +201,11 @@ TEST(BatchWizardMenus, EachToolBarDropDownOpensFromItsButton) {
   ASSERT_NE(bar, nullptr);
   size_t dropDowns = 0;
   for (const WizardButtonRow &row : wizardButtonTable()) {
+    QAction *item = form.action(std::string(row.objectName).c_str());
+    ASSERT_NE(item, nullptr) << row.objectName;
+    EXPECT_EQ(item->toolTip(), QString::fromStdU16String(std::u16string(ui::buttonHint(wizardCommandTable(), row))))
+        << row.objectName;
+    EXPECT_EQ(item->statusTip(), item->toolTip()) << row.objectName;
     if (!row.hasDropDown()) continue;
     ++dropDowns;
     const std::string name(row.objectName);
