@@ -31,6 +31,13 @@ QKeySequence::StandardKey standardKeySequence(StandardKey key);
 QString latin1Text(std::string_view text);
 QString utf16Text(std::u16string_view text);
 
+// A button's hint, as its tool tip and its status bar text; none when empty.
+inline void showHint(QAction *item, std::u16string_view hint) {
+  if (hint.empty()) return;
+  item->setToolTip(utf16Text(hint));
+  item->setStatusTip(utf16Text(hint));
+}
+
 // Adds the buttons of rows to their tool bars, barOf(row.bar), with a separator before a button of another group than
 // the button before it in its bar. Each button is an item with its row's object name and caption (owned by itemOwner,
 // else by its bar), handed to made(row, item); a row's drop-down, dropDownOf(row), is then attached to what the row
@@ -102,11 +109,7 @@ public:
     buildToolButtons(
         rows, nullptr, [bar](auto) { return bar; }, [this](const Button &row) { return menu(row.dropDown); },
         [this](const Button &row, QAction *item) {
-          const std::u16string_view hint = buttonHint(rows_, row);
-          if (!hint.empty()) {
-            item->setToolTip(utf16Text(hint));
-            item->setStatusTip(utf16Text(hint));
-          }
+          showHint(item, buttonHint(rows_, row));
           addItem(row.command, item);
         });
   }

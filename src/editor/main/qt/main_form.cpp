@@ -291,11 +291,7 @@ void TBRDQEForm::buildToolbars() {
       mainwin::buttonTable(), this, [&bars](mainwin::ToolbarId id) { return bars[id]; }, dropDownOf,
       [this](const mainwin::ButtonSpec &spec, QAction *button) {
         button->setProperty(commandProperty, latin1(spec.command.name));
-        const std::u16string_view hint = mainwin::buttonHint(spec);
-        if (!hint.empty()) {
-          button->setToolTip(toQString(hint));
-          button->setStatusTip(toQString(hint));
-        }
+        ui::showHint(button, mainwin::buttonHint(spec));
         connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
         actions_[std::string(spec.command.name)].push_back(button);
       });
