@@ -160,7 +160,8 @@ std::vector<Slot *> chooseToClose(const std::vector<Slot *> &slots, size_t waiti
   constexpr size_t unreserved = static_cast<size_t>(maxConnections - reservedConnections);
   std::vector<Slot *> chosen;
   size_t nextStalled = 0;
-  while (stalled.size() - nextStalled > unreserved) chosen.push_back(stalled[nextStalled++]);
+  while (stalled.size() - nextStalled > static_cast<size_t>(maxStalledConnections))
+    chosen.push_back(stalled[nextStalled++]);
   const auto needed = [&] { return waiting > chosen.size(); };
   while (needed() && nextStalled < stalled.size()) chosen.push_back(stalled[nextStalled++]);
   for (Slot *slot : idle) {

@@ -896,7 +896,7 @@ TEST_F(FastCgiServerTest, WithoutAPostedCharsetThePagesOwnDeclarationDecodesIt) 
 // R receiving a request begun 1 s ago, C a stalled one already closing.
 constexpr uint64_t slotsNowMs = 100000;
 
-std::vector<fcgi::Slot> slotsOf(const std::string &kinds) {
+std::vector<fcgi::Slot> slotsOf(const std::string &kinds, uint64_t nowMs = slotsNowMs) {
   std::vector<fcgi::Slot> slots(kinds.size());
   for (size_t i = 0; i < kinds.size(); ++i) {
     fcgi::Slot &slot = slots[i];
@@ -905,32 +905,32 @@ std::vector<fcgi::Slot> slotsOf(const std::string &kinds) {
     case 'S':
     case 'C':
       slot.state = fcgi::Slot::writing;
-      slot.sinceMs = slotsNowMs - 1500 - older;
+      slot.sinceMs = nowMs - 1500 - older;
       slot.closing = kinds[i] == 'C';
       break;
     case 'r':
       slot.state = fcgi::Slot::writing;
-      slot.sinceMs = slotsNowMs - (fcgi::stalledWriteMs - 1);
+      slot.sinceMs = nowMs - (fcgi::stalledWriteMs - 1);
       break;
     case 'W': slot.state = fcgi::Slot::working; break;
     case 'I':
     case 'P':
       slot.state = fcgi::Slot::idle;
-      slot.sinceMs = slotsNowMs - 2000 - older;
+      slot.sinceMs = nowMs - 2000 - older;
       slot.fd = kinds[i] == 'P' ? 1 : -1;
       break;
     case 'K':
       slot.state = fcgi::Slot::idle;
-      slot.sinceMs = slotsNowMs - 3000 - older;
+      slot.sinceMs = nowMs - 3000 - older;
       slot.sentBytes = true;
       break;
     case 'i':
       slot.state = fcgi::Slot::idle;
-      slot.sinceMs = slotsNowMs - 100;
+      slot.sinceMs = nowMs - 100;
       break;
     case 'R':
       slot.state = fcgi::Slot::receiving;
-      slot.sinceMs = slotsNowMs - 1000 - older;
+      slot.sinceMs = nowMs - 1000 - older;
       break;
     default: ADD_FAILURE() << kinds[i];
     }
@@ -958,9 +958,9 @@ std::vector<size_t> range(size_t from, size_t to) {
 
 std::string times(size_t n, char kind) { return std::string(n, kind); }
 
-TEST(FastCgiSlots, EachWaitingPeerGetsAConnectionClosedAndStalledOnesKeepOutOfTheReserve) {
-  constexpr size_t unreserved = fcgi::maxConnections - fcgi::reservedConnections;
-  ASSERT_EQ(unreserved, 24u);
+TEST(FastCgiSlots, EachWaitingPeerGetsAConnectionClosedAndFewStalledOnesKeepTheirSlots) {
+  ASSERT_EQ(fcgi::maxStalledConnections, 8);
+  ASSERT_EQ(fcgi::maxConnections - fcgi::reservedConnections, 24);
   struct Case {
     const char *what;
     std::string kinds;
@@ -968,18 +968,19 @@ TEST(FastCgiSlots, EachWaitingPeerGetsAConnectionClosedAndStalledOnesKeepOutOfTh
     std::vector<size_t> closed;
   };
   const Case cases[] = {
-      {"every slot held by stalled writers: the longest stalled beyond the unreserved slots go at once, so a new "
-       "peer finds a slot",
-       times(32, 'S'), 1, range(24, 32)},
-      {"the same with no peer waiting", times(32, 'S'), 0, range(24, 32)},
-      {"stalled writers within the unreserved slots stay while no peer waits", times(24, 'S') + times(8, 'W'), 0, {}},
-      {"one each for three waiting peers, the longest stalled first", times(24, 'S') + times(8, 'W'), 3, range(21, 24)},
-      {"a slow reader and the running requests stay however many wait", times(24, 'S') + "r" + times(7, 'W'), 40,
-       range(0, 24)},
-      {"a slow reader stays beside more stalled writers than the unreserved slots", "r" + times(31, 'S'), 0,
-       range(25, 32)},
-      {"connections closing already neither count nor are chosen again", times(24, 'S') + times(8, 'C'), 0, {}},
+      {"every slot held by stalled writers: the longest stalled beyond those that may keep their slots go at once, "
+       "so a new peer finds a slot",
+       times(32, 'S'), 1, range(8, 32)},
+      {"the same with no peer waiting", times(32, 'S'), 0, range(8, 32)},
+      {"stalled writers that may keep their slots stay while no peer waits", times(8, 'S') + times(24, 'W'), 0, {}},
+      {"one each for three waiting peers, the longest stalled first", times(8, 'S') + times(24, 'W'), 3, range(5, 8)},
+      {"a slow reader and the running requests stay however many wait", times(8, 'S') + "r" + times(23, 'W'), 40,
+       range(0, 8)},
+      {"a slow reader stays beside more stalled writers than may keep their slots", "r" + times(31, 'S'), 0,
+       range(9, 32)},
+      {"connections closing already neither count nor are chosen again", times(8, 'S') + times(24, 'C'), 0, {}},
       {"a stalled writer goes before an idle connection", "I" + times(30, 'W') + "S", 1, {31}},
+      {"and the idle one for a second waiting peer", "I" + times(30, 'W') + "S", 2, {0, 31}},
       {"then the idle whose peer never sent anything before a kept one idle longer", "KI" + times(30, 'W'), 1, {1}},
       {"then the kept one", "KI" + times(30, 'W'), 2, {0, 1}},
       {"neither one just accepted nor one whose peer sends now", "iP" + times(30, 'W'), 2, {}},
@@ -1014,9 +1015,11 @@ TEST(FastCgiSlots, ASlowReaderGetsItsWholeAnswerWhileAPeerThatReadsNothingIsClos
   for (const bool reads : {true, false}) {
     int fds[2];
     ASSERT_TRUE(net::socketPair(fds));
-    // The slow reader beside stalled writers, the one that reads nothing beside running requests only, so that it
-    // is the one to close once it counts as stalled.
-    std::vector<fcgi::Slot> slots = slotsOf(reads ? "W" + times(31, 'S') : times(32, 'W'));
+    // The slow reader beside writers stalled for 1.5 s at each moment (it would be the first to close if it counted
+    // as stalled for longer), the one that reads nothing beside running requests only, so that it is the one to
+    // close once it counts as stalled.
+    const std::string kinds = reads ? "W" + times(31, 'S') : times(32, 'W');
+    std::vector<fcgi::Slot> slots;
     std::string received;
     std::vector<char> chunk(16384);
     const uint64_t start = fakeNowMs;
@@ -1027,9 +1030,9 @@ TEST(FastCgiSlots, ASlowReaderGetsItsWholeAnswerWhileAPeerThatReadsNothingIsClos
         const int64_t n = net::readSome(fds[1], chunk.data(), chunk.size());
         if (n > 0) received.append(chunk.data(), static_cast<size_t>(n));
       }
+      slots = slotsOf(kinds, fakeNowMs);
       slots[0].state = fcgi::Slot::writing;
       slots[0].sinceMs = tookMs;
-      for (fcgi::Slot &slot : slots) slot.closing = false;
       for (size_t index : closedOf(slots, 4, fakeNowMs))
         if (index == 0) closedAt = fakeNowMs;
       return closedAt == 0;
