@@ -968,7 +968,8 @@ void serveListeningSocket() {
   std::deque<Waiting> waiting;
   std::vector<int> fds;
   std::vector<uint8_t> readable;
-  size_t blocked = 0; // connections whose bytes wait that found no slot
+  size_t blocked = 0;      // connections whose bytes wait that found no slot
+  uint64_t roomMadeMs = 0; // when makeRoom last ran
   for (;;) {
     if (blocked) waitForFreeSlot();
     fds.assign(1, 0);
@@ -995,8 +996,12 @@ void serveListeningSocket() {
       }
     }
     waiting.swap(still);
-    // Each time round, so that stalled connections leave the reserved slots soon after they stall.
-    makeRoom(all, blocked);
+    // For waiting peers at once, else a few times a second, so that stalled connections beyond those that may stay
+    // are closed soon after they stall.
+    if (blocked || now - roomMadeMs >= 100) {
+      makeRoom(all, blocked);
+      roomMadeMs = now;
+    }
     if (!readable[0]) continue;
     if (waiting.size() >= fcgi::maxWaiting) {
       const auto silent = std::find_if(waiting.begin(), waiting.end(),
