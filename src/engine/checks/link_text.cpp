@@ -212,8 +212,7 @@ private:
     const KZNodeClass *latest = in_.engine->structure()->lastNode;
     const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, name, 0) : nullptr;
     if (!element || !textContentInPlace(*element, true, joined_, text_)) return false;
-    while (!text_.empty() && u16::isSpace(text_.front())) text_.remove_prefix(1);
-    while (!text_.empty() && u16::isSpace(text_.back())) text_.remove_suffix(1);
+    text_ = accessibility::trimSpace(text_);
     return true;
   }
   void locate() {
