@@ -11,11 +11,12 @@
 //   fastcgi_load PROMPTWORKER ENGINE_LIBRARY [REQUESTS] [CLIENTS] [NGINX [plain]]
 //
 // With plain, nginx opens a connection to promptworker for each request (fastcgi_pass alone, its default), and the
-// run is another: REQUESTS over CLIENTS clients at once alone, then beside 64 idle peers that connect again whenever
-// closed, then alone again, then beside 64 peers that send requests and never read their answers (also connecting
-// again); each run beside peers begins once they all have connected (the non-readers filled their connections) and
-// 1.5 s more have passed, so that it measures them in their steady state and not their start-up; exit status 0 when
-// each rate beside peers is at least 80 % of the one alone just before it and no reply was 502, 504 or wrong.
+// run is another: for 64 idle peers that connect again whenever closed, then for 64 peers that send requests and
+// never read their answers (also connecting again), three rounds of REQUESTS over CLIENTS clients at once alone,
+// beside the peers and alone again; each run beside peers begins once they all have connected (the non-readers
+// filled their connections) and 1.5 s more have passed, so that it measures them in their steady state and not their
+// start-up; exit status 0 when for each kind the median of the rounds' rates beside peers is at least 80 % of the
+// mean of the runs alone around each, and no reply was 502, 504 or wrong.
 //
 // REQUESTS (default 10000) are split: four fifths go over CLIENTS (default 8) clients at once, each sending its
 // requests one after another (over one kept FastCGI connection, or one HTTP connection per request through nginx);
@@ -411,47 +412,62 @@ PlainRun plainRequests(uint16_t port, int requests, int connections) {
   return {perSecond(requests, Clock::now() - start), status502, status504, failed};
 }
 
-// Through nginx with plain fastcgi_pass: the requests alone, then beside 64 idle peers that connect again whenever
-// closed, then alone again and beside 64 peers that never read their answers. Each rate beside peers must be at least
-// 80 % of the one alone measured just before it (on a shared machine the rate alone drifts with the load, so the one
-// next to it is the fair measure), with no reply of 502 or 504 and none wrong. A run beside peers begins only once
-// they all have connected and the non-readers have filled their connections, one after another, up to 200 ms each
-// (about 13 s for 64), and 1.5 s more have passed: their start-up is no part of what is measured, their steady state
-// (connections closed for others, connecting again and filling again) is.
+// Through nginx with plain fastcgi_pass: for each kind of peers (64 idle peers that connect again whenever closed,
+// then 64 peers that never read their answers), three rounds of the requests alone, beside the peers and alone again.
+// A round's share is its rate beside the peers against the mean of the two runs alone around it (on a shared machine
+// the rate alone drifts with the load, so the runs next to it are the fair measure); the median of a kind's three
+// shares must be at least 80 %, with no reply of 502 or 504 and none wrong in any run. A run beside peers begins only
+// once they all have connected and the non-readers have filled their connections, one after another, up to 200 ms
+// each (about 13 s for 64), and 1.5 s more have passed: their start-up is no part of what is measured, their steady
+// state (connections closed for others, connecting again and filling again) is.
 bool plainRuns(const std::string &socketPath, uint16_t port, int requests, int connections) {
   constexpr int peerCount = 64;
+  constexpr int rounds = 3;
   plainRequests(port, 200, connections); // warm-up
-  std::printf("plain fastcgi_pass, %d requests over %d clients at once\n", requests, connections);
-  const auto report = [&](const char *beside, const PlainRun &run, double alone, long peerConnections, long stalled) {
-    const double share = alone > 0 ? run.perSecond / alone : 0;
-    std::printf("  %-34s %7.0f requests per second (%3.0f %%), 502: %ld, 504: %ld, other failures: %ld", beside,
-                run.perSecond, 100 * share, run.badGateway, run.gatewayTimeout, run.otherFailures);
+  std::printf("plain fastcgi_pass, %d requests over %d clients at once, %d rounds for each kind of peers\n", requests,
+              connections, rounds);
+  const auto report = [&](const char *label, const PlainRun &run, double alone, long peerConnections, long stalled) {
+    std::printf("  %-34s %7.0f requests per second", label, run.perSecond);
+    if (alone > 0) std::printf(" (%3.0f %%)", 100 * run.perSecond / alone);
+    std::printf(", 502: %ld, 504: %ld, other failures: %ld", run.badGateway, run.gatewayTimeout, run.otherFailures);
     if (peerConnections >= 0) std::printf(", peer connections made during it: %ld", peerConnections);
     if (stalled >= 0) std::printf(" (%ld filled with answers)", stalled);
     std::printf("\n");
-    return run.badGateway == 0 && run.gatewayTimeout == 0 && run.otherFailures == 0 && share >= 0.8;
+    return run.badGateway == 0 && run.gatewayTimeout == 0 && run.otherFailures == 0;
   };
   bool ok = true;
   for (const auto kind : {ReconnectingPeers::idle, ReconnectingPeers::nonReader}) {
-    const PlainRun alone = plainRequests(port, requests, connections);
-    ok = report("alone", alone, alone.perSecond, -1, -1) && ok;
-    ReconnectingPeers peers(socketPath, kind, peerCount);
-    const Clock::time_point begun = Clock::now();
-    while (!peers.settled() && Clock::now() - begun < std::chrono::seconds(60))
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const double settling = std::chrono::duration<double>(Clock::now() - begun).count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const long connectionsBefore = peers.connections(), stalledBefore = peers.stalled();
-    const PlainRun run = plainRequests(port, requests, connections);
-    const long connectionsDuring = peers.connections() - connectionsBefore;
-    const long stalledDuring = peers.stalled() - stalledBefore;
-    peers.stop();
     const bool isIdle = kind == ReconnectingPeers::idle;
-    ok = report(isIdle ? "beside 64 reconnecting idle peers" : "beside 64 non-readers", run, alone.perSecond,
-                connectionsDuring, isIdle ? -1 : stalledDuring) &&
-         peers.settled() && ok;
-    std::printf("    (the peers took %.1f s to connect%s; the run began 1.5 s later)\n", settling,
-                isIdle ? "" : " and fill their connections");
+    const char *label = isIdle ? "beside 64 reconnecting idle peers" : "beside 64 non-readers";
+    std::vector<double> shares;
+    PlainRun before = plainRequests(port, requests, connections);
+    ok = report("alone", before, -1, -1, -1) && ok;
+    for (int round = 0; round < rounds; ++round) {
+      ReconnectingPeers peers(socketPath, kind, peerCount);
+      const Clock::time_point begun = Clock::now();
+      while (!peers.settled() && Clock::now() - begun < std::chrono::seconds(60))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const double settling = std::chrono::duration<double>(Clock::now() - begun).count();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      const long connectionsBefore = peers.connections(), stalledBefore = peers.stalled();
+      const PlainRun run = plainRequests(port, requests, connections);
+      const long connectionsDuring = peers.connections() - connectionsBefore;
+      const long stalledDuring = peers.stalled() - stalledBefore;
+      peers.stop();
+      const PlainRun after = plainRequests(port, requests, connections);
+      const double alone = (before.perSecond + after.perSecond) / 2;
+      shares.push_back(alone > 0 ? run.perSecond / alone : 0);
+      ok = report(label, run, alone, connectionsDuring, isIdle ? -1 : stalledDuring) && peers.settled() && ok;
+      std::printf("    (the peers took %.1f s to connect%s; the run began 1.5 s later; the share is against the mean "
+                  "of the runs alone before and after it)\n",
+                  settling, isIdle ? "" : " and fill their connections");
+      ok = report("alone", after, -1, -1, -1) && ok;
+      before = after;
+    }
+    std::sort(shares.begin(), shares.end());
+    const double median = shares[shares.size() / 2];
+    std::printf("  %-34s median share %3.0f %% (at least 80 %% needed)\n", label, 100 * median);
+    ok = median >= 0.8 && ok;
   }
   return ok;
 }
