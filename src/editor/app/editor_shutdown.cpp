@@ -144,11 +144,12 @@ void shutdownEditor() {
   mainWindowWork(Work::saveViews);
   mainWindowWork(Work::keepLayout);
   if (globals->options && (globals->options->flags3 & editorflags::forgetWebPasswords))
-    deleteStoredWebCredentials(reinterpret_cast<const void *>(static_cast<intptr_t>(state.ownerWindow)), 2, 0);
+    deleteStoredWebCredentials(globals->config.registry.get(),
+                               reinterpret_cast<const void *>(static_cast<intptr_t>(state.ownerWindow)), 2, 0);
   if (batchWizard().windowExists()) batchWizard().saveAndFree();
   mainWindowWork(Work::saveRecentLists);
   mainWindowWork(Work::keepSplitters);
-  saveEditorSettings();
+  saveEditorSettings(*globals);
   if (state.configHandle >= 0 && api.QNBWriteToRegistry) api.QNBWriteToRegistry(state.ownerWindow, state.configHandle, 0);
   mainWindowWork(Work::destroyDocumentStates);
 }

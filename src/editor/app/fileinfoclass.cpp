@@ -22,15 +22,8 @@
 
 namespace {
 
-// A result integer of handle, -1 without a handle or engine.
-int64_t resultInteger(int64_t handle, int32_t id) {
-  if (handle < 0 || !editorEngine().QNBGetIntegerEZ) return -1;
-  return editorEngine().QNBGetIntegerEZ(handle, id);
-}
-
 // The number of values of the result's program array "links"; 0 without a handle or array.
-int64_t linkArrayCount(int64_t handle) {
-  const EngineApi &engine = editorEngine();
+int64_t linkArrayCount(const EngineApi &engine, int64_t handle) {
   if (handle < 0 || !engine.QNBGetInteger4EZW || !engine.QNBGetInteger2EZ) return 0;
   const int64_t index = engine.QNBGetInteger4EZW(handle, editor::resultArrayIndex, u"links");
   if (index < 0) return 0;
@@ -61,9 +54,17 @@ void EditorLinkList::recountStatistics(bool force) {
 // --- construction and destruction ------------------------------------------------------------------------------
 
 fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
-    : editDocument(std::move(document)), tabInfo(tab), documentNumber_(nextDocumentNumber()) {
+    : fileinfoclass(editorEngine(), tab, std::move(document)) {}
+
+fileinfoclass::fileinfoclass(const EngineApi &engine, tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
+    : editDocument(std::move(document)), tabInfo(tab), engine_(engine), documentNumber_(nextDocumentNumber()) {
   if (!editDocument) editDocument = std::make_unique<ui::TextBuffer>(ui::EditorControl::Kind::document);
   applyInitialMessageSort(*this);
+}
+
+int64_t fileinfoclass::resultInteger(int32_t id) const {
+  if (results.handle < 0 || !engine_.QNBGetIntegerEZ) return -1;
+  return engine_.QNBGetIntegerEZ(results.handle, id);
 }
 
 fileinfoclass::~fileinfoclass() {
@@ -181,7 +182,7 @@ void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   }
   flags &= ~flagChangedSinceValidation;
   results.stale = 0;
-  results.linkCount = linkArrayCount(handle);
+  results.linkCount = linkArrayCount(engine_, handle);
   flags |= flagViewUpdatePending;
   resultsDropped(marked);
 }
@@ -248,7 +249,7 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
 std::u16string fileinfoclass::getBaseForLinks() {
   if (flags & flagFixedBase) return file.baseAddress;
   if (results.handle >= 0) {
-    const EngineApi &engine = editorEngine();
+    const EngineApi &engine = engine_;
     const int64_t array = engine.QNBGetInteger4EZW(results.handle, editor::resultArrayIndex, u"basehref");
     if (array >= 0) {
       StrStore base;
@@ -312,13 +313,13 @@ int64_t fileinfoclass::getInteger(int64_t code) {
   using namespace editor;
   switch (code) {
   case 1:
-    return resultInteger(results.handle, resultErrors);
+    return resultInteger(resultErrors);
   case 2:
-    return resultInteger(results.handle, resultWarnings);
+    return resultInteger(resultWarnings);
   case 4:
-    return linkArrayCount(results.handle);
+    return linkArrayCount(engine_, results.handle);
   case 8:
-    return resultInteger(results.handle, resultMessages);
+    return resultInteger(resultMessages);
   case 9:
   case 10:
   case 11:
@@ -328,7 +329,7 @@ int64_t fileinfoclass::getInteger(int64_t code) {
     return results.messages.summary[summaryEntries[code - 9]];
   }
   case 24: {
-    const int64_t count = resultInteger(results.handle, resultMessages);
+    const int64_t count = resultInteger(resultMessages);
     if (count > 0) return count;
     if (MainWindowServices *window = mainWindowServices()) window->showNotAvailable(1);
     return count;
@@ -340,16 +341,16 @@ int64_t fileinfoclass::getInteger(int64_t code) {
   case 128:
     return linkStatistic(3);
   case 256:
-    return resultInteger(results.handle, resultValue6008);
+    return resultInteger(resultValue6008);
   case 512:
     return results.stale;
   case 1024:
     return linkStatistic(5);
   case 2048:
-    return resultInteger(results.handle, resultValue6007);
+    return resultInteger(resultValue6007);
   case 4096: {
     if (results.handle < 0) return -1;
-    return resultInteger(results.handle, resultErrors) + resultInteger(results.handle, resultWarnings);
+    return resultInteger(resultErrors) + resultInteger(resultWarnings);
   }
   case 8192:
   case 0x4000:

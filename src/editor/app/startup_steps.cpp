@@ -14,7 +14,7 @@ int32_t runStartupSteps(EditorGlobals &globals, bool &stop) {
   const int32_t engineWindow = checkEngineWindowsOpen();
   if (engineWindow >= 0) return engineWindow;
   if (handleFirstInstanceCommandLine(globals) == 0) return exitAssociationsRemoved;
-  if (!loadEditorSettings()) return 1;
+  if (!loadEditorSettings(globals)) return 1;
   stop = false;
   return 0;
 }

@@ -88,8 +88,7 @@ std::u16string fileOnDisk(const fileinfoclass &document) {
   return document.file.isLocalFile ? document.file.path : std::u16string();
 }
 
-std::u16string jobTypeName(int32_t jobType) {
-  const EngineApi &engine = editorEngine();
+std::u16string jobTypeName(const EngineApi &engine, int32_t jobType) {
   const char16_t *name = engine.QNBGetString6W ? engine.QNBGetString6W(jobTypeNames, jobType) : nullptr;
   return name ? std::u16string(name) : std::u16string();
 }
@@ -129,8 +128,7 @@ bool setValidationOutputFile(int64_t job, std::u16string &output) {
   return checkedQNBSetStringW(job, jobOutputFile, output.c_str()) >= 0;
 }
 
-bool toolFlag(int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
-  const EngineApi &engine = editorEngine();
+bool toolFlag(const EngineApi &engine, int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
   const int32_t value = engine.QNBGetFlag ? engine.QNBGetFlag(result, id, mask) : -1;
   return value < 0 ? whenUnreadable : value != 0;
 }
@@ -176,9 +174,8 @@ int32_t validationJobType(const fileinfoclass *document, int32_t parserType) {
   return document ? documentJobType(document->documentOptions.documentKind) : jobValidate;
 }
 
-void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *view, int64_t job,
-                                const fileinfoclass *info, uint32_t flags) {
-  const EngineApi &engine = editorEngine();
+void setJobTextFromEditDocument(const EngineApi &engine, ui::EditorControl *document, ui::EditorControl *view,
+                                int64_t job, const fileinfoclass *info, uint32_t flags) {
   if (!engine.QNBSetInteger || !engine.QNBSetStringW) return;
   engine.QNBSetInteger(job, jobClearText, 0);
   if (info) engine.QNBSetInteger(job, jobTextMode, fileinfoclass::getJobTextMode());
@@ -199,9 +196,9 @@ void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *
   for (int64_t i = 0; i < count; ++i) engine.QNBSetStringW(job, jobTextLine, document->lineText(i).c_str());
 }
 
-bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *info, int64_t handle) {
+bool loadJobResultIntoEditDocument(const EngineApi &engine, ui::EditorControl *document, fileinfoclass *info,
+                                   int64_t handle) {
   if (!document) return false;
-  const EngineApi &engine = editorEngine();
   document->clearLines();
   const int64_t count = engine.QNBGetIntegerEZ ? engine.QNBGetIntegerEZ(handle, resultLineCount) : -1;
   if (count < 0) return false;
@@ -225,7 +222,7 @@ bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *i
 }
 
 bool setJobFromDocumentText(fileinfoclass &document, int64_t job) {
-  setJobTextFromEditDocument(document.editDocument.get(), nullptr, job, &document, 0);
+  setJobTextFromEditDocument(document.engine(), document.editDocument.get(), nullptr, job, &document, 0);
   return markTextHandedOver(document, job);
 }
 
@@ -241,6 +238,8 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   using namespace validateflags;
   const bool inFileMode = (flags & fileMode) != 0;
   if (!document && !inFileMode) return -7;
+  // A file-mode validation without a document goes through the editor's binding.
+  const EngineApi &engine = document ? document->engine() : editorEngine();
   const bool quietRun = (flags & quiet) != 0;
   const std::u16string name = inFileMode ? pendingFileName() : documentDisplayName(*document);
   if (!quietRun) status(u"Validating " + name + u"...", priority8);
@@ -261,7 +260,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     } else {
       const EditorGlobals *globals = editorGlobals();
       const EditorOptions *options = globals ? globals->options.get() : nullptr;
-      parserType = options ? options->getDefaultValidationMode(editorEngine(), editorConfigHandle()) : -1;
+      parserType = options ? options->getDefaultValidationMode(engine, editorConfigHandle()) : -1;
     }
   }
   if (parserType >= 0 && checkedQNBSetInteger(job.get(), jobParserType, parserType) < 0) return -2;
@@ -289,7 +288,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
       else
         document->flags &= ~fileinfoclass::flagSelectionOnly;
     }
-    setJobTextFromEditDocument(document->editDocument.get(), view, job.get(), document, selected ? 1 : 0);
+    setJobTextFromEditDocument(engine, document->editDocument.get(), view, job.get(), document, selected ? 1 : 0);
     if (document->flags & fileinfoclass::flagSelectionOnly) {
       if (type != jobStyleSheet) setUp = checkedQNBSetInteger(job.get(), jobType, jobValidate) >= 0;
       setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2PartialDocument), 1) >= 0;
@@ -308,7 +307,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   if (inFileMode) {
     setToolFile(&EditorToolSettings::lastValidateToolFile, pendingFileName());
     // The viewer was to show the results file and did not open (or none is set): the editor shows it in a tab.
-    if (toolFlag(result, resultToolFlags, jobMask(settings::resultViewerNotOpened), false))
+    if (toolFlag(engine, result, resultToolFlags, jobMask(settings::resultViewerNotOpened), false))
       showResultsFileInEditor(outputFile);
     checkedQNBFreeHandle(result, 0);
   } else {
@@ -326,14 +325,14 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   using namespace toolflags;
   const bool quietRun = (flags & quiet) != 0;
   const bool inFileMode = (flags & fileMode) != 0;
-  const std::u16string name = jobTypeName(jobTypeNumber);
   if (!quietRun) status(u"Processing...", priority4);
   MainWindowServices *window = mainWindowServices();
   fileinfoclass *document = window ? window->getCurrentFileInfo() : nullptr;
   if (!document) return -5;
+  const EngineApi &engine = document->engine();
+  const std::u16string name = jobTypeName(engine, jobTypeNumber);
   if ((jobTypeNumber == jobTidyDialog || jobTypeNumber == jobTidy) && !inFileMode &&
       !isHtmlLikeKind(document->documentOptions.documentKind)) {
-    const EngineApi &engine = editorEngine();
     if (!engine.QNBDisplayMessage || engine.QNBDisplayMessage(0, continueWithNonHtml) != 1) {
       if (!quietRun) status(u"Processing not done.", priority2);
       return 1;
@@ -347,7 +346,7 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   if (inFileMode) {
     if (!setFileModeSource(job.get())) return -6;
   } else {
-    setJobTextFromEditDocument(document->editDocument.get(), nullptr, job.get(), document, 2);
+    setJobTextFromEditDocument(engine, document->editDocument.get(), nullptr, job.get(), document, 2);
     const std::u16string onDisk = fileOnDisk(*document);
     if (!onDisk.empty())
       checkedQNBSetStringW(job.get(), jobDocumentName, onDisk.c_str());
@@ -362,16 +361,16 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   }
   if (inFileMode && jobTypeNumber == jobConvertFile) setToolFile(&EditorToolSettings::lastToolFile, pendingFileName());
 
-  const bool failedOrUnchanged = toolFlag(result.get(), resultToolFlags, toolFailed | toolChangedNothing, true);
+  const bool failedOrUnchanged = toolFlag(engine, result.get(), resultToolFlags, toolFailed | toolChangedNothing, true);
   fileinfoclass *replaced = nullptr;
   if ((flags & replaceText) && !inFileMode && !failedOrUnchanged) {
-    auto fresh = std::make_unique<fileinfoclass>(nullptr);
+    auto fresh = std::make_unique<fileinfoclass>(engine, nullptr);
     fileinfoclass *next = fresh.get();
     next->takeOver(*document, 0);
     // The tool's lines end as the document's did.
     if (next->editDocument && document->editDocument)
       next->editDocument->setSeparator(document->editDocument->separator());
-    loadJobResultIntoEditDocument(next->editDocument.get(), next, result.get());
+    loadJobResultIntoEditDocument(engine, next->editDocument.get(), next, result.get());
     next->setSaved(false);
     if (jobTypeNumber == jobTidyDialog || jobTypeNumber == jobTidy) next->flags |= fileinfoclass::flagDetectOnce;
     std::unique_ptr<fileinfoclass> old = window->exchangeDocumentState(*document, std::move(fresh));
@@ -382,13 +381,12 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   }
   int32_t outcome = 0;
   if (!quietRun) {
-    if (toolFlag(result.get(), resultErrorFlags, processingError, true)) {
+    if (toolFlag(engine, result.get(), resultErrorFlags, processingError, true)) {
       status(name + u" processing encountered an error.", priority2);
       outcome = -7;
-    } else if (toolFlag(result.get(), resultToolFlags, toolChangedNothing, false)) {
+    } else if (toolFlag(engine, result.get(), resultToolFlags, toolChangedNothing, false)) {
       status(name + u" did not change anything.", priority4);
     } else if (jobTypeNumber == jobQuoteValues) {
-      const EngineApi &engine = editorEngine();
       const int64_t count = engine.QNBGetInteger2EZ ? engine.QNBGetInteger2EZ(result.get(), messageQuotedCount, 0) : 0;
       status(decimal(count) + u" attribute " + (count == 1 ? u"value" : u"values") + u" quoted or changed.", priority4);
     } else {
@@ -401,18 +399,19 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
 
 int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, const std::u16string *fileName,
                               int32_t jobTypeNumber) {
+  const EngineApi &engine = editorEngine();
   HandleGuard job(checkedQNBGetNewHandle(newJobHandle));
   if (job.get() < 0) return -1;
   if (checkedQNBSetInteger(job.get(), jobType, jobTypeNumber) < 0) return -2;
-  setJobTextFromEditDocument(document, nullptr, job.get(), nullptr, 0);
+  setJobTextFromEditDocument(engine, document, nullptr, job.get(), nullptr, 0);
   if (fileName) checkedQNBSetStringW(job.get(), jobDocumentName, fileName->c_str());
   HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), editorConfigHandle(), job.get(), 0));
   if (result.get() < 0) {
     result.release();
     return -3;
   }
-  loadJobResultIntoEditDocument(document, nullptr, result.get());
-  return toolFlag(result.get(), resultErrorFlags, processingError, true) ? -7 : 0;
+  loadJobResultIntoEditDocument(engine, document, nullptr, result.get());
+  return toolFlag(engine, result.get(), resultErrorFlags, processingError, true) ? -7 : 0;
 }
 
 void setJobDocumentText(std::span<const unsigned char> bytes, int64_t job, const char16_t *charset,

@@ -7,6 +7,7 @@
 #include <string>
 
 class fileinfoclass;
+struct EngineApi;
 
 namespace ui {
 class EditorControl;
@@ -54,12 +55,13 @@ int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, 
 
 // The result lines of handle into document (the result's code page to info, when given): false without a document
 // or when the result's line count cannot be read.
-bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *info, int64_t handle);
+bool loadJobResultIntoEditDocument(const EngineApi &engine, ui::EditorControl *document, fileinfoclass *info,
+                                   int64_t handle);
 
 // Hands the lines of document to job (the selection of view only, at its line and column, with flag 1 and a view
 // that has one); info, when given, adds the text mode that goes with its text.
-void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *view, int64_t job,
-                                const fileinfoclass *info, uint32_t flags);
+void setJobTextFromEditDocument(const EngineApi &engine, ui::EditorControl *document, ui::EditorControl *view,
+                                int64_t job, const fileinfoclass *info, uint32_t flags);
 
 // Hands the whole text of document to job as the editor holds it (saved or not), under the document's name: false
 // when a value was not taken.

@@ -95,8 +95,9 @@ void DocumentOpenerHost::applyDocumentType(fileinfoclass &document) {
   if (kind > 0) document.documentOptions.documentKind = kind;
 }
 
-DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue)
-    : host_(host), tabs_(tabs), queue_(queue) {}
+DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue,
+                               const EngineApi &engine)
+    : host_(host), tabs_(tabs), queue_(queue), engine_(engine) {}
 
 fileinfoclass *DocumentOpener::findOpenDocument(std::u16string_view name) const {
   if (name.empty()) return nullptr;
@@ -133,7 +134,7 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
 
   const int32_t row = request.row >= 0 && request.row < DocumentTabs::rowCount ? request.row : tabs_.currentRow;
   request.row = row;
-  auto state = std::make_unique<fileinfoclass>(&tabs_.row(row), host_.newEditDocument());
+  auto state = std::make_unique<fileinfoclass>(engine_, &tabs_.row(row), host_.newEditDocument());
   state->file.codePage = request.codePage;
   state->documentOptions.fileDialogFilter = request.fileTypeIndex;
   // A type the request names is the document's own when neither its name nor its text tells one.

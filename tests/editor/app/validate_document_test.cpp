@@ -177,7 +177,7 @@ TEST_F(ValidateDocumentTest, TheSelectionKeepsItsLineAndColumnFlagsThreeHandTheW
   };
   for (const auto &c : cases) {
     engine.jobs[100] = FakeJob{};
-    setJobTextFromEditDocument(&document, &view, 100, nullptr, c.flags);
+    setJobTextFromEditDocument(editorEngine(), &document, &view, 100, nullptr, c.flags);
     const FakeJob &job = engine.jobs[100];
     EXPECT_EQ(job.lines, c.lines) << c.flags;
     if (c.firstLine >= 0) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/fileinfoclass.h"
@@ -111,7 +112,7 @@ class OpenDocumentTest : public testing::Test {
   std::vector<fileinfoclass *> documents;
   DocumentTabs tabs{host, documents};
   editor::CommandQueue queue;
-  DocumentOpener opener{host, tabs, queue};
+  DocumentOpener opener{host, tabs, queue, editorEngine()};
   mainwin_test::DialogRecorder dialogs;
   std::vector<dialog::TaskDialogRequest> &shown = dialogs.shown;
   std::deque<int> &answers = dialogs.answers;

@@ -69,7 +69,7 @@ class StartupReport {
     const double configEnd = now();
     // The shutdown's write of every setting, once more here so that its time is reported.
     const double settingsStart = now();
-    const bool settingsWritten = saveEditorSettings();
+    const bool settingsWritten = globals && saveEditorSettings(*globals);
     const double settingsEnd = now();
     QFile out(path_);
     if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

@@ -59,7 +59,7 @@ bool FormHelpCommands::startFullCheck(uint32_t flags) {
   state_.flags = flags;
   state_.serviceOrigin = updates_.origin;
   state_.configVersion.clear();
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   const int64_t config = editorConfigHandle();
   if (api.QNBGetStringW && config >= 0)
     if (const char16_t *text = api.QNBGetStringW(config, configVersionString)) state_.configVersion = text;

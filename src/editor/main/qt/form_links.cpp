@@ -88,7 +88,7 @@ void FormLinks::linkSelected(int row) {
 }
 
 void FormLinks::resetLinkCache() {
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   if (api.QNBSetInteger3) api.QNBSetInteger3(editor::linkCache, 0);
   refreshLinks();
 }
@@ -124,7 +124,7 @@ void FormLinks::bringLinksTabForward() {
 }
 
 void FormLinks::updateLinkCheckButtons() {
-  if (!editorEngine().QNBGetInteger3EZ) {
+  if (!form_.engine().QNBGetInteger3EZ) {
     checkAction->setEnabled(false);
     stopAction->setEnabled(false);
     return;
@@ -143,7 +143,7 @@ void FormLinks::statusUpdate() {
 }
 
 void FormLinks::checkLinksClick() {
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   if (api.QNBGetFlag2 && api.QNBGetFlag2(editor::engineFlags, linkCacheClearedBit) > 0) {
     // The engine's link cache was cleared: every link not decided here is asked about again.
     for (fileinfoclass *document : form_.documents().documents()) {
@@ -158,7 +158,7 @@ void FormLinks::checkLinksClick() {
 
 void FormLinks::stopChecking() {
   bringLinksTabForward();
-  if (editorEngine().QNBSetFlag2) editorEngine().QNBSetFlag2(editor::engineFlags, editor::engineAbortLinkChecks, 1);
+  if (form_.engine().QNBSetFlag2) form_.engine().QNBSetFlag2(editor::engineFlags, editor::engineAbortLinkChecks, 1);
   form_.setStatusBarText(u"Stopping link check... please wait...", 4);
   commands_.markAutoChecked(results_.pane().shownDocument());
   for (fileinfoclass *document : form_.documents().documents()) document->flags |= fileinfoclass::flagRecheckLinks;

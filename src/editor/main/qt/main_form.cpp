@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "editor/app/editor_engine.h"
 #include "editor/app/editor_globals.h"
 #include "editor/app/editor_options.h"
 #include "editor/app/editor_settings.h"
@@ -84,7 +85,7 @@ std::u16string fromQString(const QString &text) { return text.toStdU16String(); 
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
     : QMainWindow(parent),
-      appState_(editorGlobals()),
+      appState_(editorGlobals()), engine_(editorEngine()),
       model_(std::make_unique<mainwin::MainWindowModel>(*this, appState_ ? appState_->vol.commandQueue
                                                                          : standaloneQueue_)) {
   setObjectName("TBRDQEForm");
@@ -823,7 +824,9 @@ void TBRDQEForm::showOpenDocumentsDock(bool shown) {
   if (shown && !wasShown) rebuildOpenDocumentsList();
 }
 
-void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
+void TBRDQEForm::saveRecentLists() {
+  if (appState_) ::saveRecentLists(*appState_);
+}
 
 int32_t TBRDQEForm::openFile(const QString &path) {
   return docs_->openFile(fromQString(path), -1, 0) == mainwin::openOpened ? 0 : 1;

@@ -475,7 +475,7 @@ class CommandChecks : public ::testing::Test {
     store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
   }
   TBRDQEForm &start() {
-    EXPECT_TRUE(loadEditorSettings());
+    EXPECT_TRUE(loadEditorSettings(*editorGlobals()));
     window_ = makeMainWindow(*globals_);
     window_->model().runIdle();
     window_->model().ready = true;

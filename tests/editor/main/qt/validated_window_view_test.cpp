@@ -989,7 +989,7 @@ TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped)
 // The window's settings outlive it: line numbers, word wrap, split view, "Show Advanced Options" and a tip's "Do not
 // show this again" changed in one run are there after the shutdown and a new start on the same settings.
 TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   TBRDQEForm &window = validated(faultsPage);
   const mainwin::WindowOptions before = window.model().options();
   struct Toggle {
@@ -1026,7 +1026,7 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
   globals_.reset();
   setEditorEngine(EngineApi());
   makeState();
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   TBRDQEForm &again = validated(faultsPage);
   const mainwin::WindowOptions &after = again.model().options();
   for (const Toggle &toggle : toggles) {
@@ -1043,7 +1043,7 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
 // The edit view as a new user first meets it: the page coloured by the syntax scheme of its kind, a fixed-pitch
 // font, and the text area taking a fair part of the window beside the results window.
 TEST_F(ValidatedWindow, TheEditViewColoursThePageInAFixedPitchFontWithRoomForTheText) {
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   TBRDQEForm &window = validated(faultsPage);
   window.show();
   QApplication::processEvents();
