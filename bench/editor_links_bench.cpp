@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/link_table.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/documents/link_table.h"
 #include "platform/text.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/validate_document.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/documents/validate_document.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/message_views.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/message_views.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
 #include "ui/qt/text_controls.h"

@@ -34,7 +34,7 @@ ERRORS, CHECKS = 'src/base/error_ids.h:', 'src/engine/checks/checks_ids.h:'
 DOCUMENT, RULES = 'src/engine/document/document_ids.h:', 'src/engine/rules/rules_ids.h:'
 MARKUP = 'src/engine/markup/markup_ids.h:'
 CSS = 'src/engine/css/css_ids.h:'
-EDITOR_VIEWS = 'src/editor/app/message_views.cpp:'
+EDITOR_VIEWS = 'src/editor/app/documents/document_messages.cpp:'
 HEADERS = 'src/engine/links/http_header_messages.cpp:'
 ALIASES = {
     ('id', 2002071602): ({ERRORS + 'xmlErrorMisplacedEndTag', CHECKS + 'msgModeErrorsOnly'},

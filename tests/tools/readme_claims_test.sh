@@ -6,7 +6,8 @@ set -uo pipefail
 check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
+# shellcheck source=expect_cases.sh
+. "$(dirname "$0")/expect_cases.sh"
 
 # A tree with a lower area (src/engine/low) whose headers two folders include, and a program folder (src/prog)
 # that includes one engine header.
@@ -21,18 +22,6 @@ make_tree() {
   printf '#include "engine/high/high.h"\n#include "engine/low/low_b.h"\n' > "$top/src/engine/high/high.cpp"
   printf '#include "engine/low/low_a.h"\n#include "base/other.h"\n' > "$top/src/prog/main.cpp"
   printf '# high\n\n- `high.h`: the upper area.\n' > "$top/src/engine/high/README.md"
-}
-
-# expect NAME STATUS TEXT TOP: runs the check on TOP; STATUS 0 or 1; TEXT a line the output must hold (may be empty).
-expect() {
-  local name=$1 status=$2 text=$3 top=$4 output rc
-  output=$("$check" "$top" 2>&1)
-  rc=$?
-  if [ "$rc" -ne "$status" ] || { [ -n "$text" ] && ! grep -qF -- "$text" <<< "$output"; }; then
-    echo "FAILED: $name (status $rc, expected $status)"
-    echo "$output"
-    failures=$((failures + 1))
-  fi
 }
 
 cases=(
@@ -51,7 +40,7 @@ for row in "${cases[@]}"; do
   make_tree "$top"
   printf '# low\n\n- `low_a.h`: one header. %b\n' "$low" > "$top/src/engine/low/README.md"
   printf '# prog\n\nIt includes headers. %b\n' "$prog" > "$top/src/prog/README.md"
-  expect "$name" "$status" "$text" "$top"
+  expect "$name" "$status" "$text" "$check" "$top"
 done
 
 if [ "$failures" -ne 0 ]; then

@@ -1,7 +1,7 @@
 #include "editor/main/checker_options.h"
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "engine/api/settings_flags.h"

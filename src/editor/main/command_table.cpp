@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 
 namespace mainwin {

@@ -9,7 +9,7 @@
 
 #include "base/exception.h"
 #include "base/task_dialog.h"
-#include "editor/app/checked_engine_calls.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/dialog.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 
 namespace mainwin {
 

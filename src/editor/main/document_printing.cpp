@@ -1,6 +1,6 @@
 #include "editor/main/document_printing.h"
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/status_text.h"
 #include "platform/text.h"

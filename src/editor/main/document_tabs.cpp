@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editor/app/editor_options_model.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/windows/editor_options_model.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 
 int32_t tabinfoclass::findTabIndexOfDocument(const fileinfoclass *document) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The editor's file-type table (editor/app/file_types.h), by the names the main window's code uses.
-#include "editor/app/file_types.h"
+// The editor's file-type table (editor/app/common/file_types.h), by the names the main window's code uses.
+#include "editor/app/common/file_types.h"
 
 namespace mainwin {
 

@@ -4,7 +4,7 @@
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 
-#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/common/batch_wizard_seam.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 

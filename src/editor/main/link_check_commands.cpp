@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/str_store.h"
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_ids.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/link_table.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/common/editor_ids.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/documents/link_table.h"
 #include "editor/main/main_window_model.h"
 #include "platform/text.h"
 

@@ -3,8 +3,8 @@
 // the window's layout and start-up read, and its timers.
 #include <cstdint>
 
-#include "editor/app/editor_flags.h"
-#include "editor/app/window_flags.h"
+#include "editor/app/common/editor_flags.h"
+#include "editor/app/common/window_flags.h"
 #include "engine/api/settings_flags.h"
 
 namespace mainwin {

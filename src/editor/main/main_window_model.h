@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/string_array.h"
-#include "editor/app/command_queue.h"
+#include "editor/app/common/command_queue.h"
 #include "editor/main/recovery_copies.h"
 #include "editor/main/status_text.h"
 

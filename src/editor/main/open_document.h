@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/app/command_queue.h"
+#include "editor/app/common/command_queue.h"
 
 class fileinfoclass;
 struct EngineApi;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 
 namespace mainwin {
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "base/task_dialog.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/message_views.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/message_views.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/validation_commands.h"

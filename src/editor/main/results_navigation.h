@@ -2,7 +2,7 @@
 // The results window's logic without a window: which tabs are shown, going from a message of a list or tree to its
 // place in the text (with the 750 ms rule that keeps a selection and the click after it from moving the caret
 // twice), the next and previous message commands, hiding the whole window from its tab's close button, and the
-// Message Window with its lock. The lists and trees are the document's ResultsViews (editor/app/message_views.h);
+// Message Window with its lock. The lists and trees are the document's ResultsViews (editor/app/common/message_views.h);
 // a tree's rows are its nodes in order, each category followed by its messages. The window implements
 // ResultsHost; tests record it.
 #include <cstdint>
@@ -86,7 +86,7 @@ class ResultsNavigation {
   // The views were emptied: the last message gone to is no longer known.
   void forgetMessages() { lastMessage_ = nullptr; }
 
-  // Next message (gotoflag bits of editor/app/message_views.h) and previous message.
+  // Next message (gotoflag bits of editor/app/common/message_views.h) and previous message.
   void gotoMessage(uint32_t flags);
   void gotoNextListMessage(int32_t page, uint32_t flags);
   void gotoPreviousListMessage(int32_t page);

@@ -6,7 +6,7 @@
 
 #include "base/str_store.h"
 #include "base/word_utils.h"
-#include "editor/app/editor_utilities.h"
+#include "editor/app/state/editor_utilities.h"
 #include "editor/main/editing_model.h"
 #include "platform/text.h"
 #include "platform/unicode_norm.h"

@@ -1,9 +1,9 @@
 // The start-up steps that the first idle calls run: reopening the last documents, the quit timer, the one-time
 // notices, and the offer of the copies a quit left.
 #include "base/registry_access.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/editor_utilities.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/editor_utilities.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/open_document.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/str_store.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/editing_model.h"
 #include "platform/text.h"
 #include "ui/help_addresses.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/app/editor_flags.h"
+#include "editor/app/common/editor_flags.h"
 
 class fileinfoclass;
 

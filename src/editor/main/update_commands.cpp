@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "base/str_store.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/update_check.h"
-#include "editor/app/web_download_run.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/windows/update_check.h"
+#include "editor/app/windows/web_download_run.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/status_text.h"

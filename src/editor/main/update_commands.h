@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/app/editor_flags.h"
+#include "editor/app/common/editor_flags.h"
 
 class EditorGlobals;
 

@@ -2,7 +2,7 @@
 
 #include "base/global_config.h"
 #include "base/text_search.h"
-#include "editor/app/document_kinds.h"
+#include "editor/app/common/document_kinds.h"
 #include "editor/main/file_types.h"
 #include "platform/folders.h"
 #include "platform/fs_files.h"

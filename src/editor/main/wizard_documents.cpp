@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/validate_document.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/documents/validate_document.h"
 #include "editor/main/validation_commands.h"
 
 namespace mainwin {

@@ -1,11 +1,11 @@
-#include "editor/app/checked_engine_calls.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/drag_drop_window.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/windows/drag_drop_window.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor_app_doubles.h"
 #include "support/test_env.h"
 

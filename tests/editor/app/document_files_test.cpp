@@ -14,7 +14,7 @@
 #include "editor_app_doubles.h"
 #include "fake_clock.h"
 #include "base/memory_stream.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "platform/text.h"
 #include "support/test_env.h"
 #include "ui/editor_control_ops.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/document_kinds.h"
-#include "editor/app/document_lists.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/common/document_kinds.h"
+#include "editor/app/common/document_lists.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor_app_doubles.h"
 #include "ui/editor_control_ops.h"
 #include "ui/parser_scheme_table.h"

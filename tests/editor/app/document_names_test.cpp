@@ -6,9 +6,9 @@
 
 #include "base/registry_access.h"
 #include "editor_app_doubles.h"
-#include "editor/app/editor_utilities.h"
-#include "editor/app/file_types.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/common/file_types.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "ui/editor_control_ops.h"
 #include "ui/parser_scheme_table.h"
 

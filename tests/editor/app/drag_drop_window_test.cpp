@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/drag_drop_tool_choice.h"
-#include "editor/app/drag_drop_window.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/parser_options.h"
+#include "editor/app/windows/drag_drop_tool_choice.h"
+#include "editor/app/windows/drag_drop_window.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/windows/parser_options.h"
 #include "editor_test_support.h"
 #include "platform/dialog.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "base/task_dialog.h"
-#include "editor/app/editor_engine.h"
+#include "editor/app/common/editor_engine.h"
 #include "platform/registry_store.h"
 #include "support/test_env.h"
 

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/main_window_services.h"
 #include "platform/dialog.h"
 
 namespace editortest {

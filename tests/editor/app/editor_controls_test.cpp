@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/app/editor_controls.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/focus_line_timers.h"
+#include "editor/app/documents/editor_controls.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/focus_line_timers.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"

@@ -1,4 +1,4 @@
-#include "editor/app/editor_options_model.h"
+#include "editor/app/windows/editor_options_model.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_setting_fields.h"
-#include "editor/app/editor_settings.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_setting_fields.h"
+#include "editor/app/state/editor_settings.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "platform/dialog.h"

@@ -1,4 +1,4 @@
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_options.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor_app_doubles.h"
 #include "platform/clock.h"
 #include "platform/sound_player.h"

@@ -1,4 +1,4 @@
-#include "editor/app/editor_settings.h"
+#include "editor/app/state/editor_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/editor_setting_tables.h"
-#include "editor/app/startup_steps.h"
-#include "editor/app/focus_line_timers.h"
-#include "editor/app/inserter_items.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/editor_setting_tables.h"
+#include "editor/app/program/startup_steps.h"
+#include "editor/app/state/focus_line_timers.h"
+#include "editor/app/state/inserter_items.h"
 #include "editor_app_doubles.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"

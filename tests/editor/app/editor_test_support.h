@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 
 namespace editortest {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/task_dialog.h"
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/batch_wizard_show.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_utilities.h"
-#include "editor/app/spell_check_callbacks.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/lifecycle/batch_wizard_show.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/state/spell_check_callbacks.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editing_queries.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_ids.h"
+#include "editor/app/state/editing_queries.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_ids.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"

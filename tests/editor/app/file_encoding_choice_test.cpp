@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/file_encoding_choice.h"
+#include "editor/app/documents/file_encoding_choice.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "editor_app_doubles.h"
 #include "fake_clock.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "host/engine_api.h"
 #include "ui/editor_control_ops.h"
 

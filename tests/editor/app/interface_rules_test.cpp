@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/editor_utilities.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/test_env.h"

@@ -6,11 +6,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_startup.h"
-#include "editor/app/instance_channel.h"
-#include "editor/app/internal_commands.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/lifecycle/editor_startup.h"
+#include "editor/app/lifecycle/instance_channel.h"
+#include "editor/app/lifecycle/internal_commands.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "platform/system_info.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/app/editor_engine.h"
+#include "editor/app/common/editor_engine.h"
 
 namespace editortest {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/link_table.h"
-#include "editor/app/message_export.h"
-#include "editor/app/validate_document.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/documents/link_table.h"
+#include "editor/app/documents/message_export.h"
+#include "editor/app/documents/validate_document.h"
 #include "editor_test_support.h"
 #include "platform/text.h"
 #include "support/http_test_server.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_message.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/focus_line_timers.h"
-#include "editor/app/inserter_items.h"
-#include "editor/app/message_views.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/state/focus_line_timers.h"
+#include "editor/app/state/inserter_items.h"
+#include "editor/app/common/message_views.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "fake_clock.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/open_from_web.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/windows/open_from_web.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "wizard/core/web_request.h"

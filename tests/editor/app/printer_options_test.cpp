@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/registry_access.h"
-#include "editor/app/printer_options.h"
+#include "editor/app/windows/printer_options.h"
 #include "platform/text.h"
 
 namespace {

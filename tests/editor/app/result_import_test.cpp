@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/str_store.h"
-#include "editor/app/editor_message.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor_test_support.h"
 #include "job_engine_fake.h"
 #include "ui/editor_control_ops.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_message.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/message_views.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/message_views.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "job_engine_fake.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_shutdown.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/lifecycle/editor_shutdown.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor_test_support.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"

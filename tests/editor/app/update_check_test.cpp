@@ -9,9 +9,9 @@
 
 #include "base/str_store.h"
 #include "base/task_dialog.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/update_check.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/windows/update_check.h"
 #include "editor_app_doubles.h"
 #include "editor_test_support.h"
 #include "platform/dialog.h"

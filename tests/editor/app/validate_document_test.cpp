@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_message.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/main_window_services.h"
-#include "editor/app/validate_document.h"
-#include "editor/app/command_queue.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/main_window_services.h"
+#include "editor/app/documents/validate_document.h"
+#include "editor/app/common/command_queue.h"
 #include "editor_test_support.h"
 #include "job_engine_fake.h"
 #include "platform/folders.h"

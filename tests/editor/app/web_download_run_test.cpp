@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/proxy_options.h"
-#include "editor/app/web_download_run.h"
+#include "editor/app/windows/web_download_run.h"
 #include "platform/http_client.h"
 #include "platform/text.h"
 #include "support/http_test_server.h"

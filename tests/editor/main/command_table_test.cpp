@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "menu_items.h"
 #include "ui/editor_control_ops.h"
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "base/file_store.h"
-#include "editor/app/document_kinds.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/common/document_kinds.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/validation_commands.h"
 #include "editor/main/document_tabs.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 #include "ui/editor_control_ops.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "ui/editor_control_ops.h"
 

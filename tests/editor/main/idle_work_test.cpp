@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/main_window_ids.h"
 #include "main_window_fixture.h"
 #include "platform/system_info.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/link_check_commands.h"
 #include "main_window_fixture.h"
 #include "ui/editor_control_ops.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
 #include "platform/text.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_cases.h"
-#include "editor/app/editor_utilities.h"
+#include "editor/app/state/editor_utilities.h"
 #include "ui/editor_control_ops.h"
 
 using namespace editing_cases;

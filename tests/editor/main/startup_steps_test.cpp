@@ -1,6 +1,6 @@
 #include "base/registry_access.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/lifecycle/editor_startup.h"
 #include "editor/main/main_window_ids.h"
 #include "main_window_fixture.h"
 #include "platform/text.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "platform/text.h"
 #include "ui/editor_control_ops.h"
 

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/update_commands.h"
 #include "main_window_fixture.h"

@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/message_export.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/documents/message_export.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/wizard_documents.h"
 #include "menu_items.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/main_window_services.h"
-#include "editor/app/message_views.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/main_window_services.h"
+#include "editor/app/common/message_views.h"
 #include "editor/main/checker_options.h"
 #include "editor/main/results_navigation.h"
 #include "editor/main/results_popup.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/registry_access.h"
-#include "editor/app/document_kinds.h"
+#include "editor/app/common/document_kinds.h"
 #include "editor/main/web_download.h"
 #include "platform/folders.h"
 #include "platform/fs_files.h"

@@ -21,13 +21,13 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "editor/app/batch_wizard_show.h"
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/lifecycle/batch_wizard_show.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/app/qt/editor_utilities_qt.h"
-#include "editor/app/validate_document.h"
+#include "editor/app/documents/validate_document.h"
 #include "ui/form_placement.h"
 #include "ui/qt/form_geometry.h"
 

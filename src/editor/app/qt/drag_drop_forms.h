@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/drag_drop_tool_choice.h"
-#include "editor/app/drag_drop_window.h"
+#include "editor/app/windows/drag_drop_tool_choice.h"
+#include "editor/app/windows/drag_drop_window.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -16,9 +16,9 @@
 #include <QTextOption>
 #include <QTreeView>
 
-#include "editor/app/editor_controls.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/documents/editor_controls.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "ui/colour_values.h"
 #include "ui/form_placement.h"

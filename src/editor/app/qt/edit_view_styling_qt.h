@@ -24,7 +24,7 @@ inline constexpr uint32_t documentView = 0x100;
 inline constexpr uint32_t configuredColours = 0x80; // the configured colours even under an interface style
 } // namespace editview
 
-// The view's colours by editViewColours (editor/app/editor_controls.h) under the interface style in use: text and
+// The view's colours by editViewColours (editor/app/documents/editor_controls.h) under the interface style in use: text and
 // background, the gutter's bars (AlternateBase) and line numbers (PlaceholderText); the selected-line, bookmark-bar
 // and marked-range colours go into the properties "selectedLineColor", "bookmarkBarColor", "markedRangeColor" and
 // "markedRangeTextColor". editColoursConfigured forces the configured colours.
@@ -34,7 +34,7 @@ void configureEditView(QPlainTextEdit *view, uint32_t flags);
 // The tab width of the view settings in the view's font. The width belongs to the document the view shows: a view
 // given another document takes it again.
 void applyEditorTabWidth(QPlainTextEdit *view);
-// The options of the view by kind (editoptions in editor/app/editor_controls.h): the gutter's bars go into the
+// The options of the view by kind (editoptions in editor/app/documents/editor_controls.h): the gutter's bars go into the
 // properties "bookmarkBar", "lineNumberBar" and "foldBar" (the main window's source view shows them), the marks of
 // tabs, spaces and line ends into the view's document, the tab width and the indent width (property
 // "indentWidth").

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
-#include "editor/app/interface_rules.h"
+#include "editor/app/state/interface_rules.h"
 #include "platform/fs_probe.h"
 #include "platform/process.h"
 #include "platform/sound_player.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_options.h"
 
 // The fonts of the font configuration.
 class QtEditorFontService : public EditorFontService {

@@ -21,7 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "platform/fs.h"
 #include "ui/parser_scheme_table.h"

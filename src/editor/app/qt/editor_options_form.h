@@ -1,5 +1,5 @@
 #pragma once
-// TEditorOptionsForm: the editor's options dialog over its model (editor/app/editor_options_model.h). A tree on the
+// TEditorOptionsForm: the editor's options dialog over its model (editor/app/windows/editor_options_model.h). A tree on the
 // left chooses a page of the stack on the right; every page is generated from the model's control table, each
 // control named as the table names it. The font and colour dialogs are reached through two choosers that tests
 // replace.
@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/app/editor_options_model.h"
+#include "editor/app/windows/editor_options_model.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,12 +1,12 @@
 #pragma once
-// The main window's printer object: a QPrinter set up from the printer options (editor/app/printer_options.h) and
+// The main window's printer object: a QPrinter set up from the printer options (editor/app/windows/printer_options.h) and
 // the page header, and the printing of a plain text in pages under that header.
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-#include "editor/app/printer_options.h"
+#include "editor/app/windows/printer_options.h"
 
 class QPainter;
 class QPrinter;

@@ -18,9 +18,9 @@
 #include <QTextCursor>
 #include <QVariant>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/common/main_window_services.h"
 #include "ui/colour_values.h"
 #include "ui/qt/screens.h"
 #include "ui/qt/tip_view.h"

@@ -16,7 +16,7 @@ class QFont;
 class QTreeWidgetItem;
 class QWidget;
 
-#include "editor/app/editor_utilities.h"
+#include "editor/app/state/editor_utilities.h"
 
 // Saves and restores, when it ends (also when an exception passes), the screen cursor (flag 1), the control's text
 // (flag 2, a line edit's or a plain text edit's) and the control's cursor (flag 8).

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "editor/app/focus_line_timers.h"
-#include "editor/app/inserter_items.h"
+#include "editor/app/state/focus_line_timers.h"
+#include "editor/app/state/inserter_items.h"
 
 class QIcon;
 class QMainWindow;

@@ -3,8 +3,8 @@
 
 #include <QIcon>
 
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/link_table.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/documents/link_table.h"
 #include "editor/app/qt/severity_icons_qt.h"
 
 namespace {

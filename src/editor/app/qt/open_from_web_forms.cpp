@@ -21,9 +21,9 @@
 #include <QVBoxLayout>
 
 #include "base/task_dialog.h"
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/interface_rules.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/interface_rules.h"
 #include "platform/dialog.h"
 #include "ui/qt/list_editor_view.h"
 #include "ui/qt/tip_view.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/app/open_from_web.h"
-#include "editor/app/web_download_run.h"
+#include "editor/app/windows/open_from_web.h"
+#include "editor/app/windows/web_download_run.h"
 
 class QCheckBox;
 class QComboBox;

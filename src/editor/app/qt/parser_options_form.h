@@ -4,7 +4,7 @@
 // table's overrides written under "FileTypesAndParsers".
 #include <QDialog>
 
-#include "editor/app/parser_options.h"
+#include "editor/app/windows/parser_options.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "editor/app/qt/edit_view_styling_qt.h"
 
-#include "editor/app/link_table.h"
+#include "editor/app/documents/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/severity_icons_qt.h"
 
@@ -29,11 +29,11 @@
 
 #include <iterator>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_message.h"
-#include "editor/app/editor_utilities.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/volatile_state.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/state/volatile_state.h"
 #include "ui/colour_values.h"
 #include "ui/editor_control_ops.h"
 

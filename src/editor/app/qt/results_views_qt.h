@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "editor/app/document_lists.h"
-#include "editor/app/focus_line_timers.h"
-#include "editor/app/message_views.h"
+#include "editor/app/common/document_lists.h"
+#include "editor/app/state/focus_line_timers.h"
+#include "editor/app/common/message_views.h"
 #include "ui/qt/text_controls.h"
 
 class LinksListModel;

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPainter>
 
-#include "editor/app/message_views.h"
+#include "editor/app/common/message_views.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "base/global_config.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // drags it.
 #include <QFrame>
 
-#include "editor/app/editor_startup.h"
+#include "editor/app/lifecycle/editor_startup.h"
 
 class QLabel;
 

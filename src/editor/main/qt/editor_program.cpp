@@ -1,6 +1,6 @@
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/batch_wizard_binding.h"
-#include "editor/app/editor_file_associations.h"
+#include "editor/app/windows/editor_file_associations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,14 +12,14 @@
 #include <exception>
 
 #include "base/task_dialog.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_ids.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/editor_settings.h"
-#include "editor/app/editor_startup.h"
-#include "editor/app/startup_steps.h"
-#include "editor/app/instance_channel.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_ids.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/editor_settings.h"
+#include "editor/app/lifecycle/editor_startup.h"
+#include "editor/app/program/startup_steps.h"
+#include "editor/app/lifecycle/instance_channel.h"
 #include "editor/app/qt/editor_backends.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/splash_window.h"
@@ -28,8 +28,8 @@
 #include "editor/main/qt/form_editor_options.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/script/script_setup.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_shutdown.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/lifecycle/editor_shutdown.h"
 #include "platform/dialog.h"
 #include "platform/editor_channel.h"
 #include "platform/system_info.h"

@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "base/registry_access.h"
-#include "editor/app/file_encoding_choice.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/documents/file_encoding_choice.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/main/main_window_ids.h"

@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/main/document_commands.h"

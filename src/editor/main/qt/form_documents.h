@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/open_document.h"
 #include "editor/main/recent_lists.h"

@@ -4,14 +4,14 @@
 #include <QPlainTextEdit>
 #include <QStyle>
 
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_flags.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_ids.h"
-#include "editor/app/editor_settings.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/common/editor_flags.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_ids.h"
+#include "editor/app/state/editor_settings.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_options_form.h"
 #include "editor/app/qt/editor_utilities_qt.h"

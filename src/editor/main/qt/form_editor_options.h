@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "editor/app/editor_options_model.h"
+#include "editor/app/windows/editor_options_model.h"
 
 class TBRDQEForm;
 class TEditorOptionsForm;

@@ -7,12 +7,12 @@
 #include <QTextBlock>
 #include <QTimer>
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_utilities.h"
-#include "editor/app/interface_rules.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/state/interface_rules.h"
 #include "editor/app/qt/editor_utilities_qt.h"
-#include "editor/app/startup_tips.h"
+#include "editor/app/common/startup_tips.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/main_form.h"

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/app/update_check.h"
+#include "editor/app/windows/update_check.h"
 #include "editor/main/program_info.h"
 #include "editor/main/update_commands.h"
 

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/qt/inserter_toolbars.h"
 #include "editor/main/qt/form_tools.h"
 #include "editor/main/qt/main_form.h"

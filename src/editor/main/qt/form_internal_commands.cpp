@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QRandomGenerator>
 
-#include "editor/app/association_removal.h"
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/lifecycle/association_removal.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/app/qt/editor_utilities_qt.h"
-#include "editor/app/startup_tips.h"
+#include "editor/app/common/startup_tips.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/qt/form_documents.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's side of the internal command table: each command's effect on the form.
-#include "editor/app/internal_commands.h"
+#include "editor/app/lifecycle/internal_commands.h"
 
 class TBRDQEForm;
 class QWidget;

@@ -12,14 +12,14 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_ids.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/link_table.h"
-#include "editor/app/main_window_services.h"
-#include "editor/app/message_views.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/common/editor_ids.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/documents/link_table.h"
+#include "editor/app/common/main_window_services.h"
+#include "editor/app/common/message_views.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_model.h"

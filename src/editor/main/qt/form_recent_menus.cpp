@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"

@@ -20,7 +20,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_tabs.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"

@@ -19,14 +19,14 @@
 
 #include <mutex>
 
-#include "editor/app/checked_engine_calls.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/editor_ids.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/spell_check_callbacks.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/common/editor_ids.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/state/spell_check_callbacks.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/editing_model.h"
 #include "editor/main/main_window_ids.h"

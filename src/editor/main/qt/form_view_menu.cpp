@@ -12,10 +12,10 @@
 #include <array>
 
 #include "base/exception.h"
-#include "editor/app/editor_controls.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/message_views.h"
+#include "editor/app/documents/editor_controls.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/common/message_views.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "editor/app/qt/results_views_qt.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/open_documents_list.h"

@@ -3,7 +3,7 @@
 // document's reload from the web waits for.
 #include <QPlainTextEdit>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"
 

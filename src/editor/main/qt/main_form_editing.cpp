@@ -14,11 +14,11 @@
 
 #include <stdexcept>
 
-#include "editor/app/editing_queries.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/focus_line_timers.h"
-#include "editor/app/inserter_items.h"
+#include "editor/app/state/editing_queries.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/focus_line_timers.h"
+#include "editor/app/state/inserter_items.h"
 #include "editor/app/qt/inserter_toolbars.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/qt/form_document_commands.h"

@@ -15,9 +15,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_controls.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/documents/editor_controls.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/qt/edit_view_styling_qt.h"
 

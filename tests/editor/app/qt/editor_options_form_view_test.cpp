@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "editor/app/editor_app_doubles.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options_model.h"
-#include "editor/app/editor_settings.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/windows/editor_options_model.h"
+#include "editor/app/state/editor_settings.h"
 #include "editor/app/qt/editor_options_form.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "ui/parser_scheme_table.h"

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <string>
 
-#include "editor/app/checked_engine_calls.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
 #include "editor/app/editor_app_doubles.h"
 #include "editor/app/qt/editor_backends.h"
 #include "platform/clock.h"

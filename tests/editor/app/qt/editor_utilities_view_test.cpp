@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/qt/editor_utilities_qt.h"
 #include "ui/colour_values.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/lifecycle/editor_startup.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/printer_options.h"
+#include "editor/app/windows/printer_options.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/app/qt/splash_window.h"
 #include "platform/process.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/interface_rules.h"
+#include "editor/app/state/interface_rules.h"
 #include "ui/qt/tip_view.h"
 #include "ui/qt/view_test_harness.h"
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/job_engine_fake.h"
-#include "editor/app/link_table.h"
+#include "editor/app/documents/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "platform/text.h"

@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/app/editor_app_doubles.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/open_from_web.h"
+#include "editor/app/windows/open_from_web.h"
 #include "editor/app/qt/open_from_web_forms.h"
 #include "platform/dialog.h"
 #include "platform/http_client.h"

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "base/task_dialog.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/main_window_services.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "support/test_env.h"

@@ -15,12 +15,12 @@
 
 #include <memory>
 
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/fake_clock.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/job_engine_fake.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "ui/qt/text_controls.h"
 #include "ui/qt/view_test_harness.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../editor_test_support.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/instance_channel.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/lifecycle/instance_channel.h"
 #include "platform/dialog.h"
 #include "platform/editor_channel.h"
 #include "support/fake_channel_endpoint.h"

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-#include "editor/app/checked_engine_calls.h"
+#include "editor/app/lifecycle/checked_engine_calls.h"
 #include "editor/app/qt/drag_drop_forms.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/app/qt/parser_options_form.h"

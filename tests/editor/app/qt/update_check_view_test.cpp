@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/update_check.h"
+#include "editor/app/windows/update_check.h"
 #include "platform/dialog.h"
 #include "ui/qt/task_dialog_view.h"
 #include "ui/qt/view_test_harness.h"

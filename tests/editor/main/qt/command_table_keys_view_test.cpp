@@ -22,10 +22,10 @@
 #include <gtest/gtest.h>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_settings.h"
-#include "editor/app/editor_shutdown.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_settings.h"
+#include "editor/app/lifecycle/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
 #include "support/test_env.h"
 #include "editor/main/command_table.h"

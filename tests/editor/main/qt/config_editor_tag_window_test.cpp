@@ -19,11 +19,11 @@
 #include <gtest/gtest.h>
 
 #include "base/registry_access.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_message.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_message.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/qt/editor_program.h"

@@ -18,11 +18,11 @@
 #include <utility>
 #include <vector>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/message_views.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/message_views.h"
 #include "editor/app/qt/editor_printer.h"
 #include "editor/main/qt/form_document_commands.h"
 #include "editor/main/main_window_ids.h"

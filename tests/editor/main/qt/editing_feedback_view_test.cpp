@@ -21,11 +21,11 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/editor_program.h"

@@ -25,9 +25,9 @@
 #include <functional>
 #include <memory>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options_model.h"
-#include "editor/app/editor_settings.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/windows/editor_options_model.h"
+#include "editor/app/state/editor_settings.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/app/qt/editor_options_form.h"
 #include "editor/app/qt/parser_options_form.h"

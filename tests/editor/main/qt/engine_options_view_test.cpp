@@ -24,9 +24,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/main_window_ids.h"

@@ -20,10 +20,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/qt/file_encoding_dialog.h"
 #include "editor/app/qt/parser_options_form.h"
 #include "editor/main/qt/editor_program.h"

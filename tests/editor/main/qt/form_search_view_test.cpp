@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/find_replace.h"
 #include "editor/main/main_window_ids.h"

@@ -22,14 +22,14 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_settings.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_settings.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/inserter_items.h"
-#include "editor/app/main_window_services.h"
+#include "editor/app/state/inserter_items.h"
+#include "editor/app/common/main_window_services.h"
 #include "editor/app/qt/inserter_toolbars.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/editing_model.h"
 #include "editor/main/main_window_model.h"

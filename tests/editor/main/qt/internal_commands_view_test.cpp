@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/batch_wizard_seam.h"
+#include "editor/app/common/batch_wizard_seam.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/document_tab_row.h"
 #include "editor/main/qt/form_documents.h"

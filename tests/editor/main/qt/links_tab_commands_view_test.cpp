@@ -25,12 +25,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/internal_commands.h"
-#include "editor/app/link_table.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/lifecycle/internal_commands.h"
+#include "editor/app/documents/link_table.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/link_check_commands.h"

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
 #include "editor/main/qt/main_form.h"
 #include "editor/main/qt/source_edit_view.h"

@@ -31,9 +31,9 @@
 #include <gtest/gtest.h>
 
 #include "base/string_array.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/file_types.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/app/editor_test_support.h"

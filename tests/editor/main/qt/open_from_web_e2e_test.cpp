@@ -16,12 +16,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/qt/open_from_web_forms.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/main/open_document.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"

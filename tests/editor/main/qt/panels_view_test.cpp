@@ -33,10 +33,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/browser_panel.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/browser_control.h"
@@ -48,7 +48,7 @@
 #include "editor/main/qt/source_edit_view.h"
 #include "editor/main/qt/results_window.h"
 #include "editor/app/qt/results_views_qt.h"
-#include "editor/app/internal_commands.h"
+#include "editor/app/lifecycle/internal_commands.h"
 #include "platform/clock.h"
 #include "platform/registry_store.h"
 #include "platform/text.h"

@@ -19,12 +19,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_message.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/command_ids.h"
 #include "editor/main/main_window_ids.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/document_tabs.h"
 #include "platform/dialog.h"

@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/spell_check_callbacks.h"
-#include "editor/app/validate_document.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/state/spell_check_callbacks.h"
+#include "editor/app/documents/validate_document.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/form_text_services.h"

@@ -26,7 +26,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/qt/main_form.h"

@@ -19,10 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/validate_document.h"
+#include "editor/app/documents/validate_document.h"
 #include "editor/main/main_window_model.h"
 #include "editor/main/qt/editor_program.h"
 #include "editor/main/qt/main_form.h"

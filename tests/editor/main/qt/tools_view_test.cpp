@@ -29,17 +29,17 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_message.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/common/editor_message.h"
 #include "editor/app/qt/links_list_qt.h"
 #include "editor/app/qt/results_views_qt.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/editor_utilities.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/interface_rules.h"
-#include "editor/app/startup_tips.h"
+#include "editor/app/state/editor_utilities.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/state/interface_rules.h"
+#include "editor/app/common/startup_tips.h"
 #include "editor/main/command_table.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/batch_wizard_binding.h"
@@ -53,8 +53,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/drag_drop_window.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/windows/drag_drop_window.h"
 #include "editor/app/qt/drag_drop_forms.h"
 #include "editor/main/recovery_copies.h"
 #include "editor/main/qt/form_documents.h"

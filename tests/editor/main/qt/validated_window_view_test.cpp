@@ -41,8 +41,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/app/batch_wizard_seam.h"
-#include "editor/app/batch_wizard_show.h"
+#include "editor/app/common/batch_wizard_seam.h"
+#include "editor/app/lifecycle/batch_wizard_show.h"
 #include "editor/app/qt/open_from_web_forms.h"
 #include "support/http_test_server.h"
 #include "wizard/core/batch_options.h"
@@ -52,16 +52,16 @@
 
 #include "editor/main/command_table.h"
 
-#include "editor/app/document_kinds.h"
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_message.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/editor_settings.h"
-#include "editor/app/editor_shutdown.h"
+#include "editor/app/common/document_kinds.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/common/editor_message.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/state/editor_settings.h"
+#include "editor/app/lifecycle/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"

@@ -28,13 +28,13 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_options.h"
-#include "editor/app/editor_startup.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/state/editor_options.h"
+#include "editor/app/lifecycle/editor_startup.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/editor_controls.h"
-#include "editor/app/fileinfoclass.h"
-#include "editor/app/message_views.h"
+#include "editor/app/documents/editor_controls.h"
+#include "editor/app/documents/fileinfoclass.h"
+#include "editor/app/common/message_views.h"
 #include "editor/app/qt/results_views_qt.h"
 #include "editor/main/command_table.h"
 #include "editor/main/editing_model.h"

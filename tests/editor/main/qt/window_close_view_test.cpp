@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
-#include "editor/app/editor_shutdown.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
+#include "editor/app/lifecycle/editor_shutdown.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/qt/form_documents.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/main_form.h"

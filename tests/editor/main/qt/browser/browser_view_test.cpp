@@ -18,11 +18,11 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/app/editor_config_handle.h"
-#include "editor/app/editor_engine.h"
-#include "editor/app/editor_globals.h"
+#include "editor/app/state/editor_config_handle.h"
+#include "editor/app/common/editor_engine.h"
+#include "editor/app/state/editor_globals.h"
 #include "editor/app/editor_test_support.h"
-#include "editor/app/fileinfoclass.h"
+#include "editor/app/documents/fileinfoclass.h"
 #include "editor/main/browser_panel.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/qt/browser_control.h"
