@@ -44,22 +44,20 @@ bool askForceShutdown() {
 
 } // namespace
 
-bool editorCloseQuery() {
-  const bool mayClose = canCloseEditor();
+bool editorCloseQuery(EditorGlobals *globals) {
+  const bool mayClose = canCloseEditor(globals);
   if (mayClose) {
     if (MainWindowServices *window = mainWindowServices()) window->hideWindow();
   }
   return mayClose;
 }
 
-bool editorCloseQuery(bool quit) {
-  EditorGlobals *globals = editorGlobals();
+bool editorCloseQuery(EditorGlobals *globals, bool quit) {
   if (quit && globals) globals->vol.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
-  return editorCloseQuery();
+  return editorCloseQuery(globals);
 }
 
-bool canCloseEditor() {
-  EditorGlobals *globals = editorGlobals();
+bool canCloseEditor(EditorGlobals *globals) {
   mainWindowWork(Work::closeTipWindow);
   if (!globals || !globals->vol.isLibraryLoaded()) return true;
   volatileclass &state = globals->vol;
@@ -101,7 +99,7 @@ bool canCloseEditor() {
     window->saveLastOpenFiles();
     if (window->closeAllFiles(11) == 1) return false;
   }
-  shutdownEditor();
+  shutdownEditor(globals);
   return true;
 }
 
@@ -127,8 +125,7 @@ void waitForLinkChecks() {
   }
 }
 
-void shutdownEditor() {
-  EditorGlobals *globals = editorGlobals();
+void shutdownEditor(EditorGlobals *globals) {
   if (!globals) return;
   volatileclass &state = globals->vol;
   const EngineApi &api = editorEngine();

@@ -4,18 +4,21 @@
 // takes part through MainWindowServices (main_window_services.h), the Batch Wizard through its seam.
 #include <cstdint>
 
-// The close query of the main window: true when the editor may close (the window is then hidden).
-bool editorCloseQuery();
+class EditorGlobals;
+
+// The close query of the main window over the application state globals (null: the editor may close): true when
+// the editor may close (the window is then hidden).
+bool editorCloseQuery(EditorGlobals *globals);
 // The same for a close that may be a quit request (quit): a quit is marked in the application state first, so that
 // nothing is asked and the documents are left as they are.
-bool editorCloseQuery(bool quit);
+bool editorCloseQuery(EditorGlobals *globals, bool quit);
 
 // Whether the editor may close; when it may, the shutdown has run (shutdownEditor).
-bool canCloseEditor();
+bool canCloseEditor(EditorGlobals *globals);
 
-// The shutdown steps: settings, histories and documents saved, link checks waited for, the engine's options
-// written, the document states destroyed.
-void shutdownEditor();
+// The shutdown steps of the application state globals (null: nothing): settings, histories and documents saved,
+// link checks waited for, the engine's options written, the document states destroyed.
+void shutdownEditor(EditorGlobals *globals);
 
 // The times of the link-check wait, in milliseconds from its start.
 inline constexpr uint64_t linkCheckFirstQuestionMs = 5000;

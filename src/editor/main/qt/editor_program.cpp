@@ -127,7 +127,8 @@ class NotifierWatcher : public ChannelWatcher {
 // as its commands. Only this user's senders are heard.
 class ChannelListener {
  public:
-  ChannelListener() : address_(editorChannelAddress()), fd_(editorchannel::listen(address_)) {
+  explicit ChannelListener(EditorGlobals &globals)
+      : globals_(globals), address_(editorChannelAddress(globals)), fd_(editorchannel::listen(address_)) {
     if (fd_ >= 0) watcher_.watch(fd_, [this] { receive(); });
   }
   ~ChannelListener() {
@@ -141,10 +142,12 @@ class ChannelListener {
   static constexpr int frameWaitMs = 2000;
 
   void receive() {
-    editorchannel::serveOne(fd_, sysinfo::currentUserId(), frameWaitMs,
-                            [](const editorchannel::Received &frame) { return receiveChannelFrame(frame); });
+    editorchannel::serveOne(fd_, sysinfo::currentUserId(), frameWaitMs, [this](const editorchannel::Received &frame) {
+      return receiveChannelFrame(globals_, frame);
+    });
   }
 
+  EditorGlobals &globals_;
   NotifierWatcher watcher_;
   editorchannel::Address address_;
   int fd_;
@@ -178,7 +181,7 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   window->model().mode |= mainwin::startModeOf(globals);
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
-  window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
+  window->setCloseQuery([&globals](bool quit) { return editorCloseQuery(&globals, quit); });
   installBatchWizardWindow(window.get(), window->model().queue());
   static EditorFileAssociations associations; // the Editor Options' File Types page
   edopt::setFileAssociations(&associations);
@@ -215,7 +218,7 @@ int runEditorProgram(int argc, char **argv) {
       applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();
       window = makeMainWindow(*globals);
-      channel = std::make_unique<ChannelListener>();
+      channel = std::make_unique<ChannelListener>(*globals);
       if (report.wanted()) report.watch(*window);
       hideSplashForm();
       if (globals->vol.hasState(volatileclass::stateMinimized)) window->showMinimized();
