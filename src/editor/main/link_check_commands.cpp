@@ -24,12 +24,13 @@ uint32_t wordOf(const WindowOptions &options, int32_t word) { return word == 3 ?
 
 class RealLinkChecks : public LinkCheckEngine {
   // Whether the engine library is bound (nothing is asked of it otherwise).
-  static bool bound() { return editorEngine().QNBGetInteger3EZ != nullptr; }
+  bool bound() const { return api_.QNBGetInteger3EZ != nullptr; }
 
 public:
+  explicit RealLinkChecks(const EngineApi &api) : api_(api) {}
+
   int64_t runningChecks() override {
-    const EngineApi &api = editorEngine();
-    return api.QNBGetInteger3EZ ? api.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
+    return api_.QNBGetInteger3EZ ? api_.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
   }
   bool recheckBadLinks() override {
     return bound() && checkedQNBGetFlag(editorConfigHandle(), configRecheckBadLinksFlag, configRecheckBadLinksBit) > 0;
@@ -56,14 +57,14 @@ public:
     document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
     return document.results.links ? static_cast<int64_t>(document.results.links->entries.size()) : 0;
   }
+
+private:
+  const EngineApi &api_;
 };
 
 } // namespace
 
-LinkCheckEngine &engineLinkChecks() {
-  static RealLinkChecks engine;
-  return engine;
-}
+std::unique_ptr<LinkCheckEngine> engineLinkChecks(const EngineApi &api) { return std::make_unique<RealLinkChecks>(api); }
 
 // --- columns ------------------------------------------------------------------------------------------------------
 

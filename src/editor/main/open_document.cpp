@@ -5,7 +5,6 @@
 
 #include "base/task_dialog.h"
 #include "base/text_search.h"
-#include "editor/app/state/editor_globals.h"
 #include "editor/app/state/editor_options.h"
 #include "editor/app/state/editor_utilities.h"
 #include "editor/app/documents/fileinfoclass.h"
@@ -23,12 +22,6 @@
 namespace mainwin {
 
 namespace {
-
-// The code page of the settings that a file its own encoding cannot decode is offered in; -1 none.
-int32_t fallbackCodePage() {
-  const EditorGlobals *globals = editorGlobals();
-  return globals && globals->options ? globals->options->fallbackCodePage : -1;
-}
 
 // Extensions of files that are never text.
 constexpr std::u16string_view refusedExtensions[] = {u"exe", u"dll", u"gif", u"png", u"bmp", u"bin",
@@ -293,7 +286,7 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
   params.flags |= TaskDialogParams::liveLinks;
   std::vector<std::u16string_view> buttons;
   uint32_t type = dialog::MB_SETFOREGROUND;
-  const int32_t fallback = fallbackCodePage();
+  const int32_t fallback = fallbackCodePage;
   std::u16string openInFallback;
   if ((state.flags & fileinfoclass::flagEncodingProblem) != 0) {
     type |= dialog::MB_OK | dialog::MB_ICONERROR;

@@ -141,6 +141,8 @@ class DocumentOpener {
   std::u16string defaultExtension = u"html";
   bool multiLineTabs = true;
   uint32_t singleRowLimit = 100;
+  // The code page of the settings that a file its own encoding cannot decode is offered in; -1 none.
+  int32_t fallbackCodePage = -1;
   bool ready = true;
 
   // The open document whose file is the name, or null.

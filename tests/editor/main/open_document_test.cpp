@@ -233,6 +233,7 @@ TEST_F(OpenDocumentTest, AnUndecodableFileOpensInTheFallbackCodePageOfTheSetting
   EditorGlobals globals;
   ASSERT_NE(globals.options, nullptr);
   ASSERT_EQ(globals.options->fallbackCodePage, 1252);
+  opener.fallbackCodePage = globals.options->fallbackCodePage;
   const std::u16string name = write("latin.html", "<meta charset=\"utf-8\"><p>caf\xE9 cr\xE8me</p>");
   struct Case {
     bool openInFallback;

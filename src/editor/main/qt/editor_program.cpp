@@ -64,7 +64,7 @@ class StartupReport {
     if (idle_ < 0 || paint_ < 0 || done_) return;
     done_ = true;
     const double configStart = now();
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = window.appState();
     const int64_t handle = editorConfigHandle();
     const double configEnd = now();
     // The shutdown's write of every setting, once more here so that its time is reported.
@@ -182,7 +182,7 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
   window->setCloseQuery([&globals](bool quit) { return editorCloseQuery(&globals, quit); });
-  installBatchWizardWindow(window.get(), window->model().queue());
+  installBatchWizardWindow(window.get(), window->model().queue(), &globals, window->engine());
   static EditorFileAssociations associations; // the Editor Options' File Types page
   edopt::setFileAssociations(&associations);
   return window;

@@ -33,7 +33,10 @@ constexpr uint32_t resultsRefreshFlags = 0x27;
 
 void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored) {
   opener.multiLineTabs = (options.flags5 & f5MultiLineTabs) != 0;
-  if (stored != nullptr) opener.singleRowLimit = stored->maxDocsWithMultilineTabs;
+  if (stored != nullptr) {
+    opener.singleRowLimit = stored->maxDocsWithMultilineTabs;
+    opener.fallbackCodePage = stored->fallbackCodePage;
+  }
 }
 
 FormEditorOptions::FormEditorOptions(TBRDQEForm &form) : form_(form) {

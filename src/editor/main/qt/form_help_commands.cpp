@@ -105,7 +105,7 @@ void FormHelpCommands::CheckHost::setNewerVersionAvailable(bool available) {
 // --- the program information ------------------------------------------------------------------------------------
 
 std::u16string FormHelpCommands::programInfo() {
-  ProgramInfoFacts facts = programInfoFacts(form_.appState());
+  ProgramInfoFacts facts = programInfoFacts(form_.appState(), form_.engine());
   facts.pixelsPerInch = form_.ppi();
   facts.dialogToolkit = u"Qt " + u16::fromUtf8(qVersion());
   static constexpr const char16_t *styleNames[] = {u"Normal", u"Dark", u"Slate Gray", u"Glow"};

@@ -40,7 +40,8 @@ constexpr int32_t linkCacheClearedBit = 0x200;
 } // namespace
 
 FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
-    : QObject(&form), form_(form), results_(results), commands_(form.model(), *this) {
+    : QObject(&form), form_(form), results_(results), checks_(mainwin::engineLinkChecks(form.engine())),
+      commands_(form.model(), *this, *checks_) {
   ResultsPane &pane = results.pane();
   auto *page = pane.findChild<QWidget *>(QStringLiteral("LinksSheet"));
   toolbar_ = new QToolBar(page);
