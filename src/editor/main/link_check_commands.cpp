@@ -39,19 +39,19 @@ public:
     if (!bound()) return;
     document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
     if (!document.results.links) return;
-    editor::refreshAllLinksFromEngine(*document.results.links, 0);
-    editor::queueLinkChecks(document.results.links.get(), recheckAll);
+    editor::refreshAllLinksFromEngine(api_, *document.results.links, 0);
+    editor::queueLinkChecks(api_, document.results.links.get(), recheckAll);
   }
   void countLinks(fileinfoclass &document, int64_t &unchecked, int64_t &bad) override {
     unchecked = bad = 0;
     if (!document.results.links) return;
     EditorLinkList &links = *document.results.links;
-    editor::recountLinkStatistics(links, editor::recountForce | editor::recountNoRefresh);
+    editor::recountLinkStatistics(api_, links, editor::recountForce | editor::recountNoRefresh);
     if (links.statistics.count < 6) return;
     unchecked = links.statistics[3];
     bad = links.statistics[2];
   }
-  int64_t startJob() override { return bound() ? editor::startLinkCheckJob(editor::linkcheckjob::noWait) : -1; }
+  int64_t startJob() override { return bound() ? editor::startLinkCheckJob(api_, editor::linkcheckjob::noWait) : -1; }
   int64_t resultLinkCount(fileinfoclass &document) override {
     if (!bound() || document.results.handle < 0) return 0;
     document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);

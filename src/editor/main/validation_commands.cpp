@@ -366,7 +366,7 @@ void ValidationCommands::showValidationSummary() {
   if (!document) return;
   // Beside the counts, the link panel: the document's links as far as they are counted (empty before that).
   const EditorLinkList *links = document->results.links.get();
-  const std::u16string linkText = links ? editor::linkSummaryText(*links) : std::u16string();
+  const std::u16string linkText = links ? editor::linkSummaryText(engine_, *links) : std::u16string();
   window_.status().setLinkStatusText(linkText, links ? editor::linkSummaryColour(*links) : 0u);
   if (document->results.handle < 0) {
     window_.status().setStatusBarText({}, statusClear);

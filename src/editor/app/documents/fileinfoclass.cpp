@@ -220,12 +220,12 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
     if (!results.links) results.links = std::make_unique<EditorLinkList>();
     if (!(importFlags & importLinksOnce) || results.links->statistics[0] == 0) {
       const std::u16string base = getBaseForLinks();
-      editor::EditorLinkStore::setString(results.handle, results.links, results.linkTextPool, nullptr,
+      editor::EditorLinkStore::setString(engine_, results.handle, results.links, results.linkTextPool, nullptr,
                                          &results.linkCount, &base);
-      if (importFlags & importRecountLinks) results.links->recountStatistics(false);
+      if (importFlags & importRecountLinks) results.links->recountStatistics(engine_, false);
     }
   }
-  if (importFlags & importQueueLinkChecks) editor::queueLinkChecks(results.links.get(), false);
+  if (importFlags & importQueueLinkChecks) editor::queueLinkChecks(engine_, results.links.get(), false);
   if (importFlags & importMessageList) {
     if (results.messages.loaded) return 3;
     importMessages();
@@ -267,11 +267,11 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
   constexpr uint32_t onlyBadLinksOver500 = editorflags::onlyBadLinksAbove500;
   constexpr uint32_t manyLinksTip = editorflags::tipManyLinks;
   LinksShown shown;
-  if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
+  if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(engine_, *results.links, editor::recountForce);
   if (results.handle < 0) return shown;
   if (!linksImported()) importResults(importLinks | importLinksOnce);
   // Links refreshed from the engine are counted again; otherwise only stale counts are.
-  editor::recountLinkStatistics(*results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
+  editor::recountLinkStatistics(engine_, *results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
   const EditorGlobals *globals = editorGlobals();
   const EditorOptions *interface = globals ? globals->options.get() : nullptr;
   shown.result = 0;
@@ -279,7 +279,7 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
                                      interface && (interface->tipFlags & manyLinksTip), manyLinksNoticeShown);
   editor::sortLinksRows(*results.links, shown.fill.rows, documentOptions.viewSetting6,
                         documentOptions.viewSetting5);
-  shown.summary = editor::linkSummaryText(*results.links);
+  shown.summary = editor::linkSummaryText(engine_, *results.links);
   const IntStore &stats = results.links->statistics;
   shown.tabImage = stats[2] ? 0 : stats[5] ? 1 : stats[3] ? 2 : stats[1] ? 3 : 4;
   return shown;
@@ -292,7 +292,7 @@ int64_t fileinfoclass::linkStatistic(int64_t entry) {
   if (results.links->statistics.count == 0) return -1;
   if (results.links->statistics[0] == 0) importResults(importLinks | importRecountLinks);
   // An import leaves the store short of the entries that only the recount fills: count first.
-  if (results.links->statistics.count <= entry) results.links->recountStatistics(true);
+  if (results.links->statistics.count <= entry) results.links->recountStatistics(engine_, true);
   return results.links->statistics[entry];
 }
 

@@ -85,7 +85,7 @@ void FormLinks::linkSelected(int row) {
   // The labels show the link (the list's own click); its comment goes to the Message Window.
   const std::u16string comment = editor::linkCellText(*links, static_cast<size_t>(slot), linkColumnCount - 1);
   pane.ResultsMessageEdit->setPlainText(qtext(comment + u"\n---"));
-  form_.model().status().setLinkStatusText(editor::linkSummaryText(*links), editor::linkSummaryColour(*links));
+  form_.model().status().setLinkStatusText(editor::linkSummaryText(form_.engine(), *links), editor::linkSummaryColour(*links));
 }
 
 void FormLinks::resetLinkCache() {
