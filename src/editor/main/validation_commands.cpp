@@ -139,14 +139,14 @@ int32_t ValidationCommands::ValidateIt(fileinfoclass *document, int32_t mode, ui
       ValidateIt(nullptr, modeDefault, (flags & vcKeepFocus) | vcCurrent);
       return validateRan;
     }
-    lastRun_ = validateDocument(document, mode, engineFlags | noSummary);
+    lastRun_ = validateDocument(host_.appState(), document, mode, engineFlags | noSummary);
   }
   return validateRan;
 }
 
 void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, uint32_t engineFlags) {
   fileinfoclass *document = host_.currentDocument();
-  lastRun_ = validateDocument(document, mode, engineFlags);
+  lastRun_ = validateDocument(host_.appState(), document, mode, engineFlags);
   if (lastRun_ < 0) return;
   WindowOptions &options = window_.options();
   // A hidden results window is shown first; it shows the result once, with the validation's own refresh.
@@ -213,7 +213,7 @@ ValidateAllCounts ValidationCommands::validateAllDocuments() {
     if (document == host_.currentDocument())
       ValidateIt(nullptr, modeDefault, vcCurrent | vcNoOpenQuestion);
     else
-      lastRun_ = validateDocument(document, modeDefault, validateflags::noSummary | validateflags::modeMenuNote);
+      lastRun_ = validateDocument(host_.appState(), document, modeDefault, validateflags::noSummary | validateflags::modeMenuNote);
     if (document->results.handle >= 0) {
       const int64_t errors = resultInteger(engine_, document->results.handle, editor::resultErrors);
       const int64_t warnings = resultInteger(engine_, document->results.handle, editor::resultWarnings);

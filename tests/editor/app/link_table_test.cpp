@@ -258,7 +258,7 @@ protected:
     document->editDocument->setText(u16::fromUtf8(testenv::readFile(path)));
     document->file.path = u16::fromUtf8(path);
     document->file.isLocalFile = 1;
-    EXPECT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+    EXPECT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
     EXPECT_GE(document->results.handle, 0);
     return document;
   }
@@ -360,7 +360,7 @@ TEST_F(ShippedEngineLinks, AnUnresolvableLinkWithABaseTextIsBad) {
   document->editDocument->setText(u"<!DOCTYPE html><html lang=en><head><title>t</title></head><body>"
                                   u"<a href=\"../../../../x.html\">a</a><a href=\"http://[\">b</a><a href=\"a.html\">c</a>"
                                   u"<img src=\"b.png\" usemap=\"#m\" alt=\"b\"><map name=m></map></body></html>");
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
   const std::u16string base = u"http://h/d/";
   ASSERT_EQ(EditorLinkStore::setString(editorEngine(), document->results.handle, document->results.links,
                                        document->results.linkTextPool, nullptr, nullptr, &base), 0);
@@ -462,7 +462,7 @@ TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
       "<!DOCTYPE html><html lang=en><head><title>t</title><link rel=stylesheet href=\"" + sheet +
       "\"></head><body><p><a href=\"" + ok + "\">ok</a> <a href=\"" + gone + "\">gone</a> <a href=\"" + moved +
       "\">moved</a> <a href=\"" + slow + "\">slow</a></p></body></html>"));
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
   ASSERT_EQ(document->importResults(1 | 2), 0);
   ASSERT_EQ(document->results.links->entries.size(), 5u);
   for (const auto &slot : document->results.links->entries)

@@ -99,19 +99,17 @@ int64_t ownerOr(int64_t owner) {
   return window ? window->windowToken() : 0;
 }
 
-std::u16string pendingFileName() {
-  EditorGlobals *globals = editorGlobals();
+std::u16string pendingFileName(const EditorGlobals *globals) {
   return globals ? std::u16string(globals->vol.pendingFileName.view()) : std::u16string();
 }
 
-void setToolFile(StrStore EditorToolSettings::*field, std::u16string_view name) {
-  EditorGlobals *globals = editorGlobals();
+void setToolFile(EditorGlobals *globals, StrStore EditorToolSettings::*field, std::u16string_view name) {
   if (globals && globals->toolSettings) (globals->toolSettings.get()->*field).setString(std::u16string(name).c_str());
 }
 
 // Job string 8000 and the flags that make the job load the pending file: false after the box.
-bool setFileModeSource(int64_t job) {
-  const std::u16string name = pendingFileName();
+bool setFileModeSource(const EditorGlobals *globals, int64_t job) {
+  const std::u16string name = pendingFileName(globals);
   return checkedQNBSetStringW(job, jobDocumentName, name.c_str()) >= 0 &&
          checkedQNBSetFlag(job, jobFlagWord,
                            jobMask(settings::jobFileJob | settings::jobRevalidation | settings::jobUnattended), 1) >= 0;
@@ -119,10 +117,10 @@ bool setFileModeSource(int64_t job) {
 
 // The results of a validation in file mode go to "<name>.val" in the private temporary folder, never beside the
 // user's document; without that folder (output left empty) the engine's own choice stands.
-bool setValidationOutputFile(int64_t job, std::u16string &output) {
+bool setValidationOutputFile(const EditorGlobals *globals, int64_t job, std::u16string &output) {
   std::u16string folder;
   if (!folders::privateTempFolder(folder)) return true;
-  const std::u16string name = pendingFileName();
+  const std::u16string name = pendingFileName(globals);
   const size_t slash = name.rfind(u'/');
   output = folder + u"/" + name.substr(slash == std::u16string::npos ? 0 : slash + 1) + u".val";
   return checkedQNBSetStringW(job, jobOutputFile, output.c_str()) >= 0;
@@ -134,8 +132,7 @@ bool toolFlag(const EngineApi &engine, int64_t result, int32_t id, int32_t mask,
 }
 
 // Opens a results file as a document of the editor (through the command queue, as a file handed over is opened).
-void showResultsFileInEditor(const std::u16string &file) {
-  EditorGlobals *globals = editorGlobals();
+void showResultsFileInEditor(EditorGlobals *globals, const std::u16string &file) {
   if (!globals || file.empty() || !fs::isRegularFile(file)) return;
   globals->vol.queueCommand(cmdOpen, file, 0);
 }
@@ -234,14 +231,14 @@ void takeValidationResult(fileinfoclass &document, int64_t result, uint32_t hand
   document.applyDocumentType();
 }
 
-int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t flags) {
+int32_t validateDocument(EditorGlobals *globals, fileinfoclass *document, int32_t parserType, uint32_t flags) {
   using namespace validateflags;
   const bool inFileMode = (flags & fileMode) != 0;
   if (!document && !inFileMode) return -7;
   // A file-mode validation without a document goes through the editor's binding.
   const EngineApi &engine = document ? document->engine() : editorEngine();
   const bool quietRun = (flags & quiet) != 0;
-  const std::u16string name = inFileMode ? pendingFileName() : documentDisplayName(*document);
+  const std::u16string name = inFileMode ? pendingFileName(globals) : documentDisplayName(*document);
   if (!quietRun) status(u"Validating " + name + u"...", priority8);
   HourglassScope hourglass;
 
@@ -258,7 +255,6 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     if (document && document->getParserType() >= 0) {
       parserType = document->getParserType();
     } else {
-      const EditorGlobals *globals = editorGlobals();
       const EditorOptions *options = globals ? globals->options.get() : nullptr;
       parserType = options ? options->getDefaultValidationMode(engine, editorConfigHandle()) : -1;
     }
@@ -274,9 +270,8 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
                                      jobMask(settings::jobFromWindowedHost | settings::jobStructureText), 1) >= 0;
   std::u16string outputFile;
   if (setUp && inFileMode) {
-    setUp = setFileModeSource(job.get()) && setValidationOutputFile(job.get(), outputFile);
+    setUp = setFileModeSource(globals, job.get()) && setValidationOutputFile(globals, job.get(), outputFile);
   } else if (setUp) {
-    EditorGlobals *globals = editorGlobals();
     const bool selectionOption =
         globals && globals->options && (globals->options->flags5 & validateSelectionOnly) != 0;
     MainWindowServices *window = mainWindowServices();
@@ -305,14 +300,14 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     return -3;
   }
   if (inFileMode) {
-    setToolFile(&EditorToolSettings::lastValidateToolFile, pendingFileName());
+    setToolFile(globals, &EditorToolSettings::lastValidateToolFile, pendingFileName(globals));
     // The viewer was to show the results file and did not open (or none is set): the editor shows it in a tab.
     if (toolFlag(engine, result, resultToolFlags, jobMask(settings::resultViewerNotOpened), false))
-      showResultsFileInEditor(outputFile);
+      showResultsFileInEditor(globals, outputFile);
     checkedQNBFreeHandle(result, 0);
   } else {
     const std::u16string onDisk = fileOnDisk(*document);
-    if (!onDisk.empty()) setToolFile(&EditorToolSettings::lastValidateToolFile, onDisk);
+    if (!onDisk.empty()) setToolFile(globals, &EditorToolSettings::lastValidateToolFile, onDisk);
     takeValidationResult(*document, result, (document->flags & fileinfoclass::flagSelectionOnly) ? 4 : 0);
   }
   if (document && inFileMode) document->applyDocumentType();
@@ -321,7 +316,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   return 0;
 }
 
-int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t flags) {
+int32_t runToolOnDocument(EditorGlobals *globals, int64_t ownerWindow, int32_t jobTypeNumber, uint32_t flags) {
   using namespace toolflags;
   const bool quietRun = (flags & quiet) != 0;
   const bool inFileMode = (flags & fileMode) != 0;
@@ -344,7 +339,7 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   if (checkedQNBSetInteger(job.get(), jobType, jobTypeNumber) < 0) return -2;
   document->setJobSettings(job.get());
   if (inFileMode) {
-    if (!setFileModeSource(job.get())) return -6;
+    if (!setFileModeSource(globals, job.get())) return -6;
   } else {
     setJobTextFromEditDocument(engine, document->editDocument.get(), nullptr, job.get(), document, 2);
     const std::u16string onDisk = fileOnDisk(*document);
@@ -359,7 +354,8 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
     if (!quietRun) status(u"Processing not done.", priority2);
     return -3;
   }
-  if (inFileMode && jobTypeNumber == jobConvertFile) setToolFile(&EditorToolSettings::lastToolFile, pendingFileName());
+  if (inFileMode && jobTypeNumber == jobConvertFile)
+    setToolFile(globals, &EditorToolSettings::lastToolFile, pendingFileName(globals));
 
   const bool failedOrUnchanged = toolFlag(engine, result.get(), resultToolFlags, toolFailed | toolChangedNothing, true);
   fileinfoclass *replaced = nullptr;
@@ -419,12 +415,11 @@ void setJobDocumentText(std::span<const unsigned char> bytes, int64_t job, const
   setJobDocumentBytes(editorEngine(), bytes, job, charset, defaultCodePage);
 }
 
-int32_t revalidateLastDocument() {
-  EditorGlobals *globals = editorGlobals();
+int32_t revalidateLastDocument(EditorGlobals *globals) {
   const StrStore *last = globals && globals->toolSettings ? &globals->toolSettings->lastValidateToolFile : nullptr;
   if (last && last->length > 0) {
     globals->vol.pendingFileName.setString(last->c_str());
-    validateDocument(nullptr, 0, validateflags::fileMode);
+    validateDocument(globals, nullptr, 0, validateflags::fileMode);
     return 0;
   }
   if (MainWindowServices *window = mainWindowServices())

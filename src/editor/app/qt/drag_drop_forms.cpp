@@ -198,7 +198,7 @@ TDragDropForm::TDragDropForm(EditorGlobals *appState)
   for (QAction *action : DragDropPopupMenu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
 
   connect(DragDropPopupMenu, &QMenu::aboutToShow, this, [this] { popupMenuPopup(); });
-  connect(RevalidateLastDocumentPopup, &QAction::triggered, this, [] { revalidateLastDocument(); });
+  connect(RevalidateLastDocumentPopup, &QAction::triggered, this, [this] { revalidateLastDocument(appState_); });
   connect(HideDragDropWindowPopup, &QAction::triggered, this, [this] {
     if (hideCommand)
       hideCommand();
@@ -292,7 +292,7 @@ void TDragDropForm::mousePressEvent(QMouseEvent *event) {
 }
 
 void TDragDropForm::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton) revalidateLastDocument();
+  if (event->button() == Qt::LeftButton) revalidateLastDocument(appState_);
 }
 
 void TDragDropForm::dragEnterEvent(QDragEnterEvent *event) {

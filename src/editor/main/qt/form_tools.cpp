@@ -108,7 +108,7 @@ int32_t FormTools::runTool(int32_t jobType) {
   if (!form_.model().ready || form_.model().shuttingDown) return -5;
   QPlainTextEdit *view = form_.currentEditView();
   const QString before = view ? view->toPlainText() : QString();
-  const int32_t result = runToolOnDocument(form_.windowToken(), jobType, toolflags::replaceText);
+  const int32_t result = runToolOnDocument(form_.appState(), form_.windowToken(), jobType, toolflags::replaceText);
   // The tool's text replaces the old one as one step that Edit > Undo takes back.
   view = form_.currentEditView();
   if (result == 0 && view != nullptr && view->toPlainText() != before) {
@@ -141,7 +141,7 @@ int32_t FormTools::convertTextFile() {
   convertFileType_ = choice.selectedType;
   // The tool reads the file to convert from the pending file name and writes it back in place.
   globals->vol.pendingFileName.setString(choice.files.front().c_str());
-  return runToolOnDocument(form_.windowToken(), convertFileJob, toolflags::fileMode);
+  return runToolOnDocument(form_.appState(), form_.windowToken(), convertFileJob, toolflags::fileMode);
 }
 
 void FormTools::buildTidyButtonMenu() {

@@ -128,7 +128,7 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   form.setHandler(cmd::viewMessage, [this] { navigation_.viewMessageClick(); });
   form.setHandler(cmd::viewResultsTabsAll, [this] { navigation_.showAllTabs(); });
   form.setHandler(cmd::revalidateLastDocument, [this] {
-    if (form_.model().ready) revalidateLastDocument();
+    if (form_.model().ready) revalidateLastDocument(form_.appState());
   });
 
   // The checkers' switches come before the submenu's commands.
