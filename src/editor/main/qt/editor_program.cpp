@@ -181,7 +181,9 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   window->model().mode |= mainwin::startModeOf(globals);
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
-  window->setCloseQuery([&globals](bool quit) { return editorCloseQuery(&globals, quit); });
+  window->setCloseQuery([&globals, &engine = window->engine()](bool quit) {
+    return editorCloseQuery(&globals, engine, quit);
+  });
   installBatchWizardWindow(window.get(), window->model().queue(), &globals, window->engine());
   static EditorFileAssociations associations; // the Editor Options' File Types page
   edopt::setFileAssociations(&associations);

@@ -485,7 +485,7 @@ class CommandChecks : public ::testing::Test {
     return *window_;
   }
   void restart() {
-    shutdownEditor(editorGlobals());
+    shutdownEditor(editorGlobals(), editorEngine());
     window_.reset();
     globals_.reset();
     setEditorEngine(EngineApi());
@@ -590,7 +590,7 @@ TEST_F(CommandChecks, EveryCheckItemShowsTheStateOfTheWindow) {
   // that follow.
   for (CommandId engineSwitch : {cmd::optionsOfflineMode, cmd::optionsLoggingEnable})
     if (afterRestart.at(std::string(engineSwitch.name))) window_->runCommand(engineSwitch);
-  shutdownEditor(editorGlobals());
+  shutdownEditor(editorGlobals(), editorEngine());
 }
 #endif
 

@@ -977,7 +977,7 @@ TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped)
 
   // The shutdown writes the options to the registry; a configuration made afresh reads them from there (this
   // process loads the engine library once more only at a cost: each copy takes static thread-local room).
-  shutdownEditor(editorGlobals());
+  shutdownEditor(editorGlobals(), editorEngine());
   const int64_t fresh = editorEngine().QNBGetNewHandle(0x1 | 0x8 | 0x20); // configuration, registry read, not default
   ASSERT_GE(fresh, 0);
   int64_t maxErrors = 0;
@@ -1021,7 +1021,7 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
   ASSERT_TRUE(tipShown);
 
   // The shutdown writes the settings; a new application state reads them and builds the window again.
-  shutdownEditor(editorGlobals());
+  shutdownEditor(editorGlobals(), editorEngine());
   window_.reset();
   globals_.reset();
   setEditorEngine(EngineApi());
