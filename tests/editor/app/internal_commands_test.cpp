@@ -31,6 +31,7 @@ class RecordingWindow : public editor::InternalCommandHost {
   bool linksTab = false;
   bool activeDocument = true;
 
+  EditorGlobals *appState() const override { return editorGlobals(); }
   void bringToFront() override { calls.push_back(u"front"); }
   void restoreFocus() override { calls.push_back(u"focus"); }
   void openEngineOptions(int32_t page) override { calls.push_back(u"engineOptions " + num(page)); }
