@@ -53,6 +53,22 @@ void runStyleSheetBenchmark(benchmark::State &state, Write writeDocument, int32_
       documentKind);
 }
 
+// Writes an HTML page of items units inside its main element: the head holds the title and head (more elements, or
+// nothing), and unit i is what writeUnit(out, i) writes. The page's path under the name, empty when it could not be
+// written.
+template <class WriteUnit>
+std::string writeHtmlPage(const char *name, int64_t items, const char *title, const char *head, WriteUnit writeUnit) {
+  const std::string path = tempPath(name, std::to_string(items)) + ".html";
+  std::FILE *out = std::fopen(path.c_str(), "wb");
+  if (!out) return {};
+  std::fprintf(out, "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n%s"
+                    "</head>\n<body>\n<main>\n", title, head);
+  for (int64_t i = 0; i < items; ++i) writeUnit(out, static_cast<long long>(i));
+  std::fprintf(out, "</main>\n</body>\n</html>\n");
+  std::fclose(out);
+  return path;
+}
+
 // Writes a style sheet of count declarations, ten to a rule (.rule0, .rule1, ...), declaration i being the text
 // declaration(i) returns (without its ';'); the sheet's path under the name, empty when it could not be written.
 template <class Declaration>

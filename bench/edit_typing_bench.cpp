@@ -24,7 +24,7 @@ class QuietHost : public mainwin::EditingHost {
   void setStatusBarText(std::u16string_view, uint32_t) override {}
   void messageBox(std::u16string_view, std::u16string_view, uint32_t, std::u16string_view) override {}
   void showTip(std::u16string_view, uint32_t *, uint32_t) override {}
-  void runRepeatedCommand(const std::string &) override {}
+  bool runRepeatedCommand(const std::string &) override { return true; }
   bool runRepeatedInserterItem(const std::string &) override { return false; }
   int64_t endTagAnswer(std::u16string_view name) override { return name == u"br" ? 0 : 1; }
   bool chooseColour(uint32_t &) override { return false; }

@@ -53,6 +53,9 @@ def attr(value):
 
 
 def tag(**attributes):
+    # A percent sign of the inserted text itself is doubled: a single one begins a variable.
+    if attributes.get("inserttext"):
+        attributes["inserttext"] = attributes["inserttext"].replace("%", "%%")
     parts = [f'{name}="{attr(str(value))}"' for name, value in attributes.items() if value not in (None, "")]
     return "  <tag " + " ".join(parts) + "/>\n"
 

@@ -325,7 +325,7 @@ bool fileLooksLikeHtml(const char16_t *path, int32_t *flags) {
   // for encoding problems (a 0 byte is still refused).
   const uint32_t load = FileStore::loadFirst2048 | FileStore::loadRefuseBinary | FileStore::loadSkipEncodingChecks;
   if (store.loadFile(path, "rb", &request, load) != 1) {
-    if (store.errors && store.errors->code == baseid::binaryData && flags) *flags |= 1;
+    if (store.errors && store.errors->code == baseid::binaryData && flags) *flags |= sniffedflag::binary;
     return false;
   }
   return store.containsDoctypeOrHtml();

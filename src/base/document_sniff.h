@@ -75,6 +75,10 @@ private:
 bool looksLikeStyleSheet(const FileStore &store);
 // True when the sniffer finds a sitemap (urlset with the Sitemaps namespace behind an XML declaration) in store.
 bool looksLikeSitemap(const FileStore &store);
+// Bits of fileLooksLikeHtml's flags.
+namespace sniffedflag {
+inline constexpr int32_t binary = 0x1; // the file holds binary data
+} // namespace sniffedflag
 // Loads the file at path into a temporary FileStore (the code page detected, at most the first 2048 bytes,
 // binary data refused). Binary data sets bit 0 of *flags (when given) and gives false; otherwise true when some line
 // holds "<!doctype" or "<html" (ignoring case).

@@ -134,6 +134,65 @@ std::vector<std::pair<std::string, std::string>> decodeParams(std::string_view p
   return pairs;
 }
 
+std::vector<Slot *> chooseToClose(const std::vector<Slot *> &slots, size_t waiting, uint64_t nowMs,
+                                  bool (*peerSending)(const Slot &)) {
+  const auto since = [nowMs](const Slot *slot) { return nowMs - std::min(nowMs, slot->sinceMs); };
+  std::vector<Slot *> stalled, idle, receiving;
+  size_t receivingCount = 0;
+  for (Slot *slot : slots) {
+    if (slot->closing) {
+      continue;
+    } else if (slot->state == Slot::writing) {
+      if (since(slot) >= static_cast<uint64_t>(stalledWriteMs)) stalled.push_back(slot);
+    } else if (slot->state == Slot::receiving) {
+      ++receivingCount;
+      receiving.push_back(slot);
+    } else if (slot->state == Slot::idle && since(slot) >= static_cast<uint64_t>(idleGraceMs)) {
+      idle.push_back(slot);
+    }
+  }
+  const auto earlier = [](const Slot *a, const Slot *b) { return a->sinceMs < b->sinceMs; };
+  std::stable_sort(stalled.begin(), stalled.end(), earlier);
+  std::stable_sort(receiving.begin(), receiving.end(), earlier);
+  std::stable_sort(idle.begin(), idle.end(), [&](const Slot *a, const Slot *b) {
+    return a->sentBytes == b->sentBytes ? earlier(a, b) : !a->sentBytes;
+  });
+  constexpr size_t unreserved = static_cast<size_t>(maxConnections - reservedConnections);
+  std::vector<Slot *> chosen;
+  size_t nextStalled = 0;
+  while (stalled.size() - nextStalled > static_cast<size_t>(maxStalledConnections))
+    chosen.push_back(stalled[nextStalled++]);
+  const auto needed = [&] { return waiting > chosen.size(); };
+  while (needed() && nextStalled < stalled.size()) chosen.push_back(stalled[nextStalled++]);
+  for (Slot *slot : idle) {
+    if (!needed()) break;
+    if (!peerSending(*slot)) chosen.push_back(slot);
+  }
+  for (Slot *slot : receiving) {
+    if (!needed() || receivingCount <= unreserved) break;
+    if (peerSending(*slot)) continue;
+    chosen.push_back(slot);
+    --receivingCount;
+  }
+  return chosen;
+}
+
+bool writeAnswer(int fd, std::string_view bytes, uint64_t deadlineMs, int waitMs,
+                 const std::function<bool(uint64_t)> &going) {
+  uint64_t tookMs = sysclock::tickCountMs();
+  while (!bytes.empty()) {
+    const uint64_t now = sysclock::tickCountMs();
+    if (now >= deadlineMs || !going(tookMs)) return false;
+    const int64_t n =
+        net::writeSome(fd, bytes.data(), bytes.size(),
+                       static_cast<int>(std::min<uint64_t>(deadlineMs - now, static_cast<uint64_t>(waitMs))));
+    if (n < 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
+    if (n > 0) tookMs = sysclock::tickCountMs();
+  }
+  return true;
+}
+
 } // namespace fcgi
 
 namespace {
@@ -190,16 +249,7 @@ struct Request {
   size_t heldBytes = 0;       // the bytes of params and body counted against the limits
 };
 
-// A served connection as the thread that accepts connections sees it, to choose one to close when all are taken.
-struct Slot {
-  enum State { idle, receiving, working, writing };
-  int fd = -1;
-  State state = working;
-  uint64_t sinceMs = 0;  // idle: since when; receiving: when the oldest request arriving began; writing: when the
-                         // peer last took bytes of the answer
-  bool sentBytes = false; // the peer has sent something (a connection of a web server between its requests)
-  bool closing = false;  // shut down to make room; the connection ends at its next wait
-};
+using fcgi::Slot;
 
 struct Connection {
   int fd = -1;
@@ -215,7 +265,8 @@ struct Connection {
   size_t heldBytes = 0;
 };
 
-// What all connections share: the count of connections served, their slots and the bytes their requests hold.
+// What all connections share: the count of connections served (those closing to make room not counted: they end
+// at once), their slots and the bytes their requests hold.
 struct Shared {
   std::mutex lock;
   std::condition_variable connectionEnded;
@@ -288,26 +339,13 @@ bool markSlot(Connection &served, Slot::State state, uint64_t sinceMs);
 // Writes what waits to be written. The write time-out bounds the whole of it: a peer that has not taken it all by
 // then, or whose connection was closed to make room meanwhile, breaks the connection.
 void flush(Connection &served) {
-  const std::string &output = served.output;
-  if (served.broken || output.empty()) return;
-  uint64_t tookMs = sysclock::tickCountMs(); // when the peer last took bytes
-  const uint64_t deadline = tookMs + static_cast<uint64_t>(shared().writeTimeoutMs);
-  for (size_t written = 0; written < output.size();) {
-    const uint64_t now = sysclock::tickCountMs();
-    if (now >= deadline || !markSlot(served, Slot::writing, tookMs)) {
-      served.broken = true;
-      break;
-    }
-    // Short waits, so that a connection closed to make room notices it soon.
-    const int waitMs = static_cast<int>(std::min<uint64_t>(deadline - now, 100));
-    const int64_t n = net::writeSome(served.fd, output.data() + written, output.size() - written, waitMs);
-    if (n < 0) {
-      served.broken = true;
-      break;
-    }
-    written += static_cast<size_t>(n);
-    if (n > 0) served.lastActiveMs = tookMs = sysclock::tickCountMs();
-  }
+  if (served.broken || served.output.empty()) return;
+  const uint64_t deadline = sysclock::tickCountMs() + static_cast<uint64_t>(shared().writeTimeoutMs);
+  // Short waits, so that a connection closed to make room notices it soon.
+  served.broken = !fcgi::writeAnswer(served.fd, served.output, deadline, 100, [&](uint64_t tookMs) {
+    served.lastActiveMs = tookMs;
+    return markSlot(served, Slot::writing, tookMs);
+  });
   served.output.clear();
   served.output.shrink_to_fit();
   if (!served.broken) markSlot(served, Slot::working, 0);
@@ -852,46 +890,24 @@ struct Served {
   std::atomic<bool> ended{false};
 };
 
-// With every slot taken and a peer waiting: closes the connection of a peer that has taken nothing of its answer
-// for a while (the one stalled the longest), else the connection idle the longest (one whose peer never sent
-// anything before one that has, such as a web server's kept connection between its requests) or, when none is idle
-// and more connections than their share are receiving requests, the one whose request began first. A connection
-// with bytes waiting to be read is never closed: its peer is sending now (a request may wait in the buffer of a
-// connection whose thread has not read yet); nor is one idle for less than idleGraceMs (one just accepted, whose
-// request is on its way). Nothing while a connection closed before is still ending. Called with the lock held.
-void makeRoom(Shared &all) {
-  const uint64_t now = sysclock::tickCountMs();
-  Slot *stalled = nullptr;
-  Slot *idle = nullptr;
-  Slot *receiving = nullptr;
-  int receivingCount = 0;
-  for (Slot &slot : all.slots) {
-    if (slot.closing) return;
-    if (slot.state == Slot::writing && now - slot.sinceMs >= static_cast<uint64_t>(fcgi::stalledWriteMs) &&
-        (!stalled || slot.sinceMs < stalled->sinceMs))
-      stalled = &slot;
-    if (slot.state == Slot::receiving) ++receivingCount;
-    if ((slot.state != Slot::idle && slot.state != Slot::receiving) || net::bytesWaiting(slot.fd) != 0) continue;
-    if (slot.state == Slot::idle && now - slot.sinceMs >= static_cast<uint64_t>(fcgi::idleGraceMs) &&
-        (!idle || (slot.sentBytes == idle->sentBytes ? slot.sinceMs < idle->sinceMs : !slot.sentBytes)))
-      idle = &slot;
-    if (slot.state == Slot::receiving && (!receiving || slot.sinceMs < receiving->sinceMs)) receiving = &slot;
+// Closes the connections chooseToClose picks with waiting peers that found no slot free.
+void makeRoom(Shared &all, size_t waiting) {
+  std::lock_guard<std::mutex> guard(all.lock);
+  std::vector<Slot *> slots;
+  slots.reserve(all.slots.size());
+  for (Slot &slot : all.slots) slots.push_back(&slot);
+  const auto peerSending = [](const Slot &slot) { return net::bytesWaiting(slot.fd) != 0; };
+  for (Slot *victim : fcgi::chooseToClose(slots, waiting, sysclock::tickCountMs(), peerSending)) {
+    victim->closing = true;
+    --all.connections;
+    net::shutDown(victim->fd);
   }
-  Slot *victim = stalled ? stalled
-                 : idle  ? idle
-                 : receivingCount > fcgi::maxConnections - fcgi::reservedConnections ? receiving
-                                                                                       : nullptr;
-  if (!victim) return;
-  victim->closing = true;
-  net::shutDown(victim->fd);
 }
 
-// Whether a slot is free for a connection whose bytes wait; when none is, room is made for it (makeRoom).
-bool slotFreeFor(Shared &all) {
+// Whether a slot is free for a connection whose bytes wait.
+bool slotFree(Shared &all) {
   std::lock_guard<std::mutex> guard(all.lock);
-  if (all.connections < fcgi::maxConnections) return true;
-  makeRoom(all);
-  return false;
+  return all.connections < fcgi::maxConnections;
 }
 
 // A connection accepted whose peer has sent nothing yet: it holds no slot until its first bytes arrive.
@@ -936,8 +952,8 @@ void serveListeningSocket() {
         // The slot goes before the descriptor is closed, so that no other connection's descriptor of the same
         // number is shut down for it.
         std::lock_guard<std::mutex> guard(all.lock);
+        if (!slot->closing) --all.connections;
         all.slots.erase(slot);
-        --all.connections;
       }
       net::closeSocket(fd);
       all.connectionEnded.notify_all();
@@ -952,24 +968,25 @@ void serveListeningSocket() {
   std::deque<Waiting> waiting;
   std::vector<int> fds;
   std::vector<uint8_t> readable;
-  bool blocked = false; // a connection whose bytes wait found no slot
+  size_t blocked = 0;      // connections whose bytes wait that found no slot
+  uint64_t roomMadeMs = 0; // when makeRoom last ran
   for (;;) {
     if (blocked) waitForFreeSlot();
     fds.assign(1, 0);
     for (const Waiting &w : waiting) fds.push_back(w.fd);
     if (net::waitAnyReadable(fds, blocked ? 0 : 100, readable) < 0) break;
     const uint64_t now = sysclock::tickCountMs();
-    blocked = false;
+    blocked = 0;
     std::deque<Waiting> still;
     for (size_t i = 0; i < waiting.size(); ++i) {
       const Waiting &w = waiting[i];
       if (readable[i + 1]) {
         if (net::bytesWaiting(w.fd) == 0) {
           net::closeSocket(w.fd); // ended (or failed) before it sent anything
-        } else if (!blocked && slotFreeFor(all)) {
+        } else if (blocked == 0 && slotFree(all)) {
           serve(w.fd);
         } else {
-          blocked = true;
+          ++blocked;
           still.push_back(w);
         }
       } else if (now - w.sinceMs >= static_cast<uint64_t>(all.readTimeoutMs)) {
@@ -979,6 +996,12 @@ void serveListeningSocket() {
       }
     }
     waiting.swap(still);
+    // For waiting peers at once, else a few times a second, so that stalled connections beyond those that may stay
+    // are closed soon after they stall.
+    if (blocked || now - roomMadeMs >= 100) {
+      makeRoom(all, blocked);
+      roomMadeMs = now;
+    }
     if (!readable[0]) continue;
     if (waiting.size() >= fcgi::maxWaiting) {
       const auto silent = std::find_if(waiting.begin(), waiting.end(),
@@ -996,7 +1019,10 @@ void serveListeningSocket() {
       net::closeSocket(w.fd);
       continue;
     }
-    while (!slotFreeFor(all)) waitForFreeSlot();
+    while (!slotFree(all)) {
+      makeRoom(all, 1);
+      waitForFreeSlot();
+    }
     serve(w.fd);
   }
   for (Served &served : running) served.thread.join();

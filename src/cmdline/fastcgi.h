@@ -5,6 +5,7 @@
 // The record layer (records cut from a byte buffer, records and name-value pairs written) is separate from the
 // request loop so that it can be tested on its own.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,17 +40,20 @@ inline constexpr size_t maxParamsBytes = size_t{64} << 10;
 inline constexpr size_t maxOpenRequests = 8;
 inline constexpr size_t maxConnectionBytes = maxBodyBytes + maxParamsBytes;
 inline constexpr size_t maxHeldBytes = 8 * maxConnectionBytes;
-// The most connections served at once. When all are taken and another peer waits, the connection idle the longest
-// is closed for it; when none is idle, the one whose request began first is closed as long as more than
-// maxConnections - reservedConnections connections are receiving requests, so that those slots stay for new peers.
+// The most connections served at once. When all are taken, each peer that waits for one gets a connection closed
+// for it (chooseToClose); connections receiving requests may hold no more than maxConnections -
+// reservedConnections of them, so that the rest stay for new peers.
 inline constexpr int maxConnections = 32;
 inline constexpr int reservedConnections = maxConnections / 4;
 // A connection holds a slot only once its peer's first bytes have arrived; until then it waits beside the slots, at
 // most this many (the oldest silent one is closed for a newer connection), each for the read time-out.
 inline constexpr size_t maxWaiting = 4 * static_cast<size_t>(maxConnections);
-// A peer that has taken nothing of its answer for this long (milliseconds) is the first to lose its connection when
-// all are taken and another peer waits.
+// A peer that has taken nothing of its answer for this long (milliseconds) is stalled: the first to lose its
+// connection when all are taken and another peer waits. At most maxStalledConnections stalled connections keep
+// their slots (each holds a thread and its answer, and a peer that takes nothing needs no slot to take nothing);
+// beyond them the one stalled the longest is closed at once, whether or not another peer waits.
 inline constexpr int stalledWriteMs = 1000;
+inline constexpr int maxStalledConnections = maxConnections / 4;
 // A connection counts as idle for that choice only once its peer has sent nothing for this long (milliseconds): a
 // connection just accepted, whose peer has not yet sent its request, is not taken for an idle one.
 inline constexpr int idleGraceMs = 500;
@@ -65,6 +69,35 @@ struct Record {
   uint16_t requestId = 0;
   std::string content;
 };
+
+// A served connection as the thread that accepts connections sees it, to choose those to close when peers wait.
+struct Slot {
+  enum State { idle, receiving, working, writing };
+  int fd = -1;
+  State state = working;
+  uint64_t sinceMs = 0;   // idle: since when; receiving: when the oldest request arriving began; writing: when the
+                          // peer last took bytes of the answer
+  bool sentBytes = false; // the peer has sent something (a connection of a web server between its requests)
+  bool closing = false;   // shut down to make room; the connection ends at its next wait
+};
+
+// The connections to close at nowMs, with waiting peers whose bytes have arrived and that found no slot free. First
+// the stalled connections (writing, their peers having taken nothing for stalledWriteMs) beyond
+// maxStalledConnections, the one stalled the longest first, whether or not a peer waits; then one for each waiting
+// peer (a connection closing leaves its slot at once): a stalled one (the longest stalled first), else the
+// connection idle the longest (one whose peer never sent anything before one that has, such as a web server's kept
+// connection between its requests; none idle for less than idleGraceMs, which may be one just accepted whose
+// request is on its way), else, while more connections than those outside the reserve are receiving requests, the
+// one whose request began first. A connection whose peer sends now (peerSending: bytes wait to be read) is never
+// closed to make room, nor one running a request or whose peer takes its answer, however slowly.
+std::vector<Slot *> chooseToClose(const std::vector<Slot *> &slots, size_t waiting, uint64_t nowMs,
+                                  bool (*peerSending)(const Slot &));
+
+// Writes bytes to the socket fd until all are written (true) or the deadline of the tick clock passes or going
+// returns false. Each write waits at most waitMs for the peer to take bytes; before each, going is asked whether to
+// go on, told when the peer last took bytes (a write went through) or else when the writing began.
+bool writeAnswer(int fd, std::string_view bytes, uint64_t deadlineMs, int waitMs,
+                 const std::function<bool(uint64_t)> &going);
 
 enum class ParseResult { ok, badVersion };
 // Cuts every complete record from the start of buffer into out; an incomplete record stays in buffer.

@@ -153,6 +153,13 @@ template <class Row> constexpr const Row *findCommandRow(std::span<const Row> ro
   return nullptr;
 }
 
+// What holds a tool bar button's drop-down. Either way a click on the button runs its command and the arrow beside it
+// opens the menu.
+enum class DropDownHolder : uint8_t {
+  item,   // the button's item: whatever shows the item offers the menu with it
+  button, // the tool button alone: its item stays a plain item of its command
+};
+
 // A tool bar button: the command it runs, which enables it by its rule.
 template <class Id, class Bar, class Menu> struct ButtonRow {
   Bar bar;
@@ -162,6 +169,17 @@ template <class Id, class Bar, class Menu> struct ButtonRow {
   std::u16string_view toolTip; // its own hint; empty: its command's
   Menu dropDown{};             // the menu its arrow opens (a click still runs the command); none: no arrow
   uint8_t group = 0;           // a separator comes before the first button of another group in the same bar
+  DropDownHolder dropDownHolder = DropDownHolder::item;
+
+  constexpr bool hasDropDown() const { return dropDown != Menu{}; }
 };
+
+// A button's hint: its own, else its command's.
+template <class Row, class Button>
+constexpr std::u16string_view buttonHint(std::span<const Row> rows, const Button &button) {
+  if (!button.toolTip.empty()) return button.toolTip;
+  const Row *command = findCommandRow(rows, button.command.name);
+  return command != nullptr ? command->statusTip : std::u16string_view{};
+}
 
 } // namespace ui

@@ -14,6 +14,7 @@
 
 #include "cmdline/fastcgi_client.h"
 #include "cmdline/promptworker_fixture.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/socket.h"
 #include "platform/system_info.h"
@@ -886,6 +887,174 @@ TEST_F(FastCgiServerTest, WithoutAPostedCharsetThePagesOwnDeclarationDecodesIt) 
   const std::string undeclared = "<!DOCTYPE html><html><head><title>caf\xe9</title></head><body>lines=1</body></html>";
   EXPECT_EQ(failure(exchangeAlone(socketPath, request(1, html, undeclared))[1]).status, "400 Bad Request");
   EXPECT_EQ(stopServing().exitCode, 0);
+}
+
+// The choice of connections to close when peers wait for a slot, on slots written as letters, slot i of each kind
+// older the higher i: S a writer whose peer has taken nothing for 1.5 s (stalled), r one whose peer took bytes
+// 0.999 s ago (a slow reader), W one running a request, I idle for 2 s whose peer never sent anything, K idle for
+// 3 s between requests of a kept connection, i idle for 0.1 s (just accepted), P idle for 2 s whose peer sends now,
+// R receiving a request begun 1 s ago, C a stalled one already closing.
+constexpr uint64_t slotsNowMs = 100000;
+
+std::vector<fcgi::Slot> slotsOf(const std::string &kinds, uint64_t nowMs = slotsNowMs) {
+  std::vector<fcgi::Slot> slots(kinds.size());
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    fcgi::Slot &slot = slots[i];
+    const uint64_t older = i;
+    switch (kinds[i]) {
+    case 'S':
+    case 'C':
+      slot.state = fcgi::Slot::writing;
+      slot.sinceMs = nowMs - 1500 - older;
+      slot.closing = kinds[i] == 'C';
+      break;
+    case 'r':
+      slot.state = fcgi::Slot::writing;
+      slot.sinceMs = nowMs - (fcgi::stalledWriteMs - 1);
+      break;
+    case 'W': slot.state = fcgi::Slot::working; break;
+    case 'I':
+    case 'P':
+      slot.state = fcgi::Slot::idle;
+      slot.sinceMs = nowMs - 2000 - older;
+      slot.fd = kinds[i] == 'P' ? 1 : -1;
+      break;
+    case 'K':
+      slot.state = fcgi::Slot::idle;
+      slot.sinceMs = nowMs - 3000 - older;
+      slot.sentBytes = true;
+      break;
+    case 'i':
+      slot.state = fcgi::Slot::idle;
+      slot.sinceMs = nowMs - 100;
+      break;
+    case 'R':
+      slot.state = fcgi::Slot::receiving;
+      slot.sinceMs = nowMs - 1000 - older;
+      break;
+    default: ADD_FAILURE() << kinds[i];
+    }
+  }
+  return slots;
+}
+
+// The indexes of the slots chosen to close, in ascending order.
+std::vector<size_t> closedOf(std::vector<fcgi::Slot> &slots, size_t waiting, uint64_t nowMs = slotsNowMs) {
+  std::vector<fcgi::Slot *> pointers;
+  for (fcgi::Slot &slot : slots) pointers.push_back(&slot);
+  const auto peerSending = [](const fcgi::Slot &slot) { return slot.fd == 1; };
+  std::vector<size_t> closed;
+  for (fcgi::Slot *chosen : fcgi::chooseToClose(pointers, waiting, nowMs, peerSending))
+    closed.push_back(static_cast<size_t>(chosen - slots.data()));
+  std::sort(closed.begin(), closed.end());
+  return closed;
+}
+
+std::vector<size_t> range(size_t from, size_t to) {
+  std::vector<size_t> indexes;
+  for (size_t i = from; i < to; ++i) indexes.push_back(i);
+  return indexes;
+}
+
+std::string times(size_t n, char kind) { return std::string(n, kind); }
+
+TEST(FastCgiSlots, EachWaitingPeerGetsAConnectionClosedAndFewStalledOnesKeepTheirSlots) {
+  ASSERT_EQ(fcgi::maxStalledConnections, 8);
+  ASSERT_EQ(fcgi::maxConnections - fcgi::reservedConnections, 24);
+  struct Case {
+    const char *what;
+    std::string kinds;
+    size_t waiting;
+    std::vector<size_t> closed;
+  };
+  const Case cases[] = {
+      {"every slot held by stalled writers: the longest stalled beyond those that may keep their slots go at once, "
+       "so a new peer finds a slot",
+       times(32, 'S'), 1, range(8, 32)},
+      {"the same with no peer waiting", times(32, 'S'), 0, range(8, 32)},
+      {"stalled writers that may keep their slots stay while no peer waits", times(8, 'S') + times(24, 'W'), 0, {}},
+      {"one each for three waiting peers, the longest stalled first", times(8, 'S') + times(24, 'W'), 3, range(5, 8)},
+      {"a slow reader and the running requests stay however many wait", times(8, 'S') + "r" + times(23, 'W'), 40,
+       range(0, 8)},
+      {"a slow reader stays beside more stalled writers than may keep their slots", "r" + times(31, 'S'), 0,
+       range(9, 32)},
+      {"connections closing already neither count nor are chosen again", times(8, 'S') + times(24, 'C'), 0, {}},
+      {"a stalled writer goes before an idle connection", "I" + times(30, 'W') + "S", 1, {31}},
+      {"and the idle one for a second waiting peer", "I" + times(30, 'W') + "S", 2, {0, 31}},
+      {"then the idle whose peer never sent anything before a kept one idle longer", "KI" + times(30, 'W'), 1, {1}},
+      {"then the kept one", "KI" + times(30, 'W'), 2, {0, 1}},
+      {"neither one just accepted nor one whose peer sends now", "iP" + times(30, 'W'), 2, {}},
+      {"receiving ones only down to the unreserved slots, the oldest first", times(32, 'R'), 10, range(24, 32)},
+      {"no receiving one while they are within the unreserved slots", times(24, 'R') + times(8, 'W'), 5, {}},
+  };
+  for (const Case &c : cases) {
+    std::vector<fcgi::Slot> slots = slotsOf(c.kinds);
+    EXPECT_EQ(closedOf(slots, c.waiting), c.closed) << c.what;
+  }
+}
+
+// The tick clock of the process, set by the tests below.
+std::atomic<uint64_t> fakeNowMs{0};
+uint64_t fakeTicks() { return fakeNowMs.load(); }
+
+struct FakeTicks {
+  FakeTicks() {
+    fakeNowMs = 1000000;
+    sysclock::setTickSource(fakeTicks);
+  }
+  ~FakeTicks() { sysclock::setTickSource(nullptr); }
+};
+
+// An answer written to a peer that reads it slowly, a little each tenth of a second (of the tick clock), all the
+// while beside 31 stalled writers with peers waiting for a slot: the writer is never chosen to close, however long
+// the answer takes, and the peer gets all of it. A peer that reads nothing is chosen for a waiting peer once it has
+// taken nothing for stalledWriteMs.
+TEST(FastCgiSlots, ASlowReaderGetsItsWholeAnswerWhileAPeerThatReadsNothingIsClosed) {
+  const FakeTicks ticks;
+  const std::string answer = fcgi::encodeStream(fcgi::typeStdout, 1, std::string(size_t{3} << 20, 'a'));
+  for (const bool reads : {true, false}) {
+    int fds[2];
+    ASSERT_TRUE(net::socketPair(fds));
+    // The slow reader beside writers stalled for 1.5 s at each moment (it would be the first to close if it counted
+    // as stalled for longer), the one that reads nothing beside running requests only, so that it is the one to
+    // close once it counts as stalled.
+    const std::string kinds = reads ? "W" + times(31, 'S') : times(32, 'W');
+    std::vector<fcgi::Slot> slots;
+    std::string received;
+    std::vector<char> chunk(16384);
+    const uint64_t start = fakeNowMs;
+    uint64_t closedAt = 0;
+    const bool whole = fcgi::writeAnswer(fds[0], answer, start + 600000, 0, [&](uint64_t tookMs) {
+      fakeNowMs += 100;
+      if (reads && net::waitReadable(fds[1], 0) > 0) {
+        const int64_t n = net::readSome(fds[1], chunk.data(), chunk.size());
+        if (n > 0) received.append(chunk.data(), static_cast<size_t>(n));
+      }
+      slots = slotsOf(kinds, fakeNowMs);
+      slots[0].state = fcgi::Slot::writing;
+      slots[0].sinceMs = tookMs;
+      for (size_t index : closedOf(slots, 4, fakeNowMs))
+        if (index == 0) closedAt = fakeNowMs;
+      return closedAt == 0;
+    });
+    if (reads) {
+      EXPECT_TRUE(whole);
+      EXPECT_EQ(closedAt, 0u);
+      net::shutDownSending(fds[0]);
+      for (int64_t n = 1; n > 0;) {
+        n = net::readSome(fds[1], chunk.data(), chunk.size());
+        if (n > 0) received.append(chunk.data(), static_cast<size_t>(n));
+      }
+      EXPECT_EQ(received, answer);
+      EXPECT_GT(fakeNowMs - start, uint64_t{10} * fcgi::stalledWriteMs); // it took long indeed
+    } else {
+      EXPECT_FALSE(whole);
+      EXPECT_GE(closedAt - start, static_cast<uint64_t>(fcgi::stalledWriteMs));
+      EXPECT_LE(closedAt - start, static_cast<uint64_t>(fcgi::stalledWriteMs) + 200);
+    }
+    net::closeSocket(fds[0]);
+    net::closeSocket(fds[1]);
+  }
 }
 
 // Peers that connect and send nothing hold no slot, however many come and however often they come back: with more of

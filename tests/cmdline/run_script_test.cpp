@@ -368,6 +368,27 @@ TEST_F(RunScriptTest, TextColumnsFollowTheGnuConventionAndJsonKeepsTheEngines) {
     EXPECT_EQ(m["charlocation"], 11) << m;
   }
   EXPECT_TRUE(found) << json.out;
+
+  // Lines end at CR LF, CR and LF alike, after a byte order mark, in UTF-8 and in a one-byte code.
+  struct Ends {
+    const char *name;
+    std::string text;
+  };
+  for (const Ends &c : {Ends{"ends.html", "\xEF\xBB\xBF<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head>"
+                                          "<body>\r\n<p>x</p>\r<p>\xC3\xA9<b></p>\n</body></html>\n"},
+                        Ends{"ends1.html", "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head>"
+                                           "<body>\r\n<p>x</p>\r<p>\xE9<b></p>\n</body></html>\n"}}) {
+    const std::string ends = file(c.name, c.text);
+    const ScriptRun result = run({"--no-accessibility", ends}, {}, "C.UTF-8");
+    found = false;
+    for (const GnuMessage &m : gnuMessages(result.out)) {
+      if (m.text.find("The <b> element must have an end tag") == std::string::npos) continue;
+      found = true;
+      EXPECT_EQ(m.line, 3) << c.name << "\n" << result.out;
+      EXPECT_EQ(m.column, 6) << c.name << "\n" << result.out;
+    }
+    EXPECT_TRUE(found) << c.name << "\n" << result.out << result.err;
+  }
 }
 
 // Every message line of the text form begins, after its place, with error:, warning: or note: (the engine's type

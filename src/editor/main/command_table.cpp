@@ -352,7 +352,7 @@ constexpr std::u16string_view validateTip = u"Validate (check syntax) current do
 
 constexpr auto buttons = std::to_array<ButtonSpec>({
     {ToolbarId::main, "ValidateBigBtn", u"Validate", cmd::validateIt, validateTip, MenuId::validate},
-    {ToolbarId::main, "TidyBtn", u"Pretty Print and Fix", cmd::toolsTidy, {}},
+    {ToolbarId::main, "TidyBtn", u"Pretty Print and Fix", cmd::toolsTidy, {}, MenuId::toolsTidyDropDown},
     {ToolbarId::file, "FileNewBtn", u"New", cmd::fileNew, {}, MenuId::fileTemplates},
     {ToolbarId::file, "FileOpenBtn", u"Open", cmd::fileOpen, {}, MenuId::fileOpenDropDown},
     {ToolbarId::file, "FileSaveBtn", u"Save", cmd::fileSave, {}},
@@ -385,9 +385,7 @@ CommandContext commandContext(std::span<fileinfoclass *const> documents, const f
 std::span<const CommandSpec> commandTable() { return table; }
 
 std::u16string_view buttonHint(const ButtonSpec &button) {
-  if (!button.toolTip.empty()) return button.toolTip;
-  const CommandSpec *command = findCommand(button.command);
-  return command ? command->statusTip : std::u16string_view{};
+  return ui::buttonHint(std::span<const CommandSpec>(table), button);
 }
 
 const CommandSpec *findCommand(std::string_view name) {

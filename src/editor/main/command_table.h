@@ -58,6 +58,7 @@ enum class MenuId : uint8_t {
   validate,
   tools,
   toolsTidyProfiles,
+  toolsTidyDropDown, // the main tool bar's Pretty Print and Fix button: both tools, the profiles, the tool's help
   dragAndDrop,
   optionsLogging,
   options,

@@ -88,8 +88,8 @@ class EditingHost {
   virtual void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) = 0;
   // The F4 tip, offered once per run: shown without an owner and not modal, while bit is set in *flagWord.
   virtual void offerRepeatTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) { showTip(text, flagWord, bit); }
-  // Runs the command (a menu item) that Repeat Last re-runs.
-  virtual void runRepeatedCommand(const std::string &command) = 0;
+  // Runs the command (a menu item) that Repeat Last re-runs; false when the window has no such command any more.
+  virtual bool runRepeatedCommand(const std::string &command) = 0;
   // Runs again the inserter entry that key names (the entry's insert action); false when no entry has that key any
   // more.
   virtual bool runRepeatedInserterItem(const std::string &key) = 0;

@@ -1,5 +1,6 @@
 // The idle dispatcher, the two timers, the command queue's work and the lists saved every five minutes.
 #include "base/registry_access.h"
+#include "base/text_op_flags.h"
 #include "editor/main/document_commands.h"
 #include "editor/main/main_window_ids.h"
 #include "editor/main/main_window_model.h"
@@ -148,7 +149,7 @@ void MainWindowModel::saveLastOpenFiles(uint32_t flags) {
   for (const OpenDocumentInfo &document : host_.firstRowDocuments()) {
     if (document.fileName.empty()) continue;
     // File names differ by case on this system: only the very same name is a duplicate.
-    if (list->find(document.fileName.c_str(), 0x1) != 0) continue;
+    if (list->find(document.fileName.c_str(), findflag::caseSensitive) != 0) continue;
     int64_t index = -1;
     list->add(document.fileName.c_str(), StringArrayStore::atEnd, &index);
     if (document.codePage > 0 && index >= 0) list->setValue(index, 0, document.codePage);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/str_store.h"
+#include "base/text_op_flags.h"
 #include "base/word_utils.h"
 #include "editor/app/state/editor_utilities.h"
 #include "editor/main/editing_model.h"
@@ -90,7 +91,7 @@ ConversionOutcome convertSelectedText(TextConversion conversion, std::u16string_
   case TextConversion::toEntities: {
     StrStore escaped;
     int64_t n = 0;
-    escaped.htmlEscape(work, &n, 4);
+    escaped.htmlEscape(work, &n, escapeflag::keepQuotes);
     return counted(escaped, n, u" changed to entities.", u"No characters were changed to entities.");
   }
   case TextConversion::toReferences:
@@ -110,7 +111,7 @@ ConversionOutcome convertSelectedText(TextConversion conversion, std::u16string_
     return outcome;
   }
   case TextConversion::referencesToChars: {
-    const int64_t n = work.decodeEntities(0x10);
+    const int64_t n = work.decodeEntities(decodeflag::countDecoded);
     if (n <= 0) {
       outcome.message = u"No character references were changed to characters.";
       return outcome;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/str_store.h"
+#include "base/text_op_flags.h"
 #include "editor/main/main_window_ids.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
@@ -102,8 +103,8 @@ std::u16string StatusBarModel::panelHtml(std::u16string_view text, uint32_t flag
   if ((flags & statusHeld) == 0 && text.find_first_of(u"<&") == std::u16string_view::npos) return std::u16string(text);
   StrStore source(text.size() + 1, text);
   StrStore escaped;
-  // Flag 4 of the escape leaves quotation marks alone.
-  escaped.htmlEscape(source, nullptr, 0x4);
+  // Quotation marks stay as they are.
+  escaped.htmlEscape(source, nullptr, escapeflag::keepQuotes);
   if ((flags & statusHeld) == 0) return std::u16string(escaped.view());
   std::u16string html = u"<b><font color=\"";
   html += colourFor(flags);

@@ -188,11 +188,13 @@ void EditingModel::repeatLast() {
     Running &operator=(const Running &) = delete;
   } running(repeat_.running);
   const std::string item = repeat_.item; // the re-run command records itself again
-  if (repeat_.kind == repeatMenuItem) {
-    host_.runRepeatedCommand(item);
-  } else if (repeat_.kind == repeatInserterItem && !host_.runRepeatedInserterItem(item)) {
-    // Its inserter no longer has the entry.
-    forgetInserterItem();
+  // A command the window no longer has, or an entry its inserter no longer has, is forgotten.
+  const bool ran = repeat_.kind == repeatMenuItem       ? host_.runRepeatedCommand(item)
+                   : repeat_.kind == repeatInserterItem ? host_.runRepeatedInserterItem(item)
+                                                        : true;
+  if (!ran) {
+    repeat_.kind = -1;
+    repeat_.item.clear();
     host_.setStatusBarText(notAvailable, statusRefused);
   }
 }

@@ -172,7 +172,7 @@ bool progressMessage(InterpreterW &in, VarStore &result, KZProgramStore &cursor,
     ScriptHost *host = hostOf(in);
     if (!host || level < 1 || level > 3) return true;
     constexpr uint32_t userBits =
-        progressflag::error | progressflag::neverImportant | progressflag::important | 0x1000; // 0x1000: a mark
+        progressflag::error | progressflag::neverImportant | progressflag::important | progressflag::notice;
     host->job.progress_AddLine(text, static_cast<int>(level),
                                (static_cast<uint32_t>(flags) & userBits) | progressflag::userLine);
   } catch (const std::exception &e) {
@@ -219,8 +219,8 @@ bool addTarget(InterpreterW &in, VarStore &result, KZProgramStore &cursor, const
         if ((kind & createhow::url) && made->request) {
           const std::optional<StrStore> user = textMember(*array, u"username");
           if (user && !user->isEmpty()) {
-            made->setString(*user, 0x4);
-            made->setString(textMember(*array, u"password").value_or(StrStore()), 0x8);
+            made->setString(*user, targetset::userName);
+            made->setString(textMember(*array, u"password").value_or(StrStore()), targetset::password);
             made->setUseCredentials(true);
             addLinkCredentials(*made);
           } else {

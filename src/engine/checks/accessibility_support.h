@@ -84,6 +84,12 @@ inline View trimHtmlSpace(View text) {
   while (!text.empty() && isHtmlSpace(text.back())) text.remove_suffix(1);
   return text;
 }
+// text without white space (u16::isSpace, as StrStore::trim removes it) at its ends.
+inline View trimSpace(View text) {
+  while (!text.empty() && u16::isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && u16::isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
 // Whether an element of the structure tree has one of the attributes that give it an accessible name of its own,
 // with more than white space in its value: aria-label and aria-labelledby, and title when withTitle.
 inline bool hasNamingAttribute(const KZNodeClass &element, bool withTitle) {

@@ -41,12 +41,6 @@ constexpr int32_t categoryUseless = 35;      // PUSELESSCAT
 constexpr int32_t categoryMaybeUnintended = 46; // MAYNOTBEINTENDEDCAT
 constexpr int32_t categoryGeneralNotes = 16; // GENERAL
 
-View trimSpace(View text) {
-  while (!text.empty() && u16::isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && u16::isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The index of text's first unit that is not white space; npos when there is none.
 size_t firstBeyondSpace(View text) {
   for (size_t i = 0; i < text.size(); ++i)

@@ -135,6 +135,8 @@ const std::vector<DocumentElements::Entry> &DocumentElements::of(const Structure
   last_ = tree.lastNode;
   elementsMade_ = tree.recordCount();
   entries_.clear();
+  // Nearly every element of the tree has a record: room for that many entries.
+  entries_.reserve(static_cast<size_t>(elementsMade_));
   stack_.clear();
   open_.clear();
   const auto foreign = [](const KZNodeClass &element) -> uint32_t { return isForeignSubtreeRoot(element) ? 1 : 0; };

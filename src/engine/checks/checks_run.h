@@ -194,6 +194,7 @@ struct ChecksRun {
   NameAnswers<> blockBits;                           // blockLevelBit by name
   NameAnswers<uint8_t> textKinds;                    // the kind of an element for runProgram(38) by name
   std::u16string joinedText;                         // scratch: the texts of a subtree joined (textContentInPlace)
+  std::u16string linkLetters;                        // scratch: the letters of a link's text (checkLinkText)
   TextSet usedIdValues;                              // the ID values the document uses (case counts)
   TextSet usedClassNames;                            // the class names the document uses (case counts)
   ElementIdIndex elementIds;

@@ -74,6 +74,18 @@ CheckVariable accesskeyIndex{u"accesskeyindex"}, altIndex{u"altindex"}, hrefInde
     nameIdOk{u"nameidok"}, aTagUsed{u"atagused"}, aAccesskeyUsed{u"aaccesskeyused"},
     selectedUsed{u"selectedbodyusedmessage"}, mailtoHref{u"mailtohref"}, p84AttIndex{u"p84_attindex"};
 
+// The attributes whose part numbers the a start tag inventory keeps, each with its variable, in the order of the
+// positions below.
+struct AnchorAttribute {
+  View name;
+  CheckVariable *variable;
+};
+const AnchorAttribute anchorAttributes[] = {
+    {u"accesskey", &accesskeyIndex}, {u"alt", &altIndex},   {u"href", &hrefIndex},         {u"id", &idIndex},
+    {u"name", &nameIndex},           {u"onclick", &onclickIndex}, {u"selected", &selectedIndex}};
+constexpr size_t anchorAttributeCount = sizeof anchorAttributes / sizeof anchorAttributes[0];
+constexpr size_t accesskeyAt = 0, hrefAt = 2, nameAt = 4, selectedAt = 6;
+
 } // namespace
 
 int64_t collectInternalLink(InterpreterW &in) {
@@ -110,14 +122,7 @@ void checkLinkedResourceSecurity(InterpreterW &in) {
 void collectAnchorAttributes(InterpreterW &in) {
   ValEngine &engine = *in.engine;
   // Runs for every a start tag: the variables are found through their memos.
-  struct Index {
-    View attribute;
-    CheckVariable &variable;
-    int64_t value = 0;
-  };
-  Index found[] = {{u"accesskey", accesskeyIndex}, {u"alt", altIndex},         {u"href", hrefIndex},
-                   {u"id", idIndex},               {u"name", nameIndex},       {u"onclick", onclickIndex},
-                   {u"selected", selectedIndex}};
+  int64_t found[anchorAttributeCount] = {};
   constexpr View relName = u"rel";
   int64_t rel = 0;
   // The eight attributes are found in one pass over the tag's parts (the first part of each name, any case; the
@@ -125,30 +130,33 @@ void collectAnchorAttributes(InterpreterW &in) {
   if (!in.checkProgramType(programMaskCurrentTag, u"getAttIndex()")) return;
   const TagDisArray &parts = markupRunOf(engine).currentToken->tagParts;
   if (parts.partCount > scannedParts) {
-    for (Index &entry : found) entry.value = in.getAttIndex(entry.attribute.data());
+    for (size_t k = 0; k < anchorAttributeCount; ++k) found[k] = in.getAttIndex(anchorAttributes[k].name.data());
     rel = in.getAttIndex(relName.data());
   } else {
     for (int64_t i = parts.partCount - 1; i >= 1; --i) {
       const TagDis *part = parts.part(i);
       if (!part) continue;
       const View name = part->name.view();
-      for (Index &entry : found)
-        if (name.size() == entry.attribute.size() && equalsNoCase(name, entry.attribute)) entry.value = i;
+      for (size_t k = 0; k < anchorAttributeCount; ++k)
+        if (name.size() == anchorAttributes[k].name.size() && equalsNoCase(name, anchorAttributes[k].name))
+          found[k] = i;
       if (name.size() == relName.size() && equalsNoCase(name, relName)) rel = i;
     }
   }
-  for (Index &entry : found) variableOf(in, entry.variable).setInteger(entry.value);
-  const int64_t accesskey = found[0].value;
-  const int64_t href = found[2].value;
-  const int64_t selected = found[6].value;
+  for (size_t k = 0; k < anchorAttributeCount; ++k) variableOf(in, *anchorAttributes[k].variable).setInteger(found[k]);
+  const int64_t accesskey = found[accesskeyAt];
+  const int64_t href = found[hrefAt];
+  const int64_t selected = found[selectedAt];
   // A link's fragment may name an a element by its name as well as any element by its ID: the names are kept for the
   // references checked when the document ends.
-  if (const int64_t name = found[4].value; name > 0) {
+  if (const int64_t name = found[nameAt]; name > 0) {
     const StrStore &value = in.getAttValue(name);
     if (!in.errorInfo.hasError() && !value.isEmpty())
       in.variables.findOrAdd(View(u"anchornameusedarray"))->arrayPushString(value);
   }
-  variableOf(in, hrefValue).setString(href > 0 ? in.getAttValue(href).view() : View());
+  // The href value as the tag holds it (read once: nothing below changes the tag before the link is added).
+  const StrStore *value = href > 0 ? &in.getAttValue(href) : nullptr;
+  variableOf(in, hrefValue).setString(value ? value->view() : View());
   variableOf(in, nameIdOk).setInteger(0);
   variableOf(in, aTagUsed).increment(1);
   if (accesskey > 0) variableOf(in, aAccesskeyUsed).increment(1);
@@ -159,7 +167,6 @@ void collectAnchorAttributes(InterpreterW &in) {
       incrementCounter(in, u"atagusedwithrelnofollow");
     flags |= nofollowLinkFlag;
   }
-  const StrStore *value = href > 0 ? &in.getAttValue(href) : nullptr;
   if (!value || value->isEmpty()) {
     variableOf(in, mailtoHref).setInteger(0);
     return;

@@ -58,18 +58,14 @@ const ValueClass *existingVariable(InterpreterW &in, CheckVariable &variable) {
   return in.variables.findCached(variable.name, variable.memo, false);
 }
 
-// The placeholder row of decoded's letters (those keepLettersEx(1) keeps), gathered on the stack: a text with more
-// letters than the longest placeholder has none.
-const page_tables::PlaceholderText *findPlaceholder(View decoded) {
-  char16_t letters[page_tables::placeholderLinkTextLongest];
-  size_t n = 0;
-  for (char16_t unit : decoded) {
+// The letters of text (those keepLettersEx(1) keeps) in letters, whose room is kept from link to link.
+View lettersOf(View text, std::u16string &letters) {
+  letters.clear();
+  for (char16_t unit : text) {
     // (an ASCII unit is a letter by its range alone, which keeps the usual text free of calls)
-    if (unit < 0x80 ? !u16::isAlpha(unit) : !StrStore::isLetterEx(unit, 1)) continue;
-    if (n == std::size(letters)) return nullptr;
-    letters[n++] = unit;
+    if (unit < 0x80 ? u16::isAlpha(unit) : StrStore::isLetterEx(unit, 1)) letters.push_back(unit);
   }
-  return page_tables::placeholderText(View(letters, n));
+  return letters;
 }
 
 // Whether a link text is a name written as code rather than words: an option ("--info"), a call ("info()"), a path
@@ -91,8 +87,9 @@ bool isSkipLink(View plain) {
   return values::startsWithNoCase(plain, u"skip to ") || values::equalsNoCase(plain, u"Zum Hauptinhalt springen");
 }
 
-bool hasUrlScheme(const StrStore &decoded) {
-  if (!decoded.containsChar(u':')) return false;
+bool hasUrlScheme(View text) {
+  if (text.find(u':') == View::npos) return false;
+  const StrStore decoded(text.size() + 1, text);
   const char16_t *const schemes[] = {u"http:", u"https:", u"ftp:", u"mailto:", u"nntp:", nullptr};
   if (decoded.containsAnyNoCase(schemes)) return true;
   const char16_t *const news[] = {u"news:", nullptr};
@@ -145,14 +142,19 @@ const VarStore *listEntry(const ValueClass *list, int64_t index) {
 // The text of such an element, read in place (valid until the variable changes).
 View entryTextOf(const VarStore *entry) { return entry ? const_cast<VarStore *>(entry)->toStrStore().view() : View(); }
 
-void reportReusedText(InterpreterW &in, const StrStore &decoded, View earlierHref, const Location *where) {
+void reportReusedText(InterpreterW &in, View decoded, View earlierHref, const Location *where) {
   const ValEngine &engine = *in.engine;
-  StrStore quoted;
-  if (decoded.view().size() < quotedTextLimit) quoted.appendText(u"\"").appendStore(decoded).appendText(u"\" ");
-  const StrStore base =
-      checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref, techniqueH30Address});
   const bool wcag10 = engine.settingsFlag(settings::validatorFlags2, settings::checkWcag10);
   const bool wcag20 = engine.settingsFlag(settings::validatorFlags3, settings::checkWcag20);
+  // A message of a level the options do not show is dropped before it has any effect: the text is made only for
+  // one that is shown.
+  const pm::FlagStepOptions options{&in, nullptr};
+  if ((wcag10 || wcag20) && !(wcag10 && pm::levelsShown(options, pm::wcag10Priority2)) &&
+      !(wcag20 && pm::levelsShown(options, pm::wcag2LevelAAA)))
+    return;
+  StrStore quoted;
+  if (decoded.size() < quotedTextLimit) quoted.appendText(u"\"").appendUnicodeString(decoded).appendText(u"\" ");
+  const StrStore base = checksText(ChecksMessage::linkTextReused, {quoted.view(), earlierHref, techniqueH30Address});
   if (wcag10) {
     StrStore text(base);
     text.appendText(u" [P2, 13.1].");
@@ -179,12 +181,18 @@ void reportReusedText(InterpreterW &in, const StrStore &decoded, View earlierHre
 // the program's working place, as getValueString(13) does).
 class ClosedLinkText {
 public:
+  // The room of the run's joined texts is borrowed for the life of the object: the text stays as read while the
+  // configuration's programs that a message runs use that room.
   explicit ClosedLinkText(InterpreterW &in) : in_(in) {
+    joined_.swap(checksRunOf(*in_.engine).joinedText);
     if (readInPlace()) return;
     document_values::getValueString(in, collected_, 13);
     text_ = collected_.view();
     locate();
   }
+  ~ClosedLinkText() { joined_.swap(checksRunOf(*in_.engine).joinedText); }
+  ClosedLinkText(const ClosedLinkText &) = delete;
+  ClosedLinkText &operator=(const ClosedLinkText &) = delete;
   View text() const { return text_; }
   // The place of the text; null when it is unknown.
   const Location *place() {
@@ -203,9 +211,8 @@ private:
     if (name.starts_with(u'/')) name.remove_prefix(1);
     const KZNodeClass *latest = in_.engine->structure()->lastNode;
     const KZNodeClass *element = latest ? KZNodeClass::findPrecedingElement(latest, name, 0) : nullptr;
-    if (!element || !textContentInPlace(*element, true, checksRunOf(*in_.engine).joinedText, text_)) return false;
-    while (!text_.empty() && u16::isSpace(text_.front())) text_.remove_prefix(1);
-    while (!text_.empty() && u16::isSpace(text_.back())) text_.remove_suffix(1);
+    if (!element || !textContentInPlace(*element, true, joined_, text_)) return false;
+    text_ = accessibility::trimSpace(text_);
     return true;
   }
   void locate() {
@@ -215,12 +222,21 @@ private:
 
   InterpreterW &in_;
   View text_;
-  StrStore collected_; // the text when it is not read in place
+  std::u16string joined_; // the texts of the element joined, when it has more than one
+  StrStore collected_;    // the text when it is not read in place
   Location where_;
   bool located_ = false;
 };
 
-void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedLinkText &text) {
+// The resource of an address: the address without its query and its fragment.
+View resourceOf(View address) {
+  return address.substr(0, static_cast<size_t>(std::find_if(address.begin(), address.end(), [](char16_t unit) {
+                                                 return unit == u'?' || unit == u'#';
+                                               }) - address.begin()));
+}
+
+// decoded is the link's text with its references decoded.
+void checkSameTextOtherTarget(InterpreterW &in, View decoded, ClosedLinkText &text) {
   const StructureStore *structure = in.engine->structure();
   const KZNodeClass *parent = structure ? structure->currentNode : nullptr;
   if (!parent || parent->childCount() == 0) return;
@@ -234,14 +250,14 @@ void checkSameTextOtherTarget(InterpreterW &in, const StrStore &decoded, ClosedL
   const View title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry, titleStore) : View();
   // The resource is the address without its query and its fragment; a link to a fragment of this document (a
   // permalink, a footnote's back-link) leads to no other resource and takes no part.
-  const View target = hrefUnits.substr(0, hrefUnits.find_first_of(u"?#"));
-  if (hrefUnits.empty() || decoded.view().empty() || hrefUnits.front() == u'#') return;
+  const View target = resourceOf(hrefUnits);
+  if (hrefUnits.empty() || decoded.empty() || hrefUnits.front() == u'#') return;
   const ValueClass *number = existingVariable(in, linkCount);
   const int64_t n = number && number->toInt() >= 1 ? number->toInt() : 0;
   const ValueClass *texts = existingVariable(in, linkTexts);
   int64_t earlier = -1;
   if (texts) earlier = texts->isArray() ? texts->arrayIndexOf(decoded, 0, false)
-                                        : (values::equalsNoCase(entryTextOf(texts), decoded.view()) ? 0 : -1);
+                                        : (values::equalsNoCase(entryTextOf(texts), decoded) ? 0 : -1);
   if (earlier >= 0) {
     const VarStore *earlierHrefEntry = listEntry(existingVariable(in, linkTargets), earlier);
     if (earlierHrefEntry) {
@@ -277,15 +293,23 @@ void checkLinkText(InterpreterW &in) {
   // The decoded text is the plain one unless it holds a reference; it is made a string only where one is needed.
   StrStore decoded;
   const bool decodes = plainUnits.find(u'&') != View::npos;
-  if (decodes || accessibility || clf) {
+  if (decodes) {
     decoded = StrStore(plainUnits.size() + 1, plainUnits);
-    if (decodes) decoded.decodeEntities(0);
+    decoded.decodeEntities(0);
   }
   const View decodedUnits = decodes ? decoded.view() : plainUnits;
+  // The placeholder row of the text's letters; the letters' room is reused, so the row is found before anything
+  // runs the configuration's programs (a message does).
+  const page_tables::PlaceholderText *row = nullptr;
+  if (accessibility || clf || searchEngine) {
+    const View letters = lettersOf(decodedUnits, checksRunOf(*in.engine).linkLetters);
+    if (accessibility || clf) {
+      VarStore &compressed = variableOf(in, compressedTexts);
+      compressed.arrayElementAt(compressed.arraySize()).setString(letters);
+    }
+    if (accessibility || searchEngine) row = page_tables::placeholderText(letters);
+  }
   if (accessibility || clf) {
-    StrStore compressed(decoded);
-    compressed.keepLettersEx(1);
-    variableOf(in, compressedTexts).arrayPushString(compressed);
     if (accessibility && isSkipLink(plainUnits)) {
       incrementCounter(in, u"accwcag20_241_skiptolink_count");
       if (engine.settingsFlag(settings::mobileFlags, settings::mobileChecking) &&
@@ -298,19 +322,18 @@ void checkLinkText(InterpreterW &in) {
     }
   }
   if (accessibility || searchEngine) {
-    const page_tables::PlaceholderText *row = findPlaceholder(decodedUnits);
     if (row && row->name == View(u"gohere") && !containsSpace(decodedUnits)) row = nullptr;
     // "Go 1.22" names the language and its version: a text with a digit says more than "go".
     if (row && row->name == View(u"go") && containsDigit(decodedUnits)) row = nullptr;
     if (row && isCodeName(decodedUnits)) row = nullptr;
     if (row) {
-      if (!decodes && !accessibility && !clf) decoded = StrStore(plainUnits.size() + 1, plainUnits);
+      if (!decodes) decoded = StrStore(plainUnits.size() + 1, plainUnits);
       placeholderMessages(in, *row, decoded, accessibility, searchEngine, link.place());
     }
   }
   if (accessibility || clf) {
-    checkSameTextOtherTarget(in, decoded, link);
-    if (hasUrlScheme(decoded) && incrementCounter(in, u"urlsinlinkdescaccess_msgcount") <= urlLimit) {
+    checkSameTextOtherTarget(in, decodedUnits, link);
+    if (hasUrlScheme(decodedUnits) && incrementCounter(in, u"urlsinlinkdescaccess_msgcount") <= urlLimit) {
       StrStore text = checksText(ChecksMessage::urlInLinkText, {});
       values::appendMessageLimitNote(text, urlLimit);
       pm::addMessage(in, pm::deliver | pm::fromAccessibility, checks_ids::msgUrlInLinkText, pm::storeWarning,

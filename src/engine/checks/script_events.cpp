@@ -133,11 +133,10 @@ void checkJavascriptHref(InterpreterW &in) {
   if (in.errorInfo.hasError() || index <= 0) return;
   const TagDis *href = currentTag(engine).part(index);
   if (!href || !href->hasValue) return;
-  StrStore trimmed = textOf(href->value.view());
-  trimmed.trim();
-  if (!markup::beginsNoCase(trimmed.view(), u"javascript:")) return;
-  const bool whole = static_cast<size_t>(trimmed.length) < shownJavascriptLength;
-  const View shown = whole ? trimmed.view() : View(u"javascript:");
+  const View trimmed = accessibility::trimSpace(href->value.view());
+  if (!markup::beginsNoCase(trimmed, u"javascript:")) return;
+  const bool whole = trimmed.size() < shownJavascriptLength;
+  const View shown = whole ? trimmed : View(u"javascript:");
   // A message the store held back (bit 0x2 of its answer) gives its count back.
   auto giveBack = [&](int32_t result, const char16_t *counter) {
     if (whole && (result & 2)) markup::decrementCounter(engine, counter);

@@ -162,15 +162,17 @@ bool FlagStepOptions::flag(int32_t id, uint32_t mask) const {
   return run && run->settingsFlag(id, mask);
 }
 
+bool levelsShown(const FlagStepOptions &options, uint32_t flags) {
+  for (const LevelFilter &filter : levelFilters) {
+    if ((flags & filter.flag) && !options.flag(filter.group, filter.mask)) return false;
+  }
+  return true;
+}
+
 bool takeFlagSteps(const FlagStepOptions &options, ProgramMessageRequest &request) {
   uint32_t flags = static_cast<uint32_t>(request.flags);
   if (flags & (wcag10Priorities | wcag2Levels)) flags |= fromAccessibility;
-  for (const LevelFilter &filter : levelFilters) {
-    if ((flags & filter.flag) && !options.flag(filter.group, filter.mask)) {
-      flags &= ~static_cast<uint32_t>(deliver);
-      break;
-    }
-  }
+  if (!levelsShown(options, flags)) flags &= ~static_cast<uint32_t>(deliver);
 
   const ValEngine *engine = options.run;
   if (engine && (engine->runFlags & ValEngine::runStandardsMode)) {

@@ -102,6 +102,9 @@ struct FlagStepOptions {
   bool flag(int32_t id, uint32_t mask) const;
 };
 bool takeFlagSteps(const FlagStepOptions &options, ProgramMessageRequest &request);
+// Whether the options show the WCAG 1.0 priorities and WCAG 2 levels that the request flags name (true when they
+// name none): the first of the steps, which a message that fails it leaves without any other effect.
+bool levelsShown(const FlagStepOptions &options, uint32_t flags);
 // The report of a request the steps let through, as the stored type type (MsgRecord) at where: the working text, the
 // id, the category (none when empty), the flag word as the record's, and the state and source flags the word names;
 // a comment gets number 226 and no place.

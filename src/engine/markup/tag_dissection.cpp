@@ -73,10 +73,11 @@ constexpr std::array<uint8_t, 128> unquotedStops = makeUnquotedStops();
 
 // out, the name or the value of a part just made (TagDisArray::create leaves both empty, without locations),
 // becomes the characters [start, end) of the token's text (source) with their locations; an empty range is located
-// at start. One copy for all the readers: it stays out of line, and a tag on one line (the usual case) is copied
-// without a frame of its own.
-[[gnu::noinline]] void copyTokenRange(const StrStoreEx &source, StrStoreEx &out, int64_t start, int64_t end) {
-  if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) {
+// at start. A tag on one line (the usual case, a copy per name and value) is copied in the reader itself, without
+// a call; the other forms stay out of line.
+[[gnu::always_inline]] inline void copyTokenRange(const StrStoreEx &source, StrStoreEx &out, int64_t start,
+                                                  int64_t end) {
+  if (end > start && !source.runs && (source.stateFlags & StrStoreEx::hasStartLocation)) [[likely]] {
     // The characters and the start moved on by start columns, without the general append.
     out.startLocation = source.startLocation.movedOn(start);
     out.stateFlags |= StrStoreEx::hasStartLocation;

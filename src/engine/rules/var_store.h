@@ -326,6 +326,7 @@ public:
   // when none, when the value is not an array, the text is null or the array is empty.
   int64_t arraySearch(const char16_t *needle, int64_t start, bool caseSensitive) const;
   int64_t arrayIndexOf(const StrStore &needle, int64_t start, bool caseSensitive) const;
+  int64_t arrayIndexOf(std::u16string_view needle, int64_t start, bool caseSensitive) const;
   // The number of elements from start on whose text equals needle; 0 for a value that is not an array.
   int64_t countMatches(const StrStore &needle, int64_t start, bool caseSensitive) const;
   // String: 1 when equal ignoring case; array: countMatches from 0 ignoring case; set: 1 when a member, under the

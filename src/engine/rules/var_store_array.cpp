@@ -495,9 +495,13 @@ int64_t VarStore::arraySearch(const char16_t *needle, int64_t start, bool caseSe
 }
 
 int64_t VarStore::arrayIndexOf(const StrStore &needle, int64_t start, bool caseSensitive) const {
+  return arrayIndexOf(needle.view(), start, caseSensitive);
+}
+
+int64_t VarStore::arrayIndexOf(std::u16string_view needle, int64_t start, bool caseSensitive) const {
   if (type != typeArray || array->size == 0) return -1;
   try {
-    return searchElements(*array, needle.view(), start, caseSensitive);
+    return searchElements(*array, needle, start, caseSensitive);
   } catch (const std::exception &e) {
     rethrowWrapped(wrapArrayIndexOf, e);
   }

@@ -2,7 +2,8 @@
 // A window's menus, popups and buttons made from its command table (ui/command_table.h), and the handlers of its
 // commands by id. The rows of the bar become the menu bar's menus, a submenu row in the menu "none" a popup of the
 // window, every command row an action in its menu (object name, caption, shortcut in its context, check mark, hint)
-// that runs the command's handler; tool bar buttons are more items of the command they name, push buttons run it.
+// that runs the command's handler; tool bar buttons are more items of the command they name, with the drop-down
+// their row gives, push buttons run it.
 // A command's rule enables all its items; a submenu's rule its menu. A submenu that opens a menu made already shows
 // the same actions (a popup repeating a submenu of the menu bar).
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QString>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +30,40 @@ namespace ui {
 QKeySequence::StandardKey standardKeySequence(StandardKey key);
 QString latin1Text(std::string_view text);
 QString utf16Text(std::u16string_view text);
+
+// A button's hint, as its tool tip and its status bar text; none when empty.
+inline void showHint(QAction *item, std::u16string_view hint) {
+  if (hint.empty()) return;
+  item->setToolTip(utf16Text(hint));
+  item->setStatusTip(utf16Text(hint));
+}
+
+// Adds the buttons of rows to their tool bars, barOf(row.bar), with a separator before a button of another group than
+// the button before it in its bar. Each button is an item with its row's object name and caption (owned by itemOwner,
+// else by its bar), handed to made(row, item); a row's drop-down, dropDownOf(row), is then attached to what the row
+// says holds it, and the arrow beside the button opens it while a click runs the command.
+template <class Button, class BarOf, class DropDownOf, class Made>
+void buildToolButtons(std::span<const Button> rows, QObject *itemOwner, BarOf barOf, DropDownOf dropDownOf,
+                      Made made) {
+  std::map<QToolBar *, uint8_t> groups; // the group of each bar's last button
+  for (const Button &row : rows) {
+    QToolBar *bar = barOf(row.bar);
+    const auto last = groups.find(bar);
+    if (last != groups.end() && last->second != row.group) bar->addSeparator();
+    groups[bar] = row.group;
+    auto *item = new QAction(utf16Text(row.caption), itemOwner != nullptr ? itemOwner : bar);
+    item->setObjectName(latin1Text(row.objectName));
+    bar->addAction(item);
+    made(row, item);
+    if (!row.hasDropDown()) continue;
+    QMenu *dropDown = dropDownOf(row);
+    auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(item));
+    if (dropDown == nullptr) continue;
+    if (row.dropDownHolder == DropDownHolder::item) item->setMenu(dropDown);
+    else if (button != nullptr) button->setMenu(dropDown);
+    if (button != nullptr) button->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+}
 
 template <class Row> class CommandMenus {
 public:
@@ -65,6 +102,16 @@ public:
   void addItem(Id id, QAction *item) {
     QObject::connect(item, &QAction::triggered, owner_, [this, id] { run(id); });
     items_[std::string(id.name)].push_back(item);
+  }
+  // The buttons of rows on bar: items of the commands they name, with their hints, their drop-downs the menus and
+  // popups of the table.
+  template <class Button> void addToolButtons(QToolBar *bar, std::span<const Button> rows) {
+    buildToolButtons(
+        rows, nullptr, [bar](auto) { return bar; }, [this](const Button &row) { return menu(row.dropDown); },
+        [this](const Button &row, QAction *item) {
+          showHint(item, buttonHint(rows_, row));
+          addItem(row.command, item);
+        });
   }
   // A push button that runs the command and takes its rule.
   void addButton(Id id, QAbstractButton *button) {

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace ui {
@@ -49,6 +53,33 @@ QStringList screenshotMenus(QWidget &window, QMenu &menu, const QString &name) {
       failed << screenshotMenus(window, *item->menu(),
                                 name + QStringLiteral("_") + item->menu()->objectName().toLower());
   return failed;
+}
+
+DropDownShown openDropDown(QWidget &window, QToolButton &button, const QString &name) {
+  DropDownShown shown;
+  QImage picture;
+  // The drop-down runs its own event loop while it is open: read it and close it from there.
+  QTimer::singleShot(0, &button, [&] {
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (const QAction *item : menu->actions())
+      shown.captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    if (!name.isEmpty()) {
+      picture = window.grab().toImage();
+      QPainter painter(&picture);
+      painter.drawImage(window.mapFromGlobal(menu->mapToGlobal(QPoint(0, 0))), menu->grab().toImage());
+    }
+    menu->close();
+  });
+  button.showMenu();
+  QApplication::processEvents(); // the reading above, when nothing opened
+  if (!picture.isNull()) {
+    QLabel label;
+    label.setPixmap(QPixmap::fromImage(picture));
+    label.setFixedSize(picture.size());
+    shown.picture = !screenshot(label, name).isEmpty();
+  }
+  return shown;
 }
 
 } // namespace ui

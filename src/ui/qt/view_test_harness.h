@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace ui {
@@ -18,5 +19,13 @@ QString screenshot(QWidget &widget, const QString &name);
 // as name + "_" + the submenu's object name in lower case, the same way. The pictures that came out empty or could
 // not be written, by name (none: every picture was taken).
 QStringList screenshotMenus(QWidget &window, QMenu &menu, const QString &name);
+// Opens the tool button's drop-down as its arrow does and, while it is open, reads its captions ("-" for a separator)
+// and pictures window with the drop-down over it as name (none when name is empty). The captions; empty when no
+// drop-down opened. picture: whether a picture was asked for and taken.
+struct DropDownShown {
+  QStringList captions;
+  bool picture = false;
+};
+DropDownShown openDropDown(QWidget &window, QToolButton &button, const QString &name);
 
 } // namespace ui

@@ -132,6 +132,7 @@ inline constexpr uint32_t plain = 0x1;
 inline constexpr uint32_t error = 0x2;
 inline constexpr uint32_t abortMarker = 0x4;
 inline constexpr uint32_t replacePercent = 0x8;
+inline constexpr uint32_t linkProgress = 0x10; // the line of the link checks' progress (a mark only)
 inline constexpr uint32_t hidden = 0x20;
 inline constexpr uint32_t neverImportant = 0x40;
 inline constexpr uint32_t flushNow = 0x80;

@@ -844,7 +844,7 @@ bool fileTargetReadable(BatchWizTargetClass &target) {
     if (info.size < sniffedFileSize) return true;
     int32_t sniffed = 0;
     fileLooksLikeHtml(target.target.c_str(), &sniffed);
-    if (!(sniffed & 0x1)) return true;
+    if (!(sniffed & sniffedflag::binary)) return true;
     target.problem.setError(ErrorInfo::textOnly, u"stream is binary (or encoding issue)");
     return false;
   }

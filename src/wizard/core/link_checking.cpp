@@ -285,7 +285,8 @@ void runLinkCheckPhase(BatchWizardJobClass &job) {
       shown = percent;
       StrStore line(u"Link checking ");
       appendFixed1(line, percent).appendText(u"% complete [").appendInt64(checked).appendText(u"<>");
-      job.progress_AddLine(line.appendInt64(cached).appendText(u"]..."), 1, 0x19);
+      job.progress_AddLine(line.appendInt64(cached).appendText(u"]..."), 1,
+                           progressflag::plain | progressflag::replacePercent | progressflag::linkProgress);
     }
     if (job.aborted()) break;
     startOne = linksWaiting(job);

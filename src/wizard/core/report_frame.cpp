@@ -5,6 +5,7 @@
 
 #include "base/file_url.h"
 #include "base/global_config.h"
+#include "base/text_op_flags.h"
 #include "wizard/core/batch_options.h"
 #include "wizard/core/batch_target.h"
 #include "wizard/core/job_run.h"
@@ -257,7 +258,7 @@ std::u16string reportStyleSheetRules() {
 
 StrStore escapedText(std::u16string_view text, bool withoutQuotes) {
   StrStore out;
-  out.htmlEscape(StrStore(std::u16string(text)), nullptr, withoutQuotes ? 4 : 0);
+  out.htmlEscape(StrStore(std::u16string(text)), nullptr, withoutQuotes ? escapeflag::keepQuotes : 0);
   return out;
 }
 

@@ -146,7 +146,9 @@ BatchWizTargetClass *insertTarget(BatchWizardJobClass *job, BatchWizTargetList *
   if (!list || (!text && !webRequest)) return nullptr;
   // The mode bits 0x2 and 0x4 share their values with create's path and request kinds: a kind named by 0x8, 0x10
   // or 0x20 wins over them, so that a sorted URL insertion makes a URL target and not a file named like the address.
-  uint32_t how = flags & 0x7e;
+  constexpr uint32_t createBits = createhow::path | createhow::request | createhow::file | createhow::folder |
+                                  createhow::url | createhow::subfolders;
+  uint32_t how = flags & createBits;
   if (how & (inserthow::file | inserthow::folder | inserthow::url)) how &= ~uint32_t{createhow::path};
   if (!webRequest) how &= ~uint32_t{createhow::request};
   std::unique_ptr<BatchWizTargetClass> target =

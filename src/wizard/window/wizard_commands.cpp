@@ -48,7 +48,7 @@ constexpr auto table = std::to_array<Row>({
     enabledWhen(command(wizcmd::fileStartProcessing, u"S&tart Processing", M::file, 1, "F6"), canStart),
     enabledWhen(command(wizcmd::filePauseProcessing, u"Pa&use Processing", M::file, 1), busy),
     enabledWhen(command(wizcmd::fileStopProcessing, u"Stop &Processing", M::file, 1, "F7"), busy),
-    enabledWhen(command(wizcmd::fileExit, u"E&xit Batch Wizard", M::file, 2), idle),
+    enabledWhen(ui::withTip(command(wizcmd::fileExit, u"E&xit Batch Wizard", M::file, 2), u"Hides the Batch Wizard."), idle),
 
     submenu(M::view, "ViewMenu", u"&View", M::bar),
     checkable(command(wizcmd::viewLargeIcons, u"&Large Icons", M::view, 0)),
@@ -127,17 +127,18 @@ constexpr auto table = std::to_array<Row>({
 static_assert(ui::commandsAreUnique(std::span<const Row>(table)), "two rows of the wizard's table have the same id");
 
 constexpr auto buttons = std::to_array<WizardButtonRow>({
-    {WizardToolbar::main, "FileNewBtn", u"New List", wizcmd::fileNew, {}, M::none, 0},
-    {WizardToolbar::main, "FileOpenBtn", u"Open List", wizcmd::fileOpen, {}, M::recentListsPopup, 0},
-    {WizardToolbar::main, "FileCloseBtn", u"Close List", wizcmd::fileClose, {}, M::none, 0},
-    {WizardToolbar::main, "FileSaveBtn", u"Save", wizcmd::fileSave, {}, M::none, 0},
-    {WizardToolbar::main, "OptionsBtn", u"Options", wizcmd::optionsWizard, {}, M::none, 1},
-    {WizardToolbar::main, "TargetPropertiesBtn", u"Properties", wizcmd::targetProperties, {}, M::none, 1},
-    {WizardToolbar::main, "TargetAddBtn", u"Add Target", wizcmd::targetAdd, {}, M::none, 2},
-    {WizardToolbar::main, "TargetDeleteBtn", u"Delete", wizcmd::targetDelete, {}, M::none, 2},
-    {WizardToolbar::main, "PlayBtn", u"Start", wizcmd::play, {}, M::none, 3},
-    {WizardToolbar::main, "StopBtn", u"Stop", wizcmd::fileStopProcessing, {}, M::none, 3},
-    {WizardToolbar::main, "HelpContentsBtn", u"Help", wizcmd::helpWizard, {}, M::none, 4},
+    {WizardToolbar::main, "FileNewBtn", u"New List", wizcmd::fileNew, u"New List", M::none, 0},
+    {WizardToolbar::main, "FileOpenBtn", u"Open List", wizcmd::fileOpen, u"Open List", M::recentListsPopup, 0,
+     ui::DropDownHolder::button},
+    {WizardToolbar::main, "FileCloseBtn", u"Close List", wizcmd::fileClose, u"Close List", M::none, 0},
+    {WizardToolbar::main, "FileSaveBtn", u"Save", wizcmd::fileSave, u"Save Current List", M::none, 0},
+    {WizardToolbar::main, "OptionsBtn", u"Options", wizcmd::optionsWizard, u"Batch Wizard Options", M::none, 1},
+    {WizardToolbar::main, "TargetPropertiesBtn", u"Properties", wizcmd::targetProperties, u"Target Properties", M::none, 1},
+    {WizardToolbar::main, "TargetAddBtn", u"Add Target", wizcmd::targetAdd, u"Add Target", M::none, 2},
+    {WizardToolbar::main, "TargetDeleteBtn", u"Delete", wizcmd::targetDelete, u"Delete selected target(s)", M::none, 2},
+    {WizardToolbar::main, "PlayBtn", u"Start", wizcmd::play, u"Process List", M::none, 3},
+    {WizardToolbar::main, "StopBtn", u"Stop", wizcmd::fileStopProcessing, u"Stop Processing", M::none, 3},
+    {WizardToolbar::main, "HelpContentsBtn", u"Help", wizcmd::helpWizard, u"Help Contents", M::none, 4},
 });
 
 } // namespace

@@ -89,9 +89,13 @@ class Host : public mainwin::EditingHost {
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override {
     if (flagWord && (*flagWord & bit)) tips.emplace_back(text);
   }
-  void runRepeatedCommand(const std::string &command) override {
+  // The commands the window no longer has, by their handlers' names.
+  std::set<std::string> goneCommands;
+  bool runRepeatedCommand(const std::string &command) override {
+    if (goneCommands.count(command)) return false;
     reruns.push_back(command);
     if (rerun) rerun(command);
+    return true;
   }
   // The inserter entries that still exist, by key; a re-run one records itself again, as the window's does.
   std::set<std::string> inserterItems;

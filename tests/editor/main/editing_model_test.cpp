@@ -77,6 +77,15 @@ TEST(EditingModelTest, RepeatLast) {
   b.host.colourChosen = false;
   ASSERT_TRUE(b.model.runTagCommand(mainwin::cmd::tagsColor));
   EXPECT_EQ(narrow(marked(*b.view)), "#ff0000#ff0000#ff0000#ff0000|");
+
+  // A remembered command the window no longer has says so and is forgotten, instead of F4 doing nothing.
+  b.host.goneCommands = {"TagsColorClick"};
+  b.host.status.clear();
+  b.model.repeatLast();
+  EXPECT_EQ(narrow(b.host.lastStatus()), "The repeat last text insertion command is not currently available.");
+  EXPECT_EQ(b.host.statusFlags.back(), mainwin::statusRefused);
+  EXPECT_TRUE(b.model.repeatMemory().item.empty());
+  EXPECT_EQ(b.host.reruns, std::vector<std::string>{"TagsColorClick"});
 }
 
 TEST(EditingModelTest, RepeatTipWaitsForItsBit) {

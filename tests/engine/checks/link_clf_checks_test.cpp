@@ -175,6 +175,75 @@ TEST_F(LinkAndClfChecks, OneTextForDifferentTargets) {
   EXPECT_TRUE(withId(u"<a href=\"#a\">Prices</a><a href=\"#b\">Prices</a>", 2012031402).empty());
 }
 
+// A text joined from several texts is read once per link: the messages given for it run the configuration's
+// programs, and the checks after them still see the same text.
+TEST_F(LinkAndClfChecks, JoinedTextOutlivesTheMessagesOfItsLink) {
+  options(true, true, false);
+  const auto messages = check(u"<a href=\"/a\">Click <b>here</b></a>\n<a href=\"/b\">click <i>HERE</i></a>\n"
+                              u"<a href=\"/c\">Read <b>more</b> at <i>http://a.example/</i></a>");
+  const auto reused = markuptest::containing(messages, u"has already been used");
+  ASSERT_EQ(reused.size(), 1u) << markuptest::describe(messages);
+  EXPECT_EQ(reused[0].line, 2);
+  EXPECT_TRUE(reused[0].text.rfind(u"The link text \"click HERE\" has already been used to link to a different "
+                                   u"resource (/a).",
+                                   0) == 0)
+      << markuptest::describe(reused);
+  EXPECT_EQ(markuptest::countMessages(messages, {2, 2018040203, -1, -1, -1, {}}), 2u) << markuptest::describe(messages);
+  EXPECT_EQ(withId(u"<a href=\"/a\">Click <b>here</b></a><a href=\"/c\">see <b>http://a.example/</b></a>", 2003041000)
+                .size(),
+            1u);
+}
+
+// The reused text message of each guideline is given only where its level is shown, each on its own.
+TEST_F(LinkAndClfChecks, ReusedTextMessagesByTheLevelsShown) {
+  const std::u16string_view document = u"<a href=\"/a\">Prices</a><a href=\"/b\">Prices</a>";
+  struct Case {
+    bool wcag10, wcag20, priority2, levelAAA;
+    size_t wcag10Messages, wcag20Messages, plainMessages;
+  };
+  const Case cases[] = {
+      {true, false, true, false, 1, 0, 0},  {true, false, false, true, 0, 0, 0}, {false, true, false, true, 0, 1, 0},
+      {false, true, true, false, 0, 0, 0},  {true, true, true, false, 1, 0, 0},  {true, true, false, true, 0, 1, 0},
+      {true, true, false, false, 0, 0, 0},  {true, true, true, true, 1, 1, 0},   {false, false, false, false, 0, 0, 1},
+  };
+  for (const Case &c : cases) {
+    options(true, false, false, c.wcag10, c.wcag20);
+    api.setFlag(configuration, 1021, 0x1000000, c.priority2 ? 1 : 0);
+    api.setFlag(configuration, 1035, 0x8, c.levelAAA ? 1 : 0);
+    const auto messages = check(document);
+    const std::string what = std::string(c.wcag10 ? "WCAG 1.0 " : "") + (c.wcag20 ? "WCAG 2 " : "") +
+                             (c.priority2 ? "P2 shown " : "") + (c.levelAAA ? "AAA shown" : "");
+    EXPECT_EQ(markuptest::countMessages(messages, {2, 2003121801, 1, -1, -1, u"The link text \"Prices\" has"}),
+              c.wcag10Messages)
+        << what << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {2, 2012031402, 1, -1, -1, u"The link text \"Prices\" has"}),
+              c.wcag20Messages)
+        << what << markuptest::describe(messages);
+    EXPECT_EQ(markuptest::countMessages(messages, {2, 2003121800, 1, -1, -1, u"The link text \"Prices\" has"}),
+              c.plainMessages)
+        << what << markuptest::describe(messages);
+  }
+}
+
+// The page's link texts reduced to their letters (references decoded first), one element per link, as the page
+// checks and the configuration's programs read them.
+TEST_F(LinkAndClfChecks, LetterListOfTheLinkTexts) {
+  useConfiguration("config\n  version checks test\n  end-validation <<END\n"
+                   "Message(1, MSG_ERROR, 'letters: ' + $compressedlinktextarray);\nEND\n"
+                   "  functions <<END\nfunction onEndTag_a() { runProgram(0x1000); }\nEND\n" +
+                   std::string(elements));
+  const std::u16string document = links({u"Caf\u00e9 2 &amp; Cr\u00e8me", u"  <b>A</b>-<i>b</i>.c  ", u"42", u"",
+                                         u"\u0152uvre &#x17F;x", u"Stra\u00dfe-\u0180"});
+  for (bool clf : {false, true}) {
+    options(!clf, false, clf);
+    const auto messages = check(document);
+    EXPECT_TRUE(markuptest::hasMessage(messages, {-1, -1, -1, -1, -1,
+                                                  u"letters: array(\"Caf\u00e9Cr\u00e8me\", \"Abc\", \"\", \"\", "
+                                                  u"\"\u0152uvre\u017Fx\", \"Stra\u00dfe\u0180\")"}))
+        << markuptest::describe(messages);
+  }
+}
+
 TEST_F(LinkAndClfChecks, AddressesAndSkipLinks) {
   accessibilityOn();
   EXPECT_EQ(withId(u"<a href=\"/a\">see http://a.example/</a>", 2003041000).size(), 1u);

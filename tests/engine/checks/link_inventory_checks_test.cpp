@@ -217,6 +217,29 @@ TEST_F(LinkInventoryChecks, AnchorInventory) {
   }
 }
 
+TEST_F(LinkInventoryChecks, AnchorInventoryKeepsEachAttributesPartNumber) {
+  // The part numbers of accesskey, alt, id, name, onclick and selected (the first part of a name, any case), the href
+  // value and the counts of the a tags with accesskey and with selected; a tag of more than sixteen attribute parts
+  // is read through its index of names.
+  useConfiguration("config\n  version checks test\n  functions <<END\nfunction onStartTag_a() {\n  runProgram(79);\n"
+                   "  Message(1, 32, 'B:' + $accesskeyindex + ',' + $altindex + ',' + $idindex + ',' + $nameindex + "
+                   "',' + $onclickindex + ',' + $selectedindex + ',' + $hrefvalue + ',' + $aaccesskeyused + ',' + "
+                   "$selectedbodyusedmessage);\n}\nEND\n" +
+                   std::string(elements));
+  std::string wide = "<a";
+  for (int i = 1; i <= 14; ++i) wide += " data-d" + std::to_string(i);
+  wide += " id=\"z\" href=\"l.html\" accesskey=\"q\">z</a>";
+  const std::u16string document =
+      u"<a accesskey=\"k\" onclick=\"f()\" selected name=\"n\" id=\"i\" href=\"h.html\" alt=\"x\">x</a>\n"
+      u"<a href=\"#n\" SELECTED id=\"p\" Id=\"q\">y</a>\n" +
+      std::u16string(wide.begin(), wide.end());
+  const auto found = notes(document, u"B:");
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0], u"1,7,5,4,2,3,h.html,1,1");
+  EXPECT_EQ(found[1], u"0,0,3,0,0,2,#n,1,2");
+  EXPECT_EQ(found[2], u"17,0,15,0,0,0,l.html,2,2");
+}
+
 TEST_F(LinkInventoryChecks, FragmentLinksAreResolvedAtTheEnd) {
   auto messages = withIds(u"<a href=\"#intro\">x</a>\n<a href=\"page.html#intro\">y</a><a href=\"#\">z</a>",
                           {2014060400, 2014060401});

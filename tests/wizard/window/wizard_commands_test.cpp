@@ -121,17 +121,30 @@ TEST(WizardCommandTable, NoTwoCommandsShareAKeyInTheWindow) {
   for (std::string_view keys : menuKeys) EXPECT_TRUE(windowKeys.contains(keys)) << keys;
 }
 
-// Each button runs a command of the table (the tool bar's own commands have no menu item).
-TEST(WizardCommandTable, EveryButtonRunsACommandOfTheTable) {
-  std::vector<std::string_view> names;
+// Each button runs a command of the table (the tool bar's own commands have no menu item) and has its hint.
+TEST(WizardCommandTable, EveryButtonRunsACommandOfTheTableAndHasItsHint) {
+  std::vector<std::pair<std::string_view, std::u16string_view>> buttons;
   for (const WizardButtonRow &button : wizardButtonTable()) {
     EXPECT_NE(findWizardCommand(button.command), nullptr) << button.objectName;
     EXPECT_FALSE(button.caption.empty());
-    names.push_back(button.objectName);
+    buttons.emplace_back(button.objectName, ui::buttonHint(wizardCommandTable(), button));
   }
-  EXPECT_EQ(names, (std::vector<std::string_view>{"FileNewBtn", "FileOpenBtn", "FileCloseBtn", "FileSaveBtn",
-                                                  "OptionsBtn", "TargetPropertiesBtn", "TargetAddBtn",
-                                                  "TargetDeleteBtn", "PlayBtn", "StopBtn", "HelpContentsBtn"}));
+  EXPECT_EQ(buttons, (std::vector<std::pair<std::string_view, std::u16string_view>>{
+                         {"FileNewBtn", u"New List"},
+                         {"FileOpenBtn", u"Open List"},
+                         {"FileCloseBtn", u"Close List"},
+                         {"FileSaveBtn", u"Save Current List"},
+                         {"OptionsBtn", u"Batch Wizard Options"},
+                         {"TargetPropertiesBtn", u"Target Properties"},
+                         {"TargetAddBtn", u"Add Target"},
+                         {"TargetDeleteBtn", u"Delete selected target(s)"},
+                         {"PlayBtn", u"Process List"},
+                         {"StopBtn", u"Stop Processing"},
+                         {"HelpContentsBtn", u"Help Contents"},
+                     }));
+  const WizardCommandRow *exit = findWizardCommand(wizcmd::fileExit);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->statusTip, u"Hides the Batch Wizard.");
 }
 
 // The enable rules over a table of states. Idle: the list commands; a run: Pause and Stop; Start with targets or a

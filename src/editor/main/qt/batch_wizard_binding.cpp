@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr uint32_t wizardOptionsEngine = 0x100;
-constexpr uint32_t wizardOptionsConfigurationEditor = 0x200;
 constexpr int32_t engineOptionsPage = 4; // the pages the Batch Wizard opens the engine's windows on
 
 class EditorBatchWizard : public BatchWizardSeam {
@@ -96,11 +94,11 @@ public:
     };
     form_->openTargetInEditor = [this](const BatchWizTargetClass &target) { openInEditor(target); };
     form_->showOptions = [this](uint32_t openAt) {
-      if (openAt & wizardOptionsEngine) {
+      if (openAt & wizardoptionsat::engineOptions) {
         openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
         return true;
       }
-      if (openAt & wizardOptionsConfigurationEditor)
+      if (openAt & wizardoptionsat::configurationEditor)
         return openConfigurationEditor(engineOptionsPage, engineDialogOwnerBatchWizard) >= 0;
       WizOptServices services;
       services.engine = form_->model().engine;
@@ -108,7 +106,7 @@ public:
         openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
       };
       if (EditorGlobals *g = appState_; g && g->options) services.tipFlags = &g->options->tipFlags;
-      return showBatchWizardOptions(form_.get(), state_, (openAt & 0x1) ? wizoptopen::toolPage : 0, services);
+      return showBatchWizardOptions(form_.get(), state_, (openAt & wizardoptionsat::toolPage) ? wizoptopen::toolPage : 0, services);
     };
     // The main window's About command, owned by this window.
     form_->showAbout = [] { showEngineAbout(engineDialogOwnerBatchWizard); };
@@ -131,7 +129,7 @@ public:
     if (form_) form_->showMinimized();
   }
   void loadLastTargetList() override {
-    if (form_) form_->model().openTargetList(nullptr, 0x2, nullptr);
+    if (form_) form_->model().openTargetList(nullptr, openlist::reopenLast, nullptr);
   }
   void queueCommand(const editor::QueuedCommand &entry) override { pending_.push_back(entry); }
   bool holdsCommand(const editor::QueuedCommand &entry) const override {
@@ -144,7 +142,7 @@ public:
   void setBWOfile(std::u16string_view file) override {
     if (!createWindow()) return;
     ::setBWOfile(state_, StrStore(std::u16string(file)));
-    if (state_.pendingBWO.isEmpty()) form_->model().updateInfoPanel(nullptr, 0x1);
+    if (state_.pendingBWO.isEmpty()) form_->model().updateInfoPanel(nullptr, infopanel::toolText);
   }
   int32_t tool() const override { return state_.options.tool; }
   void setTool(int32_t tool) override { state_.options.tool = tool; }
@@ -156,14 +154,14 @@ public:
   int32_t openTargetList(std::u16string_view file, uint32_t) override {
     if (!form_) return -1;
     const StrStore name{std::u16string(file)};
-    return form_->model().openTargetList(&name, 0x4, nullptr);
+    return form_->model().openTargetList(&name, openlist::named, nullptr);
   }
   void startProcessing() override {
     if (form_) form_->model().startRequestedFromOutside();
   }
   bool isProcessing() const override { return form_ && form_->model().busy(); }
   void processDocuments(const std::vector<OpenEditorDocument> &documents) override {
-    if (form_) form_->model().goProcess(false, &documents, 0x1);
+    if (form_) form_->model().goProcess(false, &documents, batchrun::openDocuments);
   }
   TBatchWizardForm *form() const { return form_.get(); }
   void openOptions() override {

@@ -6,6 +6,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "editor/app/state/editor_config_handle.h"
 #include "editor/app/state/editor_globals.h"
 #include "editor/app/qt/inserter_toolbars.h"
@@ -32,6 +36,8 @@ void TBRDQEForm::buildInserters() {
 
   QMenu *view = menu(mainwin::MenuId::view);
   QMenu *submenu = view ? view->addMenu(QStringLiteral("Inserters")) : nullptr;
+  // Each inserter's item by its kind bit, whose check mark follows the bit.
+  auto shownItems = std::make_shared<std::vector<std::pair<int32_t, QAction *>>>();
   if (submenu) {
     submenu->setObjectName(QStringLiteral("ViewInsertersMenu"));
     submenu->menuAction()->setObjectName(QStringLiteral("ViewInserters"));
@@ -44,6 +50,7 @@ void TBRDQEForm::buildInserters() {
             inserterBars_->setVisible(kind, (*word & static_cast<uint32_t>(kind)) == 0);
           });
       item->setCheckable(true);
+      shownItems->emplace_back(kind, item);
     }
     // "All" and "None": every inserter shown or hidden.
     submenu->addSeparator();
@@ -57,14 +64,12 @@ void TBRDQEForm::buildInserters() {
                      });
     }
   }
-  auto followBits = [this, visible] {
-    for (const std::unique_ptr<InserterClass> &inserter : inserterBars_->inserters())
-      if (QAction *item = action(QStringLiteral("ViewInserters") + qtext(inserter->name)))
-        item->setChecked((*visible & static_cast<uint32_t>(inserter->kindBit)) != 0);
+  auto followBits = [visible, shownItems] {
+    for (const auto &[kind, item] : *shownItems) item->setChecked((*visible & static_cast<uint32_t>(kind)) != 0);
   };
   // An entry's own commands: open the inserter's file in a tab, or reread it (once the menu that ran the entry has
-  // closed, since the reload frees the bar); an entry that closes its inserter; every other entry inserts its text
-  // (form_tools.h).
+  // closed, since the reload frees the bar); an entry that closes its inserter; every other entry, whatever other
+  // command number its file gives it, runs its program and inserts its text (form_tools.h).
   // Every chosen entry becomes what F4 repeats (F4's own re-run comes through here as well).
   inserterBars_->setEntryHandler([this](InserterClass &inserter, InserterItem &item) {
     if (editing_) editing_->model().rememberInserterItem(inserterItemKey(inserter, item));
@@ -74,8 +79,6 @@ void TBRDQEForm::buildInserters() {
       // The reload frees the entries, the remembered one among them.
       if (editing_) editing_->model().forgetInserterItem();
       QTimer::singleShot(0, inserterBars_, [this, &inserter] { inserterBars_->reload(inserter); });
-    } else if (item.command > 0) {
-      // Other commands do nothing.
     } else if ((item.flags & inserterflag::closesToolbar) != 0) {
       if (tools_) tools_->runInserterProgram(item);
       inserterBars_->setVisible(inserter.kindBit, false);

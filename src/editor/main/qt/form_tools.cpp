@@ -10,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QToolBar>
-#include <QToolButton>
 
 #include "base/task_dialog.h"
 #include "editor/app/lifecycle/checked_engine_calls.h"
@@ -145,10 +143,9 @@ int32_t FormTools::convertTextFile() {
 }
 
 void FormTools::buildTidyButtonMenu() {
-  QAction *button = form_.findChild<QAction *>(QStringLiteral("TidyBtn"));
-  if (button == nullptr) return;
-  tidyMenu_ = new QMenu(&form_);
-  tidyMenu_->setObjectName(QStringLiteral("TidyBtnMenu"));
+  // The button's drop-down (made with the tool bar), filled here.
+  tidyMenu_ = form_.menu(MenuId::toolsTidyDropDown);
+  if (tidyMenu_ == nullptr) return;
   form_.addDataCommand(tidyMenu_, QStringLiteral("TidyWithDialogBtn"), QStringLiteral("Pretty Print/Fix Dialog..."), {},
                        [this] { runTool(tidyWithDialogJob); });
   form_.addDataCommand(tidyMenu_, QStringLiteral("TidyNoDialogBtn"), QStringLiteral("Pretty Print/Fix"), {},
@@ -159,12 +156,6 @@ void FormTools::buildTidyButtonMenu() {
     const EngineApi &engine = form_.engine();
     if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, tidyHelpTopic, 0);
   });
-  button->setMenu(tidyMenu_);
-  // A click runs the dialog; the arrow opens the menu.
-  for (QObject *holder : button->associatedObjects())
-    if (auto *bar = qobject_cast<QToolBar *>(holder))
-      if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(button)))
-        tool->setPopupMode(QToolButton::MenuButtonPopup);
   connect(tidyMenu_, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
 }
 

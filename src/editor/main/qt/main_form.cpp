@@ -31,7 +31,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -279,30 +278,24 @@ void TBRDQEForm::buildToolbars() {
     bar->setObjectName(latin1(spec.objectName));
     bars[spec.id] = bar;
   }
-  for (const mainwin::ButtonSpec &spec : mainwin::buttonTable()) {
-    auto *button = new QAction(toQString(spec.caption), this);
-    button->setObjectName(latin1(spec.objectName));
-    button->setProperty(commandProperty, latin1(spec.command.name));
-    const std::u16string_view hint = mainwin::buttonHint(spec);
-    if (!hint.empty()) {
-      button->setToolTip(toQString(hint));
-      button->setStatusTip(toQString(hint));
-    }
-    connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
-    actions_[std::string(spec.command.name)].push_back(button);
-    bars[spec.bar]->addAction(button);
-    if (spec.dropDown == mainwin::MenuId::none) continue;
-    // A drop-down: the click runs the command, the arrow opens the menu (the menu bar's own, or one of its own).
+  // A drop-down is the menu bar's menu, else one of its own, made here.
+  const auto dropDownOf = [this](const mainwin::ButtonSpec &spec) {
     QMenu *dropDown = menu(spec.dropDown);
     if (dropDown == nullptr) {
       dropDown = new QMenu(this);
       dropDown->setObjectName(latin1(spec.objectName) + QStringLiteral("Menu"));
       menus_[spec.dropDown] = dropDown;
     }
-    button->setMenu(dropDown);
-    if (auto *tool = qobject_cast<QToolButton *>(bars[spec.bar]->widgetForAction(button)))
-      tool->setPopupMode(QToolButton::MenuButtonPopup);
-  }
+    return dropDown;
+  };
+  ui::buildToolButtons(
+      mainwin::buttonTable(), this, [&bars](mainwin::ToolbarId id) { return bars[id]; }, dropDownOf,
+      [this](const mainwin::ButtonSpec &spec, QAction *button) {
+        button->setProperty(commandProperty, latin1(spec.command.name));
+        ui::showHint(button, mainwin::buttonHint(spec));
+        connect(button, &QAction::triggered, this, [this, id = spec.command] { runCommand(id); });
+        actions_[std::string(spec.command.name)].push_back(button);
+      });
 }
 
 void TBRDQEForm::buildCentre() {

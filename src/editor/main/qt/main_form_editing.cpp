@@ -261,8 +261,8 @@ void MainFormEditing::offerRepeatTip(std::u16string_view text, uint32_t *flagWor
   ui::showTipForm(nullptr, std::u16string(text), flagWord, bit, 0);
 }
 
-void MainFormEditing::runRepeatedCommand(const std::string &command) {
-  form_.runCommand(commandName(command));
+bool MainFormEditing::runRepeatedCommand(const std::string &command) {
+  return form_.runCommand(commandName(command));
 }
 
 bool MainFormEditing::runRepeatedInserterItem(const std::string &key) {

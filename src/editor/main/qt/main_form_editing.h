@@ -39,7 +39,7 @@ class MainFormEditing : public mainwin::EditingHost {
   void beep() override;
   void showTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
   void offerRepeatTip(std::u16string_view text, uint32_t *flagWord, uint32_t bit) override;
-  void runRepeatedCommand(const std::string &command) override;
+  bool runRepeatedCommand(const std::string &command) override;
   bool runRepeatedInserterItem(const std::string &key) override;
   int64_t endTagAnswer(std::u16string_view name) override;
   bool chooseColour(uint32_t &rgb) override;

@@ -398,24 +398,7 @@ void TBatchWizardForm::buildMenus() {
   QToolBar *tools = addToolBar(QStringLiteral("Batch Wizard"));
   tools->setObjectName(QStringLiteral("WiardToolBar"));
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  bool first = true;
-  uint8_t group = 0;
-  for (const WizardButtonRow &row : wizardButtonTable()) {
-    if (!first && row.group != group) tools->addSeparator();
-    first = false;
-    group = row.group;
-    QAction *item = tools->addAction(q(row.caption));
-    item->setObjectName(ui::latin1Text(row.objectName));
-    commands_.addItem(row.command, item);
-    if (row.dropDown != WizardMenu::none) {
-      // A click runs the command; the arrow opens the drop-down.
-      auto *button = qobject_cast<QToolButton *>(tools->widgetForAction(item));
-      if (button) {
-        button->setMenu(commands_.menu(row.dropDown));
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-      }
-    }
-  }
+  commands_.addToolButtons(tools, wizardButtonTable());
   playButton_ = qobject_cast<QToolButton *>(tools->widgetForAction(action(wizcmd::play)));
   tools->setVisible(model_->options().flags & wizardviewflag::showToolbar);
 }

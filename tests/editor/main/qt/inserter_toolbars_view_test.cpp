@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,13 @@ protected:
     window_->inserters()->reload(*user);
     auto *button = bar(inserterkind::user)->findChild<QToolButton *>(QStringLiteral("UserInserterToolbar_Mine"));
     return button && button->menu() ? button : nullptr;
+  }
+  // A new document in the focused edit view.
+  QPlainTextEdit *newDocument() {
+    window_->runCommand(mainwin::cmd::fileNew);
+    QPlainTextEdit *view = window_->currentEditView();
+    view->setFocus();
+    return view;
   }
   QToolBar *bar(int32_t kind) const { return window_->inserters() ? window_->inserters()->toolbarOf(kind) : nullptr; }
   bool barShown(int32_t kind) const {
@@ -340,6 +348,72 @@ TEST_F(InserterBars, F4RepeatsAnEntryAndTheSecondChoiceOffersTheTip) {
   button->menu()->actions()[1]->trigger();
   EXPECT_EQ(document->file.copyCodePage, 65001);
   EXPECT_TRUE(view->toPlainText().endsWith(QStringLiteral("\u00e9")));
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// Every entry of the five default inserters, chosen from its bar, inserts its own text into an empty document (its
+// '|' where the empty selection goes, "%%" a percent sign). Each entry runs by its record: the table goes over them
+// all.
+TEST_F(InserterBars, EveryEntryOfTheDefaultInsertersInsertsItsText) {
+  start(false, allInserters);
+  QPlainTextEdit *view = newDocument();
+  size_t entries = 0;
+  std::vector<std::string> failures;
+  const std::function<void(QMenu *, const QString &)> walk = [&](QMenu *menu, const QString &path) {
+    for (QAction *action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      if (action->menu()) {
+        walk(action->menu(), path + QStringLiteral(" > ") + action->text());
+        continue;
+      }
+      auto *item = static_cast<InserterItem *>(action->property("brindleInserterItem").value<void *>());
+      if (item == nullptr) {
+        failures.push_back((path + QStringLiteral(" > ") + action->text()).toStdString() + ": no entry");
+        continue;
+      }
+      ++entries;
+      view->clear();
+      action->trigger();
+      QString expected = item->insertText ? QString::fromStdU16String(*item->insertText) : QString();
+      expected.remove(expected.indexOf(QLatin1Char('|')), expected.contains(QLatin1Char('|')) ? 1 : 0);
+      expected.replace(QStringLiteral("%%"), QStringLiteral("%")); // a percent sign of the text itself
+      if (view->toPlainText() != expected)
+        failures.push_back((path + QStringLiteral(" > ") + action->text()).toStdString() + ": inserted \"" +
+                           view->toPlainText().toStdString() + "\", not \"" + expected.toStdString() + "\"");
+    }
+  };
+  for (int32_t kind : {inserterkind::html, inserterkind::css, inserterkind::javascript, inserterkind::php,
+                       inserterkind::user}) {
+    ASSERT_NE(bar(kind), nullptr) << kind;
+    for (QToolButton *button : bar(kind)->findChildren<QToolButton *>())
+      if (button->menu()) walk(button->menu(), button->objectName());
+  }
+  EXPECT_GT(entries, 2000u);
+  EXPECT_EQ(failures, std::vector<std::string>());
+  EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// An entry runs by its record, not by its caption: an entry renamed in its file inserts its text under its new
+// caption, and F4 repeats it. An entry with a command number of no own meaning inserts its text as well.
+TEST_F(InserterBars, ARenamedEntryStillInsertsItsText) {
+  start(false, allInserters);
+  QPlainTextEdit *view = newDocument();
+  for (const char *caption : {"Old name", "New name"}) {
+    QToolButton *button = userEntries(std::string("<tag caption=\"") + caption +
+                                      "\" inserttext=\"[|]\" menu=\"Mine\"/>"
+                                      "<tag caption=\"Numbered\" command=\"7\" inserttext=\"(seven)\" menu=\"Mine\"/>");
+    ASSERT_TRUE(button && button->menu()->actions().size() == 2) << caption;
+    QAction *entry = button->menu()->actions()[0];
+    EXPECT_EQ(entry->text(), QString::fromLatin1(caption));
+    view->clear();
+    entry->trigger();
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("[]")) << caption;
+    window_->runCommand(mainwin::cmd::tagsRepeatLast);
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("[[]]")) << caption;
+    view->clear();
+    button->menu()->actions()[1]->trigger();
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("(seven)")) << caption;
+  }
   EXPECT_TRUE(boxes_.shown.empty());
 }
 

@@ -790,6 +790,53 @@ TEST_F(ToolsMenu, ThePrettyPrintButtonsMenuHoldsBothToolsTheProfilesAndHelp) {
   EXPECT_TRUE(window_->currentEditView()->toPlainText().contains(QStringLiteral("<p>one</p>")));
 }
 
+// Every tool bar button with a drop-down opens it from its arrow, with the items the Part gives it: New the
+// templates, Open the recent folders and files, Validate the modes of the default configuration and the Validate
+// commands, Pretty Print and Fix both tools, the profiles and the tool's help. Each is pictured open.
+TEST_F(ToolsMenu, EachToolBarDropDownOpensFromItsButton) {
+  start(true);
+  globals_->vol.installTemplatesFolder.setString(u"" BRD_DATA_DIR "/NewTemplates");
+  window_->documents().addRecentFile(u"/documents/recent-one.html", -1);
+  std::map<std::string_view, QStringList> expected{
+      {"ValidateBigBtn",
+       {"Use &Default Validation Mode", "Set Default &Validation Mode", "-", "Full (all message types)", "-",
+        "Validate &Current Document", "Validate &All Open Documents", "Validate with Batch &Wizard",
+        "Validate All with Batch Wi&zard"}},
+      {"TidyBtn", {"Pretty Print/Fix Dialog...", "Pretty Print/Fix"}}, // the profiles and the rest below
+      {"FileNewBtn",
+       {"Blank Document", "-", "CSS Style Sheet", "HTML5 Document", "HTML5 Document with Style Sheet", "-",
+        "JavaScript File", "PHP", "robots", "-", "More", "-", "Refresh", "Quick Help"}},
+      {"FileOpenBtn",
+       {"Open from Recent Folder", "-", "/documents/recent-one.html", "-", "Clear Recent Files List"}},
+  };
+  std::map<std::string_view, QStringList> shown;
+  for (const ButtonSpec &row : buttonTable()) {
+    if (!row.hasDropDown()) continue;
+    const QString name = QString::fromLatin1(row.objectName.data(), static_cast<qsizetype>(row.objectName.size()));
+    QAction *item = window_->findChild<QAction *>(name);
+    ASSERT_NE(item, nullptr) << row.objectName;
+    QToolButton *button = nullptr;
+    for (QToolBar *bar : window_->findChildren<QToolBar *>())
+      if (auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(item))) button = tool;
+    ASSERT_NE(button, nullptr) << row.objectName;
+    EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup) << row.objectName;
+    const ui::DropDownShown open = ui::openDropDown(*window_, *button, QStringLiteral("toolbar_") + name.toLower());
+    shown[row.objectName] = open.captions;
+    EXPECT_TRUE(open.picture) << row.objectName;
+  }
+  // The profiles as the engine's configuration names them, read when the drop-down opened.
+  ASSERT_FALSE(window_->tools()->profileNames().empty());
+  for (const std::u16string &profile : window_->tools()->profileNames())
+    expected["TidyBtn"] << QString::fromStdU16String(profile);
+  expected["TidyBtn"] << "-" << "Reload Profiles" << "-" << "Help";
+  const auto text = [](const std::map<std::string_view, QStringList> &lists) {
+    std::string all;
+    for (const auto &[button, items] : lists) all += std::string(button) + ": " + items.join(u'|').toStdString() + "\n";
+    return all;
+  };
+  EXPECT_EQ(text(shown), text(expected));
+}
+
 // Tools > Batch Wizard works with the editor's configuration: an option switched on before it opens stays on.
 TEST_F(ToolsMenu, TheBatchWizardKeepsTheEditorsConfiguration) {
   start(true);

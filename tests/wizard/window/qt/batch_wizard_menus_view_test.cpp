@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -178,6 +179,47 @@ TEST(BatchWizardMenus, RecentListsShowTheListsBeforeTheirCommands) {
   EXPECT_TRUE(state.options.recentLists.empty());
   QMetaObject::invokeMethod(recent, "aboutToShow");
   EXPECT_EQ(recent->actions().size(), 2);
+}
+
+// Each tool bar button with a drop-down opens it from its arrow: Open List the recent lists in full, then the
+// drop-down's two commands; pictured open over the window.
+TEST(BatchWizardMenus, EachToolBarDropDownOpensFromItsButton) {
+  BatchWizardState state;
+  state.options.setDefaults();
+  state.options.recentLists = {StrStore(u"/lists/a.lst"), StrStore(u"/lists/b.lst")};
+  BatchWizTargetList list;
+  TBatchWizardForm form(state, list);
+  form.show();
+  QApplication::processEvents();
+  const struct {
+    std::string_view button;
+    QStringList items;
+  } cases[] = {
+      {"FileOpenBtn", {"/lists/a.lst", "/lists/b.lst", "-", "Open Existing List...", "Clear Recent List"}},
+  };
+  auto *bar = form.findChild<QToolBar *>();
+  ASSERT_NE(bar, nullptr);
+  size_t dropDowns = 0;
+  for (const WizardButtonRow &row : wizardButtonTable()) {
+    QAction *item = form.action(std::string(row.objectName).c_str());
+    ASSERT_NE(item, nullptr) << row.objectName;
+    EXPECT_EQ(item->toolTip(), QString::fromStdU16String(std::u16string(ui::buttonHint(wizardCommandTable(), row))))
+        << row.objectName;
+    EXPECT_EQ(item->statusTip(), item->toolTip()) << row.objectName;
+    if (!row.hasDropDown()) continue;
+    ++dropDowns;
+    const std::string name(row.objectName);
+    auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(form.action(name.c_str())));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup) << name;
+    const auto *expected = std::find_if(std::begin(cases), std::end(cases), [&](const auto &c) { return c.button == name; });
+    ASSERT_NE(expected, std::end(cases)) << name;
+    const ui::DropDownShown shown =
+        ui::openDropDown(form, *button, QStringLiteral("batch_wizard_toolbar_") + QString::fromStdString(name).toLower());
+    EXPECT_EQ(shown.captions, expected->items) << name;
+    EXPECT_TRUE(shown.picture) << name;
+  }
+  EXPECT_EQ(dropDowns, std::size(cases));
 }
 
 } // namespace
