@@ -57,33 +57,28 @@ constexpr CheckerSwitch switches[] = {
 
 std::span<const CheckerSwitch> checkerSwitches() { return switches; }
 
-bool checkerSwitchOn(const CheckerSwitch &item) {
-  const EngineApi &engine = editorEngine();
-  return engine.QNBGetFlag && engine.QNBGetFlag(editorConfigHandle(), item.flag, item.mask) > 0;
+bool CheckerOptions::switchOn(const CheckerSwitch &item) const {
+  return engine_.QNBGetFlag && engine_.QNBGetFlag(editorConfigHandle(), item.flag, item.mask) > 0;
 }
 
-void setCheckerSwitch(const CheckerSwitch &item, bool checked) {
-  const EngineApi &engine = editorEngine();
-  if (engine.QNBSetFlag) engine.QNBSetFlag(editorConfigHandle(), item.flag, item.mask, checked ? 1 : 0);
+void CheckerOptions::setSwitch(const CheckerSwitch &item, bool checked) {
+  if (engine_.QNBSetFlag) engine_.QNBSetFlag(editorConfigHandle(), item.flag, item.mask, checked ? 1 : 0);
 }
 
 bool CheckerOptions::offlineMode() const {
-  const EngineApi &engine = editorEngine();
-  return engine.QNBGetFlag &&
-         engine.QNBGetFlag(editorConfigHandle(), engineid::offlineFlag, engineid::offlineBit) == 1;
+  return engine_.QNBGetFlag &&
+         engine_.QNBGetFlag(editorConfigHandle(), engineid::offlineFlag, engineid::offlineBit) == 1;
 }
 
 bool CheckerOptions::toggleOfflineMode() {
-  const EngineApi &engine = editorEngine();
-  if (!engine.QNBSetFlag) return false;
+  if (!engine_.QNBSetFlag) return false;
   const bool wasOffline = offlineMode();
-  engine.QNBSetFlag(editorConfigHandle(), engineid::offlineFlag, engineid::offlineBit, wasOffline ? 0 : 1);
+  engine_.QNBSetFlag(editorConfigHandle(), engineid::offlineFlag, engineid::offlineBit, wasOffline ? 0 : 1);
   return wasOffline && !offlineMode() && (window_.options().flags2V45 & f2AutoLinkCheck) != 0;
 }
 
 int32_t CheckerOptions::configurationCommand(int64_t ownerWindow, int32_t flags) {
-  const EngineApi &engine = editorEngine();
-  return engine.QNBHTMLConfiguration ? engine.QNBHTMLConfiguration(ownerWindow, editorConfigHandle(), flags) : -1;
+  return engine_.QNBHTMLConfiguration ? engine_.QNBHTMLConfiguration(ownerWindow, editorConfigHandle(), flags) : -1;
 }
 
 void CheckerOptions::toggleAdvancedOptions() {
@@ -93,8 +88,7 @@ void CheckerOptions::toggleAdvancedOptions() {
 }
 
 std::u16string CheckerOptions::configurationFile(int32_t id) const {
-  const EngineApi &engine = editorEngine();
-  const char16_t *name = engine.QNBGetStringW ? engine.QNBGetStringW(editorConfigHandle(), id) : nullptr;
+  const char16_t *name = engine_.QNBGetStringW ? engine_.QNBGetStringW(editorConfigHandle(), id) : nullptr;
   return name ? std::u16string(name) : std::u16string();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+struct EngineApi;
+
 namespace mainwin {
 
 class MainWindowModel;
@@ -24,10 +26,6 @@ struct CheckerSwitch {
 
 // The switches in menu order (a separator goes before "Enable E&xtended Messages").
 std::span<const CheckerSwitch> checkerSwitches();
-// Whether a switch is on in the engine configuration.
-bool checkerSwitchOn(const CheckerSwitch &item);
-// Writes a switch's new check state.
-void setCheckerSwitch(const CheckerSwitch &item, bool checked);
 
 // Flags of QNBHTMLConfiguration for the configuration file commands.
 enum configurationCommand_t : int32_t {
@@ -43,8 +41,13 @@ inline constexpr uint32_t linkCheckAutomatic = 22;
 
 class CheckerOptions {
  public:
-  explicit CheckerOptions(MainWindowModel &window) : window_(window) {}
+  // engine: the bound exports the options are read and written through (the editor's binding, or a test's table).
+  CheckerOptions(MainWindowModel &window, const EngineApi &engine) : window_(window), engine_(engine) {}
 
+  // Whether a switch is on in the engine configuration.
+  bool switchOn(const CheckerSwitch &item) const;
+  // Writes a switch's new check state.
+  void setSwitch(const CheckerSwitch &item, bool checked);
   bool offlineMode() const;
   // Toggles offline mode; true when going online should start a link check (automatic checking is on).
   bool toggleOfflineMode();
@@ -57,6 +60,7 @@ class CheckerOptions {
 
  private:
   MainWindowModel &window_;
+  const EngineApi &engine_;
 };
 
 } // namespace mainwin

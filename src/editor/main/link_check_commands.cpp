@@ -24,12 +24,13 @@ uint32_t wordOf(const WindowOptions &options, int32_t word) { return word == 3 ?
 
 class RealLinkChecks : public LinkCheckEngine {
   // Whether the engine library is bound (nothing is asked of it otherwise).
-  static bool bound() { return editorEngine().QNBGetInteger3EZ != nullptr; }
+  bool bound() const { return api_.QNBGetInteger3EZ != nullptr; }
 
 public:
+  explicit RealLinkChecks(const EngineApi &api) : api_(api) {}
+
   int64_t runningChecks() override {
-    const EngineApi &api = editorEngine();
-    return api.QNBGetInteger3EZ ? api.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
+    return api_.QNBGetInteger3EZ ? api_.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
   }
   bool recheckBadLinks() override {
     return bound() && checkedQNBGetFlag(editorConfigHandle(), configRecheckBadLinksFlag, configRecheckBadLinksBit) > 0;
@@ -38,32 +39,32 @@ public:
     if (!bound()) return;
     document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
     if (!document.results.links) return;
-    editor::refreshAllLinksFromEngine(*document.results.links, 0);
-    editor::queueLinkChecks(document.results.links.get(), recheckAll);
+    editor::refreshAllLinksFromEngine(api_, *document.results.links, 0);
+    editor::queueLinkChecks(api_, document.results.links.get(), recheckAll);
   }
   void countLinks(fileinfoclass &document, int64_t &unchecked, int64_t &bad) override {
     unchecked = bad = 0;
     if (!document.results.links) return;
     EditorLinkList &links = *document.results.links;
-    editor::recountLinkStatistics(links, editor::recountForce | editor::recountNoRefresh);
+    editor::recountLinkStatistics(api_, links, editor::recountForce | editor::recountNoRefresh);
     if (links.statistics.count < 6) return;
     unchecked = links.statistics[3];
     bad = links.statistics[2];
   }
-  int64_t startJob() override { return bound() ? editor::startLinkCheckJob(editor::linkcheckjob::noWait) : -1; }
+  int64_t startJob() override { return bound() ? editor::startLinkCheckJob(api_, editor::linkcheckjob::noWait) : -1; }
   int64_t resultLinkCount(fileinfoclass &document) override {
     if (!bound() || document.results.handle < 0) return 0;
     document.importResults(fileinfoclass::importLinks | fileinfoclass::importLinksOnce);
     return document.results.links ? static_cast<int64_t>(document.results.links->entries.size()) : 0;
   }
+
+private:
+  const EngineApi &api_;
 };
 
 } // namespace
 
-LinkCheckEngine &engineLinkChecks() {
-  static RealLinkChecks engine;
-  return engine;
-}
+std::unique_ptr<LinkCheckEngine> engineLinkChecks(const EngineApi &api) { return std::make_unique<RealLinkChecks>(api); }
 
 // --- columns ------------------------------------------------------------------------------------------------------
 

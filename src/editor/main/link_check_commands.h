@@ -4,6 +4,7 @@
 // Links list and their option bits, and the text and status of copying links.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "editor/main/main_window_ids.h"
 
 class fileinfoclass;
+struct EngineApi;
 
 namespace mainwin {
 
@@ -110,7 +112,7 @@ public:
   virtual void updateLinkCheckButtons() = 0;
 };
 
-// The engine's side of a check (the real one by default; tests give their own).
+// The engine's side of a check (the real one through the window's binding; tests give their own).
 class LinkCheckEngine {
 public:
   virtual ~LinkCheckEngine() = default;
@@ -126,11 +128,12 @@ public:
   // The number of links in the document's engine result.
   virtual int64_t resultLinkCount(fileinfoclass &document) = 0;
 };
-LinkCheckEngine &engineLinkChecks();
+// The real checks, through the engine binding api.
+std::unique_ptr<LinkCheckEngine> engineLinkChecks(const EngineApi &api);
 
 class LinkCheckCommands {
 public:
-  LinkCheckCommands(MainWindowModel &model, LinkCheckHost &host, LinkCheckEngine &engine = engineLinkChecks());
+  LinkCheckCommands(MainWindowModel &model, LinkCheckHost &host, LinkCheckEngine &engine);
 
   int32_t checkLinks(uint32_t flags);
   // The enabled states of Check Links and Stop Checking Links for the document.

@@ -5,7 +5,6 @@
 
 #include "base/task_dialog.h"
 #include "base/text_search.h"
-#include "editor/app/state/editor_globals.h"
 #include "editor/app/state/editor_options.h"
 #include "editor/app/state/editor_utilities.h"
 #include "editor/app/documents/fileinfoclass.h"
@@ -23,12 +22,6 @@
 namespace mainwin {
 
 namespace {
-
-// The code page of the settings that a file its own encoding cannot decode is offered in; -1 none.
-int32_t fallbackCodePage() {
-  const EditorGlobals *globals = editorGlobals();
-  return globals && globals->options ? globals->options->fallbackCodePage : -1;
-}
 
 // Extensions of files that are never text.
 constexpr std::u16string_view refusedExtensions[] = {u"exe", u"dll", u"gif", u"png", u"bmp", u"bin",
@@ -95,8 +88,9 @@ void DocumentOpenerHost::applyDocumentType(fileinfoclass &document) {
   if (kind > 0) document.documentOptions.documentKind = kind;
 }
 
-DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue)
-    : host_(host), tabs_(tabs), queue_(queue) {}
+DocumentOpener::DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue,
+                               const EngineApi &engine)
+    : host_(host), tabs_(tabs), queue_(queue), engine_(engine) {}
 
 fileinfoclass *DocumentOpener::findOpenDocument(std::u16string_view name) const {
   if (name.empty()) return nullptr;
@@ -133,7 +127,7 @@ int32_t DocumentOpener::AddNewFileTab(FileTabRequest &request) {
 
   const int32_t row = request.row >= 0 && request.row < DocumentTabs::rowCount ? request.row : tabs_.currentRow;
   request.row = row;
-  auto state = std::make_unique<fileinfoclass>(&tabs_.row(row), host_.newEditDocument());
+  auto state = std::make_unique<fileinfoclass>(engine_, &tabs_.row(row), host_.newEditDocument());
   state->file.codePage = request.codePage;
   state->documentOptions.fileDialogFilter = request.fileTypeIndex;
   // A type the request names is the document's own when neither its name nor its text tells one.
@@ -292,7 +286,7 @@ bool DocumentOpener::reportOpenFailure(FileTabRequest &request, const fileinfocl
   params.flags |= TaskDialogParams::liveLinks;
   std::vector<std::u16string_view> buttons;
   uint32_t type = dialog::MB_SETFOREGROUND;
-  const int32_t fallback = fallbackCodePage();
+  const int32_t fallback = fallbackCodePage;
   std::u16string openInFallback;
   if ((state.flags & fileinfoclass::flagEncodingProblem) != 0) {
     type |= dialog::MB_OK | dialog::MB_ICONERROR;

@@ -15,6 +15,7 @@
 #include "editor/app/common/command_queue.h"
 
 class fileinfoclass;
+struct EngineApi;
 namespace ui {
 class EditorControl;
 }
@@ -113,7 +114,8 @@ class DocumentOpenerHost {
 
 class DocumentOpener {
  public:
-  DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue);
+  // engine: the binding the opened documents are made with (the editor's binding, or a test's table).
+  DocumentOpener(DocumentOpenerHost &host, DocumentTabs &tabs, editor::CommandQueue &queue, const EngineApi &engine);
 
   bool closing = false;      // the editor is closing: nothing opens
   bool unattended = false;   // driven by the command line's batch or quit commands: no failure box for several files
@@ -139,6 +141,8 @@ class DocumentOpener {
   std::u16string defaultExtension = u"html";
   bool multiLineTabs = true;
   uint32_t singleRowLimit = 100;
+  // The code page of the settings that a file its own encoding cannot decode is offered in; -1 none.
+  int32_t fallbackCodePage = -1;
   bool ready = true;
 
   // The open document whose file is the name, or null.
@@ -162,6 +166,7 @@ class DocumentOpener {
   DocumentOpenerHost &host_;
   DocumentTabs &tabs_;
   editor::CommandQueue &queue_;
+  const EngineApi &engine_;
   fileinfoclass *blank_ = nullptr;
   bool openDocumentsShownForMany_ = false;
   bool adviceShown_ = false;

@@ -77,9 +77,8 @@ std::u16string buildProgramInfo(const ProgramInfoFacts &f) {
   return out;
 }
 
-ProgramInfoFacts programInfoFacts(EditorGlobals *globals) {
+ProgramInfoFacts programInfoFacts(EditorGlobals *globals, const EngineApi &api) {
   ProgramInfoFacts f;
-  const EngineApi &api = editorEngine();
   if (api.QNBGetString3W) {
     if (const char16_t *text = api.QNBGetString3W(engineVersionString)) f.engineVersion = text;
   }

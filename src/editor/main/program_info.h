@@ -7,6 +7,7 @@
 #include <string>
 
 class EditorGlobals;
+struct EngineApi;
 
 namespace mainwin {
 
@@ -41,9 +42,9 @@ struct ProgramInfoFacts {
 
 // The report's text.
 std::u16string buildProgramInfo(const ProgramInfoFacts &facts);
-// The facts of the running editor that do not depend on the window (the caller adds the edit view's schemes, the
-// pixels per inch and the dialog toolkit).
-ProgramInfoFacts programInfoFacts(EditorGlobals *globals);
+// The facts of the running editor that do not depend on the window, from its state and through its engine binding
+// (the caller adds the edit view's schemes, the pixels per inch and the dialog toolkit).
+ProgramInfoFacts programInfoFacts(EditorGlobals *globals, const EngineApi &api);
 
 inline constexpr std::u16string_view programInfoCopiedText =
     u"Program information that may be helpful with troubleshooting has been copied to the clipboard.\n\nYou can now "

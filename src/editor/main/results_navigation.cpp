@@ -34,11 +34,6 @@ uint32_t &wordOf(WindowOptions &options, int32_t word) {
   return word == 3 ? options.flags3 : word == 4 ? options.flags4 : options.flags5;
 }
 
-bool closing(const MainWindowModel &window) {
-  const EditorGlobals *globals = editorGlobals();
-  return window.shuttingDown || (globals && globals->vol.shuttingDown);
-}
-
 bool isListPage(int32_t page) {
   return page == resultspage::main || page == resultspage::errors || page == resultspage::warnings ||
          page == resultspage::line;
@@ -93,14 +88,14 @@ void ResultsNavigation::showDocumentMessage(fileinfoclass *document, EditorMessa
 }
 
 void ResultsNavigation::rowSelected(int32_t page, int32_t row) {
-  if (closing(window_)) return;
+  if (validation_.closing()) return;
   const std::vector<ResultsRow> rows = resultsRows(host_.views(), page);
   if (row < 0 || static_cast<size_t>(row) >= rows.size()) return;
   showMessageInDocument(rows[static_cast<size_t>(row)].message, 0);
 }
 
 void ResultsNavigation::resultsViewClick(int32_t page, int32_t how) {
-  if (closing(window_) || !window_.ready) return;
+  if (validation_.closing() || !window_.ready) return;
   const std::vector<ResultsRow> rows = resultsRows(host_.views(), page);
   const int32_t row = host_.selectedRow(page);
   if (row >= 0 && static_cast<size_t>(row) < rows.size() && rows[static_cast<size_t>(row)].message)
@@ -296,13 +291,13 @@ void ResultsNavigation::toggleResultsTab(int32_t page) {
   for (const TabBit &tab : tabBits) {
     if (tab.page == page) wordOf(window_.options(), tab.word) ^= tab.bit;
   }
-  if (page == resultspage::warnings || !closing(window_)) updateResultsTabs();
+  if (page == resultspage::warnings || !validation_.closing()) updateResultsTabs();
 }
 
 void ResultsNavigation::showAllTabs() {
   window_.options().flags3 |= f3AllTabs;
   window_.options().flags4 |= f4LineTab;
-  if (!closing(window_)) updateResultsTabs();
+  if (!validation_.closing()) updateResultsTabs();
 }
 
 void ResultsNavigation::resultsPageControlClose() {

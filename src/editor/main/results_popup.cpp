@@ -65,8 +65,7 @@ const std::u16string &matchText(const EditorMessage &message) {
 
 bool flagEnabled(int32_t flag) { return checkedQNBGetFlag(config(), engineid::tagProgramFlag, flag) > 0; }
 
-std::u16string flagDescription(int32_t flag) {
-  const EngineApi &engine = editorEngine();
+std::u16string flagDescription(const EngineApi &engine, int32_t flag) {
   const char16_t *text = engine.QNBGetString2W ? engine.QNBGetString2W(config(), engineid::tagProgramFlagText, flag)
                                                : nullptr;
   return text && *text ? std::u16string(text) : std::u16string(u"(not available)");
@@ -82,11 +81,10 @@ void removeLeadingSeparators(PopupItems &menu) {
   while (!menu.empty() && menu.front().kind == PopupItem::separator) menu.erase(menu.begin());
 }
 
-std::u16string messageOptionsHint(const EditorMessage *message, bool &enabled) {
+std::u16string ResultsPopup::messageOptionsHint(const EditorMessage *message, bool &enabled) const {
   enabled = message != nullptr;
   if (!message || message->messageId < 1) return std::u16string(hintNoMessageId);
-  const EngineApi &engine = editorEngine();
-  if (!engine.QNBGetIntegerEZ || engine.QNBGetIntegerEZ(config(), engineid::messageFiltersLoaded) != 1)
+  if (!engine_.QNBGetIntegerEZ || engine_.QNBGetIntegerEZ(config(), engineid::messageFiltersLoaded) != 1)
     return std::u16string(hintBadIdConfiguration);
   return u"This message's ID is " + number(message->messageId) + u".";
 }
@@ -170,9 +168,9 @@ bool insertLinkItems(PopupItems &menu, std::u16string_view linkText, int64_t lin
   return true;
 }
 
-MessageOptionsState messageOptionsState(const EditorMessage &message) {
+MessageOptionsState ResultsPopup::messageOptionsState(const EditorMessage &message) const {
   MessageOptionsState state;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   if (!engine.QNBGetInteger4EZW || !engine.QNBGetInteger2EZ) return state;
   state.exactMatchChecked =
       engine.QNBGetInteger4EZW(config(), engineid::messageTextEnabled, matchText(message).c_str()) == 0;
@@ -235,7 +233,7 @@ void ResultsPopup::setFlag(int32_t flag, bool enable) {
   const std::u16string text = u"Are you sure that you want to " + verb + u" tag name program flag " + n +
                               u"? This will affect all messages and functionality tied to this flag.\n\n" +
                               (enable ? u"Flag description: " : u"Flag " + n + u" description: ") +
-                              flagDescription(flag) + u"\n\n" + (enable ? u"Enable this flag?" : u"Disable this flag?");
+                              flagDescription(engine_, flag) + u"\n\n" + (enable ? u"Enable this flag?" : u"Disable this flag?");
   TaskDialogParams params;
   params.setFooter(std::u16string(flagFooter).c_str(), 4);
   const std::u16string instruction = (enable ? u"Enable flag " : u"Disable flag ") + n + u"?";

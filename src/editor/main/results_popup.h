@@ -52,8 +52,6 @@ inline constexpr std::u16string_view hintBadIdConfiguration =
 
 // Deletes separators from the top of a menu until its first item is not one.
 void removeLeadingSeparators(PopupItems &menu);
-// The hint of "&Message Options && Filters" for the selected message (null: none), and whether it is enabled.
-std::u16string messageOptionsHint(const EditorMessage *message, bool &enabled);
 // Inserts the items of tag name program flag n at the top of the options submenu (nothing below 1).
 void addFlagItems(PopupItems &submenu, int32_t flag);
 // Deletes the flag items of an earlier opening, then puts the message's flag items at the top: the first flag's
@@ -72,7 +70,6 @@ struct MessageOptionsState {
   bool disableByIdChecked = false;
   int32_t typeOverride = 0; // 1 error, 2 warning, 3 comment, 4 message, 5 default; 0 none read
 };
-MessageOptionsState messageOptionsState(const EditorMessage &message);
 
 // The window's side of the popup commands.
 // The checker options' pages that the results popup opens.
@@ -109,6 +106,11 @@ class ResultsPopup {
   // engine: the bound exports the items call (the editor's binding, or a test's table).
   ResultsPopup(MainWindowModel &window, PopupHost &host, ValidationCommands &validation, const EngineApi &engine)
       : window_(window), host_(host), validation_(validation), engine_(engine) {}
+
+  // The hint of "&Message Options && Filters" for the selected message (null: none), and whether it is enabled.
+  std::u16string messageOptionsHint(const EditorMessage *message, bool &enabled) const;
+  // The state of the options submenu's own items for a message.
+  MessageOptionsState messageOptionsState(const EditorMessage &message) const;
 
   // "Change &Message Type to": 1 error, 2 warning, 4 message, 3 comment, 5 default, for a message id above 0.
   void changeMessageType(int32_t messageId, int32_t value);

@@ -49,17 +49,16 @@ std::u16string counted(int64_t value, std::u16string_view noun) {
   return text;
 }
 
-int64_t resultInteger(int64_t handle, int32_t id) {
-  const EngineApi &engine = editorEngine();
+int64_t resultInteger(const EngineApi &engine, int64_t handle, int32_t id) {
   return engine.QNBGetIntegerEZ ? engine.QNBGetIntegerEZ(handle, id) : 0;
 }
 
-bool closing(const MainWindowModel &window) {
-  const EditorGlobals *globals = editorGlobals();
-  return window.shuttingDown || (globals && globals->vol.shuttingDown);
-}
-
 } // namespace
+
+bool ValidationCommands::closing() const {
+  const EditorGlobals *globals = host_.appState();
+  return window_.shuttingDown || (globals && globals->vol.shuttingDown);
+}
 
 bool isBlankDocument(const fileinfoclass *document) {
   if (!document || !document->editDocument) return true;
@@ -117,7 +116,7 @@ int32_t ValidationCommands::validateCurrent() {
 }
 
 int32_t ValidationCommands::ValidateIt(fileinfoclass *document, int32_t mode, uint32_t flags) {
-  if (!editorGlobals() || closing(window_)) return validateNoState;
+  if (!host_.appState() || closing()) return validateNoState;
   using namespace validateflags;
   uint32_t engineFlags = modeMenuNote;
   if (flags & vcStoreMode) engineFlags |= storeParserType;
@@ -140,14 +139,14 @@ int32_t ValidationCommands::ValidateIt(fileinfoclass *document, int32_t mode, ui
       ValidateIt(nullptr, modeDefault, (flags & vcKeepFocus) | vcCurrent);
       return validateRan;
     }
-    lastRun_ = validateDocument(document, mode, engineFlags | noSummary);
+    lastRun_ = validateDocument(host_.appState(), document, mode, engineFlags | noSummary);
   }
   return validateRan;
 }
 
 void ValidationCommands::validateCurrentDocument(int32_t mode, uint32_t flags, uint32_t engineFlags) {
   fileinfoclass *document = host_.currentDocument();
-  lastRun_ = validateDocument(document, mode, engineFlags);
+  lastRun_ = validateDocument(host_.appState(), document, mode, engineFlags);
   if (lastRun_ < 0) return;
   WindowOptions &options = window_.options();
   // A hidden results window is shown first; it shows the result once, with the validation's own refresh.
@@ -177,7 +176,7 @@ void ValidationCommands::toggleResultsWindow() {
 
 void ValidationCommands::updateMessageLines() {
   const bool wasShown = messageLinesShown;
-  messageLinesShown = messageLinesActive(window_.options(), closing(window_));
+  messageLinesShown = messageLinesActive(window_.options(), closing());
   if (wasShown != messageLinesShown) host_.updateAllDocumentViews(2);
 }
 
@@ -214,10 +213,10 @@ ValidateAllCounts ValidationCommands::validateAllDocuments() {
     if (document == host_.currentDocument())
       ValidateIt(nullptr, modeDefault, vcCurrent | vcNoOpenQuestion);
     else
-      lastRun_ = validateDocument(document, modeDefault, validateflags::noSummary | validateflags::modeMenuNote);
+      lastRun_ = validateDocument(host_.appState(), document, modeDefault, validateflags::noSummary | validateflags::modeMenuNote);
     if (document->results.handle >= 0) {
-      const int64_t errors = resultInteger(document->results.handle, editor::resultErrors);
-      const int64_t warnings = resultInteger(document->results.handle, editor::resultWarnings);
+      const int64_t errors = resultInteger(engine_, document->results.handle, editor::resultErrors);
+      const int64_t warnings = resultInteger(engine_, document->results.handle, editor::resultWarnings);
       if (errors > 0) {
         ++counts.withErrors;
         counts.errors += errors;
@@ -281,7 +280,7 @@ void ValidationCommands::validateWithBatchWizard(int32_t which) {
       u"No checkable documents", &params);
   if (answer == batchWizardHelpButton) openEditorHelpTopic(u"wizard_main.htm");
   if ((params.flags & TaskDialogParams::verificationChecked) != 0) {
-    if (EditorGlobals *globals = editorGlobals())
+    if (EditorGlobals *globals = host_.appState())
       globals->vol.queueCommand(cmdOpenFileTypesPage, {}, editor::queueInternal);
   }
 }
@@ -337,7 +336,7 @@ std::vector<ModeItem> ValidationCommands::validationModeItems() {
 
 std::vector<ModeItem> ValidationCommands::defaultModeItems() {
   std::vector<ModeItem> items;
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = host_.appState();
   const int32_t current =
       globals && globals->options ? globals->options->getDefaultValidationMode(engine_, editorConfigHandle()) : modeDefault;
   items.push_back({ModeItem::mode, std::u16string(fullModeCaption), {}, {}, modeDefault, true, current <= 0});
@@ -355,19 +354,19 @@ void ValidationCommands::validationModeItemClick(int32_t value) {
 
 void ValidationCommands::defaultModeItemClick(int32_t value) {
   if (!window_.ready) return;
-  if (EditorGlobals *globals = editorGlobals(); globals && globals->options)
+  if (EditorGlobals *globals = host_.appState(); globals && globals->options)
     globals->options->setDefaultValidationMode(engine_, editorConfigHandle(), value);
 }
 
 // --- summary ---------------------------------------------------------------------------------------------------------
 
 void ValidationCommands::showValidationSummary() {
-  if (closing(window_)) return;
+  if (closing()) return;
   fileinfoclass *document = host_.currentDocument();
   if (!document) return;
   // Beside the counts, the link panel: the document's links as far as they are counted (empty before that).
   const EditorLinkList *links = document->results.links.get();
-  const std::u16string linkText = links ? editor::linkSummaryText(*links) : std::u16string();
+  const std::u16string linkText = links ? editor::linkSummaryText(engine_, *links) : std::u16string();
   window_.status().setLinkStatusText(linkText, links ? editor::linkSummaryColour(*links) : 0u);
   if (document->results.handle < 0) {
     window_.status().setStatusBarText({}, statusClear);
@@ -375,9 +374,10 @@ void ValidationCommands::showValidationSummary() {
   }
   const int64_t handle = document->results.handle;
   window_.status().setStatusBarText(
-      validationSummaryText(resultInteger(handle, editor::resultErrors), resultInteger(handle, editor::resultWarnings),
-                            resultInteger(handle, editor::resultValue6007),
-                            resultInteger(handle, editor::resultValue6008),
+      validationSummaryText(resultInteger(engine_, handle, editor::resultErrors),
+                            resultInteger(engine_, handle, editor::resultWarnings),
+                            resultInteger(engine_, handle, editor::resultValue6007),
+                            resultInteger(engine_, handle, editor::resultValue6008),
                             (document->flags & fileinfoclass::flagResultFlag4) != 0),
       statusSuccess);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class EditorGlobals;
 class fileinfoclass;
 struct EngineApi;
 
@@ -91,6 +92,8 @@ class ValidationHost {
   virtual void repaint() {}
   // The window's token as the owner of dialogs.
   virtual const void *ownerToken() const { return nullptr; }
+  // The application state the window was made in (null without one: nothing is validated).
+  virtual EditorGlobals *appState() const = 0;
 };
 
 // Whether a document holds nothing but white space (or has no edit document).
@@ -111,6 +114,9 @@ class ValidationCommands {
   // engine: the bound exports the commands call (the editor's binding, or a test's table).
   ValidationCommands(MainWindowModel &window, ValidationHost &host, const EngineApi &engine)
       : window_(window), host_(host), engine_(engine) {}
+
+  // The window or the application is shutting down.
+  bool closing() const;
 
   // Validates the current document (vcCurrent) or a given one (vcGiven) in a mode: validateRan, also when the
   // engine run failed; validateEmptyDocument; validateNoState while closing. A given document that is null throws.

@@ -85,7 +85,7 @@ class EditorOptionsModelTest : public testing::Test {
   // A start of the editor: the application state made, its settings read.
   void start() {
     globals_ = std::make_unique<EditorGlobals>();
-    ASSERT_TRUE(loadEditorSettings());
+    ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
     fileTypes_ = std::make_unique<ui::ParserSchemeTable>(u"");
     fileTypes_->fill(*globals_->config.registry);
     model_ = std::make_unique<EditorOptionsModel>(*globals_, host_, fileTypes_.get(), false);
@@ -93,7 +93,7 @@ class EditorOptionsModelTest : public testing::Test {
   }
   // The end of the run: the settings written, the state freed.
   void restart() {
-    ASSERT_TRUE(saveEditorSettings());
+    ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
     model_.reset();
     fileTypes_.reset();
     freeEditorGlobals(std::move(globals_));
@@ -250,7 +250,7 @@ TEST_F(EditorOptionsModelTest, UseTabCharacterSetsItsOneBitOfTheInterfaceWord) {
   EXPECT_EQ(before, 0x0DC2058Fu);
   model_->setChecked(control("UseTabCharacterCheckBox"), true);
   model_->apply();
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   EXPECT_EQ(storedUnsigned(editorkeys::interface, u"Flags40"), before | 0x20000000u);
   EXPECT_EQ(storedUnsigned(editorkeys::options, u"Flags40"), 0x3FF003FDu);
 }

@@ -60,7 +60,7 @@ class EditorSettingsTest : public testing::Test {
   // A start: the application state made, its settings read.
   std::unique_ptr<EditorGlobals> start(bool expectRead = true) {
     auto globals = std::make_unique<EditorGlobals>();
-    EXPECT_EQ(loadEditorSettings(), expectRead);
+    EXPECT_EQ(loadEditorSettings(*editorGlobals()), expectRead);
     return globals;
   }
   static void end(std::unique_ptr<EditorGlobals> globals) { freeEditorGlobals(std::move(globals)); }
@@ -186,7 +186,7 @@ TEST_F(EditorSettingsTest, AnEmptyStoreIsFilledWithTheDefaultsAndTheShutdownWrit
   globals->toolSettings->defaultDragDropTool = 4;
   globals->toolSettings->lastToolFile.setString(u"/home/user/tool.txt");
   globals->editorColorScheme = 5;
-  EXPECT_TRUE(saveEditorSettings());
+  EXPECT_TRUE(saveEditorSettings(*editorGlobals()));
   end(std::move(globals));
 
   globals = start();
@@ -218,7 +218,7 @@ TEST_F(EditorSettingsTest, TheRecentListsAreStoredUnderReopenAndReadBackWithThei
   files.setValue(index, 0, 1252);
   files.add(u"/home/user/a.css", StringArrayStore::atEnd);
   globals->options->stringLists[EditorOptions::recentFoldersList].add(u"/home/user", StringArrayStore::atEnd);
-  EXPECT_TRUE(saveEditorSettings());
+  EXPECT_TRUE(saveEditorSettings(*editorGlobals()));
   EXPECT_TRUE(valueExists(editorkeys::reopen, u"String0"));
   EXPECT_TRUE(valueExists(editorkeys::reopenFolders, u"String0"));
   end(std::move(globals));
@@ -231,7 +231,7 @@ TEST_F(EditorSettingsTest, TheRecentListsAreStoredUnderReopenAndReadBackWithThei
   EXPECT_EQ(read.textAt(1).view(), u"/home/user/a.css");
   EXPECT_EQ(read.getValue(1, 0), -1);
   ASSERT_EQ(globals->options->stringLists[EditorOptions::recentFoldersList].count(), 1u);
-  EXPECT_TRUE(saveRecentLists()) << "the five-minute save writes the two lists alone";
+  EXPECT_TRUE(saveRecentLists(*editorGlobals())) << "the five-minute save writes the two lists alone";
   end(std::move(globals));
   // Twenty entries written by hand: the next start keeps the first 15.
   StringArrayStore many;
@@ -252,7 +252,7 @@ TEST_F(EditorSettingsTest, TheBatchWizardsRecentListsSurviveAWriteAndARead) {
   EXPECT_TRUE(globals->batchWizardSettings->recentLists.empty());
   for (int i = 0; i < 17; ++i)
     globals->batchWizardSettings->recentLists.emplace_back(u16::fromUtf8("/home/user/list" + std::to_string(i) + ".lst"));
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   end(std::move(globals));
   globals = start();
   const std::vector<StrStore> &read = globals->batchWizardSettings->recentLists;
@@ -267,7 +267,7 @@ TEST_F(EditorSettingsTest, TheBatchWizardsHighFlagBitsSurviveAWriteAndARead) {
   auto globals = start();
   globals->batchWizardSettings->flags = 0x80000000u | bwflags::defaults;
   globals->batchWizardSettings->flags2 = 0xFFFFFFFFu;
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   end(std::move(globals));
   globals = start();
   EXPECT_EQ(globals->batchWizardSettings->flags, 0x80000000u | bwflags::defaults);
@@ -283,7 +283,7 @@ TEST_F(EditorSettingsTest, UnknownBitsSurviveAndACorruptValueFallsBackToItsDefau
   auto globals = start();
   EXPECT_EQ(globals->options->flags40, 0xF0000000u | 0x0DC2058Fu);
   EXPECT_EQ(globals->viewSettings->editorFontSize, 11);
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   end(std::move(globals));
   Value value;
   ASSERT_TRUE(valueExists(editorkeys::interface, u"Flags40", &value));
@@ -311,12 +311,12 @@ TEST_F(EditorSettingsTest, TheBatchWizardsReportFilesStartInTheDataFolderAndItsS
   // An empty last target list replaces the stored one only after the Batch Wizard window was made in this run.
   EXPECT_EQ(settings.lastOpenListFile.view(), u"/home/user/site.bwt");
   settings.lastOpenListFile.setString(nullptr);
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   Value value;
   ASSERT_TRUE(valueExists(editorkeys::batchWizard, u"LastOpenListFile", &value));
   EXPECT_EQ(value.text, u"/home/user/site.bwt");
   globals->vol.setState(volatileclass::stateBatchWizardCreated, true);
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   ASSERT_TRUE(valueExists(editorkeys::batchWizard, u"LastOpenListFile", &value));
   EXPECT_EQ(value.text, u"");
   end(std::move(globals));
@@ -349,12 +349,12 @@ TEST_F(EditorSettingsTest, StoredWebCredentialsAreDeletedByMode) {
   };
   storeBoth();
   editortest::TaskDialogRecorder boxes;
-  EXPECT_TRUE(deleteStoredWebCredentials(nullptr, 2, 0));
+  EXPECT_TRUE(deleteStoredWebCredentials(editorGlobals()->config.registry.get(), nullptr, 2, 0));
   EXPECT_TRUE(valueExists(editorkeys::webUserNames, u"String0"));
   EXPECT_FALSE(valueExists(editorkeys::webPasswords, u"String0"));
   EXPECT_TRUE(boxes.shown.empty());
   storeBoth();
-  EXPECT_TRUE(deleteStoredWebCredentials(nullptr, 1, 1));
+  EXPECT_TRUE(deleteStoredWebCredentials(editorGlobals()->config.registry.get(), nullptr, 1, 1));
   EXPECT_FALSE(valueExists(editorkeys::webUserNames, u"String0"));
   EXPECT_FALSE(valueExists(editorkeys::webPasswords, u"String0"));
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -368,7 +368,7 @@ TEST_F(EditorSettingsTest, ValuesTheEditorOnlyReadsAreNotWrittenBack) {
   auto globals = start();
   globals->options->quickUpdateCheckDays = 30;
   globals->viewSettings->openColorUrl.setString(u"https://colours.example/");
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   Value value;
   ASSERT_TRUE(valueExists(editorkeys::interface, u"QuickUpdateCheckDays-x64", &value));
   EXPECT_EQ(value.number, 7);
@@ -404,7 +404,7 @@ TEST_F(EditorSettingsTest, StoredInserterFilesReplaceTheDefaultFilesAndAreNeverW
     EXPECT_EQ(inserter->configurationFile, expected.at(inserter->kindBit)) << u16::toUtf8(inserter->menuName);
   // Read only: the shutdown leaves the stored value alone.
   globals->inserterFiles.tagInserter.setString(u"/elsewhere.xml");
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   ASSERT_TRUE(valueExists(editorkeys::options, u"TagInserterConfigFileV260", &value));
   EXPECT_EQ(value.text, u"/home/user/tags.xml");
   end(std::move(globals));
@@ -448,14 +448,14 @@ TEST_F(EditorSettingsTest, AStyleIsWrittenOnlyWhenANewOneWasChosen) {
   globals->appStyle = 2;
   storeValue(editorkeys::root, u"AppStyle", Value::ofInt32(2));
   globals->nextAppStyle = 2;
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   storeValue(editorkeys::root, u"AppStyle", Value::ofInt32(9)); // unchanged by a write of the style in use
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   Value value;
   ASSERT_TRUE(valueExists(editorkeys::root, u"AppStyle", &value));
   EXPECT_EQ(value.number, 9);
   globals->nextAppStyle = 3;
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   ASSERT_TRUE(valueExists(editorkeys::root, u"AppStyle", &value));
   EXPECT_EQ(value.number, 3);
   end(std::move(globals));

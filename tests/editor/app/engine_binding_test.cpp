@@ -229,12 +229,12 @@ TEST_F(EngineBindingTest, TheShippedEngineBindsAndGivesAConfigurationWithTheDefa
   EXPECT_GE(state.getConfigHandle(), 0);
   EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : u16::toUtf8(boxes.shown[0].content));
   // The editing's questions: elements that take an end tag, the template tool's date and time pictures.
-  EXPECT_EQ(elementEndTagAnswer(u"p"), 1);
-  EXPECT_EQ(elementEndTagAnswer(u"UL"), 1);
-  EXPECT_EQ(elementEndTagAnswer(u"br"), 0);
-  EXPECT_EQ(elementEndTagAnswer(u"IMG"), 0);
-  EXPECT_FALSE(defaultDatePicture().empty());
-  EXPECT_FALSE(defaultTimePicture().empty());
+  EXPECT_EQ(elementEndTagAnswer(editorEngine(), u"p"), 1);
+  EXPECT_EQ(elementEndTagAnswer(editorEngine(), u"UL"), 1);
+  EXPECT_EQ(elementEndTagAnswer(editorEngine(), u"br"), 0);
+  EXPECT_EQ(elementEndTagAnswer(editorEngine(), u"IMG"), 0);
+  EXPECT_FALSE(defaultDatePicture(editorEngine()).empty());
+  EXPECT_FALSE(defaultTimePicture(editorEngine()).empty());
 }
 
 // The end of the application state shuts the shipped engine down, and the library stays loaded: a second start in

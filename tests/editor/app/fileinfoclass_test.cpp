@@ -2,12 +2,14 @@
 // after a take-over, and the link statistics read right after an import.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "editor_app_doubles.h"
 #include "fake_clock.h"
 #include "editor/app/documents/fileinfoclass.h"
+#include "host/engine_api.h"
 #include "ui/editor_control_ops.h"
 
 namespace {
@@ -43,6 +45,27 @@ TEST_F(FileinfoclassTest, ResultIntegersComeFromTheHandle) {
   EXPECT_EQ(document.getInteger(8), 4);    // 6003
   EXPECT_EQ(document.getInteger(4096), 3); // errors plus warnings
   EXPECT_EQ(document.getInteger(4), 7);
+}
+
+// A document asks the binding it was made with, not the editor's: here the editor's binding answers other counts.
+TEST_F(FileinfoclassTest, ResultIntegersComeThroughTheDocumentsOwnBinding) {
+  engine.integers = {{{40, 6000}, 9}, {{40, 6001}, 9}, {{40, 6003}, 9}};
+  static std::map<std::pair<int64_t, int32_t>, int64_t> answers;
+  answers = {{{40, 6000}, 1}, {{40, 6001}, 2}, {{40, 6003}, 4}};
+  EngineApi own;
+  own.QNBGetIntegerEZ = [](int64_t handle, int32_t id) -> int64_t {
+    const auto found = answers.find({handle, id});
+    return found == answers.end() ? -1 : found->second;
+  };
+  fileinfoclass document(own, nullptr);
+  EXPECT_EQ(&document.engine(), &own);
+  document.setResultHandle(40, 0);
+  EXPECT_EQ(document.results.linkCount, 0); // its table has no program arrays
+  EXPECT_EQ(document.getInteger(1), 1);
+  EXPECT_EQ(document.getInteger(2), 2);
+  EXPECT_EQ(document.getInteger(8), 4);
+  EXPECT_EQ(document.getInteger(4096), 3);
+  EXPECT_EQ(document.getStatusText(), u"01e,02w");
 }
 
 TEST_F(FileinfoclassTest, BadCodeShowsTheErrorBox) {

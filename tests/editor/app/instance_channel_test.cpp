@@ -47,7 +47,7 @@ TEST(SecondStart, TwoFilesGoInOneFrameThenBringToFrontAndTheStartEndsWithSeven) 
   FakeEndpoint editor(editorchannel::editorAddress(u""));
   ASSERT_TRUE(editor.listening());
   globals->commandLine.setString(u"a.html \"my b.html\"");
-  EXPECT_EQ(handOverToRunningEditor(), exitHandedOver);
+  EXPECT_EQ(handOverToRunningEditor(*globals), exitHandedOver);
   const std::vector<std::vector<Entry>> frames = entriesOf(editor.finish());
   const std::vector<Entry> files{{u"-open", where + u"/a.html"}, {u"-open", where + u"/my b.html"}};
   EXPECT_EQ(frames, (std::vector<std::vector<Entry>>{files, bringToFront}));
@@ -73,7 +73,7 @@ TEST(SecondStart, WithoutCommandLineTheQuestionDecides) {
     editortest::BoxRecorder boxes;
     if (c.answer != 0) boxes.answers.push_back(c.answer);
     FakeEndpoint editor(editorchannel::editorAddress(u""));
-    EXPECT_EQ(handOverToRunningEditor(), c.exitCode) << c.answer;
+    EXPECT_EQ(handOverToRunningEditor(*globals), c.exitCode) << c.answer;
     const std::vector<std::vector<Entry>> frames = entriesOf(editor.finish());
     EXPECT_EQ(frames, c.handedOver ? std::vector<std::vector<Entry>>{bringToFront} : std::vector<std::vector<Entry>>{})
         << c.answer;
@@ -97,13 +97,13 @@ TEST(SecondStart, NoRunningEditorMeansThisOneRunsAndAMessageWindowNameIsItsOwnEd
   auto globals = editortest::makeGlobals();
   editortest::BoxRecorder boxes;
   globals->commandLine.setString(u"a.html");
-  EXPECT_EQ(handOverToRunningEditor(), -1);
+  EXPECT_EQ(handOverToRunningEditor(*globals), -1);
   // A start without msgwindow takes any running editor; one with a name only the editor of that name.
   FakeEndpoint named(editorchannel::editorAddress(u"Second"));
   globals->vol.messageWindowName = std::make_unique<StrStore>(u"Other");
-  EXPECT_EQ(handOverToRunningEditor(), -1);
+  EXPECT_EQ(handOverToRunningEditor(*globals), -1);
   globals->vol.messageWindowName.reset();
-  EXPECT_EQ(handOverToRunningEditor(), exitHandedOver);
+  EXPECT_EQ(handOverToRunningEditor(*globals), exitHandedOver);
   EXPECT_EQ(named.finish().size(), 2u);
 }
 
@@ -112,7 +112,7 @@ TEST(SecondStart, ACommandLineTooLongForAFrameShowsABoxAndEndsWithOne) {
   editortest::BoxRecorder boxes;
   FakeEndpoint editor(editorchannel::editorAddress(u""));
   globals->commandLine.setString(std::u16string(100000, u'x').c_str());
-  EXPECT_EQ(handOverToRunningEditor(), exitCannotHandOver);
+  EXPECT_EQ(handOverToRunningEditor(*globals), exitCannotHandOver);
   EXPECT_TRUE(editor.finish().empty()) << "nothing was handed over";
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].content, editor::commandLineTooLong);

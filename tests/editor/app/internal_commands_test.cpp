@@ -31,6 +31,7 @@ class RecordingWindow : public editor::InternalCommandHost {
   bool linksTab = false;
   bool activeDocument = true;
 
+  EditorGlobals *appState() const override { return editorGlobals(); }
   void bringToFront() override { calls.push_back(u"front"); }
   void restoreFocus() override { calls.push_back(u"focus"); }
   void openEngineOptions(int32_t page) override { calls.push_back(u"engineOptions " + num(page)); }
@@ -281,10 +282,10 @@ TEST(ChannelTexts, AReceivedFrameIsQueuedAsItsEntriesAndAnotherUsersFrameIsRefus
     received.entries = std::move(entries);
     return received;
   };
-  EXPECT_FALSE(receiveChannelFrame(frame({{u"-Quit", u""}}, sysinfo::currentUserId() + 1)));
+  EXPECT_FALSE(receiveChannelFrame(*globals, frame({{u"-Quit", u""}}, sysinfo::currentUserId() + 1)));
   EXPECT_TRUE(queue.empty());
   // A file whose name holds quotation marks and begins with "-" stays a file.
-  ASSERT_TRUE(receiveChannelFrame(frame({{u"-open", u"a.html"},
+  ASSERT_TRUE(receiveChannelFrame(*globals, frame({{u"-open", u"a.html"},
                                          {u"-open", u"-x \"y\".html"},
                                          {u"-debuglog", u""},
                                          {u"-b0x", u"list.lst"}},
@@ -299,11 +300,11 @@ TEST(ChannelTexts, AReceivedFrameIsQueuedAsItsEntriesAndAnotherUsersFrameIsRefus
   // A quit from another program says so in the status bar.
   {
     editortest::RecordingMainWindow window;
-    ASSERT_TRUE(receiveChannelFrame(frame({{u"-quit", u""}}, sysinfo::currentUserId())));
+    ASSERT_TRUE(receiveChannelFrame(*globals, frame({{u"-quit", u""}}, sysinfo::currentUserId())));
     EXPECT_EQ(window.statusTexts, std::vector<std::u16string>{u"Quit signal received."});
   }
   globals->vol.shuttingDown = 1;
-  EXPECT_FALSE(receiveChannelFrame(frame({{u"-open", u"c.html"}}, sysinfo::currentUserId())));
+  EXPECT_FALSE(receiveChannelFrame(*globals, frame({{u"-open", u"c.html"}}, sysinfo::currentUserId())));
 }
 
 } // namespace

@@ -74,10 +74,10 @@ TEST(LinkSummary, CountsAndSingularForms) {
   hand.add(u"c", u"http://h/c", editor::linkstatus::notChecked, u"[not checked]");
   hand.add(u"d", u"http://h/d", -1, u"[not checked]");
   hand.add(u"e", u"http://h/e", 9, u"odd");
-  EXPECT_EQ(editor::linkSummaryText(hand.list), u""); // not imported
+  EXPECT_EQ(editor::linkSummaryText(editorEngine(), hand.list), u""); // not imported
   hand.list.markImported();
-  editor::recountLinkStatistics(hand.list, editor::recountNoRefresh);
-  EXPECT_EQ(editor::linkSummaryText(hand.list),
+  editor::recountLinkStatistics(editorEngine(), hand.list, editor::recountNoRefresh);
+  EXPECT_EQ(editor::linkSummaryText(editorEngine(), hand.list),
             u"1 bad link, 0 warning links, 1 good link, 2 links not checked, 5 total links.");
   EXPECT_EQ(hand.list.statistics[4], 1);
   // A bad link is a fault on the status bar, not a success.
@@ -86,7 +86,7 @@ TEST(LinkSummary, CountsAndSingularForms) {
   good.add(u"b", u"http://h/b", editor::linkstatus::good, u"OK");
   good.add(u"c", u"http://h/c", editor::linkstatus::notChecked, u"[not checked]");
   good.list.markImported();
-  editor::recountLinkStatistics(good.list, editor::recountNoRefresh);
+  editor::recountLinkStatistics(editorEngine(), good.list, editor::recountNoRefresh);
   EXPECT_EQ(editor::linkSummaryColour(good.list), editor::linkSummaryGood);
 }
 
@@ -193,10 +193,10 @@ TEST(LinksList, AtMost2500RowsAndLinksWithoutTextAreCountedNotListed) {
   HandList &small = *madeSmall;
   small.list.entries[1]->link.linkText.clear();
   small.list.markImported();
-  editor::recountLinkStatistics(small.list, editor::recountNoRefresh);
+  editor::recountLinkStatistics(editorEngine(), small.list, editor::recountNoRefresh);
   EXPECT_EQ(editor::fillLinksList(small.list, false, true, shown).rows, (std::vector<size_t>{0, 2}));
   EXPECT_EQ(small.list.statistics[3], 1);
-  EXPECT_TRUE(editor::linkSummaryText(small.list).ends_with(u"3 total links."));
+  EXPECT_TRUE(editor::linkSummaryText(editorEngine(), small.list).ends_with(u"3 total links."));
 }
 
 // Link, Absolute URL and Type sort by the locale's collation, case counting: "a" and "b" before "Z" (not by code
@@ -258,7 +258,7 @@ protected:
     document->editDocument->setText(u16::fromUtf8(testenv::readFile(path)));
     document->file.path = u16::fromUtf8(path);
     document->file.isLocalFile = 1;
-    EXPECT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+    EXPECT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
     EXPECT_GE(document->results.handle, 0);
     return document;
   }
@@ -276,17 +276,17 @@ TEST_F(ShippedEngineLinks, ADocumentWithoutLinksGivesAnEmptyImportedTable) {
   auto document = validated("links-none.html");
   const std::u16string base = document->getBaseForLinks();
   int64_t count = -1;
-  EXPECT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links, document->results.linkTextPool,
+  EXPECT_EQ(EditorLinkStore::setString(editorEngine(), document->results.handle, document->results.links, document->results.linkTextPool,
                                        nullptr, &count, &base),
             0);
   EXPECT_EQ(count, 0);
   EXPECT_TRUE(document->results.links->entries.empty());
   EXPECT_EQ(document->results.links->statistics[0], 1);
-  EXPECT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links, document->results.linkTextPool,
+  EXPECT_EQ(EditorLinkStore::setString(editorEngine(), document->results.handle, document->results.links, document->results.linkTextPool,
                                        nullptr, &count, &base),
             2);
   // A negative handle empties the table and marks it imported.
-  EXPECT_EQ(EditorLinkStore::setString(-1, document->results.links, document->results.linkTextPool, nullptr, &count,
+  EXPECT_EQ(EditorLinkStore::setString(editorEngine(), -1, document->results.links, document->results.linkTextPool, nullptr, &count,
                                        nullptr),
             1);
 }
@@ -313,7 +313,7 @@ TEST_F(ShippedEngineLinks, TheLinksOfAValidationBecomeRecords) {
   EXPECT_EQ(*image->linkType, u"img src");
   for (const auto &slot : entries) EXPECT_EQ(slot->link.statusClass, editor::linkstatus::notChecked);
   // Importing the same result again changes nothing.
-  EXPECT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links,
+  EXPECT_EQ(EditorLinkStore::setString(editorEngine(), document->results.handle, document->results.links,
                                        document->results.linkTextPool, nullptr, nullptr, nullptr),
             2);
 }
@@ -360,9 +360,9 @@ TEST_F(ShippedEngineLinks, AnUnresolvableLinkWithABaseTextIsBad) {
   document->editDocument->setText(u"<!DOCTYPE html><html lang=en><head><title>t</title></head><body>"
                                   u"<a href=\"../../../../x.html\">a</a><a href=\"http://[\">b</a><a href=\"a.html\">c</a>"
                                   u"<img src=\"b.png\" usemap=\"#m\" alt=\"b\"><map name=m></map></body></html>");
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
   const std::u16string base = u"http://h/d/";
-  ASSERT_EQ(EditorLinkStore::setString(document->results.handle, document->results.links,
+  ASSERT_EQ(EditorLinkStore::setString(editorEngine(), document->results.handle, document->results.links,
                                        document->results.linkTextPool, nullptr, nullptr, &base), 0);
   const EditorLinkStore *broken = find(*document, u"http://[");
   ASSERT_NE(broken, nullptr);
@@ -373,7 +373,7 @@ TEST_F(ShippedEngineLinks, AnUnresolvableLinkWithABaseTextIsBad) {
   EXPECT_EQ(broken->flags & 0x61u, 0x61u);
   // Such a link is never refreshed from the engine.
   EditorLinkStore copy = *broken;
-  copy.refreshFromEngine();
+  copy.refreshFromEngine(editorEngine());
   EXPECT_EQ(copy.statusClass, editor::linkstatus::bad);
   const EditorLinkStore *resolved = find(*document, u"a.html");
   ASSERT_NE(resolved, nullptr);
@@ -417,7 +417,7 @@ TEST_F(ShippedEngineLinks, ReceivedMediaTypesAgainstWhatTheLinkNeeds) {
     link.statusClass = editor::linkstatus::good;
     link.flags = row.use;
     if (row.expected) link.setExpectedMediaType(row.expected);
-    editor::checkLinkMediaType(link, row.received);
+    editor::checkLinkMediaType(editorEngine(), link, row.received);
     EXPECT_EQ(link.statusClass, row.statusClass);
     EXPECT_EQ(link.note, row.note);
     if (row.statusClass == editor::linkstatus::bad) { EXPECT_EQ(*link.statusText, u"Check Media Type"); }
@@ -442,7 +442,7 @@ TEST_F(ShippedEngineLinks, APreconnectHintToAHostIsResolvedByName) {
   page->link.linkType = pool.internA(u"dns-prefetch");
   page->link.updateResourceHintFlag();
   list.entries.push_back(std::move(page));
-  editor::queueLinkChecks(&list, false);
+  editor::queueLinkChecks(editorEngine(), &list, false);
   EXPECT_EQ(list.entries[0]->link.dnsHost, u"fonts.example.test");
   EXPECT_TRUE(list.entries[1]->link.dnsHost.empty()); // with a scheme: an address to fetch
   for (const auto &entry : list.entries) EXPECT_TRUE(entry->link.flags & EditorLinkStore::handedToCheck);
@@ -462,18 +462,18 @@ TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
       "<!DOCTYPE html><html lang=en><head><title>t</title><link rel=stylesheet href=\"" + sheet +
       "\"></head><body><p><a href=\"" + ok + "\">ok</a> <a href=\"" + gone + "\">gone</a> <a href=\"" + moved +
       "\">moved</a> <a href=\"" + slow + "\">slow</a></p></body></html>"));
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
   ASSERT_EQ(document->importResults(1 | 2), 0);
   ASSERT_EQ(document->results.links->entries.size(), 5u);
   for (const auto &slot : document->results.links->entries)
     EXPECT_TRUE(slot->link.flags & EditorLinkStore::handedToCheck);
   editor::setLinkCheckProgressSink(&recordProgress);
-  ASSERT_GE(editor::startLinkCheckJob(0), 0);
+  ASSERT_GE(editor::startLinkCheckJob(editorEngine(), 0), 0);
   editor::setLinkCheckProgressSink(nullptr);
   // The engine's progress notifier (registered with the library) reported the end.
   EXPECT_EQ(lastProgress.load(), 101);
   EXPECT_EQ(editor::linkCheckProgressText(lastProgress.load()), u"Checking links... completed.");
-  editor::recountLinkStatistics(*document->results.links, editor::recountForce);
+  editor::recountLinkStatistics(editorEngine(), *document->results.links, editor::recountForce);
   auto link = [&](const std::string &text) { return find(*document, u16::fromUtf8(text)); };
   ASSERT_NE(link(ok), nullptr);
   EXPECT_EQ(link(ok)->statusClass, editor::linkstatus::good) << u16::toUtf8(*link(ok)->statusText);
@@ -487,7 +487,7 @@ TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
   EXPECT_TRUE(link(sheet)->note.starts_with(u"Expected a CSS media type like \"text/css\" but got \"text/html"))
       << u16::toUtf8(link(sheet)->note);
   // The http links carry the security note once, however often they are refreshed.
-  for (int i = 0; i < 5; ++i) editor::refreshAllLinksFromEngine(*document->results.links, 0);
+  for (int i = 0; i < 5; ++i) editor::refreshAllLinksFromEngine(editorEngine(), *document->results.links, 0);
   const std::u16string note = link(ok)->note;
   const std::u16string_view warning = u"SECURITY WARNING: Link is http (instead of https).";
   EXPECT_NE(note.find(warning), std::u16string::npos) << u16::toUtf8(note);
@@ -495,7 +495,7 @@ TEST_F(ShippedEngineLinks, TheLinkCheckOfLoopbackLinksThroughTheEngine) {
   const IntStore &stats = document->results.links->statistics;
   EXPECT_EQ(stats[1] + stats[2] + stats[3] + stats[5], 5);
   EXPECT_EQ(stats[2], 2);
-  std::printf("%s\n", u16::toUtf8(editor::linkSummaryText(*document->results.links)).c_str());
+  std::printf("%s\n", u16::toUtf8(editor::linkSummaryText(editorEngine(), *document->results.links)).c_str());
 }
 
 #endif

@@ -132,7 +132,7 @@ TEST_F(ShutdownTest, AskedAtFiveAndSixtySecondsAndNoTwiceWaitsTenMinutes) {
     answer.button = dialog::IDNO;
     return true;
   });
-  waitForLinkChecks();
+  waitForLinkChecks(editorEngine());
   ASSERT_EQ(askedAt.size(), 2u);
   EXPECT_GT(askedAt[0], linkCheckFirstQuestionMs);
   EXPECT_LE(askedAt[0], linkCheckFirstQuestionMs + linkCheckPumpMs);
@@ -159,7 +159,7 @@ TEST_F(ShutdownTest, YesForcesTheLinkChecksDownAndEndsTheWait) {
   editortest::BoxRecorder boxes;
   boxes.answers = {dialog::IDYES};
   const uint64_t start = fakeTick;
-  waitForLinkChecks();
+  waitForLinkChecks(editorEngine());
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(hasFlagCall("26000 64 1"));
   EXPECT_LE(fakeTick - start, linkCheckFirstQuestionMs + linkCheckPumpMs);
@@ -169,14 +169,14 @@ TEST_F(ShutdownTest, LinkChecksThatEndBeforeFiveSecondsAskNothing) {
   engineState.linkChecks = 2;
   engineState.linkChecksEndAtMs = fakeTick + 3000;
   editortest::BoxRecorder boxes;
-  waitForLinkChecks();
+  waitForLinkChecks(editorEngine());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_GE(fakeTick, engineState.linkChecksEndAtMs);
 }
 
 TEST_F(ShutdownTest, AClosingWithoutLinkChecksSavesAndAbortsLinkChecks) {
   editortest::BoxRecorder boxes;
-  EXPECT_TRUE(editorCloseQuery());
+  EXPECT_TRUE(editorCloseQuery(editorGlobals(), editorEngine()));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(hasFlagCall("26000 1 1"));
   EXPECT_EQ(window_.closeFlags, (std::vector<uint32_t>{24, 11}));
@@ -189,7 +189,7 @@ TEST_F(ShutdownTest, AClosingWithoutLinkChecksSavesAndAbortsLinkChecks) {
 
 TEST_F(ShutdownTest, TheEngineConfigurationMayRefuseTheClose) {
   engineState.configurationCloseAnswer = 1;
-  EXPECT_FALSE(canCloseEditor());
+  EXPECT_FALSE(canCloseEditor(editorGlobals(), editorEngine()));
   EXPECT_EQ(globals_->vol.shuttingDown, 0);
 }
 
@@ -197,7 +197,7 @@ TEST_F(ShutdownTest, ABusyBatchWizardRefusesTheCloseWithItsBox) {
   BusyWizard wizard;
   setBatchWizard(&wizard);
   editortest::BoxRecorder boxes;
-  EXPECT_FALSE(canCloseEditor());
+  EXPECT_FALSE(canCloseEditor(editorGlobals(), editorEngine()));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, u"Brindle: Batch Wizard is Processing.");
   EXPECT_EQ(boxes.shown[0].mainInstruction, u"Brindle: The Batch Wizard is still processing.");
@@ -213,7 +213,7 @@ TEST_F(ShutdownTest, WhenQuitWasRequestedABusyBatchWizardGetsOnlyTheStatusText) 
   setBatchWizard(&wizard);
   globals_->vol.stateFlags |= volatileclass::stateQuit;
   editortest::BoxRecorder boxes;
-  EXPECT_FALSE(canCloseEditor());
+  EXPECT_FALSE(canCloseEditor(editorGlobals(), editorEngine()));
   EXPECT_TRUE(boxes.shown.empty());
   ASSERT_EQ(window_.status.size(), 1u);
   EXPECT_EQ(window_.status[0], u"Quit signal received--waiting for Batch Wizard to finish before exiting...");
@@ -223,7 +223,7 @@ TEST_F(ShutdownTest, WhenQuitWasRequestedABusyBatchWizardGetsOnlyTheStatusText) 
 TEST_F(ShutdownTest, AQuitClosesWithoutQuestions) {
   globals_->vol.stateFlags |= volatileclass::stateQuit;
   engineState.configurationCloseAnswer = 1; // never asked
-  EXPECT_TRUE(canCloseEditor());
+  EXPECT_TRUE(canCloseEditor(editorGlobals(), editorEngine()));
   EXPECT_EQ(window_.status[0], u"Quit signal received--exiting--unsaved changes will be lost.");
   EXPECT_EQ(window_.closeFlags, (std::vector<uint32_t>{26}));
 }

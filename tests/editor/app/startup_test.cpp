@@ -124,11 +124,11 @@ TEST(PrescanCommandLine, TheDebugLogGoesToThePrivateFolderWithTheCommandLine) {
 TEST(PrescanCommandLine, ADebugLogWordInAReceivedCommandIsTakenOutAndNotOpened) {
   auto globals = editortest::makeGlobals();
   StrStore received(u"-debuglog");
-  EXPECT_TRUE(handleDebugLogOption(received));
+  EXPECT_TRUE(handleDebugLogOption(*globals, received));
   EXPECT_EQ(received.view(), u"");
   EXPECT_NE(globals->config.debugLogFlags & GlobalConfigClass::debugLogOn, 0);
   StrStore plain(u"my-debuglog.html");
-  EXPECT_FALSE(handleDebugLogOption(plain));
+  EXPECT_FALSE(handleDebugLogOption(*globals, plain));
 }
 
 TEST(StartupSteps, ExitCodeZeroForARunAndOneWhenTheSettingsCannotBeRead) {

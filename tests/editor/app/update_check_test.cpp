@@ -290,7 +290,7 @@ TEST_F(UpdateCheckServer, AnAnswerOverTheLimitIsCutThere) {
 TEST(UpdateCheck, TheEditorsHostShowsBoxesInTheMainWindowAndKeepsTheVerdict) {
   editortest::RecordingMainWindow window;
   std::unique_ptr<EditorGlobals> globals = editortest::makeGlobals();
-  EditorUpdateCheckHost host;
+  EditorUpdateCheckHost host(globals->options.get());
   UpdateCheckState state;
   globals->options->flags6 = 0;
   parseUpdateCheckResponse(state, host, readUpdateCheckResponse("KZTDINFOSETFOOTERINFO=Footer\nDISPLAYERRORMESSAGE=e\nOUTOFDATE\n"));

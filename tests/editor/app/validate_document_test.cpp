@@ -112,7 +112,7 @@ TEST_F(ValidateDocumentTest, TheJobTypeFollowsTheKindAndTheParserType) {
   for (const Case &row : cases) {
     auto document = documentWith(u"x");
     document->documentOptions.documentKind = row.kind;
-    ASSERT_EQ(validateDocument(document.get(), row.parserType, validateflags::quiet), 0) << row.kind;
+    ASSERT_EQ(validateDocument(editorGlobals(), document.get(), row.parserType, validateflags::quiet), 0) << row.kind;
     EXPECT_EQ(engine.lastJob().integers.at(5001), row.jobType) << row.kind << " " << row.parserType;
   }
 }
@@ -120,7 +120,7 @@ TEST_F(ValidateDocumentTest, TheJobTypeFollowsTheKindAndTheParserType) {
 TEST_F(ValidateDocumentTest, ADocumentHandsItsLinesNameAndFlagsAndTakesTheResult) {
   auto document = documentWith(u"<p>one\r\ntwo\n\nfour", u"/work/page.html");
   document->setParserType(4);
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::modeMenuNote), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::modeMenuNote), 0);
   const FakeJob &job = engine.lastJob();
   EXPECT_EQ(job.lines, (std::vector<std::u16string>{u"<p>one", u"two", u"", u"four"}));
   EXPECT_EQ(job.strings.at(8000), u"/work/page.html");
@@ -145,7 +145,7 @@ TEST_F(ValidateDocumentTest, OnlyTheSelectionWhenTheOptionIsOnAndTheViewHasOne) 
   view.select(9, 16); // "two\nthr"
   window.view = &view;
   globals->options->flags5 |= 0x800000;
-  ASSERT_EQ(validateDocument(window.current.get(), 2, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), window.current.get(), 2, validateflags::quiet), 0);
   const FakeJob &job = engine.lastJob();
   EXPECT_EQ(job.integers.at(5014), 1);
   ASSERT_EQ(job.lines.size(), 3u);
@@ -156,7 +156,7 @@ TEST_F(ValidateDocumentTest, OnlyTheSelectionWhenTheOptionIsOnAndTheViewHasOne) 
   EXPECT_TRUE(window.current->flags & fileinfoclass::flagResultFlag4);
   // Without the option the whole text goes.
   globals->options->flags5 &= ~0x800000u;
-  ASSERT_EQ(validateDocument(window.current.get(), 2, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), window.current.get(), 2, validateflags::quiet), 0);
   EXPECT_EQ(engine.lastJob().lines.size(), 4u);
 }
 
@@ -177,7 +177,7 @@ TEST_F(ValidateDocumentTest, TheSelectionKeepsItsLineAndColumnFlagsThreeHandTheW
   };
   for (const auto &c : cases) {
     engine.jobs[100] = FakeJob{};
-    setJobTextFromEditDocument(&document, &view, 100, nullptr, c.flags);
+    setJobTextFromEditDocument(editorEngine(), &document, &view, 100, nullptr, c.flags);
     const FakeJob &job = engine.jobs[100];
     EXPECT_EQ(job.lines, c.lines) << c.flags;
     if (c.firstLine >= 0) {
@@ -189,23 +189,23 @@ TEST_F(ValidateDocumentTest, TheSelectionKeepsItsLineAndColumnFlagsThreeHandTheW
 }
 
 TEST_F(ValidateDocumentTest, FailuresGiveTheirCodesAndFreeTheJob) {
-  EXPECT_EQ(validateDocument(nullptr, -1, 0), -7);
+  EXPECT_EQ(validateDocument(editorGlobals(), nullptr, -1, 0), -7);
   EXPECT_TRUE(engine.jobs.empty());
   auto document = documentWith(u"x");
   engine.run = [](FakeJob &) { return int64_t{-3}; };
-  EXPECT_EQ(validateDocument(document.get(), -1, 0), -3);
+  EXPECT_EQ(validateDocument(editorGlobals(), document.get(), -1, 0), -3);
   EXPECT_EQ(window.statusTexts.back(), u"Validation failed.");
   EXPECT_EQ(engine.timesFreed(100), 1u);
   EXPECT_EQ(document->results.handle, -1);
   engine.refusedInteger = 5001;
-  EXPECT_EQ(validateDocument(document.get(), -1, validateflags::quiet), -2);
+  EXPECT_EQ(validateDocument(editorGlobals(), document.get(), -1, validateflags::quiet), -2);
   EXPECT_EQ(engine.timesFreed(101), 1u);
   EXPECT_EQ(window.cursor, 0);
 }
 
 TEST_F(ValidateDocumentTest, FileModeValidatesThePendingFileAndFreesTheResult) {
   globals->vol.pendingFileName.setString(u"/work/dropped.html");
-  ASSERT_EQ(validateDocument(nullptr, -1, validateflags::fileMode | validateflags::noSummary), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), nullptr, -1, validateflags::fileMode | validateflags::noSummary), 0);
   const FakeJob &job = engine.lastJob();
   EXPECT_EQ(job.strings.at(8000), u"/work/dropped.html");
   // The results file goes to the private temporary folder, never beside the document.
@@ -220,7 +220,7 @@ TEST_F(ValidateDocumentTest, FileModeValidatesThePendingFileAndFreesTheResult) {
 }
 
 TEST_F(ValidateDocumentTest, RevalidatingFindsTheLastDocumentWithAFile) {
-  EXPECT_EQ(revalidateLastDocument(), 1);
+  EXPECT_EQ(revalidateLastDocument(editorGlobals()), 1);
   ASSERT_EQ(window.boxes.size(), 1u);
   EXPECT_EQ(window.boxes[0][0], u"There is no previous document to validate. Please validate a document first.");
   EXPECT_EQ(window.boxes[0][1], u"Brindle: No Previous Document");
@@ -229,10 +229,10 @@ TEST_F(ValidateDocumentTest, RevalidatingFindsTheLastDocumentWithAFile) {
 
   auto saved = documentWith(u"a", u"/work/saved.html");
   auto untitled = documentWith(u"b");
-  ASSERT_EQ(validateDocument(saved.get(), -1, validateflags::quiet), 0);
-  ASSERT_EQ(validateDocument(untitled.get(), -1, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), saved.get(), -1, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), untitled.get(), -1, validateflags::quiet), 0);
   EXPECT_EQ(engine.lastJob().strings.at(8000), u"[Untitled]");
-  EXPECT_EQ(revalidateLastDocument(), 0);
+  EXPECT_EQ(revalidateLastDocument(editorGlobals()), 0);
   EXPECT_EQ(engine.lastJob().strings.at(8000), u"/work/saved.html");
   EXPECT_EQ(engine.lastJob().strings.at(8001).rfind(u"/saved.html.val"),
             engine.lastJob().strings.at(8001).size() - 15);
@@ -262,7 +262,7 @@ TEST_F(ValidateDocumentTest, AResultsFileThatNoViewerOpenedIsOpenedInTheEditor) 
     };
     globals->vol.commandQueue.clear();
     globals->vol.pendingFileName.setString(u"/work/viewed.html");
-    ASSERT_EQ(validateDocument(nullptr, 0, validateflags::fileMode), 0);
+    ASSERT_EQ(validateDocument(editorGlobals(), nullptr, 0, validateflags::fileMode), 0);
     EXPECT_EQ(engine.lastJob().strings.at(8001), output);
     if (c.opened) {
       ASSERT_EQ(globals->vol.commandQueue.size(), 1u);
@@ -279,7 +279,7 @@ TEST_F(ValidateDocumentTest, AToolThatChangesNothingLeavesTheDocumentAndItsHisto
   window.current = documentWith(u"<P>Same</P>", u"/work/same.html");
   fileinfoclass *before = window.current.get();
   runGives(16, {u"<P>Same</P>"});
-  EXPECT_EQ(runToolOnDocument(0, 1, toolflags::replaceText), 0);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, toolflags::replaceText), 0);
   EXPECT_EQ(window.current.get(), before);
   EXPECT_FALSE(before->undoState);
   EXPECT_EQ(before->editDocument->lineText(0), u"<P>Same</P>");
@@ -293,7 +293,7 @@ TEST_F(ValidateDocumentTest, AToolThatChangesTheTextMakesANewVersionWithTheOldAs
   window.current = documentWith(u"<P>One</P>\n<B>two</B>", u"/work/tags.html");
   fileinfoclass *before = window.current.get();
   runGives(0, {u"<p>One</p>", u"<b>two</b>"});
-  EXPECT_EQ(runToolOnDocument(0, 1, toolflags::replaceText), 0);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, toolflags::replaceText), 0);
   fileinfoclass *after = window.current.get();
   ASSERT_NE(after, before);
   EXPECT_EQ(after->undoState.get(), before);
@@ -305,7 +305,7 @@ TEST_F(ValidateDocumentTest, AToolThatChangesTheTextMakesANewVersionWithTheOldAs
   EXPECT_EQ(before->editDocument->lineText(0), u"<P>One</P>");
   EXPECT_EQ(window.statusTexts.back(), u"Quick Lowercase Tags Tool processing completed successfully.");
   // Four runs keep the current state and three earlier ones.
-  for (int run = 0; run < 3; ++run) EXPECT_EQ(runToolOnDocument(0, 1, toolflags::replaceText), 0);
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, toolflags::replaceText), 0);
   int depth = 0;
   for (fileinfoclass *state = window.current->undoState.get(); state; state = state->undoState.get()) ++depth;
   EXPECT_EQ(depth, 3);
@@ -316,7 +316,7 @@ TEST_F(ValidateDocumentTest, QuotingValuesCountsThemWithTheRightWord) {
   for (const auto &[count, text] : {std::pair<int64_t, std::u16string>{3, u"3 attribute values quoted or changed."},
                                     {1, u"1 attribute value quoted or changed."}}) {
     runGives(0, {u"<p class=\"a\">"}, count);
-    EXPECT_EQ(runToolOnDocument(0, 11, 0), 0);
+    EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 11, 0), 0);
     EXPECT_EQ(window.statusTexts.back(), text);
   }
 }
@@ -324,30 +324,30 @@ TEST_F(ValidateDocumentTest, QuotingValuesCountsThemWithTheRightWord) {
 TEST_F(ValidateDocumentTest, TheTidyToolsAskOnlyForADocumentThatIsNotHtml) {
   window.current = documentWith(u"body { }");
   window.current->documentOptions.documentKind = -1; // not known yet: counts as HTML
-  EXPECT_EQ(runToolOnDocument(0, 13, 0), 0);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 13, 0), 0);
   EXPECT_TRUE(engine.shownMessages.empty());
   window.current->documentOptions.documentKind = 11;
   engine.displayMessageAnswer = 0;
-  EXPECT_EQ(runToolOnDocument(0, 13, 0), 1);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 13, 0), 1);
   EXPECT_EQ(engine.shownMessages, (std::vector<int32_t>{34003}));
   EXPECT_EQ(window.statusTexts.back(), u"Processing not done.");
   engine.displayMessageAnswer = 1;
-  EXPECT_EQ(runToolOnDocument(0, 13, toolflags::quiet), 0);
-  EXPECT_EQ(runToolOnDocument(0, 1, 0), 0); // other tools never ask
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 13, toolflags::quiet), 0);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, 0), 0); // other tools never ask
   EXPECT_EQ(engine.shownMessages.size(), 2u);
 }
 
 TEST_F(ValidateDocumentTest, ToolFailuresAndProcessingErrors) {
-  EXPECT_EQ(runToolOnDocument(0, 1, 0), -5);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, 0), -5);
   window.current = documentWith(u"x");
   engine.run = [this](FakeJob &) {
     engine.results[600].flagWords[3001] = 2;
     return int64_t{600};
   };
-  EXPECT_EQ(runToolOnDocument(0, 1, 0), -7);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, 0), -7);
   EXPECT_EQ(window.statusTexts.back(), u"Quick Lowercase Tags Tool processing encountered an error.");
   engine.run = [](FakeJob &) { return int64_t{-2}; };
-  EXPECT_EQ(runToolOnDocument(0, 1, 0), -3);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, 0), -3);
   EXPECT_EQ(window.statusTexts.back(), u"Processing not done.");
 }
 
@@ -439,7 +439,7 @@ protected:
 
 TEST_F(ShippedEngineValidation, TwoKnownFaultsGiveOneErrorAndOneWarning) {
   auto document = fixture("two-faults.html");
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, 0), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, 0), 0);
   ASSERT_GE(document->results.handle, 0);
   EXPECT_EQ(document->importResults(8), 0);
   const IntStore &summary = document->results.messages.summary;
@@ -473,7 +473,7 @@ TEST_F(ShippedEngineValidation, TwoKnownFaultsGiveOneErrorAndOneWarning) {
 // engine answers its listing of the document's elements.
 TEST_F(ShippedEngineValidation, TheStructureTextIsReadAfterTheJobHasGone) {
   auto document = fixture("two-faults.html");
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, 0), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, 0), 0);
   ASSERT_GE(document->results.handle, 0);
   ASSERT_EQ(document->readStructureText(), 0);
   EXPECT_NE(document->results.structureText.find(u"<html>"), std::u16string::npos)
@@ -492,7 +492,7 @@ TEST_F(ShippedEngineValidation, ErrorsAlwaysInTheMainListTakeACategorisedError) 
   auto document = fixture("categorised-error.html");
   for (const uint32_t flags5 : {0u, 0x2000000u}) {
     globals->options->flags5 = flags5;
-    ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+    ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
     document->importMessages();
     const EditorMessage *obsolete = nullptr;
     for (const auto &message : document->results.messages.items)
@@ -506,7 +506,7 @@ TEST_F(ShippedEngineValidation, ErrorsAlwaysInTheMainListTakeACategorisedError) 
 TEST_F(ShippedEngineValidation, OrdinaryWordsAreNotCalledMisspelled) {
   // The editor has no spell checker of its own yet: the engine's dictionaries check the words.
   auto document = fixture("page.html");
-  ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, validateflags::quiet), 0);
+  ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, validateflags::quiet), 0);
   document->importMessages();
   ASSERT_FALSE(document->results.messages.items.empty());
   for (const auto &message : document->results.messages.items)
@@ -516,7 +516,7 @@ TEST_F(ShippedEngineValidation, OrdinaryWordsAreNotCalledMisspelled) {
 TEST_F(ShippedEngineValidation, AToolRunReportsThatItChangedNothing) {
   window.current = fixture("two-faults.html");
   fileinfoclass *before = window.current.get();
-  EXPECT_EQ(runToolOnDocument(0, 1, toolflags::replaceText), 0);
+  EXPECT_EQ(runToolOnDocument(editorGlobals(), 0, 1, toolflags::replaceText), 0);
   EXPECT_EQ(window.current.get(), before);
   EXPECT_FALSE(before->undoState);
   ASSERT_FALSE(window.statusTexts.empty());
@@ -545,7 +545,7 @@ TEST_F(ShippedEngineValidation, TheLinksOfAPageResolveAgainstItsBaseElement) {
                              c.base + "\">\n</head>\n<body>\n<p><a href=\"below.html\">below</a></p>\n</body>\n</html>\n";
     testenv::writeFile(path, text);
     auto document = documentWith(u16::fromUtf8(text), u16::fromUtf8(path));
-    ASSERT_EQ(validateDocument(document.get(), parserTypeOwn, 0), 0);
+    ASSERT_EQ(validateDocument(editorGlobals(), document.get(), parserTypeOwn, 0), 0);
     ASSERT_GE(document->results.handle, 0);
     document->importResults(1);
     ASSERT_TRUE(document->results.links);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/app/common/editor_engine.h"
 #include "editor/app/state/editor_globals.h"
 #include "editor/app/state/editor_options.h"
 #include "editor/app/documents/fileinfoclass.h"
@@ -111,7 +112,7 @@ class OpenDocumentTest : public testing::Test {
   std::vector<fileinfoclass *> documents;
   DocumentTabs tabs{host, documents};
   editor::CommandQueue queue;
-  DocumentOpener opener{host, tabs, queue};
+  DocumentOpener opener{host, tabs, queue, editorEngine()};
   mainwin_test::DialogRecorder dialogs;
   std::vector<dialog::TaskDialogRequest> &shown = dialogs.shown;
   std::deque<int> &answers = dialogs.answers;
@@ -232,6 +233,7 @@ TEST_F(OpenDocumentTest, AnUndecodableFileOpensInTheFallbackCodePageOfTheSetting
   EditorGlobals globals;
   ASSERT_NE(globals.options, nullptr);
   ASSERT_EQ(globals.options->fallbackCodePage, 1252);
+  opener.fallbackCodePage = globals.options->fallbackCodePage;
   const std::u16string name = write("latin.html", "<meta charset=\"utf-8\"><p>caf\xE9 cr\xE8me</p>");
   struct Case {
     bool openInFallback;

@@ -467,19 +467,19 @@ TEST_F(ShippedEngineWindow, MessageFiltersAreEngineCalls) {
   ASSERT_GE(error->messageId, 1);
   const int64_t config = editorConfigHandle();
   bool enabled = false;
-  EXPECT_EQ(messageOptionsHint(error, enabled), u"This message's ID is " + u16::fromUtf8(std::to_string(error->messageId)) + u".");
+  EXPECT_EQ(popup.messageOptionsHint(error, enabled), u"This message's ID is " + u16::fromUtf8(std::to_string(error->messageId)) + u".");
   EXPECT_TRUE(enabled);
   // Disabled by id: the item is checked; clicking it enables the id again.
   ASSERT_EQ(editorEngine().QNBSetInteger2(config, engineid::messageIdEnabled, error->messageId, 0), 0);
-  MessageOptionsState state = messageOptionsState(*error);
+  MessageOptionsState state = popup.messageOptionsState(*error);
   EXPECT_TRUE(state.disableByIdChecked);
   popup.disableUsingMessageId(*error, state.disableByIdChecked);
   EXPECT_EQ(editorEngine().QNBGetInteger2EZ(config, engineid::messageIdEnabled, error->messageId), 1);
-  EXPECT_FALSE(messageOptionsState(*error).disableByIdChecked);
+  EXPECT_FALSE(popup.messageOptionsState(*error).disableByIdChecked);
   // The note comes once per run.
   popup.changeMessageType(error->messageId, 5);
   EXPECT_EQ(window.notes.size(), 1u);
-  EXPECT_EQ(messageOptionsHint(nullptr, enabled), hintNoMessageId);
+  EXPECT_EQ(popup.messageOptionsHint(nullptr, enabled), hintNoMessageId);
   EXPECT_FALSE(enabled);
 }
 
@@ -597,10 +597,10 @@ TEST_F(ShippedEngineWindow, AConfigurationThatFailsToLoadLeavesTheConfigurationI
     if (item.name == u"OptionsEnableCSSChecking") css = &item;
   }
   ASSERT_NE(css, nullptr);
-  setCheckerSwitch(*css, false);
+  CheckerOptions options(model, editorEngine());
+  options.setSwitch(*css, false);
   const std::string folder = testenv::freshDir("bad-configuration");
   testenv::writeFile(folder + "/corrupt.cfg", "this is not a configuration file\n");
-  CheckerOptions options(model);
   for (const char *name : {"/corrupt.cfg", "/missing.cfg"}) {
     SCOPED_TRACE(name);
     ASSERT_GE(editorEngine().QNBSetStringW(config, fileToLoad, u16::fromUtf8(folder + name).c_str()), 0);
@@ -612,14 +612,14 @@ TEST_F(ShippedEngineWindow, AConfigurationThatFailsToLoadLeavesTheConfigurationI
               std::string::npos)
         << said;
     EXPECT_EQ(editorConfigHandle(), config);
-    EXPECT_FALSE(checkerSwitchOn(*css));
+    EXPECT_FALSE(options.switchOn(*css));
     window.openFixture("error-and-warning.html");
     ASSERT_EQ(validation.validateCurrent(), validateRan);
     validation.showValidationSummary();
     EXPECT_TRUE(host.panelHolds(u"1 error, 1 warning, 0 messages, 0 comments.")) << u16::toUtf8(host.panels.back());
   }
   EXPECT_TRUE(boxes.shown.empty());
-  setCheckerSwitch(*css, true);
+  options.setSwitch(*css, true);
 }
 
 TEST_F(ShippedEngineWindow, CheckerSwitchesAreConfigurationFlags) {
@@ -629,25 +629,25 @@ TEST_F(ShippedEngineWindow, CheckerSwitchesAreConfigurationFlags) {
     }
     throw std::logic_error("no such switch");
   };
+  CheckerOptions options(model, editorEngine());
   const CheckerSwitch &css = find(u"OptionsEnableCSSChecking");
-  setCheckerSwitch(css, true);
-  ASSERT_TRUE(checkerSwitchOn(css));
-  setCheckerSwitch(css, false);
-  EXPECT_FALSE(checkerSwitchOn(css));
+  options.setSwitch(css, true);
+  ASSERT_TRUE(options.switchOn(css));
+  options.setSwitch(css, false);
+  EXPECT_FALSE(options.switchOn(css));
   EXPECT_EQ(editorEngine().QNBGetFlag(editorConfigHandle(), 1022, 0x1), 0);
-  setCheckerSwitch(css, true);
+  options.setSwitch(css, true);
 
   const CheckerSwitch &extended = find(u"OptionsEnableExtendedMessages");
   const CheckerSwitch &filters = find(u"OptionsEnableMessageFilters");
   for (const bool filtersOn : {true, false}) {
-    setCheckerSwitch(filters, filtersOn);
-    setCheckerSwitch(extended, true);
-    setCheckerSwitch(extended, false);
-    EXPECT_FALSE(checkerSwitchOn(extended));
-    EXPECT_EQ(checkerSwitchOn(filters), filtersOn);
+    options.setSwitch(filters, filtersOn);
+    options.setSwitch(extended, true);
+    options.setSwitch(extended, false);
+    EXPECT_FALSE(options.switchOn(extended));
+    EXPECT_EQ(options.switchOn(filters), filtersOn);
   }
 
-  CheckerOptions options(model);
   model.options().flags2V45 |= f2AutoLinkCheck;
   if (options.offlineMode()) options.toggleOfflineMode();
   EXPECT_FALSE(options.toggleOfflineMode()); // going offline

@@ -65,6 +65,8 @@ class ValidationWindow : public mainwin::ValidationHost,
   void bringResultsPageToFront(int32_t page) override { front = page; }
   void startLinkCheck(uint32_t flags) override { linkChecks.push_back(flags); }
   void runBatchWizard(const std::vector<fileinfoclass *> &list) override { batchRuns.push_back(list); }
+  // The application state the test made, if any.
+  EditorGlobals *appState() const override { return editorGlobals(); }
   ResultsViews &views() override { return resultViews; }
   bool isResultsTabVisible(int32_t page) const override { return tabVisible[static_cast<size_t>(page)]; }
   void setResultsTabVisible(int32_t page, bool visible) override { tabVisible[static_cast<size_t>(page)] = visible; }

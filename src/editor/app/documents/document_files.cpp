@@ -683,7 +683,7 @@ void fileinfoclass::defaultCopyEncoding() {
 
 void fileinfoclass::setJobSettings(int64_t job) const {
   if (job < 0) return;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   setEngineCodePage(job, file.codePage);
   if (engine.QNBSetFlag)
     engine.QNBSetFlag(job, editor::jobFlagWord, static_cast<int32_t>(settings::jobUnicodeDocument),

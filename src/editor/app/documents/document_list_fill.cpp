@@ -43,7 +43,7 @@ int32_t fileinfoclass::fillTagCountList(TagCountList *view, uint32_t fillFlags) 
   view->structureText.clear();
   view->tag = nullptr;
   ++view->revision;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   if (results.handle < 0 || !engine.QNBGetIntegerEZ) return 1;
   if (readStructureText() == 0) view->structureText = results.structureText;
   if (engine.QNBSetInteger) engine.QNBSetInteger(results.handle, editor::resultCountElements, 1);
@@ -68,7 +68,7 @@ int32_t fileinfoclass::fillTagCountList(TagCountList *view, uint32_t fillFlags) 
 int32_t fileinfoclass::readStructureText() {
   if (stateBits & stateResultText) return 0;
   results.structureText.clear();
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   if (results.handle < 0 || !engine.QNBGetIntegerEZ || !engine.QNBGetString2W) {
     stateBits |= stateResultText;
     return 0;

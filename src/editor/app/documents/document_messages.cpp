@@ -421,7 +421,7 @@ void fileinfoclass::updateMessageLinesFromBookmarks() {
   if (results.handle < 0 || !results.messages.loaded) return;
   // Nothing moved since the last look (each caret move of the Line list asks).
   if (bookmarksSeen_ == results.messageBookmarks.revision() && bookmarksSeenFor_ == results.messageLinesRevision) return;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   bool changed = false;
   for (const std::unique_ptr<EditorMessage> &item : results.messages.items) {
     EditorMessage &message = *item;

@@ -28,11 +28,6 @@ constexpr size_t captionTailLength = 25;
 // The lines detectKindFromText looks at.
 constexpr int64_t kindDetectionLines = 25;
 
-int64_t resultValue(int64_t handle, int32_t id) {
-  if (handle < 0 || !editorEngine().QNBGetIntegerEZ) return -1;
-  return editorEngine().QNBGetIntegerEZ(handle, id);
-}
-
 // The last segment of an address: behind the last '/' up to a '?' or '#'; "dir/" for an address ending in "/dir/".
 std::u16string lastSegmentOf(const std::u16string &address) {
   StrStore segment;
@@ -156,9 +151,9 @@ std::u16string &fileinfoclass::getStatusText(std::u16string &out) const {
     return out;
   }
   if (results.handle < 0) return out;
-  const int64_t errors = resultValue(results.handle, editor::resultErrors);
+  const int64_t errors = resultInteger(editor::resultErrors);
   if (errors < 0) return out;
-  int64_t warnings = resultValue(results.handle, editor::resultWarnings);
+  int64_t warnings = resultInteger(editor::resultWarnings);
   if (warnings < 0) warnings = -1; // no count: whatever the failure, it shows as -1
   out = formatted("%02llde,%02lldw", std::min<int64_t>(errors, 99), std::min<int64_t>(warnings, 99));
   return out;
@@ -219,12 +214,11 @@ int32_t detectKindFromText(const ui::EditorControl *document) {
   return dockind::unknown;
 }
 
-int32_t kindOfMediaType(std::u16string_view mediaType) {
+int32_t kindOfMediaType(const EngineApi &engine, std::u16string_view mediaType) {
   if (startsWithNoCase(mediaType, u"text/html") || equalsNoCase(mediaType, u"application/xhtml+xml"))
     return dockind::html;
   if (equalsNoCase(mediaType, u"text/css")) return dockind::styleSheet;
   if (equalsNoCase(mediaType, u"image/svg+xml")) return dockind::svg;
-  const EngineApi &engine = editorEngine();
   if (engine.QNBGetInteger5EZW) {
     const std::u16string type(mediaType);
     if (engine.QNBGetInteger5EZW(editor::mediaTypeIsJson, type.c_str()) > 0) return dockind::json;
@@ -240,7 +234,7 @@ int32_t fileinfoclass::detectKind(const KindDetection &how) {
   if ((flags & flagBrowserSource) != 0) {
     kind = dockind::html;
   } else if (isWebDocument() && !file.webMediaType.empty()) {
-    kind = kindOfMediaType(file.webMediaType);
+    kind = kindOfMediaType(engine_, file.webMediaType);
     if (kind == 0) kind = documentOptions.defaultKind >= 1 ? documentOptions.defaultKind : dockind::unknown;
   } else if (file.isLocalFile && !file.path.empty() && how.fileTypes != nullptr) {
     kind = getFileTypeFromName(*how.fileTypes, file.path, 0);
@@ -294,8 +288,8 @@ int32_t fileinfoclass::getTabColor(bool colourByResults, int32_t appStyle) const
   if (colourByResults && (flags & flagChangedSinceValidation) == 0) {
     if (appStyle != 0 && !dark) return 0;
     if (results.handle < 0) return dark ? 0 : documentOptions.tabColour;
-    if (resultValue(results.handle, editor::resultErrors) > 0) return dark ? 0x000060 : 0xA6A6FF;
-    if (resultValue(results.handle, editor::resultWarnings) > 0) return dark ? 0x006060 : 0xA6FFFF;
+    if (resultInteger(editor::resultErrors) > 0) return dark ? 0x000060 : 0xA6A6FF;
+    if (resultInteger(editor::resultWarnings) > 0) return dark ? 0x006060 : 0xA6FFFF;
     return dark ? 0x006000 : 0xA6FFA6;
   }
   return appStyle == 0 ? documentOptions.tabColour : 0;

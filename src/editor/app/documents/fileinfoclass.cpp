@@ -22,15 +22,8 @@
 
 namespace {
 
-// A result integer of handle, -1 without a handle or engine.
-int64_t resultInteger(int64_t handle, int32_t id) {
-  if (handle < 0 || !editorEngine().QNBGetIntegerEZ) return -1;
-  return editorEngine().QNBGetIntegerEZ(handle, id);
-}
-
 // The number of values of the result's program array "links"; 0 without a handle or array.
-int64_t linkArrayCount(int64_t handle) {
-  const EngineApi &engine = editorEngine();
+int64_t linkArrayCount(const EngineApi &engine, int64_t handle) {
   if (handle < 0 || !engine.QNBGetInteger4EZW || !engine.QNBGetInteger2EZ) return 0;
   const int64_t index = engine.QNBGetInteger4EZW(handle, editor::resultArrayIndex, u"links");
   if (index < 0) return 0;
@@ -48,9 +41,17 @@ uint64_t nextDocumentNumber() {
 // --- construction and destruction ------------------------------------------------------------------------------
 
 fileinfoclass::fileinfoclass(tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
-    : editDocument(std::move(document)), tabInfo(tab), documentNumber_(nextDocumentNumber()) {
+    : fileinfoclass(editorEngine(), tab, std::move(document)) {}
+
+fileinfoclass::fileinfoclass(const EngineApi &engine, tabinfoclass *tab, std::unique_ptr<ui::EditorControl> document)
+    : editDocument(std::move(document)), tabInfo(tab), engine_(engine), documentNumber_(nextDocumentNumber()) {
   if (!editDocument) editDocument = std::make_unique<ui::TextBuffer>(ui::EditorControl::Kind::document);
   applyInitialMessageSort(*this);
+}
+
+int64_t fileinfoclass::resultInteger(int32_t id) const {
+  if (results.handle < 0 || !engine_.QNBGetIntegerEZ) return -1;
+  return engine_.QNBGetIntegerEZ(results.handle, id);
 }
 
 fileinfoclass::~fileinfoclass() {
@@ -168,7 +169,7 @@ void fileinfoclass::setResultHandle(int64_t handle, uint32_t handleFlags) {
   }
   flags &= ~flagChangedSinceValidation;
   results.stale = 0;
-  results.linkCount = linkArrayCount(handle);
+  results.linkCount = linkArrayCount(engine_, handle);
   flags |= flagViewUpdatePending;
   resultsDropped(marked);
 }
@@ -219,12 +220,12 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
     if (!results.links) results.links = std::make_unique<EditorLinkList>();
     if (!(importFlags & importLinksOnce) || results.links->statistics[0] == 0) {
       const std::u16string base = getBaseForLinks();
-      editor::EditorLinkStore::setString(results.handle, results.links, results.linkTextPool, nullptr,
+      editor::EditorLinkStore::setString(engine_, results.handle, results.links, results.linkTextPool, nullptr,
                                          &results.linkCount, &base);
-      if (importFlags & importRecountLinks) results.links->recountStatistics(false);
+      if (importFlags & importRecountLinks) results.links->recountStatistics(engine_, false);
     }
   }
-  if (importFlags & importQueueLinkChecks) editor::queueLinkChecks(results.links.get(), false);
+  if (importFlags & importQueueLinkChecks) editor::queueLinkChecks(engine_, results.links.get(), false);
   if (importFlags & importMessageList) {
     if (results.messages.loaded) return 3;
     importMessages();
@@ -235,7 +236,7 @@ int32_t fileinfoclass::importResults(uint32_t importFlags) {
 std::u16string fileinfoclass::getBaseForLinks() {
   if (flags & flagFixedBase) return file.baseAddress;
   if (results.handle >= 0) {
-    const EngineApi &engine = editorEngine();
+    const EngineApi &engine = engine_;
     const int64_t array = engine.QNBGetInteger4EZW(results.handle, editor::resultArrayIndex, u"basehref");
     if (array >= 0) {
       StrStore base;
@@ -266,11 +267,11 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
   constexpr uint32_t onlyBadLinksOver500 = editorflags::onlyBadLinksAbove500;
   constexpr uint32_t manyLinksTip = editorflags::tipManyLinks;
   LinksShown shown;
-  if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(*results.links, editor::recountForce);
+  if ((fillFlags & 2) && results.links) editor::refreshAllLinksFromEngine(engine_, *results.links, editor::recountForce);
   if (results.handle < 0) return shown;
   if (!linksImported()) importResults(importLinks | importLinksOnce);
   // Links refreshed from the engine are counted again; otherwise only stale counts are.
-  editor::recountLinkStatistics(*results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
+  editor::recountLinkStatistics(engine_, *results.links, (fillFlags & 2) ? editor::recountForce | editor::recountNoRefresh : 0);
   const EditorGlobals *globals = editorGlobals();
   const EditorOptions *interface = globals ? globals->options.get() : nullptr;
   shown.result = 0;
@@ -278,7 +279,7 @@ fileinfoclass::LinksShown fileinfoclass::updateLinksResults(uint32_t fillFlags) 
                                      interface && (interface->tipFlags & manyLinksTip), manyLinksNoticeShown);
   editor::sortLinksRows(*results.links, shown.fill.rows, documentOptions.viewSetting6,
                         documentOptions.viewSetting5);
-  shown.summary = editor::linkSummaryText(*results.links);
+  shown.summary = editor::linkSummaryText(engine_, *results.links);
   const IntStore &stats = results.links->statistics;
   shown.tabImage = stats[2] ? 0 : stats[5] ? 1 : stats[3] ? 2 : stats[1] ? 3 : 4;
   return shown;
@@ -291,7 +292,7 @@ int64_t fileinfoclass::linkStatistic(int64_t entry) {
   if (results.links->statistics.count == 0) return -1;
   if (results.links->statistics[0] == 0) importResults(importLinks | importRecountLinks);
   // An import leaves the store short of the entries that only the recount fills: count first.
-  if (results.links->statistics.count <= entry) results.links->recountStatistics(true);
+  if (results.links->statistics.count <= entry) results.links->recountStatistics(engine_, true);
   return results.links->statistics[entry];
 }
 
@@ -299,13 +300,13 @@ int64_t fileinfoclass::getInteger(int64_t code) {
   using namespace editor;
   switch (code) {
   case 1:
-    return resultInteger(results.handle, resultErrors);
+    return resultInteger(resultErrors);
   case 2:
-    return resultInteger(results.handle, resultWarnings);
+    return resultInteger(resultWarnings);
   case 4:
-    return linkArrayCount(results.handle);
+    return linkArrayCount(engine_, results.handle);
   case 8:
-    return resultInteger(results.handle, resultMessages);
+    return resultInteger(resultMessages);
   case 9:
   case 10:
   case 11:
@@ -315,7 +316,7 @@ int64_t fileinfoclass::getInteger(int64_t code) {
     return results.messages.summary[summaryEntries[code - 9]];
   }
   case 24: {
-    const int64_t count = resultInteger(results.handle, resultMessages);
+    const int64_t count = resultInteger(resultMessages);
     if (count > 0) return count;
     if (MainWindowServices *window = mainWindowServices()) window->showNotAvailable(1);
     return count;
@@ -327,16 +328,16 @@ int64_t fileinfoclass::getInteger(int64_t code) {
   case 128:
     return linkStatistic(3);
   case 256:
-    return resultInteger(results.handle, resultValue6008);
+    return resultInteger(resultValue6008);
   case 512:
     return results.stale;
   case 1024:
     return linkStatistic(5);
   case 2048:
-    return resultInteger(results.handle, resultValue6007);
+    return resultInteger(resultValue6007);
   case 4096: {
     if (results.handle < 0) return -1;
-    return resultInteger(results.handle, resultErrors) + resultInteger(results.handle, resultWarnings);
+    return resultInteger(resultErrors) + resultInteger(resultWarnings);
   }
   case 8192:
   case 0x4000:

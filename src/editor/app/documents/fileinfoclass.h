@@ -27,6 +27,7 @@
 
 class MemoryStream;
 class fileinfoclass;
+struct EngineApi;
 namespace ui {
 class ParserSchemeTable;
 }
@@ -262,12 +263,19 @@ public:
   static constexpr uint64_t diskCheckFailurePause = 3000;
 
   // Builds the state with its initial values around editDocument (a TextBuffer document when null), shown in the
-  // tab tabInfo (may be null).
+  // tab tabInfo (may be null). engine: the bound exports the document's results and jobs go through (the editor's
+  // binding, or a test's table).
+  fileinfoclass(const EngineApi &engine, tabinfoclass *tabInfo,
+                std::unique_ptr<ui::EditorControl> editDocument = nullptr);
+  // The same over the editor's binding (editor_engine.h).
   explicit fileinfoclass(tabinfoclass *tabInfo, std::unique_ptr<ui::EditorControl> editDocument = nullptr);
   fileinfoclass(const fileinfoclass &) = delete;
   fileinfoclass &operator=(const fileinfoclass &) = delete;
   // Destroys the version chain, clears the results (freeing the handle), deletes the temporary copies.
   ~fileinfoclass();
+
+  // The engine binding the document was made with.
+  const EngineApi &engine() const { return engine_; }
 
   // --- versions -------------------------------------------------------------------------------------------------
 
@@ -522,6 +530,9 @@ public:
   DocumentTimers timers;
 
 private:
+  const EngineApi &engine_;
+  // A result integer of the document's result, -1 without a result or engine.
+  int64_t resultInteger(int32_t id) const;
   // The number that names the document's file in the temporary folder when it has no path of its own.
   uint64_t documentNumber_ = 0;
 
@@ -561,7 +572,7 @@ int32_t offerReloadOfChangedDocument(fileinfoclass &document);
 // else -1.
 int32_t detectKindFromText(const ui::EditorControl *document);
 // The kind of a web answer's media type: 1, 11, 41, the engine's JSON classes 38, 42, 43; 0 for any other.
-int32_t kindOfMediaType(std::u16string_view mediaType);
+int32_t kindOfMediaType(const EngineApi &engine, std::u16string_view mediaType);
 
 // True when no edit document of the states is modified.
 bool allDocumentsSaved(std::span<fileinfoclass *const> documents);

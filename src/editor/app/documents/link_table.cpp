@@ -117,23 +117,23 @@ std::u16string_view cutMediaType(std::u16string_view text) {
   return text;
 }
 
-int64_t engineTest(int32_t id, std::u16string_view text) {
+int64_t engineTest(const EngineApi &api, int32_t id, std::u16string_view text) {
   const std::u16string copy(text);
-  return editorEngine().QNBGetInteger5EZW(id, copy.c_str());
+  return api.QNBGetInteger5EZW(id, copy.c_str());
 }
 
-int64_t arrayIndex(int64_t handle, const char16_t *name) {
-  return editorEngine().QNBGetInteger4EZW(handle, resultArrayIndex, name);
+int64_t arrayIndex(const EngineApi &api, int64_t handle, const char16_t *name) {
+  return api.QNBGetInteger4EZW(handle, resultArrayIndex, name);
 }
 
-int64_t arrayNumber(int64_t handle, int64_t array, int64_t i) {
+int64_t arrayNumber(const EngineApi &api, int64_t handle, int64_t array, int64_t i) {
   if (array < 0) return -1;
-  return editorEngine().QNBGetInteger7EZ(handle, arrayValueNumber, array, i);
+  return api.QNBGetInteger7EZ(handle, arrayValueNumber, array, i);
 }
 
-const char16_t *arrayText(int64_t handle, int64_t array, int64_t i) {
+const char16_t *arrayText(const EngineApi &api, int64_t handle, int64_t array, int64_t i) {
   if (array < 0) return nullptr;
-  return editorEngine().QNBGetString4W(handle, arrayValueText, static_cast<int32_t>(array), i);
+  return api.QNBGetString4W(handle, arrayValueText, static_cast<int32_t>(array), i);
 }
 
 bool hasSpecialScheme(std::u16string_view text) {
@@ -223,9 +223,8 @@ void EditorLinkStore::updateResourceHintFlag() {
   else flags &= ~resourceHint;
 }
 
-void EditorLinkStore::refreshFromEngine() {
+void EditorLinkStore::refreshFromEngine(const EngineApi &api) {
   if (isLocal || (flags & (cantComputeSet | refreshedFinal))) return;
-  const EngineApi &api = editorEngine();
   if (!api.QNBGetInteger5W) return;
   const std::u16string key = compareKey();
   int64_t value = -1;
@@ -247,19 +246,19 @@ void EditorLinkStore::refreshFromEngine() {
   checkDuration = static_cast<int32_t>(api.QNBGetInteger5EZW(linkDuration, key.c_str()));
   if (statusClass == linkstatus::bad) return;
   if (!receivedMediaType.empty() && (expectedMediaType || (flags & mediaUseBits)))
-    checkLinkMediaType(*this, receivedMediaType);
+    checkLinkMediaType(api, *this, receivedMediaType);
   if (linkText.starts_with(u"//")) appendNote(protocolRelativeNote);
   if (startsNoCase(key, u"http:") && note.find(httpNote) == std::u16string::npos) appendNote(httpNote);
 }
 
-void checkLinkMediaType(EditorLinkStore &link, std::u16string_view received) {
+void checkLinkMediaType(const EngineApi &api, EditorLinkStore &link, std::u16string_view received) {
   const std::u16string_view cut = cutMediaType(received);
   if (link.expectedMediaType && !equalNoCase(received, *link.expectedMediaType)) {
     const std::u16string &expected = *link.expectedMediaType;
     const bool accepted =
         equalNoCase(cut, expected) ||
         (equalNoCase(cut, u"application/ogg") && (equalNoCase(expected, u"audio/ogg") || equalNoCase(expected, u"video/ogg"))) ||
-        (engineTest(isWoff2Type, cut) == 1 && engineTest(isWoff2Type, expected) == 1) ||
+        (engineTest(api, isWoff2Type, cut) == 1 && engineTest(api, isWoff2Type, expected) == 1) ||
         (equalNoCase(expected, u"text/plain") && equalNoCase(received, u"image/gif") &&
          link.absoluteUrl.find(tagManagerPrefix) != std::u16string::npos);
     if (!accepted) {
@@ -272,7 +271,7 @@ void checkLinkMediaType(EditorLinkStore &link, std::u16string_view received) {
   if (!(link.flags & EditorLinkStore::mediaUseBits)) return;
   for (const UseCheck &check : useChecks) {
     if (!(link.flags & check.use)) continue;
-    if (engineTest(check.test, cut) == 0) {
+    if (engineTest(api, check.test, cut) == 0) {
       std::u16string text(check.lead);
       text.append(received).append(check.ending);
       link.setMediaTypeProblem(text);
@@ -283,7 +282,7 @@ void checkLinkMediaType(EditorLinkStore &link, std::u16string_view received) {
 
 // --- import ----------------------------------------------------------------------------------------------------
 
-int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkList> &list,
+int32_t EditorLinkStore::setString(const EngineApi &api, int64_t handle, std::unique_ptr<EditorLinkList> &list,
                                    std::unique_ptr<LinkTextPool> &poolSlot, const LinkWebRequest *request,
                                    int64_t *linkCount, const std::u16string *baseText) {
   if (!list) list = std::make_unique<EditorLinkList>();
@@ -297,7 +296,6 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
   if (list->statistics.count > 0 && list->statistics[0] == 1) return 2;
   list->clearLinks();
   const bool withBase = baseText && !baseText->empty();
-  const EngineApi &api = editorEngine();
 
   // The name the engine resolves links against.
   std::u16string documentName = baseText ? *baseText : std::u16string();
@@ -319,16 +317,16 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
   }
   api.QNBSetStringW(handle, resultDocumentName, documentName.c_str());
 
-  const int64_t links = arrayIndex(handle, u"links");
-  const int64_t types = arrayIndex(handle, u"linkstypes");
-  const int64_t chars = arrayIndex(handle, u"links_char");
-  const int64_t lines = arrayIndex(handle, u"links_line");
-  const int64_t comments = arrayIndex(handle, u"linkscomments");
-  int64_t flagArray = arrayIndex(handle, u"links_flags");
-  if (flagArray < 0) flagArray = arrayIndex(handle, u"links_islocal");
-  const int64_t localStatus = arrayIndex(handle, u"links_statusint_loc");
-  const int64_t localText = arrayIndex(handle, u"links_statusstring_loc");
-  const int64_t mediaTypes = arrayIndex(handle, u"links_expmediatype");
+  const int64_t links = arrayIndex(api, handle, u"links");
+  const int64_t types = arrayIndex(api, handle, u"linkstypes");
+  const int64_t chars = arrayIndex(api, handle, u"links_char");
+  const int64_t lines = arrayIndex(api, handle, u"links_line");
+  const int64_t comments = arrayIndex(api, handle, u"linkscomments");
+  int64_t flagArray = arrayIndex(api, handle, u"links_flags");
+  if (flagArray < 0) flagArray = arrayIndex(api, handle, u"links_islocal");
+  const int64_t localStatus = arrayIndex(api, handle, u"links_statusint_loc");
+  const int64_t localText = arrayIndex(api, handle, u"links_statusstring_loc");
+  const int64_t mediaTypes = arrayIndex(api, handle, u"links_expmediatype");
   int64_t count = links < 0 ? 0 : api.QNBGetInteger2EZ(handle, resultArrayCount, links);
   if (count < 0) count = 0;
   if (linkCount) *linkCount = count;
@@ -345,9 +343,9 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
   const std::u16string resolveNote = engineText(api.QNBGetStringW(handle, resultResolveNote));
 
   for (int64_t i = 0; i < count; ++i) {
-    const char16_t *value = arrayText(handle, links, i);
+    const char16_t *value = arrayText(api, handle, links, i);
     if (!value) continue;
-    int64_t engineFlags = arrayNumber(handle, flagArray, i);
+    int64_t engineFlags = arrayNumber(api, handle, flagArray, i);
     if (engineFlags < 0) engineFlags = 0;
     StrStore text;
     text.setString(value);
@@ -372,18 +370,18 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
     }
     if (engineFlags & engineExtraBit) link.flags |= engineExtra;
     if (lines >= 0) {
-      slot->line = std::max<int64_t>(arrayNumber(handle, lines, i), 0);
-      slot->character = std::max<int64_t>(arrayNumber(handle, chars, i), 0);
+      slot->line = std::max<int64_t>(arrayNumber(api, handle, lines, i), 0);
+      slot->character = std::max<int64_t>(arrayNumber(api, handle, chars, i), 0);
     }
     link.linkText.assign(text.view());
     if (request) {
       if (!request->userAgent.empty()) link.userAgent = link.pool->internA(request->userAgent);
       link.acceptLanguage = request->acceptLanguage;
     }
-    const std::u16string type = engineText(arrayText(handle, types, i));
+    const std::u16string type = engineText(arrayText(api, handle, types, i));
     link.linkType = link.pool->internA(type.empty() ? std::u16string_view(u"[not available]") : std::u16string_view(type));
     link.updateResourceHintFlag();
-    link.linkComment = engineText(arrayText(handle, comments, i));
+    link.linkComment = engineText(arrayText(api, handle, comments, i));
 
     if (engineFlags & engineNoAbsolute) {
       link.absoluteUrl = u"(NA)";
@@ -402,7 +400,7 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
       decoded.urlDecode(0);
       link.setCompareUrl(decoded.view());
     }
-    if (mediaTypes >= 0) link.setExpectedMediaType(engineText(arrayText(handle, mediaTypes, i)));
+    if (mediaTypes >= 0) link.setExpectedMediaType(engineText(arrayText(api, handle, mediaTypes, i)));
 
     if (!(engineFlags & engineLocal)) {
       if (!(link.flags & noAbsolute)) {
@@ -419,9 +417,9 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
       }
     } else {
       link.isLocal = 1;
-      const int64_t status = localStatus < 0 ? linkstatus::bad : arrayNumber(handle, localStatus, i);
+      const int64_t status = localStatus < 0 ? linkstatus::bad : arrayNumber(api, handle, localStatus, i);
       link.statusClass = static_cast<int8_t>(status);
-      const std::u16string given = engineText(arrayText(handle, localText, i));
+      const std::u16string given = engineText(arrayText(api, handle, localText, i));
       link.statusText = link.pool->internStatusText(given.empty() ? notCheckedText : std::u16string_view(given));
     }
     list->entries.push_back(std::move(slot));
@@ -432,17 +430,17 @@ int32_t EditorLinkStore::setString(int64_t handle, std::unique_ptr<EditorLinkLis
 
 // --- counting and the summary ----------------------------------------------------------------------------------
 
-void refreshAllLinksFromEngine(EditorLinkList &links, uint32_t flags) {
+void refreshAllLinksFromEngine(const EngineApi &api, EditorLinkList &links, uint32_t flags) {
   for (auto &slot : links.entries) {
     if (flags & recountForce) slot->link.flags &= ~EditorLinkStore::refreshedFinal;
-    slot->link.refreshFromEngine();
+    slot->link.refreshFromEngine(api);
   }
 }
 
-void recountLinkStatistics(EditorLinkList &links, uint32_t flags) {
+void recountLinkStatistics(const EngineApi &api, EditorLinkList &links, uint32_t flags) {
   IntStore &stats = links.statistics;
   if (!(flags & recountForce) && !(stats.count > 4 && stats[0] != 0 && stats[4] == 0)) return;
-  if (!(flags & recountNoRefresh)) refreshAllLinksFromEngine(links, 0);
+  if (!(flags & recountNoRefresh)) refreshAllLinksFromEngine(api, links, 0);
   int32_t good = 0, bad = 0, unchecked = 0, warning = 0;
   for (const auto &slot : links.entries) {
     switch (slot->link.statusClass) {
@@ -462,11 +460,11 @@ void recountLinkStatistics(EditorLinkList &links, uint32_t flags) {
   stats[4] = 1;
 }
 
-std::u16string linkSummaryText(const EditorLinkList &links) {
+std::u16string linkSummaryText(const EngineApi &api, const EditorLinkList &links) {
   const IntStore &stats = links.statistics;
   if (stats.count < 6 || stats[0] != 1) return {};
   std::u16string text;
-  if (editorEngine().QNBGetInteger3EZ && editorEngine().QNBGetInteger3EZ(runningLinkChecks) >= 1)
+  if (api.QNBGetInteger3EZ && api.QNBGetInteger3EZ(runningLinkChecks) >= 1)
     text = u"[Still checking links...] ";
   auto counted = [&](int64_t n, std::u16string_view word, std::u16string_view after) {
     text += u16::fromUtf8(std::to_string(n));
@@ -491,9 +489,8 @@ uint32_t linkSummaryColour(const EditorLinkList &links) {
 
 // --- the link check --------------------------------------------------------------------------------------------
 
-void queueLinkChecks(EditorLinkList *links, bool recheckAll) {
+void queueLinkChecks(const EngineApi &api, EditorLinkList *links, bool recheckAll) {
   if (!links || links->entries.empty()) return;
-  const EngineApi &api = editorEngine();
   checkedQNBSetInteger(editorConfigHandle(), configLinkCheckMode, 0);
   for (auto &slot : links->entries) {
     EditorLinkStore &link = slot->link;
@@ -546,8 +543,7 @@ std::u16string linkCheckProgressText(int32_t percent) {
   return u"Checking links... " + u16::fromUtf8(std::to_string(percent)) + u"%";
 }
 
-int64_t startLinkCheckJob(uint32_t flags) {
-  const EngineApi &api = editorEngine();
+int64_t startLinkCheckJob(const EngineApi &api, uint32_t flags) {
   const int64_t running = api.QNBGetInteger3EZ(runningLinkChecks);
   if (running >= 1) return running;
   const int64_t job = checkedQNBGetNewHandle(newJobHandle);
@@ -753,7 +749,7 @@ void EditorLinkList::markImported() {
   statistics[0] = 1;
 }
 
-void EditorLinkList::recountStatistics(bool force) {
+void EditorLinkList::recountStatistics(const EngineApi &api, bool force) {
   if (!force && statistics.count >= 6 && statistics[4] == 1) return;
-  editor::recountLinkStatistics(*this, editor::recountForce);
+  editor::recountLinkStatistics(api, *this, editor::recountForce);
 }

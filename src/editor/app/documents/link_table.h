@@ -16,6 +16,7 @@
 #include "base/int_store.h"
 
 struct EditorLinkList;
+struct EngineApi;
 
 namespace editor {
 
@@ -109,12 +110,12 @@ struct EditorLinkStore {
   void setExpectedMediaType(std::u16string_view text);
   void setCompareUrl(std::u16string_view address);
   void updateResourceHintFlag();
-  // Reads the link's state from the engine's link cache.
-  void refreshFromEngine();
+  // Reads the link's state from the engine's link cache, through the binding api.
+  void refreshFromEngine(const EngineApi &api);
 
-  // Imports the links of result handle into list: 0 imported, 1 negative handle (list emptied, marked imported),
-  // 2 already imported.
-  static int32_t setString(int64_t handle, std::unique_ptr<EditorLinkList> &list, std::unique_ptr<LinkTextPool> &pool,
+  // Imports the links of result handle into list through the binding api: 0 imported, 1 negative handle (list
+  // emptied, marked imported), 2 already imported.
+  static int32_t setString(const EngineApi &api, int64_t handle, std::unique_ptr<EditorLinkList> &list, std::unique_ptr<LinkTextPool> &pool,
                            const LinkWebRequest *request, int64_t *linkCount, const std::u16string *baseText);
 };
 
@@ -126,25 +127,26 @@ struct EditorLinkSlot {
 };
 
 // Checks a received media type against what the link needs (expected type, then its use).
-void checkLinkMediaType(EditorLinkStore &link, std::u16string_view received);
+void checkLinkMediaType(const EngineApi &api, EditorLinkStore &link, std::u16string_view received);
 
 // Flags of recountLinkStatistics.
 inline constexpr uint32_t recountForce = 0x2;
 inline constexpr uint32_t recountNoRefresh = 0x8;
-void recountLinkStatistics(EditorLinkList &links, uint32_t flags);
+// The functions below that reach the engine do so through the binding api they are handed (the document's).
+void recountLinkStatistics(const EngineApi &api, EditorLinkList &links, uint32_t flags);
 // Refreshes every link from the engine; flag 2 first clears the final-refresh mark of each.
-void refreshAllLinksFromEngine(EditorLinkList &links, uint32_t flags);
+void refreshAllLinksFromEngine(const EngineApi &api, EditorLinkList &links, uint32_t flags);
 
 // "1 bad link, 0 warning links, ..." from the statistics (empty when the links are not imported); with the
 // "[Still checking links...] " lead while the engine runs link checks.
-std::u16string linkSummaryText(const EditorLinkList &links);
+std::u16string linkSummaryText(const EngineApi &api, const EditorLinkList &links);
 // The status bar's colour for that text: a fault's (linkSummaryFault) while a link is bad, else success's.
 inline constexpr uint32_t linkSummaryFault = 0x2;
 inline constexpr uint32_t linkSummaryGood = 0x4;
 uint32_t linkSummaryColour(const EditorLinkList &links);
 
 // Hands the links to the engine's link check (all non-local links, or only those not yet handed over).
-void queueLinkChecks(EditorLinkList *links, bool recheckAll);
+void queueLinkChecks(const EngineApi &api, EditorLinkList *links, bool recheckAll);
 
 // Starts the engine's link check over the links handed to it: the number of checks running when some run already,
 // else the run's result (negative: a failed step). Without noWait the call waits for the check to end.
@@ -152,7 +154,7 @@ namespace linkcheckjob {
 inline constexpr uint32_t noWait = 0x10;
 inline constexpr uint32_t allowLinkFlag = 0x20;
 } // namespace linkcheckjob
-int64_t startLinkCheckJob(uint32_t flags);
+int64_t startLinkCheckJob(const EngineApi &api, uint32_t flags);
 
 // Link-check progress: the engine calls linkCheckProgressCallback on its link-check thread with the percent (0 to
 // 99, 101 at the end); it hands the percent to the sink, which must only post it to the main thread. The sink is
@@ -221,6 +223,7 @@ struct EditorLinkList {
 
   // The statistics as an import leaves them: imported, nothing counted yet.
   void markImported();
-  // Counts the links again when the counts are not valid (or always with force), growing the store to six entries.
-  void recountStatistics(bool force);
+  // Counts the links again when the counts are not valid (or always with force), growing the store to six entries;
+  // the links are refreshed through api first.
+  void recountStatistics(const EngineApi &api, bool force);
 };

@@ -20,7 +20,7 @@ std::u16string decimal(int64_t value) { return u16::fromUtf8(std::to_string(valu
 // The engine's lines of one export form, read by index from 0 until it gives none.
 uint8_t engineExport(const fileinfoclass &document, std::vector<std::u16string> &lines, int32_t field) {
   if (document.results.handle < 0) return 0;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = document.engine();
   if (!engine.QNBGetString2W) return 0;
   for (int64_t index = 0;; ++index) {
     const char16_t *line = engine.QNBGetString2W(document.results.handle, field, index);

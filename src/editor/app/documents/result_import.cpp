@@ -93,7 +93,7 @@ void fileinfoclass::importMessages() {
     results.messages.loaded = 1;
     return;
   }
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = engine_;
   EditorGlobals *globals = editorGlobals();
   const EditorOptions *options = globals ? globals->options.get() : nullptr;
   const uint32_t flags2 = options ? options->flags2V45 : 0;

@@ -41,7 +41,7 @@ ResultsShown fileinfoclass::showResults(uint32_t showFlags) {
   // What is not imported yet: the links and the messages; the link statistics recounted when stale (or always).
   importResults(importLinks | importLinksOnce);
   importMessages();
-  if (results.links) results.links->recountStatistics((showFlags & showflag::recountLinks) != 0);
+  if (results.links) results.links->recountStatistics(engine_, (showFlags & showflag::recountLinks) != 0);
 
   // The view of the page in front, stopping at the first that fails.
   if (views) {

@@ -88,8 +88,7 @@ std::u16string fileOnDisk(const fileinfoclass &document) {
   return document.file.isLocalFile ? document.file.path : std::u16string();
 }
 
-std::u16string jobTypeName(int32_t jobType) {
-  const EngineApi &engine = editorEngine();
+std::u16string jobTypeName(const EngineApi &engine, int32_t jobType) {
   const char16_t *name = engine.QNBGetString6W ? engine.QNBGetString6W(jobTypeNames, jobType) : nullptr;
   return name ? std::u16string(name) : std::u16string();
 }
@@ -100,19 +99,17 @@ int64_t ownerOr(int64_t owner) {
   return window ? window->windowToken() : 0;
 }
 
-std::u16string pendingFileName() {
-  EditorGlobals *globals = editorGlobals();
+std::u16string pendingFileName(const EditorGlobals *globals) {
   return globals ? std::u16string(globals->vol.pendingFileName.view()) : std::u16string();
 }
 
-void setToolFile(StrStore EditorToolSettings::*field, std::u16string_view name) {
-  EditorGlobals *globals = editorGlobals();
+void setToolFile(EditorGlobals *globals, StrStore EditorToolSettings::*field, std::u16string_view name) {
   if (globals && globals->toolSettings) (globals->toolSettings.get()->*field).setString(std::u16string(name).c_str());
 }
 
 // Job string 8000 and the flags that make the job load the pending file: false after the box.
-bool setFileModeSource(int64_t job) {
-  const std::u16string name = pendingFileName();
+bool setFileModeSource(const EditorGlobals *globals, int64_t job) {
+  const std::u16string name = pendingFileName(globals);
   return checkedQNBSetStringW(job, jobDocumentName, name.c_str()) >= 0 &&
          checkedQNBSetFlag(job, jobFlagWord,
                            jobMask(settings::jobFileJob | settings::jobRevalidation | settings::jobUnattended), 1) >= 0;
@@ -120,24 +117,22 @@ bool setFileModeSource(int64_t job) {
 
 // The results of a validation in file mode go to "<name>.val" in the private temporary folder, never beside the
 // user's document; without that folder (output left empty) the engine's own choice stands.
-bool setValidationOutputFile(int64_t job, std::u16string &output) {
+bool setValidationOutputFile(const EditorGlobals *globals, int64_t job, std::u16string &output) {
   std::u16string folder;
   if (!folders::privateTempFolder(folder)) return true;
-  const std::u16string name = pendingFileName();
+  const std::u16string name = pendingFileName(globals);
   const size_t slash = name.rfind(u'/');
   output = folder + u"/" + name.substr(slash == std::u16string::npos ? 0 : slash + 1) + u".val";
   return checkedQNBSetStringW(job, jobOutputFile, output.c_str()) >= 0;
 }
 
-bool toolFlag(int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
-  const EngineApi &engine = editorEngine();
+bool toolFlag(const EngineApi &engine, int64_t result, int32_t id, int32_t mask, bool whenUnreadable) {
   const int32_t value = engine.QNBGetFlag ? engine.QNBGetFlag(result, id, mask) : -1;
   return value < 0 ? whenUnreadable : value != 0;
 }
 
 // Opens a results file as a document of the editor (through the command queue, as a file handed over is opened).
-void showResultsFileInEditor(const std::u16string &file) {
-  EditorGlobals *globals = editorGlobals();
+void showResultsFileInEditor(EditorGlobals *globals, const std::u16string &file) {
   if (!globals || file.empty() || !fs::isRegularFile(file)) return;
   globals->vol.queueCommand(cmdOpen, file, 0);
 }
@@ -176,9 +171,8 @@ int32_t validationJobType(const fileinfoclass *document, int32_t parserType) {
   return document ? documentJobType(document->documentOptions.documentKind) : jobValidate;
 }
 
-void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *view, int64_t job,
-                                const fileinfoclass *info, uint32_t flags) {
-  const EngineApi &engine = editorEngine();
+void setJobTextFromEditDocument(const EngineApi &engine, ui::EditorControl *document, ui::EditorControl *view,
+                                int64_t job, const fileinfoclass *info, uint32_t flags) {
   if (!engine.QNBSetInteger || !engine.QNBSetStringW) return;
   engine.QNBSetInteger(job, jobClearText, 0);
   if (info) engine.QNBSetInteger(job, jobTextMode, fileinfoclass::getJobTextMode());
@@ -199,9 +193,9 @@ void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *
   for (int64_t i = 0; i < count; ++i) engine.QNBSetStringW(job, jobTextLine, document->lineText(i).c_str());
 }
 
-bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *info, int64_t handle) {
+bool loadJobResultIntoEditDocument(const EngineApi &engine, ui::EditorControl *document, fileinfoclass *info,
+                                   int64_t handle) {
   if (!document) return false;
-  const EngineApi &engine = editorEngine();
   document->clearLines();
   const int64_t count = engine.QNBGetIntegerEZ ? engine.QNBGetIntegerEZ(handle, resultLineCount) : -1;
   if (count < 0) return false;
@@ -225,7 +219,7 @@ bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *i
 }
 
 bool setJobFromDocumentText(fileinfoclass &document, int64_t job) {
-  setJobTextFromEditDocument(document.editDocument.get(), nullptr, job, &document, 0);
+  setJobTextFromEditDocument(document.engine(), document.editDocument.get(), nullptr, job, &document, 0);
   return markTextHandedOver(document, job);
 }
 
@@ -237,12 +231,14 @@ void takeValidationResult(fileinfoclass &document, int64_t result, uint32_t hand
   document.applyDocumentType();
 }
 
-int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t flags) {
+int32_t validateDocument(EditorGlobals *globals, fileinfoclass *document, int32_t parserType, uint32_t flags) {
   using namespace validateflags;
   const bool inFileMode = (flags & fileMode) != 0;
   if (!document && !inFileMode) return -7;
+  // A file-mode validation without a document goes through the editor's binding.
+  const EngineApi &engine = document ? document->engine() : editorEngine();
   const bool quietRun = (flags & quiet) != 0;
-  const std::u16string name = inFileMode ? pendingFileName() : documentDisplayName(*document);
+  const std::u16string name = inFileMode ? pendingFileName(globals) : documentDisplayName(*document);
   if (!quietRun) status(u"Validating " + name + u"...", priority8);
   HourglassScope hourglass;
 
@@ -259,9 +255,8 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     if (document && document->getParserType() >= 0) {
       parserType = document->getParserType();
     } else {
-      const EditorGlobals *globals = editorGlobals();
       const EditorOptions *options = globals ? globals->options.get() : nullptr;
-      parserType = options ? options->getDefaultValidationMode(editorEngine(), editorConfigHandle()) : -1;
+      parserType = options ? options->getDefaultValidationMode(engine, editorConfigHandle()) : -1;
     }
   }
   if (parserType >= 0 && checkedQNBSetInteger(job.get(), jobParserType, parserType) < 0) return -2;
@@ -275,9 +270,8 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
                                      jobMask(settings::jobFromWindowedHost | settings::jobStructureText), 1) >= 0;
   std::u16string outputFile;
   if (setUp && inFileMode) {
-    setUp = setFileModeSource(job.get()) && setValidationOutputFile(job.get(), outputFile);
+    setUp = setFileModeSource(globals, job.get()) && setValidationOutputFile(globals, job.get(), outputFile);
   } else if (setUp) {
-    EditorGlobals *globals = editorGlobals();
     const bool selectionOption =
         globals && globals->options && (globals->options->flags5 & validateSelectionOnly) != 0;
     MainWindowServices *window = mainWindowServices();
@@ -289,7 +283,7 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
       else
         document->flags &= ~fileinfoclass::flagSelectionOnly;
     }
-    setJobTextFromEditDocument(document->editDocument.get(), view, job.get(), document, selected ? 1 : 0);
+    setJobTextFromEditDocument(engine, document->editDocument.get(), view, job.get(), document, selected ? 1 : 0);
     if (document->flags & fileinfoclass::flagSelectionOnly) {
       if (type != jobStyleSheet) setUp = checkedQNBSetInteger(job.get(), jobType, jobValidate) >= 0;
       setUp = setUp && checkedQNBSetFlag(job.get(), jobFlagWord2, jobMask(settings::job2PartialDocument), 1) >= 0;
@@ -306,14 +300,14 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
     return -3;
   }
   if (inFileMode) {
-    setToolFile(&EditorToolSettings::lastValidateToolFile, pendingFileName());
+    setToolFile(globals, &EditorToolSettings::lastValidateToolFile, pendingFileName(globals));
     // The viewer was to show the results file and did not open (or none is set): the editor shows it in a tab.
-    if (toolFlag(result, resultToolFlags, jobMask(settings::resultViewerNotOpened), false))
-      showResultsFileInEditor(outputFile);
+    if (toolFlag(engine, result, resultToolFlags, jobMask(settings::resultViewerNotOpened), false))
+      showResultsFileInEditor(globals, outputFile);
     checkedQNBFreeHandle(result, 0);
   } else {
     const std::u16string onDisk = fileOnDisk(*document);
-    if (!onDisk.empty()) setToolFile(&EditorToolSettings::lastValidateToolFile, onDisk);
+    if (!onDisk.empty()) setToolFile(globals, &EditorToolSettings::lastValidateToolFile, onDisk);
     takeValidationResult(*document, result, (document->flags & fileinfoclass::flagSelectionOnly) ? 4 : 0);
   }
   if (document && inFileMode) document->applyDocumentType();
@@ -322,18 +316,18 @@ int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t f
   return 0;
 }
 
-int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t flags) {
+int32_t runToolOnDocument(EditorGlobals *globals, int64_t ownerWindow, int32_t jobTypeNumber, uint32_t flags) {
   using namespace toolflags;
   const bool quietRun = (flags & quiet) != 0;
   const bool inFileMode = (flags & fileMode) != 0;
-  const std::u16string name = jobTypeName(jobTypeNumber);
   if (!quietRun) status(u"Processing...", priority4);
   MainWindowServices *window = mainWindowServices();
   fileinfoclass *document = window ? window->getCurrentFileInfo() : nullptr;
   if (!document) return -5;
+  const EngineApi &engine = document->engine();
+  const std::u16string name = jobTypeName(engine, jobTypeNumber);
   if ((jobTypeNumber == jobTidyDialog || jobTypeNumber == jobTidy) && !inFileMode &&
       !isHtmlLikeKind(document->documentOptions.documentKind)) {
-    const EngineApi &engine = editorEngine();
     if (!engine.QNBDisplayMessage || engine.QNBDisplayMessage(0, continueWithNonHtml) != 1) {
       if (!quietRun) status(u"Processing not done.", priority2);
       return 1;
@@ -345,9 +339,9 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   if (checkedQNBSetInteger(job.get(), jobType, jobTypeNumber) < 0) return -2;
   document->setJobSettings(job.get());
   if (inFileMode) {
-    if (!setFileModeSource(job.get())) return -6;
+    if (!setFileModeSource(globals, job.get())) return -6;
   } else {
-    setJobTextFromEditDocument(document->editDocument.get(), nullptr, job.get(), document, 2);
+    setJobTextFromEditDocument(engine, document->editDocument.get(), nullptr, job.get(), document, 2);
     const std::u16string onDisk = fileOnDisk(*document);
     if (!onDisk.empty())
       checkedQNBSetStringW(job.get(), jobDocumentName, onDisk.c_str());
@@ -360,18 +354,19 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
     if (!quietRun) status(u"Processing not done.", priority2);
     return -3;
   }
-  if (inFileMode && jobTypeNumber == jobConvertFile) setToolFile(&EditorToolSettings::lastToolFile, pendingFileName());
+  if (inFileMode && jobTypeNumber == jobConvertFile)
+    setToolFile(globals, &EditorToolSettings::lastToolFile, pendingFileName(globals));
 
-  const bool failedOrUnchanged = toolFlag(result.get(), resultToolFlags, toolFailed | toolChangedNothing, true);
+  const bool failedOrUnchanged = toolFlag(engine, result.get(), resultToolFlags, toolFailed | toolChangedNothing, true);
   fileinfoclass *replaced = nullptr;
   if ((flags & replaceText) && !inFileMode && !failedOrUnchanged) {
-    auto fresh = std::make_unique<fileinfoclass>(nullptr);
+    auto fresh = std::make_unique<fileinfoclass>(engine, nullptr);
     fileinfoclass *next = fresh.get();
     next->takeOver(*document, 0);
     // The tool's lines end as the document's did.
     if (next->editDocument && document->editDocument)
       next->editDocument->setSeparator(document->editDocument->separator());
-    loadJobResultIntoEditDocument(next->editDocument.get(), next, result.get());
+    loadJobResultIntoEditDocument(engine, next->editDocument.get(), next, result.get());
     next->setSaved(false);
     if (jobTypeNumber == jobTidyDialog || jobTypeNumber == jobTidy) next->flags |= fileinfoclass::flagDetectOnce;
     std::unique_ptr<fileinfoclass> old = window->exchangeDocumentState(*document, std::move(fresh));
@@ -382,13 +377,12 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
   }
   int32_t outcome = 0;
   if (!quietRun) {
-    if (toolFlag(result.get(), resultErrorFlags, processingError, true)) {
+    if (toolFlag(engine, result.get(), resultErrorFlags, processingError, true)) {
       status(name + u" processing encountered an error.", priority2);
       outcome = -7;
-    } else if (toolFlag(result.get(), resultToolFlags, toolChangedNothing, false)) {
+    } else if (toolFlag(engine, result.get(), resultToolFlags, toolChangedNothing, false)) {
       status(name + u" did not change anything.", priority4);
     } else if (jobTypeNumber == jobQuoteValues) {
-      const EngineApi &engine = editorEngine();
       const int64_t count = engine.QNBGetInteger2EZ ? engine.QNBGetInteger2EZ(result.get(), messageQuotedCount, 0) : 0;
       status(decimal(count) + u" attribute " + (count == 1 ? u"value" : u"values") + u" quoted or changed.", priority4);
     } else {
@@ -401,18 +395,19 @@ int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobTypeNumber, uint32_t f
 
 int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, const std::u16string *fileName,
                               int32_t jobTypeNumber) {
+  const EngineApi &engine = editorEngine();
   HandleGuard job(checkedQNBGetNewHandle(newJobHandle));
   if (job.get() < 0) return -1;
   if (checkedQNBSetInteger(job.get(), jobType, jobTypeNumber) < 0) return -2;
-  setJobTextFromEditDocument(document, nullptr, job.get(), nullptr, 0);
+  setJobTextFromEditDocument(engine, document, nullptr, job.get(), nullptr, 0);
   if (fileName) checkedQNBSetStringW(job.get(), jobDocumentName, fileName->c_str());
   HandleGuard result(checkedQNBRunJob(ownerOr(ownerWindow), editorConfigHandle(), job.get(), 0));
   if (result.get() < 0) {
     result.release();
     return -3;
   }
-  loadJobResultIntoEditDocument(document, nullptr, result.get());
-  return toolFlag(result.get(), resultErrorFlags, processingError, true) ? -7 : 0;
+  loadJobResultIntoEditDocument(engine, document, nullptr, result.get());
+  return toolFlag(engine, result.get(), resultErrorFlags, processingError, true) ? -7 : 0;
 }
 
 void setJobDocumentText(std::span<const unsigned char> bytes, int64_t job, const char16_t *charset,
@@ -420,12 +415,11 @@ void setJobDocumentText(std::span<const unsigned char> bytes, int64_t job, const
   setJobDocumentBytes(editorEngine(), bytes, job, charset, defaultCodePage);
 }
 
-int32_t revalidateLastDocument() {
-  EditorGlobals *globals = editorGlobals();
+int32_t revalidateLastDocument(EditorGlobals *globals) {
   const StrStore *last = globals && globals->toolSettings ? &globals->toolSettings->lastValidateToolFile : nullptr;
   if (last && last->length > 0) {
     globals->vol.pendingFileName.setString(last->c_str());
-    validateDocument(nullptr, 0, validateflags::fileMode);
+    validateDocument(globals, nullptr, 0, validateflags::fileMode);
     return 0;
   }
   if (MainWindowServices *window = mainWindowServices())

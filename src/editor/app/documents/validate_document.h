@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 
+class EditorGlobals;
 class fileinfoclass;
+struct EngineApi;
 
 namespace ui {
 class EditorControl;
@@ -37,16 +39,19 @@ inline constexpr uint32_t fileMode = 0x4;
 // one.
 std::u16string documentDisplayName(const fileinfoclass &document);
 
+// The operations below take the application state they read and write (the pending file of file mode, the tool
+// files, the default validation mode and the selection option of the options, the command queue); null: none.
+
 // 0 done; -7 no document outside file mode; -1 no job handle; -2 job type or parser type not accepted; -6 the job
 // could not be set up; -3 the run failed.
-int32_t validateDocument(fileinfoclass *document, int32_t parserType, uint32_t flags);
+int32_t validateDocument(EditorGlobals *globals, fileinfoclass *document, int32_t parserType, uint32_t flags);
 
 // The job type a validation of document runs (6 without a document; 8 for parserTypeLinksOnly).
 int32_t validationJobType(const fileinfoclass *document, int32_t parserType);
 
 // Runs tool jobType on the document of the active tab: 0 done; 1 the user declined; -5 no active document; -1 no
 // job handle; -2 job type not accepted; -6 file-mode set-up failed; -3 the run failed; -7 a processing error.
-int32_t runToolOnDocument(int64_t ownerWindow, int32_t jobType, uint32_t flags);
+int32_t runToolOnDocument(EditorGlobals *globals, int64_t ownerWindow, int32_t jobType, uint32_t flags);
 
 // Runs tool jobType on a bare edit document, whose lines become the result: 0, -1, -2, -3 or -7 as above.
 int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, const std::u16string *fileName,
@@ -54,12 +59,13 @@ int32_t runToolOnEditDocument(int64_t ownerWindow, ui::EditorControl *document, 
 
 // The result lines of handle into document (the result's code page to info, when given): false without a document
 // or when the result's line count cannot be read.
-bool loadJobResultIntoEditDocument(ui::EditorControl *document, fileinfoclass *info, int64_t handle);
+bool loadJobResultIntoEditDocument(const EngineApi &engine, ui::EditorControl *document, fileinfoclass *info,
+                                   int64_t handle);
 
 // Hands the lines of document to job (the selection of view only, at its line and column, with flag 1 and a view
 // that has one); info, when given, adds the text mode that goes with its text.
-void setJobTextFromEditDocument(ui::EditorControl *document, ui::EditorControl *view, int64_t job,
-                                const fileinfoclass *info, uint32_t flags);
+void setJobTextFromEditDocument(const EngineApi &engine, ui::EditorControl *document, ui::EditorControl *view,
+                                int64_t job, const fileinfoclass *info, uint32_t flags);
 
 // Hands the whole text of document to job as the editor holds it (saved or not), under the document's name: false
 // when a value was not taken.
@@ -75,7 +81,7 @@ void setJobDocumentText(std::span<const unsigned char> bytes, int64_t job, const
                         int32_t defaultCodePage);
 
 // Validates the last validated file again: 0, or 1 (after the box) when there is none.
-int32_t revalidateLastDocument();
+int32_t revalidateLastDocument(EditorGlobals *globals);
 
 // Kinds of the editor's parser table that count as HTML for the HTML Tidy tools (an unknown kind, -1, does).
 bool isHtmlLikeKind(int32_t kind);

@@ -23,8 +23,7 @@ void statusText(const char16_t *text, uint32_t flags) {
   if (MainWindowServices *window = mainWindowServices()) window->setStatusBarText(text, flags);
 }
 
-int64_t runningLinkChecks() {
-  const EngineApi &api = editorEngine();
+int64_t runningLinkChecks(const EngineApi &api) {
   return api.QNBGetInteger3EZ ? api.QNBGetInteger3EZ(editor::runningLinkChecks) : 0;
 }
 
@@ -44,26 +43,23 @@ bool askForceShutdown() {
 
 } // namespace
 
-bool editorCloseQuery() {
-  const bool mayClose = canCloseEditor();
+bool editorCloseQuery(EditorGlobals *globals, const EngineApi &engine) {
+  const bool mayClose = canCloseEditor(globals, engine);
   if (mayClose) {
     if (MainWindowServices *window = mainWindowServices()) window->hideWindow();
   }
   return mayClose;
 }
 
-bool editorCloseQuery(bool quit) {
-  EditorGlobals *globals = editorGlobals();
+bool editorCloseQuery(EditorGlobals *globals, const EngineApi &engine, bool quit) {
   if (quit && globals) globals->vol.stateFlags |= volatileclass::stateQuit | volatileclass::stateQuietStart;
-  return editorCloseQuery();
+  return editorCloseQuery(globals, engine);
 }
 
-bool canCloseEditor() {
-  EditorGlobals *globals = editorGlobals();
+bool canCloseEditor(EditorGlobals *globals, const EngineApi &api) {
   mainWindowWork(Work::closeTipWindow);
   if (!globals || !globals->vol.isLibraryLoaded()) return true;
   volatileclass &state = globals->vol;
-  const EngineApi &api = editorEngine();
   mainWindowWork(Work::freeDownloads);
   const bool quit = state.hasState(volatileclass::stateQuit);
   BatchWizardSeam &wizard = batchWizard();
@@ -101,24 +97,24 @@ bool canCloseEditor() {
     window->saveLastOpenFiles();
     if (window->closeAllFiles(11) == 1) return false;
   }
-  shutdownEditor();
+  shutdownEditor(globals, api);
   return true;
 }
 
-void waitForLinkChecks() {
-  if (runningLinkChecks() <= 0) return;
+void waitForLinkChecks(const EngineApi &api) {
+  if (runningLinkChecks(api) <= 0) return;
   statusText(u"<blink><b>Stopping link check</b> before exiting...</blink>",
              windowflags::statusNotice | windowflags::statusMarkup);
   const uint64_t start = sysclock::tickCountMs();
   int questions = 0;
-  while (runningLinkChecks() > 0) {
+  while (runningLinkChecks(api) > 0) {
     if (MainWindowServices *window = mainWindowServices()) window->pumpEvents(linkCheckPumpMs);
     const uint64_t elapsed = sysclock::tickCountMs() - start;
     if ((elapsed > linkCheckFirstQuestionMs && questions == 0) ||
         (elapsed > linkCheckSecondQuestionMs && questions < 2)) {
       ++questions;
       if (askForceShutdown()) {
-        editorEngine().QNBSetFlag2(editor::engineFlags, editor::engineForceLinkCheckShutdown, 1);
+        api.QNBSetFlag2(editor::engineFlags, editor::engineForceLinkCheckShutdown, 1);
         return;
       }
       continue;
@@ -127,28 +123,27 @@ void waitForLinkChecks() {
   }
 }
 
-void shutdownEditor() {
-  EditorGlobals *globals = editorGlobals();
+void shutdownEditor(EditorGlobals *globals, const EngineApi &api) {
   if (!globals) return;
   volatileclass &state = globals->vol;
-  const EngineApi &api = editorEngine();
   MainWindowServices *window = mainWindowServices();
   mainWindowWork(Work::takePlacement);
-  if (window && runningLinkChecks() <= 0) window->hideWindow();
+  if (window && runningLinkChecks(api) <= 0) window->hideWindow();
   mainWindowWork(Work::saveToolBars);
   mainWindowWork(Work::savePanelStates);
   state.shuttingDown = 1;
   mainWindowWork(Work::destroyDeferredDocuments);
   mainWindowWork(Work::detachDocuments);
-  waitForLinkChecks();
+  waitForLinkChecks(api);
   mainWindowWork(Work::saveViews);
   mainWindowWork(Work::keepLayout);
   if (globals->options && (globals->options->flags3 & editorflags::forgetWebPasswords))
-    deleteStoredWebCredentials(reinterpret_cast<const void *>(static_cast<intptr_t>(state.ownerWindow)), 2, 0);
+    deleteStoredWebCredentials(globals->config.registry.get(),
+                               reinterpret_cast<const void *>(static_cast<intptr_t>(state.ownerWindow)), 2, 0);
   if (batchWizard().windowExists()) batchWizard().saveAndFree();
   mainWindowWork(Work::saveRecentLists);
   mainWindowWork(Work::keepSplitters);
-  saveEditorSettings();
+  saveEditorSettings(*globals);
   if (state.configHandle >= 0 && api.QNBWriteToRegistry) api.QNBWriteToRegistry(state.ownerWindow, state.configHandle, 0);
   mainWindowWork(Work::destroyDocumentStates);
 }

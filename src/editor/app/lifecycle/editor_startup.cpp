@@ -123,19 +123,17 @@ void setSplashStatus(const char16_t *text, uint32_t flags) {
   }
 }
 
-bool handleDebugLogOption(StrStore &text) {
+bool handleDebugLogOption(EditorGlobals &globals, StrStore &text) {
   if (findWholeWord(text.view(), u"-debuglog") < 0) return false;
-  if (EditorGlobals *globals = editorGlobals()) {
-    GlobalConfigClass &config = globals->config;
-    config.debugLogFlags |= GlobalConfigClass::debugLogOn;
-    DebugLog(config, u"-debuglog option used to enable debug logging");
-    StrStore line(u"GetCommandLineW(): ");
-    line.appendStore(globals->processCommandLine);
-    DebugLog(config, line.c_str());
-    line.setString(u"cmdlineargs: ");
-    line.appendStore(text);
-    DebugLog(config, line.c_str());
-  }
+  GlobalConfigClass &config = globals.config;
+  config.debugLogFlags |= GlobalConfigClass::debugLogOn;
+  DebugLog(config, u"-debuglog option used to enable debug logging");
+  StrStore line(u"GetCommandLineW(): ");
+  line.appendStore(globals.processCommandLine);
+  DebugLog(config, line.c_str());
+  line.setString(u"cmdlineargs: ");
+  line.appendStore(text);
+  DebugLog(config, line.c_str());
   removeWholeWord(text, u"-debuglog");
   return true;
 }
@@ -149,7 +147,7 @@ void prescanCommandLine(EditorGlobals &globals) {
   if (line.containsChar(u'-')) {
     quiet = removeWholeWord(line, u"-quietstart");
     minimize = removeWholeWord(line, u"-minimize");
-    handleDebugLogOption(line);
+    handleDebugLogOption(globals, line);
   }
   for (;;) {
     std::u16string_view rest = line.view();

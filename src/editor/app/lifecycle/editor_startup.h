@@ -34,9 +34,9 @@ inline constexpr uint32_t splashStatusCaption = 0x1; // the status-bar text is a
 // the main window's first idle step has run (with statusSuccess, and statusCaption by splashStatusCaption).
 void setSplashStatus(const char16_t *text, uint32_t flags);
 
-// When text holds the whole word "-debuglog" (any case): turns the debug log on, logs why (with the process's
-// command line) and removes the word from text. True when the word was there.
-bool handleDebugLogOption(StrStore &text);
+// When text holds the whole word "-debuglog" (any case): turns the debug log of globals on, logs why (with the
+// process's command line) and removes the word from text. True when the word was there.
+bool handleDebugLogOption(EditorGlobals &globals, StrStore &text);
 
 // Scans the command line of the application state: removes "-quietstart", "-minimize" and "-debuglog" anywhere,
 // and the leading "-inifile NAME" and "-msgwindow NAME" options with their values (applied to volatileclass); sets

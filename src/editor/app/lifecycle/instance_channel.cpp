@@ -48,22 +48,21 @@ void showChannelError(const char16_t *text) {
 ChannelWatcher *channelWatcher() { return installedWatcher(); }
 void setChannelWatcher(ChannelWatcher *watcher) { installedWatcher() = watcher; }
 
-std::u16string editorChannelName() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->vol.messageWindowName) return {};
-  return std::u16string(globals->vol.messageWindowName->view());
+std::u16string editorChannelName(const EditorGlobals &globals) {
+  if (!globals.vol.messageWindowName) return {};
+  return std::u16string(globals.vol.messageWindowName->view());
 }
 
-editorchannel::Address editorChannelAddress() { return editorchannel::editorAddress(editorChannelName()); }
+editorchannel::Address editorChannelAddress(const EditorGlobals &globals) {
+  return editorchannel::editorAddress(editorChannelName(globals));
+}
 
 std::vector<editorchannel::Entry> handOverEntries(std::u16string_view commandLine) {
   return entriesOf(handOverCommands(commandLine));
 }
 
-int32_t handOverToRunningEditor() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals) return -1;
-  const std::u16string name = editorChannelName();
+int32_t handOverToRunningEditor(const EditorGlobals &globals) {
+  const std::u16string name = editorChannelName(globals);
   // Without a msgwindow name any running editor is the one.
   const editorchannel::Address address = editorchannel::editorAddress(name, name.empty());
   int32_t folder = editorchannel::folderReady;
@@ -73,8 +72,8 @@ int32_t handOverToRunningEditor() {
     return exitCannotHandOver;
   }
   if (endpoint.empty()) return -1;
-  const std::vector<editorchannel::Entry> entries = handOverEntries(globals->commandLine.view());
-  if (entries.empty() && (globals->earlyFlags.flags2V45 & askRunAnotherInstance) != 0 && askToRunAnotherInstance())
+  const std::vector<editorchannel::Entry> entries = handOverEntries(globals.commandLine.view());
+  if (entries.empty() && (globals.earlyFlags.flags2V45 & askRunAnotherInstance) != 0 && askToRunAnotherInstance())
     return -1;
   if (!entries.empty()) {
     switch (editorchannel::sendTo(endpoint, editorchannel::commandMessage, entries)) {
@@ -107,15 +106,14 @@ int32_t checkEngineWindowsOpen() {
   return -1;
 }
 
-bool receiveChannelFrame(const editorchannel::Received &frame) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || globals->vol.shuttingDown || frame.uid != sysinfo::currentUserId() ||
+bool receiveChannelFrame(EditorGlobals &globals, const editorchannel::Received &frame) {
+  if (globals.vol.shuttingDown || frame.uid != sysinfo::currentUserId() ||
       frame.message != editorchannel::commandMessage)
     return false;
   for (const editorchannel::Entry &entry : frame.entries) {
     StrStore word{entry.command};
-    if (entry.argument.empty() && handleDebugLogOption(word)) continue;
-    globals->vol.queueCommand(entry.command, entry.argument);
+    if (entry.argument.empty() && handleDebugLogOption(globals, word)) continue;
+    globals.vol.queueCommand(entry.command, entry.argument);
     const bool quit = entry.command.size() == editor::cmdQuit.size() &&
                       u16::compareNoCaseN(entry.command.data(), editor::cmdQuit.data(), entry.command.size()) == 0;
     MainWindowServices *window = mainWindowServices();

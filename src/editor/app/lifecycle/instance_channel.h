@@ -12,6 +12,8 @@
 
 #include "platform/editor_channel.h"
 
+class EditorGlobals;
+
 // Exit codes of a start that does not run its own instance.
 inline constexpr int32_t exitHandedOver = 7;
 inline constexpr int32_t exitCannotHandOver = 1;
@@ -23,9 +25,9 @@ inline constexpr int32_t exitEngineWindowOpen = 10;
 inline constexpr uint32_t askRunAnotherInstance = 0x10000000;
 
 // The message window name of this instance (the start-up option msgwindow), empty for the default.
-std::u16string editorChannelName();
+std::u16string editorChannelName(const EditorGlobals &globals);
 // The endpoint this instance listens on.
-editorchannel::Address editorChannelAddress();
+editorchannel::Address editorChannelAddress(const EditorGlobals &globals);
 
 // The entries of a command line for a running editor, which may run in another folder: command words with their
 // arguments, every file name made an absolute path (an "-open" entry each).
@@ -35,7 +37,7 @@ std::vector<editorchannel::Entry> handOverEntries(std::u16string_view commandLin
 // (when there is one) and "-BringToFront", and answers exitHandedOver. Without a command line and with the
 // question switched on, asks first; Yes answers -1. A command line too long for the channel shows a box and answers
 // exitCannotHandOver; a private folder of another owner or mode, too. -1 when no editor runs: this instance runs.
-int32_t handOverToRunningEditor();
+int32_t handOverToRunningEditor(const EditorGlobals &globals);
 
 // When an engine options window or configuration editor is open: "Brindle: Close Window First", that window
 // brought forward, and exitEngineWindowOpen; else -1.
@@ -43,7 +45,7 @@ int32_t checkEngineWindowsOpen();
 
 // A frame received on the channel: its entries queued as the editor's commands, a "-debuglog" entry switching the
 // debug log on instead. Another user's frame, and any frame while the editor shuts down, is refused (false).
-bool receiveChannelFrame(const editorchannel::Received &frame);
+bool receiveChannelFrame(EditorGlobals &globals, const editorchannel::Received &frame);
 
 // Watches listening descriptors for the program's event loop; the program installs one (a socket notifier each).
 class ChannelWatcher {

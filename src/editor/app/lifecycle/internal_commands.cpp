@@ -92,9 +92,9 @@ std::u16string importingText(std::u16string_view kind, std::u16string_view file)
   return text;
 }
 
-// Sets or clears a state bit of the application (when it exists).
-void setState(uint32_t bit, bool on) {
-  if (EditorGlobals *globals = editorGlobals()) globals->vol.setState(bit, on);
+// Sets or clears a state bit of the application state (when there is one).
+void setState(EditorGlobals *globals, uint32_t bit, bool on) {
+  if (globals) globals->vol.setState(bit, on);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ commandOutcome_t InternalCommands::run(const QueuedCommand &entry) {
         return commandDone;
       }
       if (matches(word, cmdBwoFile, Compare::prefix, optionsFilePrefix)) {
-        setState(volatileclass::stateQuietStart, true);
+        setState(host_.appState(), volatileclass::stateQuietStart, true);
         if (!argument.empty()) {
           host_.showStatus(importingText(u"BWO", argument), statusReceived);
           wizard_.setBWOfile(argument);
@@ -157,7 +157,7 @@ commandOutcome_t InternalCommands::run(const QueuedCommand &entry) {
     case u'C':
       if (matches(word, u"-CheckForUpdates", Compare::noCase)) {
         host_.checkForUpdates(updatesQuiet);
-        setState(volatileclass::stateUpdateCheckStarted, false);
+        setState(host_.appState(), volatileclass::stateUpdateCheckStarted, false);
         return commandDone;
       }
       if (matches(word, u"-CheckForUpdates2", Compare::noCase)) {
@@ -251,7 +251,7 @@ commandOutcome_t InternalCommands::run(const QueuedCommand &entry) {
         return commandDone;
       }
       if (matches(word, cmdVeoFile, Compare::prefix, optionsFilePrefix)) {
-        setState(volatileclass::stateQuietStart, true);
+        setState(host_.appState(), volatileclass::stateQuietStart, true);
         if (!argument.empty()) {
           host_.showStatus(importingText(u"VEO", argument), statusReceived);
           host_.importEngineOptions(argument);
@@ -279,7 +279,7 @@ commandOutcome_t InternalCommands::run(const QueuedCommand &entry) {
 }
 
 commandOutcome_t InternalCommands::runBatchWizard(std::u16string_view command, std::u16string_view targets) {
-  setState(volatileclass::stateQuietStart, true);
+  setState(host_.appState(), volatileclass::stateQuietStart, true);
   ShowBatchWizard(nullptr, targets.empty() ? batchwizardflag::fromEditor : batchwizardflag::handOver);
   if (!wizard_.windowExists()) return commandDone;
   bool start = true;

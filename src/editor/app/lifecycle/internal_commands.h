@@ -11,6 +11,7 @@
 #include "editor/app/common/window_flags.h"
 
 class BatchWizardSeam;
+class EditorGlobals;
 
 namespace editor {
 
@@ -18,6 +19,8 @@ namespace editor {
 class InternalCommandHost {
  public:
   virtual ~InternalCommandHost() = default;
+  // The application state whose state bits the commands set (null: none is set).
+  virtual EditorGlobals *appState() const = 0;
   // Brings the main window to the front, restoring it when minimised.
   virtual void bringToFront() = 0;
   // Gives the focus back to the window that had it when the command began.

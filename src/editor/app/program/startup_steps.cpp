@@ -9,12 +9,12 @@ int32_t runStartupSteps(EditorGlobals &globals, bool &stop) {
   stop = true;
   prescanCommandLine(globals);
   if (!readEarlyInterfaceFlags(globals)) return 1;
-  const int32_t handedOver = handOverToRunningEditor();
+  const int32_t handedOver = handOverToRunningEditor(globals);
   if (handedOver >= 0) return handedOver;
   const int32_t engineWindow = checkEngineWindowsOpen();
   if (engineWindow >= 0) return engineWindow;
   if (handleFirstInstanceCommandLine(globals) == 0) return exitAssociationsRemoved;
-  if (!loadEditorSettings()) return 1;
+  if (!loadEditorSettings(globals)) return 1;
   stop = false;
   return 0;
 }

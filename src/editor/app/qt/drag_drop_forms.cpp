@@ -133,8 +133,7 @@ void TDragDropToolForm::accept() {
   QDialog::accept();
 }
 
-bool showDragDropToolDialog(QWidget *fallbackOwner, uint32_t ownerChoice) {
-  EditorGlobals *globals = editorGlobals();
+bool showDragDropToolDialog(EditorGlobals *globals, QWidget *fallbackOwner, uint32_t ownerChoice) {
   if (globals == nullptr) return false;
   if (!globals->toolSettings) globals->toolSettings = std::make_unique<EditorToolSettings>();
   QWidget *owner = fallbackOwner;
@@ -199,7 +198,7 @@ TDragDropForm::TDragDropForm(EditorGlobals *appState)
   for (QAction *action : DragDropPopupMenu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
 
   connect(DragDropPopupMenu, &QMenu::aboutToShow, this, [this] { popupMenuPopup(); });
-  connect(RevalidateLastDocumentPopup, &QAction::triggered, this, [] { revalidateLastDocument(); });
+  connect(RevalidateLastDocumentPopup, &QAction::triggered, this, [this] { revalidateLastDocument(appState_); });
   connect(HideDragDropWindowPopup, &QAction::triggered, this, [this] {
     if (hideCommand)
       hideCommand();
@@ -209,7 +208,7 @@ TDragDropForm::TDragDropForm(EditorGlobals *appState)
   connect(DragDropUseToolPopup, &QAction::triggered, this, [this] { toggleAction(dropUseTool); });
   connect(DragDropUseZazuverivPopup, &QAction::triggered, this, [this] { toggleAction(dropUseValidator); });
   connect(DragDropOptionsPopup, &QAction::triggered, this,
-          [this] { showDragDropToolDialog(this, engineDialogOwnerDragDrop); });
+          [this] { showDragDropToolDialog(appState_, this, engineDialogOwnerDragDrop); });
   connect(DragDropZazuverivEngineOptions, &QAction::triggered, this,
           [this] { openZazuverivOptions(token(), optionsPageFlags); });
   connect(DragDropHTMLConfigurationEditor, &QAction::triggered, this,
@@ -293,7 +292,7 @@ void TDragDropForm::mousePressEvent(QMouseEvent *event) {
 }
 
 void TDragDropForm::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton) revalidateLastDocument();
+  if (event->button() == Qt::LeftButton) revalidateLastDocument(appState_);
 }
 
 void TDragDropForm::dragEnterEvent(QDragEnterEvent *event) {
@@ -323,7 +322,9 @@ void TDragDropForm::dropFiles(std::vector<std::u16string> files) {
   queue_.drop(std::move(files), dropActions(appState_), *globals->toolSettings);
 }
 
-bool TDragDropForm::chooseDefaultTool() { return showDragDropToolDialog(this, engineDialogOwnerDragDrop); }
+bool TDragDropForm::chooseDefaultTool() {
+  return showDragDropToolDialog(appState_, this, engineDialogOwnerDragDrop);
+}
 
 void TDragDropForm::showProgress(std::u16string_view text) {
   if (progress) {

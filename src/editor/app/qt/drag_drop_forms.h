@@ -40,9 +40,10 @@ class TDragDropToolForm : public QDialog {
   DragDropToolChoice choice_;
 };
 
-// The default-tool dialog over the editor's tool settings, owned by the engine dialogs' owner window (the
-// drag-and-drop window when ownerChoice asks for it and it exists, else the main window): false when cancelled.
-bool showDragDropToolDialog(QWidget *fallbackOwner, uint32_t ownerChoice);
+// The default-tool dialog over the tool settings of the application state (null: false), owned by the engine
+// dialogs' owner window (the drag-and-drop window when ownerChoice asks for it and it exists, else the main window):
+// false when cancelled.
+bool showDragDropToolDialog(EditorGlobals *appState, QWidget *fallbackOwner, uint32_t ownerChoice);
 
 class TDragDropForm : public QWidget, private DropQueueHost {
  public:

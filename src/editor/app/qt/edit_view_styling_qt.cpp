@@ -26,6 +26,10 @@
 
 namespace {
 
+// The application state whose options and view settings style every edit view, memo and list (null before and after
+// the program): these helpers serve every window of the process.
+const EditorGlobals *viewState() { return editorGlobals(); }
+
 QColor bgrColour(int32_t bgr) {
   const ui::RgbColor rgb = ui::toRgb(ui::BgrColor(bgr));
   return QColor(rgb.red(), rgb.green(), rgb.blue());
@@ -41,7 +45,7 @@ QColor colourOf(const RoleColour &colour, const QPalette &style) {
 }
 
 int32_t appStyle() {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   return globals != nullptr ? globals->appStyle : 0;
 }
 
@@ -62,7 +66,7 @@ void showSpecialCharacters(QTextDocument *document, bool whiteSpace) {
 } // namespace
 
 void updateEditViewOptions(QPlainTextEdit *view, int32_t kind) {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   if (view == nullptr || globals == nullptr || !globals->options || !globals->viewSettings) return;
   const EditViewOptions options = editViewOptions(*globals->options, *globals->viewSettings, kind);
   if (options.setsGutterBars) {
@@ -93,7 +97,7 @@ void setViewDocument(QPlainTextEdit *view, QTextDocument *document) {
 }
 
 void styleMemo(QPlainTextEdit *memo, uint32_t flags) {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   if (memo == nullptr || globals == nullptr || !globals->viewSettings) return;
   QPalette palette = memo->palette();
   if (globals->appStyle != 0) {
@@ -199,7 +203,7 @@ void styleResultsViews(QTreeView *tree, uint32_t flags, int itemHeight) {
   }
   if ((flags & resultsstyle::plainList) != 0) {
     tree->setRootIsDecorated(false);
-    const EditorOptions *options = editorGlobals() ? editorGlobals()->options.get() : nullptr;
+    const EditorOptions *options = viewState() ? viewState()->options.get() : nullptr;
     QFont font(QStringLiteral("Courier New"));
     if (options != nullptr) font.setPointSize(options->getResultsFontSize());
     tree->setFont(font);
@@ -215,7 +219,7 @@ void setEditorWindowsEnabled(QMainWindow *mainWindow, QWidget *batchWizard, bool
 }
 
 void styleEditViewColors(QPlainTextEdit *view, uint32_t flags) {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   if (view == nullptr || globals == nullptr || !globals->viewSettings) return;
   const EditViewColours colours = editViewColours(*globals->viewSettings, globals->appStyle, flags);
   const QPalette style = QApplication::palette();
@@ -258,7 +262,7 @@ void configureEditView(QPlainTextEdit *view, uint32_t flags) {
 }
 
 void applyEditorTabWidth(QPlainTextEdit *view) {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   if (view == nullptr || globals == nullptr || !globals->viewSettings) return;
   int32_t tabWidth = globals->viewSettings->tabWidth;
   if (tabWidth < 1) tabWidth = 4; // a width the view cannot take

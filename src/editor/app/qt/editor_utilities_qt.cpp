@@ -28,6 +28,9 @@
 
 namespace {
 
+// The application state these process-wide view helpers style every window by (null before and after the program).
+EditorGlobals *viewState() { return editorGlobals(); }
+
 QString textOf(QWidget *control) {
   if (auto *line = qobject_cast<QLineEdit *>(control)) return line->text();
   if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) return plain->toPlainText();
@@ -65,7 +68,7 @@ void ControlStateSaver::setScreenCursor(Qt::CursorShape shape) {
 
 bool focusControlSafely(QWidget *form, QWidget *control) {
   if (!form || !control || QCoreApplication::closingDown()) return false;
-  if (EditorGlobals *globals = editorGlobals()) {
+  if (EditorGlobals *globals = viewState()) {
     const volatileclass &state = globals->vol;
     if (state.shuttingDown || (state.stateFlags & volatileclass::stateBuildingMainWindow)) return false;
   }
@@ -116,7 +119,7 @@ int64_t sortSelectedLines(QPlainTextEdit *view, uint32_t flags) {
 namespace {
 
 bool editorClosing() {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   return QCoreApplication::closingDown() || (globals && globals->vol.shuttingDown);
 }
 
@@ -134,7 +137,7 @@ uint32_t bgrOfColour(const QColor &colour) {
 namespace {
 
 bool visualStyleActive() {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   return globals && globals->appStyle > 0 && globals->appStyle < visualStyleCount;
 }
 
@@ -163,7 +166,7 @@ void setEditorWindowState(QWidget *mainWindow, int32_t state) {
 QFont configuredEditorFont() {
   // The system's fixed-pitch font unless a configured family is installed.
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   if (!globals || !globals->viewSettings) return font;
   EditorFont stored;
   globals->viewSettings->applyFont(stored, 0);
@@ -186,7 +189,7 @@ void applyEditorFont(QWidget *view, uint32_t flags) {
 }
 
 void applyMemoFont(QPlainTextEdit *memo, uint32_t flags) {
-  const EditorGlobals *globals = editorGlobals();
+  const EditorGlobals *globals = viewState();
   if (!memo || !globals || !globals->viewSettings) return;
   const EditorViewSettings &settings = *globals->viewSettings;
   const QPalette style = QApplication::palette();
@@ -217,7 +220,7 @@ QDialog *showStartupTip(QWidget *owner, const std::vector<std::u16string> &tips,
     delete form;
     form = new ui::TipForm(owner);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    const EditorGlobals *globals = editorGlobals();
+    const EditorGlobals *globals = viewState();
     const EditorOptions *options = globals ? globals->options.get() : nullptr;
     form->model().setSeries(tips, options ? options->tipCurrentIndex : -1,
                             options && (options->tipFlags & tipsAtStartup));
@@ -266,7 +269,7 @@ bool visualStylePalette(int32_t style, QPalette &palette) {
 }
 
 void applyVisualStyle() {
-  EditorGlobals *globals = editorGlobals();
+  EditorGlobals *globals = viewState();
   if (!globals || globals->appStyle == 0) return;
   QPalette palette;
   QStyle *fusion = visualStylePalette(globals->appStyle, palette) ? QStyleFactory::create(QStringLiteral("Fusion")) : nullptr;

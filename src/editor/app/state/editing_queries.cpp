@@ -6,8 +6,7 @@
 
 namespace {
 
-std::u16string configurationString(int32_t id) {
-  const EngineApi &engine = editorEngine();
+std::u16string configurationString(const EngineApi &engine, int32_t id) {
   if (!engine.QNBGetStringW) return {};
   const int64_t handle = editorConfigHandle();
   const char16_t *text = handle >= 0 ? engine.QNBGetStringW(handle, id) : nullptr;
@@ -16,12 +15,15 @@ std::u16string configurationString(int32_t id) {
 
 } // namespace
 
-int64_t elementEndTagAnswer(std::u16string_view name) {
-  const EngineApi &engine = editorEngine();
+int64_t elementEndTagAnswer(const EngineApi &engine, std::u16string_view name) {
   if (!engine.QNBGetInteger4EZW) return -1;
   const std::u16string text(name);
   return engine.QNBGetInteger4EZW(editorConfigHandle(), editor::elementHasEndTag, text.c_str());
 }
 
-std::u16string defaultDatePicture() { return configurationString(editor::defaultDateFormat); }
-std::u16string defaultTimePicture() { return configurationString(editor::defaultTimeFormat); }
+std::u16string defaultDatePicture(const EngineApi &engine) {
+  return configurationString(engine, editor::defaultDateFormat);
+}
+std::u16string defaultTimePicture(const EngineApi &engine) {
+  return configurationString(engine, editor::defaultTimeFormat);
+}

@@ -173,23 +173,21 @@ bool writeRecentLists(const EditorOptions &options, RegistryAccess &registry) {
 
 } // namespace
 
-bool saveRecentLists() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry || !globals->options) return false;
-  return writeRecentLists(*globals->options, *globals->config.registry);
+bool saveRecentLists(EditorGlobals &globals) {
+  if (!globals.config.registry || !globals.options) return false;
+  return writeRecentLists(*globals.options, *globals.config.registry);
 }
 
-void loadBatchWizardSettings(bool &success) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry || !globals->batchWizardSettings) {
+void loadBatchWizardSettings(EditorGlobals &globals, bool &success) {
+  if (!globals.config.registry || !globals.batchWizardSettings) {
     success = false;
     return;
   }
-  RegistryAccess &registry = *globals->config.registry;
-  BatchWizClass &settings = *globals->batchWizardSettings;
-  if (settings.htmlreportfilename.isEmpty()) globals->config.buildDataPath(settings.htmlreportfilename, u"batchreport.html");
+  RegistryAccess &registry = *globals.config.registry;
+  BatchWizClass &settings = *globals.batchWizardSettings;
+  if (settings.htmlreportfilename.isEmpty()) globals.config.buildDataPath(settings.htmlreportfilename, u"batchreport.html");
   if (settings.externalcssfilename.isEmpty())
-    globals->config.buildDataPath(settings.externalcssfilename, u"batchreporttemplate.css");
+    globals.config.buildDataPath(settings.externalcssfilename, u"batchreporttemplate.css");
   const char16_t *openKey = nullptr;
   settingfield::openKey(editorkeys::batchWizard, registry, openKey);
   // An older installation kept the wait in seconds, under a name without the unit.
@@ -203,48 +201,46 @@ void loadBatchWizardSettings(bool &success) {
   settings.stateFlags |= bwstate::settingsLoaded;
 }
 
-bool loadEditorSettings() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings ||
-      !globals->batchWizardSettings)
+bool loadEditorSettings(EditorGlobals &globals) {
+  if (!globals.config.registry || !globals.options || !globals.viewSettings || !globals.toolSettings ||
+      !globals.batchWizardSettings)
     return false;
-  RegistryAccess &registry = *globals->config.registry;
+  RegistryAccess &registry = *globals.config.registry;
   registry.reopen(true);
   registry.setRootKey(RegistryRoot::currentUser);
   const char16_t *openKey = nullptr;
   settingfield::openKey(editorkeys::root, registry, openKey);
 
-  bool ok = readInstallFolder(*globals, registry);
-  setDefaultScratchPads(*globals);
+  bool ok = readInstallFolder(globals, registry);
+  setDefaultScratchPads(globals);
   bool firstStart = true;
   ok = registry.readBool(firstStartValue, firstStart) && ok;
-  ok = readSettings(editorGlobalSettings(), *globals, registry, openKey) && ok;
-  ok = readSettings(editorStateSettings(), globals->vol, registry, openKey) && ok;
-  ok = readSettings(editorOptionsSettings(), *globals->options, registry, openKey) && ok;
-  ok = readSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
-  ok = readSettings(inserterFileSettings(), globals->inserterFiles, registry, openKey) && ok;
-  ok = readInterfaceExtras(*globals, registry, openKey) && ok;
-  loadBatchWizardSettings(ok);
-  ok = readRecentLists(*globals->options, registry) && ok;
+  ok = readSettings(editorGlobalSettings(), globals, registry, openKey) && ok;
+  ok = readSettings(editorStateSettings(), globals.vol, registry, openKey) && ok;
+  ok = readSettings(editorOptionsSettings(), *globals.options, registry, openKey) && ok;
+  ok = readSettings(editorViewSettings(), *globals.viewSettings, registry, openKey) && ok;
+  ok = readSettings(inserterFileSettings(), globals.inserterFiles, registry, openKey) && ok;
+  ok = readInterfaceExtras(globals, registry, openKey) && ok;
+  loadBatchWizardSettings(globals, ok);
+  ok = readRecentLists(*globals.options, registry) && ok;
   openKey = nullptr; // the Batch Wizard's and the lists' readers opened keys of their own
-  ok = readSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
-  ++globals->vol.programRuns;
+  ok = readSettings(editorToolSettings(), *globals.toolSettings, registry, openKey) && ok;
+  ++globals.vol.programRuns;
 
   if (firstStart && ok) {
-    globals->vol.setState(volatileclass::stateFirstRun, true);
-    globals->options->flags6 &= ~editorflags::firstRunTip;
+    globals.vol.setState(volatileclass::stateFirstRun, true);
+    globals.options->flags6 &= ~editorflags::firstRunTip;
     settingfield::openKey(editorkeys::root, registry, openKey);
     ok = registry.writeBool(firstStartValue, false);
   }
   registry.closeKeys();
-  if (!ok) reportUnreadableSettings(*globals, registry);
+  if (!ok) reportUnreadableSettings(globals, registry);
   return ok;
 }
 
-bool deleteStoredWebCredentials(const void *owner, int32_t mode, uint32_t flags) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry) return false;
-  RegistryAccess &registry = *globals->config.registry;
+bool deleteStoredWebCredentials(RegistryAccess *store, const void *owner, int32_t mode, uint32_t flags) {
+  if (!store) return false;
+  RegistryAccess &registry = *store;
   registry.reopen(false);
   registry.setRootKey(RegistryRoot::currentUser);
   bool ok = true;
@@ -264,32 +260,31 @@ bool deleteStoredWebCredentials(const void *owner, int32_t mode, uint32_t flags)
   return ok;
 }
 
-bool saveEditorSettings() {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->config.registry || !globals->options || !globals->viewSettings || !globals->toolSettings)
+bool saveEditorSettings(EditorGlobals &globals) {
+  if (!globals.config.registry || !globals.options || !globals.viewSettings || !globals.toolSettings)
     return false;
-  RegistryAccess &registry = *globals->config.registry;
+  RegistryAccess &registry = *globals.config.registry;
   // The lists' writer opens and closes keys of its own: before the batch of the rows.
-  bool ok = writeRecentLists(*globals->options, registry);
-  if (globals->batchWizardSettings) ok = writeBatchWizardRecentLists(*globals->batchWizardSettings, registry) && ok;
+  bool ok = writeRecentLists(*globals.options, registry);
+  if (globals.batchWizardSettings) ok = writeBatchWizardRecentLists(*globals.batchWizardSettings, registry) && ok;
   registry.reopen(false);
   registry.setRootKey(RegistryRoot::currentUser);
   ok = registry.beginBatch() && ok;
   const char16_t *openKey = nullptr;
-  if (globals->nextAppStyle >= 0 && globals->nextAppStyle != globals->appStyle) {
+  if (globals.nextAppStyle >= 0 && globals.nextAppStyle != globals.appStyle) {
     settingfield::openKey(editorkeys::root, registry, openKey);
-    ok = registry.writeInteger(appStyleValue, globals->nextAppStyle) && ok;
+    ok = registry.writeInteger(appStyleValue, globals.nextAppStyle) && ok;
   }
-  ok = writeSettings(editorStateSettings(), globals->vol, registry, openKey) && ok;
-  ok = writeSettings(editorOptionsSettings(), *globals->options, registry, openKey) && ok;
-  ok = writeSettings(editorViewSettings(), *globals->viewSettings, registry, openKey) && ok;
-  ok = writeSettings(editorGlobalSettings(), *globals, registry, openKey) && ok;
-  ok = writeInterfaceExtras(*globals, registry, openKey) && ok;
-  if (globals->batchWizardSettings) {
-    ok = writeSettings(batchWizardSettings(), *globals->batchWizardSettings, registry, openKey) && ok;
-    ok = writeBatchWizardExtras(*globals, registry, openKey) && ok;
+  ok = writeSettings(editorStateSettings(), globals.vol, registry, openKey) && ok;
+  ok = writeSettings(editorOptionsSettings(), *globals.options, registry, openKey) && ok;
+  ok = writeSettings(editorViewSettings(), *globals.viewSettings, registry, openKey) && ok;
+  ok = writeSettings(editorGlobalSettings(), globals, registry, openKey) && ok;
+  ok = writeInterfaceExtras(globals, registry, openKey) && ok;
+  if (globals.batchWizardSettings) {
+    ok = writeSettings(batchWizardSettings(), *globals.batchWizardSettings, registry, openKey) && ok;
+    ok = writeBatchWizardExtras(globals, registry, openKey) && ok;
   }
-  ok = writeSettings(editorToolSettings(), *globals->toolSettings, registry, openKey) && ok;
+  ok = writeSettings(editorToolSettings(), *globals.toolSettings, registry, openKey) && ok;
   ok = registry.endBatch(true) && ok;
   registry.closeKeys();
   return ok;

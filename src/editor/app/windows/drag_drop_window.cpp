@@ -67,7 +67,7 @@ int32_t validateDroppedFile(const std::u16string &path) {
   EditorGlobals *globals = editorGlobals();
   if (globals == nullptr) return -7;
   globals->vol.pendingFileName.setString(path.c_str());
-  return validateDocument(nullptr, 0, validateflags::fileMode);
+  return validateDocument(globals, nullptr, 0, validateflags::fileMode);
 }
 
 int32_t DropQueueHost::runTool(const std::u16string &path, int32_t jobType) { return runDropTool(path, jobType); }

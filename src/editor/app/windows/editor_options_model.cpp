@@ -895,7 +895,7 @@ void EditorOptionsModel::apply() {
     host_.setEngineColourScheme(scheme);
   }
   if ((globals_.options->flags3 & editorflags::forgetWebPasswords) != 0)
-    deleteStoredWebCredentials(host_.owner(), 2, 0);
+    deleteStoredWebCredentials(globals_.config.registry.get(), host_.owner(), 2, 0);
 }
 
 void EditorOptionsModel::cancel() {

@@ -249,7 +249,7 @@ std::unique_ptr<WebRequestSettings> OpenFromWebModel::makeRequest(const WebDialo
 }
 
 bool OpenFromWebModel::deleteStoredCredentials() {
-  const bool ok = deleteStoredWebCredentials(nullptr, 1, 1);
+  const bool ok = deleteStoredWebCredentials(registry_, nullptr, 1, 1);
   readList(userNames);
   readList(passwords);
   return ok;

@@ -338,8 +338,7 @@ int32_t EditorUpdateCheckHost::showBox(std::u16string_view text, std::u16string_
 void EditorUpdateCheckHost::openPage(std::u16string_view address) { ui::openMakerSitePage(address); }
 
 void EditorUpdateCheckHost::setNewerVersionAvailable(bool available) {
-  EditorGlobals *globals = editorGlobals();
-  if (!globals || !globals->options) return;
-  uint32_t &word = globals->options->flags6;
+  if (!options_) return;
+  uint32_t &word = options_->flags6;
   word = available ? word | editorflags::newerVersionAvailable : word & ~editorflags::newerVersionAvailable;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct TaskDialogParams;
+class EditorOptions;
 
 namespace http {
 struct Request;
@@ -94,13 +95,17 @@ private:
 };
 
 // The main window's part: boxes owned by the main window, pages through the help display, the mark in the editor
-// options.
+// options it is handed (null: no mark kept).
 class EditorUpdateCheckHost : public UpdateCheckHost {
 public:
+  explicit EditorUpdateCheckHost(EditorOptions *options) : options_(options) {}
   int32_t showBox(std::u16string_view text, std::u16string_view title, uint32_t type,
                   std::u16string_view mainInstruction, TaskDialogParams &params) override;
   void openPage(std::u16string_view address) override;
   void setNewerVersionAvailable(bool available) override;
+
+private:
+  EditorOptions *options_;
 };
 
 // The failure box: "Failed: " with the status and reason, title "Brindle: Update Check Failed".

@@ -38,8 +38,7 @@ uint64_t steadyTicks() {
 
 } // namespace
 
-std::string engineCookiesFor(const std::string &url) {
-  const EngineApi &engine = editorEngine();
+std::string engineCookiesFor(const EngineApi &engine, const std::string &url) {
   if (!engine.QNBGetCookies || !engine.QNBFreeObject) return {};
   const std::u16string address = u16::fromUtf8(url);
   QNBResultObject *cookies = engine.QNBGetCookies(address.c_str());
@@ -49,8 +48,7 @@ std::string engineCookiesFor(const std::string &url) {
   return text;
 }
 
-void engineStoreCookie(const std::string &url, std::string_view setCookie) {
-  const EngineApi &engine = editorEngine();
+void engineStoreCookie(const EngineApi &engine, const std::string &url, std::string_view setCookie) {
   if (!engine.QNBSetCookie) return;
   const std::u16string cookie = u16::fromUtf8(setCookie), address = u16::fromUtf8(url);
   engine.QNBSetCookie(cookie.c_str(), address.c_str());
@@ -58,12 +56,11 @@ void engineStoreCookie(const std::string &url, std::string_view setCookie) {
 
 void takeEngineProxy(http::Request &request) {
   ProxyOptions proxy;
-  readProxySettings(&request.settings, engineProxyOptions(proxy) ? &proxy : nullptr,
+  readProxySettings(&request.settings, engineProxyOptions(editorEngine(), proxy) ? &proxy : nullptr,
                     StrStore(u16::fromUtf8(request.url).c_str()));
 }
 
-bool engineProxyOptions(ProxyOptions &out) {
-  const EngineApi &engine = editorEngine();
+bool engineProxyOptions(const EngineApi &engine, ProxyOptions &out) {
   const int64_t handle = keptEditorConfigHandle();
   if (handle < 0 || !engine.QNBGetStringW || !engine.QNBGetInteger) return false;
   const auto text = [&](int32_t id, StrStore &into) {
@@ -80,8 +77,7 @@ bool engineProxyOptions(ProxyOptions &out) {
   return true;
 }
 
-bool engineIsBinaryMediaType(std::u16string_view mediaType) {
-  const EngineApi &engine = editorEngine();
+bool engineIsBinaryMediaType(const EngineApi &engine, std::u16string_view mediaType) {
   if (!engine.QNBGetInteger5EZW) return false;
   const std::u16string text(mediaType);
   return engine.QNBGetInteger5EZW(binaryMediaTypeQuery, text.c_str()) == 1;

@@ -16,6 +16,7 @@
 
 class ProxyOptions;
 class WebRequestSettings;
+struct EngineApi;
 
 namespace webdl {
 
@@ -64,13 +65,14 @@ public:
   virtual void openDocument(class WebDownloadRun &) {}
 };
 
-// The engine's answers, for a host that has the engine library bound (cookies from its store, its binary test).
-std::string engineCookiesFor(const std::string &url);
-void engineStoreCookie(const std::string &url, std::string_view setCookie);
-bool engineIsBinaryMediaType(std::u16string_view mediaType);
+// The engine's answers through a host's binding of the engine library (cookies from its store, its binary test).
+std::string engineCookiesFor(const EngineApi &engine, const std::string &url);
+void engineStoreCookie(const EngineApi &engine, const std::string &url, std::string_view setCookie);
+bool engineIsBinaryMediaType(const EngineApi &engine, std::u16string_view mediaType);
 // The proxy options of the editor's engine configuration (false without a configuration handle).
-bool engineProxyOptions(ProxyOptions &out);
-// Gives the request (its url set) the proxy of the editor's engine configuration; none without a configuration.
+bool engineProxyOptions(const EngineApi &engine, ProxyOptions &out);
+// Gives the request (its url set) the proxy of the editor's engine configuration through the editor's binding; none
+// without a configuration.
 void takeEngineProxy(http::Request &request);
 
 // The failure text of a finished request and its footer (empty when none).

@@ -28,7 +28,8 @@ constexpr int32_t engineOptionsPage = 4; // the pages the Batch Wizard opens the
 
 class EditorBatchWizard : public BatchWizardSeam {
 public:
-  EditorBatchWizard(QWidget *owner, editor::CommandQueue &queue) : owner_(owner), queue_(queue) {}
+  EditorBatchWizard(QWidget *owner, editor::CommandQueue &queue, EditorGlobals *appState, const EngineApi &engine)
+      : owner_(owner), queue_(queue), appState_(appState), engine_(engine) {}
   ~EditorBatchWizard() override { saveAndFree(); }
 
   bool windowExists() const override { return form_ != nullptr; }
@@ -59,7 +60,7 @@ public:
   void saveAndFree() override {
     if (!form_) return;
     savePlacement();
-    if (EditorGlobals *globals = editorGlobals(); globals && globals->batchWizardSettings) {
+    if (EditorGlobals *globals = appState_; globals && globals->batchWizardSettings) {
       globals->batchWizardSettings->assign(state_.options);
       globals->batchWizardSettings->recentLists = state_.options.recentLists; // kept apart by assign
     }
@@ -67,7 +68,7 @@ public:
   }
   bool createWindow() override {
     if (form_) return true;
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = appState_;
     if (globals && globals->batchWizardSettings) {
       state_.options.assign(*globals->batchWizardSettings);
       state_.options.recentLists = globals->batchWizardSettings->recentLists;
@@ -76,7 +77,7 @@ public:
     }
     form_ = std::make_unique<TBatchWizardForm>(state_, list_, owner_);
     BatchWizardWindow &model = form_->model();
-    model.engine.api = &editorEngine();
+    model.engine.api = &engine_;
     // The editor's own configuration, with the options changed in this run.
     model.engine.configHandle = editorConfigHandle();
     model.reportCompiler = &compiler_;
@@ -104,7 +105,7 @@ public:
       services.openEngineOptions = [this] {
         openZazuverivOptions(static_cast<int64_t>(form_->winId()), engineOptionsPage);
       };
-      if (EditorGlobals *g = editorGlobals(); g && g->options) services.tipFlags = &g->options->tipFlags;
+      if (EditorGlobals *g = appState_; g && g->options) services.tipFlags = &g->options->tipFlags;
       return showBatchWizardOptions(form_.get(), state_, (openAt & wizardoptionsat::toolPage) ? wizoptopen::toolPage : 0, services);
     };
     // The main window's About command, owned by this window.
@@ -187,8 +188,8 @@ private:
     main->documents().startWebDownload(std::move(request));
   }
 
-  static StrStore *placementText() {
-    EditorGlobals *globals = editorGlobals();
+  StrStore *placementText() const {
+    EditorGlobals *globals = appState_;
     return globals && globals->options ? &globals->options->batchWizardFormPosition : nullptr;
   }
   void placeWindow() {
@@ -210,6 +211,8 @@ private:
 
   QWidget *owner_;
   editor::CommandQueue &queue_;
+  EditorGlobals *const appState_;
+  const EngineApi &engine_;
   BatchWizardState state_;
   BatchWizTargetList list_;
   BatchReportCompiler compiler_;
@@ -225,8 +228,9 @@ std::unique_ptr<EditorBatchWizard> &installed() {
 
 } // namespace
 
-void installBatchWizardWindow(QWidget *owner, editor::CommandQueue &queue) {
-  installed() = std::make_unique<EditorBatchWizard>(owner, queue);
+void installBatchWizardWindow(QWidget *owner, editor::CommandQueue &queue, EditorGlobals *appState,
+                              const EngineApi &engine) {
+  installed() = std::make_unique<EditorBatchWizard>(owner, queue, appState, engine);
   setBatchWizard(installed().get());
 }
 

@@ -64,12 +64,12 @@ class StartupReport {
     if (idle_ < 0 || paint_ < 0 || done_) return;
     done_ = true;
     const double configStart = now();
-    EditorGlobals *globals = editorGlobals();
+    EditorGlobals *globals = window.appState();
     const int64_t handle = editorConfigHandle();
     const double configEnd = now();
     // The shutdown's write of every setting, once more here so that its time is reported.
     const double settingsStart = now();
-    const bool settingsWritten = saveEditorSettings();
+    const bool settingsWritten = globals && saveEditorSettings(*globals);
     const double settingsEnd = now();
     QFile out(path_);
     if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -127,7 +127,8 @@ class NotifierWatcher : public ChannelWatcher {
 // as its commands. Only this user's senders are heard.
 class ChannelListener {
  public:
-  ChannelListener() : address_(editorChannelAddress()), fd_(editorchannel::listen(address_)) {
+  explicit ChannelListener(EditorGlobals &globals)
+      : globals_(globals), address_(editorChannelAddress(globals)), fd_(editorchannel::listen(address_)) {
     if (fd_ >= 0) watcher_.watch(fd_, [this] { receive(); });
   }
   ~ChannelListener() {
@@ -141,10 +142,12 @@ class ChannelListener {
   static constexpr int frameWaitMs = 2000;
 
   void receive() {
-    editorchannel::serveOne(fd_, sysinfo::currentUserId(), frameWaitMs,
-                            [](const editorchannel::Received &frame) { return receiveChannelFrame(frame); });
+    editorchannel::serveOne(fd_, sysinfo::currentUserId(), frameWaitMs, [this](const editorchannel::Received &frame) {
+      return receiveChannelFrame(globals_, frame);
+    });
   }
 
+  EditorGlobals &globals_;
   NotifierWatcher watcher_;
   editorchannel::Address address_;
   int fd_;
@@ -178,8 +181,10 @@ std::unique_ptr<TBRDQEForm> makeMainWindow(EditorGlobals &globals) {
   window->model().mode |= mainwin::startModeOf(globals);
   state.layoutGuard = 1;
   state.stateFlags &= ~volatileclass::stateBuildingMainWindow;
-  window->setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
-  installBatchWizardWindow(window.get(), window->model().queue());
+  window->setCloseQuery([&globals, &engine = window->engine()](bool quit) {
+    return editorCloseQuery(&globals, engine, quit);
+  });
+  installBatchWizardWindow(window.get(), window->model().queue(), &globals, window->engine());
   static EditorFileAssociations associations; // the Editor Options' File Types page
   edopt::setFileAssociations(&associations);
   return window;
@@ -215,7 +220,7 @@ int runEditorProgram(int argc, char **argv) {
       applyVisualStyle(); // a style in use that cannot be applied falls back to none
       showSplashForm();
       window = makeMainWindow(*globals);
-      channel = std::make_unique<ChannelListener>();
+      channel = std::make_unique<ChannelListener>(*globals);
       if (report.wanted()) report.watch(*window);
       hideSplashForm();
       if (globals->vol.hasState(volatileclass::stateMinimized)) window->showMinimized();

@@ -31,13 +31,15 @@ namespace {
 
 QString toQ(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The save dialog over the editor's file filters; the checks of an existing name are the editor's own.
-bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
+const EditorOptions *storedOptions(const EditorGlobals *globals) { return globals ? globals->options.get() : nullptr; }
+
+// The save dialog over the editor's file filters (all files without options); the checks of an existing name are the
+// editor's own.
+bool runQtSaveDialog(QWidget *owner, const EditorOptions *options, SaveDialogState &state) {
   ui::FileDialogSetup setup;
   setup.kind = ui::FileDialogKind::save;
-  EditorGlobals *globals = editorGlobals();
-  if (globals != nullptr && globals->options) {
-    globals->options->fillFileDialogFilters(&setup);
+  if (options != nullptr) {
+    options->fillFileDialogFilters(&setup);
   } else {
     ui::setAllFilesFilter(&setup);
   }
@@ -55,15 +57,16 @@ bool runQtSaveDialog(QWidget *owner, SaveDialogState &state) {
 }
 
 // The window's file encoding dialog in save mode; browsing runs the save dialog on the path shown.
-bool runQtEncodingDialog(QWidget *owner, TFileEncodingDlg &dialog, EncodingDialogState &state) {
+bool runQtEncodingDialog(QWidget *owner, const EditorOptions *options, TFileEncodingDlg &dialog,
+                         EncodingDialogState &state) {
   dialog.setWindowTitle(toQ(state.caption));
-  const auto browse = [owner, &state](std::u16string &path) {
+  const auto browse = [owner, options, &state](std::u16string &path) {
     SaveDialogState save;
     save.title = state.caption;
     const size_t slash = path.rfind(u'/');
     save.folder = slash == std::u16string::npos ? std::u16string() : path.substr(0, slash);
     save.fileName = slash == std::u16string::npos ? path : path.substr(slash + 1);
-    if (!runQtSaveDialog(owner, save)) return false;
+    if (!runQtSaveDialog(owner, options, save)) return false;
     path = save.fileName;
     return true;
   };
@@ -85,9 +88,9 @@ FormDocumentCommands::FormDocumentCommands(TBRDQEForm &form)
           options->lastSaveFileFolder.isEmpty() ? options->lastOpenFileFolder.view() : options->lastSaveFileFolder.view();
     }
   }
-  saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, state); };
+  saveDialog = [this](SaveDialogState &state) { return runQtSaveDialog(&form_, storedOptions(form_.appState()), state); };
   encodingDialog = [this](EncodingDialogState &state) {
-    return runQtEncodingDialog(&form_, form_.documents().encodingDialog(), state);
+    return runQtEncodingDialog(&form_, storedOptions(form_.appState()), form_.documents().encodingDialog(), state);
   };
   form_.documents().diskCheck = [this](uint32_t mode) { return commands_.checkFileChangedOnDisk(nullptr, mode, nullptr); };
   form_.documents().closeRequest = [this](fileinfoclass *document, uint32_t flags) {

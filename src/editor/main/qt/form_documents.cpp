@@ -51,7 +51,7 @@ EditDocument::EditDocument() : ui::TextDocumentControl(text.get()) {}
 FormDocuments::FormDocuments(TBRDQEForm &form, DocumentTabRow *tabRow0, DocumentTabRow *tabRow1,
                              QPlainTextEdit *edit0, QPlainTextEdit *edit1)
     : form_(form), tabs_(*this, documents_),
-      opener_(*this, tabs_, form.appState() ? form.appState()->vol.commandQueue : form.model().queue()),
+      opener_(*this, tabs_, form.appState() ? form.appState()->vol.commandQueue : form.model().queue(), form.engine()),
       fileTypes_(form.appState() ? form.appState()->config.programFolder.view() : std::u16string_view()),
       tabRows_{tabRow0, tabRow1}, edits_{edit0, edit1} {
   if (EditorGlobals *globals = form.appState(); globals && globals->config.registry) {
@@ -98,7 +98,7 @@ void FormDocuments::destroyAll() {
   for (fileinfoclass *document : documents) {
     form_.documentClosing(document);
     // A result handle outlives the engine only when the closing sequence did not run.
-    if (!editorEngine().QNBFreeHandle) document->results.handle = -1;
+    if (!form_.engine().QNBFreeHandle) document->results.handle = -1;
     delete document;
   }
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) tabRowChanged(row);
@@ -469,7 +469,7 @@ void FormDocuments::removeDocument(fileinfoclass *document, uint32_t deleteFlags
   if (std::find(documents_.begin(), documents_.end(), document) == documents_.end()) return;
   detachFromViews(document);
   form_.documentClosing(document);
-  if (!editorEngine().QNBFreeHandle) document->results.handle = -1;
+  if (!form_.engine().QNBFreeHandle) document->results.handle = -1;
   tabs_.deleteTab(document, deleteFlags);
   // A row left without a document shows the window's empty document until it gets a blank one.
   for (int32_t row = 0; row < DocumentTabs::rowCount; ++row) {

@@ -38,8 +38,7 @@ constexpr std::u16string_view loggingTip =
     u"record of validation activity in a text-based log file. The log file can include the number of errors and "
     u"warnings generated for each document validated as well as the time and date of each validation (and more).";
 
-std::u16string logFile() {
-  const EngineApi &engine = editorEngine();
+std::u16string logFile(const EngineApi &engine) {
   const char16_t *name = engine.QNBGetStringW ? engine.QNBGetStringW(editorConfigHandle(), logFileName) : nullptr;
   return name ? std::u16string(name) : std::u16string();
 }
@@ -69,7 +68,7 @@ FormDropAndLog::FormDropAndLog(TBRDQEForm &form) : QObject(&form), form_(form) {
   form.setHandler(cmd::dragDropUseTool, toggle(dropUseTool));
   form.setHandler(cmd::dragDropUseValidator, toggle(dropUseValidator));
   form.setHandler(cmd::dragDropOptions, [this] {
-    if (form_.model().ready) showDragDropToolDialog(&form_, 0);
+    if (form_.model().ready) showDragDropToolDialog(form_.appState(), &form_, 0);
   });
   if (QMenu *menu = form.menu(MenuId::dragAndDrop)) {
     connect(menu, &QMenu::aboutToShow, this, [this] {
@@ -79,15 +78,15 @@ FormDropAndLog::FormDropAndLog(TBRDQEForm &form) : QObject(&form), form_(form) {
       form_.action(cmd::dragDropViewWindow)->setChecked((o.flags40 & f40ShowDragDropWindow) != 0);
     });
   }
-  form.setHandler(cmd::optionsLoggingEnable, [] {
-    const EngineApi &engine = editorEngine();
+  form.setHandler(cmd::optionsLoggingEnable, [this] {
+    const EngineApi &engine = form_.engine();
     if (!engine.QNBGetFlag || !engine.QNBSetFlag) return;
     const bool on = engine.QNBGetFlag(editorConfigHandle(), loggingFlag, loggingBit) > 0;
     engine.QNBSetFlag(editorConfigHandle(), loggingFlag, loggingBit, on ? 0 : 1);
   });
   if (QMenu *menu = form.menu(MenuId::optionsLogging)) {
     connect(menu, &QMenu::aboutToShow, this, [this] {
-      const EngineApi &engine = editorEngine();
+      const EngineApi &engine = form_.engine();
       form_.action(cmd::optionsLoggingEnable)
           ->setChecked(engine.QNBGetFlag && engine.QNBGetFlag(editorConfigHandle(), loggingFlag, loggingBit) > 0);
     });
@@ -132,13 +131,13 @@ void FormDropAndLog::showDragDropWindow() {
 void FormDropAndLog::viewLog() {
   if (!form_.model().ready) return;
   form_.showTip(loggingTip, &form_.model().options().tipFlags, tipLogging);
-  const std::u16string name = logFile();
+  const std::u16string name = logFile(form_.engine());
   if (!checkLogFileExists(name)) return;
   form_.openFile(QString::fromStdU16String(name));
 }
 
 void FormDropAndLog::deleteLog() {
-  const std::u16string name = logFile();
+  const std::u16string name = logFile(form_.engine());
   if (!checkLogFileExists(name)) return;
   if (KZTaskDialogMBW(nullptr, u"Are you sure you want to delete the log file?", u"Brindle: Delete Log File?",
                       dialog::MB_YESNO | dialog::MB_ICONQUESTION | dialog::MB_SETFOREGROUND, u"Delete log file?",

@@ -33,7 +33,10 @@ constexpr uint32_t resultsRefreshFlags = 0x27;
 
 void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored) {
   opener.multiLineTabs = (options.flags5 & f5MultiLineTabs) != 0;
-  if (stored != nullptr) opener.singleRowLimit = stored->maxDocsWithMultilineTabs;
+  if (stored != nullptr) {
+    opener.singleRowLimit = stored->maxDocsWithMultilineTabs;
+    opener.fallbackCodePage = stored->fallbackCodePage;
+  }
 }
 
 FormEditorOptions::FormEditorOptions(TBRDQEForm &form) : form_(form) {
@@ -52,7 +55,7 @@ TEditorOptionsForm &FormEditorOptions::dialog() {
 void FormEditorOptions::openEngineOptions(int32_t pageFlags) { openZazuverivOptions(form_.windowToken(), pageFlags); }
 
 void FormEditorOptions::openSpellingOptions() {
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   if (api.QNBSpellCheckW) api.QNBSpellCheckW(engineSpellingOptions);
   else showNotBuiltBox(u"the spelling options (the engine library is not loaded)");
 }
@@ -64,7 +67,7 @@ bool FormEditorOptions::displayHelp(int32_t, const std::u16string &topic) {
 }
 
 void FormEditorOptions::setEngineColourScheme(uint32_t scheme) {
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   if (api.QNBSetInteger3) api.QNBSetInteger3(editor::colourScheme, scheme);
 }
 
@@ -97,7 +100,7 @@ void TBRDQEForm::showEditorOptions(uint32_t flags) {
   // The window takes the words back, with what the dialog changed.
   model_->options() = mainwin::windowOptionsOf(*globals);
   docCommands_->takeOptions(model_->options(), globals->viewSettings.get());
-  saveEditorSettings();
+  saveEditorSettings(*globals);
   // A new style is stored now and applied at once.
   if (dialog.model().styleChanged()) {
     globals->appStyle = dialog.model().chosenStyle();

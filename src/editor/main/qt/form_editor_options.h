@@ -15,7 +15,8 @@ namespace mainwin {
 class DocumentOpener;
 struct WindowOptions;
 
-// The tab rows' options: multi-line tabs by the window's Flags5, up to the stored document limit (-1: no limit).
+// The tab rows' options: multi-line tabs by the window's Flags5, up to the stored document limit (-1: no limit);
+// the stored fallback code page of files their own encoding cannot decode.
 void takeDocumentTabOptions(DocumentOpener &opener, const WindowOptions &options, const EditorOptions *stored);
 
 class FormEditorOptions : public edopt::EditorOptionsHost {

@@ -28,8 +28,7 @@ constexpr int32_t textCssFunction = 24011;
 
 constexpr const char *askQuestionName = "AskQuestion";
 
-bool engineKnows(int32_t query, std::u16string_view name) {
-  const EngineApi &engine = editorEngine();
+bool engineKnows(const EngineApi &engine, int32_t query, std::u16string_view name) {
   if (!engine.QNBGetInteger4EZW) return false;
   const std::u16string text(name);
   return engine.QNBGetInteger4EZW(editorConfigHandle(), query, text.c_str()) > 0;
@@ -70,7 +69,7 @@ bool FormHelp::on() const { return (form_.model().options().flags5 & f5DynamicHe
 
 void FormHelp::dynamicHelpTimer() {
   MainWindowModel &model = form_.model();
-  if (model.shuttingDown || !on() || !editorEngine().QNBGetInteger4EZW) return;
+  if (model.shuttingDown || !on() || !form_.engine().QNBGetInteger4EZW) return;
   if (model.busyCount() != 0) {
     if (model.busyCount() < 0) form_.setStatusBarText(u"[INTERNAL ERROR]: 2022031700", statusError);
     key_ = {};
@@ -96,13 +95,16 @@ void FormHelp::dynamicHelpTimer() {
   lastColumn_ = column;
   const std::u16string text = caret.block().text().toStdU16String();
   if (text.empty()) return;
-  if (findHelpKey(text, static_cast<size_t>(column), engineKnows, key_)) updateCaption();
+  const auto known = [&engine = form_.engine()](int32_t query, std::u16string_view name) {
+    return engineKnows(engine, query, name);
+  };
+  if (findHelpKey(text, static_cast<size_t>(column), known, key_)) updateCaption();
 }
 
 void FormHelp::updateCaption() {
   QAction *item = form_.action(QString::fromLatin1(dynamicHelpButtonName.data(), static_cast<qsizetype>(dynamicHelpButtonName.size())));
   if (item == nullptr) return;
-  const EngineApi &engine = editorEngine();
+  const EngineApi &engine = form_.engine();
   if (!key_.key.empty() && engine.QNBGetString5W) {
     const int32_t id = key_.kind == helpCssProperty ? textCssProperty
                        : key_.kind == helpElement   ? textElement

@@ -59,7 +59,7 @@ bool FormHelpCommands::startFullCheck(uint32_t flags) {
   state_.flags = flags;
   state_.serviceOrigin = updates_.origin;
   state_.configVersion.clear();
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   const int64_t config = editorConfigHandle();
   if (api.QNBGetStringW && config >= 0)
     if (const char16_t *text = api.QNBGetStringW(config, configVersionString)) state_.configVersion = text;
@@ -105,7 +105,7 @@ void FormHelpCommands::CheckHost::setNewerVersionAvailable(bool available) {
 // --- the program information ------------------------------------------------------------------------------------
 
 std::u16string FormHelpCommands::programInfo() {
-  ProgramInfoFacts facts = programInfoFacts(form_.appState());
+  ProgramInfoFacts facts = programInfoFacts(form_.appState(), form_.engine());
   facts.pixelsPerInch = form_.ppi();
   facts.dialogToolkit = u"Qt " + u16::fromUtf8(qVersion());
   static constexpr const char16_t *styleNames[] = {u"Normal", u"Dark", u"Slate Gray", u"Glow"};

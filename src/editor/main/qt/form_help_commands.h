@@ -43,7 +43,8 @@ private:
   // The full check's boxes belong to the window, and its verdict goes to the window's own option words.
   class CheckHost : public EditorUpdateCheckHost {
   public:
-    explicit CheckHost(TBRDQEForm &form) : form_(form) {}
+    // The window's own option words take the mark (the window's options are stored from them).
+    explicit CheckHost(TBRDQEForm &form) : EditorUpdateCheckHost(nullptr), form_(form) {}
     void setNewerVersionAvailable(bool available) override;
 
   private:

@@ -38,6 +38,8 @@ editor::commandOutcome_t FormInternalCommands::run(const editor::QueuedCommand &
   return commands_.run(entry);
 }
 
+EditorGlobals *FormInternalCommands::appState() const { return form_.appState(); }
+
 void FormInternalCommands::bringToFront() {
   if (form_.isMinimized()) form_.showNormal();
   form_.show();

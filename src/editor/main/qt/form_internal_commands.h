@@ -14,6 +14,7 @@ class FormInternalCommands : public editor::InternalCommandHost {
   // Runs a queued entry's command through the table (the window remembered as having had the focus first).
   editor::commandOutcome_t run(const editor::QueuedCommand &entry);
 
+  EditorGlobals *appState() const override;
   void bringToFront() override;
   void restoreFocus() override;
   void openEngineOptions(int32_t page) override;

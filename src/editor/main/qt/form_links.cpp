@@ -40,7 +40,8 @@ constexpr int32_t linkCacheClearedBit = 0x200;
 } // namespace
 
 FormLinks::FormLinks(TBRDQEForm &form, ResultsWindow &results)
-    : QObject(&form), form_(form), results_(results), commands_(form.model(), *this) {
+    : QObject(&form), form_(form), results_(results), checks_(mainwin::engineLinkChecks(form.engine())),
+      commands_(form.model(), *this, *checks_) {
   ResultsPane &pane = results.pane();
   auto *page = pane.findChild<QWidget *>(QStringLiteral("LinksSheet"));
   toolbar_ = new QToolBar(page);
@@ -84,11 +85,11 @@ void FormLinks::linkSelected(int row) {
   // The labels show the link (the list's own click); its comment goes to the Message Window.
   const std::u16string comment = editor::linkCellText(*links, static_cast<size_t>(slot), linkColumnCount - 1);
   pane.ResultsMessageEdit->setPlainText(qtext(comment + u"\n---"));
-  form_.model().status().setLinkStatusText(editor::linkSummaryText(*links), editor::linkSummaryColour(*links));
+  form_.model().status().setLinkStatusText(editor::linkSummaryText(form_.engine(), *links), editor::linkSummaryColour(*links));
 }
 
 void FormLinks::resetLinkCache() {
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   if (api.QNBSetInteger3) api.QNBSetInteger3(editor::linkCache, 0);
   refreshLinks();
 }
@@ -124,7 +125,7 @@ void FormLinks::bringLinksTabForward() {
 }
 
 void FormLinks::updateLinkCheckButtons() {
-  if (!editorEngine().QNBGetInteger3EZ) {
+  if (!form_.engine().QNBGetInteger3EZ) {
     checkAction->setEnabled(false);
     stopAction->setEnabled(false);
     return;
@@ -143,7 +144,7 @@ void FormLinks::statusUpdate() {
 }
 
 void FormLinks::checkLinksClick() {
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   if (api.QNBGetFlag2 && api.QNBGetFlag2(editor::engineFlags, linkCacheClearedBit) > 0) {
     // The engine's link cache was cleared: every link not decided here is asked about again.
     for (fileinfoclass *document : form_.documents().documents()) {
@@ -158,7 +159,7 @@ void FormLinks::checkLinksClick() {
 
 void FormLinks::stopChecking() {
   bringLinksTabForward();
-  if (editorEngine().QNBSetFlag2) editorEngine().QNBSetFlag2(editor::engineFlags, editor::engineAbortLinkChecks, 1);
+  if (form_.engine().QNBSetFlag2) form_.engine().QNBSetFlag2(editor::engineFlags, editor::engineAbortLinkChecks, 1);
   form_.setStatusBarText(u"Stopping link check... please wait...", 4);
   commands_.markAutoChecked(results_.pane().shownDocument());
   for (fileinfoclass *document : form_.documents().documents()) document->flags |= fileinfoclass::flagRecheckLinks;

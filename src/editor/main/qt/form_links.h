@@ -57,6 +57,7 @@ public:
 private:
   TBRDQEForm &form_;
   ResultsWindow &results_;
+  std::unique_ptr<mainwin::LinkCheckEngine> checks_; // the engine's side, through the window's binding
   mainwin::LinkCheckCommands commands_;
   QToolBar *toolbar_ = nullptr;
 };

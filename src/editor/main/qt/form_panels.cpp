@@ -1085,7 +1085,7 @@ int32_t FormPanels::navigateBrowser(std::u16string_view text, uint32_t flags) {
     address = saved == 0 ? document->file.tempPreviewPath : std::u16string();
     // "Map Navigated URL Only": the copy's address through the engine's path mapping.
     const uint32_t mapping = f5PathMapping | f5MapNavigatedOnly;
-    const EngineApi &engine = editorEngine();
+    const EngineApi &engine = form_.engine();
     if ((form_.model().options().flags5 & mapping) == mapping && !address.empty() && engine.QNBGetString5W) {
       const char16_t *mapped = engine.QNBGetString5W(24006, address.c_str());
       if (mapped && *mapped) address = mapped;

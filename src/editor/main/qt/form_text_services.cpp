@@ -65,15 +65,18 @@ std::u16string caretLine(QPlainTextEdit *view, int64_t &column) {
   return cursor.block().text().toStdU16String();
 }
 
-std::u16string colourValue(std::u16string_view name) {
-  const auto query = editorEngine().QNBGetString5W;
+std::u16string colourValue(const EngineApi &engine, std::u16string_view name) {
+  const auto query = engine.QNBGetString5W;
   if (!query) return {};
   const std::u16string copy(name);
   const char16_t *value = query(colourNameValue, copy.c_str());
   return value ? std::u16string(value) : std::u16string();
 }
 
-bool knownColourName(std::u16string_view name) { return !colourValue(name).empty(); }
+// Whether the engine names a colour so.
+std::function<bool(std::u16string_view)> knownColourNames(const EngineApi &engine) {
+  return [&engine](std::u16string_view name) { return !colourValue(engine, name).empty(); };
+}
 
 // The window's spell checker as the engine and the window share it: the engine may ask it from its own threads, so
 // every question goes through one lock.
@@ -182,6 +185,7 @@ constexpr uint64_t startupSpellDelayMs = 1000;
 FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, SourceEditView *edit2)
     : QObject(&form),
       form_(form),
+      engine_(form.engine()),
       edit1_(edit1),
       edit2_(edit2),
       selection_(form.editing(), *this, form.editing().model(), form.model().options().flags40,
@@ -212,7 +216,7 @@ FormTextServices::FormTextServices(TBRDQEForm &form, SourceEditView *edit1, Sour
 FormTextServices::~FormTextServices() {
   if (checker_) {
     setEditorSpellChecker(nullptr);
-    if (editorEngine().QNBSetPointer) editorEngine().QNBSetPointer(editor::spellCheckCallback, nullptr);
+    if (engine_.QNBSetPointer) engine_.QNBSetPointer(editor::spellCheckCallback, nullptr);
   }
 }
 
@@ -291,8 +295,8 @@ void FormTextServices::buildPopup() {
     int64_t column = 0;
     std::u16string colour;
     const std::u16string line = caretLine(currentView(), column);
-    if (!colourAtColumn(line, column, knownColourName, colour) || colour.empty()) return;
-    const std::u16string value = colour.front() == u'#' ? colour.substr(1) : colourValue(colour);
+    if (!colourAtColumn(line, column, knownColourNames(engine_), colour) || colour.empty()) return;
+    const std::u16string value = colour.front() == u'#' ? colour.substr(1) : colourValue(engine_, colour);
     std::u16string pageTemplate;
     if (EditorGlobals *globals = form_.appState(); globals && globals->viewSettings)
       pageTemplate.assign(globals->viewSettings->openColorUrl.view());
@@ -528,7 +532,7 @@ void FormTextServices::editorPopupMenuPopup() {
   const std::u16string line = caretLine(view, column);
   const bool link = mainwin::hasLinkAtColumn(line, column);
   std::u16string colour;
-  const bool isColour = !link && mainwin::colourAtColumn(line, column, knownColourName, colour);
+  const bool isColour = !link && mainwin::colourAtColumn(line, column, knownColourNames(engine_), colour);
   copyLink_->setVisible(link);
   openLink_->setVisible(link);
   openColour_->setVisible(isColour);
@@ -716,7 +720,7 @@ void FormTextServices::setHandlers() {
       if (dialog.exec() == QDialog::Accepted) live = dialog.liveSpelling();
       shown = true;
     });
-    if (checker != nullptr && editorEngine().QNBSpellCheckW) editorEngine().QNBSpellCheckW(31000);
+    if (checker != nullptr && engine_.QNBSpellCheckW) engine_.QNBSpellCheckW(31000);
     if (!shown) {
       SpellingOptionsDialog dialog(&form_, checker, live);
       if (dialog.exec() == QDialog::Accepted) live = dialog.liveSpelling();
@@ -906,8 +910,8 @@ spell::Checker *FormTextServices::spellChecker() {
     if (checker_) {
       // The engine asks this checker from now on, so that a word added here is known to the next validation.
       setEditorSpellChecker(checker_.get());
-      if (editorEngine().QNBSetPointer)
-        editorEngine().QNBSetPointer(editor::spellCheckCallback, reinterpret_cast<void *>(&spellCheckHostCallback));
+      if (engine_.QNBSetPointer)
+        engine_.QNBSetPointer(editor::spellCheckCallback, reinterpret_cast<void *>(&spellCheckHostCallback));
     }
   }
   return checker_.get();

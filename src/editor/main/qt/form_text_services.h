@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class SourceEditView;
 class TBRDQEForm;
+struct EngineApi;
 namespace spell {
 class Checker;
 }
@@ -116,6 +117,7 @@ class FormTextServices : public QObject,
   QPlainTextEdit *currentView() const;
 
   TBRDQEForm &form_;
+  const EngineApi &engine_; // the window's engine binding
   SourceEditView *edit1_, *edit2_;
   mainwin::SelectionCommands selection_;
   mainwin::MajorChanges majorChanges_;

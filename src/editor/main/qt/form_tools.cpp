@@ -106,7 +106,7 @@ int32_t FormTools::runTool(int32_t jobType) {
   if (!form_.model().ready || form_.model().shuttingDown) return -5;
   QPlainTextEdit *view = form_.currentEditView();
   const QString before = view ? view->toPlainText() : QString();
-  const int32_t result = runToolOnDocument(form_.windowToken(), jobType, toolflags::replaceText);
+  const int32_t result = runToolOnDocument(form_.appState(), form_.windowToken(), jobType, toolflags::replaceText);
   // The tool's text replaces the old one as one step that Edit > Undo takes back.
   view = form_.currentEditView();
   if (result == 0 && view != nullptr && view->toPlainText() != before) {
@@ -139,7 +139,7 @@ int32_t FormTools::convertTextFile() {
   convertFileType_ = choice.selectedType;
   // The tool reads the file to convert from the pending file name and writes it back in place.
   globals->vol.pendingFileName.setString(choice.files.front().c_str());
-  return runToolOnDocument(form_.windowToken(), convertFileJob, toolflags::fileMode);
+  return runToolOnDocument(form_.appState(), form_.windowToken(), convertFileJob, toolflags::fileMode);
 }
 
 void FormTools::buildTidyButtonMenu() {
@@ -153,7 +153,7 @@ void FormTools::buildTidyButtonMenu() {
   tidySeparator_ = tidyMenu_->addSeparator();
   tidySeparator_->setObjectName(QStringLiteral("TidyToolbarSeparator"));
   form_.addDataCommand(tidyMenu_, QStringLiteral("TidyHelpBtn"), QStringLiteral("Help"), {}, [this] {
-    const EngineApi &engine = editorEngine();
+    const EngineApi &engine = form_.engine();
     if (engine.QNBDisplayHelpW) engine.QNBDisplayHelpW(form_.windowToken(), helpTopic, tidyHelpTopic, 0);
   });
   connect(tidyMenu_, &QMenu::aboutToShow, this, [this] { buildProfiles(); });
@@ -172,8 +172,8 @@ void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<
     group->addAction(item);
     item->setStatusTip(QStringLiteral("Profile hint: ") +
                        (hints[i].empty() ? QStringLiteral("(not available)") : qtext(hints[i])));
-    connect(item, &QAction::triggered, this, [name = profiles_[i]] {
-      const EngineApi &engine = editorEngine();
+    connect(item, &QAction::triggered, this, [this, name = profiles_[i]] {
+      const EngineApi &engine = form_.engine();
       const int64_t handle = editorConfigHandle();
       if (engine.QNBSetStringW && handle >= 0) engine.QNBSetStringW(handle, tidyCurrentProfile, name.c_str());
     });
@@ -186,7 +186,7 @@ void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<
   if (before == nullptr) reload->setObjectName("ToolsTidyReloadProfiles");
   reload->setStatusTip(QStringLiteral("Reload the Pretty Print/Fix HTML Tool profiles."));
   connect(reload, &QAction::triggered, this, [this] {
-    const EngineApi &engine = editorEngine();
+    const EngineApi &engine = form_.engine();
     if (engine.QNBHTMLConfiguration && editorConfigHandle() >= 0)
       engine.QNBHTMLConfiguration(form_.windowToken(), editorConfigHandle(), reloadTidyProfiles);
     profiles_.clear(); // the next opening rebuilds the items
@@ -196,7 +196,7 @@ void FormTools::addProfileItems(QMenu &menu, QAction *before, const std::vector<
 
 void FormTools::buildProfiles() {
   QMenu *menu = form_.menu(MenuId::toolsTidyProfiles);
-  const EngineApi &api = editorEngine();
+  const EngineApi &api = form_.engine();
   const int64_t handle = editorConfigHandle();
   if (menu == nullptr || handle < 0 || !api.QNBGetString2W) return;
   std::vector<std::u16string> names;
@@ -318,9 +318,8 @@ VariableContext FormTools::variableContext() const {
   c.hasTextControl = view != nullptr && qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()) != nullptr;
   if (view) c.selection = selectedText(*view);
   if (EditorGlobals *globals = form_.appState()) c.dataFolder = std::u16string(globals->config.dataFolder.view());
-  c.formatNow = [](std::u16string_view format, bool time) -> std::optional<std::u16string> {
+  c.formatNow = [&api = form_.engine()](std::u16string_view format, bool time) -> std::optional<std::u16string> {
     QString pattern = QString::fromUtf16(format.data(), static_cast<qsizetype>(format.size()));
-    const EngineApi &api = editorEngine();
     if (pattern.isEmpty() && api.QNBGetStringW && editorConfigHandle() >= 0) {
       const char16_t *stored = api.QNBGetStringW(editorConfigHandle(), time ? 7013 : 7014);
       if (stored) pattern = QString::fromUtf16(stored);

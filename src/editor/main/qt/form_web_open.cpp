@@ -46,12 +46,14 @@ public:
   void statusText(std::u16string_view text, bool error) override {
     documents_.form_.setStatusBarText(text, error ? uint32_t{statusError} : 0u);
   }
-  std::string cookiesFor(const std::string &url) override { return webdl::engineCookiesFor(url); }
+  std::string cookiesFor(const std::string &url) override { return webdl::engineCookiesFor(engine(), url); }
   void storeCookie(const std::string &url, std::string_view setCookie) override {
-    webdl::engineStoreCookie(url, setCookie);
+    webdl::engineStoreCookie(engine(), url, setCookie);
   }
-  bool isBinaryMediaType(std::u16string_view mediaType) override { return webdl::engineIsBinaryMediaType(mediaType); }
-  bool proxyOptions(ProxyOptions &out) override { return webdl::engineProxyOptions(out); }
+  bool isBinaryMediaType(std::u16string_view mediaType) override {
+    return webdl::engineIsBinaryMediaType(engine(), mediaType);
+  }
+  bool proxyOptions(ProxyOptions &out) override { return webdl::engineProxyOptions(engine(), out); }
   void openDocument(webdl::WebDownloadRun &run) override {
     const std::u16string address = u16::fromUtf8(run.location.empty() ? run.requestUrl : run.location);
     std::u16string path, error;
@@ -68,6 +70,8 @@ public:
   }
 
 private:
+  const EngineApi &engine() const { return documents_.form_.engine(); }
+
   FormDocuments &documents_;
 };
 

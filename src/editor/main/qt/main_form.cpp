@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "editor/app/common/editor_engine.h"
 #include "editor/app/state/editor_globals.h"
 #include "editor/app/state/editor_options.h"
 #include "editor/app/state/editor_settings.h"
@@ -83,7 +84,7 @@ std::u16string fromQString(const QString &text) { return text.toStdU16String(); 
 
 TBRDQEForm::TBRDQEForm(const mainwin::WindowOptions &options, EngineLoader loadEngine, QWidget *parent)
     : QMainWindow(parent),
-      appState_(editorGlobals()),
+      appState_(editorGlobals()), engine_(editorEngine()),
       model_(std::make_unique<mainwin::MainWindowModel>(*this, appState_ ? appState_->vol.commandQueue
                                                                          : standaloneQueue_)) {
   setObjectName("TBRDQEForm");
@@ -816,7 +817,9 @@ void TBRDQEForm::showOpenDocumentsDock(bool shown) {
   if (shown && !wasShown) rebuildOpenDocumentsList();
 }
 
-void TBRDQEForm::saveRecentLists() { ::saveRecentLists(); }
+void TBRDQEForm::saveRecentLists() {
+  if (appState_) ::saveRecentLists(*appState_);
+}
 
 int32_t TBRDQEForm::openFile(const QString &path) {
   return docs_->openFile(fromQString(path), -1, 0) == mainwin::openOpened ? 0 : 1;

@@ -40,6 +40,7 @@ class QTextDocument;
 class QTimer;
 class fileinfoclass;
 class EditorGlobals;
+struct EngineApi;
 class InserterToolbars;
 class ResultsWindow;
 class FormSearch;
@@ -69,6 +70,9 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   mainwin::MainWindowModel &model() { return *model_; }
   // The application state the window was made in (null for a window made without one); its parts take it from here.
   EditorGlobals *appState() const { return appState_; }
+  // The engine binding the window was made with (every export null until the library is bound); its parts call the
+  // engine through it.
+  const EngineApi &engine() const { return engine_; }
   // The editing commands of the edit views (Tags menu, matching, bookmarks, Go to Line, Repeat Last).
   MainFormEditing &editing() { return *editing_; }
   // The popup menu of the edit views, the clipboard commands, major-change undo, the clipboard watch, spelling.
@@ -304,6 +308,7 @@ class TBRDQEForm : public QMainWindow, public mainwin::MainWindowHost, public Ma
   // The queue of a window built without the application state (the window's own tests); otherwise the model drains
   // the application's queue.
   EditorGlobals *const appState_;
+  const EngineApi &engine_;
   mainwin::CommandQueue standaloneQueue_;
   std::unique_ptr<mainwin::MainWindowModel> model_;
   std::map<std::string, std::function<void()>, std::less<>> handlers_;

@@ -274,7 +274,7 @@ bool MainFormEditing::runRepeatedInserterItem(const std::string &key) {
   return true;
 }
 
-int64_t MainFormEditing::endTagAnswer(std::u16string_view name) { return elementEndTagAnswer(name); }
+int64_t MainFormEditing::endTagAnswer(std::u16string_view name) { return elementEndTagAnswer(form_.engine(), name); }
 
 bool MainFormEditing::chooseColour(uint32_t &rgb) {
   if (!colorDialog_) {
@@ -287,8 +287,8 @@ bool MainFormEditing::chooseColour(uint32_t &rgb) {
   return true;
 }
 
-std::u16string MainFormEditing::defaultDatePicture() { return ::defaultDatePicture(); }
-std::u16string MainFormEditing::defaultTimePicture() { return ::defaultTimePicture(); }
+std::u16string MainFormEditing::defaultDatePicture() { return ::defaultDatePicture(form_.engine()); }
+std::u16string MainFormEditing::defaultTimePicture() { return ::defaultTimePicture(form_.engine()); }
 
 mainwin::GoToLineAnswer MainFormEditing::askGoToLine(int64_t lineCount) {
   QDialog dialog(&form_);

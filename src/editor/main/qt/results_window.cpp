@@ -60,9 +60,9 @@ constexpr int32_t messagePages[] = {resultspage::main,    resultspage::errors, r
 } // namespace
 
 ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
-    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this, editorEngine()),
-      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_, editorEngine()),
-      checkers_(form.model()) {
+    : QObject(&form), form_(form), documents_(std::move(documents)), validation_(form.model(), *this, form.engine()),
+      navigation_(form.model(), *this, validation_), popup_(form.model(), *this, validation_, form.engine()),
+      checkers_(form.model(), form.engine()) {
   auto *panel = form.findChild<QWidget *>(QStringLiteral("ResultsPanel"));
   // The form's first page control gives way to the results pages, in its place.
   QWidget *body = panel;
@@ -128,7 +128,7 @@ ResultsWindow::ResultsWindow(TBRDQEForm &form, Documents documents)
   form.setHandler(cmd::viewMessage, [this] { navigation_.viewMessageClick(); });
   form.setHandler(cmd::viewResultsTabsAll, [this] { navigation_.showAllTabs(); });
   form.setHandler(cmd::revalidateLastDocument, [this] {
-    if (form_.model().ready) revalidateLastDocument();
+    if (form_.model().ready) revalidateLastDocument(form_.appState());
   });
 
   // The checkers' switches come before the submenu's commands.
@@ -207,7 +207,7 @@ void ResultsWindow::linkCheckProgress(int32_t percent) {
   // posted while the engine still closes the check: it is queued once the engine runs no check any more, so that
   // the Links tab and the buttons it refreshes see the finished check.
   if (percent > 100) {
-    const int64_t running = editorEngine().QNBGetInteger3EZ(editor::runningLinkChecks);
+    const int64_t running = form_.engine().QNBGetInteger3EZ(editor::runningLinkChecks);
     if (running > 0 && ++endPolls_ < maxEndPolls) {
       QTimer::singleShot(endPollMs, this, [this, percent] { linkCheckProgress(percent); });
       return;
@@ -333,6 +333,8 @@ void ResultsWindow::documentResultsChanged(fileinfoclass *document) {
 void ResultsWindow::repaint() { form_.repaint(); }
 
 const void *ResultsWindow::ownerToken() const { return &form_; }
+
+EditorGlobals *ResultsWindow::appState() const { return form_.appState(); }
 
 ResultsViews &ResultsWindow::views() { return pane_->views(); }
 
@@ -471,11 +473,11 @@ void ResultsWindow::fillCheckerMenu(QMenu *menu) {
     item->setCheckable(true);
     item->setVisible(!entry.hidden);
     const CheckerSwitch *which = &entry;
-    connect(item, &QAction::triggered, this, [which](bool checked) { setCheckerSwitch(*which, checked); });
+    connect(item, &QAction::triggered, this, [this, which](bool checked) { checkers_.setSwitch(*which, checked); });
     items.emplace_back(item, which);
   }
-  connect(menu, &QMenu::aboutToShow, this, [items] {
-    for (const auto &[item, which] : items) item->setChecked(checkerSwitchOn(*which));
+  connect(menu, &QMenu::aboutToShow, this, [this, items] {
+    for (const auto &[item, which] : items) item->setChecked(checkers_.switchOn(*which));
   });
 }
 
@@ -497,7 +499,7 @@ void ResultsWindow::fillMessageOptions(QMenu *menu, EditorMessage *message) {
       if (action == PopupAction::flagHelp) popup_.flagHelp(flag);
     });
   }
-  const MessageOptionsState state = message ? messageOptionsState(*message) : MessageOptionsState{};
+  const MessageOptionsState state = message ? popup_.messageOptionsState(*message) : MessageOptionsState{};
   QMenu *types = menu->addMenu(QStringLiteral("Change &Message Type to"));
   types->setEnabled(state.changeTypeEnabled);
   auto *group = new QActionGroup(types);
@@ -557,7 +559,7 @@ QMenu *ResultsWindow::buildResultsPopup() {
   menu->setObjectName(QStringLiteral("ResultsPopupMenu"));
   EditorMessage *message = navigation_.getActivePageMessage();
   bool enabled = false;
-  const std::u16string hint = messageOptionsHint(message, enabled);
+  const std::u16string hint = popup_.messageOptionsHint(message, enabled);
   QMenu *options = menu->addMenu(QStringLiteral("&Message Options && Filters"));
   options->setObjectName(QStringLiteral("ResultsPopupMessageOptions"));
   options->setEnabled(enabled);

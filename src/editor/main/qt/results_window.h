@@ -65,6 +65,7 @@ class ResultsWindow : public QObject,
   void documentResultsChanged(fileinfoclass *document) override;
   void repaint() override;
   const void *ownerToken() const override;
+  EditorGlobals *appState() const override;
   ResultsViews &views() override;
   bool isResultsTabVisible(int32_t page) const override;
   void setResultsTabVisible(int32_t page, bool visible) override;

@@ -52,7 +52,7 @@ class EditorOptionsFormView : public testing::Test {
  protected:
   void SetUp() override {
     globals_ = std::make_unique<EditorGlobals>();
-    ASSERT_TRUE(loadEditorSettings());
+    ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
     fileTypes_ = std::make_unique<ui::ParserSchemeTable>(u"");
     fileTypes_->fill(*globals_->config.registry);
     form_ = std::make_unique<TEditorOptionsForm>(nullptr, *globals_, host_, fileTypes_.get());

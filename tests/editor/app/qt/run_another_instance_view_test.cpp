@@ -45,7 +45,7 @@ TEST(RunAnotherInstanceView, NoHandsOverToTheRunningEditor) {
     EXPECT_NE(view->findChild<QPushButton *>("YesBtn"), nullptr);
     no->click();
   });
-  EXPECT_EQ(handOverToRunningEditor(), exitHandedOver);
+  EXPECT_EQ(handOverToRunningEditor(*globals), exitHandedOver);
   EXPECT_TRUE(asked);
   dialog::setTaskPresenter(nullptr);
   const std::vector<editorchannel::Received> &frames = editor.finish();

@@ -135,7 +135,7 @@ TEST(DragDropToolView, AStoredToolNotOfferedSelectsNothingAndOkStoresMinusOne) {
     EXPECT_FALSE(ui::screenshot(form, "drag-drop-default-tool").isEmpty());
     form.OKBtn->click();
   });
-  EXPECT_TRUE(showDragDropToolDialog(nullptr, 0));
+  EXPECT_TRUE(showDragDropToolDialog(globals.get(), nullptr, 0));
   EXPECT_TRUE(shown);
   EXPECT_EQ(globals->toolSettings->defaultDragDropTool, -1);
 
@@ -146,7 +146,7 @@ TEST(DragDropToolView, AStoredToolNotOfferedSelectsNothingAndOkStoresMinusOne) {
     form.ShowDragDropToolDialogCheckBox->setChecked(false);
     form.CancelBtn->click();
   });
-  EXPECT_FALSE(showDragDropToolDialog(nullptr, 0));
+  EXPECT_FALSE(showDragDropToolDialog(globals.get(), nullptr, 0));
   EXPECT_EQ(globals->toolSettings->defaultDragDropTool, -1);
   EXPECT_EQ(globals->toolSettings->toolFlags, 0x1u);
   whenShown([&](QWidget &modal) {
@@ -155,7 +155,7 @@ TEST(DragDropToolView, AStoredToolNotOfferedSelectsNothingAndOkStoresMinusOne) {
     form.ShowDragDropToolDialogCheckBox->setChecked(false);
     form.OKBtn->click();
   });
-  EXPECT_TRUE(showDragDropToolDialog(nullptr, 0));
+  EXPECT_TRUE(showDragDropToolDialog(globals.get(), nullptr, 0));
   EXPECT_EQ(globals->toolSettings->defaultDragDropTool, 11);
   EXPECT_EQ(globals->toolSettings->toolFlags, 0x0u);
 }

@@ -27,7 +27,7 @@ TEST(UpdateCheckView, AnInformationBoxWithItsFooter) {
     picture = ui::screenshot(*box, "update-check-information");
     box->findChild<QPushButton *>("OKBtn")->click();
   });
-  EditorUpdateCheckHost host;
+  EditorUpdateCheckHost host(nullptr);
   UpdateCheckState state;
   parseUpdateCheckResponse(state, host,
                            readUpdateCheckResponse("KZTDINFOSETFOOTERINFOONCE=What is new: "

@@ -475,7 +475,7 @@ class CommandChecks : public ::testing::Test {
     store.deleteKey(registry::Root::currentUser, std::u16string(productRegistryKey) + u"\\Editor");
   }
   TBRDQEForm &start() {
-    EXPECT_TRUE(loadEditorSettings());
+    EXPECT_TRUE(loadEditorSettings(*editorGlobals()));
     window_ = makeMainWindow(*globals_);
     window_->model().runIdle();
     window_->model().ready = true;
@@ -485,7 +485,7 @@ class CommandChecks : public ::testing::Test {
     return *window_;
   }
   void restart() {
-    shutdownEditor();
+    shutdownEditor(editorGlobals(), editorEngine());
     window_.reset();
     globals_.reset();
     setEditorEngine(EngineApi());
@@ -590,7 +590,7 @@ TEST_F(CommandChecks, EveryCheckItemShowsTheStateOfTheWindow) {
   // that follow.
   for (CommandId engineSwitch : {cmd::optionsOfflineMode, cmd::optionsLoggingEnable})
     if (afterRestart.at(std::string(engineSwitch.name))) window_->runCommand(engineSwitch);
-  shutdownEditor();
+  shutdownEditor(editorGlobals(), editorEngine());
 }
 #endif
 

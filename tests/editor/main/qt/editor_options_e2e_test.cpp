@@ -94,7 +94,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
   const std::string programFolder = testenv::freshDir("editor_options_program");
   std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", programFolder + "/ParserSchemes");
   globals->config.programFolder.setString(u16::fromUtf8(programFolder).c_str());
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   {
     TBRDQEForm window(mainwin::windowOptionsOf(*globals));
     window.model().runIdle();
@@ -197,7 +197,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
 
     // The shutdown.
     window.shutdownWork(MainWindowServices::ShutdownWork::keepLayout);
-    ASSERT_TRUE(saveEditorSettings());
+    ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   }
   freeEditorGlobals(std::move(globals));
   QApplication::setStyle(styleName);
@@ -205,7 +205,7 @@ TEST(EditorOptionsEndToEnd, OkAppliesAtOnceAndARestartReadsItBack) {
 
   // A restart.
   globals = editortest::makeGlobals();
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   EXPECT_EQ(globals->appStyle, 1);
   EXPECT_EQ(globals->viewSettings->tabWidth, 3);
   {
@@ -230,7 +230,7 @@ struct OwnWindow {
   std::unique_ptr<EditorGlobals> globals = editortest::makeGlobals();
   std::unique_ptr<TBRDQEForm> window;
   OwnWindow() {
-    EXPECT_TRUE(loadEditorSettings());
+    EXPECT_TRUE(loadEditorSettings(*editorGlobals()));
     globals->options->tipFlags = 0;
     window = std::make_unique<TBRDQEForm>(mainwin::windowOptionsOf(*globals));
     window->model().runIdle();

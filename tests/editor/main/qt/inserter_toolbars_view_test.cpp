@@ -62,7 +62,7 @@ protected:
                                folder + "/qnbvalidatorV260-x64.so");
     std::filesystem::create_directory_symlink(BRD_DATA_DIR "/ParserSchemes", folder + "/ParserSchemes");
     globals_ = editortest::makeGlobals();
-    if (readSettings) { ASSERT_TRUE(loadEditorSettings()); }
+    if (readSettings) { ASSERT_TRUE(loadEditorSettings(*editorGlobals())); }
     globals_->config.programFolder.setString(u16::fromUtf8(folder).c_str());
     globals_->options->textInserterFlags |= setBits;
     if (before) before(*globals_);
@@ -196,7 +196,7 @@ TEST_F(InserterBars, HidingThePhpInserterLastsOverARestart) {
   EXPECT_FALSE(barShown(inserterkind::php));
   EXPECT_EQ(globals_->options->textInserterFlags & inserterkind::php, 0u);
   EXPECT_TRUE(barShown(inserterkind::css));
-  ASSERT_TRUE(saveEditorSettings());
+  ASSERT_TRUE(saveEditorSettings(*editorGlobals()));
   stop();
 
   start(true, 0);

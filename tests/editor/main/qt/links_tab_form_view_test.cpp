@@ -78,7 +78,7 @@ TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
   while (editorEngine().QNBGetInteger3EZ(16002) > 0 && before.elapsed() < 30000)
     QApplication::processEvents(QEventLoop::AllEvents, 50);
   ASSERT_EQ(document->importResults(1 | 2), 0);
-  const int64_t started = editor::startLinkCheckJob(editor::linkcheckjob::noWait);
+  const int64_t started = editor::startLinkCheckJob(editorEngine(), editor::linkcheckjob::noWait);
   ASSERT_GE(started, 0);
   // The link check's sentence comes in the link panel beside the main text.
   auto *mainText = form->findChild<QLabel *>(QStringLiteral("StatusBar_Links"));
@@ -106,8 +106,8 @@ TEST_F(LinksTabForm, CheckingTheLinksOfAValidatedPageFillsTheLinksTab) {
             QString::fromStdString(server.url('a', "/s/404")));
   EXPECT_EQ(pane.linksModel->data(pane.linksModel->index(2, 1), Qt::DisplayRole).toString(),
             QString::fromStdString(server.url('a', "/s/200")));
-  EXPECT_TRUE(editor::linkSummaryText(*document->results.links).starts_with(u"1 bad link, "))
-      << u16::toUtf8(editor::linkSummaryText(*document->results.links)) << " running "
+  EXPECT_TRUE(editor::linkSummaryText(editorEngine(), *document->results.links).starts_with(u"1 bad link, "))
+      << u16::toUtf8(editor::linkSummaryText(editorEngine(), *document->results.links)) << " running "
       << editorEngine().QNBGetInteger3EZ(16002);
   EXPECT_FALSE(ui::screenshot(*form, QStringLiteral("editor_links_tab_checked")).isEmpty());
 

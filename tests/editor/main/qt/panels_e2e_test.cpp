@@ -104,7 +104,7 @@ class PanelsOverARestart : public ::testing::Test {
   void start(bool readSettings) {
     browser_ = nullptr;
     globals_ = editortest::makeGlobals();
-    if (readSettings) { ASSERT_TRUE(loadEditorSettings()); }
+    if (readSettings) { ASSERT_TRUE(loadEditorSettings(*editorGlobals())); }
     // The browser's one-time tips (modes, docking) would wait for a click at the first show.
     globals_->options->tipFlags &= ~(0x40u | 0x100u);
     ASSERT_TRUE(editortest::loadEngineCopy(*globals_, "panels-restart-" + std::to_string(++starts_),

@@ -98,13 +98,13 @@ class TextServicesEndToEnd : public testing::Test {
 TEST_F(TextServicesEndToEnd, TwoToolRunsUndoneAndOneRedoneSaveTheRedoneTextWithItsLineEnds) {
   const QString path = writeFile("major-changes.html", "<P>One</P>\r\n<DIV>two</DIV>\r\n");
   std::unique_ptr<TBRDQEForm> form = window(path);
-  ASSERT_EQ(runToolOnDocument(0, lowerCaseTool, toolflags::replaceText), 0);
+  ASSERT_EQ(runToolOnDocument(editorGlobals(), 0, lowerCaseTool, toolflags::replaceText), 0);
   EXPECT_EQ(form->currentEditView()->toPlainText(), "<p>One</p>\n<div>two</div>\n");
   // An edit, and the tool again.
   QTextCursor end = form->currentEditView()->textCursor();
   end.movePosition(QTextCursor::End);
   end.insertText("<B>three</B>");
-  ASSERT_EQ(runToolOnDocument(0, lowerCaseTool, toolflags::replaceText), 0);
+  ASSERT_EQ(runToolOnDocument(editorGlobals(), 0, lowerCaseTool, toolflags::replaceText), 0);
   EXPECT_EQ(form->currentEditView()->toPlainText(), "<p>One</p>\n<div>two</div>\n<b>three</b>");
   fileinfoclass *second = form->currentFileInfo();
   ASSERT_NE(second->undoState, nullptr);

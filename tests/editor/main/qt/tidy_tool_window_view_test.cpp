@@ -83,7 +83,7 @@ protected:
       }
     });
     timer.start();
-    return runToolOnDocument(0, jobTidyWithWindow, toolflags::replaceText);
+    return runToolOnDocument(editorGlobals(), 0, jobTidyWithWindow, toolflags::replaceText);
   }
 
   QString editText() { return window_->currentEditView()->toPlainText(); }

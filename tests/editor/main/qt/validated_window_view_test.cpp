@@ -977,7 +977,7 @@ TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped)
 
   // The shutdown writes the options to the registry; a configuration made afresh reads them from there (this
   // process loads the engine library once more only at a cost: each copy takes static thread-local room).
-  shutdownEditor();
+  shutdownEditor(editorGlobals(), editorEngine());
   const int64_t fresh = editorEngine().QNBGetNewHandle(0x1 | 0x8 | 0x20); // configuration, registry read, not default
   ASSERT_GE(fresh, 0);
   int64_t maxErrors = 0;
@@ -989,7 +989,7 @@ TEST_F(ValidatedWindow, CtrlF4OpensTheEngineOptionsWindowAndOkKeepsWhatWasTyped)
 // The window's settings outlive it: line numbers, word wrap, split view, "Show Advanced Options" and a tip's "Do not
 // show this again" changed in one run are there after the shutdown and a new start on the same settings.
 TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   TBRDQEForm &window = validated(faultsPage);
   const mainwin::WindowOptions before = window.model().options();
   struct Toggle {
@@ -1021,12 +1021,12 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
   ASSERT_TRUE(tipShown);
 
   // The shutdown writes the settings; a new application state reads them and builds the window again.
-  shutdownEditor();
+  shutdownEditor(editorGlobals(), editorEngine());
   window_.reset();
   globals_.reset();
   setEditorEngine(EngineApi());
   makeState();
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   TBRDQEForm &again = validated(faultsPage);
   const mainwin::WindowOptions &after = again.model().options();
   for (const Toggle &toggle : toggles) {
@@ -1043,7 +1043,7 @@ TEST_F(ValidatedWindow, ChangedWindowSettingsAreKeptAcrossARestart) {
 // The edit view as a new user first meets it: the page coloured by the syntax scheme of its kind, a fixed-pitch
 // font, and the text area taking a fair part of the window beside the results window.
 TEST_F(ValidatedWindow, TheEditViewColoursThePageInAFixedPitchFontWithRoomForTheText) {
-  ASSERT_TRUE(loadEditorSettings());
+  ASSERT_TRUE(loadEditorSettings(*editorGlobals()));
   TBRDQEForm &window = validated(faultsPage);
   window.show();
   QApplication::processEvents();

@@ -98,7 +98,7 @@ TEST(WindowCloseView, ClosingAsksAboutModifiedDocumentsAndCancelKeepsTheWindowAn
     std::vector<std::string> paths;
     {
       TBRDQEForm form;
-      form.setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
+      form.setCloseQuery([](bool quit) { return editorCloseQuery(editorGlobals(), editorEngine(), quit); });
       form.show();
       form.model().runIdle();
       auto *edit = form.findChild<QPlainTextEdit *>("LMDEdit1");
@@ -149,7 +149,7 @@ TEST(WindowCloseView, TheDocumentsOpenAtTheCloseReopenAtTheNextStart) {
   {
     ExitState state;
     TBRDQEForm form(options);
-    form.setCloseQuery([](bool quit) { return editorCloseQuery(quit); });
+    form.setCloseQuery([](bool quit) { return editorCloseQuery(editorGlobals(), editorEngine(), quit); });
     form.show();
     form.model().runIdle();
     for (const char *name : {"one.html", "two.html"}) {
