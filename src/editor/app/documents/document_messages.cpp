@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "base/text_op_flags.h"
 #include "editor/app/common/editor_engine.h"
 #include "editor/app/common/editor_flags.h"
 #include "editor/app/state/editor_globals.h"
@@ -264,7 +265,7 @@ int32_t fileinfoclass::fillMessageTree(MessageTreeView *tree, int32_t kind, uint
     MessageTreeNode child;
     appendMessageTypeMarker(child.text, message.image);
     StrStore escaped;
-    escaped.htmlEscape(StrStore(message.text), nullptr, 4);
+    escaped.htmlEscape(StrStore(message.text), nullptr, escapeflag::keepQuotes);
     child.text += escaped.view();
     child.message = &message;
     top->children.push_back(std::move(child));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/str_store.h"
+#include "base/text_op_flags.h"
 #include "editor/app/common/editor_engine.h"
 #include "editor/app/common/editor_flags.h"
 #include "editor/app/state/editor_globals.h"
@@ -155,7 +156,7 @@ void fileinfoclass::importMessages() {
         auto category = std::make_unique<MessageCategory>();
         category->name = message.category;
         StrStore display;
-        display.htmlEscape(StrStore(message.category.c_str()), nullptr, 4);
+        display.htmlEscape(StrStore(message.category.c_str()), nullptr, escapeflag::keepQuotes);
         category->displayText = u"<b>" + std::u16string(display.view()) + u"</b>";
         place = results.categories.insert(place, std::move(category));
       }
