@@ -128,6 +128,9 @@ TEST_F(FileEncodingEndToEnd, OpenWithEncodingSaveAsUtf16AndReopenByDetection) {
 TEST_F(FileEncodingEndToEnd, ShiftOnOpenAndOnARecentFileShowsTheEncodingDialog) {
   const std::string page = folder_ + "/recent.html";
   testenv::writeFile(page, "<!DOCTYPE html>\n<html lang=\"de\"><head><title>t</title></head><body>\xFC</body></html>\n");
+  // A key pressed by the test is the application's own on the offscreen platform; on a display server the held keys
+  // are asked of the server, which never saw it.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "the keys the process sends itself";
   window_->show();
   QApplication::processEvents();
   ASSERT_NE(window_->windowHandle(), nullptr);
