@@ -82,6 +82,36 @@ void tagLookup(benchmark::State &state) {
 }
 BENCHMARK(tagLookup)->Arg(100)->Arg(1000);
 
+// The markup checker's lookup of a start tag's entries: every tag of count names has four entries (the names spelt
+// in two cases, in the active category and in an inactive one), and each lookup empties the lists of the one before
+// and fills them with the active entries and those spelt as asked.
+void tagEntriesLookup(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  CfgStore store;
+  const int64_t active = store.addEntryEx(CfgStore::tableCategories, u"active", -1, 0, -1, -1, 0);
+  const int64_t inactive = store.addEntryEx(CfgStore::tableCategories, u"inactive", -1, 0, -1, -1, 0);
+  store.addFlaggedPosition(active, nullptr);
+  const std::vector<std::u16string> names = makeNames(count, u"tag");
+  const std::vector<std::u16string> asked = askedNames(names);
+  for (size_t i = 0; i < names.size(); ++i)
+    for (const std::u16string *name : {&names[i], &asked[i]})
+      for (const int64_t category : {active, inactive})
+        store.addEntryEx(CfgStore::tableTags, name->c_str(), -1, 0, 0, -1, category);
+  std::vector<StrStore> keys;
+  for (const std::u16string &name : names) keys.emplace_back(name.c_str());
+  PointerArrayManagerT<TagStore> all(false), exact(false);
+  int64_t position = -1;
+  for (const StrStore &key : keys) store.findTagsByName(position, all, &exact, key, true); // every name cached
+  size_t i = 0;
+  for (auto _ : state) {
+    store.findTagsByName(position, all, &exact, keys[i], true);
+    benchmark::DoNotOptimize(all.inarray + exact.inarray);
+    if (++i == keys.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(tagEntriesLookup)->Arg(100)->Arg(1000);
+
 // The start-tag event function of a tag among count such functions, asked in another case.
 void tagEventFunctionLookup(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));

@@ -84,6 +84,23 @@ TEST(CfgLookup, RunsOfNamesEqualIgnoringCase) {
   EXPECT_EQ(position, -1);
   EXPECT_EQ(all.inarray, 0u);
   EXPECT_EQ(exact.inarray, 0u);
+  // Cleared lists read null in every slot they had used, and a lookup fills them again from the first slot; so do
+  // lists that own nothing but hold holes, and lists that own their entries' copies.
+  for (uint64_t i = 0; i < all.allocated; ++i) EXPECT_EQ(all[i], nullptr) << i;
+  c.store.findTagsByName(position, all, &exact, StrStore(u"div"), true);
+  EXPECT_EQ(idsOf(all), (std::vector<int64_t>{3, 7}));
+  EXPECT_EQ(idsOf(exact), std::vector<int64_t>{3});
+  EXPECT_EQ(all[2], nullptr);
+  PointerArrayManagerT<TagStore> holes(false);
+  ASSERT_TRUE(holes.setPointer(all[0], 3, true));
+  c.store.findTagsByName(position, holes, nullptr, StrStore(u"Div"), true);
+  EXPECT_FALSE(holes.sparse);
+  EXPECT_EQ(idsOf(holes), (std::vector<int64_t>{3, 7}));
+  EXPECT_EQ(holes[3], nullptr);
+  PointerArrayManagerT<TagStore> owned;
+  owned.add(new TagStore());
+  c.store.findTagsByName(position, owned, nullptr, StrStore(u"span"), true);
+  EXPECT_EQ(owned.inarray, 0u); // its entry deleted (a leak shows in the sanitizer build)
 }
 
 TEST(CfgLookup, InactiveDefinitionsAndTheAllCategory) {
