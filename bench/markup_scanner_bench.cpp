@@ -1,6 +1,7 @@
 // The markup scanner: tokens of a generated HTML document (a realistic mix of indented start and end tags with
 // attributes, text with character references, comments, multi-line tags, script and style content) must come at a
-// steady rate per megabyte, at about 100 KB and at about 10 MB.
+// steady rate per megabyte, at about 100 KB and at about 10 MB; and of a document that is mostly the inside of long
+// tags (long quoted values, many attributes), at the same sizes.
 //
 // The rate counts the document's UTF-16 units as bytes (the document is ASCII apart from a few letters), so MB/s is
 // megabytes of HTML source per second.
@@ -57,6 +58,19 @@ const char16_t kSection[] =
     u"    <script>\n      if (a < b && c > d) { show(\"<b>\"); }\n    </script>\n"
     u"  </div>\n";
 
+// A section of long tags, as documentation generators write them: long quoted values (links, classes, titles) and
+// many attributes, little text; about 1.1 KB.
+const char16_t kTagSection[] =
+    u"  <dt class=\"sig sig-object py\" id=\"collections.abc.MutableMapping.setdefault\" data-kind=\"method\">"
+    u"<a class=\"reference internal\" href=\"../library/collections.abc.html#collections.abc.MutableMapping\""
+    u" title=\"collections.abc.MutableMapping (abstract base class)\"><code class=\"xref py py-class docutils"
+    u" literal notranslate\"><span class=\"pre\">MutableMapping</span></code></a>"
+    u"<a class=\"headerlink\" href=\"#collections.abc.MutableMapping.setdefault\""
+    u" title=\"Permalink to this definition\">&#182;</a></dt>\n"
+    u"  <img src=\"../_static/images/a-rather-long-file-name-for-an-illustration.png\" alt=\"An illustration\""
+    u" width=\"640\" height=\"480\" loading=\"lazy\" decoding=\"async\" class=\"align-center figure-image\">\n"
+    u"  <link rel=\"stylesheet\" type=\"text/css\" href=\"../_static/pygments.css?v=b3523f8e\" media=\"all\">\n";
+
 const char16_t kTail[] = u"</body>\n</html>\n";
 
 void loadUnits(FileStore &store, const std::u16string &units) {
@@ -72,16 +86,14 @@ void loadUnits(FileStore &store, const std::u16string &units) {
   store.splitIntoLines();
 }
 
-std::u16string makeDocument(size_t targetUnits) {
+std::u16string makeDocument(size_t targetUnits, const char16_t *section = kSection) {
   std::u16string text = kHead;
-  while (text.size() < targetUnits) text += kSection;
+  while (text.size() < targetUnits) text += section;
   text += kTail;
   return text;
 }
 
-void scanDocument(benchmark::State &state) {
-  const size_t target = static_cast<size_t>(state.range(0));
-  const std::u16string text = makeDocument(target);
+void scanText(benchmark::State &state, const std::u16string &text) {
   FileStore document;
   loadUnits(document, text);
   ScannerState scannerState;
@@ -112,8 +124,16 @@ void scanDocument(benchmark::State &state) {
   state.counters["tokens"] = static_cast<double>(tokens);
 }
 
+void scanDocument(benchmark::State &state) { scanText(state, makeDocument(static_cast<size_t>(state.range(0)))); }
+
+// Most of the document is the inside of tags: the tag phase's search for the characters it looks at.
+void scanLongTags(benchmark::State &state) {
+  scanText(state, makeDocument(static_cast<size_t>(state.range(0)), kTagSection));
+}
+
 } // namespace
 
 BENCHMARK(scanDocument)->Arg(100 * 1024)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(scanLongTags)->Arg(100 * 1024)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -252,6 +252,29 @@ TEST(MarkupScanner, MarkedCharactersAreFoundAtEveryPlaceInALine) {
   }
 }
 
+// Inside a tag a line is read several characters at a time too: a tag's end, a quote and a comment's "--" are found
+// wherever they stand, with and without quote recovery, and characters above 0x7F whose low byte is that of a
+// character the tag phase looks at ('<' '>' '"' '\'' '#' '%' '-' '?' '[' ']', white space) stay ordinary.
+TEST(MarkupScanner, TagCharactersAreFoundAtEveryPlaceInALine) {
+  const std::u16string lookalikes = u"\u013C\u3E3E\u0122\u2727\u0123\u0125\u2D2D\u013F\u015B\u5D5D\u0120\u0109\u010D";
+  for (const uint32_t options : {kDefaults, kRecover}) {
+    for (size_t k = 0; k < 20; ++k) {
+      SCOPED_TRACE(testing::Message() << "options " << options << ", " << k << " units");
+      std::u16string run(k, u'x');
+      for (size_t j = 0; j < k; j += 2) run[j] = lookalikes[(j / 2 + k) % lookalikes.size()];
+      const std::string text = u16::toUtf8(run.c_str());
+      const int64_t k1 = static_cast<int64_t>(k);
+      Scan scan;
+      scan.run(u"<p" + run + u" title=\"" + run + u"\" data-x='" + run + u"'>y<!--" + run + u"-->", options);
+      const std::vector<Token> expected{{0, "p" + text + " title=\"" + text + "\" data-x='" + text + "'", 1, 2},
+                                        {1, "y", 1, 3 * k1 + 23},
+                                        {0, "!--" + text + "--", 1, 3 * k1 + 25}};
+      EXPECT_EQ(scan.tokens, expected);
+      EXPECT_TRUE(scan.host.reports.empty());
+    }
+  }
+}
+
 TEST(MarkupScanner, EveryCharacterKeepsItsPlace) {
   Scan scan;
   scan.run(u"<a\r\n  b=1>x\ry\r\n\U0001F600z", kDefaults);
