@@ -41,7 +41,7 @@ void refreshAndCount(benchmark::State &state) {
   }
   list.markImported();
   for (auto _ : state) {
-    editor::recountLinkStatistics(list, editor::recountForce);
+    editor::recountLinkStatistics(api, list, editor::recountForce);
     benchmark::DoNotOptimize(list.statistics[1]);
   }
   state.SetItemsProcessed(state.iterations() * count);

@@ -60,7 +60,7 @@ struct Figures {
 double timeHandOver(fileinfoclass &document) {
   const int64_t job = checkedQNBGetNewHandle(2);
   const Clock::time_point start = Clock::now();
-  setJobTextFromEditDocument(document.editDocument.get(), nullptr, job, &document, 0);
+  setJobTextFromEditDocument(editorEngine(), document.editDocument.get(), nullptr, job, &document, 0);
   const double elapsed = seconds(start, Clock::now());
   checkedQNBFreeHandle(job, 0);
   return elapsed;
@@ -102,7 +102,7 @@ int main(int argc, char **argv) {
       document.file.isLocalFile = 1;
       figures.handOver.push_back(timeHandOver(document));
       const Clock::time_point start = Clock::now();
-      if (validateDocument(&document, parserTypeOwn, validateflags::quiet) != 0) {
+      if (validateDocument(editorGlobals(), &document, parserTypeOwn, validateflags::quiet) != 0) {
         std::fprintf(stderr, "the validation failed\n");
         return 1;
       }

@@ -70,7 +70,7 @@ void BM_LinkListRepeated(benchmark::State &state) {
   for (int64_t i = 0; i < count; ++i) job.document.addLineUnits(line.c_str(), 0);
   eachOnNewEngine(state, job, [&](ValEngine &engine) {
     engine.go_LinkList();
-    benchmark::DoNotOptimize(engine.findLink(line));
+    benchmark::DoNotOptimize(engine.findLinkForStatus(line, 0));
   });
   state.SetItemsProcessed(state.iterations() * count);
   state.SetBytesProcessed(state.iterations() * state.range(0));

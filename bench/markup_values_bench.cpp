@@ -87,7 +87,6 @@ void BM_ValueSyntaxTests(benchmark::State &state) {
     for (const std::u16string &v : all) {
       accepted += markup::parseColorValue(v.c_str()) >= 0;
       accepted += values::isCssNamedColor(v);
-      accepted += markup::isMultiLength(v.c_str());
       uint32_t flags = 0;
       accepted += markup::parseMathMLLength(v, &flags);
       accepted += markup::countNumberList(v, 0) > 0;

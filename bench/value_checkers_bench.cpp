@@ -11,6 +11,7 @@
 #include "base/str_store.h"
 #include "engine/values/date_time.h"
 #include "engine/values/mime_types.h"
+#include "engine/values/named_colours.h"
 #include "engine/values/tel_sms.h"
 #include "engine/values/value_sets.h"
 #include "heap_counter.h"
@@ -55,7 +56,7 @@ void BM_SetLookups(benchmark::State &state) {
                                state.range(0));
   runOver(state, texts, [](const std::u16string &t) {
     const char16_t *s = t.c_str();
-    return values::isCssColorKeyword(s) + values::isKnownFontName(s) + values::isKnownTopLevelDomain(s) +
+    return values::isCssNamedColor(t) + values::isKnownFontName(s) + values::isKnownTopLevelDomain(s) +
            values::isKnownMetaName(s) + values::isDomMemberName(s) + values::isPhpFunctionName(s);
   });
 }
