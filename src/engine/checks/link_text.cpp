@@ -122,16 +122,6 @@ void placeholderMessages(InterpreterW &in, const page_tables::PlaceholderText &r
   }
 }
 
-// The value of entry (by the value rule, read in place) with its references decoded: the value itself, or store,
-// which then holds the decoded text, when it holds a reference.
-View decodedValue(NodeAttribute &entry, StrStore &store) {
-  const View value = entry.valueView();
-  if (value.find(u'&') == View::npos) return value;
-  store = StrStore(value.size() + 1, value);
-  store.decodeEntities(0);
-  return store.view();
-}
-
 // The text of a string element of an array variable (an array that is not one is read as its index 0).
 const VarStore *listEntry(const ValueClass *list, int64_t index) {
   if (!list) return nullptr;
@@ -244,10 +234,10 @@ void checkSameTextOtherTarget(InterpreterW &in, View decoded, ClosedLinkText &te
   if (!link || !link->isElement) return;
   NodeAttribute *hrefEntry = link->findAttributeByText(u"href", 4, 1);
   if (!hrefEntry || !hrefEntry->hasValue()) return;
-  StrStore hrefStore, titleStore;
-  const View hrefUnits = accessibility::trimHtmlSpace(decodedValue(*hrefEntry, hrefStore));
+  // The values by the value rule: their references are decoded once, when first read.
+  const View hrefUnits = accessibility::trimHtmlSpace(hrefEntry->valueView());
   NodeAttribute *titleEntry = link->findAttributeByText(u"title", 5, 1);
-  const View title = titleEntry && titleEntry->hasValue() ? decodedValue(*titleEntry, titleStore) : View();
+  const View title = titleEntry && titleEntry->hasValue() ? titleEntry->valueView() : View();
   // The resource is the address without its query and its fragment; a link to a fragment of this document (a
   // permalink, a footnote's back-link) leads to no other resource and takes no part.
   const View target = resourceOf(hrefUnits);

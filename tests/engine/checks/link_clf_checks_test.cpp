@@ -225,6 +225,28 @@ TEST_F(LinkAndClfChecks, ReusedTextMessagesByTheLevelsShown) {
   }
 }
 
+// Two links with one text to addresses that differ once their references are decoded (and no longer when decoded
+// twice) lead to other resources; a title is decoded once too.
+TEST_F(LinkAndClfChecks, AnAddressAndATitleAreDecodedOnceBeforeTheyAreCompared) {
+  struct Case {
+    std::u16string_view document;
+    size_t messages;
+  };
+  const Case cases[] = {
+      {u"<a href=\"/a&amp;amp;b\">Prices</a><a href=\"/a&amp;b\">Prices</a>", 1},
+      {u"<a href=\"/a&amp;b\">Prices</a><a href=\"/a&#38;b\">Prices</a>", 0},
+      {u"<a href=\"/a\" title=\"&amp;lt;\">Prices</a><a href=\"/b\" title=\"&lt;\">Prices</a>", 0},
+  };
+  options(true, false, false, false, true);
+  api.setFlag(configuration, 1035, 0x8, 1);
+  for (const Case &c : cases) {
+    const auto messages = check(c.document);
+    EXPECT_EQ(markuptest::countMessages(messages, {2, 2012031402, 1, -1, -1, u"The link text \"Prices\" has"}),
+              c.messages)
+        << std::string(c.document.begin(), c.document.end()) << markuptest::describe(messages);
+  }
+}
+
 // The page's link texts reduced to their letters (references decoded first), one element per link, as the page
 // checks and the configuration's programs read them.
 TEST_F(LinkAndClfChecks, LetterListOfTheLinkTexts) {
