@@ -555,13 +555,17 @@ TEST_F(RunScriptTest, EachDocumentIsCheckedAsItsKindOrRefusedInOneMessage) {
   };
   for (const auto &c : cases) {
     const ScriptRun result = run({c.document});
-    if (c.exitCode >= 0) EXPECT_EQ(result.exitCode, c.exitCode) << c.document << "\n" << result.out << result.err;
+    if (c.exitCode >= 0) {
+      EXPECT_EQ(result.exitCode, c.exitCode) << c.document << "\n" << result.out << result.err;
+    }
     EXPECT_NE((c.exitCode == 254 ? result.err : result.out).find(c.expected), std::string::npos)
         << c.document << "\n" << result.out << result.err;
     for (const char *wrong : {"JSHint", "JSLint", "(Parsing)", "is not valid. Is it misspelled?", "<html>", "<title>",
                               "prolog can't be omitted", "will parse without validation"})
       EXPECT_EQ(result.out.find(wrong), std::string::npos) << c.document << ": " << wrong << "\n" << result.out;
-    if (c.exitCode == 254) EXPECT_EQ(result.out.find(" 0 error(s)"), std::string::npos) << result.out;
+    if (c.exitCode == 254) {
+      EXPECT_EQ(result.out.find(" 0 error(s)"), std::string::npos) << result.out;
+    }
   }
   // In JSON a refused document is one that could not be checked, with the refusal as its reason.
   const ScriptRun json = run({"--format", "json", server.address("/data.bin")});

@@ -264,8 +264,10 @@ TEST_F(ShippedEngineWindow, PreviousMessageStepsOverMessagesWithoutAPlace) {
   wholeDocument.type = messagetype::warning;
   wholeDocument.line = -1;
   std::vector<MessageListRow> &rows = window.resultViews.mainList.rows;
-  rows.insert(rows.begin(), MessageListRow{&wholeDocument});
-  rows.push_back(MessageListRow{&wholeDocument});
+  MessageListRow wholeDocumentRow;
+  wholeDocumentRow.message = &wholeDocument;
+  rows.insert(rows.begin(), wholeDocumentRow);
+  rows.push_back(wholeDocumentRow);
   const struct {
     int32_t selected, expected;
   } cases[] = {{1, 2}, {2, 1}, {-1, 2}, {3, 2}, {0, 2}};

@@ -249,7 +249,9 @@ TEST_F(RunDocument, PlainTextIsRefusedAndRobotsLinesAreARobotsTxt) {
              (c.expected.text.empty() || one.text == c.expected.text);
     });
     EXPECT_TRUE(found) << testing::PrintToString(shown);
-    if (c.expected.msgid == 2008061800) EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    if (c.expected.msgid == 2008061800) {
+      EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    }
   }
 }
 

@@ -138,9 +138,10 @@ TEST_F(ExpectedTest, AFailedTypedMatchThatReportsSaysWhatWasExpected) {
                                         nullptr));
     const auto found = fresh();
     ASSERT_EQ(found.size(), c.messages) << c.options;
-    if (c.messages)
+    if (c.messages) {
       EXPECT_EQ(text(found[0]), "The \"width\" property has an invalid value \"foo\". This property must have one of "
                                 "the following values: \"auto\", \"none\", or a valid length.");
+    }
   }
 }
 

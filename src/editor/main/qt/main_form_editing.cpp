@@ -143,9 +143,9 @@ void MainFormEditing::buildMenus() {
   QMenu *toggle = form_.menu(MenuId::editToggleBookmark);
   QMenu *go = form_.menu(MenuId::editGotoBookmark);
   for (int n = 0; n < ui::EditorControl::bookmarkCount; ++n) {
-    const QString caption = QStringLiteral("Bookmark &%1").arg(n);
+    const QString bookmark = QStringLiteral("Bookmark &%1").arg(n);
     const auto digit = static_cast<Qt::Key>(Qt::Key_0 + n);
-    auto *set = toggle->addAction(caption);
+    auto *set = toggle->addAction(bookmark);
     set->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | digit));
     QObject::connect(set, &QAction::triggered, &form_, [this, n] {
       model_.toggleBookmark(n);
@@ -153,7 +153,7 @@ void MainFormEditing::buildMenus() {
       edit2_->viewport()->update();
       for (SourceEditView *view : {edit1_, edit2_}) view->setGutterBars(view->showsLineNumbers(), true, true);
     });
-    auto *jump = go->addAction(caption);
+    auto *jump = go->addAction(bookmark);
     jump->setShortcut(QKeySequence(Qt::CTRL | digit));
     QObject::connect(jump, &QAction::triggered, &form_, [this, n] { model_.gotoBookmark(n); });
   }

@@ -254,7 +254,9 @@ TEST_F(EditingFeedback, GoingToAMessagesPlaceBringsItsLineIntoTheMiddle) {
     EXPECT_EQ(view->textCursor().blockNumber(), line);
     EXPECT_GT(rowOfCaret(), 0.35) << line;
     EXPECT_LT(rowOfCaret(), 0.65) << line;
-    if (line == 300) EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("message-line-in-the-middle")).isEmpty());
+    if (line == 300) {
+      EXPECT_FALSE(ui::screenshot(*window_, QStringLiteral("message-line-in-the-middle")).isEmpty());
+    }
   }
   const int top = view->verticalScrollBar()->value();
   services->gotoEditOffset(&control, view->document()->findBlockByNumber(top + 1).position());
