@@ -17,13 +17,20 @@ public:
   // another holder has it, when the path is empty or holds a NUL unit, or when the file cannot be opened; a lock
   // held before is given up first.
   bool tryLock(std::u16string_view path);
-  // Gives the lock up and removes the lock file; nothing when none is held.
+  // Takes the lock on the file at path, waiting up to waitMs for other holders to give it up, creating the file
+  // (mode 0600) when missing. The file stays when this lock is given up: each process that waits for it waits on the
+  // one file. False when the wait ends first, or as tryLock; a lock held before is given up first.
+  bool waitForLock(std::u16string_view path, int waitMs);
+  // Gives the lock up and removes the lock file (one tryLock took); nothing when none is held.
   void release();
   bool held() const { return fd_ >= 0; }
 
 private:
+  // Opens the file at path and takes its lock: at once, or polled until waitMs have passed (-1: at once).
+  bool take(std::u16string_view path, int waitMs);
+
   int fd_ = -1;
-  std::string path_;
+  std::string path_; // the file removed at release; empty when it stays
 };
 
 } // namespace fs

@@ -17,6 +17,7 @@
 
 #include "platform/folders.h"
 #include "platform/fs_files.h"
+#include "platform/fs_lock.h"
 #include "platform/system_info.h"
 #include "platform/text.h"
 
@@ -771,10 +772,14 @@ void Dictionary::readSavedAnswers() {
   savedRead_ = true;
   if (saved_.file.empty() && saved_.prepared.empty()) return;
   savedKey_ = savedAnswersKey(saved_.sources);
-  if (saved_.file.empty()) return;
+  if (saved_.file.empty() || savedKey_ == 0) return;
+  rememberSavedAnswers();
+}
+
+void Dictionary::rememberSavedAnswers() {
   std::string bytes;
   struct stat status;
-  if (savedKey_ == 0 || !readWholeFile(u16::toUtf8(saved_.file), bytes, status)) return;
+  if (!readWholeFile(u16::toUtf8(saved_.file), bytes, status)) return;
   if (bytes.size() < savedAnswersHeader || std::memcmp(bytes.data(), savedAnswersMagic, sizeof savedAnswersMagic) != 0)
     return;
   size_t at = sizeof savedAnswersMagic;
@@ -802,11 +807,20 @@ void Dictionary::readSavedAnswers() {
     std::memcpy(word.data(), bytes.data() + at + 3, units * sizeof(char16_t));
     at += 3 + units * sizeof(char16_t);
     const uint32_t wordHash = answerHash(word);
+    if (remembered_ >= answerLimit) return; // one more would empty the memory
     if (!slots_[slotOf(word, wordHash)].used) remember(word, wordHash, known);
   }
 }
 
 void Dictionary::writeSavedAnswers() {
+  const std::u16string &file = saved_.file;
+  const size_t slash = file.rfind(u'/');
+  if (slash == std::u16string::npos || !folders::makePrivateFolder(std::u16string_view(file).substr(0, slash))) return;
+  // Processes that check documents side by side save their answers at about the same time: each takes the lock,
+  // adds the answers saved since it read the file, and writes them with its own, so that none is lost.
+  fs::FileLock lock;
+  lock.waitForLock(file + u".lock", saveLockWaitMs);
+  rememberSavedAnswers();
   std::string body;
   uint32_t count = 0;
   for (const Slot &slot : slots_) {
@@ -823,9 +837,6 @@ void Dictionary::writeSavedAnswers() {
   append<uint64_t>(bytes, hash.value());
   append<uint32_t>(bytes, count);
   bytes += body;
-  const std::u16string &file = saved_.file;
-  const size_t slash = file.rfind(u'/');
-  if (slash == std::u16string::npos || !folders::makePrivateFolder(std::u16string_view(file).substr(0, slash))) return;
   fs::replaceFileContents(file, bytes);
 }
 

@@ -66,7 +66,8 @@ std::u16string dictionaryBaseName(std::u16string_view name);
 // holding the words it was asked with its answers, valid only for the files the answers come from (the dictionary's
 // files) as they are: their identity (device, inode, size and modification time) and contents, with the
 // spelling library's file, are the file's key. A file whose key differs, or that is damaged, is not read; it is
-// replaced when the dictionary goes.
+// replaced when the dictionary goes. Saving adds the answers that other processes saved since the file was read,
+// under a lock file beside it (FILE.lock), so that processes that run side by side lose none of one another's.
 //
 // Prepared answers are answers the build asked of the same dictionary files (tools/spell_answers), kept read-only
 // under the same key in a file laid out as a table to be read in place: a question reads a few slots and one record of
@@ -148,6 +149,8 @@ class PreparedAnswerFile;
 class Dictionary {
 public:
   static constexpr size_t answerLimit = 1 << 16;
+  // How long saving waits for another process that saves the same answers.
+  static constexpr int saveLockWaitMs = 2000;
 
   explicit Dictionary(std::unique_ptr<Checker> checker);
   // A dictionary whose checker open makes when the first word is asked (loading a dictionary takes far longer than
@@ -187,6 +190,9 @@ private:
   void remember(std::u16string_view word, uint32_t hash, bool known);
   // Reads the saved answers into the memory (mutex_ is held; once).
   void readSavedAnswers();
+  // Remembers the answers of the saved answers' file that the memory does not hold, while it has room; nothing when
+  // the file is missing, of other sources or damaged (mutex_ is held; savedKey_ is known).
+  void rememberSavedAnswers();
   // The prepared answer for the word: 1 known, 0 not known, -1 when the prepared answers do not hold it (mutex_ is
   // held; the file is opened at the first call).
   int preparedAnswer(std::u16string_view word, uint32_t hash);

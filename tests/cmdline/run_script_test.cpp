@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "platform/spell.h"
@@ -146,6 +148,17 @@ protected:
     const proc::RunResult result = proc::run(argv, options);
     EXPECT_TRUE(result.exited) << result.errorOutput;
     return ScriptRun{result.exitCode, result.output, result.errorOutput};
+  }
+
+  // Makes the build's promptworker a script that writes a line "start" to the file it returns each time it starts,
+  // and runs the real one.
+  std::string countStarts() {
+    const std::string starts = dir_ + "/starts.txt";
+    std::filesystem::remove(build_ + "/bin/promptworker");
+    testenv::writeFile(build_ + "/bin/promptworker",
+                       "#!/bin/sh\necho start >>'" + starts + "'\nexec '" BRD_PROMPTWORKER "' \"$@\"\n");
+    std::filesystem::permissions(build_ + "/bin/promptworker", std::filesystem::perms::owner_all);
+    return starts;
   }
 
   std::string dir_, build_;
@@ -457,12 +470,7 @@ TEST_F(RunScriptTest, DocumentsAreCheckedToTheirEndPastTheLimitsHostsKeep) {
 // All documents are checked by one promptworker process, with the results, failures and statuses of each document
 // as they were; a path that a command file cannot hold (a line end in its name) is checked by a process of its own.
 TEST_F(RunScriptTest, AllDocumentsAreCheckedByOneProcess) {
-  // The build's promptworker is a script that counts its starts and runs the real one.
-  const std::string starts = dir_ + "/starts.txt";
-  std::filesystem::remove(build_ + "/bin/promptworker");
-  testenv::writeFile(build_ + "/bin/promptworker",
-                     "#!/bin/sh\necho start >>'" + starts + "'\nexec '" BRD_PROMPTWORKER "' \"$@\"\n");
-  std::filesystem::permissions(build_ + "/bin/promptworker", std::filesystem::perms::owner_all);
+  const std::string starts = countStarts();
   std::vector<std::string> documents;
   for (int i = 0; i < 12; ++i) documents.push_back(file("page" + std::to_string(i) + ".html", i % 3 ? noErrors : twoErrors));
   documents.insert(documents.begin() + 5, "missing.html");
@@ -490,6 +498,61 @@ TEST_F(RunScriptTest, AllDocumentsAreCheckedByOneProcess) {
   EXPECT_EQ(apart.exitCode, 10) << apart.err; // four pages of two errors and the odd one
   EXPECT_EQ(testenv::readFile(starts), "start\nstart\n");
   EXPECT_NE(apart.out.find("line\nend.html: 2 error(s), "), std::string::npos) << apart.out;
+}
+
+// Documents shared among several promptworker processes, each with a run of consecutive documents, give what one
+// process gives: the same results in the order given, the same failures (a missing file and a binary one, at the
+// start, inside and at the end of runs) and the same exit status. By default a few small documents get one process
+// and documents of at least 256 KiB each one process each, as many as ./run may use processors.
+TEST_F(RunScriptTest, DocumentsSharedByProcessesGiveWhatOneProcessGives) {
+  const std::string starts = countStarts();
+  std::vector<std::string> documents{"missing0.html"};
+  for (int i = 0; i < 9; ++i) documents.push_back(file("page" + std::to_string(i) + ".html", i % 3 ? noErrors : twoErrors));
+  documents.insert(documents.begin() + 4, "missing.html");
+  documents.insert(documents.begin() + 7, file("program.html", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) +
+                                                                   std::string(3000, '\0')));
+  documents.push_back("missing-last.html");
+  const size_t count = documents.size();
+  for (const char *form : {"text", "json"}) {
+    std::vector<std::string> arguments{"--format", form};
+    arguments.insert(arguments.end(), documents.begin(), documents.end());
+    environment_ = {{u"BRD_RUN_PROCESSES", u"1"}};
+    std::filesystem::remove(starts);
+    const ScriptRun alone = run(arguments);
+    EXPECT_EQ(testenv::readFile(starts), "start\n");
+    EXPECT_EQ(alone.exitCode, 255) << alone.err;
+    for (const size_t processes : {size_t(2), size_t(5), count + 3}) {
+      environment_ = {{u"BRD_RUN_PROCESSES", u16::fromUtf8(std::to_string(processes))}};
+      std::filesystem::remove(starts);
+      const ScriptRun shared = run(arguments);
+      std::string expectedStarts;
+      for (size_t i = 0; i < std::min(processes, count); ++i) expectedStarts += "start\n";
+      EXPECT_EQ(testenv::readFile(starts), expectedStarts) << form << " " << processes;
+      EXPECT_EQ(shared.exitCode, alone.exitCode) << form << " " << processes;
+      EXPECT_EQ(shared.out, alone.out) << form << " " << processes;
+      EXPECT_EQ(shared.err, alone.err) << form << " " << processes;
+    }
+  }
+  // By default: the small documents above in one process, three large ones in one each while processors last.
+  environment_.clear();
+  std::filesystem::remove(starts);
+  run(documents);
+  EXPECT_EQ(testenv::readFile(starts), "start\n");
+  std::string paragraphs;
+  while (paragraphs.size() < 300 * 1024) paragraphs += "<p>A paragraph of plain words, one of many.</p>\n";
+  std::vector<std::string> large;
+  for (int i = 0; i < 3; ++i)
+    large.push_back(file("large" + std::to_string(i) + ".html", "<!DOCTYPE html><html lang=\"en\"><head><title>t"
+                                                                "</title></head><body>" + paragraphs + "</body></html>\n"));
+  std::filesystem::remove(starts);
+  const ScriptRun big = run(large);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(big.out.find("\nlarge" + std::to_string(i) + ".html: 0 error(s), "), std::string::npos) << big.out;
+  cpu_set_t usable;
+  ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+  std::string expectedStarts;
+  for (int i = 0; i < std::min(CPU_COUNT(&usable), 3); ++i) expectedStarts += "start\n";
+  EXPECT_EQ(testenv::readFile(starts), expectedStarts);
 }
 
 // A downloaded address is checked with its response headers: the header checks report on them (here the charset
@@ -801,4 +864,33 @@ TEST_F(RunScriptTest, AFirstRunReportsTheWordsTheDictionaryRejects) {
     EXPECT_EQ(reported.find(" " + word + " (") != std::string::npos, rejected) << word << "\n" << reported;
   }
   EXPECT_EQ(run({page}).out, first.out) << "with saved answers";
+}
+
+// Two processes that learn different words save the answers of both. The first process checks a page of new words
+// and then a long one; the second starts once the first page is checked, reads the saved answers before the first
+// process saved any, checks a page of other new words and saves first: the answers saved at the end hold the words
+// of both, so checking each page alone afterwards saves nothing new.
+TEST_F(RunScriptTest, ProcessesSideBySideKeepEachOthersSpellingAnswers) {
+  for (const std::filesystem::path &saved : savedAnswerFiles()) std::filesystem::remove(saved);
+  const std::string head = "<!DOCTYPE html><html lang=\"en\"><head><title>Words</title></head><body><p>";
+  // Letters outside Latin-1, which the answers the build prepared leave to the dictionary, so that answers are saved.
+  const std::string first = file("first.html", head + "Wombatish quokkaz \u0141ukaszek.</p></body></html>\n");
+  std::string paragraphs;
+  while (paragraphs.size() < 3 * 1024 * 1024) paragraphs += "<p>A paragraph of plain words, one of many.</p>\n";
+  const std::string longer = file("long.html", head + "</p>" + paragraphs + "</body></html>\n");
+  // A little longer than the first page, so that the runs of bytes are (first, long) and (second).
+  const std::string second = file("second.html", head + "Bilbyish dunnartz \u017babi\u0144ski, a little longer."
+                                                        "</p></body></html>\n");
+  environment_ = {{u"BRD_RUN_PROCESSES", u"2"}};
+  const ScriptRun both = run({first, longer, second});
+  EXPECT_NE(both.out.find("quokkaz"), std::string::npos) << both.out;
+  EXPECT_NE(both.out.find("dunnartz"), std::string::npos) << both.out;
+  const std::vector<std::filesystem::path> saved = savedAnswerFiles();
+  ASSERT_EQ(saved.size(), 1u);
+  const std::string answers = testenv::readFile(saved[0].string());
+  environment_.clear();
+  for (const std::string &page : {first, second}) {
+    run({page});
+    EXPECT_EQ(testenv::readFile(saved[0].string()), answers) << page << ": nothing new to save";
+  }
 }

@@ -202,6 +202,33 @@ TEST(SpellSavedAnswers, AnswersOfAnEarlierDictionaryAreGivenWithoutTheChecker) {
   EXPECT_EQ(opened, 3); // wombat
 }
 
+// Dictionaries of processes that run side by side read the same saved answers and save theirs at about the same
+// time: each save keeps the answers saved since it read the file, so the next dictionary has the words of both.
+TEST(SpellSavedAnswers, DictionariesSideBySideKeepEachOthersAnswers) {
+  const std::string folder = testenv::freshDir("saved-answers-side-by-side");
+  const std::string source = folder + "/words.dic";
+  const std::string file = folder + "/cache/words.answers";
+  testenv::writeFile(source, "the dictionary's words\n");
+  int opened = 0, asked = 0;
+  {
+    auto first = savingDictionary(file, source, opened, asked);
+    auto second = savingDictionary(file, source, opened, asked);
+    EXPECT_TRUE(first->knows(u"koala"));
+    EXPECT_FALSE(second->knows(u"wombat"));
+    EXPECT_TRUE(first->knows(u"kea"));
+    first->saveAnswers();
+    second->saveAnswers(); // read before the first saved
+  }
+  EXPECT_EQ(opened, 2);
+  {
+    auto next = savingDictionary(file, source, opened, asked);
+    EXPECT_TRUE(next->knows(u"koala"));
+    EXPECT_FALSE(next->knows(u"wombat"));
+    EXPECT_TRUE(next->knows(u"kea"));
+    EXPECT_FALSE(next->checkerOpened());
+  }
+}
+
 // A source that changed (same size, other bytes), a damaged file (a unit changed, cut short, extended, another
 // layout) and a missing source: the saved answers are not used, the checker answers, and the file is made again.
 TEST(SpellSavedAnswers, StaleOrDamagedAnswersAreIgnoredAndMadeAgain) {
