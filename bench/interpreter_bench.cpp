@@ -224,7 +224,8 @@ BENCHMARK(variableByName)->Arg(5)->Arg(10'000);
 
 // A document's lists of short texts, as the link text check keeps them (an element a link in four arrays: letters,
 // target, title, text), made and freed once a round, with state.range(0) links: the freed texts' blocks serve the next
-// round's texts, so the cost per text must stay the same from a small page to one past the blocks kept.
+// round's texts. The small page's texts all find a kept block; most of the large one's, past the blocks a thread
+// keeps, take fresh blocks of the heap.
 void documentTextLists(benchmark::State &state) {
   const int64_t links = state.range(0);
   std::vector<std::u16string> targets, texts;
