@@ -46,16 +46,23 @@ void unpoisonKept(char16_t *block, size_t units) {
 #endif
 }
 
+// The most blocks kept of class k: keptBytesPerClass of blocks of its least units.
+constexpr size_t keptLimitOf(size_t k) { return keptBytesPerClass / (classUnits[k] * sizeof(char16_t)); }
+// Where the blocks of class k begin in KeptTexts::blocks.
+constexpr size_t firstSlotOf(size_t k) { return k == 0 ? 0 : firstSlotOf(k - 1) + keptLimitOf(k - 1); }
+constexpr size_t slotCount = firstSlotOf(classUnits.size());
+
 // A block of class k holds at least classUnits[k] units.
 struct KeptTexts {
-  std::array<std::array<char16_t *, keptTextLimit>, classUnits.size()> blocks;
+  std::array<char16_t *, slotCount> blocks;
   std::array<size_t, classUnits.size()> counts{};
 
   ~KeptTexts() {
     for (size_t k = 0; k < classUnits.size(); ++k)
       for (size_t i = 0; i < counts[k]; ++i) {
-        unpoisonKept(blocks[k][i], classUnits[k]);
-        std::free(blocks[k][i]);
+        char16_t *block = blocks[firstSlotOf(k) + i];
+        unpoisonKept(block, classUnits[k]);
+        std::free(block);
       }
   }
 };
@@ -92,7 +99,7 @@ bool takeKept(StrStore &text, size_t units) noexcept {
   for (size_t k = 0; k < classUnits.size(); ++k) {
     if (classUnits[k] < units) continue;
     if (mine->counts[k] == 0) return false;
-    char16_t *block = mine->blocks[k][--mine->counts[k]];
+    char16_t *block = mine->blocks[firstSlotOf(k) + --mine->counts[k]];
     unpoisonKept(block, classUnits[k]);
     // (the class's least units: the block may hold more, which only a resize would use)
     block[0] = 0;
@@ -118,13 +125,13 @@ bool keep(StrStore *text) noexcept {
   if (!mine && !(mine = makeKeptTexts())) return false;
   size_t k = classUnits.size() - 1;
   while (classUnits[k] > units) --k;
-  if (mine->counts[k] == keptTextLimit) return false;
+  if (mine->counts[k] == keptLimitOf(k)) return false;
   char16_t *block = text->string;
   text->string = nullptr;
   text->capacity = 0;
   text->length = 0;
   poisonKept(block, classUnits[k]);
-  mine->blocks[k][mine->counts[k]++] = block;
+  mine->blocks[firstSlotOf(k) + mine->counts[k]++] = block;
   return true;
 }
 

@@ -5,7 +5,7 @@
 // A document's programs and checks make and free text objects with short texts by the thousand (a list entry per
 // link, per tag): the short block of a text object freed is kept on a list of its thread, and the next short text of
 // the same size class takes it instead of a fresh block of the heap (newValueTextOf). The lists hold at most
-// keptTextLimit blocks a class; a thread's lists are freed when it ends.
+// keptBytesPerClass of blocks a class; a thread's lists are freed when it ends.
 #include <cstddef>
 #include <new>
 #include <string_view>
@@ -25,8 +25,8 @@ template <class... Args> StrStore *newValueText(Args &&...args) {
 }
 
 namespace value_texts {
-// The most blocks a thread keeps of one size class.
-inline constexpr size_t keptTextLimit = 2048;
+// The most bytes of blocks a thread keeps of one size class (the blocks of a page of several thousand links).
+inline constexpr size_t keptBytesPerClass = size_t{256} << 10;
 // Gives text, a string without block, a kept block that holds at least units units (the terminator's place
 // included), with the empty text; false when none is kept.
 bool takeKept(StrStore &text, size_t units) noexcept;
