@@ -14,14 +14,17 @@
 //   few variables and with 10,000: its cost must not grow with the variables.
 // - conditions that read an array variable as a whole (if $a, if ($a), while $a, if !$a), with arrays of 1,000 and
 //   100,000 elements: a condition reads the array's truth, so its cost must not grow with the elements.
+// - a document's lists of short texts (four array elements a link) made and freed, for 300 and 30,000 links.
 #include "base/str_store_ex.h"
 #include "engine/program/program_store.h"
 #include "engine/rules/interpreter.h"
+#include "engine/rules/var_store.h"
 #include "platform/text.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +221,32 @@ void variableByName(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(variableByName)->Arg(5)->Arg(10'000);
+
+// A document's lists of short texts, as the link text check keeps them (an element a link in four arrays: letters,
+// target, title, text), made and freed once a round, with state.range(0) links: the freed texts' blocks serve the next
+// round's texts. The small page's texts all find a kept block; most of the large one's, past the blocks a thread
+// keeps, take fresh blocks of the heap.
+void documentTextLists(benchmark::State &state) {
+  const int64_t links = state.range(0);
+  std::vector<std::u16string> targets, texts;
+  for (int64_t i = 0; i < links; ++i) {
+    targets.push_back(u"../library/m" + numbered(u"", i) + u".html");
+    texts.push_back(u"m" + numbered(u"", i) + u".read()");
+  }
+  for (auto _ : state) {
+    VarStore lists[4];
+    for (int64_t i = 0; i < links; ++i) {
+      const auto n = static_cast<size_t>(i);
+      lists[0].arrayElementAt(i).setString(std::u16string_view(texts[n]).substr(0, 5));
+      lists[1].arrayElementAt(i).setString(std::u16string_view(targets[n]));
+      lists[2].arrayElementAt(i).setString(std::u16string_view());
+      lists[3].arrayElementAt(i).setString(std::u16string_view(texts[n]));
+    }
+    benchmark::DoNotOptimize(lists[3].arraySize());
+  }
+  state.SetItemsProcessed(state.iterations() * links * 4);
+}
+BENCHMARK(documentTextLists)->Arg(300)->Arg(30'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

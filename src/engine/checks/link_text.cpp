@@ -10,6 +10,7 @@
 #include "base/kz_node.h"
 #include "base/location.h"
 #include "base/str_store.h"
+#include "base/text_search.h"
 #include "engine/api/settings_flags.h"
 #include "engine/checks/accessibility_support.h"
 #include "engine/checks/check_routines.h"
@@ -58,14 +59,18 @@ const ValueClass *existingVariable(InterpreterW &in, CheckVariable &variable) {
   return in.variables.findCached(variable.name, variable.memo, false);
 }
 
-// The letters of text (those keepLettersEx(1) keeps) in letters, whose room is kept from link to link.
+// The letters of text (those keepLettersEx(1) keeps) in letters, whose room is kept from link to link: written in
+// place into room for all of text's units, then cut to the letters.
 View lettersOf(View text, std::u16string &letters) {
-  letters.clear();
+  if (letters.size() < text.size()) letters.resize(text.size());
+  char16_t *const start = letters.data();
+  char16_t *at = start;
   for (char16_t unit : text) {
     // (an ASCII unit is a letter by its range alone, which keeps the usual text free of calls)
-    if (unit < 0x80 ? u16::isAlpha(unit) : StrStore::isLetterEx(unit, 1)) letters.push_back(unit);
+    *at = unit;
+    if (unit < 0x80 ? u16::isAlpha(unit) : StrStore::isLetterEx(unit, 1)) ++at;
   }
-  return letters;
+  return View(start, static_cast<size_t>(at - start));
 }
 
 // Whether a link text is a name written as code rather than words: an option ("--info"), a call ("info()"), a path
@@ -83,12 +88,15 @@ bool containsDigit(View text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
+// (the texts as views of known length: a link does not measure them)
+constexpr View skipLinkStart = u"skip to ", germanSkipLink = u"Zum Hauptinhalt springen";
+
 bool isSkipLink(View plain) {
-  return values::startsWithNoCase(plain, u"skip to ") || values::equalsNoCase(plain, u"Zum Hauptinhalt springen");
+  return values::startsWithNoCase(plain, skipLinkStart) || values::equalsNoCase(plain, germanSkipLink);
 }
 
 bool hasUrlScheme(View text) {
-  if (text.find(u':') == View::npos) return false;
+  if (findUnitFast(text, u':') == View::npos) return false;
   const StrStore decoded(text.size() + 1, text);
   const char16_t *const schemes[] = {u"http:", u"https:", u"ftp:", u"mailto:", u"nntp:", nullptr};
   if (decoded.containsAnyNoCase(schemes)) return true;
@@ -282,7 +290,7 @@ void checkLinkText(InterpreterW &in) {
   while (!plainUnits.empty() && u16::isHtmlSpace(plainUnits.back())) plainUnits.remove_suffix(1);
   // The decoded text is the plain one unless it holds a reference; it is made a string only where one is needed.
   StrStore decoded;
-  const bool decodes = plainUnits.find(u'&') != View::npos;
+  const bool decodes = findUnitFast(plainUnits, u'&') != View::npos;
   if (decodes) {
     decoded = StrStore(plainUnits.size() + 1, plainUnits);
     decoded.decodeEntities(0);

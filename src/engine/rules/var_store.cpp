@@ -108,7 +108,7 @@ VarStore &VarStore::operator=(const VarStore &other) {
       if (other.text) *text = *other.text;
       else text->clear();
     } else {
-      text = newValueText(other.text, StrStore::exact);
+      text = other.text ? newValueTextOf(other.text->view()) : newValueText(other.text, StrStore::exact);
     }
     break;
   case typeInteger:
@@ -323,7 +323,7 @@ void VarStore::setString(std::u16string_view source) {
   dropPayload();
   type = typeString;
   if (!text) {
-    text = newValueText(source.size() + 1, source);
+    text = newValueTextOf(source);
     return;
   }
   if (source.empty()) text->clear();

@@ -106,7 +106,7 @@ private:
 };
 
 // The first position of each element text by the hash of the text, over the positions 0 .. covered - 1: one table
-// compares exactly, the other ignoring case (NoCaseWordHash, which lower-cases unit by unit as the case-insensitive
+// compares exactly, the other ignoring case (NoCaseWordMap's hash, which lower-cases as the case-insensitive
 // comparison does); each is made by the first search of its kind. A hash names the first position of any text with
 // that hash; a search compares that element with its needle and, in the rare case of two texts sharing a hash, goes
 // on with a scan from there. The slots lie in one block (open addressing, linear probing, at most half full), so
@@ -364,7 +364,9 @@ int64_t scanElements(const VarStoreArray &items, std::u16string_view needle, int
 }
 
 uint64_t exactHash(std::u16string_view text) { return std::hash<std::u16string_view>()(text); }
-uint64_t foldedHash(std::u16string_view text) { return NoCaseWordHash()(text); }
+// (the word table's hash: it folds four ASCII units at a time; equal texts ignoring case hash alike, as u16::toLower
+// folds them)
+uint64_t foldedHash(std::u16string_view text) { return NoCaseWordMap<const VarStore>::hashOf(text); }
 
 int64_t searchElements(const VarStoreArray &items, std::u16string_view needle, int64_t start, bool caseSensitive) {
   return items.findText(needle, start, caseSensitive);

@@ -266,6 +266,26 @@ TEST_F(LinkAndClfChecks, LetterListOfTheLinkTexts) {
   }
 }
 
+// The letter list over two pages in a row: the second page's entries are made in the blocks the first page's freed,
+// and each reads as its own letters, whatever the lengths before it.
+TEST_F(LinkAndClfChecks, LetterListsOfPagesInARow) {
+  useConfiguration("config\n  version checks test\n  end-validation <<END\n"
+                   "Message(1, MSG_ERROR, 'letters: ' + $compressedlinktextarray);\nEND\n"
+                   "  functions <<END\nfunction onEndTag_a() { runProgram(0x1000); }\nEND\n" +
+                   std::string(elements));
+  accessibilityOn();
+  const std::u16string longText(150, u'm');
+  const std::u16string first = links({longText.c_str(), u"The b page, described at some length", u"here"});
+  const auto before = check(first);
+  EXPECT_TRUE(markuptest::hasMessage(
+      before, {-1, -1, -1, -1, -1, u"letters: array(\"" + longText + u"\", \"Thebpagedescribedatsomelength\", \"here\")"}))
+      << markuptest::describe(before);
+  const auto after = check(links({u"c", u"A-b", u"", u"Text of d, longer than the others"}));
+  EXPECT_TRUE(markuptest::hasMessage(
+      after, {-1, -1, -1, -1, -1, u"letters: array(\"c\", \"Ab\", \"\", \"Textofdlongerthantheothers\")"}))
+      << markuptest::describe(after);
+}
+
 TEST_F(LinkAndClfChecks, AddressesAndSkipLinks) {
   accessibilityOn();
   EXPECT_EQ(withId(u"<a href=\"/a\">see http://a.example/</a>", 2003041000).size(), 1u);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/error_info.h"
@@ -536,6 +538,53 @@ TEST(VarStoreStrings, SettersReuseTheTextObject) {
   EXPECT_EQ(describe(w), "s:made");
   w.resetString();
   EXPECT_EQ(describe(w), "s:");
+}
+
+// A freed value's text block is kept and taken by a later text: each value still reads exactly its
+// own text, of every length around the blocks' sizes, with NUL units inside, set or copied, while others are freed
+// in any order, also on a thread of its own.
+TEST(VarStoreStrings, TextsOfFreedValuesAreTakenAgainWhole) {
+  const std::u16string withNul(u"a\0b", 3);
+  std::vector<std::u16string> texts = {u"", u"x", withNul, u"1234567", u"12345678", std::u16string(15, u'y'),
+                                       std::u16string(16, u'z'), std::u16string(127, u'q'), std::u16string(128, u'r'),
+                                       std::u16string(255, u's'), std::u16string(300, u't')};
+  auto check = [&texts] {
+    for (int round = 0; round < 3; ++round) {
+      std::vector<std::unique_ptr<VarStore>> values;
+      for (size_t i = 0; i < texts.size() * 4; ++i) {
+        auto value = std::make_unique<VarStore>();
+        value->setString(std::u16string_view(texts[(i * 7 + static_cast<size_t>(round)) % texts.size()]));
+        values.push_back(std::move(value));
+      }
+      // Every other value goes, from the back; the texts that follow take their objects.
+      for (size_t i = values.size(); i-- > 0;)
+        if (i % 2 == 1) values[i].reset();
+      for (size_t i = 1; i < values.size(); i += 2) {
+        values[i] = std::make_unique<VarStore>();
+        if (i % 4 == 1) values[i]->setString(std::u16string_view(texts[(i * 3) % texts.size()]));
+        else *values[i] = *values[i - 1];
+      }
+      for (size_t i = 0; i < values.size(); ++i) {
+        const std::u16string &wanted =
+            i % 2 == 0 ? texts[(i * 7 + static_cast<size_t>(round)) % texts.size()]
+                       : (i % 4 == 1 ? texts[(i * 3) % texts.size()]
+                                     : texts[((i - 1) * 7 + static_cast<size_t>(round)) % texts.size()]);
+        ASSERT_EQ(values[i]->stringView(), std::u16string_view(wanted)) << "round " << round << ", value " << i;
+      }
+    }
+  };
+  check();
+  std::thread other(check);
+  other.join();
+  // The block of a short text freed is the next short text's.
+  auto first = std::make_unique<VarStore>();
+  first->setString(u"abc");
+  const char16_t *block = first->text->string;
+  first.reset();
+  VarStore next;
+  next.setString(u"defg");
+  EXPECT_EQ(next.text->string, block);
+  EXPECT_EQ(describe(next), "s:defg");
 }
 
 // --- assignment and moving -------------------------------------------------------------------------------------------
