@@ -1049,8 +1049,9 @@ private:
   // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
   // Deletes a node of the tree being taken apart, which has no children left: the common node (no part of rare
-  // fields, no entry in the table of parents) gives back its kind data and its cell directly, without its destructor.
-  static void deleteChildless(KZNodeClass *node) noexcept;
+  // fields, no entry in the table of parents) gives back its kind data directly, without its destructor, and its
+  // cell to cells.
+  static void deleteChildless(KZNodeClass *node, blockpool::CellBatch &cells) noexcept;
   // Frees the kind data and sets kind 0.
   void freeKindData() noexcept;
   // Copies this single node's own data (not its children) from source.
