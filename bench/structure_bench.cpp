@@ -3,13 +3,15 @@
 // element must not grow with the size or the depth. Each iteration resets the store (freeing the tree) and builds it
 // again from the same items. The nearest open element of a name is asked at two depths. The structure listing of a
 // document of nested elements ("<div>" ... "</div>", 100 KB and 10 MB of markup) is printed: its cost and size per
-// element must not grow with the depth.
+// element must not grow with the depth. A walk over every node of a built tree (10,000 and 1,000,000 paragraphs)
+// costs the same per node at both sizes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/file_store.h"
@@ -85,6 +87,50 @@ void BM_StructureDeep(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// A walk over every node of a built tree in document order with the children's cursors, as the checks of the whole
+// tree walk it: range(0) paragraphs (each a text, an element with its text and the text after it, so that their
+// children are chained) in sections of 64 (whose children lie in lists). Items: nodes visited.
+void BM_StructureWalk(benchmark::State &state) {
+  const int64_t count = state.range(0);
+  const Names names;
+  StructureStore store(nullptr);
+  store.reset(nullptr);
+  for (int64_t i = 0; i < count; ++i) {
+    if (i % 64 == 0) {
+      if (i) add(store, StructureItem::endTag, names.tags[9]);
+      add(store, StructureItem::startTag, names.tags[9]);
+    }
+    add(store, StructureItem::startTag, names.tags[1]);
+    add(store, StructureItem::text, names.text);
+    add(store, StructureItem::startTag, names.tags[10]);
+    add(store, StructureItem::text, names.text);
+    add(store, StructureItem::endTag, names.tags[10]);
+    add(store, StructureItem::text, names.text);
+    add(store, StructureItem::endTag, names.tags[1]);
+  }
+  // The walks over the children of the nodes above the one walked, each to go on where it left off.
+  std::vector<std::pair<const KZNodeClass *, NodeChildren::Cursor>> above;
+  uint64_t visited = 0;
+  for (auto _ : state) {
+    visited = 0;
+    above.assign(1, {&store, store.children.cursor()});
+    while (!above.empty()) {
+      auto [node, at] = above.back();
+      above.pop_back();
+      while (!node->children.atEnd(at)) {
+        const KZNodeClass *child = node->children.take(at);
+        ++visited;
+        if (!child || child->children.empty()) continue;
+        above.emplace_back(node, at);
+        node = child;
+        at = child->children.cursor();
+      }
+    }
+    benchmark::DoNotOptimize(visited);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(visited));
+}
+
 // The placement check's question: the nearest open element of a container name, asked for the names of a start
 // tag's container entries in a document nested count levels deep (the names open near the top, in the middle and not
 // at all): the cost per question must not grow with the depth.
@@ -130,5 +176,6 @@ void BM_StructureListingDeep(benchmark::State &state) {
 BENCHMARK(BM_StructureListingDeep)->Arg(100 << 10)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearestOpenElement)->Arg(100)->Arg(100000);
 BENCHMARK(BM_StructureFlat)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StructureWalk)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StructureDeep)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -310,6 +310,34 @@ void releaseCell(void *cell) noexcept {
   give(cell, slabOf(cell)[pairSlabMark] ? pairClass : cellClass);
 }
 
+void CellBatch::flush() noexcept {
+  for (size_t i = 0; i < 2; ++i) {
+    Gathered &gathered = gathered_[i];
+    if (!gathered.head) continue;
+    const size_t index = i ? pairClass : cellClass;
+    BlockList list;
+    list.head = static_cast<FreeBlock *>(gathered.head);
+    list.tail = static_cast<FreeBlock *>(gathered.tail);
+    list.length = gathered.count;
+    gathered = Gathered();
+#ifdef BRD_BLOCK_POOL_ASAN
+    for (FreeBlock *block = list.head; block;) {
+      FreeBlock *next = block->next;
+      poisonFree(block, blockSizeOf(index));
+      block = next;
+    }
+#endif
+    ThreadLists &mine = threadListsOf();
+    if (mine.gone) {
+      handOver(index, list);
+      continue;
+    }
+    BlockList &kept = mine.lists[index];
+    kept.take(list);
+    if (kept.length > threadLimit) handOver(index, kept);
+  }
+}
+
 void giveBack(size_t reserve) {
   Shared *made = madePool.load(std::memory_order_acquire);
   if (!made) return;

@@ -61,6 +61,36 @@ void *allocateCellPair();
 // Gives back a cell that allocateCell made, or a pair that allocateCellPair made (on any thread).
 void releaseCell(void *cell) noexcept;
 
+// Cells and pairs given back together, as a walk that frees a whole tree gives them: gathered in two lists (linked
+// through their first words) and handed to this thread's lists in one step each, when the batch ends (or at
+// once, as releaseCell does, when the thread has handed its lists over).
+class CellBatch {
+public:
+  CellBatch() = default;
+  CellBatch(const CellBatch &) = delete;
+  CellBatch &operator=(const CellBatch &) = delete;
+  ~CellBatch() { flush(); }
+  // Adds a cell that allocateCell made (pair false) or a pair that allocateCellPair made (pair true).
+  void add(void *cell, bool pair) noexcept {
+    Gathered &list = gathered_[pair ? 1 : 0];
+    std::memcpy(cell, &list.head, sizeof list.head);
+    if (!list.head) list.tail = cell;
+    list.head = cell;
+    ++list.count;
+  }
+  // Hands what was gathered over now.
+  void flush() noexcept;
+
+  struct Gathered {
+    void *head = nullptr;
+    void *tail = nullptr;
+    size_t count = 0;
+  };
+
+private:
+  Gathered gathered_[2]; // cells, pairs
+};
+
 namespace detail {
 // The start of the cells of each slab, by number; entry 0 stays null. An entry is written once, before any cell of
 // its slab is handed out, and never changes.

@@ -885,6 +885,8 @@ void KZNodeClass::deleteChildren() noexcept {
   // recurses, and the walk needs no memory of its own (the parent links lead back up). A child that has no children
   // is deleted where it is met, without a step down and back.
   // Below this node the walk keeps the link of the current node, which its children's parent links get.
+  // The cells go back to the pool together, when the walk ends.
+  blockpool::CellBatch cells;
   KZNodeClass *current = this;
   uint32_t currentLink = 0;
   while (true) {
@@ -894,7 +896,7 @@ void KZNodeClass::deleteChildren() noexcept {
       if (!childLink) continue;
       KZNodeClass *taken = NodeLink::decode(childLink);
       if (taken->children.empty()) {
-        deleteChildless(taken);
+        deleteChildless(taken, cells);
         continue;
       }
       if (current != this) {
@@ -915,12 +917,12 @@ void KZNodeClass::deleteChildren() noexcept {
     KZNodeClass *up = current->parent;
     currentLink = current->parent.value();
     current->parent = nullptr;
-    deleteChildless(current);
+    deleteChildless(current, cells);
     current = up;
   }
 }
 
-void KZNodeClass::deleteChildless(KZNodeClass *node) noexcept {
+void KZNodeClass::deleteChildless(KZNodeClass *node, blockpool::CellBatch &cells) noexcept {
   if (node->hasRarePart_ | node->outsideEntry_) {
     delete node;
     return;
@@ -934,7 +936,7 @@ void KZNodeClass::deleteChildless(KZNodeClass *node) noexcept {
     node->freeKindData();
   }
   // The child list is empty and the node has no part of its own left: nothing of its destructor remains to be run.
-  blockpool::releaseCell(node);
+  cells.add(node, node->pairCell_);
 }
 
 void KZNodeClass::freeKindData() noexcept {

@@ -519,6 +519,19 @@ public:
   // Forgets every child and frees the list.
   void release() noexcept;
 
+  // A walk over the children in order at one step a child (reading a chained child by index walks the chain from
+  // its first child). The children must not change while a walk lasts.
+  struct Cursor {
+    uint32_t index = 0; // the children taken so far
+    uint32_t word = 0;  // a chain: the link of the next child (0 after the last); a list: the count
+  };
+  Cursor cursor() const { return {0, isList() ? list()->count : word_.value()}; }
+  // A walk that goes on after child, the child at index (null only for a hole in a list).
+  Cursor cursorAfter(uint64_t index, const KZNodeClass *child) const;
+  bool atEnd(const Cursor &at) const { return isList() ? at.index >= at.word : at.word == 0; }
+  // The next child of the walk (null for a hole), which is not at its end.
+  inline KZNodeClass *take(Cursor &at) const;
+
 private:
   // The slots a list holds in its cell.
   static constexpr uint32_t inlineSlots = 4;
@@ -1036,8 +1049,9 @@ private:
   // Deletes every child and grandchild without recursion per level and leaves the child list empty.
   void deleteChildren() noexcept;
   // Deletes a node of the tree being taken apart, which has no children left: the common node (no part of rare
-  // fields, no entry in the table of parents) gives back its kind data and its cell directly, without its destructor.
-  static void deleteChildless(KZNodeClass *node) noexcept;
+  // fields, no entry in the table of parents) gives back its kind data directly, without its destructor, and its
+  // cell to cells.
+  static void deleteChildless(KZNodeClass *node, blockpool::CellBatch &cells) noexcept;
   // Frees the kind data and sets kind 0.
   void freeKindData() noexcept;
   // Copies this single node's own data (not its children) from source.
@@ -1130,6 +1144,19 @@ inline KZNodeClass *NodeChildren::operator[](uint64_t index) const {
   if (isList()) return list()->slots()[index];
   KZNodeClass *child = chained(word_.value());
   for (; index; --index) child = chained(static_cast<uint32_t>(child->indexInParent));
+  return child;
+}
+
+inline NodeChildren::Cursor NodeChildren::cursorAfter(uint64_t index, const KZNodeClass *child) const {
+  const auto after = static_cast<uint32_t>(index + 1);
+  return {after, isList() ? list()->count : static_cast<uint32_t>(child->indexInParent)};
+}
+
+inline KZNodeClass *NodeChildren::take(Cursor &at) const {
+  ++at.index;
+  if (isList()) return list()->slots()[at.index - 1];
+  KZNodeClass *child = chained(at.word);
+  at.word = static_cast<uint32_t>(child->indexInParent);
   return child;
 }
 

@@ -80,8 +80,8 @@ TEST(BlockPool, BlocksCrossThreadsAndOutliveTheirThreads) {
 }
 
 // Cells and cell pairs taken in turn, over several slabs of each: all distinct, their links name them, a pair's 48
-// bytes hold what is written to them, and a pair given back is taken again as a pair, never as a cell (and the
-// reverse), also on another thread.
+// bytes hold what is written to them, and a pair given back (one by one, or in a batch handed over in parts and at
+// its end) is taken again as a pair, never as a cell (and the reverse), also on another thread.
 TEST(BlockPool, CellPairsAndCellsKeepApart) {
   struct Taken {
     unsigned char *block;
@@ -97,7 +97,7 @@ TEST(BlockPool, CellPairsAndCellsKeepApart) {
     for (size_t n = 0; n < taken.size(); ++n) std::memset(taken[n].block, static_cast<int>(n % 251), taken[n].size);
     return taken;
   };
-  for (int round = 0; round < 2; ++round) { // the second round takes what the first gave back
+  for (int round = 0; round < 3; ++round) { // each round after the first takes what the one before gave back
     std::vector<Taken> taken;
     std::thread maker([&] { taken = takeBoth(); });
     maker.join();
@@ -121,7 +121,15 @@ TEST(BlockPool, CellPairsAndCellsKeepApart) {
     for (size_t n = 0; n < taken.size(); ++n)
       for (size_t i = 0; i < taken[n].size; ++i) intact = intact && taken[n].block[i] == n % 251;
     EXPECT_TRUE(intact);
-    for (const Taken &t : taken) blockpool::releaseCell(t.block); // on this thread, not the maker's
+    if (round == 1) {
+      blockpool::CellBatch batch;
+      for (size_t n = 0; n < taken.size(); ++n) {
+        batch.add(taken[n].block, taken[n].size == blockpool::cellPairSize);
+        if (n == taken.size() / 2) batch.flush();
+      }
+    } else {
+      for (const Taken &t : taken) blockpool::releaseCell(t.block); // on this thread, not the maker's
+    }
   }
   blockpool::releaseCell(nullptr); // nothing happens
 }

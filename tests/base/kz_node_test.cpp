@@ -394,20 +394,34 @@ TEST(KZNode, RemoveChildRenumbersTheRest) {
 
 // Up to NodeChildren::chainLimit children are chained through their sibling words and more lie in a list: at every
 // count on both sides of the limit, removing each child in turn, taking the last, giving back room and making a
-// hole keep the children in order, each finding its index and its parent.
+// hole keep the children in order, each finding its index and its parent; a walk with a cursor, from the first child
+// or on after any child, takes the children that reading by index gives.
 TEST(KZNode, ChainedAndListedChildrenKeepTheirOrder) {
-  // The names of parent's children, in order, after checking that each finds its index and its parent.
-  auto namesOf = [](KZNodeClass &parent) {
+  auto nameOf = [](const KZNodeClass *child) { return child ? std::u16string(child->elementNameView()) : u"_"; };
+  // The names a walk takes from at on.
+  auto walked = [&](const KZNodeClass &parent, NodeChildren::Cursor at) {
+    std::u16string names;
+    for (uint64_t steps = 0; !parent.children.atEnd(at) && steps <= parent.childCount(); ++steps)
+      names += nameOf(parent.children.take(at));
+    return names;
+  };
+  // The names of parent's children, in order, after checking that each finds its index and its parent and that the
+  // walks agree.
+  auto namesOf = [&](KZNodeClass &parent) {
     std::u16string names;
     for (uint64_t i = 0; i < parent.childCount(); ++i) {
       KZNodeClass *child = parent.childAt(i);
-      if (!child) {
-        names += u'_';
-        continue;
-      }
+      names += nameOf(child);
+      if (!child) continue;
       EXPECT_EQ(child->parent, &parent);
       EXPECT_EQ(parent.indexOfChild(child), static_cast<int64_t>(i));
-      names += child->elementNameView();
+    }
+    EXPECT_EQ(parent.children.empty(), parent.childCount() == 0);
+    EXPECT_EQ(walked(parent, parent.children.cursor()), names);
+    for (uint64_t i = 0; i < parent.childCount(); ++i) {
+      const NodeChildren::Cursor after = parent.children.cursorAfter(i, parent.childAt(i));
+      EXPECT_EQ(after.index, i + 1);
+      if (parent.childAt(i) || !parent.children.isChain()) EXPECT_EQ(walked(parent, after), names.substr(i + 1)) << i;
     }
     return names;
   };

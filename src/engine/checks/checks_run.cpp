@@ -140,10 +140,10 @@ const std::vector<DocumentElements::Entry> &DocumentElements::of(const Structure
   stack_.clear();
   open_.clear();
   const auto foreign = [](const KZNodeClass &element) -> uint32_t { return isForeignSubtreeRoot(element) ? 1 : 0; };
-  stack_.push_back({&tree, 0, static_cast<uint32_t>(tree.childCount())});
+  stack_.push_back({&tree, tree.children.cursor()});
   while (!stack_.empty()) {
     Frame &top = stack_.back();
-    if (top.next >= top.count) {
+    if (top.node->children.atEnd(top.children)) {
       stack_.pop_back();
       if (!open_.empty() && stack_.size() == open_.size()) {
         entries_[open_.back()].subtreeEnd = static_cast<uint32_t>(entries_.size());
@@ -151,14 +151,13 @@ const std::vector<DocumentElements::Entry> &DocumentElements::of(const Structure
       }
       continue;
     }
-    const KZNodeClass *child = top.node->childAt(top.next++);
+    const KZNodeClass *child = top.node->children.take(top.children);
     if (!child || !child->isElement) continue;
     const auto position = static_cast<uint32_t>(entries_.size());
     entries_.push_back({child, position + 1, foreignNames_.of(&tree, *child, foreign) != 0});
-    const auto count = static_cast<uint32_t>(child->childCount());
-    if (count == 0) continue;
+    if (child->children.empty()) continue;
     open_.push_back(position);
-    stack_.push_back({child, 0, count});
+    stack_.push_back({child, child->children.cursor()});
   }
   return entries_;
 }
@@ -290,7 +289,7 @@ void addNode(SummaryFrame &frame, const KZNodeClass &node) {
     return;
   }
   if (!sum.hasTextPiece) sum.hasTextPiece = true, sum.beginsWithSpace = pieceEndIsSpace(node, false);
-  frame.lastPieceAfter = frame.next; // its last unit is read when the element is done
+  frame.lastPieceAfter = frame.children.index; // its last unit is read when the element is done
   if (piece == Piece::marked) {
     sum.holdsText = sum.textBeyondHtmlSpace = sum.markedText = true;
     return;
@@ -323,7 +322,7 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   const int32_t reserved = element.reservedIndex();
   if (const ElementSummary *kept = madeSummary(run, reserved)) return *kept;
   const auto start = [](const KZNodeClass *node, int32_t index, uint32_t bit) {
-    SummaryFrame frame{node, 0, static_cast<uint32_t>(node->childCount()), bit, index, {}, 0};
+    SummaryFrame frame{node, node->children.cursor(), bit, index, {}, 0};
     frame.sum.made = true;
     frame.sum.holdsText = (node->flags & KZNodeClass::significant) != 0;
     return frame;
@@ -334,8 +333,8 @@ ElementSummary summaryIn(ChecksRun &run, const StructureStore *tree, const KZNod
   ElementSummary answer;
   while (!stack.empty()) {
     SummaryFrame &top = stack.back();
-    if (top.next < top.count) {
-      const KZNodeClass *child = top.node->childAt(top.next++);
+    if (!top.node->children.atEnd(top.children)) {
+      const KZNodeClass *child = top.node->children.take(top.children);
       if (!child) continue;
       if (!child->isElement) {
         addNode(top, *child);

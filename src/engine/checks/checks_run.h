@@ -133,8 +133,7 @@ private:
 // children are counted in 32 bits (NodeChildren), and the last piece is named by its place among them.
 struct SummaryFrame {
   const KZNodeClass *node;
-  uint32_t next;
-  uint32_t count; // node's children (the walk does not change the tree)
+  NodeChildren::Cursor children; // the walk over node's children (the walk does not change the tree)
   uint32_t bit; // the node's own bit (blockLevelBit)
   int32_t reserved; // the node's record index (KZNodeClass::reservedIndex)
   ElementSummary sum;
@@ -176,11 +175,10 @@ private:
   uint64_t elementsMade_ = 0;
   const KZNodeClass *last_ = nullptr;
   std::vector<Entry> entries_;
-  // A step of the walk that makes the list: a node, its next child and its number of children.
+  // A step of the walk that makes the list: a node and the walk over its children.
   struct Frame {
     const KZNodeClass *node;
-    uint32_t next;
-    uint32_t count;
+    NodeChildren::Cursor children;
   };
   std::vector<Frame> stack_;      // the walk that makes the list, kept for its room
   NameAnswers<uint8_t> foreignNames_; // whether a name is math or svg

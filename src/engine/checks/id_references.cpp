@@ -2,6 +2,7 @@
 // element by its ID (menu of button, list of input, for of label, form of the form-associated elements,
 // popovertarget) when no such element exists. The configuration's programs fill the other ID arrays; the checks
 // only read them.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -77,9 +78,12 @@ uint32_t referenceRoleOf(const KZNodeClass &element) {
 // name of the tree). Only elements go on the walk's stack (text and other nodes are passed over where they stand).
 template <class Visit> void forEachHtmlElement(const StructureStore &tree, NameAnswers<uint8_t> &roles, Visit visit) {
   std::vector<const KZNodeClass *> stack;
+  // The child elements go on in order and are then turned, so that the first is taken first.
   const auto pushChildren = [&stack](const KZNodeClass &parent) {
-    for (uint64_t i = parent.childCount(); i > 0; --i)
-      if (const KZNodeClass *child = parent.childAt(i - 1); child && child->isElement) stack.push_back(child);
+    const size_t first = stack.size();
+    for (NodeChildren::Cursor at = parent.children.cursor(); !parent.children.atEnd(at);)
+      if (const KZNodeClass *child = parent.children.take(at); child && child->isElement) stack.push_back(child);
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first), stack.end());
   };
   pushChildren(tree);
   while (!stack.empty()) {
@@ -88,7 +92,7 @@ template <class Visit> void forEachHtmlElement(const StructureStore &tree, NameA
     const uint32_t role = roles.of(&tree, *node, referenceRoleOf);
     if (role & foreignRootRole) continue;
     if (role) visit(*node, role);
-    if (node->childCount() != 0) pushChildren(*node);
+    if (!node->children.empty()) pushChildren(*node);
   }
 }
 

@@ -74,19 +74,19 @@ bool isForeignSubtreeRoot(const KZNodeClass &element);
 template <class Visit> bool forEachDescendantElement(const KZNodeClass &root, Visit &&visit) {
   struct Frame {
     const KZNodeClass *node;
-    uint64_t next;
+    NodeChildren::Cursor children;
   };
-  std::vector<Frame> stack{{&root, 0}};
+  std::vector<Frame> stack{{&root, root.children.cursor()}};
   while (!stack.empty()) {
     Frame &top = stack.back();
-    if (top.next >= top.node->childCount()) {
+    if (top.node->children.atEnd(top.children)) {
       stack.pop_back();
       continue;
     }
-    const KZNodeClass *child = top.node->childAt(top.next++);
+    const KZNodeClass *child = top.node->children.take(top.children);
     if (!child || !child->isElement || isForeignSubtreeRoot(*child)) continue;
     if (!visit(*child)) return false;
-    stack.push_back({child, 0});
+    stack.push_back({child, child->children.cursor()});
   }
   return true;
 }

@@ -31,25 +31,25 @@ constexpr int16_t noEndTagRule = 2;
 bool stopped(const ValEngine &engine) { return (engine.runFlags2 & 0x4) || engine.limitReachedOrAborted(); }
 
 // Calls visit for every element below root in document order (each before its children), without recursion; stops
-// when visit answers true and returns that element. The index of the next child to look at is kept for the first
-// keptLevels levels; a deeper element finds its place among its parent's children when the walk climbs back to the
+// when visit answers true and returns that element. The walk over the children is kept for the first keptLevels
+// levels; a deeper element finds its place among its parent's children when the walk climbs back to the
 // parent, so that a document nested n levels deep costs the walk no table of n frames at its end, when the
 // document's records are all held.
 template <typename Visit> KZNodeClass *findElement(const KZNodeClass *root, Visit visit) {
   constexpr size_t keptLevels = 64;
-  uint64_t nextAt[keptLevels];
+  NodeChildren::Cursor nextAt[keptLevels];
   size_t level = 0;               // of node below root
   const KZNodeClass *node = root;
-  uint64_t next = 0;              // the index of node's child looked at next
+  NodeChildren::Cursor next = node->children.cursor(); // the walk over node's children
   for (;;) {
-    if (next < node->childCount()) {
-      KZNodeClass *child = node->childAt(next++);
+    if (!node->children.atEnd(next)) {
+      KZNodeClass *child = node->children.take(next);
       if (!child || !child->isElement) continue;
       if (visit(child)) return child;
       if (level < keptLevels) nextAt[level] = next;
       ++level;
       node = child;
-      next = 0;
+      next = node->children.cursor();
       continue;
     }
     if (level == 0) return nullptr;
@@ -60,7 +60,7 @@ template <typename Visit> KZNodeClass *findElement(const KZNodeClass *root, Visi
     } else {
       const int64_t index = up->indexOfChild(const_cast<KZNodeClass *>(node));
       if (index < 0) return nullptr;
-      next = static_cast<uint64_t>(index) + 1;
+      next = up->children.cursorAfter(static_cast<uint64_t>(index), node);
     }
     node = up;
   }
