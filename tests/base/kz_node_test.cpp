@@ -421,7 +421,9 @@ TEST(KZNode, ChainedAndListedChildrenKeepTheirOrder) {
     for (uint64_t i = 0; i < parent.childCount(); ++i) {
       const NodeChildren::Cursor after = parent.children.cursorAfter(i, parent.childAt(i));
       EXPECT_EQ(after.index, i + 1);
-      if (parent.childAt(i) || !parent.children.isChain()) EXPECT_EQ(walked(parent, after), names.substr(i + 1)) << i;
+      if (parent.childAt(i) || !parent.children.isChain()) {
+        EXPECT_EQ(walked(parent, after), names.substr(i + 1)) << i;
+      }
     }
     return names;
   };
