@@ -222,6 +222,20 @@ TEST_F(RunScriptTest, DocumentsThatCannotBeCheckedAndUsageErrorsHaveTheirOwnStat
     EXPECT_EQ(result.exitCode, c.status) << label << "\n" << result.err;
     EXPECT_EQ(firstLine(result.err).substr(0, c.firstLine.size()), c.firstLine) << label << "\n" << result.err;
   }
+  // The variables that set the processes and the download's time-out take whole numbers of 1 or more.
+  for (const char16_t *variable : {u"BRD_RUN_PROCESSES", u"BRD_RUN_DOWNLOAD_TIMEOUT_MS"}) {
+    for (const char16_t *value : {u"0", u"-2", u"two", u"1.5", u"\u0663"}) {
+      environment_ = {{variable, value}};
+      const ScriptRun result = run({page});
+      const std::string expected = "run: " + u16::toUtf8(variable) + " must be a whole number of 1 or more, not \"" +
+                                   u16::toUtf8(value) + "\"";
+      EXPECT_EQ(result.exitCode, 253) << result.err;
+      EXPECT_EQ(firstLine(result.err), expected);
+    }
+  }
+  environment_ = {{u"BRD_RUN_PROCESSES", u"3"}, {u"BRD_RUN_DOWNLOAD_TIMEOUT_MS", u"20000"}};
+  EXPECT_EQ(run({page}).exitCode, 2);
+  environment_.clear();
   // An address that answers is downloaded and checked under its own name.
   const ScriptRun fetched = run({server.address("/page.html")});
   EXPECT_EQ(fetched.exitCode, 2) << fetched.err;
