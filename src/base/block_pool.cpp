@@ -10,18 +10,9 @@
 #include <new>
 #include <vector>
 
+#include "base/memory_poison.h"
 #include "platform/pages.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRD_BLOCK_POOL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRD_BLOCK_POOL_ASAN 1
-#endif
-#endif
-#ifdef BRD_BLOCK_POOL_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace blockpool {
 
@@ -29,21 +20,9 @@ namespace {
 
 // With the address sanitizer, a free block is poisoned but for its link, so that a use after free is reported.
 void poisonFree(void *block, size_t size) {
-#ifdef BRD_BLOCK_POOL_ASAN
-  ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + sizeof(void *), size - sizeof(void *));
-#else
-  (void)block;
-  (void)size;
-#endif
+  poison::mark(static_cast<char *>(block) + sizeof(void *), size - sizeof(void *));
 }
-void unpoison(void *block, size_t size) {
-#ifdef BRD_BLOCK_POOL_ASAN
-  ASAN_UNPOISON_MEMORY_REGION(block, size);
-#else
-  (void)block;
-  (void)size;
-#endif
-}
+void unpoison(void *block, size_t size) { poison::unmark(block, size); }
 
 constexpr size_t granule = 8;
 static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ % 16 == 0, "slabs are aligned to 16 bytes");
@@ -320,7 +299,7 @@ void CellBatch::flush() noexcept {
     list.tail = static_cast<FreeBlock *>(gathered.tail);
     list.length = gathered.count;
     gathered = Gathered();
-#ifdef BRD_BLOCK_POOL_ASAN
+#ifdef BRD_ADDRESS_SANITIZER
     for (FreeBlock *block = list.head; block;) {
       FreeBlock *next = block->next;
       poisonFree(block, blockSizeOf(index));
@@ -390,9 +369,7 @@ void giveBack(size_t reserve) {
   for (uint32_t number : givenNumbers) {
     char *blocks = reinterpret_cast<char *>(detail::cellSlabs[number]);
     pages::discard(blocks, cellSlabBytes - cellSlabHeader);
-#ifdef BRD_BLOCK_POOL_ASAN
-    ASAN_POISON_MEMORY_REGION(blocks, cellSlabBytes - cellSlabHeader); // no block of a spare slab is in use
-#endif
+    poison::mark(blocks, cellSlabBytes - cellSlabHeader); // no block of a spare slab is in use
     pool.spareSlabs.push_back(number);
   }
   pool.keptByLastPass = freeBytes > reserve ? freeBytes - reserve : 0;

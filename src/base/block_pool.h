@@ -81,13 +81,12 @@ public:
   // Hands what was gathered over now.
   void flush() noexcept;
 
+private:
   struct Gathered {
     void *head = nullptr;
     void *tail = nullptr;
     size_t count = 0;
   };
-
-private:
   Gathered gathered_[2]; // cells, pairs
 };
 

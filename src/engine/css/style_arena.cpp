@@ -4,16 +4,8 @@
 #include <bit>
 #include <cstdint>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRD_STYLE_ARENA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRD_STYLE_ARENA_ASAN 1
-#endif
-#endif
-#ifdef BRD_STYLE_ARENA_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
+#include "base/memory_poison.h"
+
 
 namespace {
 
@@ -22,18 +14,11 @@ constexpr size_t maxChunkSize = 256 * 1024;
 } // namespace
 
 StyleArena::~StyleArena() {
-#ifdef BRD_STYLE_ARENA_ASAN
-  for (const Chunk &chunk : chunks_) ASAN_UNPOISON_MEMORY_REGION(chunk.bytes.get(), chunk.size);
-#endif
+  for (const Chunk &chunk : chunks_) poison::unmark(chunk.bytes.get(), chunk.size);
 }
 
 void StyleArena::retire(void *room, size_t size) noexcept {
-#ifdef BRD_STYLE_ARENA_ASAN
-  ASAN_POISON_MEMORY_REGION(room, size);
-#else
-  (void)room;
-  (void)size;
-#endif
+  poison::mark(room, size);
 }
 
 unsigned StyleArena::recycleSlot(size_t size) noexcept {
@@ -56,9 +41,7 @@ void *StyleArena::allocateRecycled(size_t size) {
   const unsigned slot = recycleSlot(size);
   if (slot == recycledSlots || !recycled_[slot]) return allocate(size, alignof(void *));
   void *room = recycled_[slot];
-#ifdef BRD_STYLE_ARENA_ASAN
-  ASAN_UNPOISON_MEMORY_REGION(room, size);
-#endif
+  poison::unmark(room, size);
   recycled_[slot] = *static_cast<void **>(room);
   return room;
 }

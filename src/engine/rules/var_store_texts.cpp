@@ -7,16 +7,8 @@
 #include <cstddef>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define BRD_VALUE_TEXTS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define BRD_VALUE_TEXTS_ASAN 1
-#endif
-#endif
-#ifdef BRD_VALUE_TEXTS_ASAN
-#include <sanitizer/asan_interface.h>
-#endif
+#include "base/memory_poison.h"
+
 
 namespace value_texts {
 
@@ -27,24 +19,6 @@ namespace {
 constexpr std::array<size_t, 5> classUnits = {8, 16, 32, 64, 128};
 // A block of this many units or more is freed, not kept.
 constexpr size_t keptUnitsLimit = 256;
-
-// With the address sanitizer a kept block is poisoned, so that a use after free is still reported.
-void poisonKept(char16_t *block, size_t units) {
-#ifdef BRD_VALUE_TEXTS_ASAN
-  ASAN_POISON_MEMORY_REGION(block, units * sizeof(char16_t));
-#else
-  (void)block;
-  (void)units;
-#endif
-}
-void unpoisonKept(char16_t *block, size_t units) {
-#ifdef BRD_VALUE_TEXTS_ASAN
-  ASAN_UNPOISON_MEMORY_REGION(block, units * sizeof(char16_t));
-#else
-  (void)block;
-  (void)units;
-#endif
-}
 
 // The most blocks kept of class k: keptBytesPerClass of blocks of its least units.
 constexpr size_t keptLimitOf(size_t k) { return keptBytesPerClass / (classUnits[k] * sizeof(char16_t)); }
@@ -61,7 +35,7 @@ struct KeptTexts {
     for (size_t k = 0; k < classUnits.size(); ++k)
       for (size_t i = 0; i < counts[k]; ++i) {
         char16_t *block = blocks[firstSlotOf(k) + i];
-        unpoisonKept(block, classUnits[k]);
+        poison::unmark(block, classUnits[k] * sizeof(char16_t));
         std::free(block);
       }
   }
@@ -100,7 +74,7 @@ bool takeKept(StrStore &text, size_t units) noexcept {
     if (classUnits[k] < units) continue;
     if (mine->counts[k] == 0) return false;
     char16_t *block = mine->blocks[firstSlotOf(k) + --mine->counts[k]];
-    unpoisonKept(block, classUnits[k]);
+    poison::unmark(block, classUnits[k] * sizeof(char16_t));
     // (the class's least units: the block may hold more, which only a resize would use)
     block[0] = 0;
     text.string = block;
@@ -130,7 +104,7 @@ bool keep(StrStore *text) noexcept {
   text->string = nullptr;
   text->capacity = 0;
   text->length = 0;
-  poisonKept(block, classUnits[k]);
+  poison::mark(block, classUnits[k] * sizeof(char16_t));
   mine->blocks[firstSlotOf(k) + mine->counts[k]++] = block;
   return true;
 }
